@@ -1,0 +1,57 @@
+# Build helpers shared by every folder of the tree.
+
+# Adds each listed folder that already has a CMakeLists.txt.
+function(nc_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# nc_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; every test case becomes a CTest test.
+function(nc_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "NOMCRAFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# nc_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(nc_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
+endfunction()
+
+# The Debian system Python, for which python3-rdkit is built.
+set(NOMCRAFT_SYSTEM_PYTHON /usr/bin/python3 CACHE FILEPATH "System Python 3 with RDKit")
+
+# nc_folder_library(<target> PARTS <sub-folders...> DEPS <targets...>)
+# One static library assembled from several sub-folders; each sub-folder adds
+# its sources with target_sources(<target> PRIVATE ...). The library exists
+# once at least one sub-folder has joined the build.
+function(nc_folder_library name)
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPS" ${ARGN})
+  set(present)
+  foreach(part IN LISTS ARG_PARTS)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt)
+      list(APPEND present ${part})
+    endif()
+  endforeach()
+  if(NOT present)
+    return()
+  endif()
+  add_library(${name} STATIC)
+  target_include_directories(${name} PUBLIC ${NOMCRAFT_PUBLIC_INCLUDE}
+                                     PRIVATE ${NOMCRAFT_PRIVATE_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  foreach(part IN LISTS present)
+    add_subdirectory(${part})
+  endforeach()
+endfunction()
