@@ -1,0 +1,295 @@
+// Memory pools: block order, growth, the bounded heap fallback, the locked
+// and thread-local kinds, and the pool mode.
+#include "xqsystem/xqmempool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "xqplatform/xqthreadlocal.h"
+#include "xqprobe.h"
+
+using namespace XqSystem;
+
+namespace {
+
+constexpr std::size_t N = 40;
+using Body = XqCacheBody<N>;
+
+bool InRange(const void* p, const unsigned char* start, std::size_t bytes) {
+  auto a = reinterpret_cast<std::uintptr_t>(p);
+  auto s = reinterpret_cast<std::uintptr_t>(start);
+  return a >= s && a < s + bytes;
+}
+
+TEST(XqMemPool, UnboundedBodyHandsOutBuiltInBlocksFromTheTopThenChunks) {
+  XqUnboundedCache<N, 64, XqVirtualCache> cache;
+  XqVirtualCache& v = cache;
+  const unsigned char* builtIn = cache.Body().BuiltIn();
+  std::vector<void*> blocks;
+  for (int i = 0; i < 64; ++i) blocks.push_back(v.Alloc());
+  for (int i = 0; i < 64; ++i) {
+    EXPECT_TRUE(InRange(blocks[i], builtIn, Body::ArraySize)) << i;
+    // The highest block first, each one block below the previous.
+    EXPECT_EQ(static_cast<unsigned char*>(blocks[i]), builtIn + (63 - i) * N) << i;
+  }
+  EXPECT_TRUE(cache.Body().Chunks().empty());
+
+  void* b65 = v.Alloc();
+  ASSERT_EQ(cache.Body().Chunks().size(), 1u);
+  const unsigned char* chunk = cache.Body().Chunks()[0];
+  EXPECT_EQ(static_cast<unsigned char*>(b65), chunk + 63 * N);  // the chunk's highest block
+  for (int i = 0; i < 63; ++i) blocks.push_back(v.Alloc());
+  EXPECT_EQ(cache.Body().Chunks().size(), 1u);
+  blocks.push_back(v.Alloc());  // the 129th
+  EXPECT_EQ(cache.Body().Chunks().size(), 2u);
+
+  // Last in, first out; freed blocks come back before any further chunk.
+  void* a = blocks[3];
+  void* b = blocks[100];
+  v.Free(a);
+  v.Free(b);
+  EXPECT_EQ(v.Alloc(), b);
+  EXPECT_EQ(v.Alloc(), a);
+  EXPECT_EQ(cache.Body().Chunks().size(), 2u);
+}
+
+TEST(XqMemPool, BoundedBodyFallsBackToTheHeapBeyondItsBuiltInBlocks) {
+  XqBoundedCache<N, 64, XqVirtualCache> cache;
+  XqVirtualCache& v = cache;
+  const unsigned char* builtIn = cache.Body().BuiltIn();
+  std::vector<void*> blocks;
+  for (int i = 0; i < 64; ++i) blocks.push_back(v.Alloc());
+  EXPECT_EQ(static_cast<unsigned char*>(blocks[0]), builtIn + 63 * N);
+  void* heap = v.Alloc();
+  EXPECT_FALSE(InRange(heap, builtIn, Body::ArraySize));
+  std::memset(heap, 0xab, N);  // all N bytes belong to the caller
+  v.Free(heap);                // back to the heap (a sanitizer build checks it)
+  v.Free(blocks[10]);
+  EXPECT_EQ(v.Alloc(), blocks[10]);
+  for (int i = 0; i < 64; ++i) v.Free(blocks[i]);
+}
+
+TEST(XqMemPool, BlocksHoldAtLeastAPointer) {
+  XqUnboundedCache<4, 64, XqVirtualCache> cache;
+  void* a = cache.Alloc();
+  void* b = cache.Alloc();
+  EXPECT_EQ(static_cast<char*>(a) - static_cast<char*>(b),
+            static_cast<std::ptrdiff_t>(sizeof(void*)));
+  EXPECT_EQ(XqCacheBody<4>::BlockSize, sizeof(void*));
+}
+
+TEST(XqMemPool, SystemAllocKeepsNothing) {
+  XqSystemAlloc<N> cache;
+  void* a = cache.Alloc();
+  cache.Free(a);
+  void* b = cache.Alloc();
+  std::memset(b, 0, N);
+  cache.Free(b);
+}
+
+// Several threads on one locked cache: each block goes to one caller only.
+template <class Cache>
+void CheckLockedCacheUnderThreads() {
+  Cache cache;
+  constexpr int threads = 4, perThread = 200;
+  std::vector<std::vector<void*>> got(threads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t)
+    workers.emplace_back([&, t] {
+      for (int i = 0; i < perThread; ++i) {
+        void* p = cache.Alloc();
+        std::memset(p, t, N);
+        got[t].push_back(p);
+        if (i % 3 == 0) {
+          cache.Free(got[t].back());
+          got[t].pop_back();
+        }
+      }
+    });
+  for (auto& w : workers) w.join();
+  std::set<void*> distinct;
+  std::size_t total = 0;
+  for (auto& v : got) {
+    total += v.size();
+    distinct.insert(v.begin(), v.end());
+  }
+  EXPECT_EQ(distinct.size(), total);
+  for (auto& v : got)
+    for (void* p : v) cache.Free(p);
+}
+
+TEST(XqMemPool, LockedCachesHandEachBlockToOneCaller) {
+  CheckLockedCacheUnderThreads<XqMutexedBoundedCache<N, 64>>();
+  CheckLockedCacheUnderThreads<XqMutexedCache<XqUnboundedCache<N, 64, XqNotVirtualCache>, XqVirtualCache>>();
+}
+
+using TlUnbounded = XqThreadLocalCache<XqUnboundedCache<N, 64, XqNotVirtualCache>, XqVirtualCache>;
+using TlBounded = XqThreadLocalCache<XqBoundedCache<N, 64, XqNotVirtualCache>, XqVirtualCache>;
+
+// Runs f on a new thread that gives up its thread-local values at its end.
+template <class F>
+void OnThread(F f) {
+  std::thread([&] {
+    f();
+    XqPlatform::XqThreadLocalCleanup();
+  }).join();
+}
+
+TEST(XqMemPool, ThreadLocalBodiesAreSeparatePerThread) {
+  TlUnbounded cache;
+  void* mine = nullptr;
+  void* theirs = nullptr;
+  OnThread([&] {
+    mine = cache.Alloc();
+    cache.Free(mine);
+    EXPECT_EQ(cache.Alloc(), mine);  // LIFO within the thread's body
+    cache.Free(mine);
+  });
+  OnThread([&] {
+    theirs = cache.Alloc();
+    cache.Free(theirs);
+  });
+  EXPECT_NE(mine, nullptr);
+  EXPECT_NE(theirs, nullptr);
+}
+
+template <class Cache>
+void CheckForeignFreeGoesBackToOwner() {
+  Cache cache;
+  std::vector<void*> blocks;
+  void* handedOver = nullptr;
+  OnThread([&] {
+    for (int i = 0; i < 64; ++i) blocks.push_back(cache.Alloc());  // all built-in blocks
+    handedOver = blocks[5];
+    OnThread([&] { cache.Free(handedOver); });  // released on another thread
+    // The owner's list was empty: the block released elsewhere comes back.
+    EXPECT_EQ(cache.Alloc(), handedOver);
+    for (void* p : blocks) cache.Free(p);
+  });
+}
+
+TEST(XqMemPool, BlockFreedOnAnotherThreadGoesBackToItsOwner) {
+  CheckForeignFreeGoesBackToOwner<TlBounded>();
+  CheckForeignFreeGoesBackToOwner<TlUnbounded>();
+}
+
+TEST(XqMemPool, BodyOutlivesItsThreadWhileBlocksAreInUse) {
+  TlUnbounded cache;
+  std::vector<void*> blocks;
+  OnThread([&] {
+    for (int i = 0; i < 70; ++i) blocks.push_back(cache.Alloc());  // built-in and a chunk
+  });
+  // The thread is gone; its blocks are still usable (a sanitizer build
+  // would report a use after free here otherwise) and go back on release.
+  for (void* p : blocks) std::memset(p, 0x5a, N);
+  OnThread([&] {
+    for (void* p : blocks) cache.Free(p);
+  });
+}
+
+// Threads allocate and hand every block to the next thread, which writes to
+// it and releases it; blocks come back to their owners, none reaches the heap.
+template <class Cache>
+void CheckPassingBlocksAround() {
+  Cache cache;
+  constexpr int threads = 4, perThread = 1000;
+  std::vector<std::vector<void*>> made(threads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t)
+    workers.emplace_back([&, t] {
+      for (int i = 0; i < perThread; ++i) made[t].push_back(cache.Alloc());
+      XqPlatform::XqThreadLocalCleanup();  // the thread gives its body up
+    });
+  for (auto& w : workers) w.join();
+  workers.clear();
+  for (int t = 0; t < threads; ++t)
+    workers.emplace_back([&, t] {
+      for (void* p : made[(t + 1) % threads]) {
+        std::memset(p, t, N);
+        cache.Free(p);
+      }
+      // Reuse: the released blocks serve this thread's own allocations.
+      std::vector<void*> again;
+      for (int i = 0; i < 100; ++i) again.push_back(cache.Alloc());
+      for (void* p : again) cache.Free(p);
+      XqPlatform::XqThreadLocalCleanup();
+    });
+  for (auto& w : workers) w.join();
+}
+
+TEST(XqMemPool, BlocksPassedBetweenThreads) {
+  CheckPassingBlocksAround<TlBounded>();
+  CheckPassingBlocksAround<TlUnbounded>();
+}
+
+TEST(XqMemPool, PoolModeFunctionsInFreshProcesses) {
+  XqProbeResult r = XqRunProbe("mode-twice");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Fatal: XqSetMemPoolMode called twice! Should only be called once per program\n");
+
+  r = XqRunProbe("mode-7");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Fatal: Unrecognized XqMemPoolMode (7)\n");
+
+  r = XqRunProbe("mode-default");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "10\n");
+
+  r = XqRunProbe("thread-safe-false");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "8 0\n");
+  EXPECT_EQ(r.err,
+            "Warning: XqSetThreadSafe(false) is deprecated as of XqChem 1.7.0\n"
+            "Warning: Use XqSetMemPoolMode(XqMemPoolMode::SingleThreaded|XqMemPoolMode::UnboundedCache) instead\n"
+            "Warning: XqGetThreadSafe() is deprecated as of XqChem 1.7.0\n"
+            "Warning: Use XqGetMemPoolMode() instead\n");
+
+  r = XqRunProbe("thread-safe-twice");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "Warning: XqSetThreadSafe(true) is deprecated as of XqChem 1.7.0\n"
+            "Warning: Use XqSetMemPoolMode(XqMemPoolMode::Default) instead\n"
+            "Fatal: XqSetMemPoolMode called twice! Should only be called once per program\n");
+}
+
+TEST(XqMemPool, SizesFirstUsedBeforeTheModeWasSetKeepTheirCache) {
+  const XqProbeResult r = XqRunProbe("mode-after-first-use");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1 1\n");
+}
+
+TEST(XqMemPool, EveryAcceptedModeMakesAWorkingCache) {
+  for (const char* mode : {"pooled-4", "pooled-5", "pooled-6", "pooled-8", "pooled-9",
+                           "pooled-10", "pooled-16"}) {
+    const XqProbeResult r = XqRunProbe(mode);
+    EXPECT_EQ(r.status, 0) << mode << r.err;
+    EXPECT_EQ(r.out, "ok\n") << mode;
+  }
+}
+
+// A pooled class and a larger class derived from it.
+struct Pooled24 {
+  char bytes[24];
+  virtual ~Pooled24() = default;
+  XQ_POOLED_OBJECT(Pooled24)
+};
+struct Larger : Pooled24 {
+  char more[200];
+};
+
+TEST(XqMemPool, LargerDerivedClassOfAPooledClassUsesTheHeap) {
+  std::vector<Pooled24*> objects;
+  for (int i = 0; i < 10; ++i) {
+    objects.push_back(new Larger);
+    std::memset(static_cast<Larger*>(objects.back())->more, 1, 200);
+    objects.push_back(new Pooled24);
+  }
+  for (Pooled24* p : objects) delete p;
+}
+
+}  // namespace
