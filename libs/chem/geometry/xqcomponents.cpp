@@ -1,0 +1,49 @@
+// Keeping the largest connected component of a molecule.
+#include <deque>
+#include <vector>
+
+#include "xqchem/xqgraphwalk.h"
+#include "xqeach.h"
+#include "xqscratch.h"
+
+namespace XqChem {
+
+bool XqKeepLargestComponent(XqMolBase& mol) {
+  const unsigned limit = mol.GetAtomIndexLimit();
+  XqAtomMarks visited(limit), component(limit), kept(limit);
+  unsigned keptCount = 0;
+  bool haveKept = false;
+
+  XqForEach(mol.GetAtoms(), [&](XqAtomBase* start) {
+    if (visited[start->GetIndex()]) return;
+    component.Zero();
+    unsigned heavy = 0;
+    std::deque<const XqAtomBase*> queue{start};
+    visited[start->GetIndex()] = component[start->GetIndex()] = 1;
+    while (!queue.empty()) {
+      const XqAtomBase* atom = queue.front();
+      queue.pop_front();
+      if (!atom->IsHydrogen()) ++heavy;
+      XqForEach(atom->GetAtoms(), [&](XqAtomBase* nbr) {
+        if (visited[nbr->GetIndex()]) return;
+        visited[nbr->GetIndex()] = component[nbr->GetIndex()] = 1;
+        queue.push_back(nbr);
+      });
+    }
+    if (!haveKept || heavy > keptCount) {
+      haveKept = true;
+      keptCount = heavy;
+      for (unsigned i = 0; i < limit; ++i) kept[i] = component[i];
+    }
+  });
+
+  if (mol.CountAtoms() == keptCount) return false;
+  std::vector<XqAtomBase*> doomed;
+  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
+    if (!kept[atom->GetIndex()]) doomed.push_back(atom);
+  });
+  for (XqAtomBase* atom : doomed) mol.DeleteAtom(atom);
+  return true;
+}
+
+}  // namespace XqChem

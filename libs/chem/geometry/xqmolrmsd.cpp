@@ -1,0 +1,172 @@
+// RMSD of whole molecules: in parallel atom order, or over the automorphisms
+// of the reference for the best atom correspondence.
+#include <vector>
+
+#include "xqchem/xqhydrogens.h"
+#include "xqchem/xqmatch.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrmsd.h"
+#include "xqchem/xqqmolbase.h"
+#include "xqchem/xqsubsearch.h"
+#include "xqchem/xqsuperpose.h"
+#include "xqeach.h"
+#include "xqscratch.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqChem {
+
+namespace {
+
+using Points = XqScratchArray<float, 3 * 1024>;
+
+constexpr unsigned kAutomorphAtoms = 0x23000200;  // element, aromatic, ring, heavy degree
+constexpr unsigned kAutomorphBonds = 0x1000000;   // aromaticity only
+constexpr unsigned kAutomorphMatchLimit = 1000000;
+
+void WarnSize() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Attempting to calculate RMS between molecules of different size");
+}
+
+void WarnAllHydrogens() {
+  XqSystem::XqGlobalErrorHandler.Warning("Using automorph=true and heavyOnly=false in XqRMSD.");
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "In some cases, this can lead to long runtimes due to a large number of automorph "
+      "matches.");
+}
+
+void FoldHydrogens(XqMolBase& mol) { XqFoldExplicitHydrogens(mol, false, false, false); }
+
+// Coordinates of mol's atoms (read in coordsOf) in mol's atom order.
+unsigned GatherInOrder(const XqMolBase& mol, const XqMolBase& coordsOf, float* out,
+                       unsigned n) {
+  unsigned k = 0;
+  XqForEachWhile(mol.GetAtoms(), [&](XqAtomBase* atom) {
+    if (k == n) return false;
+    coordsOf.GetCoords(atom, out + 3 * k++);
+    return true;
+  });
+  return k;
+}
+
+void CopyOut(double* to, const double* from, int count) {
+  if (to)
+    for (int k = 0; k < count; ++k) to[k] = from[k];
+}
+
+}  // namespace
+
+double XqRMSD(const XqMolBase& ref, const XqMolBase& fit, bool automorph, bool heavyOnly,
+              bool overlay, double* rot, double* trans) {
+  double result = -1.0;
+  XqGraphMol refCopy(ref), fitCopy(fit);
+
+  if (automorph) {
+    if (heavyOnly) {
+      FoldHydrogens(*refCopy);
+      FoldHydrogens(*fitCopy);
+    } else {
+      WarnAllHydrogens();
+    }
+    XqSubSearch search(*refCopy, kAutomorphAtoms, kAutomorphBonds);
+    search.SetMatchLimit(kAutomorphMatchLimit);
+    double scratchRot[9], scratchTrans[3];
+    double* sr = overlay && rot ? scratchRot : nullptr;
+    double* st = overlay && trans ? scratchTrans : nullptr;
+    bool first = true;
+    XqForEach(search.Match(*fitCopy, false), [&](XqMatchBase* match) {
+      const double r = XqRMSD(search.GetPattern(), *fitCopy, *match, overlay, sr, st);
+      if (!first && !(r < result)) return;
+      first = false;
+      result = r;
+      if (sr) CopyOut(rot, sr, 9);
+      if (st) CopyOut(trans, st, 3);
+    });
+    return result;
+  }
+
+  if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
+    WarnSize();
+    return -1.0;
+  }
+  if (heavyOnly) {
+    FoldHydrogens(*refCopy);
+    FoldHydrogens(*fitCopy);
+    // Unequal numbers of foldable hydrogens would leave unpaired atoms.
+    if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
+      WarnSize();
+      return -1.0;
+    }
+  }
+  const unsigned n = refCopy->CountAtoms();
+  Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
+  GatherInOrder(*refCopy, *refCopy, a.data(), n);
+  GatherInOrder(*fitCopy, *fitCopy, b.data(), n);
+  return XqRMSD(a.data(), b.data(), n, overlay, rot, trans);
+}
+
+bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool automorph,
+            bool heavyOnly, bool overlay, double* rots, double* transs) {
+  if (!ref.IsValid() || !fit.IsValid() || fit.CountConfs() == 0) return false;
+  XqGraphMol refCopy(ref);
+  XqMol fitCopy(fit);
+
+  if (automorph) {
+    if (heavyOnly) {
+      FoldHydrogens(*refCopy);
+      FoldHydrogens(*fitCopy);
+    } else {
+      WarnAllHydrogens();
+    }
+    XqSubSearch search(*refCopy, kAutomorphAtoms, kAutomorphBonds);
+    search.SetMatchLimit(kAutomorphMatchLimit);
+    XqSystem::XqIter<XqMatchBase> matches(search.Match(*fitCopy, false));
+    double scratchRot[9], scratchTrans[3];
+    double* sr = overlay && rots ? scratchRot : nullptr;
+    double* st = overlay && transs ? scratchTrans : nullptr;
+    bool first = true;
+    XqForEach(fitCopy->GetConfs(), [&](XqConfBase* conf) {
+      const unsigned idx = conf->GetIndex();
+      rmsds[idx] = 99999.0;
+      if (matches.GetIter()) matches.GetIter()->Rewind();
+      if (!matches) rmsds[idx] = -1.0;
+      for (; matches; ++matches) {
+        const double r = XqRMSD(search.GetPattern(), *conf, *matches, overlay, sr, st);
+        if (!first && !(r < rmsds[idx])) continue;
+        first = false;
+        rmsds[idx] = r;
+        if (sr) CopyOut(rots + 9 * static_cast<size_t>(idx), sr, 9);
+        if (st) CopyOut(transs + 3 * static_cast<size_t>(idx), st, 3);
+      }
+    });
+    return true;
+  }
+
+  if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
+    WarnSize();
+    return false;
+  }
+  if (heavyOnly) {
+    FoldHydrogens(*refCopy);
+    FoldHydrogens(*fitCopy);
+    if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
+      WarnSize();
+      return false;
+    }
+  }
+  const unsigned n = refCopy->CountAtoms();
+  Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
+  GatherInOrder(*refCopy, *refCopy, a.data(), n);
+  const bool perConf = rots && transs;
+  XqForEach(fit.GetConfs(), [&](XqConfBase* conf) {
+    const unsigned idx = conf->GetIndex();
+    // The conformer's coordinates at the indices of the copy's atoms.
+    GatherInOrder(*fitCopy, *conf, b.data(), n);
+    rmsds[idx] = XqRMSD(a.data(), b.data(), n, overlay,
+                        perConf ? rots + 9 * static_cast<size_t>(idx) : nullptr,
+                        perConf ? transs + 3 * static_cast<size_t>(idx) : nullptr);
+  });
+  return true;
+}
+
+}  // namespace XqChem

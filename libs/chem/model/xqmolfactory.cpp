@@ -1,0 +1,61 @@
+// Molecule factories by implementation type.
+#include "xqchem/xqmcmol.h"
+#include "xqchem/xqminimol.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqChem {
+
+namespace {
+
+// Types known to the factory; a packed molecule is made as a graph molecule
+// until the packed form exists.
+bool KnownMolType(unsigned type) {
+  if (type == XqMolImplType::Graph || type == XqMolImplType::Packed ||
+      type == XqMolImplType::Compact)
+    return true;
+  XqSystem::XqGlobalErrorHandler.Warning("nonexistent XqMolBase type requested");
+  return false;
+}
+
+bool KnownMCMolType(unsigned type) {
+  if (type == XqMCMolImplType::MultiConf || type == XqMCMolImplType::PackedMultiConf) return true;
+  XqSystem::XqGlobalErrorHandler.Warning("nonexistent XqMCMolBase type requested");
+  return false;
+}
+
+}  // namespace
+
+XqMolBase* XqCreateMolBase(unsigned type) {
+  if (KnownMolType(type) && type == XqMolImplType::Compact) return new XqMiniMol();
+  return new XqGraphMolImpl();
+}
+
+XqMolBase* XqCreateMolBase(const XqMolBase& source, unsigned type) {
+  if (KnownMolType(type) && type == XqMolImplType::Compact) return new XqMiniMol(source);
+  return new XqGraphMolImpl(source);
+}
+
+XqMCMolBase* XqCreateMCMolBase(unsigned type) {
+  KnownMCMolType(type);
+  return new XqMCMolImplT();
+}
+
+XqMCMolBase* XqCreateMCMolBase(const XqMCMolBase& source, unsigned type) {
+  KnownMCMolType(type);
+  return new XqMCMolImplT(source);
+}
+
+XqMCMolBase* XqCreateMCMolBase(const XqMolBase& source, unsigned type) {
+  KnownMCMolType(type);
+  return new XqMCMolImplT(source);
+}
+
+XqMCMolBase* XqCreateMCMolBase(const XqSystem::XqBase& source, unsigned type) {
+  KnownMCMolType(type);
+  return new XqMCMolImplT(source);
+}
+
+unsigned XqGrowCapacity(unsigned n) { return n < 64 ? n + 32 : n + n / 2; }
+
+}  // namespace XqChem
