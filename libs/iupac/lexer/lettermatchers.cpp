@@ -1,0 +1,125 @@
+// The word matchers of the letters, around the generated word trees, and the
+// look-ahead rules that are no plain table rule.
+#include "xqiupac/lexertext.h"
+#include "xqiupac/lexerwords_generated.h"
+#include "xqiupac/xqnamelexer.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+using Matcher = TokenCode (*)(NameLexer&, const char*, const char*&);
+
+// Runs a letter's word tree with the cursor after the letter. The tree
+// returns the bare letter's code itself where the letter is a word; where it
+// is none, 0 puts the cursor back on the letter.
+template <Matcher matcher>
+TokenCode LexLetterWords(NameLexer& lexer, const char*& c) {
+  const char* end = nullptr;
+  const TokenCode word = matcher(lexer, c, end);
+  if (word == Token::None) {
+    --c;
+  } else {
+    c = end;
+  }
+  return word;
+}
+
+// The words that may follow "N-" and an alkane stem.
+constexpr const char* kClassWords[] = {
+    "ACETATE", "BROMIDE", "CHLORIDE", "ESTER", "ETHER",
+    "FLUORIDE", "FORMATE", "IODIDE", "MERCAPTAN",
+};
+
+constexpr TokenCode kBareN = 1532;
+
+// The code that NextToken reads at `position`, without moving the lexer.
+TokenCode TokenAt(NameLexer& lexer, const char* position) {
+  const char* saved = lexer.GetPosition();
+  lexer.SetPosition(position);
+  const TokenCode token = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return token;
+}
+
+}  // namespace
+
+TokenCode NameLexer::LexA(const char*& c) { return LexLetterWords<LexerWords::MatchA>(*this, c); }
+TokenCode NameLexer::LexB(const char*& c) { return LexLetterWords<LexerWords::MatchB>(*this, c); }
+TokenCode NameLexer::LexC(const char*& c) { return LexLetterWords<LexerWords::MatchC>(*this, c); }
+TokenCode NameLexer::LexD(const char*& c) { return LexLetterWords<LexerWords::MatchD>(*this, c); }
+TokenCode NameLexer::LexE(const char*& c) { return LexLetterWords<LexerWords::MatchE>(*this, c); }
+TokenCode NameLexer::LexF(const char*& c) { return LexLetterWords<LexerWords::MatchF>(*this, c); }
+TokenCode NameLexer::LexH(const char*& c) { return LexLetterWords<LexerWords::MatchH>(*this, c); }
+TokenCode NameLexer::LexI(const char*& c) { return LexLetterWords<LexerWords::MatchI>(*this, c); }
+TokenCode NameLexer::LexM(const char*& c) { return LexLetterWords<LexerWords::MatchM>(*this, c); }
+TokenCode NameLexer::LexN(const char*& c) { return LexLetterWords<LexerWords::MatchN>(*this, c); }
+TokenCode NameLexer::LexP(const char*& c) { return LexLetterWords<LexerWords::MatchP>(*this, c); }
+TokenCode NameLexer::LexS(const char*& c) { return LexLetterWords<LexerWords::MatchS>(*this, c); }
+TokenCode NameLexer::LexT(const char*& c) { return LexLetterWords<LexerWords::MatchT>(*this, c); }
+
+TokenCode NameLexer::LexO(const char*& c) {
+  // "O-" words share their reader with the lower-case "o-" words.
+  if (*c == '-') return LexOrthoWord(c, 1611);
+  return LexLetterWords<LexerWords::MatchO>(*this, c);
+}
+
+TokenCode NameLexer::LexInlineLetter(char letter, const char*& c) {
+  switch (letter) {
+    case 'G': return LexLetterWords<LexerWords::MatchG>(*this, c);
+    case 'J': return LexLetterWords<LexerWords::MatchJ>(*this, c);
+    case 'K': return LexLetterWords<LexerWords::MatchK>(*this, c);
+    case 'L': return LexLetterWords<LexerWords::MatchL>(*this, c);
+    case 'Q': return LexLetterWords<LexerWords::MatchQ>(*this, c);
+    case 'R': return LexLetterWords<LexerWords::MatchR>(*this, c);
+    case 'U': return LexLetterWords<LexerWords::MatchU>(*this, c);
+    case 'V': return LexLetterWords<LexerWords::MatchV>(*this, c);
+    case 'W': return LexLetterWords<LexerWords::MatchW>(*this, c);
+    case 'X': return LexLetterWords<LexerWords::MatchX>(*this, c);
+    case 'Y': return LexLetterWords<LexerWords::MatchY>(*this, c);
+    case 'Z': return LexLetterWords<LexerWords::MatchZ>(*this, c);
+    default: return Token::None;
+  }
+}
+
+TokenCode NameLexer::LexOrthoWord(const char*& c, TokenCode fallback) {
+  if (*c != '-') return fallback;
+  const char* end = nullptr;
+  const TokenCode word = LexerWords::MatchOrthoWord(*this, c, end);
+  if (word == Token::None) return fallback;
+  c = end;
+  return word;
+}
+
+bool NameLexer::IsAneOrYlClassWordAhead(const char* position) {
+  const char* p = position;
+  if (TextBeginsWith(p, "ANE")) return true;
+  if (TextBeginsWith(p, "AN")) p += 2;
+  if (!TextBeginsWith(p, "YL ")) return false;
+  p += 3;
+  for (const char* word : kClassWords) {
+    if (TextBeginsWith(p, word)) return true;
+  }
+  return false;
+}
+
+namespace LexerWords {
+
+// AL is a word only when no token begins at its L.
+bool HookAL(NameLexer& lexer, const char* after) {
+  return TokenAt(lexer, after - 1) == Token::None;
+}
+
+// AN is a word only when the matcher for N finds nothing longer than N.
+bool HookAN(NameLexer& lexer, const char* after) {
+  return TokenAt(lexer, after - 1) == kBareN;
+}
+
+// "N-" and an alkane stem drop the "N-" only before an alkane or a class word.
+bool HookCLASSWORD(NameLexer&, const char* after) {
+  return NameLexer::IsAneOrYlClassWordAhead(after);
+}
+
+}  // namespace LexerWords
+
+}  // namespace XqIUPAC

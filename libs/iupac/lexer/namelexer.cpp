@@ -1,0 +1,66 @@
+// The name lexer object: the normalised copy of the name and its cursor.
+#include "xqiupac/xqnamelexer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "xqiupac/lexernormalise.h"
+
+namespace XqIUPAC {
+
+NameLexer::NameLexer(const char* name) {
+  // The normalised text is never longer than the name, so one allocation of
+  // the name's size holds it for the whole parse.
+  const std::size_t length = std::strlen(name);
+  buffer = static_cast<char*>(std::malloc(length + 1));
+  if (!buffer) throw std::bad_alloc();
+  bufferEnd = buffer + NormaliseName(name, length, buffer);
+  cursor = buffer;
+}
+
+NameLexer::~NameLexer() { std::free(buffer); }
+
+void NameLexer::SetPosition(const char* position) {
+  // Compared as addresses: the parser may step one or two characters past
+  // the NUL, and such a position must never be read.
+  const auto at = reinterpret_cast<std::uintptr_t>(position);
+  if (at < reinterpret_cast<std::uintptr_t>(buffer)) {
+    cursor = buffer;
+  } else if (at > reinterpret_cast<std::uintptr_t>(bufferEnd)) {
+    cursor = bufferEnd;
+  } else {
+    cursor = position;
+  }
+}
+
+TokenCode NameLexer::PeekToken() {
+  const char* saved = cursor;
+  const TokenCode token = NextToken();
+  cursor = saved;
+  return token;
+}
+
+int NameLexer::MatchKeyword(const char* keyword) {
+  const char* text = cursor;
+  while (*keyword) {
+    if (*text != *keyword) {
+      return static_cast<int>(static_cast<signed char>(*text)) -
+             static_cast<int>(static_cast<signed char>(*keyword));
+    }
+    // One blank of the keyword stands for a run of blanks in the text.
+    if (*keyword == ' ') {
+      while (text[1] == ' ') ++text;
+    }
+    ++text;
+    ++keyword;
+  }
+  if (*text == '\0' || *text == ' ' || *text == ';') {
+    cursor = text;
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace XqIUPAC

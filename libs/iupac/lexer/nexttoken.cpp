@@ -1,0 +1,193 @@
+// NextToken: the dispatch on a token's first byte, and the special tokens
+// (blanks, punctuation, primes, numbers, brackets and parentheses).
+#include <cstdint>
+
+#include "xqiupac/lexertext.h"
+#include "xqiupac/lexerwords_generated.h"
+#include "xqiupac/xqnamelexer.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// "(8CI)" or "(9CI)" at the very end closes the name: `p` is just after "(".
+bool IsClosingEditionMark(const char* p) {
+  return (p[0] == '8' || p[0] == '9') && TextBeginsWith(p + 1, "CI)") && p[4] == '\0';
+}
+
+}  // namespace
+
+TokenCode NameLexer::NextToken() {
+  const char* start = cursor;
+  const auto first = static_cast<unsigned char>(*start);
+  if (first == 0) return ReportEnd(start);
+  cursor = start + 1;
+
+  TokenCode token = Token::None;
+  switch (first) {
+    case ' ': token = LexBlanks(); break;
+    case ';': return Token::ComponentSeparator;
+    case ',': return Token::Comma;
+    case '-': return Token::Hyphen;
+    case '{': return Token::OpenBrace;
+    case '}': return Token::CloseBrace;
+    case ']': return Token::CloseBracket;
+    case ')': return Token::CloseParen;
+    case '+': return Token::Plus;
+    case '*': return Token::Asterisk;
+    case '~': return Token::Tilde;
+    case 0xB1: return Token::PlusMinus;
+    case '(': token = LexOpenParen(); break;
+    case '[': token = LexOpenBracket(); break;
+    case '.': token = LexDottedGreek(); break;
+    case '0':
+      number = 0;
+      return Token::Zero;
+    case '1': case '2': case '3': case '4': case '5':
+    case '6': case '7': case '8': case '9':
+      token = LexNumberOrDigitWord(start);
+      break;
+    case '\'': token = LexApostrophe(); break;
+    case '"':
+      if (*cursor == '\'') {
+        ++cursor;
+        return Token::TriplePrime;
+      }
+      return Token::DoublePrime;
+    case '$': token = LexDollarGreek(); break;
+    case '&': token = LexCharacterReference(); break;
+    case '\\': token = LexBackslashEscape(); break;
+    case 0xC2:
+      if (static_cast<unsigned char>(*cursor) == 0xB1) {
+        ++cursor;
+        return Token::PlusMinus;
+      }
+      break;
+    case 0xCE: token = LexUtf8Greek(); break;
+    case '#': token = LexHashMarkup(); break;
+    case 'A': token = LexA(cursor); break;
+    case 'B': token = LexB(cursor); break;
+    case 'C': token = LexC(cursor); break;
+    case 'D': token = LexD(cursor); break;
+    case 'E': token = LexE(cursor); break;
+    case 'F': token = LexF(cursor); break;
+    case 'H': token = LexH(cursor); break;
+    case 'I': token = LexI(cursor); break;
+    case 'M': token = LexM(cursor); break;
+    case 'N': token = LexN(cursor); break;
+    case 'O': token = LexO(cursor); break;
+    case 'P': token = LexP(cursor); break;
+    case 'S': token = LexS(cursor); break;
+    case 'T': token = LexT(cursor); break;
+    case 'G': case 'J': case 'K': case 'L': case 'Q': case 'R':
+    case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z':
+      token = LexInlineLetter(static_cast<char>(first), cursor);
+      break;
+    case 'o': token = LexOrthoWord(cursor, Token::Ortho); break;
+    case 's': token = LexLowerS(); break;
+    default: break;
+  }
+  if (token == Token::None) cursor = start;
+  return token;
+}
+
+TokenCode NameLexer::ReportEnd(const char* nul) {
+  cursor = nul;
+  atEnd = true;
+  return Token::End;
+}
+
+TokenCode NameLexer::LexBlanks() {
+  const char* p = cursor;
+  while (*p == ' ') ++p;
+  if (*p == '\0') return ReportEnd(p);
+  if (*p == '(' && IsClosingEditionMark(p + 1)) return ReportEnd(p + 5);
+  if (TextBeginsWith(p, "AND ")) {
+    p += 4;
+    while (*p == ' ') ++p;
+    cursor = p;
+    return Token::ComponentSeparator;
+  }
+  if (TextBeginsWith(p, "SALT")) {
+    cursor = p + 4;
+    return Token::Salt;
+  }
+  cursor = p;
+  return Token::WordSeparator;
+}
+
+TokenCode NameLexer::LexOpenParen() {
+  if (IsClosingEditionMark(cursor)) return ReportEnd(cursor + 4);
+  const char* end = nullptr;
+  if (const TokenCode word = LexerWords::MatchParenWord(*this, cursor, end)) {
+    cursor = end;
+    return word;
+  }
+  return Token::OpenParen;
+}
+
+TokenCode NameLexer::LexOpenBracket() {
+  const char* end = nullptr;
+  if (const TokenCode word = LexerWords::MatchBracketWord(*this, cursor, end)) {
+    cursor = end;
+    return word;
+  }
+  return Token::OpenBracket;
+}
+
+TokenCode NameLexer::LexNumberOrDigitWord(const char* start) {
+  const char* end = nullptr;
+  if (LexerWords::MayBeginDigitWord(start)) {
+    if (const TokenCode word = LexerWords::MatchDigitWord(*this, start, end)) {
+      cursor = end;
+      return word;
+    }
+  }
+  // A number that does not fit the signed 32-bit value is no number at all:
+  // the token is 0 and the name fails like any other unreadable text.
+  std::int64_t value = *start - '0';
+  const char* p = start + 1;
+  for (; IsAsciiDigit(*p); ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > INT32_MAX) return Token::None;
+  }
+  number = static_cast<std::int32_t>(value);
+  cursor = p;
+  return Token::Number;
+}
+
+TokenCode NameLexer::LexApostrophe() {
+  if (cursor[0] == '\'') {
+    if (cursor[1] == '\'') {
+      cursor += 2;
+      return Token::TriplePrime;
+    }
+    cursor += 1;
+    return Token::DoublePrime;
+  }
+  if (cursor[0] == '"') {
+    cursor += 1;
+    return Token::TriplePrime;
+  }
+  return Token::Prime;
+}
+
+TokenCode NameLexer::LexHashMarkup() {
+  const char* end = nullptr;
+  if (const TokenCode word = LexerWords::MatchHashWord(*this, cursor, end)) {
+    cursor = end;
+    return word;
+  }
+  return Token::None;
+}
+
+TokenCode NameLexer::LexLowerS() {
+  const char* end = nullptr;
+  if (const TokenCode word = LexerWords::MatchLowerSWord(*this, cursor, end)) {
+    cursor = end;
+    return word;
+  }
+  return LexS(cursor);
+}
+
+}  // namespace XqIUPAC

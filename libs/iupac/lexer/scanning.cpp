@@ -1,0 +1,54 @@
+// Scanning operations built on NextToken: Expect, ScanFor and the
+// syntax-error report.
+#include <cstddef>
+#include <string>
+
+#include "xqiupac/xqnamelexer.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+// Longer names are not echoed in the syntax-error report.
+constexpr std::ptrdiff_t kLongestReportedName = 2048;
+}  // namespace
+
+bool NameLexer::Expect(TokenCode expected) {
+  const char* saved = cursor;
+  const TokenCode found = NextToken();
+  if (found == expected) return true;
+  XqSystem::XqGlobalErrorHandler.Warning("Expected token %04x but found %04x!\n",
+                                         static_cast<unsigned>(expected),
+                                         static_cast<unsigned>(found));
+  cursor = saved;
+  return ReportSyntaxError();
+}
+
+bool NameLexer::ScanFor(TokenCode target) {
+  const char* saved = cursor;
+  bool found = false;
+  for (;;) {
+    const TokenCode token = NextToken();
+    if (token == target) {
+      found = true;
+      break;
+    }
+    if (token == Token::None || token == Token::End ||
+        token == Token::ComponentSeparator) {
+      break;
+    }
+  }
+  cursor = saved;
+  return found;
+}
+
+bool NameLexer::ReportSyntaxError() {
+  if (bufferEnd - buffer > kLongestReportedName) return false;
+  XqSystem::XqGlobalErrorHandler.Warning("%s", buffer);
+  // Both lines carry the same prefix, so the caret stands under the cursor.
+  const std::string indent(static_cast<std::size_t>(cursor - buffer), ' ');
+  XqSystem::XqGlobalErrorHandler.Warning("%s^", indent.c_str());
+  return false;
+}
+
+}  // namespace XqIUPAC
