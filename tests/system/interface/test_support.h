@@ -1,0 +1,63 @@
+// Helpers of the parameter-interface tests: message capture, argument
+// vectors and running the test driver as a subprocess.
+#ifndef TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
+#define TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "xqplatform/xqmemstream.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqItfTest {
+
+// Sends the messages of the handler into a string while alive; the handler
+// is not strict meanwhile, so errors come out as warnings.
+class CaptureMessages {
+ public:
+  CaptureMessages();
+  ~CaptureMessages();
+  std::string Text();
+
+ private:
+  XqPlatform::xqosstream m_text;
+  bool m_strict;
+};
+
+// A mutable argv for the parsers; argv[0] is "prog" unless given.
+class Args {
+ public:
+  Args(std::initializer_list<const char*> args);
+  int argc() const { return static_cast<int>(m_ptrs.size()) - 1; }
+  char** argv() { return m_ptrs.data(); }
+
+ private:
+  std::vector<std::string> m_args;
+  std::vector<char*> m_ptrs;
+};
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the driver with argv[0] "nomcraft" and the given arguments, in the
+// given directory, with the given environment changes (an empty value
+// removes the variable).
+RunResult RunDriver(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& env = {},
+                    const std::string& dir = ".");
+
+// A fresh empty directory under the build's temporary area.
+std::string MakeTempDir();
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+
+// The text as a regular expression that matches exactly it.
+std::string Exactly(const std::string& text);
+
+}  // namespace XqItfTest
+
+#endif
