@@ -36,13 +36,16 @@ struct xqgzstate {
   bool exhausted = false;  // the compressed source gave no more bytes
   bool open = false;       // a deflate or inflate state exists
   bool started = false;
-  unsigned char* buffer = nullptr;  // compressed bytes (heap, GzStep)
+  // Compressed bytes: a block of GzStep from the source, plus room for one
+  // byte more, since a first magic byte taken from the end of the previous
+  // block may have to be put back in front of a full block.
+  unsigned char* buffer = nullptr;
   uLong crc = 0;
   uint32_t length = 0;  // uncompressed bytes of the current member, mod 2^32
   GzPhase phase = GzPhase::Header;
   int members = 0;  // members completed so far
 
-  xqgzstate() : buffer(new unsigned char[GzStep]) {}
+  xqgzstate() : buffer(new unsigned char[GzStep + 1]) {}
   ~xqgzstate() { delete[] buffer; }
   xqgzstate(const xqgzstate&) = delete;
   xqgzstate& operator=(const xqgzstate&) = delete;

@@ -115,6 +115,41 @@ TEST_F(XqGzStream, TrailingGarbageIsIgnoredWithWarning) {
   EXPECT_NE(messages.find("trailing garbage ignored"), std::string::npos);
 }
 
+// Garbage that begins with the first magic byte as the very last byte of a
+// 16384-byte source block, followed by a full block: the byte is put back in
+// front of that block while the header is examined, which must stay inside
+// the reader's buffer (the sanitizer build watches this).
+TEST(XqGzGarbage, MagicByteAtBlockEdgeBeforeFullBlock) {
+  // Incompressible data whose member is exactly 16383 bytes long.
+  std::string data, member;
+  for (std::size_t n = 16300; n < 16400 && member.size() != 16383; ++n) {
+    data.clear();
+    uint32_t x = 7;
+    for (std::size_t i = 0; i < n; ++i) {
+      x = x * 1103515245u + 12345u;
+      data += static_cast<char>(x >> 24);
+    }
+    xqosstream target;
+    {
+      xqogzstream gz(&target, false);
+      gz.write(data.data(), data.size());
+      ASSERT_TRUE(gz.close());
+    }
+    member = target.str();
+  }
+  ASSERT_EQ(member.size(), 16383u);
+  const std::string source = member + '\x1f' + std::string(20000, 'x');
+
+  testing::internal::CaptureStderr();
+  xqigzstream in(new xqisstream(source), true);
+  std::string out;
+  in >> out;
+  const std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, data);
+  EXPECT_FALSE(in.error());
+  EXPECT_NE(messages.find("trailing garbage ignored"), std::string::npos);
+}
+
 TEST_F(XqGzStream, PlainFilePassesThrough) {
   // A later block that begins with the magic changes nothing.
   std::string plain = Sample(40000);

@@ -11,7 +11,7 @@ namespace XqChem {
 bool XqKeepLargestComponent(XqMolBase& mol) {
   const unsigned limit = mol.GetAtomIndexLimit();
   XqAtomMarks visited(limit), component(limit), kept(limit);
-  unsigned keptCount = 0;
+  unsigned keptCount = 0;  // heavy atoms of the kept component
   bool haveKept = false;
 
   XqForEach(mol.GetAtoms(), [&](XqAtomBase* start) {
@@ -37,13 +37,14 @@ bool XqKeepLargestComponent(XqMolBase& mol) {
     }
   });
 
-  if (mol.CountAtoms() == keptCount) return false;
+  // The kept component is measured in heavy atoms but may carry hydrogens:
+  // whether anything goes is decided atom by atom, not by comparing counts.
   std::vector<XqAtomBase*> doomed;
   XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
     if (!kept[atom->GetIndex()]) doomed.push_back(atom);
   });
   for (XqAtomBase* atom : doomed) mol.DeleteAtom(atom);
-  return true;
+  return !doomed.empty();
 }
 
 }  // namespace XqChem

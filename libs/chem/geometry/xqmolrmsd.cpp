@@ -2,6 +2,7 @@
 // of the reference for the best atom correspondence.
 #include <vector>
 
+#include "xqchem/xqexprflags.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmolhandle.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Points = XqScratchArray<float, 3 * 1024>;
 
-constexpr unsigned kAutomorphAtoms = 0x23000200;  // element, aromatic, ring, heavy degree
-constexpr unsigned kAutomorphBonds = 0x1000000;   // aromaticity only
 constexpr unsigned kAutomorphMatchLimit = 1000000;
 
 void WarnSize() {
@@ -68,7 +67,7 @@ double XqRMSD(const XqMolBase& ref, const XqMolBase& fit, bool automorph, bool h
     } else {
       WarnAllHydrogens();
     }
-    XqSubSearch search(*refCopy, kAutomorphAtoms, kAutomorphBonds);
+    XqSubSearch search(*refCopy, XqExprFlag::AutomorphAtoms, XqExprFlag::AutomorphBonds);
     search.SetMatchLimit(kAutomorphMatchLimit);
     double scratchRot[9], scratchTrans[3];
     double* sr = overlay && rot ? scratchRot : nullptr;
@@ -118,7 +117,7 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool au
     } else {
       WarnAllHydrogens();
     }
-    XqSubSearch search(*refCopy, kAutomorphAtoms, kAutomorphBonds);
+    XqSubSearch search(*refCopy, XqExprFlag::AutomorphAtoms, XqExprFlag::AutomorphBonds);
     search.SetMatchLimit(kAutomorphMatchLimit);
     XqSystem::XqIter<XqMatchBase> matches(search.Match(*fitCopy, false));
     double scratchRot[9], scratchTrans[3];

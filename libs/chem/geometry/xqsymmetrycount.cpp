@@ -1,5 +1,6 @@
 // Symmetry count: how many graph automorphisms of a molecule are also
 // geometric symmetries of each conformer within a tolerance.
+#include "xqchem/xqexprflags.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmatch.h"
@@ -11,17 +12,14 @@
 
 namespace XqChem {
 
-namespace {
-
-constexpr unsigned kAutomorphAtoms = 0x23000200;
-constexpr unsigned kAutomorphBonds = 0x1000000;
-
-}  // namespace
-
 bool XqSymmetryCount(const XqMolBase& mol, unsigned* counts, bool explicitH,
                      double tolerance) {
   XqGraphMol graph(mol);
-  XqMol multi(mol, XqMCMolImplType::MultiConf);
+  // A multi-conformer source keeps all its conformers in the copy; any other
+  // molecule becomes one conformer.
+  const auto* source = dynamic_cast<const XqMCMolBase*>(&mol);
+  XqMol multi = source ? XqMol(*source, XqMCMolImplType::MultiConf)
+                       : XqMol(mol, XqMCMolImplType::MultiConf);
   if (explicitH) {
     XqAddExplicitHydrogens(*graph, false, true);
     XqAddExplicitHydrogens(*multi, false, true);
@@ -29,7 +27,7 @@ bool XqSymmetryCount(const XqMolBase& mol, unsigned* counts, bool explicitH,
     XqFoldExplicitHydrogens(*graph, false, false, true);
     XqFoldExplicitHydrogens(*multi, false, false, true);
   }
-  XqSubSearch search(*graph, kAutomorphAtoms, kAutomorphBonds);
+  XqSubSearch search(*graph, XqExprFlag::AutomorphAtoms, XqExprFlag::AutomorphBonds);
   search.SetMatchLimit(1000000);
   XqSystem::XqIter<XqMatchBase> matches(search.Match(*multi, false));
   if (multi->CountConfs() == 0 || !matches) return false;

@@ -118,8 +118,10 @@ void Conf::Grow() {
 // position in the two atom walks.
 void Conf::CopyCoordsFrom(const XqMolBase& source, bool sameParent) {
   if (sameParent) {
-    const auto& src = static_cast<const XqConfBase&>(source);
-    std::memcpy(m_rec.coords, src.GetCoordsPtr(), std::size_t(Limit()) * 3 * sizeof(float));
+    // A copy made by CreateCopy is not grown with the parent and may hold
+    // fewer triples than the parent has atoms: the whole-set read fills the
+    // triples it lacks with 0 instead of reading past its array.
+    source.GetCoords(m_rec.coords);
     return;
   }
   if (!m_rec.parent) return;
@@ -203,11 +205,14 @@ const XqTransformList& Conf::GetSharedList() const {
   return *empty;
 }
 
+// Grown first: an orphan copy may hold fewer triples than the parent's atoms.
 bool Conf::Transform(const XqTransBase& transform) {
+  Grow();
   return transform.Transform(m_rec.coords, Limit());
 }
 
 void Conf::Transform(const XqTransformList& transforms) {
+  Grow();
   for (XqSystem::XqIter<XqTransBase> it = transforms.GetTransforms(); it; ++it)
     it->Transform(m_rec.coords, Limit());
 }

@@ -95,6 +95,8 @@ XQ_MOLT XqAtomBase* XQ_MOL::NewAtom(unsigned atomicNum) {
 }
 
 XQ_MOLT XqBondBase* XQ_MOL::NewBond(XqAtomBase* begin, XqAtomBase* end, unsigned order) {
+  // A bond joins atoms of this molecule only; a foreign end is refused.
+  if ((begin && begin->GetParent() != this) || (end && end->GetParent() != this)) return nullptr;
   BondT* bond = new BondT(this, m_rec.nextBondIndex++, begin, end);
   return m_rec.AppendBond(bond, begin, end, order);
 }

@@ -105,6 +105,13 @@ XQ_MCT XqMCMolBase* XQ_MC::CreateCopy() const { return new XQ_MC(*this); }
 
 XQ_MCT bool XQ_MC::Copy(const XqMolBase& source) {
   if (&source == this) return true;
+  // One of this molecule's own conformers would be destroyed below before it
+  // is read: flatten it into a graph molecule first and copy that.
+  if (source.IsTypeId(XqSystem::XqTypeId<XqConfBase>()) &&
+      Owns(static_cast<const XqConfBase*>(&source))) {
+    const XqGraphMolImpl flat(source);
+    return Copy(static_cast<const XqMolBase&>(flat));
+  }
   DestroyConfs();
   m_rec.CopyGraph(source, false);
   AdoptSingleConf(source);
@@ -419,6 +426,8 @@ XQ_MCT XqAtomBase* XQ_MC::NewAtom(unsigned atomicNum) {
 }
 
 XQ_MCT XqBondBase* XQ_MC::NewBond(XqAtomBase* begin, XqAtomBase* end, unsigned order) {
+  // A bond joins atoms of this molecule only; a foreign end is refused.
+  if ((begin && begin->GetParent() != this) || (end && end->GetParent() != this)) return nullptr;
   BondT* bond = new BondT(this, m_rec.nextBondIndex++, begin, end);
   m_rec.AppendBond(bond, begin, end, order);
   for (XqConfBase* c : m_conf.confs) c->NotifyNewBond(bond);

@@ -113,8 +113,8 @@ class XqMiniAtomBondIter : public XqSystem::XqIterBase<XqBondBase> {
     if (m_current != -1) m_current = At(m_current)->LinkFor(m_atom);
     return *this;
   }
+  // From the end (-1) a step back reaches the last bond of the chain.
   XqMiniAtomBondIter& Decrement() override {
-    if (m_current == -1) return *this;
     if (m_current == m_atom->m_head) {
       m_current = -1;
       return *this;

@@ -28,6 +28,29 @@ void GrowBy64(std::vector<T>& v) {
   if (v.size() == v.capacity()) v.reserve(v.capacity() + 64);
 }
 
+// Whether n atoms and m bonds of source fit the 16-bit indices and chain
+// links and every atom's bonds the 8-bit degree; warns when they do not.
+bool FitsIndexRoom(const XqMolBase& source, unsigned n, unsigned m) {
+  if (n > XqMiniMol::MaxAtomSlots) {
+    XqSystem::XqGlobalErrorHandler.Warning("XqMiniMol::Copy() exceeds the %u atoms of XqMiniMol!",
+                                           XqMiniMol::MaxAtomSlots);
+    return false;
+  }
+  if (m > XqMiniMol::MaxBondSlots) {
+    XqSystem::XqGlobalErrorHandler.Warning("XqMiniMol::Copy() exceeds the %u bonds of XqMiniMol!",
+                                           XqMiniMol::MaxBondSlots);
+    return false;
+  }
+  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next())
+    if (w.Get()->GetExplicitDegree() > XqMiniMol::MaxAtomDegree) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "XqMiniMol::Copy() exceeds the %u bonds of one atom of XqMiniMol!",
+          XqMiniMol::MaxAtomDegree);
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 XqMiniMol::XqMiniMol(const XqMiniMol& other) : XqMolBase(other) {
@@ -115,6 +138,10 @@ bool XqMiniMol::Copy(const XqMolBase& source) {
   if (n == 0) return true;
   const unsigned m = source.CountBonds();
   ReleaseStorage();
+  if (!FitsIndexRoom(source, n, m)) {
+    m_flags = 0;
+    return false;
+  }
   m_atomList = new std::vector<XqMiniAtom*>();
   m_bondList = new std::vector<XqMiniBond*>();
   const unsigned atomLimit = source.GetAtomIndexLimit();
@@ -545,9 +572,9 @@ bool XqMiniMol::DeleteBond(XqBondBase* bond) {
   // A half-attached bond is unlinked from the one atom it has.
   if (b->m_begin) Unlink(b, b->m_begin, position);
   if (b->m_end && b->m_end != b->m_begin) Unlink(b, b->m_end, position);
+  // The bond's own links stay: it is out of both chains already.
   b->m_begin = nullptr;
   b->m_end = nullptr;
-  b->m_beginLink = b->m_endLink = -1;
   b->m_order = 0;
   return true;
 }

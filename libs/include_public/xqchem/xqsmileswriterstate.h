@@ -136,14 +136,24 @@ class XqSmilesWriterState {
   std::string text;
   bool atomStereoPresent = false;
   bool bondStereoPresent = false;
-  bool digitOverflow = false;
-  std::vector<std::vector<std::uint64_t>> adjacency;
+  bool digitOverflow = false;  // more than 99 ring closures open at once
+
+  // Bonds of every atom (by atom index) gathered once for the partition.
+  struct Link {
+    const XqAtomBase* nbr;
+    const XqBondBase* bond;
+  };
+  void GatherLinks();
+  const Link* LinksBegin(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex()]; }
+  const Link* LinksEnd(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex() + 1]; }
 
  private:
   bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
                        std::vector<unsigned char>& bondSeen);
   XqSmilesWalkPair* m_walk = nullptr;
-  std::vector<const XqBondBase*> m_children;
+  std::vector<const XqBondBase*> m_bondStack;
+  std::vector<Link> m_links;
+  std::vector<unsigned> m_linkStart;
   unsigned m_walkCount = 0;
 };
 

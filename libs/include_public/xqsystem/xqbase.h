@@ -19,6 +19,8 @@
 
 namespace XqSystem {
 
+class XqHeader;
+
 // The list of records of one object; records are owned, never null.
 class XqBaseImpl {
  public:
@@ -70,6 +72,35 @@ class XqBaseImpl {
   }
   void Append(XqBaseData* record) { m_entries.push_back(record); }
   bool SetRecord(const XqBaseData& record);
+
+  // The typed and whole-record operations under the names XqBase uses.
+  template <class T>
+  bool SetData(unsigned tag, const T& value) {
+    return SetValue(tag, value);
+  }
+  template <class T>
+  bool SetData(unsigned tag, const T* values, unsigned count) {
+    return SetArray(tag, values, count);
+  }
+  bool SetData(const XqBaseData& record) { return SetRecord(record); }
+  template <class T>
+  const T& GetData(unsigned tag) const {
+    return GetValue<T>(tag);
+  }
+  template <class T>
+  bool AddData(unsigned tag, const T& value) {
+    Append(new XqBaseDataT<T>(tag, value));
+    return true;
+  }
+  template <class T>
+  bool AddData(unsigned tag, const T* values, unsigned count) {
+    Append(new XqBaseDataTPtr<T*>(tag, values, count));
+    return true;
+  }
+  bool AddData(const XqBaseData& record) {
+    Append(record.CreateCopy());
+    return true;
+  }
   bool HasData(unsigned tag) const { return FindData(tag) != nullptr; }
   bool DeleteData(unsigned tag);
   void MergeData(const XqBaseImpl& other);
@@ -110,6 +141,9 @@ class XqBase {
   bool SetData(unsigned tag, const std::pair<unsigned, unsigned>& value) {
     return SetDataT(tag, value);
   }
+  // Header-valued entries: the header stored under the tag becomes a copy of
+  // h (defined with XqHeader).
+  bool SetData(unsigned tag, const XqHeader& h);
   // Arrays: the record's contents are replaced by a copy of count values.
   bool SetData(unsigned tag, const char* values, unsigned count) {
     return TouchImpl().SetArray(tag, values, count);
@@ -189,6 +223,7 @@ class XqBase {
   bool SetData(const char* name, const char* values, unsigned count) {
     return SetData(XqTagIdFor(name), values, count);
   }
+  bool SetData(const char* name, const XqHeader& h);
   template <class T>
   const T& GetData(const char* name) const {
     return GetData<T>(XqTagIdFor(name));

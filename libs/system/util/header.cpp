@@ -42,6 +42,10 @@ XqHeader::XqHeader(int argc, char** argv, const char* program, const char* versi
 
 XqHeader* XqHeader::CreateCopy() const { return new XqHeader(*this); }
 
+bool XqBase::SetData(unsigned tag, const XqHeader& h) { return SetDataT(tag, h); }
+
+bool XqBase::SetData(const char* name, const XqHeader& h) { return SetDataT(XqTagIdFor(name), h); }
+
 bool XqHeader::SetText(const char* key, const std::string& value) {
   return SetData(key, value);
 }

@@ -186,6 +186,12 @@ TEST(Components, EqualPartsKeepTheFirstAtomsPart) {
   EXPECT_FALSE(a[3]->IsDeleted());
 }
 
+TEST(Components, OneComponentWithHydrogensDeletesNothing) {
+  Propane p(true);
+  EXPECT_FALSE(XqKeepLargestComponent(*p.mol));
+  EXPECT_EQ(p.mol->CountAtoms(), 7u);
+}
+
 TEST(Components, HydrogensDoNotCountTowardsSize) {
   // H2 + CH... : methane (1 heavy) wins over three separate H2 molecules.
   XqGraphMol mol;

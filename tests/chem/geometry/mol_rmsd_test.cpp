@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "molbuild.h"
+#include "xqchem/xqmatch.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrmsd.h"
@@ -112,6 +113,56 @@ TEST(MolRMSD, AgainstEveryConformer) {
   XqMol none;
   none->DeleteConfs();
   EXPECT_FALSE(XqRMSD(*ref, *none, rmsds, false, false, true, nullptr, nullptr));
+}
+
+TEST(MatchRMSD, PairsChosenByTheMatch) {
+  // ref: C0 (0,0,0), O1 (1,0,0); fit lists them the other way round, moved by
+  // (0, 3, 4): paired by the match the deviation is 5 for both atoms.
+  XqGraphMol ref, fit;
+  auto r = Build(*ref, {{6, 0, 0, 0}, {8, 1, 0, 0}}, {{0, 1, 1}});
+  auto f = Build(*fit, {{8, 1, 3, 4}, {6, 0, 3, 4}}, {{0, 1, 1}});
+  XqMatch match;
+  match.AddPair(r[0], f[1]);
+  match.AddPair(r[1], f[0]);
+  EXPECT_NEAR(XqRMSD(*ref, *fit, match, false, nullptr, nullptr), 5.0, 1e-6);
+  double rot[9], trans[3];
+  EXPECT_NEAR(XqRMSD(*ref, *fit, match, true, rot, trans), 0.0, 1e-6);
+  EXPECT_NEAR(trans[1], -3.0, 1e-5);
+  EXPECT_NEAR(trans[2], -4.0, 1e-5);
+  // Outputs without overlay: a warning, and the plain RMSD.
+  testing::internal::CaptureStderr();
+  EXPECT_NEAR(XqRMSD(*ref, *fit, match, false, rot, nullptr), 5.0, 1e-6);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: Passing rotation matrix to non-overlay RMSD\n");
+  // An empty match has no RMSD.
+  XqMatch empty;
+  EXPECT_EQ(XqRMSD(*ref, *fit, empty, true, nullptr, nullptr), -1.0);
+}
+
+TEST(MatchRMSD, EveryConformerOfTheFit) {
+  XqGraphMol ref;
+  auto r = Build(*ref, {{6, 0, 0, 0}, {8, 1, 0, 0}}, {{0, 1, 1}});
+  XqMol multi(*ref, XqMCMolImplType::MultiConf);
+  multi->DeleteConfs();
+  const float c0[6] = {0, 0, 0, 1, 0, 0}, c1[6] = {0, 0, 1, 1, 0, 1};
+  multi->NewConf(c0);
+  multi->NewConf(c1);
+  // The fit's atoms are those of the copy, in the same order.
+  std::vector<XqAtomBase*> fitAtoms;
+  for (XqSystem::XqIter<XqAtomBase> it(multi->GetAtoms()); it; ++it) fitAtoms.push_back(&*it);
+  XqMatch match;
+  match.AddPair(r[0], fitAtoms[0]);
+  match.AddPair(r[1], fitAtoms[1]);
+  double rmsds[2], rots[18], transs[6];
+  ASSERT_TRUE(XqRMSD(*ref, *multi, rmsds, match, false, nullptr, nullptr));
+  EXPECT_NEAR(rmsds[0], 0.0, 1e-6);
+  EXPECT_NEAR(rmsds[1], 1.0, 1e-6);
+  ASSERT_TRUE(XqRMSD(*ref, *multi, rmsds, match, true, rots, transs));
+  EXPECT_NEAR(rmsds[1], 0.0, 1e-6);
+  EXPECT_NEAR(transs[2], 0.0, 1e-6);
+  EXPECT_NEAR(transs[5], -1.0, 1e-6);
+  XqMatch empty;
+  EXPECT_FALSE(XqRMSD(*ref, *multi, rmsds, empty, true, nullptr, nullptr));
 }
 
 }  // namespace

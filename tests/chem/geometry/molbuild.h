@@ -10,28 +10,28 @@
 
 namespace GeometryTest {
 
-struct AtomSpec {
+struct AtomDef {
   unsigned element;
   float x, y, z;
 };
 
-struct BondSpec {
+struct BondDef {
   unsigned begin, end, order;
 };
 
 // Adds the atoms and bonds to mol (which should be empty) and returns the atoms
 // in the order given.
 inline std::vector<XqChem::XqAtomBase*> Build(XqChem::XqMolBase& mol,
-                                              std::initializer_list<AtomSpec> atoms,
-                                              std::initializer_list<BondSpec> bonds) {
+                                              std::initializer_list<AtomDef> atoms,
+                                              std::initializer_list<BondDef> bonds) {
   std::vector<XqChem::XqAtomBase*> out;
-  for (const AtomSpec& a : atoms) {
+  for (const AtomDef& a : atoms) {
     XqChem::XqAtomBase* atom = mol.NewAtom(a.element);
     const float xyz[3] = {a.x, a.y, a.z};
     mol.SetCoords(atom, xyz);
     out.push_back(atom);
   }
-  for (const BondSpec& b : bonds) mol.NewBond(out[b.begin], out[b.end], b.order);
+  for (const BondDef& b : bonds) mol.NewBond(out[b.begin], out[b.end], b.order);
   mol.SetDimension(3);
   return out;
 }

@@ -7,6 +7,7 @@
 
 #include "model_test_util.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmcmol.h"
 #include "xqchem/xqmolhandle.h"
 
 using namespace XqChem;
@@ -364,4 +365,25 @@ TEST(GraphMol, DerivedQuantitiesOfLoneAtom) {
   EXPECT_TRUE(atom->IsConjugated(false));
   XqBondBase* plain = mol.NewBond(mol.NewAtom(6), mol.NewAtom(6), 1);
   EXPECT_STREQ(plain->GetType(), "");
+}
+
+TEST(GraphMol, NewBondRefusesAtomsOfAnotherMolecule) {
+  XqGraphMolImpl graph;
+  XqMCMolImplT multi;
+  XqGraphMolImpl other;
+  XqAtomBase* theirs = other.NewAtom(6);
+  for (XqMolBase* mol : {static_cast<XqMolBase*>(&graph), static_cast<XqMolBase*>(&multi)}) {
+    XqAtomBase* mine = mol->NewAtom(6);
+    EXPECT_EQ(mol->NewBond(mine, theirs, 1), nullptr);
+    EXPECT_EQ(mol->NewBond(theirs, nullptr, 1), nullptr);
+    EXPECT_EQ(mol->NewBond(nullptr, theirs, 1), nullptr);
+    // Nothing was created: no bond, no index used, no atom touched.
+    EXPECT_EQ(mol->CountBonds(), 0u);
+    EXPECT_EQ(mol->GetBondIndexLimit(), 0u);
+    EXPECT_EQ(mine->GetExplicitDegree(), 0u);
+    EXPECT_EQ(theirs->GetExplicitDegree(), 0u);
+    XqBondBase* own = mol->NewBond(mine, mol->NewAtom(7), 1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetIndex(), 0u);
+  }
 }

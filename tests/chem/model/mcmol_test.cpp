@@ -302,3 +302,50 @@ TEST(MCMol, ForeignConformersAreRefused) {
   a.PurgeDeletedConfs();
   EXPECT_EQ(a.GetConfIndexLimit(), 1u);
 }
+
+TEST(MCMol, CopyFromOwnConformer) {
+  // Assigning one of its own conformers makes the molecule that conformer
+  // alone, although copying first destroys the old conformers.
+  XqMCMolImplT mol;
+  auto atoms = XqTest::Chain(mol, 2);
+  XqConfBase* second = mol.NewConf();
+  const float xyz[3] = {4, 5, 6};
+  second->SetCoords(atoms[1], xyz);
+  second->SetEnergy(1.5);
+  second->SetDimension(3);
+  second->SetTitle("second");
+  XqMolBase& asMolecule = mol;
+  EXPECT_TRUE(asMolecule.Copy(*second));
+  EXPECT_EQ(mol.CountConfs(), 1u);
+  EXPECT_EQ(mol.CountAtoms(), 2u);
+  EXPECT_EQ(mol.CountBonds(), 1u);
+  auto now = XqTest::Collect(mol.GetAtoms());
+  EXPECT_EQ(CoordsOf(mol, now[1]), (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(CoordsOf(mol, now[0]), (std::vector<float>{0, 0, 0}));
+  EXPECT_FLOAT_EQ(mol.GetEnergy(), 1.5);
+  EXPECT_EQ(mol.GetDimension(), 3u);
+  EXPECT_STREQ(mol.GetTitle(), "second");
+  EXPECT_STREQ(mol.GetActiveConf()->GetTitle(), "second");
+}
+
+TEST(Conformer, OrphanCopyBehindItsParentStaysInBounds) {
+  // A conformer copy made with CreateCopy is not grown when the parent gains
+  // atoms; copying from it and transforming it must stay inside its array.
+  XqMCMolImplT mol;
+  auto atoms = XqTest::Chain(mol, 2);
+  const float xyz[3] = {1, 2, 3};
+  mol.SetCoords(atoms[1], xyz);
+  std::unique_ptr<XqConfBase> orphan(
+      static_cast<const XqConfBase*>(mol.GetActiveConf())->CreateCopy());
+  auto more = XqTest::Chain(mol, 100);  // beyond the orphan's 34 triples
+  XqConfBase* fromOrphan = mol.NewConf(*orphan);
+  EXPECT_EQ(CoordsOf(*fromOrphan, atoms[1]), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(CoordsOf(*fromOrphan, more.back()), (std::vector<float>{0, 0, 0}));
+  XqConfBase* target = mol.NewConf();
+  EXPECT_TRUE(target->Copy(*orphan));
+  EXPECT_EQ(CoordsOf(*target, atoms[1]), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(CoordsOf(*target, more.back()), (std::vector<float>{0, 0, 0}));
+  EXPECT_TRUE(orphan->Transform(XqTranslation(1.0, 0.0, 0.0)));
+  EXPECT_EQ(CoordsOf(*orphan, atoms[1]), (std::vector<float>{2, 2, 3}));
+  EXPECT_EQ(CoordsOf(*orphan, more.back()), (std::vector<float>{1, 0, 0}));
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model_test_util.h"
@@ -223,4 +224,96 @@ TEST(MiniMol, CopyFromGraphKeepsStereoAndRotorCount) {
   EXPECT_EQ(atoms[1]->GetStereo({atoms[2], atoms[0], atoms[4], atoms[5]}, 57), 3u);
   EXPECT_EQ(mini.Count(5), graph.Count(5));
   EXPECT_EQ(mini.Count(5), 2u);
+}
+
+TEST(MiniMol, DeletedBondKeepsItsChainLinks) {
+  // Deleting unlinks the bond from its atoms' chains but leaves its own
+  // links, so a later SetBeginAtom finds the begin link still in use.
+  XqMiniMol mol;
+  XqAtomBase* a = mol.NewAtom(6);
+  XqBondBase* b0 = mol.NewBond(a, mol.NewAtom(6), 1);
+  XqBondBase* b1 = mol.NewBond(a, mol.NewAtom(6), 1);  // begin link: bond 0
+  CaptureStderr();
+  EXPECT_FALSE(b1->SetBeginAtom(a));  // has a begin atom: refused silently
+  EXPECT_EQ(GetCapturedStderr(), "");
+  ASSERT_TRUE(mol.DeleteBond(b1));
+  EXPECT_TRUE(b1->IsDeleted());
+  EXPECT_EQ(b1->GetOrder(), 0u);
+  CaptureStderr();
+  EXPECT_FALSE(b1->SetBeginAtom(a));
+  EXPECT_EQ(GetCapturedStderr(), "Warning: Bond already has valid begin atom\n");
+  EXPECT_TRUE(b1->IsDeleted());
+  EXPECT_EQ(a->GetExplicitDegree(), 1u);
+  EXPECT_EQ(XqTest::Collect(a->GetBonds()), (std::vector<XqBondBase*>{b0}));
+  EXPECT_TRUE(mol.PurgeDeleted());
+  EXPECT_EQ(mol.GetBondIndexLimit(), 1u);
+  EXPECT_EQ(XqTest::Collect(a->GetBonds()), (std::vector<XqBondBase*>{b0}));
+
+  // Clear keeps the links as well.
+  XqBondBase* b2 = mol.NewBond(a, mol.NewAtom(8), 1);  // begin link: bond 0
+  b2->Clear();
+  CaptureStderr();
+  EXPECT_FALSE(b2->SetBeginAtom(a));
+  EXPECT_EQ(GetCapturedStderr(), "Warning: Bond already has valid begin atom\n");
+}
+
+TEST(MiniMol, BondChainIteratorStepsBackFromTheEnd) {
+  for (bool compressed : {false, true}) {
+    XqMiniMol mol;
+    XqAtomBase* centre = mol.NewAtom(6);
+    for (int i = 0; i < 3; ++i) mol.NewBond(centre, mol.NewAtom(6), 1);
+    if (compressed) {
+      ASSERT_TRUE(mol.Compress());
+      centre = XqTest::Collect(mol.GetAtoms())[0];
+    }
+    std::unique_ptr<XqBondIterBase> it(centre->GetBonds());
+    it->Forward(3);
+    ASSERT_FALSE(it->IsValid());
+    // One step back from the end is the last bond of the chain (bond 0).
+    it->Decrement();
+    ASSERT_TRUE(it->IsValid()) << compressed;
+    EXPECT_EQ(it->CurrentPtr()->GetIndex(), 0u);
+    it->Decrement();
+    ASSERT_TRUE(it->IsValid());
+    EXPECT_EQ(it->CurrentPtr()->GetIndex(), 1u);
+    it->Rewind();
+    EXPECT_EQ(it->CurrentPtr()->GetIndex(), 2u);
+    it->Decrement();  // before the head
+    EXPECT_FALSE(it->IsValid());
+    it->ForwardToEnd();
+    ASSERT_TRUE(it->IsValid());
+    EXPECT_EQ(it->CurrentPtr()->GetIndex(), 0u);
+  }
+}
+
+TEST(MiniMol, CopyBeyondTheIndexRoomIsRefused) {
+  // A source with more bonds than 16-bit chain links can address, or an
+  // atom with more bonds than the 8-bit degree holds, is not copied.
+  XqGraphMolImpl chain;
+  auto atoms = XqTest::Chain(chain, XqMiniMol::MaxBondSlots + 2);  // 32768 bonds
+  XqMiniMol mini;
+  CaptureStderr();
+  EXPECT_FALSE(mini.Copy(chain));
+  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_EQ(mini.CountAtoms(), 0u);
+  EXPECT_EQ(mini.CountBonds(), 0u);
+
+  chain.DeleteAtom(atoms.back());  // 32767 bonds fit
+  CaptureStderr();
+  EXPECT_TRUE(mini.Copy(chain));
+  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(mini.CountBonds(), XqMiniMol::MaxBondSlots);
+  XqAtomBase* last = XqTest::Collect(mini.GetAtoms()).back();
+  auto lastBonds = XqTest::Collect(last->GetBonds());
+  ASSERT_EQ(lastBonds.size(), 1u);
+  EXPECT_EQ(lastBonds[0]->GetIndex(), XqMiniMol::MaxBondSlots - 1);
+
+  XqGraphMolImpl star;
+  XqAtomBase* hub = star.NewAtom(6);
+  for (unsigned i = 0; i <= XqMiniMol::MaxAtomDegree; ++i) star.NewBond(hub, star.NewAtom(1), 1);
+  XqMiniMol crowded;
+  CaptureStderr();
+  EXPECT_FALSE(crowded.Copy(star));
+  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_EQ(crowded.CountAtoms(), 0u);
 }

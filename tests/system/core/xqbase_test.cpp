@@ -195,6 +195,40 @@ TEST(XqBase, WholeRecordSetTakesTheFirstRecordsPlace) {
   EXPECT_EQ(t.GetData<int>(10), 4);
 }
 
+// The list object answers the typed and whole-record operations under the
+// same names as the object that owns it.
+TEST(XqBase, ImplementationObjectNamedOperations) {
+  Messages m;
+  Thing t;
+  t.AddData(1, 0);
+  XqBaseImpl& impl = *t.GetImpl();
+  EXPECT_TRUE(impl.SetData(7, 5));
+  EXPECT_TRUE(impl.AddData(7, 6));
+  EXPECT_EQ(impl.GetData<int>(7), 5);
+  EXPECT_EQ(IntRecords(t, 7), (std::vector<int>{5, 6}));
+  EXPECT_TRUE(impl.SetData(7, 9));
+  EXPECT_EQ(IntRecords(t, 7), (std::vector<int>{9, 6}));
+  EXPECT_EQ(impl.GetData<std::string>(8), "");
+
+  const float values[3] = {1.0f, 2.0f, 3.0f};
+  EXPECT_TRUE(impl.AddData(9, values, 3u));
+  EXPECT_EQ(impl.GetData<float*>(9)[2], 3.0f);
+  const float fewer[1] = {4.0f};
+  EXPECT_TRUE(impl.SetData(9, fewer, 1u));
+  EXPECT_EQ(impl.FindData(9)->GetSize(), 1u);
+
+  EXPECT_TRUE(impl.SetData(XqBaseDataT<double>(7, 2.5)));
+  EXPECT_EQ(impl.GetData<double>(7), 2.5);
+  EXPECT_TRUE(impl.AddData(XqBaseDataT<int>(10, 4)));
+  EXPECT_EQ(Tags(t), (std::vector<unsigned>{1, 7, 7, 9, 10}));
+  EXPECT_EQ(m.Text(), "");
+
+  // A typed read of another type: the warning and the shared default.
+  EXPECT_EQ(impl.GetData<int>(7), 0);
+  EXPECT_FALSE(impl.SetData(7, 1));
+  EXPECT_EQ(m.Text(), std::string(mismatch) + mismatch);
+}
+
 TEST(XqBase, MergeWithItselfDoublesTheList) {
   Thing t;
   t.AddData(7, 1);

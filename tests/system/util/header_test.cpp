@@ -201,6 +201,42 @@ TEST(Header, ClassIdentityAndCopies) {
   EXPECT_EQ(dynamic_cast<XqHeader*>(cc.get()), nullptr);
 }
 
+// A header kept as a generic-data value of another object: written by tag
+// or by name, assigned in place on a later write, read back through the
+// object or its list object.
+TEST(Header, HeaderValuedGenericData) {
+  XqContainer holder;
+  const unsigned tag = XqTagIdFor("stored header");
+  EXPECT_TRUE(holder.SetData(tag, Named("first")));
+  EXPECT_EQ(holder.GetData<XqHeader>(tag).GetProgram(), "first");
+  EXPECT_EQ(holder.GetImpl()->GetData<XqHeader>(tag).GetProgram(), "first");
+
+  // A second write changes the stored header in place: still one record,
+  // holding copies of the new header's entries only.
+  XqHeader second = Named("second");
+  second.SetComment("c");
+  EXPECT_TRUE(holder.SetData("stored header", second));
+  EXPECT_EQ(Keys(holder).size(), 1u);
+  const XqHeader& stored = holder.GetData<XqHeader>("stored header");
+  EXPECT_EQ(stored.GetProgram(), "second");
+  EXPECT_EQ(stored.GetComment(), "c");
+  second.SetProgram("changed later");
+  EXPECT_EQ(stored.GetProgram(), "second");
+  XqIter<XqBaseData> record(holder.GetData());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->GetDataType(), XqTypeId<XqHeader>());
+
+  // No record, or one of another type: the shared empty header.
+  EXPECT_FALSE(holder.GetImpl()->GetData<XqHeader>(XqTagIdFor("no such header")).HasAnyData());
+  holder.SetData("an int", 3);
+  StderrCapture capture;
+  EXPECT_FALSE(holder.SetData("an int", Named("x")));
+  EXPECT_FALSE(holder.GetData<XqHeader>("an int").HasAnyData());
+  EXPECT_EQ(holder.GetData<int>("an int"), 3);
+  EXPECT_EQ(capture.Text(), "Warning: data type mismatch found when using generic data\n"
+                            "Warning: data type mismatch found when using generic data\n");
+}
+
 TEST(Version, Constants) {
   EXPECT_EQ(XqChemGetVersion(), 20100330);
   EXPECT_STREQ(XqChemGetRelease(), "1.7.2");

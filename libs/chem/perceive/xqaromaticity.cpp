@@ -1,0 +1,365 @@
+// Aromaticity perception: atom environment classes, pi-electron codes by
+// model, bounded ring searches for 4n+2 cycles.
+#include "xqchem/xqaromaticity.h"
+
+#include <memory>
+#include <vector>
+
+#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqperceivescratch.h"
+
+namespace XqChem {
+
+const XqAromaticityModel XqAromaticModelWide = {{3, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1, 3, 2, 1, 3, 3, 2, 0}};
+const XqAromaticityModel XqAromaticModelDefault = {{3, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 0, 2, 1, 3, 2, 1, 2, 1, 2, 0}};
+const XqAromaticityModel XqAromaticModelCarbonPyridine = {{3, 1, 3, 3, 3, 3, 3, 3, 1, 3, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0}};
+const XqAromaticityModel XqAromaticModelFiveRing = {{3, 1, 3, 3, 3, 3, 3, 3, 1, 2, 3, 3, 2, 1, 2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0}};
+const XqAromaticityModel XqAromaticModelNOxide = {{3, 1, 3, 3, 3, 3, 3, 3, 1, 3, 1, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0}};
+
+namespace {
+
+const unsigned char* ModelId(const XqAromaticityModel* model) {
+  return reinterpret_cast<const unsigned char*>(model);
+}
+
+bool HasOxygenBond(const XqAtomBase& atom, bool doubleOnly) {
+  for (XqBondBase& b : XqBondsOf(atom)) {
+    if (b.IsInRing() || (doubleOnly && b.GetOrder() != 2)) continue;
+    if (b.GetNbr(&atom)->GetAtomicNum() == 8) return true;
+  }
+  return false;
+}
+
+class AromaticSearch {
+ public:
+  enum : unsigned char { Unvisited = 0, Visited = 1, Start = 2, Seed = 3, OnPath = 4 };
+
+  AromaticSearch(XqMolBase& mol, const XqAromaticityModel& model)
+      : m_mol(mol),
+        m_codes(mol.GetAtomIndexLimit(), 3),
+        m_atomMarks(mol.GetAtomIndexLimit(), 0),
+        m_bondMarks(mol.GetBondIndexLimit(), 0),
+        m_states(mol.GetAtomIndexLimit(), 0) {
+    for (XqAtomBase& a : XqAtomsOf(mol)) m_codes[a.GetIndex()] = model.codes[XqAromaticAtomClass(a)];
+  }
+
+  void Prune() {
+    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
+      XqAtomBase* atom = &a;
+      while (atom && m_codes[atom->GetIndex()] != 3) {
+        unsigned count = 0;
+        XqAtomBase* last = nullptr;
+        for (XqBondBase& b : XqBondsOf(*atom)) {
+          if (!b.IsInRing()) continue;
+          XqAtomBase* nbr = b.GetNbr(atom);
+          if (m_codes[nbr->GetIndex()] != 3) {
+            ++count;
+            last = nbr;
+          }
+        }
+        if (count >= 2) break;
+        m_codes[atom->GetIndex()] = 3;
+        atom = count == 1 ? last : nullptr;
+      }
+    }
+  }
+
+  void Run(unsigned maxRing) {
+    MarkStartAtoms();
+    SmallRings();
+    if (maxRing > 10) {
+      for (;;) {
+        if (!ChooseSeeds()) return;
+        if (!SearchSeeds(9)) break;
+      }
+    }
+    if (maxRing > 6) {
+      while (ChooseSeeds() && SearchSeeds(maxRing - 1)) {
+      }
+    }
+  }
+
+  // Excludes atoms that the last pass left inconsistent; true when any was.
+  bool Recheck() {
+    bool excluded = false;
+    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
+      unsigned i = a.GetIndex();
+      if (!m_atomMarks[i]) {
+        m_codes[i] = 3;
+        continue;
+      }
+      for (XqBondBase& b : XqBondsOf(a)) {
+        if (b.GetOrder() == 2 && !m_bondMarks[b.GetIndex()]) {
+          if (m_codes[i] != 3) excluded = true;
+          m_codes[i] = 3;
+          break;
+        }
+      }
+    }
+    return excluded;
+  }
+
+  void ClearMarks() {
+    m_atomMarks.Fill(0);
+    m_bondMarks.Fill(0);
+    m_states.Fill(0);
+  }
+
+  void Apply(bool assignAll) {
+    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
+      bool mark = m_atomMarks[a.GetIndex()] != 0;
+      if (assignAll || mark) a.SetAromatic(mark);
+    }
+    for (XqBondBase& b : XqBondsOf(m_mol)) {
+      bool mark = m_bondMarks[b.GetIndex()] != 0;
+      if (assignAll || mark) b.SetAromatic(mark);
+    }
+  }
+
+ private:
+  struct Frame {
+    std::unique_ptr<XqBondIterBase> bonds;
+    XqAtomBase* atom;
+    XqBondBase* came;
+  };
+
+  // Depth-first walk over ring bonds; each ring closure makes one of its
+  // atoms a start atom.
+  void MarkStartAtoms() {
+    std::vector<Frame> frames;
+    for (XqAtomBase& root : XqAtomsOf(m_mol)) {
+      if (!root.IsInRing() || m_states[root.GetIndex()] != Unvisited) continue;
+      m_states[root.GetIndex()] = Visited;
+      frames.push_back(Frame{std::unique_ptr<XqBondIterBase>(root.GetBonds()), &root, nullptr});
+      while (!frames.empty()) {
+        Frame& f = frames.back();
+        if (!f.bonds->IsValid()) {
+          frames.pop_back();
+          continue;
+        }
+        XqBondBase& b = f.bonds->Current();
+        f.bonds->Increment();
+        if (&b == f.came || !b.IsInRing()) continue;
+        XqAtomBase* atom = f.atom;
+        XqAtomBase* nbr = b.GetNbr(atom);
+        unsigned char& ns = m_states[nbr->GetIndex()];
+        if (ns == Visited) {
+          if (m_codes[nbr->GetIndex()] != 3 && m_codes[atom->GetIndex()] != 3 &&
+              m_states[atom->GetIndex()] != Start)
+            ns = Start;
+        } else if (ns == Unvisited) {
+          ns = Visited;
+          frames.push_back(Frame{std::unique_ptr<XqBondIterBase>(nbr->GetBonds()), nbr, &b});
+        }
+      }
+    }
+  }
+
+  // Exhaustive walk for rings of up to six atoms; marks every qualifying cycle.
+  bool SmallWalk(XqAtomBase& q, const XqBondBase* came, unsigned sum, unsigned steps) {
+    if (&q == m_start) return sum % 4 == 2;
+    unsigned qi = q.GetIndex();
+    if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == Seed) return false;
+    unsigned char saved = m_states[qi];
+    m_states[qi] = Seed;
+    bool any = false;
+    for (XqBondBase& b : XqBondsOf(q)) {
+      if (&b == came || !b.IsInRing()) continue;
+      if (SmallWalk(*b.GetNbr(&q), &b, sum + m_codes[qi], steps - 1)) {
+        m_bondMarks[b.GetIndex()] = 1;
+        any = true;
+      }
+    }
+    m_states[qi] = saved;
+    if (any) m_atomMarks[qi] = 1;
+    return any;
+  }
+
+  void SmallRings() {
+    for (XqAtomBase& s : XqAtomsOf(m_mol)) {
+      unsigned si = s.GetIndex();
+      if (m_states[si] != Start) continue;
+      m_start = &s;
+      bool first = true;
+      for (XqBondBase& b : XqBondsOf(s)) {
+        if (!b.IsInRing()) continue;
+        if (first) {
+          first = false;
+          continue;
+        }
+        if (SmallWalk(*b.GetNbr(&s), &b, m_codes[si], 5)) {
+          m_atomMarks[si] = 1;
+          m_bondMarks[b.GetIndex()] = 1;
+        }
+      }
+    }
+    m_start = nullptr;
+  }
+
+  bool ChooseSeeds() {
+    bool any = false;
+    for (XqBondBase& b : XqBondsOf(m_mol)) {
+      if (!b.IsInRing() || m_bondMarks[b.GetIndex()]) continue;
+      unsigned bi = b.GetBeginAtom()->GetIndex();
+      unsigned ei = b.GetEndAtom()->GetIndex();
+      if (m_codes[bi] == 3 || m_codes[ei] == 3) continue;
+      if (m_states[bi] == Seed || m_states[ei] == Seed) continue;
+      unsigned seed;
+      if (m_atomMarks[bi]) seed = bi;
+      else if (m_atomMarks[ei]) seed = ei;
+      else if (m_states[bi] == Start) seed = bi;
+      else if (m_states[ei] == Start) seed = ei;
+      else continue;
+      m_states[seed] = Seed;
+      any = true;
+    }
+    return any;
+  }
+
+  // One cycle per level: stops at the first qualifying continuation.
+  bool LargeWalk(XqAtomBase& q, const XqBondBase* came, unsigned sum, unsigned steps) {
+    if (&q == m_start) return sum % 4 == 2;
+    unsigned qi = q.GetIndex();
+    if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == OnPath) return false;
+    unsigned char saved = m_states[qi];
+    m_states[qi] = OnPath;
+    bool found = false;
+    for (XqBondBase& b : XqBondsOf(q)) {
+      if (&b == came || !b.IsInRing()) continue;
+      if (LargeWalk(*b.GetNbr(&q), &b, sum + m_codes[qi], steps - 1)) {
+        m_bondMarks[b.GetIndex()] = 1;
+        found = true;
+        break;
+      }
+    }
+    m_states[qi] = saved;
+    if (found) m_atomMarks[qi] = 1;
+    return found;
+  }
+
+  bool FindRings(XqAtomBase& p, unsigned further) {
+    bool any = false;
+    unsigned pi = p.GetIndex();
+    m_start = &p;
+    for (XqBondBase& b : XqBondsOf(p)) {
+      if (!b.IsInRing() || m_bondMarks[b.GetIndex()]) continue;
+      if (LargeWalk(*b.GetNbr(&p), &b, m_codes[pi], further)) {
+        m_bondMarks[b.GetIndex()] = 1;
+        m_atomMarks[pi] = 1;
+        any = true;
+      }
+    }
+    m_start = nullptr;
+    return any;
+  }
+
+  bool SearchSeeds(unsigned further) {
+    bool found = false;
+    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
+      if (m_states[a.GetIndex()] != Seed) continue;
+      if (FindRings(a, further)) found = true;
+      m_states[a.GetIndex()] = Start;
+    }
+    return found;
+  }
+
+  XqMolBase& m_mol;
+  XqScratchArray<unsigned char> m_codes;
+  XqScratchArray<unsigned char> m_atomMarks;
+  XqScratchArray<unsigned char> m_bondMarks;
+  XqScratchArray<unsigned char> m_states;
+  XqAtomBase* m_start = nullptr;
+};
+
+}  // namespace
+
+unsigned XqAromaticAtomClass(const XqAtomBase& atom) {
+  if (!atom.IsInRing()) return 0;
+  unsigned d = atom.GetDegree();
+  if (d >= 4) return 0;
+  int q = atom.GetFormalCharge();
+  unsigned v = atom.GetValence();
+  switch (atom.GetAtomicNum()) {
+    case 6:
+      if (q == 0) {
+        unsigned doubles = 0;
+        XqBondBase* dbl = nullptr;
+        for (XqBondBase& b : XqBondsOf(atom)) {
+          if (b.GetOrder() == 2) {
+            ++doubles;
+            dbl = &b;
+          }
+        }
+        if (doubles != 1) return 0;
+        if (dbl->IsInRing()) return 1;
+        return dbl->GetNbr(&atom)->GetAtomicNum() == 6 ? 2 : 3;
+      }
+      if (q == -1 && v == 3) return d == 2 ? 4 : d == 3 ? 5 : 0;
+      if (q == 1 && v == 3) return d == 2 ? 6 : d == 3 ? 7 : 0;
+      return 0;
+    case 7:
+      if (q == 0 && v == 3) return d == 2 ? 8 : d == 3 ? 9 : 0;
+      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 10;
+      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 11 : 13;
+      if (q == -1 && v == 2) return 12;
+      return 0;
+    case 8:
+      if (q == 0 && v == 2) return 14;
+      if (q == 1 && v == 3 && d == 2) return 15;
+      return 0;
+    case 16:
+      if (q == 0 && v == 2) return 16;
+      if (q == 1 && v == 3 && d == 2) return 17;
+      if (q == 0 && d == 3 && v == 4 && HasOxygenBond(atom, true)) return 18;
+      return 0;
+    case 15:
+      if (q == 0 && v == 3) return d == 2 ? 19 : d == 3 ? 20 : 0;
+      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 21;
+      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 22 : 24;
+      if (q == -1 && v == 2) return 23;
+      return 0;
+    case 34:
+      if (q == 0 && v == 2) return 26;
+      if (q == 1 && v == 3 && d == 2) return 27;
+      return 0;
+    case 52:
+      if (q == 0 && v == 2) return 28;
+      if (q == 1 && v == 3 && d == 2) return 29;
+      return 0;
+    case 33:
+      return (q == 0 && v == 3 && d == 3) ? 30 : 0;
+    default:
+      return 0;
+  }
+}
+
+void XqClearAromaticity(XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol)) a.SetAromatic(false);
+  for (XqBondBase& b : XqBondsOf(mol)) b.SetAromatic(false);
+  mol.SetData(XqMolTag::AromaticityModel, static_cast<const unsigned char*>(nullptr));
+}
+
+void XqPerceiveAromaticity(XqMolBase& mol, const XqAromaticityModel* model, bool assignAll,
+                           unsigned maxRingSize, bool iterate) {
+  if (mol.HasStateFlag(XqMolState::AromaticityPerceived) &&
+      mol.GetData<const unsigned char*>(XqMolTag::AromaticityModel) == ModelId(model))
+    return;
+  mol.SetStateFlag(XqMolState::AromaticityPerceived, true);
+  mol.SetData(XqMolTag::AromaticityModel, ModelId(model));
+  mol.SetStateFlag(XqMolState::ChiralityPerceived, false);
+  if (mol.GetAtomIndexLimit() == 0) return;
+  AromaticSearch search(mol, *model);
+  search.Prune();
+  if (maxRingSize == 0) maxRingSize = mol.CountAtoms();
+  search.Run(maxRingSize);
+  if (iterate) {
+    while (search.Recheck()) {
+      search.Prune();
+      search.ClearMarks();
+      search.Run(maxRingSize);
+    }
+  }
+  search.Apply(assignAll);
+}
+
+}  // namespace XqChem

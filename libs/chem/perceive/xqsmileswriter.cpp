@@ -1,0 +1,536 @@
+// SMILES writer: hydrogen folding, attachment points, the depth-first walk,
+// ring-closure digits and the text of atoms, bonds and components.
+#include <algorithm>
+#include <cstdio>
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqelement.h"
+#include "xqchem/xqhydrogens.h"
+#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqsmileswriterstate.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqChem {
+
+using namespace XqSmilesAtomState;
+namespace F = XqSmilesWriteFlag;
+
+int XqSmilesBondValue(const XqBondBase& bond) {
+  return bond.IsAromatic() ? 3 : 2 * static_cast<int>(bond.GetOrder());
+}
+
+XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFlags)
+    : molecule(&mol),
+      atoms(mol.GetAtomIndexLimit(), XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+      bonds(mol.GetBondIndexLimit(), XqSmilesBondRecord{-1, -1, -1}),
+      atomLimit(mol.GetAtomIndexLimit()),
+      bondLimit(mol.GetBondIndexLimit()),
+      flags(writeFlags) {
+  std::fill(std::begin(ringDigits), std::end(ringDigits), -1);
+  order.reserve(mol.CountAtoms());
+}
+
+XqSmilesWriterState::~XqSmilesWriterState() { FreeRingProfiles(); }
+
+void XqSmilesWriterState::FreeRingProfiles() {
+  for (XqSmilesAtomRecord& r : atoms) {
+    if (r.ringProfileLength > 2) delete[] r.ringProfile;
+    r.ringProfile = nullptr;
+    r.ringProfileLength = 0;
+  }
+}
+
+void XqSmilesWriterState::KeepAllHydrogens() {
+  for (const XqAtomBase& a : XqAtomsOf(*molecule))
+    Atom(&a).hydrogenCount = static_cast<std::uint8_t>(a.GetImplicitHCount());
+}
+
+void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo) {
+  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
+    XqSmilesAtomRecord& rec = Atom(&a);
+    rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
+    if (rec.hydrogenCount != 0 || a.GetAtomicNum() != 1) continue;
+    if ((flags & F::AtomMaps) && a.GetMapIndex() != 0) continue;
+    if (a.GetFormalCharge() != 0 || (isotopes && a.GetIsotope() != 0)) continue;
+    if (a.GetExplicitDegree() != 1) continue;
+    XqBondBase* bond = XqFirstBond(a);
+    if (!bond || bond->GetOrder() != 1) continue;
+    XqAtomBase* n = bond->GetNbr(&a);
+    if (atomStereo && XqAtomStereoNeedsHydrogen(*n)) continue;
+    if (bondStereo && XqBondStereoNeedsHydrogen(*n)) continue;
+    rec.state = FoldedHydrogen;
+    XqSmilesAtomRecord& nr = Atom(n);
+    nr.hydrogenCount = static_cast<std::uint8_t>(nr.hydrogenCount + 1);
+    Bond(bond).walkOrigin = -2;
+  }
+}
+
+namespace {
+bool IsAttachmentDummy(const XqAtomBase& a) {
+  return a.GetAtomicNum() == 0 && a.GetMapIndex() != 0 && a.GetExplicitDegree() == 1;
+}
+}  // namespace
+
+void XqSmilesWriterState::MarkAttachmentPoints() {
+  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
+    if (!IsAttachmentDummy(a)) continue;
+    XqBondBase* bond = XqFirstBond(a);
+    if (IsAttachmentDummy(*bond->GetNbr(&a))) continue;
+    Atom(&a).state = HiddenAttachment;
+    Bond(bond).walkOrigin = -3;
+  }
+}
+
+void XqSmilesWriterState::FillOrderWithUnwritten() {
+  order.clear();
+  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
+    std::uint8_t s = Atom(&a).state;
+    if (s == New || s == HiddenAttachment) order.push_back(&a);
+  }
+  orderCount = static_cast<unsigned>(order.size());
+}
+
+namespace {
+int CompareRoles(XqSmilesWriterState&, const XqAtomBase* a, const XqAtomBase* b) {
+  unsigned ra = a->GetReactionRole(), rb = b->GetReactionRole();
+  return ra < rb ? -1 : ra > rb ? 1 : 0;
+}
+}  // namespace
+
+void XqSmilesWriterState::OrderAsInput() {
+  FillOrderWithUnwritten();
+  if (molecule->IsReaction() && orderCount > 1) SortClass(order.data(), orderCount, CompareRoles);
+  for (unsigned i = 0; i < orderCount; ++i) Atom(order[i]).classIndex = static_cast<int>(i);
+  nextAtomNumber = nextBondNumber = 1;
+  for (unsigned i = 0; i < orderCount; ++i) {
+    XqSmilesAtomRecord& r = Atom(order[i]);
+    if (r.state != New) continue;
+    r.state = Visited;
+    r.walkNumber = nextAtomNumber++;
+    NumberWalk(order[i]);
+  }
+}
+
+int XqSmilesWriterState::CountVisitedNeighbours(const XqAtomBase& atom) {
+  int n = 0;
+  for (const XqAtomBase& nbr : XqNbrsOf(atom))
+    if (Atom(&nbr).state == Visited) ++n;
+  return n;
+}
+
+bool XqSmilesWriterState::PreferBond(const XqBondBase* c, const XqBondBase* b,
+                                     const XqAtomBase* from) {
+  const XqAtomBase* cn = c->GetNbr(from);
+  const XqAtomBase* bn = b->GetNbr(from);
+  bool cClosure = Atom(cn).state != New;
+  bool bClosure = Atom(bn).state != New;
+  if (cClosure != bClosure) return cClosure;
+  int cv = XqSmilesBondValue(*c), bv = XqSmilesBondValue(*b);
+  if (cv != bv) return cv > bv;
+  if (c->IsInRing() != b->IsInRing()) return c->IsInRing();
+  if (c->IsInRing()) {
+    int cc = CountVisitedNeighbours(*cn), bc = CountVisitedNeighbours(*bn);
+    if (cc != bc) return cc > bc;
+  }
+  return Atom(cn).classIndex < Atom(bn).classIndex;
+}
+
+void XqSmilesWriterState::NumberWalk(const XqAtomBase* atom) {
+  const XqAtomBase* a = atom;
+  for (;;) {
+    const XqBondBase* best = nullptr;
+    unsigned candidates = 0;
+    for (const XqBondBase& b : XqBondsOf(*a)) {
+      if (Bond(&b).walkOrigin != -1) continue;
+      ++candidates;
+      if (!best || PreferBond(&b, best, a)) best = &b;
+    }
+    if (!best) return;
+    XqSmilesBondRecord& br = Bond(best);
+    br.walkOrigin = static_cast<int>(a->GetIndex());
+    br.walkNumber = nextBondNumber++;
+    const XqAtomBase* n = best->GetNbr(a);
+    XqSmilesAtomRecord& nr = Atom(n);
+    if (candidates > 1) {
+      if (nr.state == New) {
+        nr.state = Visited;
+        nr.walkNumber = nextAtomNumber++;
+        NumberWalk(n);
+      }
+      continue;
+    }
+    if (nr.state != New) return;
+    nr.state = Visited;
+    nr.walkNumber = nextAtomNumber++;
+    a = n;
+  }
+}
+
+bool XqSmilesWriterState::IsWalkRoot(const XqAtomBase& atom) {
+  int own = Atom(&atom).walkNumber;
+  for (const XqAtomBase& n : XqNbrsOf(atom)) {
+    int w = Atom(&n).walkNumber;
+    if (w != 0 && w < own) return false;
+  }
+  return true;
+}
+
+int XqSmilesWriterState::AllocateRingDigit(int bondIndex) {
+  int d = 0;
+  if (digitCounter < 9) {
+    d = ++digitCounter;
+  } else {
+    for (int i = 1; i < 100; ++i) {
+      if (ringDigits[i] == -1) {
+        d = i;
+        break;
+      }
+    }
+  }
+  if (d != 0) ringDigits[d] = bondIndex;
+  else digitOverflow = true;
+  return d;
+}
+
+int XqSmilesWriterState::FindRingDigit(int bondIndex) const {
+  for (int i = 1; i < 100; ++i)
+    if (ringDigits[i] == bondIndex) return i;
+  return 0;
+}
+
+namespace {
+void AppendDigit(std::string& text, int d) {
+  if (d < 10) {
+    text.push_back(static_cast<char>('0' + d));
+  } else {
+    text.push_back('%');
+    text.push_back(static_cast<char>('0' + d / 10));
+    text.push_back(static_cast<char>('0' + d % 10));
+  }
+}
+
+bool NeedsBrackets(unsigned z, unsigned v, unsigned h, bool lower) {
+  switch (z) {
+    case 0: return h > 0;
+    case 5: return v < 3 || (v > 3 && h > 0);
+    case 6: return v < 4 || (v > 4 && h > 0);
+    case 7:
+    case 15:
+      if (v <= 2 || v == 4) return true;
+      if (v == 3) return lower && h > 0;
+      if (v == 5) return h >= 2;
+      return h > 0;
+    case 8: return v < 2 || (v > 2 && h > 0);
+    case 16:
+      if (v <= 1 || v == 3 || v == 5) return true;
+      if (v == 2) return false;
+      if (v == 4 || v == 6) return h >= 2;
+      return h > 0;
+    case 9:
+    case 17:
+    case 35:
+    case 53: return v == 0 || (v > 1 && h > 0);
+    default: return true;
+  }
+}
+}  // namespace
+
+void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
+  unsigned z = atom.GetAtomicNum();
+  char buffer[64];
+  if (z == 0 && (flags & F::RGroups) && atom.GetMapIndex() != 0) {
+    std::snprintf(buffer, sizeof buffer, "[R%d]", static_cast<int>(atom.GetMapIndex()));
+    text += buffer;
+    return;
+  }
+  if (z == 0 && (flags & F::AtomNames) && atom.GetName()[0] != '\0') {
+    std::snprintf(buffer, sizeof buffer, "[%.12s]", atom.GetName());
+    text += buffer;
+    return;
+  }
+  unsigned isotope = (flags & F::Isotopes) ? atom.GetIsotope() : 0;
+  unsigned map = (flags & F::AtomMaps) ? atom.GetMapIndex() : 0;
+  int charge = atom.GetFormalCharge();
+  const char* symbol = XqElementSymbol(z);
+  char numbered[16];
+  bool lower = false;
+  if (symbol[0] == '\0') {
+    if (z == 0) {
+      symbol = "*";
+    } else {
+      std::snprintf(numbered, sizeof numbered, "#%u", z);
+      symbol = numbered;
+    }
+  } else {
+    lower = atom.IsAromatic() && !(flags & F::NoAromaticCase);
+  }
+  if (h >= 2) chirality = 0;
+  bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
+                  NeedsBrackets(z, atom.GetValence(), h, lower);
+  if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
+  if (!brackets) {
+    text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
+    text += symbol + 1;
+    return;
+  }
+  text.push_back('[');
+  if (isotope != 0) text += std::to_string(isotope);
+  text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
+  text += symbol + 1;
+  if (chirality != 0) {
+    text.push_back('@');
+    if (chirality == 2) text.push_back('@');
+  }
+  if (h >= 1) {
+    text.push_back('H');
+    if (h >= 2) text += std::to_string(h);
+  }
+  if (charge > 0) {
+    text.push_back('+');
+    if (charge >= 2) text += std::to_string(charge);
+  } else if (charge < 0) {
+    text.push_back('-');
+    if (charge <= -2) text += std::to_string(-charge);
+  }
+  if (map != 0) {
+    text.push_back(':');
+    text += std::to_string(map);
+  }
+  text.push_back(']');
+}
+
+int XqSmilesWriterState::DirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from) const {
+  int d = bonds[bond.GetIndex()].direction;
+  if (d == -1 || bond.GetBeginAtom() == from) return d;
+  return d == 1 ? 2 : 1;
+}
+
+void XqSmilesWriterState::SetDirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from,
+                                               int value) {
+  if (bond.GetBeginAtom() != from) value = value == 1 ? 2 : 1;
+  Bond(&bond).direction = value;
+}
+
+void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction) {
+  if (direction == 1) {
+    text.push_back('\\');
+    return;
+  }
+  if (direction == 2) {
+    text.push_back('/');
+    return;
+  }
+  bool noCase = (flags & F::NoAromaticCase) != 0;
+  if (bond.IsAromatic() && !noCase) return;
+  switch (bond.GetOrder()) {
+    case 1: {
+      if (noCase) return;
+      const XqAtomBase* a = bond.GetBeginAtom();
+      const XqAtomBase* b = bond.GetEndAtom();
+      if (a->IsAromatic() && b->IsAromatic() &&
+          (bond.IsInRing() || (!a->IsInRing() && !b->IsInRing())))
+        text.push_back('-');
+      return;
+    }
+    case 2: text.push_back('='); return;
+    case 3: text.push_back('#'); return;
+    case 4: text.push_back('$'); return;
+    default: return;
+  }
+}
+
+void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBase* from) {
+  const XqAtomBase* a = atom;
+  const XqAtomBase* f = from;
+  // This level's bonds live in m_bondStack from `base` on (deeper levels
+  // push above it and pop before returning).
+  const std::size_t base = m_bondStack.size();
+  for (;;) {
+    int ai = static_cast<int>(a->GetIndex());
+    XqSmilesAtomRecord& ar = Atom(a);
+    if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
+    WriteAtomLabel(*a, ar.hydrogenCount, ar.chirality);
+
+    m_bondStack.resize(base);
+    for (const XqBondBase& b : XqBondsOf(*a)) m_bondStack.push_back(&b);
+    const std::size_t end = m_bondStack.size();
+
+    // Attachment points, by ascending map index.
+    unsigned lastMap = 0;
+    for (;;) {
+      const XqBondBase* pick = nullptr;
+      unsigned pickMap = 0;
+      for (std::size_t k = base; k < end; ++k) {
+        const XqBondBase* b = m_bondStack[k];
+        if (Bond(b).walkOrigin != -3) continue;
+        unsigned m = b->GetNbr(a)->GetMapIndex();
+        if (m > lastMap && (!pick || m < pickMap)) {
+          pick = b;
+          pickMap = m;
+        }
+      }
+      if (!pick) break;
+      text.push_back('&');
+      WriteBondSymbol(*pick, DirectionSeenFrom(*pick, a));
+      if (pickMap < 10) {
+        text.push_back(static_cast<char>('0' + pickMap));
+      } else {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%%%02u", pickMap % 100);
+        text += buffer;
+      }
+      lastMap = pickMap;
+    }
+
+    // Ring closures closed here, then those opened here, by walk number.
+    for (int pass = 0; pass < 2; ++pass) {
+      int last = 0;
+      for (;;) {
+        const XqBondBase* pick = nullptr;
+        int pickNumber = 0;
+        for (std::size_t k = base; k < end; ++k) {
+          const XqBondBase* b = m_bondStack[k];
+          const XqSmilesBondRecord& br = Bond(b);
+          if (br.walkOrigin < 0 || br.walkNumber <= last) continue;
+          std::uint8_t ns = Atom(b->GetNbr(a)).state;
+          bool match = pass == 0 ? (br.walkOrigin == ai && ns == Written)
+                                 : (br.walkOrigin != ai && ns == Visited);
+          if (!match) continue;
+          if (!pick || br.walkNumber < pickNumber) {
+            pick = b;
+            pickNumber = br.walkNumber;
+          }
+        }
+        if (!pick) break;
+        last = pickNumber;
+        int bi = static_cast<int>(pick->GetIndex());
+        if (pass == 0) {
+          int d = FindRingDigit(bi);
+          ringDigits[d] = -1;
+          AppendDigit(text, d);
+        } else {
+          WriteBondSymbol(*pick, DirectionSeenFrom(*pick, a));
+          AppendDigit(text, AllocateRingDigit(bi));
+        }
+      }
+    }
+
+    // Children, by walk number: branches in parentheses, the last one
+    // continues the chain. Keep only the children in this level's slots.
+    std::size_t children = base;
+    for (std::size_t k = base; k < end; ++k) {
+      const XqBondBase* b = m_bondStack[k];
+      if (Bond(b).walkOrigin == ai && Atom(b->GetNbr(a)).state == Visited)
+        m_bondStack[children++] = b;
+    }
+    m_bondStack.resize(children);
+    std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
+              [this](const XqBondBase* x, const XqBondBase* y) {
+                return Bond(x).walkNumber < Bond(y).walkNumber;
+              });
+    if (children == base) {
+      m_bondStack.resize(base);
+      return;
+    }
+    for (std::size_t k = base; k + 1 < children; ++k) {
+      const XqBondBase* b = m_bondStack[k];
+      const XqAtomBase* n = b->GetNbr(a);
+      text.push_back('(');
+      Atom(n).state = Written;
+      WriteBondSymbol(*b, DirectionSeenFrom(*b, a));
+      WriteComponent(n, a);
+      text.push_back(')');
+    }
+    const XqBondBase* child = m_bondStack[children - 1];
+    Atom(child->GetNbr(a)).state = Written;
+    WriteBondSymbol(*child, DirectionSeenFrom(*child, a));
+    f = a;
+    a = child->GetNbr(a);
+  }
+}
+
+bool XqSmilesWriterState::WriteAll(XqSmilesWalkPair* walk) {
+  m_walk = walk;
+  m_walkCount = 0;
+  unsigned roleCount = molecule->IsReaction() ? 1 : 0;
+  bool separatorDue = false;
+  for (unsigned i = 0; i < orderCount; ++i) {
+    const XqAtomBase* s = order[i];
+    XqSmilesAtomRecord& r = Atom(s);
+    if (r.state != Visited) continue;
+    while (roleCount < s->GetReactionRole()) {
+      text.push_back('>');
+      ++roleCount;
+      separatorDue = false;
+    }
+    digitCounter = 0;
+    if (separatorDue) text.push_back('.');
+    r.state = Written;
+    WriteComponent(s, nullptr);
+    separatorDue = true;
+  }
+  if (roleCount == 1) text += ">>";
+  else if (roleCount == 2) text.push_back('>');
+  return !digitOverflow;
+}
+
+bool XqSmilesWriterState::HasAnyAtomStereo() const {
+  for (const XqAtomBase& a : XqAtomsOf(*molecule))
+    if (a.HasStereoSpecified(65)) return true;
+  return false;
+}
+
+bool XqSmilesWriterState::HasAnyBondStereo() const {
+  for (const XqBondBase& b : XqBondsOf(*molecule))
+    if (b.HasStereoSpecified(65)) return true;
+  return false;
+}
+
+bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags, XqSmilesWalkPair* walk) {
+  out.clear();
+  if (mol.CountAtoms() == 0) return true;
+  XqSmilesWriterState state(mol, flags);
+  if (flags & F::AtomStereo) state.atomStereoPresent = state.HasAnyAtomStereo();
+  if (flags & F::BondStereo) state.bondStereoPresent = state.HasAnyBondStereo();
+  if (flags & F::Hydrogens)
+    state.KeepAllHydrogens();
+  else
+    state.FoldHydrogens(flags & F::Isotopes, flags & F::AtomStereo, flags & F::BondStereo);
+  if (flags & F::AttachmentPoints) state.MarkAttachmentPoints();
+  if (flags & F::Canonical)
+    state.OrderCanonically(flags);
+  else
+    state.OrderAsInput();
+  if ((flags & F::AtomStereo) && state.atomStereoPresent) state.AssignAtomStereo(mol);
+  if ((flags & F::BondStereo) && state.bondStereoPresent) state.AssignBondDirections(mol);
+  if (walk) std::fill(walk, walk + state.atomLimit, XqSmilesWalkPair{nullptr, nullptr});
+  if (!state.WriteAll(walk)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unable to write SMILES: more than 99 ring closures open at once");
+    return false;
+  }
+  out.swap(state.text);
+  return true;
+}
+
+std::string XqSmilesOf(const XqMolBase& mol, unsigned flags) {
+  std::string out;
+  XqSmilesOf(out, mol, flags);
+  return out;
+}
+
+void XqWriteCanonicalSmiles(std::string& out, const XqMolBase& mol) { XqSmilesOf(out, mol, 0x64); }
+std::string XqWriteCanonicalSmiles(const XqMolBase& mol) { return XqSmilesOf(mol, 0x64); }
+void XqWriteCanonicalIsomericSmiles(std::string& out, const XqMolBase& mol) {
+  XqSmilesOf(out, mol, 0x7d);
+}
+std::string XqWriteCanonicalIsomericSmiles(const XqMolBase& mol) { return XqSmilesOf(mol, 0x7d); }
+void XqWriteSmilesWithWalk(std::string& out, const XqMolBase& mol, XqSmilesWalkPair* walk) {
+  XqSmilesOf(out, mol, 0x24, walk);
+}
+
+bool XqSameCanonicalSmiles(const XqMolBase& a, const XqMolBase& b) {
+  return XqWriteCanonicalSmiles(a) == XqWriteCanonicalSmiles(b);
+}
+
+}  // namespace XqChem

@@ -1,0 +1,98 @@
+// Double-bond stereo of a SMARTS pattern from the directional marks ("/",
+// "\") on the single bonds around each double bond.
+#include "xqchem/xqexpranalysis.h"
+#include "xqsmartsreader.h"
+
+namespace XqChem {
+
+namespace {
+
+constexpr int kContradiction = 999;
+
+// First neighbour of end other than skip, passing over a hydrogen when a
+// later neighbour is neither skip nor a hydrogen.
+XqAtomBase* ReferenceNbr(const XqAtomBase* end, const XqAtomBase* skip) {
+  XqAtomBase* first = nullptr;
+  for (XqSystem::XqIter<XqAtomBase> n(end->GetAtoms()); n; ++n) {
+    XqAtomBase* a = n.operator->();
+    if (a == skip) continue;
+    if (!first) {
+      first = a;
+      if (a->GetAtomicNum() != 1) return first;
+    } else if (a->GetAtomicNum() != 1) {
+      return a;
+    }
+  }
+  return first;
+}
+
+int Reverse(int m) { return m == 1 ? 2 : m == 2 ? 1 : m; }
+
+// Folds "?" marks onto plain ones, recording that one was seen.
+int Normalise(int m, char& query) {
+  if (m == 5 || m == 6) query = 1;
+  if (m == 5) return 1;
+  if (m == 6) return 2;
+  return m;
+}
+
+}  // namespace
+
+int XqBondStereoMark(const XqExprBase* e) {
+  if (!e) return 0;
+  if (e->GetType() == XqExprType::Stereo) return static_cast<const XqStereoExpr*>(e)->GetValue();
+  if (e->GetType() != XqExprType::And) return 0;
+  auto* b = static_cast<const XqBinaryExpr*>(e);
+  if (const int m = XqBondStereoMark(b->GetRight())) return m;
+  return XqBondStereoMark(b->GetLeft());
+}
+
+void XqAssignDirectionalBondStereo(XqQMolBase& query, std::vector<int>& marks) {
+  std::vector<char> queried(marks.size(), 0);
+  for (XqSystem::XqIter<XqBondBase> d(query.GetBonds()); d; ++d) {
+    int order = 0;
+    if (!XqImpliedBondOrder(XqExprOf(d.operator->()), &order)->IsTrue() || order != 2) continue;
+    XqAtomBase* b = d->GetBeginAtom();
+    XqAtomBase* e = d->GetEndAtom();
+    if (!b || !e) continue;
+    const XqAtomBase* refB = ReferenceNbr(b, e);
+    const XqAtomBase* refE = ReferenceNbr(e, b);
+    const unsigned di = d->GetIndex();
+    for (XqSystem::XqIter<XqBondBase> f(b->GetBonds()); f; ++f) {
+      if (f.operator->() == d.operator->() || marks[f->GetIndex()] == 0) continue;
+      for (XqSystem::XqIter<XqBondBase> g(e->GetBonds()); g; ++g) {
+        if (g.operator->() == d.operator->() || marks[g->GetIndex()] == 0) continue;
+        if (!refB || !refE) continue;
+        int m1 = Normalise(marks[f->GetIndex()], queried[di]);
+        if (f->GetEndAtom() != b) m1 = Reverse(m1);
+        int m2 = Normalise(marks[g->GetIndex()], queried[di]);
+        if (g->GetBeginAtom() != e) m2 = Reverse(m2);
+        int v = m1 == m2 ? 4 : 3;
+        const bool firstRef = f->GetNbr(b) == refB;
+        const bool secondRef = g->GetNbr(e) == refE;
+        if (firstRef != secondRef) v = v == 3 ? 4 : 3;
+        if (marks[di] != 0 && marks[di] != v)
+          marks[di] = kContradiction;
+        else
+          marks[di] = v;
+      }
+    }
+  }
+  for (XqSystem::XqIter<XqBondBase> d(query.GetBonds()); d; ++d) {
+    const unsigned di = d->GetIndex();
+    XqQBase* q = XqQueryPart(d.operator->());
+    if (marks[di] == 3 || marks[di] == 4) {
+      const int value = queried[di] ? marks[di] + 4 : marks[di];
+      const XqExprBase* old = q->GetExpr();
+      XqExprBase* e = new XqAndExpr(old ? old->CreateCopy() : nullptr, new XqStereoExpr(value));
+      q->SetExpr(e);
+      delete e;
+    } else if (marks[di] == kContradiction) {
+      XqExprBase* e = new XqNotExpr(new XqConstExpr());
+      q->SetExpr(e);
+      delete e;
+    }
+  }
+}
+
+}  // namespace XqChem

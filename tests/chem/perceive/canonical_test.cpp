@@ -1,0 +1,173 @@
+// Canonical SMILES: independence of the input atom order, the ring
+// skeleton keys of the numbering table, canonical stereo.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "perceive_test_util.h"
+#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqsmiles.h"
+
+using namespace XqChem;
+using XqTest::Read;
+using XqTest::ShuffleAtoms;
+using XqTest::Write;
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& relative) {
+  const char* root = std::getenv("NOMCRAFT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/" + relative);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+TEST(CanonicalSmiles, SimpleMoleculesIndependentOfInputOrder) {
+  const struct {
+    const char* a;
+    const char* b;
+    const char* expected;
+  } cases[] = {
+      {"C(C)(C)(C)C", "CC(C)(C)C", "CC(C)(C)C"},
+      {"O=C(C)C", "CC(=O)C", "CC(=O)C"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Write(*Read(c.a), 0x40), c.expected) << c.a;
+    EXPECT_EQ(Write(*Read(c.b), 0x40), c.expected) << c.b;
+  }
+}
+
+TEST(CanonicalSmiles, NaphthaleneSkeleton) {
+  EXPECT_EQ(Write(*Read("*12*****1****2"), 0x40), "*1***2*****2*1");
+}
+
+TEST(CanonicalSmiles, RingSkeletonKeysReproduceThemselves) {
+  std::vector<std::string> keys = ReadLines("tests/chem/perceive/data/ring_skeleton_keys.txt");
+  ASSERT_EQ(keys.size(), 151u);
+  unsigned failures = 0;
+  for (const std::string& key : keys) {
+    XqGraphMol mol = Read(key);
+    std::string out = Write(*mol, 0x40);
+    EXPECT_EQ(out, key);
+    if (out != key) ++failures;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      XqGraphMol shuffled = Read(key);
+      ShuffleAtoms(*shuffled, seed * 7919 + key.size());
+      std::string s = Write(*shuffled, 0x40);
+      EXPECT_EQ(s, key) << "seed " << seed;
+      if (s != key) {
+        ++failures;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0u);
+}
+
+TEST(CanonicalSmiles, ShuffleReallyReordersAtoms) {
+  // The non-canonical writer follows the input order, so shuffles show up.
+  std::string key = "*1***2*****2*1";
+  unsigned different = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    XqGraphMol m = Read("CC(=O)Nc1ccc(O)cc1");
+    ShuffleAtoms(*m, seed);
+    if (Write(*m, 0) != "CC(=O)Nc1ccc(O)cc1") ++different;
+  }
+  EXPECT_GT(different, 5u);
+}
+
+TEST(CanonicalStereo, EnantiomersDifferOnlyInMark) {
+  std::string l = Write(*Read("C[C@@H](N)C(=O)O"), 0x59);
+  std::string d = Write(*Read("C[C@H](N)C(=O)O"), 0x59);
+  EXPECT_NE(l, d);
+  ASSERT_EQ(l.size() + (l.find("@@") != std::string::npos ? 0 : 1),
+            d.size() + (d.find("@@") != std::string::npos ? 0 : 1));
+  std::string strippedL = l, strippedD = d;
+  for (std::string* s : {&strippedL, &strippedD}) {
+    std::string out;
+    for (char c : *s)
+      if (c != '@') out.push_back(c);
+    *s = out;
+  }
+  EXPECT_EQ(strippedL, strippedD);
+  // Same text from other spellings of the same enantiomer.
+  EXPECT_EQ(Write(*Read("N[C@H](C)C(=O)O"), 0x59), l);
+  EXPECT_EQ(Write(*Read("OC(=O)[C@H](N)C"), 0x59), l);
+}
+
+TEST(CanonicalStereo, InputOrderIndependence) {
+  const char* groups[][3] = {
+      {"C[C@@H](Br)[C@@H](Br)C", "C[C@H](Br)[C@H](Br)C", "Br[C@@H](C)[C@@H](C)Br"},  // meso
+      {"C/C=C/C", "C(\\C)=C/C", "C/C=C/C"},                                             // trans
+      {"C/C=C\\C", "C(/C)=C/C", "C/C=C\\C"},                                            // cis
+      {"C[C@H]1CC[C@@H](C)CC1", "C[C@@H]1CC[C@H](C)CC1", "C1C[C@@H](C)CC[C@H]1C"},  // cis-1,4
+      {"C[C@H]1CC[C@H](C)CC1", "C[C@@H]1CC[C@@H](C)CC1", "C1C[C@H](C)CC[C@H]1C"},    // trans-1,4
+  };
+  std::vector<std::string> texts;
+  for (const auto& group : groups) {
+    std::string first = Write(*Read(group[0]), 0x59);
+    for (const char* smiles : group) {
+      EXPECT_EQ(Write(*Read(smiles), 0x59), first) << smiles;
+      for (unsigned seed = 1; seed <= 10; ++seed) {
+        XqGraphMol m = Read(smiles);
+        ShuffleAtoms(*m, seed);
+        EXPECT_EQ(Write(*m, 0x59), first) << smiles << " seed " << seed;
+      }
+    }
+    texts.push_back(first);
+  }
+  EXPECT_NE(texts[1], texts[2]);
+  EXPECT_NE(texts[3], texts[4]);
+}
+
+TEST(CanonicalStereo, ReorderingKeepsStereo) {
+  for (const char* smiles : {"C[C@@H](N)C(=O)O", "F/C=C/C[C@H](Cl)CC/C=C\\Br",
+                             "O[C@H]1[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H]1O"}) {
+    XqGraphMol m = Read(smiles);
+    std::string before = Write(*m, 0x59);
+    struct Reading {
+      XqAtomBase* atom;
+      std::vector<XqAtomBase*> nbrs;
+      unsigned value;
+    };
+    std::vector<Reading> readings;
+    for (XqAtomBase& a : XqAtomsOf(*m)) {
+      if (!a.HasStereoSpecified(57)) continue;
+      Reading r{&a, {}, 0};
+      for (XqAtomBase& n : XqNbrsOf(a)) r.nbrs.push_back(&n);
+      r.value = a.GetStereo(r.nbrs, 57);
+      readings.push_back(r);
+    }
+    XqOrderAtomsCanonically(*m);
+    XqOrderBondsByAtomOrder(*m);
+    for (const Reading& r : readings) EXPECT_EQ(r.atom->GetStereo(r.nbrs, 57), r.value) << smiles;
+    EXPECT_EQ(Write(*m, 0x59), before) << smiles;
+  }
+  XqGraphMol one = Read("C");
+  XqOrderAtomsCanonically(*one);
+  EXPECT_EQ(one->CountAtoms(), 1u);
+}
+
+TEST(CanonicalSmiles, PartitionSeparatesInvariants) {
+  // More hydrogens first, ring atom before chain atom, isotopes with 0x41.
+  EXPECT_EQ(Write(*Read("OCC"), 0x40), "CCO");
+  EXPECT_EQ(Write(*Read("[13CH3]C"), 0x41), "C[13CH3]");
+  EXPECT_EQ(Write(*Read("C[13CH3]"), 0x41), "C[13CH3]");
+  EXPECT_EQ(Write(*Read("[*:2]C[*:1]"), 0x44), "[R1]C[R2]");
+  EXPECT_EQ(Write(*Read("[*:1]C[*:2]"), 0x44), "[R1]C[R2]");
+  EXPECT_EQ(Write(*Read("C1CCC2CCCC2C1"), 0x40), Write(*Read("C1CC2CCCC2CC1"), 0x40));
+  std::string a, b;
+  XqWriteCanonicalSmiles(a, *Read("OCC"));
+  EXPECT_EQ(a, "CCO");
+  EXPECT_TRUE(XqSameCanonicalSmiles(*Read("OCC"), *Read("C(O)C")));
+  EXPECT_EQ(XqWriteCanonicalIsomericSmiles(*Read("C[C@@H](N)C(=O)O")),
+            Write(*Read("C[C@@H](N)C(=O)O"), 0x7d));
+}

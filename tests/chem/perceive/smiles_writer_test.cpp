@@ -1,0 +1,147 @@
+// SMILES writer: atom labels, bonds, ring digits, components, reactions,
+// flags, and the stereo marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "perceive_test_util.h"
+#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqsmiles.h"
+
+using namespace XqChem;
+using XqTest::AtomAt;
+using XqTest::BondBetween;
+using XqTest::CaptureWarnings;
+using XqTest::Read;
+using XqTest::Write;
+
+TEST(SmilesWriter, InputOrderTexts) {
+  const struct {
+    const char* in;
+    unsigned flags;
+    const char* out;
+  } cases[] = {
+      {"CCO", 0, "CCO"},
+      {"C1CC1C2CC2", 0, "C1CC1C2CC2"},
+      {"c1ccc(cc1)O", 0, "c1ccc(cc1)O"},
+      {"c1ccccc1", 0, "c1ccccc1"},
+      {"c1ccccc1", 0x80, "C=1C=CC=CC1"},
+      {"[Fe+2]", 0, "[Fe+2]"},
+      {"[H][H]", 0, "[HH]"},
+      {"[H]", 0, "[H]"},
+      {"C[*:1]", 0x200, "C&1"},
+      {"C=[*:1]", 0x200, "C&=1"},
+      {"[*:1][*:2]", 0x200, "**"},
+      {"[NH4+]", 0, "[NH4+]"},
+      {"[13CH4]", 0x1, "[13CH4]"},
+      {"[13CH4]", 0, "C"},
+      {"[CH3:2]C", 0x20, "[CH3:2]C"},
+      {"c1cc[nH]c1", 0, "c1cc[nH]c1"},
+      {"[Na+].[Cl-]", 0, "[Na+].[Cl-]"},
+      {"CC>>CO", 0, "CC>>CO"},
+      {"CC>>", 0, "CC>>"},
+      {">>CO", 0, ">>CO"},
+      {"CC>O>CO", 0, "CC>O>CO"},
+      {"c1ccccc1-c1ccccc1", 0, "c1ccccc1c2ccccc2"},
+      {"c1cc-2ccc1-2", 0, "c1cc-2ccc12"},
+      {"*", 0, "*"},
+      {"[*H]", 0, "[*H]"},
+      {"[#112]", 0, "[#112]"},
+      {"[R3]C", 0x4, "[R3]C"},
+      {"[Abcdefghijklmnop]", 0x100, "[Abcdefghijkl]"},
+      {"C", 0x400, "[CH4]"},
+      {"[C+2]", 0, "[C+2]"},
+      {"C#N", 0, "C#N"},
+      {"C1CCCCCCCCCCCCC1", 0, "C1CCCCCCCCCCCCC1"},
+      {"C12CCC1C2C3CC3C4CC4C5CC5C6CC6C7CC7C8CC8C9CC9C%10CC%10", 0,
+       "C12CCC1C2C3CC3C4CC4C5CC5C6CC6C7CC7C8CC8C9CC9C1CC1"},
+  };
+  for (const auto& c : cases) {
+    bool ok = false;
+    XqGraphMol m = Read(c.in, &ok);
+    ASSERT_TRUE(ok) << c.in;
+    EXPECT_EQ(Write(*m, c.flags), c.out) << c.in << " flags " << c.flags;
+  }
+}
+
+TEST(SmilesWriter, EmptyMoleculeAndWalk) {
+  XqGraphMol empty;
+  EXPECT_EQ(Write(*empty, 0), "");
+  XqGraphMol m = Read("CC(O)N.[Na+]");
+  std::vector<XqSmilesWalkPair> walk(m->GetAtomIndexLimit());
+  std::string out;
+  XqWriteSmilesWithWalk(out, *m, walk.data());
+  EXPECT_EQ(out, "CC(O)N.[Na+]");
+  EXPECT_EQ(walk[0].from, nullptr);
+  EXPECT_EQ(walk[0].atom, AtomAt(*m, 0));
+  EXPECT_EQ(walk[2].from, AtomAt(*m, 1));
+  EXPECT_EQ(walk[2].atom, AtomAt(*m, 2));
+  EXPECT_EQ(walk[4].from, nullptr);
+}
+
+TEST(SmilesWriter, TooManyOpenRingClosuresFail) {
+  // A hub bonded to every atom of a chain: written from the hub, one ring
+  // per chain atom after the first stays open at the hub.
+  auto build = [](unsigned chain) {
+    XqGraphMol m;
+    XqAtomBase* hub = m->NewAtom(6);
+    std::vector<XqAtomBase*> atoms;
+    for (unsigned i = 0; i < chain; ++i) atoms.push_back(m->NewAtom(6));
+    m->NewBond(hub, atoms[0], 1)->SetIntType(1);
+    for (unsigned i = 1; i < chain; ++i) {
+      m->NewBond(atoms[i - 1], atoms[i], 1)->SetIntType(1);
+      m->NewBond(hub, atoms[i], 1)->SetIntType(1);
+    }
+    return m;
+  };
+  std::string out;
+  XqGraphMol fits = build(100);
+  EXPECT_TRUE(XqSmilesOf(out, *fits, 0));
+  EXPECT_NE(out.find("%99"), std::string::npos);
+  XqGraphMol tooMany = build(101);
+  CaptureWarnings capture;
+  out = "x";
+  EXPECT_FALSE(XqSmilesOf(out, *tooMany, 0));
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+TEST(SmilesWriter, StereoMarks) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"F/C=C/F", "F/C=C/F"},
+      {"F/C=C\\F", "F/C=C\\F"},
+      {"F[C@](Cl)(Br)I", "F[C@](Cl)(Br)I"},
+      {"F[C@@](Cl)(Br)I", "F[C@@](Cl)(Br)I"},
+      {"[C@@H](F)(Cl)Br", "[C@@H](F)(Cl)Br"},
+      {"F[C@H](Cl)Br", "F[C@H](Cl)Br"},
+      {"C1CC/C=C/CCC1", "C1CC/C=C/CCC1"},
+      {"C1C/C=C\\CC1", "C1CC=CCC1"},
+      {"C/C=C/C=C/C", "C/C=C/C=C/C"},
+  };
+  for (const auto& c : cases) {
+    XqGraphMol m = Read(c.in);
+    EXPECT_EQ(Write(*m, 0x18), c.out) << c.in;
+  }
+}
+
+TEST(SmilesWriter, StereoAtomWithManyNeighbours) {
+  // A stereo mark on an atom with eight neighbours cannot be expressed; the
+  // writer lists all of them and leaves the mark out.
+  XqGraphMol m = Read("[S](F)(F)(F)(F)(F)(F)(F)F");
+  XqAtomBase* s = AtomAt(*m, 0);
+  s->SetData(57u, 2u);
+  ASSERT_TRUE(s->HasStereoSpecified(65));
+  EXPECT_EQ(Write(*m, 0x8), "S(F)(F)(F)(F)(F)(F)(F)F");
+  EXPECT_EQ(Write(*m, 0x59), "FS(F)(F)(F)(F)(F)(F)F");
+}
+
+TEST(SmilesWriter, LongChains) {
+  std::string chain(100000, 'C');
+  XqGraphMol m = Read("F/C=C/" + chain);
+  EXPECT_EQ(Write(*m, 0), "FC=C" + chain);
+  EXPECT_EQ(Write(*m, 0x10), "F/C=C/" + chain);
+}

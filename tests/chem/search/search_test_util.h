@@ -1,0 +1,53 @@
+// Helpers of the query, search and SMARTS tests.
+#ifndef NOMCRAFT_TESTS_SEARCH_TEST_UTIL_H
+#define NOMCRAFT_TESTS_SEARCH_TEST_UTIL_H
+
+#include <string>
+#include <vector>
+
+#include "xqchem/xqexpr.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqqmol.h"
+#include "xqchem/xqsubsearch.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqSearchTest {
+
+// Collects the warnings of the process message handler while alive.
+class CaptureWarnings : public XqSystem::XqErrorHandlerImplBase {
+ public:
+  CaptureWarnings();
+  ~CaptureWarnings() override;
+  void Report(unsigned level, const std::string& text) override;
+  XqErrorHandlerImplBase* CreateCopy() const override { return nullptr; }
+  std::vector<std::string> lines;
+
+ private:
+  XqSystem::XqErrorHandlerImplBase* m_previous;
+  unsigned m_previousLevel;
+};
+
+// A target molecule from SMILES (fails the test when it does not read).
+XqChem::XqGraphMol Smiles(const std::string& smiles);
+// A query molecule from SMARTS; ok receives the reader's answer.
+XqChem::XqGraphQMol* Smarts(const std::string& smarts, bool* ok = nullptr);
+
+// A compact text of an expression tree, e.g. "And(Elem6,Arom1)".
+std::string Show(const XqChem::XqExprBase* e);
+std::string ShowAtom(const XqChem::XqMolBase& mol, unsigned index);
+std::string ShowBond(const XqChem::XqMolBase& mol, unsigned index);
+
+XqChem::XqAtomBase* AtomAt(const XqChem::XqMolBase& mol, unsigned index);
+XqChem::XqBondBase* BondAt(const XqChem::XqMolBase& mol, unsigned index);
+
+// Number of matches (unique or all); -1 when Match gives no iterator.
+int CountMatches(const XqChem::XqSubSearch& s, const XqChem::XqMolBase& target,
+                 bool unique = false);
+// Target atom indices of each match, in pattern atom order.
+std::vector<std::vector<unsigned>> MatchAtoms(const XqChem::XqSubSearch& s,
+                                              const XqChem::XqMolBase& target,
+                                              bool unique = false);
+
+}  // namespace XqSearchTest
+
+#endif
