@@ -14,6 +14,27 @@ XqSystem::XqIter<XqAtomBase> EmptyAtoms() {
   return XqSystem::XqIter<XqAtomBase>(new XqSystem::XqEmptyIter<XqAtomBase>());
 }
 
+// Pruning of the acyclic path search: no path through here can be shorter.
+bool Pruned(const std::vector<XqAtomBase*>& best, const std::vector<XqAtomBase*>& current) {
+  return !best.empty() && current.size() >= best.size();
+}
+
+// One level of the acyclic path search: an atom's neighbours across non-ring
+// bonds, in bond order, and the next one to try.
+struct Frame {
+  std::vector<XqAtomBase*> nbrs;
+  size_t next;
+};
+
+std::vector<XqAtomBase*> AcyclicNeighbours(const XqAtomBase* atom) {
+  std::vector<XqAtomBase*> nbrs;
+  XqForEach(atom->GetBonds(), [&](XqBondBase* bond) {
+    if (bond->IsInRing()) return;
+    if (XqAtomBase* nbr = bond->GetNbr(atom)) nbrs.push_back(nbr);
+  });
+  return nbrs;
+}
+
 }  // namespace
 
 unsigned XqGetPathLength(const XqAtomBase* a, const XqAtomBase* b, unsigned maxLength) {
@@ -73,22 +94,46 @@ XqSystem::XqIter<XqAtomBase> XqShortestPath(const XqAtomBase* a, const XqAtomBas
 
 void XqGraphPathWalk(std::vector<XqAtomBase*>& best, std::vector<XqAtomBase*>& current,
                      unsigned char* marks, XqAtomBase* atom, const XqAtomBase* target) {
+  // The depth-first search keeps its own stack of frames: the walk can be as
+  // deep as the molecule is long, which the call stack cannot always hold.
+  // Neighbours are tried in bond order and a path replaces best only when it
+  // is strictly shorter, exactly as a recursive walk would do.
   if (atom == target) {
     if (best.empty() || current.size() < best.size()) best = current;
     return;
   }
-  if (!best.empty() && current.size() >= best.size()) return;
-  XqForEach(atom->GetBonds(), [&](XqBondBase* bond) {
-    if (bond->IsInRing()) return;
-    if (!best.empty() && current.size() >= best.size()) return;
-    XqAtomBase* nbr = bond->GetNbr(atom);
-    if (!nbr || marks[nbr->GetIndex()]) return;
+  if (Pruned(best, current)) return;
+  std::vector<Frame> stack;
+  stack.push_back({AcyclicNeighbours(atom), 0});
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    XqAtomBase* nbr = nullptr;
+    while (top.next < top.nbrs.size() && !Pruned(best, current)) {
+      XqAtomBase* candidate = top.nbrs[top.next++];
+      if (!marks[candidate->GetIndex()]) {
+        nbr = candidate;
+        break;
+      }
+    }
+    if (!nbr) {
+      // This frame is done; a frame above the first one also leaves the path.
+      stack.pop_back();
+      if (!stack.empty()) {
+        marks[current.back()->GetIndex()] = 0;
+        current.pop_back();
+      }
+      continue;
+    }
     current.push_back(nbr);
     marks[nbr->GetIndex()] = 1;
-    XqGraphPathWalk(best, current, marks, nbr, target);
-    current.pop_back();
-    marks[nbr->GetIndex()] = 0;
-  });
+    if (nbr == target || Pruned(best, current)) {
+      if (nbr == target && (best.empty() || current.size() < best.size())) best = current;
+      marks[nbr->GetIndex()] = 0;
+      current.pop_back();
+      continue;
+    }
+    stack.push_back({AcyclicNeighbours(nbr), 0});
+  }
 }
 
 XqSystem::XqIter<XqAtomBase> XqShortestAcyclicPath(const XqAtomBase* a,

@@ -24,7 +24,10 @@ void XqTransformList::Clear() {
 }
 
 void XqTransformList::AppendCopies(const XqTransformList& other) {
-  for (const XqTransBase* transform : other.m_list) m_list.push_back(transform->CreateCopy());
+  // Walk by position over the original length: other may be this very list,
+  // whose iterators the appends would invalidate.
+  const size_t count = other.m_list.size();
+  for (size_t i = 0; i < count; ++i) m_list.push_back(other.m_list[i]->CreateCopy());
 }
 
 bool XqTransformList::AppendInverse(XqTransformList& target) const {

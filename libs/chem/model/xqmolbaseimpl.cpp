@@ -105,7 +105,9 @@ void XqMolBaseImpl::GrowCoords(unsigned n) {
 
 bool XqMolBaseImpl::SetCoords(const float* xyz) {
   if (nextAtomIndex >= coordCapacity) GrowCoords(nextAtomIndex);
-  std::memcpy(coords, xyz, std::size_t(nextAtomIndex) * 3 * sizeof(float));
+  // An empty molecule has nothing to copy (and may be handed a null array).
+  if (nextAtomIndex != 0)
+    std::memcpy(coords, xyz, std::size_t(nextAtomIndex) * 3 * sizeof(float));
   return true;
 }
 

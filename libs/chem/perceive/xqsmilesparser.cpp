@@ -244,6 +244,16 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
       m_pos += 2;
       return z != 0;
     }
+    // Any other lower-case two-letter symbol is the plain element ([cl],
+    // [na], [sc]); "sg" alone stays aromatic sulfur followed by a "g".
+    if (IsLower(n1) && !(c == 's' && n1 == 'g')) {
+      unsigned two = SymbolNumber(ToUpper(c), n1);
+      if (two) {
+        z = two;
+        m_pos += 2;
+        return true;
+      }
+    }
     if (IsAromaticSingle(c)) {
       z = SymbolNumber(ToUpper(c), '\0');
       aromatic = true;

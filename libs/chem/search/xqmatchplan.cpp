@@ -53,13 +53,21 @@ struct Numbering {
   XqQMolBase& p;
   bool selective;
   std::vector<char> atomSeen, bondSeen;
+  // Bonds numbered by this run: a number left on the pattern by an earlier
+  // planning (a pattern copied from another search's) must not count.
+  std::vector<char> bondNumbered;
   std::vector<XqAtomBase*> current, next, deferred;
   std::vector<std::pair<XqAtomBase*, XqBondBase*>> pairs;
   int counter = 0;
 
   Numbering(XqQMolBase& pattern, bool sel)
       : p(pattern), selective(sel), atomSeen(pattern.GetAtomIndexLimit(), 0),
-        bondSeen(pattern.GetBondIndexLimit(), 0) {}
+        bondSeen(pattern.GetBondIndexLimit(), 0), bondNumbered(pattern.GetBondIndexLimit(), 0) {}
+
+  void NumberBond(XqBondBase& b, int n) {
+    SetPlanNumber(b, n);
+    bondNumbered[b.GetIndex()] = 1;
+  }
 
   void DeferHydrogens() {
     for (XqSystem::XqIter<XqAtomBase> a(p.GetAtoms()); a; ++a) {
@@ -117,7 +125,7 @@ struct Numbering {
         });
       for (auto& [atom, bond] : pairs) {
         SetPlanNumber(*atom, counter);
-        SetPlanNumber(*bond, counter);
+        NumberBond(*bond, counter);
         ++counter;
       }
       for (XqSystem::XqIter<XqBondBase> b(p.GetBonds()); b; ++b) {
@@ -125,7 +133,7 @@ struct Numbering {
         const XqAtomBase* x = b->GetBeginAtom();
         const XqAtomBase* y = b->GetEndAtom();
         if (!x || !y || !atomSeen[x->GetIndex()] || !atomSeen[y->GetIndex()]) continue;
-        SetPlanNumber(*b, counter++);
+        NumberBond(*b, counter++);
         bondSeen[b->GetIndex()] = 1;
       }
       current.swap(next);
@@ -144,7 +152,7 @@ struct Numbering {
         auto it = std::find(deferred.begin(), deferred.end(), h);
         if (!h || it == deferred.end()) continue;
         SetPlanNumber(*h, counter);
-        SetPlanNumber(*b, counter);
+        NumberBond(*b, counter);
         ++counter;
         deferred.erase(it);
       }
@@ -155,7 +163,7 @@ struct Numbering {
     for (XqAtomBase* h : deferred) {
       SetPlanNumber(*h, counter);
       XqSystem::XqIter<XqBondBase> first(h->GetBonds());
-      if (first && !first->HasData(XqPlanNumberTag)) SetPlanNumber(*first, counter);
+      if (first && !bondNumbered[first->GetIndex()]) NumberBond(*first, counter);
       ++counter;
     }
   }

@@ -77,30 +77,36 @@ void SwapStereo(XqExprBase* e) {
   }
 }
 
-// True once a swap was made (the walk ends there).
-bool AdjustChirality(XqExprBase* e) {
-  if (!e) return false;
+// Each alternative of an Or is an atom of its own and is adjusted on its own;
+// below an And that pairs a chirality mark with one hydrogen the walk ends.
+void AdjustChirality(XqExprBase* e) {
+  if (!e) return;
   switch (e->GetType()) {
     case XqExprType::Or: {
       auto* b = static_cast<XqBinaryExpr*>(e);
-      return AdjustChirality(b->GetRight()) || AdjustChirality(b->GetLeft());
+      AdjustChirality(b->GetRight());
+      AdjustChirality(b->GetLeft());
+      return;
     }
     case XqExprType::Not:
-      return AdjustChirality(static_cast<XqNotExpr*>(e)->GetChild());
+      AdjustChirality(static_cast<XqNotExpr*>(e)->GetChild());
+      return;
     case XqExprType::And: {
       auto* b = static_cast<XqBinaryExpr*>(e);
       if (HasStereo(b->GetLeft()) && HasOneHydrogen(b->GetRight())) {
         SwapStereo(b->GetLeft());
-        return true;
+        return;
       }
       if (HasStereo(b->GetRight()) && HasOneHydrogen(b->GetLeft())) {
         SwapStereo(b->GetRight());
-        return true;
+        return;
       }
-      return AdjustChirality(b->GetLeft()) || AdjustChirality(b->GetRight());
+      AdjustChirality(b->GetLeft());
+      AdjustChirality(b->GetRight());
+      return;
     }
     default:
-      return false;
+      return;
   }
 }
 

@@ -25,6 +25,8 @@ XqMCMolBase* XqCreateMCMolBase(const XqMolBase& source, unsigned type);
 XqMCMolBase* XqCreateMCMolBase(const XqSystem::XqBase& source, unsigned type);
 
 class XqMol;
+class XqQMol;
+class XqQMolBase;
 
 // Owns one molecule behind the molecule interface.
 class XqGraphMol {
@@ -42,6 +44,9 @@ class XqGraphMol {
   XqGraphMol& operator=(const XqMolBase& mol);
   XqGraphMol& operator=(const XqMol& other);
   XqGraphMol& operator=(const XqMCMolBase& mol);
+  // A query molecule is copied into the molecule already held (its class stays).
+  XqGraphMol& operator=(const XqQMol& other);
+  XqGraphMol& operator=(const XqQMolBase& mol);
 
   XqMolBase& operator*() { return *m_mol; }
   const XqMolBase& operator*() const { return *m_mol; }

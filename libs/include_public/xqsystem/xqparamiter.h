@@ -58,12 +58,17 @@ class XqSTLIter : public XqIterBase<typename Guts::Value> {
     m_index = next;
     return *this;
   }
-  XqSTLIter& Advance(int n) override { return Forward(static_cast<unsigned>(n)); }
+  // A negative count moves back, as for the other iterators of the family.
+  XqSTLIter& Advance(int n) override {
+    return n >= 0 ? Forward(static_cast<unsigned>(n)) : Backward(0u - static_cast<unsigned>(n));
+  }
   XqSTLIter& Forward(unsigned n) override {
     while (n--) Increment();
     return *this;
   }
-  XqSTLIter& Retreat(int n) override { return Backward(static_cast<unsigned>(n)); }
+  XqSTLIter& Retreat(int n) override {
+    return n >= 0 ? Backward(static_cast<unsigned>(n)) : Forward(0u - static_cast<unsigned>(n));
+  }
   XqSTLIter& Backward(unsigned n) override {
     while (n--) Decrement();
     return *this;

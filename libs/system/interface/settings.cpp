@@ -19,6 +19,15 @@ std::string Commented(const std::string& text) {
 
 bool IsQuoteChar(char c) { return c == '"' || c == '\''; }
 
+// The parameter-file reader ends a word that opens with a quote at the first
+// blank, tab or line feed after the next quote of the same kind; so the text
+// enclosed in `quote` reads back whole when no such separator follows the
+// first `quote` inside it.
+bool ReadsBackInQuote(const std::string& text, char quote) {
+  const std::size_t inner = text.find(quote);
+  return inner == std::string::npos || text.find_first_of(" \t\n", inner) == std::string::npos;
+}
+
 // Values i = 0, 1, ... while `has` answers, quoted, one blank apart.
 template <class Has, class Get>
 std::string JoinValues(Has has, Get get) {
@@ -46,16 +55,18 @@ bool WantedByDefaults(const XqParameter& p, bool) { return p.GetVisibility() != 
 }  // namespace
 
 // A parameter file splits words at blanks and drops one pair of enclosing
-// quotes, so a value is enclosed in a quote character it does not hold
-// whenever it is empty, holds a blank, tab or line feed, or begins or ends
-// with a quote character.
+// quotes, so a value is enclosed in quotes whenever it is empty, holds a
+// blank, tab or line feed, or begins or ends with a quote character. (Line
+// ends and other control bytes cannot be kept by a line-based file.)
 std::string XqQuoteSettingValue(const std::string& text) {
   const bool needs = text.empty() || text.find_first_of(" \t\n") != std::string::npos ||
                      IsQuoteChar(text.front()) || IsQuoteChar(text.back());
   if (!needs) return text;
-  const char quote = text.find('"') == std::string::npos    ? '"'
-                     : text.find('\'') == std::string::npos ? '\''
-                                                            : '"';
+  // Preferably a quote character the text does not hold; a text holding both
+  // takes the one that still reads back.
+  const bool single = text.find('"') != std::string::npos &&
+                      (text.find('\'') == std::string::npos || !ReadsBackInQuote(text, '"'));
+  const char quote = single ? '\'' : '"';
   return quote + text + quote;
 }
 

@@ -163,6 +163,42 @@ TEST(Paths, ShortestAcyclicPath) {
               ElementsAre(p.a[3], p.a[0], p.a[1], p.a[2], p.a[6]));
 }
 
+TEST(Paths, AcyclicPathWalkKeepsBondOrderAndRestoresItsState) {
+  // A four-membered cycle whose bonds carry no ring flag: 0-1, 1-2, 2-3, 3-0.
+  // From 0 to 2 the routes over 1 and over 3 are equally short; the walk
+  // tries 0's bonds in order and keeps the first, so the route over 1.
+  XqGraphMol mol;
+  auto a = Build(*mol, {{6, 0, 0, 0}, {6, 1, 0, 0}, {6, 1, 1, 0}, {6, 0, 1, 0}},
+                 {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}});
+  EXPECT_THAT(Atoms(XqShortestAcyclicPath(a[0], a[2])), ElementsAre(a[0], a[1], a[2]));
+  EXPECT_THAT(Atoms(XqShortestAcyclicPath(a[0], a[3])), ElementsAre(a[0], a[3]));
+  // Called directly, the walk leaves current and the marks as it found them.
+  std::vector<XqAtomBase*> best, current{a[0]};
+  unsigned char marks[4] = {1, 0, 0, 0};
+  XqGraphPathWalk(best, current, marks, a[0], a[2]);
+  EXPECT_THAT(best, ElementsAre(a[0], a[1], a[2]));
+  EXPECT_THAT(current, ElementsAre(a[0]));
+  EXPECT_THAT(marks, ElementsAre(1, 0, 0, 0));
+}
+
+TEST(Paths, AcyclicPathAlongAVeryLongChain) {
+  // The depth-first walk goes as deep as the chain is long: far deeper than a
+  // call stack holds one frame per atom.
+  XqGraphMol mol;
+  const unsigned n = 300000;
+  std::vector<XqAtomBase*> a;
+  a.reserve(n);
+  for (unsigned i = 0; i < n; ++i) {
+    a.push_back(mol->NewAtom(6));
+    if (i > 0) mol->NewBond(a[i - 1], a[i], 1);
+  }
+  const std::vector<XqAtomBase*> path = Atoms(XqShortestAcyclicPath(a[0], a[n - 1]));
+  ASSERT_EQ(path.size(), n);
+  EXPECT_EQ(path.front(), a[0]);
+  EXPECT_EQ(path[n / 2], a[n / 2]);
+  EXPECT_EQ(path.back(), a[n - 1]);
+}
+
 TEST(Components, KeepLargestComponentRemovesCounterIon) {
   // Sodium acetate: C C(=O)[O-] . [Na+], the sodium first.
   XqGraphMol mol;

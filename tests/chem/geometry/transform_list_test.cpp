@@ -98,4 +98,19 @@ TEST(TransformList, CopiesAreDeepAndIndependent) {
   EXPECT_NE(dynamic_cast<XqQuaternion*>(&*it), nullptr);
 }
 
+TEST(TransformList, AppendCopiesOfItselfDoublesTheList) {
+  // Long enough that appending outgrows the list's storage while it is read.
+  XqTransformList list;
+  const unsigned n = 1500;
+  for (unsigned i = 0; i < n; ++i) list.Append(new XqTranslation(1.0, 0.0, 0.5));
+  list.AppendCopies(list);
+  EXPECT_EQ(Count(list), 2 * n);
+  // Every transform moves by (1, 0, 0.5): the doubled list by twice n times that.
+  double p[3] = {0, 0, 0};
+  ApplyList(list, p, 1);
+  EXPECT_EQ(p[0], 2.0 * n);
+  EXPECT_EQ(p[1], 0.0);
+  EXPECT_EQ(p[2], 1.0 * n);
+}
+
 }  // namespace

@@ -325,6 +325,14 @@ TEST(GraphMol, SetCoordsOfFirstAtomCreatesZeroedArray) {
   EXPECT_EQ(CoordsOf(mol, c[2]), (std::vector<float>{5, 6, 7}));
 }
 
+TEST(GraphMol, SetWholeCoordsOnEmptyMoleculeCopiesNothing) {
+  // Readers hand an empty molecule the coordinates of zero atoms, possibly as
+  // a null array; nothing is read from it.
+  XqGraphMolImpl mol;
+  EXPECT_TRUE(mol.SetCoords(static_cast<const float*>(nullptr)));
+  EXPECT_EQ(mol.CountAtoms(), 0u);
+}
+
 TEST(GraphMol, AtomBondListAfterDeletionAndPurge) {
   XqGraphMolImpl mol;
   auto c = Chain(mol, 3);

@@ -12,16 +12,31 @@
 
 namespace XqTest {
 
-// Captures the warnings of the process message handler while alive.
+// Captures the warnings of the process message handler while alive. The
+// back end in place is kept alive and reinstalled unchanged afterwards, with
+// the ownership it had: installing this capture must not delete it.
 class CaptureWarnings : public XqSystem::XqErrorHandlerImplBase {
  public:
   CaptureWarnings() {
-    // The handler may delete its current back end when replaced: keep a copy.
-    m_previous = XqSystem::XqGlobalErrorHandler.GetImpl()->CreateCopy();
+    XqSystem::XqErrorHandler& handler = XqSystem::XqGlobalErrorHandler;
+    m_previous = handler.GetImpl();
+    {
+      // A copy of the handler duplicates its back end exactly when the
+      // handler owns it.
+      XqSystem::XqErrorHandler probe(handler);
+      m_previousOwned = probe.GetImpl() != m_previous;
+    }
+    // Take the back end over before replacing it, so it is not deleted.
+    handler.SetImpl(m_previous, false);
     SetLevel(XqSystem::XqErrorLevel::Debug);
-    XqSystem::XqGlobalErrorHandler.SetImpl(this, false);
+    handler.SetImpl(this, false);
   }
-  ~CaptureWarnings() override { XqSystem::XqGlobalErrorHandler.SetImpl(m_previous, true); }
+  ~CaptureWarnings() override {
+    XqSystem::XqGlobalErrorHandler.SetImpl(m_previous, m_previousOwned);
+  }
+  CaptureWarnings(const CaptureWarnings&) = delete;
+  CaptureWarnings& operator=(const CaptureWarnings&) = delete;
+
   void Report(unsigned level, const std::string& text) override {
     if (level == XqSystem::XqErrorLevel::Warning) lines.push_back(text);
   }
@@ -31,6 +46,7 @@ class CaptureWarnings : public XqSystem::XqErrorHandlerImplBase {
 
  private:
   XqSystem::XqErrorHandlerImplBase* m_previous;
+  bool m_previousOwned = false;
 };
 
 // Atom or bond by index (molecule order).

@@ -174,6 +174,52 @@ TEST(Aromaticity, AtomClasses) {
   }
 }
 
+// Pi-electron codes of the five built-in models, class by class.
+TEST(Aromaticity, ModelTables) {
+  const unsigned char wide[32] = {3, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 1, 2, 1, 2, 1,
+                                  2, 1, 2, 1, 2, 1, 1, 2, 1, 3, 2, 1, 3, 3, 2, 0};
+  const unsigned char def[32] = {3, 1, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 2, 1, 2, 1,
+                                 2, 1, 2, 1, 2, 1, 0, 2, 1, 3, 2, 1, 2, 1, 2, 0};
+  unsigned char carbonPyridine[32], fiveRing[32], nOxide[32];
+  for (int i = 0; i < 32; ++i) carbonPyridine[i] = fiveRing[i] = nOxide[i] = 3;
+  carbonPyridine[31] = fiveRing[31] = nOxide[31] = 0;
+  for (int i : {1, 8, 13}) carbonPyridine[i] = fiveRing[i] = nOxide[i] = 1;
+  for (int i : {9, 12, 14, 16}) fiveRing[i] = 2;
+  nOxide[10] = 1;
+  const struct {
+    const XqAromaticityModel* model;
+    const unsigned char* codes;
+  } tables[] = {{&XqAromaticModelWide, wide},
+                {&XqAromaticModelDefault, def},
+                {&XqAromaticModelCarbonPyridine, carbonPyridine},
+                {&XqAromaticModelFiveRing, fiveRing},
+                {&XqAromaticModelNOxide, nOxide}};
+  for (const auto& t : tables)
+    for (int c = 0; c < 32; ++c) EXPECT_EQ(t.model->codes[c], t.codes[c]) << "class " << c;
+}
+
+// Environment classes of charged and heavier ring atoms.
+TEST(Aromaticity, MoreAtomClasses) {
+  const struct {
+    const char* smiles;
+    unsigned atom;
+    unsigned cls;
+  } cases[] = {
+      {"[CH-]1C=CC=C1", 0, 5},        {"[CH+]1C=CC=C1", 0, 7},
+      {"[N-]1C=CC=C1", 0, 12},        {"O=N1=CC=CC=C1", 1, 10},
+      {"C1=CC=C[N+](=O)C1", 4, 11},   {"C[N+]1=CC=CC=C1", 1, 13},
+      {"[O+]1=CC=CC=C1", 0, 15},      {"[S+]1=CC=CC=C1", 0, 17},
+      {"O=S1C=CC=C1", 1, 18},         {"C1=CC=PC=C1", 3, 19},
+      {"C1=CPC=C1", 2, 20},           {"O=P1=CC=CC=C1", 1, 21},
+      {"C1=C[Se]C=C1", 2, 26},        {"C1=C[Te]C=C1", 2, 28},
+      {"C1=C[AsH]C=C1", 2, 30},       {"C=C1C=CC=C1", 1, 2},
+  };
+  for (const auto& c : cases) {
+    XqGraphMol m = Read(c.smiles);
+    EXPECT_EQ(XqAromaticAtomClass(*AtomAt(*m, c.atom)), c.cls) << c.smiles;
+  }
+}
+
 TEST(Hybridization, Rules) {
   const struct {
     const char* smiles;

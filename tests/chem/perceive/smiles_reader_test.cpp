@@ -49,6 +49,38 @@ TEST(SmilesReader, BracketAtoms) {
   EXPECT_STREQ(AtomAt(*named, 0)->GetName(), "Xyz");
 }
 
+// Lower-case first letters in brackets: the aromatic forms, every other
+// symbol as the plain element, and "sg" as aromatic sulfur then a failing "g".
+TEST(SmilesReader, LowerCaseBracketSymbols) {
+  struct Case {
+    const char* smiles;
+    unsigned atomicNum;
+    bool aromatic;
+  };
+  const Case cases[] = {
+      {"[cl-]", 17, false}, {"[br-]", 35, false}, {"[na+]", 11, false}, {"[sc]", 21, false},
+      {"[co]", 27, false},  {"[cu]", 29, false},  {"[pt]", 78, false},  {"[os]", 76, false},
+      {"[nb]", 41, false},  {"[bh]", 107, false}, {"[as]", 33, true},   {"[po]", 84, true},
+      {"[sb]", 51, true},   {"[te]", 52, true},   {"[b]", 5, true},     {"[Sg]", 106, false},
+  };
+  for (const Case& c : cases) {
+    bool ok = false;
+    XqGraphMol m = Read(c.smiles, &ok);
+    EXPECT_TRUE(ok) << c.smiles;
+    ASSERT_EQ(m->CountAtoms(), 1u) << c.smiles;
+    EXPECT_EQ(AtomAt(*m, 0)->GetAtomicNum(), c.atomicNum) << c.smiles;
+    EXPECT_EQ(AtomAt(*m, 0)->IsAromatic(), c.aromatic) << c.smiles;
+  }
+  CaptureWarnings capture;
+  bool ok = true;
+  XqGraphMol sg = Read("[sg]", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(AtomAt(*sg, 0)->GetAtomicNum(), 16u);
+  EXPECT_TRUE(AtomAt(*sg, 0)->IsAromatic());
+  EXPECT_EQ(capture.lines,
+            (std::vector<std::string>{"Problem parsing SMILES:", "[sg]", "  ^\n"}));
+}
+
 TEST(SmilesReader, NumberedTemplate) {
   bool ok = false;
   XqGraphMol m = Read("[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1", &ok);
@@ -242,4 +274,25 @@ TEST(SmilesReader, CountAtoms) {
   EXPECT_EQ(XqCountSmilesAtoms("[NH4+].[Cl-] salt"), 2u);
   EXPECT_EQ(XqCountSmilesAtoms("CX"), 0u);
   EXPECT_EQ(XqCountSmilesAtoms("[C;H]"), 0u);
+}
+
+// The capture helper leaves the process handler's back end as it found it,
+// also when captures nest.
+TEST(SmilesReader, CaptureHelperRestoresTheBackEnd) {
+  XqSystem::XqErrorHandlerImplBase* before = XqSystem::XqGlobalErrorHandler.GetImpl();
+  {
+    CaptureWarnings outer;
+    {
+      CaptureWarnings inner;
+      XqSystem::XqGlobalErrorHandler.Warning("inner");
+      EXPECT_EQ(inner.lines, std::vector<std::string>{"inner"});
+    }
+    EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetImpl(), &outer);
+    XqSystem::XqGlobalErrorHandler.Warning("outer");
+    EXPECT_EQ(outer.lines, std::vector<std::string>{"outer"});
+  }
+  EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetImpl(), before);
+  // The restored back end is alive (a freed one trips the sanitizers).
+  EXPECT_GE(XqSystem::XqGlobalErrorHandler.GetCount(0),
+            XqSystem::XqGlobalErrorHandler.GetCount(XqSystem::XqErrorLevel::Warning));
 }

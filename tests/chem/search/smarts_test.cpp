@@ -82,6 +82,10 @@ TEST(SmartsReader, LeadingChirality) {
   EXPECT_EQ(ShowAtom(*first, 0), "And(And(aliph6,Stereo3),H-1)");
   QMol middle(Smarts("F[C@@H](Cl)Br"));
   EXPECT_EQ(ShowAtom(*middle, 1), "And(And(aliph6,Stereo2),H-1)");
+  // Every alternative of an Or holds its own hydrogen: each is exchanged.
+  QMol alternatives(Smarts("[C@H,N@@H](F)Cl"));
+  EXPECT_EQ(ShowAtom(*alternatives, 0),
+            "Or(And(And(aliph6,Stereo2),H-1),And(And(aliph7,Stereo3),H-1))");
 }
 
 TEST(SmartsReader, BondExpressions) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "search_test_util.h"
 #include "xqchem/xqexprflags.h"
@@ -67,6 +68,23 @@ TEST(SubSearch, MatchPairsFollowPatternOrder) {
   EXPECT_EQ(p->target->GetIndex(), 1u);
   XqSystem::XqIter<XqBondBase> tb(m->GetTargetBonds());
   EXPECT_EQ(tb->GetIndex(), 1u);
+}
+
+// Matches come depth-first along the plan: seeds in target atom order, each
+// extension in the bond order of the atom it starts from. In C1CCCCC1 (pattern
+// and target alike) atom 0 lists its ring-closure bond to atom 5 first, and
+// the plan places pattern atoms 0, 5, 1, 4, 2, 3 and then closes 2-3.
+TEST(SubSearch, MatchOrderFollowsPlanAndTargetOrder) {
+  XqSubSearch ring("C1CCCCC1");
+  XqGraphMol cyclohexane = Smiles("C1CCCCC1");
+  const std::vector<std::vector<unsigned>> all = MatchAtoms(ring, *cyclohexane);
+  ASSERT_EQ(all.size(), 12u);
+  const std::vector<std::vector<unsigned>> first = {
+      {0, 1, 2, 3, 4, 5}, {0, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 0}, {1, 0, 5, 4, 3, 2}};
+  EXPECT_EQ(std::vector<std::vector<unsigned>>(all.begin(), all.begin() + 4), first);
+  EXPECT_EQ(all.back(), (std::vector<unsigned>{5, 4, 3, 2, 1, 0}));
+  // Unique matches keep the first placement found for each set of atoms.
+  EXPECT_EQ(MatchAtoms(ring, *cyclohexane, true), (std::vector<std::vector<unsigned>>{first[0]}));
 }
 
 TEST(SubSearch, DefaultLimitWarnsAndStops) {
@@ -182,6 +200,22 @@ TEST(SubSearch, InitFromQueryAndMolecule) {
   EXPECT_FALSE(emptyText.IsValid());
   XqGraphMol none;
   EXPECT_FALSE(XqSubSearch(*none, 0, 0).IsValid());
+}
+
+// A pattern handed on from one search object to another carries the plan
+// numbers of the first one; planning again must not be misled by them.
+TEST(SubSearch, PatternOfAnotherSearchPlansAfresh) {
+  XqGraphMol methanol = Smiles("[H]C([H])([H])O[H]");
+  for (const char* smarts : {"[#1][#6]O", "[#6]([#1])([#1])O", "O[#6][#1]"}) {
+    XqSubSearch first(smarts);
+    ASSERT_TRUE(first.IsValid()) << smarts;
+    XqSubSearch second(first.GetPattern());
+    ASSERT_TRUE(second.IsValid()) << smarts;
+    EXPECT_EQ(CountMatches(second, *methanol), CountMatches(first, *methanol)) << smarts;
+    EXPECT_EQ(MatchAtoms(second, *methanol), MatchAtoms(first, *methanol)) << smarts;
+  }
+  XqSubSearch first("[#1][#6]O");
+  EXPECT_EQ(CountMatches(XqSubSearch(first.GetPattern()), *methanol), 3);
 }
 
 TEST(SubSearch, AtomMatchAnchorsFirstAtom) {

@@ -2,6 +2,8 @@
 // and the visibility tests.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "test_support.h"
 #include "xqsystem/xqinterface.h"
 
@@ -200,4 +202,27 @@ TEST(InterfaceVisibility, SimpleAndVisibleParameters) {
   EXPECT_FALSE(itf.HasSimpleParameters());
   normal->SetVisibility(0);
   EXPECT_TRUE(itf.HasSimpleParameters());
+}
+
+// The list iterators step by index; a negative count of Advance or Retreat
+// steps the other way, as the other iterators of the family do.
+TEST(ListIterators, StepsForwardAndBack) {
+  const std::vector<std::string> list{"a", "b", "c"};
+  std::unique_ptr<XqIterBase<const std::string>> it(XqMakeListIter(list));
+  it->Forward(2);
+  EXPECT_EQ(it->Current(), "c");
+  it->Advance(-1);
+  ASSERT_TRUE(it->IsValid());
+  EXPECT_EQ(it->Current(), "b");
+  it->Retreat(-1);
+  ASSERT_TRUE(it->IsValid());
+  EXPECT_EQ(it->Current(), "c");
+  it->Retreat(2);
+  EXPECT_EQ(it->Current(), "a");
+  it->Increment();
+  it->Increment();
+  it->Increment();
+  EXPECT_FALSE(it->IsValid()) << "past the end";
+  it->ForwardToEnd();
+  EXPECT_EQ(it->Current(), "c");
 }

@@ -81,6 +81,7 @@ RunResult RunDriver(const std::vector<std::string>& args,
   const std::string tmp = MakeTempDir();
   const std::string outPath = tmp + "/out";
   const std::string errPath = tmp + "/err";
+  const std::string workDir = dir.empty() ? MakeTempDir() : dir;
   std::vector<std::string> all{"nomcraft"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -100,7 +101,7 @@ RunResult RunDriver(const std::vector<std::string>& args,
       else
         setenv(name.c_str(), value.c_str(), 1);
     }
-    if (chdir(dir.c_str()) != 0) _exit(127);
+    if (chdir(workDir.c_str()) != 0) _exit(127);
     execv(XQITF_DRIVER, argv.data());
     _exit(127);
   }

@@ -44,11 +44,12 @@ struct RunResult {
 };
 
 // Runs the driver with argv[0] "nomcraft" and the given arguments, in the
-// given directory, with the given environment changes (an empty value
-// removes the variable).
+// given directory (by default a fresh temporary one, so that nothing the
+// driver writes lands in the caller's directory), with the given environment
+// changes (an empty value removes the variable).
 RunResult RunDriver(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env = {},
-                    const std::string& dir = ".");
+                    const std::string& dir = std::string());
 
 // A fresh empty directory under the build's temporary area.
 std::string MakeTempDir();

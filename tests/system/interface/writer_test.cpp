@@ -191,6 +191,30 @@ TEST(SettingsDump, ReadsBackAsParameterFile) {
   }
 }
 
+// Values that hold both quote characters: the reader ends a quoted word at
+// the first blank after the next quote of its kind, so the dump picks the
+// quote character that keeps the value whole.
+TEST(SettingsDump, ValuesHoldingBothQuoteCharacters) {
+  const char* definition = "!PARAMETER -v\n!TYPE string\n!LIST true\n!END\n";
+  XqInterface source;
+  ASSERT_TRUE(Configure(source, definition));
+  const std::vector<std::string> values{"say \"hi there\" it's", "it's \"x\""};
+  XqParameter* p = source.GetParameter("-v");
+  for (const std::string& v : values) ASSERT_TRUE(p->AddValue(v));
+  ASSERT_TRUE(p->Load());
+  const std::string dump = Settings(source, false);
+  EXPECT_EQ(dump, "#Interface settings\n-v  'say \"hi there\" it's' \"it's \"x\"\"\n");
+
+  XqInterface target;
+  ASSERT_TRUE(Configure(target, definition));
+  XqPlatform::xqisstream in(dump);
+  EXPECT_TRUE(ReadParameterFile(target, in, false, XqErrorLevel::Error));
+  std::vector<std::string> got;
+  const XqParameter* q = target.GetParameter("-v");
+  for (unsigned i = 0; q->HasValue(i); ++i) got.push_back(q->GetValue(i));
+  EXPECT_EQ(got, values);
+}
+
 TEST(InterfaceText, ParametersAndCategories) {
   XqInterface itf;
   BuildExample(itf);
