@@ -92,7 +92,7 @@ XqSystem::XqIter<XqAtomBase> XqSmallerBondSide(const XqBondBase* bond) {
   XqAtomMarks marks(mol.GetAtomIndexLimit());
   MarkSide(end, begin, marks, nullptr);
   std::vector<XqAtomBase*> beginSide = CollectMarked(mol, marks.data());
-  marks.Zero();
+  marks.Fill(0);
   MarkSide(begin, end, marks, nullptr);
   std::vector<XqAtomBase*> endSide = CollectMarked(mol, marks.data());
   return AtomsIter(beginSide.size() < endSide.size() ? beginSide : endSide);
@@ -106,7 +106,7 @@ XqSystem::XqIter<XqAtomBase> XqBondSideWithout(const XqBondBase* bond,
   const XqMolBase& mol = *begin->GetParent();
   XqAtomMarks marks(mol.GetAtomIndexLimit());
   if (MarkSide(begin, end, marks, &pred)) return AtomsIter(CollectMarked(mol, marks.data()));
-  marks.Zero();
+  marks.Fill(0);
   if (MarkSide(end, begin, marks, &pred)) return AtomsIter(CollectMarked(mol, marks.data()));
   return EmptyAtoms();
 }

@@ -16,7 +16,7 @@ bool XqKeepLargestComponent(XqMolBase& mol) {
 
   XqForEach(mol.GetAtoms(), [&](XqAtomBase* start) {
     if (visited[start->GetIndex()]) return;
-    component.Zero();
+    component.Fill(0);
     unsigned heavy = 0;
     std::deque<const XqAtomBase*> queue{start};
     visited[start->GetIndex()] = component[start->GetIndex()] = 1;

@@ -36,6 +36,36 @@ void WarnAllHydrogens() {
 
 void FoldHydrogens(XqMolBase& mol) { XqFoldExplicitHydrogens(mol, false, false, false); }
 
+// Before an automorphism search: hydrogens folded away for a heavy-atom fit,
+// otherwise the warning that every hydrogen takes part.
+void PrepareForAutomorphs(XqMolBase& ref, XqMolBase& fit, bool heavyOnly) {
+  if (heavyOnly) {
+    FoldHydrogens(ref);
+    FoldHydrogens(fit);
+  } else {
+    WarnAllHydrogens();
+  }
+}
+
+// Before a fit in parallel atom order: true when the two molecules pair atom
+// for atom, heavy atoms only when asked; a warning otherwise.
+bool PairInOrder(XqMolBase& ref, XqMolBase& fit, bool heavyOnly) {
+  if (ref.CountAtoms() != fit.CountAtoms()) {
+    WarnSize();
+    return false;
+  }
+  if (heavyOnly) {
+    FoldHydrogens(ref);
+    FoldHydrogens(fit);
+    // Unequal numbers of foldable hydrogens would leave unpaired atoms.
+    if (ref.CountAtoms() != fit.CountAtoms()) {
+      WarnSize();
+      return false;
+    }
+  }
+  return true;
+}
+
 // Coordinates of mol's atoms (read in coordsOf) in mol's atom order.
 unsigned GatherInOrder(const XqMolBase& mol, const XqMolBase& coordsOf, float* out,
                        unsigned n) {
@@ -61,12 +91,7 @@ double XqRMSD(const XqMolBase& ref, const XqMolBase& fit, bool automorph, bool h
   XqGraphMol refCopy(ref), fitCopy(fit);
 
   if (automorph) {
-    if (heavyOnly) {
-      FoldHydrogens(*refCopy);
-      FoldHydrogens(*fitCopy);
-    } else {
-      WarnAllHydrogens();
-    }
+    PrepareForAutomorphs(*refCopy, *fitCopy, heavyOnly);
     XqSubSearch search(*refCopy, XqExprFlag::AutomorphAtoms, XqExprFlag::AutomorphBonds);
     search.SetMatchLimit(kAutomorphMatchLimit);
     double scratchRot[9], scratchTrans[3];
@@ -84,19 +109,7 @@ double XqRMSD(const XqMolBase& ref, const XqMolBase& fit, bool automorph, bool h
     return result;
   }
 
-  if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
-    WarnSize();
-    return -1.0;
-  }
-  if (heavyOnly) {
-    FoldHydrogens(*refCopy);
-    FoldHydrogens(*fitCopy);
-    // Unequal numbers of foldable hydrogens would leave unpaired atoms.
-    if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
-      WarnSize();
-      return -1.0;
-    }
-  }
+  if (!PairInOrder(*refCopy, *fitCopy, heavyOnly)) return -1.0;
   const unsigned n = refCopy->CountAtoms();
   Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
   GatherInOrder(*refCopy, *refCopy, a.data(), n);
@@ -111,12 +124,7 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool au
   XqMol fitCopy(fit);
 
   if (automorph) {
-    if (heavyOnly) {
-      FoldHydrogens(*refCopy);
-      FoldHydrogens(*fitCopy);
-    } else {
-      WarnAllHydrogens();
-    }
+    PrepareForAutomorphs(*refCopy, *fitCopy, heavyOnly);
     XqSubSearch search(*refCopy, XqExprFlag::AutomorphAtoms, XqExprFlag::AutomorphBonds);
     search.SetMatchLimit(kAutomorphMatchLimit);
     XqSystem::XqIter<XqMatchBase> matches(search.Match(*fitCopy, false));
@@ -141,18 +149,7 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool au
     return true;
   }
 
-  if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
-    WarnSize();
-    return false;
-  }
-  if (heavyOnly) {
-    FoldHydrogens(*refCopy);
-    FoldHydrogens(*fitCopy);
-    if (refCopy->CountAtoms() != fitCopy->CountAtoms()) {
-      WarnSize();
-      return false;
-    }
-  }
+  if (!PairInOrder(*refCopy, *fitCopy, heavyOnly)) return false;
   const unsigned n = refCopy->CountAtoms();
   Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
   GatherInOrder(*refCopy, *refCopy, a.data(), n);

@@ -1,6 +1,7 @@
 // Default bodies of the bond interface, double-bond stereo included.
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqstereorefnbr.h"
 #include "xqsystem/xqtypeid.h"
 #include "xqwalk.h"
 
@@ -39,20 +40,18 @@ bool XqBondBase::HasStereoSpecified(unsigned kind) const {
   return GetData<unsigned>(kind) != 0;
 }
 
-namespace {
-
-// Reference neighbour of one end: the first neighbour other than the far end
-// that is not a hydrogen, else the first neighbour other than the far end.
-const XqAtomBase* ReferenceNbr(const XqAtomBase* end, const XqAtomBase* farEnd) {
-  const XqAtomBase* first = nullptr;
+XqAtomBase* XqStereoReferenceNbr(const XqAtomBase* end, const XqAtomBase* farEnd) {
+  XqAtomBase* first = nullptr;
   for (XqWalk<XqAtomBase> w(end->GetAtoms()); w.Valid(); w.Next()) {
-    const XqAtomBase* nbr = w.Get();
+    XqAtomBase* nbr = w.Get();
     if (!nbr || nbr == farEnd) continue;
     if (nbr->GetAtomicNum() != 1) return nbr;
     if (!first) first = nbr;
   }
   return first;
 }
+
+namespace {
 
 // Orders the caller's pair as (at begin, at end); false when it does not
 // attach to the two ends in either arrangement.
@@ -75,8 +74,8 @@ bool AttachPair(const XqBondBase& bond, const std::vector<XqAtomBase*>& nbrs,
 }
 
 bool FlipFor(const XqBondBase& bond, const XqAtomBase* atBegin, const XqAtomBase* atEnd) {
-  const bool beginRef = atBegin == ReferenceNbr(bond.GetBeginAtom(), bond.GetEndAtom());
-  const bool endRef = atEnd == ReferenceNbr(bond.GetEndAtom(), bond.GetBeginAtom());
+  const bool beginRef = atBegin == XqStereoReferenceNbr(bond.GetBeginAtom(), bond.GetEndAtom());
+  const bool endRef = atEnd == XqStereoReferenceNbr(bond.GetEndAtom(), bond.GetBeginAtom());
   return beginRef != endRef;
 }
 

@@ -8,6 +8,7 @@
 #include "xqchem/xqtransformlist.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqtypeid.h"
+#include "xqcoordblock.h"
 #include "xqwalk.h"
 
 namespace XqChem {
@@ -320,36 +321,22 @@ XqBondBase* Conf::GetBond(const XqAtomBase* a, const XqAtomBase* b) const {
 XqBondBase* Conf::GetBond(const XqBondPred& pred) const { return m_rec.parent->GetBond(pred); }
 
 bool Conf::GetCoords(double* xyz) const {
-  const std::size_t n = std::size_t(Limit()) * 3;
-  const std::size_t have = std::size_t(m_rec.capacity) * 3;
-  for (std::size_t i = 0; i < n; ++i) xyz[i] = i < have ? double(m_rec.coords[i]) : 0.0;
+  XqReadCoordBlock(m_rec.coords, m_rec.capacity, Limit(), xyz);
   return true;
 }
 
 bool Conf::GetCoords(float* xyz) const {
-  const std::size_t n = std::size_t(Limit()) * 3;
-  const std::size_t have = std::min(n, std::size_t(m_rec.capacity) * 3);
-  if (have) std::memcpy(xyz, m_rec.coords, have * sizeof(float));
-  std::fill(xyz + have, xyz + n, 0.0f);
+  XqReadCoordBlock(m_rec.coords, m_rec.capacity, Limit(), xyz);
   return true;
 }
 
 bool Conf::GetCoords(const XqAtomBase* atom, double* xyz) const {
-  float f[3];
-  GetCoords(atom, f);
-  xyz[0] = f[0];
-  xyz[1] = f[1];
-  xyz[2] = f[2];
+  XqReadAtomCoords(m_rec.coords, m_rec.capacity, atom->GetIndex(), xyz);
   return true;
 }
 
 bool Conf::GetCoords(const XqAtomBase* atom, float* xyz) const {
-  const unsigned idx = atom->GetIndex();
-  if (idx < m_rec.capacity) {
-    std::memcpy(xyz, m_rec.coords + std::size_t(idx) * 3, 3 * sizeof(float));
-  } else {
-    xyz[0] = xyz[1] = xyz[2] = 0.0f;
-  }
+  XqReadAtomCoords(m_rec.coords, m_rec.capacity, atom->GetIndex(), xyz);
   return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqscratcharray.h"
+#include "xqcoordblock.h"
 #include "xqwalk.h"
 
 namespace XqChem {
@@ -13,28 +15,6 @@ namespace XqChem {
 namespace {
 
 constexpr unsigned kMaxTitle = 4091;
-
-// Scratch table on the stack up to 1000 entries, on the heap above.
-template <class T>
-class XqScratch {
- public:
-  explicit XqScratch(unsigned n) {
-    if (n > kStack) {
-      m_heap.reset(new T[n]());
-      m_data = m_heap.get();
-    } else {
-      std::fill(m_stack, m_stack + n, T());
-    }
-  }
-  T& operator[](unsigned i) { return m_data[i]; }
-  T* data() { return m_data; }
-
- private:
-  static constexpr unsigned kStack = 1000;
-  T m_stack[kStack];
-  std::unique_ptr<T[]> m_heap;
-  T* m_data = m_stack;
-};
 
 }  // namespace
 
@@ -132,39 +112,22 @@ bool XqMolBaseImpl::SetCoords(const XqAtomBase* atom, const double* xyz) {
 }
 
 bool XqMolBaseImpl::GetCoords(float* xyz) const {
-  const std::size_t n = std::size_t(nextAtomIndex) * 3;
-  if (nextAtomIndex < coordCapacity) {
-    if (n) std::memcpy(xyz, coords, n * sizeof(float));
-  } else {
-    std::fill(xyz, xyz + n, 0.0f);
-    if (coordCapacity) std::memcpy(xyz, coords, std::size_t(coordCapacity) * 3 * sizeof(float));
-  }
+  XqReadCoordBlock(coords, coordCapacity, nextAtomIndex, xyz);
   return true;
 }
 
 bool XqMolBaseImpl::GetCoords(double* xyz) const {
-  const std::size_t n = std::size_t(nextAtomIndex) * 3;
-  const std::size_t have = nextAtomIndex < coordCapacity ? n : std::size_t(coordCapacity) * 3;
-  for (std::size_t i = 0; i < n; ++i) xyz[i] = i < have ? double(coords[i]) : 0.0;
+  XqReadCoordBlock(coords, coordCapacity, nextAtomIndex, xyz);
   return true;
 }
 
 bool XqMolBaseImpl::GetCoords(const XqAtomBase* atom, float* xyz) const {
-  const unsigned idx = atom->GetIndex();
-  if (idx < coordCapacity) {
-    std::memcpy(xyz, coords + std::size_t(idx) * 3, 3 * sizeof(float));
-  } else {
-    xyz[0] = xyz[1] = xyz[2] = 0.0f;
-  }
+  XqReadAtomCoords(coords, coordCapacity, atom->GetIndex(), xyz);
   return true;
 }
 
 bool XqMolBaseImpl::GetCoords(const XqAtomBase* atom, double* xyz) const {
-  float f[3];
-  GetCoords(atom, f);
-  xyz[0] = f[0];
-  xyz[1] = f[1];
-  xyz[2] = f[2];
+  XqReadAtomCoords(coords, coordCapacity, atom->GetIndex(), xyz);
   return true;
 }
 
@@ -236,7 +199,7 @@ bool XqMolBaseImpl::PurgeDeleted() {
     const unsigned live = CountAtoms();
     if (coords) {
       const unsigned oldN = nextAtomIndex;
-      XqScratch<float> saved(oldN * 3);
+      XqScratchArray<float> saved(oldN * 3);
       GetCoords(saved.data());
       delete[] coords;
       coords = new float[std::size_t(live) * 3 + 3]();
@@ -286,7 +249,7 @@ bool XqMolBaseImpl::PurgeDeleted() {
 bool XqMolBaseImpl::OrderAtoms(const std::vector<XqAtomBase*>& order) {
   if (order.empty() || atoms.empty()) return true;
   const unsigned limit = nextAtomIndex;
-  XqScratch<XqAtomBase*> byIndex(limit);
+  XqScratchArray<XqAtomBase*> byIndex(limit);
   for (XqAtomBase* a : atoms)
     if (a->GetIndex() < limit) byIndex[a->GetIndex()] = a;
   std::vector<XqAtomBase*> seq;
@@ -311,7 +274,7 @@ bool XqMolBaseImpl::OrderAtoms(const std::vector<XqAtomBase*>& order) {
 
 bool XqMolBaseImpl::OrderBonds(const std::vector<XqBondBase*>& order) {
   const unsigned n = unsigned(bonds.size());
-  XqScratch<char> taken(n);
+  XqScratchArray<char> taken(n);
   std::vector<XqBondBase*> seq;
   seq.reserve(n);
   for (XqBondBase* want : order) {
@@ -381,7 +344,7 @@ bool XqMolBaseImpl::CopyGraph(const XqMolBase& source, bool withCoords) {
   atoms.reserve(source.CountAtoms());
   bonds.reserve(source.CountBonds());
 
-  XqScratch<XqAtomBase*> newAtom(srcAtomLimit);
+  XqScratchArray<XqAtomBase*> newAtom(srcAtomLimit);
   for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next()) {
     XqAtomBase* src = w.Get();
     XqAtomBase* a = owner->NewAtom(src->GetAtomicNum());
@@ -401,7 +364,7 @@ bool XqMolBaseImpl::CopyGraph(const XqMolBase& source, bool withCoords) {
                     3 * sizeof(float));
   }
 
-  XqScratch<XqBondBase*> newBond(srcBondLimit);
+  XqScratchArray<XqBondBase*> newBond(srcBondLimit);
   for (XqWalk<XqBondBase> w(source.GetBonds()); w.Valid(); w.Next()) {
     XqBondBase* src = w.Get();
     XqBondBase* b = owner->NewBond(nullptr, nullptr, 0);

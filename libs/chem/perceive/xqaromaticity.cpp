@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "xqchem/xqperceiverange.h"
-#include "xqchem/xqperceivescratch.h"
+#include "xqchem/xqscratcharray.h"
 
 namespace XqChem {
 

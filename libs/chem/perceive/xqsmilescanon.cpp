@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "xqchem/xqperceiverange.h"
+#include "xqchem/xqsmilesnumbering.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqsystem/xqsort.h"
 
@@ -410,14 +411,7 @@ void XqSmilesWriterState::OrderCanonically(unsigned writeFlags) {
     BreakTies(XqCompareNeighbourClasses);
   for (XqSmilesAtomRecord& r : atoms)
     if (r.chirality == 8) r.chirality = 0;
-  nextAtomNumber = nextBondNumber = 1;
-  for (unsigned i = 0; i < orderCount; ++i) {
-    XqSmilesAtomRecord& r = Atom(order[i]);
-    if (r.state != New) continue;
-    r.state = Visited;
-    r.walkNumber = nextAtomNumber++;
-    NumberWalk(order[i]);
-  }
+  XqNumberWalksInOrder(*this);
 }
 
 void XqOrderAtomsCanonically(XqMolBase& mol) {

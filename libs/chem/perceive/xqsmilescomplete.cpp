@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "xqchem/xqperceiverange.h"
-#include "xqchem/xqperceivescratch.h"
 #include "xqchem/xqrings.h"
+#include "xqchem/xqscratcharray.h"
 #include "xqchem/xqsmilesparser.h"
 #include "xqsystem/xqerror.h"
 

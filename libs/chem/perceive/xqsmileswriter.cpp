@@ -7,6 +7,7 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqperceiverange.h"
+#include "xqchem/xqsmilesnumbering.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqsystem/xqerror.h"
 
@@ -101,14 +102,7 @@ void XqSmilesWriterState::OrderAsInput() {
   FillOrderWithUnwritten();
   if (molecule->IsReaction() && orderCount > 1) SortClass(order.data(), orderCount, CompareRoles);
   for (unsigned i = 0; i < orderCount; ++i) Atom(order[i]).classIndex = static_cast<int>(i);
-  nextAtomNumber = nextBondNumber = 1;
-  for (unsigned i = 0; i < orderCount; ++i) {
-    XqSmilesAtomRecord& r = Atom(order[i]);
-    if (r.state != New) continue;
-    r.state = Visited;
-    r.walkNumber = nextAtomNumber++;
-    NumberWalk(order[i]);
-  }
+  XqNumberWalksInOrder(*this);
 }
 
 int XqSmilesWriterState::CountVisitedNeighbours(const XqAtomBase& atom) {
@@ -133,6 +127,17 @@ bool XqSmilesWriterState::PreferBond(const XqBondBase* c, const XqBondBase* b,
     if (cc != bc) return cc > bc;
   }
   return Atom(cn).classIndex < Atom(bn).classIndex;
+}
+
+void XqNumberWalksInOrder(XqSmilesWriterState& state) {
+  state.nextAtomNumber = state.nextBondNumber = 1;
+  for (unsigned i = 0; i < state.orderCount; ++i) {
+    XqSmilesAtomRecord& r = state.Atom(state.order[i]);
+    if (r.state != New) continue;
+    r.state = Visited;
+    r.walkNumber = state.nextAtomNumber++;
+    state.NumberWalk(state.order[i]);
+  }
 }
 
 void XqSmilesWriterState::NumberWalk(const XqAtomBase* atom) {

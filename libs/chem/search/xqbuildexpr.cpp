@@ -4,6 +4,7 @@
 
 #include "xqchem/xqexprflags.h"
 #include "xqchem/xqqmolbase.h"
+#include "xqchem/xqstereorefnbr.h"
 
 namespace XqChem {
 
@@ -130,23 +131,6 @@ XqExprBase* AtomExpr(const XqAtomBase& atom, unsigned flags) {
   return e ? e : new XqConstExpr();
 }
 
-// The first neighbour of end other than skip, passing over a hydrogen when a
-// later neighbour is neither skip nor a hydrogen.
-XqAtomBase* ReferenceNbr(const XqAtomBase* end, const XqAtomBase* skip) {
-  XqAtomBase* first = nullptr;
-  for (XqSystem::XqIter<XqAtomBase> n(end->GetAtoms()); n; ++n) {
-    XqAtomBase* a = n.operator->();
-    if (a == skip) continue;
-    if (!first) {
-      first = a;
-      if (a->GetAtomicNum() != 1) return first;
-    } else if (a->GetAtomicNum() != 1) {
-      return a;
-    }
-  }
-  return first;
-}
-
 XqExprBase* BondExpr(const XqBondBase& bond, unsigned flags) {
   XqExprBase* e = nullptr;
   if (flags & F::Aromaticity) e = Join(e, new XqAromaticExpr(bond.IsAromatic()));
@@ -167,8 +151,8 @@ XqExprBase* BondExpr(const XqBondBase& bond, unsigned flags) {
   if ((flags & F::Chiral) && bond.HasStereoSpecified(XqMolTag::BondStereo)) {
     XqAtomBase* b = bond.GetBeginAtom();
     XqAtomBase* en = bond.GetEndAtom();
-    XqAtomBase* rb = b ? ReferenceNbr(b, en) : nullptr;
-    XqAtomBase* re = en ? ReferenceNbr(en, b) : nullptr;
+    XqAtomBase* rb = b ? XqStereoReferenceNbr(b, en) : nullptr;
+    XqAtomBase* re = en ? XqStereoReferenceNbr(en, b) : nullptr;
     if (rb && re) {
       const std::vector<XqAtomBase*> refs = {rb, re};
       if (const unsigned v = bond.GetStereo(refs, XqMolTag::BondStereo))

@@ -1,9 +1,9 @@
 // The matcher: depth-first placement of a pattern on a target along a match
 // plan, with stereo, terminal-atom, uniqueness and component-group checks.
-#include <memory>
 #include <vector>
 
 #include "xqchem/xqrings.h"
+#include "xqchem/xqscratcharray.h"
 #include "xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
@@ -12,28 +12,6 @@ namespace XqChem {
 namespace {
 
 enum Mode { AllMatches = 0, UniqueMatches = 1, AnyMatch = 2 };
-
-// A zeroed array on the stack when small, on the heap otherwise.
-template <class T, unsigned N>
-class Scratch {
- public:
-  explicit Scratch(unsigned n) {
-    if (n > N) {
-      m_heap.reset(new T[n]());
-      m_data = m_heap.get();
-    } else {
-      for (unsigned i = 0; i < n; ++i) m_local[i] = T();
-      m_data = m_local;
-    }
-  }
-  T* data() { return m_data; }
-  T& operator[](unsigned i) { return m_data[i]; }
-
- private:
-  T m_local[N];
-  std::unique_ptr<T[]> m_heap;
-  T* m_data;
-};
 
 bool Passes(const XqExprBase* e, const XqAtomBase* a) { return !e || !e->IsEquivalent(a)->IsFalse(); }
 bool Passes(const XqExprBase* e, const XqBondBase* b) { return !e || !e->IsEquivalent(b)->IsFalse(); }
@@ -75,11 +53,11 @@ class Matcher {
   const XqMolBase& m_target;
   Mode m_mode;
   std::vector<XqMatchBase*>* m_results;
-  Scratch<char, 256> m_used;
-  Scratch<const XqAtomBase*, 64> m_atomMap;
-  Scratch<const XqBondBase*, 64> m_bondMap;
-  Scratch<unsigned, 1000> m_labels;
-  Scratch<char, 256> m_mark;
+  XqScratchArray<char, 256> m_used;
+  XqScratchArray<const XqAtomBase*, 64> m_atomMap;
+  XqScratchArray<const XqBondBase*, 64> m_bondMap;
+  XqScratchArray<unsigned, 1000> m_labels;
+  XqScratchArray<char, 256> m_mark;
   // Bonds and neighbours of target atoms, gathered on first use: entries
   // m_adjStart[i] - 1 onwards, m_adjCount[i] of them.
   struct Adjacent {
@@ -87,8 +65,8 @@ class Matcher {
     const XqAtomBase* nbr;
   };
   unsigned Neighbours(const XqAtomBase* atom, unsigned* count);
-  Scratch<unsigned, 256> m_adjStart;
-  Scratch<unsigned, 256> m_adjCount;
+  XqScratchArray<unsigned, 256> m_adjStart;
+  XqScratchArray<unsigned, 256> m_adjCount;
   std::vector<Adjacent> m_adj;
   bool m_labelled = false;
   unsigned m_components = 0;

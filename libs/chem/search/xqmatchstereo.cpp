@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "xqchem/xqgeometry.h"
+#include "xqchem/xqstereorefnbr.h"
 #include "xqsubsearchimpl.h"
 
 namespace XqChem {
@@ -93,23 +94,6 @@ struct AtomStereo {
   }
 };
 
-// First neighbour of end other than skip, passing over a hydrogen when a
-// later neighbour is neither skip nor a hydrogen.
-const XqAtomBase* ReferenceNbr(const XqAtomBase* end, const XqAtomBase* skip) {
-  const XqAtomBase* first = nullptr;
-  for (XqSystem::XqIter<XqAtomBase> n(end->GetAtoms()); n; ++n) {
-    const XqAtomBase* a = n.operator->();
-    if (a == skip) continue;
-    if (!first) {
-      first = a;
-      if (a->GetAtomicNum() != 1) return first;
-    } else if (a->GetAtomicNum() != 1) {
-      return a;
-    }
-  }
-  return first;
-}
-
 // Shortest ring path (at most 7 atoms) between the ends of tb that avoids tb.
 struct RingPath {
   const XqAtomBase* goal;
@@ -178,8 +162,8 @@ struct BondStereo {
     if (!tb) return &Tri::True;
     const XqAtomBase* pb = p->GetBeginAtom();
     const XqAtomBase* pe = p->GetEndAtom();
-    const XqAtomBase* l = pb ? ReferenceNbr(pb, pe) : nullptr;
-    const XqAtomBase* w = pe ? ReferenceNbr(pe, pb) : nullptr;
+    const XqAtomBase* l = pb ? XqStereoReferenceNbr(pb, pe) : nullptr;
+    const XqAtomBase* w = pe ? XqStereoReferenceNbr(pe, pb) : nullptr;
     if (!l || !w) return &Tri::False;
     const XqAtomBase* tl = Placed(atomMap, l);
     const XqAtomBase* tw = Placed(atomMap, w);

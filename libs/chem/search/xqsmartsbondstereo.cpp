@@ -1,6 +1,7 @@
 // Double-bond stereo of a SMARTS pattern from the directional marks ("/",
 // "\") on the single bonds around each double bond.
 #include "xqchem/xqexpranalysis.h"
+#include "xqchem/xqstereorefnbr.h"
 #include "xqsmartsreader.h"
 
 namespace XqChem {
@@ -8,23 +9,6 @@ namespace XqChem {
 namespace {
 
 constexpr int kContradiction = 999;
-
-// First neighbour of end other than skip, passing over a hydrogen when a
-// later neighbour is neither skip nor a hydrogen.
-XqAtomBase* ReferenceNbr(const XqAtomBase* end, const XqAtomBase* skip) {
-  XqAtomBase* first = nullptr;
-  for (XqSystem::XqIter<XqAtomBase> n(end->GetAtoms()); n; ++n) {
-    XqAtomBase* a = n.operator->();
-    if (a == skip) continue;
-    if (!first) {
-      first = a;
-      if (a->GetAtomicNum() != 1) return first;
-    } else if (a->GetAtomicNum() != 1) {
-      return a;
-    }
-  }
-  return first;
-}
 
 int Reverse(int m) { return m == 1 ? 2 : m == 2 ? 1 : m; }
 
@@ -55,8 +39,8 @@ void XqAssignDirectionalBondStereo(XqQMolBase& query, std::vector<int>& marks) {
     XqAtomBase* b = d->GetBeginAtom();
     XqAtomBase* e = d->GetEndAtom();
     if (!b || !e) continue;
-    const XqAtomBase* refB = ReferenceNbr(b, e);
-    const XqAtomBase* refE = ReferenceNbr(e, b);
+    const XqAtomBase* refB = XqStereoReferenceNbr(b, e);
+    const XqAtomBase* refE = XqStereoReferenceNbr(e, b);
     const unsigned di = d->GetIndex();
     for (XqSystem::XqIter<XqBondBase> f(b->GetBonds()); f; ++f) {
       if (f.operator->() == d.operator->() || marks[f->GetIndex()] == 0) continue;

@@ -9,24 +9,6 @@ using namespace XqChem;
 
 namespace XqSearchTest {
 
-CaptureWarnings::CaptureWarnings() {
-  m_previous = XqSystem::XqGlobalErrorHandler.GetImpl();
-  m_previousLevel = XqSystem::XqGlobalErrorHandler.GetLevel();
-  // Take the installed back end over first so that replacing it keeps it.
-  XqSystem::XqGlobalErrorHandler.SetImpl(m_previous, false);
-  XqSystem::XqGlobalErrorHandler.SetImpl(this, false);
-  XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Debug);
-}
-
-CaptureWarnings::~CaptureWarnings() {
-  XqSystem::XqGlobalErrorHandler.SetImpl(m_previous, true);
-  XqSystem::XqGlobalErrorHandler.SetLevel(m_previousLevel);
-}
-
-void CaptureWarnings::Report(unsigned level, const std::string& text) {
-  if (level == XqSystem::XqErrorLevel::Warning) lines.push_back(text);
-}
-
 XqGraphMol Smiles(const std::string& smiles) {
   XqGraphMol mol;
   EXPECT_TRUE(XqReadSmilesInto(*mol, smiles)) << smiles;

@@ -9,23 +9,12 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqqmol.h"
 #include "xqchem/xqsubsearch.h"
-#include "xqsystem/xqerror.h"
+#include "xqtest_capture.h"
 
 namespace XqSearchTest {
 
 // Collects the warnings of the process message handler while alive.
-class CaptureWarnings : public XqSystem::XqErrorHandlerImplBase {
- public:
-  CaptureWarnings();
-  ~CaptureWarnings() override;
-  void Report(unsigned level, const std::string& text) override;
-  XqErrorHandlerImplBase* CreateCopy() const override { return nullptr; }
-  std::vector<std::string> lines;
-
- private:
-  XqSystem::XqErrorHandlerImplBase* m_previous;
-  unsigned m_previousLevel;
-};
+using CaptureWarnings = XqTest::XqMessageCapture;
 
 // A target molecule from SMILES (fails the test when it does not read).
 XqChem::XqGraphMol Smiles(const std::string& smiles);

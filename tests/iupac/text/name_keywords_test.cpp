@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "warning_capture.h"
 #include "xqiupac/xqnamekeywords.h"
+#include "xqtest_capture.h"
 
 namespace {
 
 using XqIUPAC::XqGetIUPACCharset;
 using XqIUPAC::XqGetIUPACLanguage;
 using XqIUPAC::XqGetIUPACNamStyle;
-using XqIUPACTest::WarningCapture;
+using WarningCapture = XqTest::XqMessageCapture;
 
 constexpr unsigned kWarningLevel = 4;
 

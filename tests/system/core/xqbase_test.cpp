@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "xqcapturestream.h"
-#include "xqplatform/xqfstream.h"
+#include "xqtest_capture.h"
 
 using namespace XqSystem;
 
@@ -22,16 +21,8 @@ class Thing : public XqBase {
   Thing* CreateCopy() const override { return new Thing(*this); }
 };
 
-// Sends the global handler's messages to a capture stream for one test.
-class Messages {
- public:
-  Messages() { XqGlobalErrorHandler.SetOutput(out); }
-  ~Messages() { XqGlobalErrorHandler.SetOutput(XqPlatform::xqstderr); }
-  std::string Text() { return out.Text(); }
-
- private:
-  XqCaptureStream out;
-};
+// Sends the global handler's messages to a string for one test.
+using Messages = XqTest::XqOutputCapture;
 
 const char mismatch[] = "Warning: data type mismatch found when using generic data\n";
 

@@ -9,23 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "xqplatform/xqfstream.h"
-
 namespace XqItfTest {
-
-using XqSystem::XqGlobalErrorHandler;
-
-CaptureMessages::CaptureMessages() : m_strict(XqGlobalErrorHandler.GetStrict()) {
-  XqGlobalErrorHandler.SetOutput(m_text);
-  XqGlobalErrorHandler.SetStrict(false);
-}
-
-CaptureMessages::~CaptureMessages() {
-  XqGlobalErrorHandler.SetOutput(XqPlatform::xqstderr);
-  XqGlobalErrorHandler.SetStrict(m_strict);
-}
-
-std::string CaptureMessages::Text() { return m_text.str(); }
 
 Args::Args(std::initializer_list<const char*> args) : m_args{"prog"} {
   for (const char* a : args) m_args.emplace_back(a);

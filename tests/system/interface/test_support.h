@@ -7,22 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "xqplatform/xqmemstream.h"
-#include "xqsystem/xqerror.h"
+#include "xqtest_capture.h"
 
 namespace XqItfTest {
 
 // Sends the messages of the handler into a string while alive; the handler
 // is not strict meanwhile, so errors come out as warnings.
-class CaptureMessages {
+class CaptureMessages : public XqTest::XqOutputCapture {
  public:
-  CaptureMessages();
-  ~CaptureMessages();
-  std::string Text();
-
- private:
-  XqPlatform::xqosstream m_text;
-  bool m_strict;
+  CaptureMessages() : XqOutputCapture(false) {}
 };
 
 // A mutable argv for the parsers; argv[0] is "prog" unless given.

@@ -2,19 +2,14 @@
 // equality, Tanimoto similarity and pairwise counts.
 #include "xqsystem/xqbitvector.h"
 
+#include "bitvector_make.h"
 #include "messagecapture.h"
-
-#include <initializer_list>
 
 using namespace XqSystem;
 
 namespace {
 
-XqBitVector Make(unsigned size, std::initializer_list<unsigned> on) {
-  XqBitVector v(size);
-  for (unsigned i : on) v.SetBitOn(i);
-  return v;
-}
+using XqUtilTest::Make;
 
 XqBitVector AllOn(unsigned size) {
   XqBitVector v(size);

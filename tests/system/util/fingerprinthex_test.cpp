@@ -1,19 +1,12 @@
 // Fingerprint text: writing, reading, closing letters and line breaks.
 #include "xqsystem/xqbitvector.h"
 
+#include "bitvector_make.h"
 #include "messagecapture.h"
 
 using namespace XqSystem;
 
-namespace {
-
-XqBitVector Make(unsigned size, std::initializer_list<unsigned> on) {
-  XqBitVector v(size);
-  for (unsigned i : on) v.SetBitOn(i);
-  return v;
-}
-
-} // namespace
+using XqUtilTest::Make;
 
 TEST(FingerprintHex, Writing) {
   std::string out = "old";

@@ -1,7 +1,7 @@
-// Scratch arrays of the perception code: small ones on the stack, larger
-// ones on the heap, every entry set to a fill value.
-#ifndef XQCHEM_XQPERCEIVESCRATCH_H
-#define XQCHEM_XQPERCEIVESCRATCH_H
+// Scratch arrays of the chemistry code: small ones on the stack, larger ones
+// on the heap, every entry set to a fill value.
+#ifndef XQCHEM_XQSCRATCHARRAY_H
+#define XQCHEM_XQSCRATCHARRAY_H
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +27,7 @@ class XqScratchArray {
   T& operator[](std::size_t i) { return m_data[i]; }
   const T& operator[](std::size_t i) const { return m_data[i]; }
   T* data() { return m_data; }
+  const T* data() const { return m_data; }
   std::size_t size() const { return m_size; }
   void Fill(const T& value) { std::fill(m_data, m_data + m_size, value); }
 
@@ -39,4 +40,4 @@ class XqScratchArray {
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_XQPERCEIVESCRATCH_H
+#endif  // XQCHEM_XQSCRATCHARRAY_H
