@@ -99,14 +99,17 @@ for x, stem in (('N', 'AZORO'), ('P', 'PHOSPHORO'), ('[As]', 'ARSORO'), ('[Sb]',
 
 # Carbonic acid C(=O)(OH)2 with chalcogen replacement; locant words name the
 # atoms that carry the acid hydrogens.
-for ch, word, sym in (('S', 'THIO', 'S'), ('[Se]', 'SELENO', 'SE'), ('[Te]', 'TELLURO', 'TE')):
+# ch is the doubly bonded chalcogen, xh the same chalcogen bearing an acid
+# hydrogen (a bracket atom has no implicit hydrogens, so Se and Te spell it out).
+for ch, xh, word, sym in (('S', 'S', 'THIO', 'S'), ('[Se]', '[SeH]', 'SELENO', 'SE'),
+                          ('[Te]', '[TeH]', 'TELLURO', 'TE')):
     row(f'CARBONO{word}IC ACID', f'OC(O)={ch}', 'carbonic')
     row(f'CARBONO{word}IC O,O-ACID', f'OC(O)={ch}', 'carbonic')
-    row(f'CARBONO{word}IC O,{sym}-ACID', f'OC(=O){ch}', 'carbonic')
-    row(f'CARBONODI{word}IC ACID', f'OC(={ch}){ch}', 'carbonic')
-    row(f'CARBONODI{word}IC O,{sym}-ACID', f'OC(={ch}){ch}', 'carbonic')
-    row(f'CARBONODI{word}IC {sym},{sym}-ACID', f'{ch}C(=O){ch}', 'carbonic')
-    row(f'CARBONOTRI{word}IC ACID', f'{ch}C(={ch}){ch}', 'carbonic')
+    row(f'CARBONO{word}IC O,{sym}-ACID', f'OC(=O){xh}', 'carbonic')
+    row(f'CARBONODI{word}IC ACID', f'OC(={ch}){xh}', 'carbonic')
+    row(f'CARBONODI{word}IC O,{sym}-ACID', f'OC(={ch}){xh}', 'carbonic')
+    row(f'CARBONODI{word}IC {sym},{sym}-ACID', f'{xh}C(=O){xh}', 'carbonic')
+    row(f'CARBONOTRI{word}IC ACID', f'{xh}C(={ch}){xh}', 'carbonic')
     row(f'CARBONO{word}IC DICHLORIDE', f'ClC(Cl)={ch}', 'carbonic')
 row('CARBONIC DICHLORIDE', 'ClC(Cl)=O', 'carbonic')
 

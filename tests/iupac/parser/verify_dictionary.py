@@ -178,12 +178,23 @@ def check_charset(rows, rep):
             rep.fail('charset', f'Dictionary: {rows[i - 1][0]} >= {k}')
 
 
+# Rows whose structure really has unpaired electrons (or that RDKit's valence
+# model for lead and iron counts so); any other radical is a spelling slip such
+# as a bracket atom written without its hydrogens ("[Se]" for "[SeH]").
+RADICALS_EXPECTED = {'CHLORINE DIOXIDE', 'NITRIC OXIDE', 'TOAC', 'FERUMOXYTOL',
+                     'LEAD BROMIDE', 'LEAD CHLORIDE', 'LEAD FLUORIDE', 'LEAD MONOXIDE'}
+
+
 def check_rdkit(rows, rep):
     from rdkit import Chem, RDLogger
+    from rdkit.Chem import Descriptors
     RDLogger.DisableLog('rdApp.*')
     for k, smi, _ in rows:
-        if Chem.MolFromSmiles(smi) is None:
+        mol = Chem.MolFromSmiles(smi)
+        if mol is None:
             rep.fail('rdkit', f'{k}: RDKit cannot read {smi}')
+        elif Descriptors.NumRadicalElectrons(mol) and k not in RADICALS_EXPECTED:
+            rep.fail('rdkit', f'{k}: unpaired electrons in {smi}')
 
 
 def nomcraft_round_trip(rows, rep, tool):
