@@ -55,3 +55,27 @@ function(nc_folder_library name)
     add_subdirectory(${part})
   endforeach()
 endfunction()
+
+# nc_generated_sources(<library> NAME <target> SCRIPT <script.py> INPUTS <files...>
+#                      OUTPUTS <files...> COMMENT <text>)
+# Runs a checked-in generator (system Python) as `script inputs... outputs...`
+# whenever the script or an input changes; the library waits for it. The library
+# is defined in a parent folder, so the generation is a target of its own.
+function(nc_generated_sources lib)
+  cmake_parse_arguments(ARG "" "NAME;SCRIPT;COMMENT" "INPUTS;OUTPUTS" ${ARGN})
+  set(dirs)
+  foreach(out IN LISTS ARG_OUTPUTS)
+    get_filename_component(dir ${out} DIRECTORY)
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUTS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dirs}
+    COMMAND ${NOMCRAFT_SYSTEM_PYTHON} ${ARG_SCRIPT} ${ARG_INPUTS} ${ARG_OUTPUTS}
+    DEPENDS ${ARG_SCRIPT} ${ARG_INPUTS}
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  add_custom_target(${ARG_NAME} DEPENDS ${ARG_OUTPUTS})
+  add_dependencies(${lib} ${ARG_NAME})
+endfunction()
