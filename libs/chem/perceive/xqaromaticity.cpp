@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqscratcharray.h"
 
 namespace XqChem {

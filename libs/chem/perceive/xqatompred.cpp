@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 namespace {

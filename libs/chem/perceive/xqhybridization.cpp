@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "xqchem/xqaromaticity.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 namespace {

@@ -6,7 +6,7 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmcmolbase.h"
 #include "xqchem/xqmdlvalence.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
 
 namespace XqChem {

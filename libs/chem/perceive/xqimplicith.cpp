@@ -3,7 +3,7 @@
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmdlvalence.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqscratcharray.h"
 
 namespace XqChem {

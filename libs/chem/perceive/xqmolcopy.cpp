@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "xqchem/xqmatch.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmolbase.h"
 #include "xqsystem/xqiterkinds.h"
 

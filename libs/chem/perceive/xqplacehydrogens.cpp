@@ -8,7 +8,7 @@
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqhybridization.h"
 #include "xqchem/xqhydrogens.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmilesnumbering.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqsystem/xqsort.h"

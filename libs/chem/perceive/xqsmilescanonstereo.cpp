@@ -5,7 +5,7 @@
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhydrogens.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmileswriterstate.h"
 

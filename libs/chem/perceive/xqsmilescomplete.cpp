@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
 #include "xqchem/xqsmilesparser.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "xqchem/xqkekule.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 #include "xqchem/xqsmilesparser.h"
 #include "xqsystem/xqerror.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "xqchem/xqatompred.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqchem/xqstereopred.h"

@@ -6,7 +6,7 @@
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqhydrogens.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmilesnumbering.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqsystem/xqerror.h"

@@ -3,7 +3,7 @@
 
 #include "perceive_test_util.h"
 #include "xqchem/xqelement.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;

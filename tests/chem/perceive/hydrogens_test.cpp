@@ -11,7 +11,7 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmdlvalence.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;

@@ -11,7 +11,7 @@
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqqmol.h"
 #include "xqchem/xqmolcopy.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 

@@ -10,7 +10,7 @@
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhybridization.h"
 #include "xqchem/xqkekule.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 

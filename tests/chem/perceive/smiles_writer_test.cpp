@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "perceive_test_util.h"
-#include "xqchem/xqperceiverange.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;

@@ -1,7 +1,8 @@
-// Range-for adaptors over the molecule interface's heap iterators, used by
-// the perception and SMILES code: for (XqAtomBase& a : XqAtomsOf(mol)) ...
-#ifndef XQCHEM_XQPERCEIVERANGE_H
-#define XQCHEM_XQPERCEIVERANGE_H
+// Range-for adaptors over the molecule interface's heap iterators, the one
+// way our code loops over atoms, bonds and neighbours:
+//   for (XqAtomBase& a : XqAtomsOf(mol)) ...
+#ifndef XQCHEM_XQMOLRANGE_H
+#define XQCHEM_XQMOLRANGE_H
 
 #include <memory>
 
@@ -51,4 +52,4 @@ inline XqIterRange<XqBondBase> XqBondsOf(const XqAtomBase& atom) {
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_XQPERCEIVERANGE_H
+#endif  // XQCHEM_XQMOLRANGE_H
