@@ -563,7 +563,7 @@ TEST(Metallocene, TwoRingsOnTheMetal) {
   }
 }
 
-TEST(BetaLactams, CarbonFiveCarriesTheStereoMark) {
+TEST(BetaLactams, LactamOxygenAndStereoMark) {
   XqGraphMol mol;
   FragmentPtr penam = BuildPenamRing(*mol, false);
   ASSERT_TRUE(penam);
@@ -573,10 +573,14 @@ TEST(BetaLactams, CarbonFiveCarriesTheStereoMark) {
   EXPECT_EQ(atoms[7]->GetAtomicNum(), 8u);
   EXPECT_EQ(atoms[7]->GetIntType(), 0);
   EXPECT_EQ(BondLocants(*mol).front(), "7-0");
+  const std::vector<XqAtomBase*> order{penam->Slot(1), penam->Slot(4), penam->Slot(6)};
+  EXPECT_EQ(penam->Slot(5)->GetStereo(order, 57), 2u);
   XqGraphMol other;
   FragmentPtr cephem = BuildCephamRing(*other, true);
   EXPECT_EQ(cephem->Slot(3)->GetImplicitHCount(), 1u);
   EXPECT_EQ(cephem->Slot(2)->GetImplicitHCount(), 2u);
+  const std::vector<XqAtomBase*> around{cephem->Slot(1), cephem->Slot(5), cephem->Slot(7)};
+  EXPECT_EQ(cephem->Slot(6)->GetStereo(around, 57), 2u);
 }
 
 }  // namespace
