@@ -306,3 +306,60 @@ TEST(SuffixGroups, RecordsOnlyInAGivenFragment) {
 
 }  // namespace
 }  // namespace XqIUPAC
+
+namespace XqIUPAC {
+namespace {
+
+// Net negative charge and hydrogens of everything in the molecule.
+std::pair<int, unsigned> Totals(const XqMolBase& mol) {
+  int negative = 0;
+  unsigned hydrogens = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() < 0) negative += -atom.GetFormalCharge();
+    hydrogens += atom.GetImplicitHCount();
+  }
+  return {negative, hydrogens};
+}
+
+// Anions taken from their token's fragment: without the ionic flag exactly
+// one charged atom (the group atom, or the first charged slot atom) takes
+// hydrogens for its charge; the rest stay charged.
+TEST(Ions, AnionsFromTokenFragmentsProtonateOneAtom) {
+  {
+    XqGraphMol probe;
+    XqTest::XqMessageCapture quiet;
+    if (!BuildFragment(*probe, 2193)) GTEST_SKIP() << "token tables not in this build";
+  }
+  struct Case {
+    unsigned token;
+    int charge;  // the charge the protonated atom had
+  } cases[] = {{2193, 1},  // sulfate: hydrogen sulfate, one oxygen still -1
+               {661, 1},   // carbonate
+               {1567, 1},  // nitrate
+               {1503, 1},  // mesylate
+               {2502, 1}}; // tosylate
+  for (const Case& c : cases) {
+    XqGraphMol ionic, clear;
+    ASSERT_TRUE(BuildIon(*ionic, c.token, true)) << c.token;
+    ASSERT_TRUE(BuildIon(*clear, c.token, false)) << c.token;
+    auto [negIonic, hIonic] = Totals(*ionic);
+    auto [negClear, hClear] = Totals(*clear);
+    EXPECT_EQ(negIonic - negClear, c.charge) << c.token;
+    EXPECT_EQ(hClear - hIonic, static_cast<unsigned>(c.charge)) << c.token;
+  }
+  XqGraphMol sulfate;
+  BuildIon(*sulfate, 2193, false);
+  EXPECT_EQ(Totals(*sulfate).first, 1);
+}
+
+TEST(Ions, CitrateWithoutTheIonicFlagIsTheAcid) {
+  XqGraphMol mol;
+  ASSERT_TRUE(BuildIon(*mol, 862, false));
+  EXPECT_EQ(Totals(*mol).first, 0);
+  XqGraphMol sodium;
+  ASSERT_TRUE(BuildIon(*sodium, 2138, false));
+  EXPECT_EQ(MatchNotation("[Na+]", *sodium, 0, {}), "");
+}
+
+}  // namespace
+}  // namespace XqIUPAC
