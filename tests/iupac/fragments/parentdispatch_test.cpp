@@ -317,6 +317,9 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
       {2496, 4,
        "[C]{t=1,#1}:1([C]#[NH+]{*1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
+      {2495, 4,
+       "[C]{t=1,#1}:1([C]#[N]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
+       ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {326, 4,
        "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([O][CH3]{alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
