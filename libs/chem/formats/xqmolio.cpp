@@ -196,15 +196,20 @@ bool XqReadMolFromStream(xqmolistream& is, XqMolBase& mol) {
     return true;
   }
   bool ok;
-  do {
+  for (;;) {
     mol.Clear();
+    const int64_t start = is.tell();
     ok = ReadRecord(is, mol);
     if (!ok && (is.HasMore() || mol.IsValid())) {
       XqGlobalErrorHandler.Warning("Error reading molecule \"%s\" in %s format.", mol.GetTitle(),
                                    XqGetFormatName(is.GetFormat()));
       is.IncrementErrorCount();
     }
-  } while (is.HasMore() && (!ok || !mol.IsValid()));
+    if (ok && mol.IsValid()) break;
+    // A read that failed without consuming anything would fail again.
+    if (!ok && is.tell() == start) break;
+    if (!is.HasMore()) break;
+  }
   if (!ok) {
     mol.Clear();
     return false;
