@@ -63,7 +63,8 @@ void xqmolostream::Init(xqostream* current, bool owns) {
 }
 
 xqmolostream::~xqmolostream() {
-  CheckWriteFailure();
+  // Finishes the output and reports a failure that no close() reported.
+  close();
   if (m_current == m_gz) m_current = nullptr;
   delete m_gz;  // finishes the compressed data into the stream below
   if (m_current == m_file) m_current = nullptr;
@@ -203,7 +204,10 @@ bool xqmolostream::SetFlavor(unsigned format, unsigned flavor) {
 
 bool xqmolostream::close() {
   bool failed = m_writeFailed;
-  if (m_gz && !m_gz->close() && m_gz->error()) failed = true;
+  if (m_gz && m_gz->target() && !m_gz->close() && m_gz->error()) failed = true;
+  if ((m_current == &XqPlatform::xqstdout || m_current == &XqPlatform::xqstderr) &&
+      !m_current->flush() && m_current->error())
+    failed = true;
   if (m_file) {
     if (IsProcessStream()) {
       if (!m_file->flush() && m_file->error()) failed = true;
@@ -285,6 +289,11 @@ xqmolostream& xqmolostream::operator<<(XqGraphMol& mol) {
 
 xqmolostream& xqmolostream::operator<<(const XqMolBase& mol) {
   XqWriteMolToStream(*this, mol);
+  return *this;
+}
+
+xqmolostream& xqmolostream::operator<<(XqMCMolBase& mol) {
+  XqWriteMCMolToStream(*this, mol);
   return *this;
 }
 

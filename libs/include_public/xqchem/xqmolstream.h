@@ -92,6 +92,7 @@ class xqmolostream : public xqmolstreambase {
   xqmolostream& operator<<(XqMolBase& mol);
   xqmolostream& operator<<(XqGraphMol& mol);
   xqmolostream& operator<<(const XqMolBase& mol);
+  xqmolostream& operator<<(XqMCMolBase& mol);
   xqmolostream& operator<<(char c);
   xqmolostream& operator<<(const char* text);
   xqmolostream& operator<<(const std::string& text);
