@@ -1,7 +1,6 @@
 // The molfile and SD writers: exact records and the column rules.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,12 @@ TEST(MDLWriter, MethaneSDRecord) {
   const std::vector<std::string> lines = Lines(WriteToString(9, {methane.Get()}));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "methane");
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex("^  -XqChem-[0-9]{10}2D$"))) << lines[1];
+  // "  -XqChem-" then month, day, year, hour and minute in ten digits, "2D".
+  const std::string& stamp = lines[1];
+  ASSERT_EQ(stamp.size(), 22u) << stamp;
+  EXPECT_EQ(stamp.substr(0, 10), "  -XqChem-");
+  EXPECT_EQ(stamp.find_first_not_of("0123456789", 10), 20u) << stamp;
+  EXPECT_EQ(stamp.substr(20), "2D");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "  1  0  0     0  0  0  0  0  0999 V2000");
   EXPECT_EQ(lines[4], "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0");
