@@ -27,7 +27,7 @@ TEST(MDLWriter, MethaneSDRecord) {
   const std::string& stamp = lines[1];
   ASSERT_EQ(stamp.size(), 22u) << stamp;
   EXPECT_EQ(stamp.substr(0, 10), "  -XqChem-");
-  EXPECT_EQ(stamp.find_first_not_of("0123456789", 10), 20u) << stamp;
+  EXPECT_EQ(stamp.substr(10, 10).find_first_not_of("0123456789"), std::string::npos) << stamp;
   EXPECT_EQ(stamp.substr(20), "2D");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "  1  0  0     0  0  0  0  0  0999 V2000");
