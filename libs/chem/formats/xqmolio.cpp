@@ -112,14 +112,15 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
   for (XqConfBase* conf : confs) {
     mol.SetActiveConf(conf);
     if (IsMDLFormat(format)) {
-      // The conformer's SD items join the molecule's own for this record.
-      XqGraphMol saved;
-      XqCopySDTags(*saved, mol);
+      // The conformer's SD items join the molecule's own for this record;
+      // afterwards the molecule's data is what it was.
+      XqTagData saved;
+      saved.MergeData(mol);
       XqCopySDTags(mol, *conf);
       XqSetMolComment(mol, XqGetMolComment(*conf));
       status = XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));
-      XqRemoveSDTag(mol);
-      XqCopySDTags(mol, *saved);
+      mol.XqSystem::XqBase::Clear();
+      mol.MergeData(saved);
     } else {
       XqSetMolComment(mol, XqGetMolComment(*conf));
       status = XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));

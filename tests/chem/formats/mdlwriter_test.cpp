@@ -6,6 +6,7 @@
 
 #include "formats_test_util.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmcmol.h"
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolrange.h"
@@ -192,4 +193,37 @@ TEST(MDLWriter, FormulaFormat) {
   EXPECT_EQ(WriteToString(11, {ethanol.Get()}, 0), "C2H6O\n");
   XqGraphMol untitled = FromSmiles("O");
   EXPECT_EQ(WriteToString(11, {untitled.Get()}), "H2O\n");
+}
+
+// Every conformer is one record carrying its own SD items besides the
+// molecule's; the molecule's data is unchanged afterwards.
+TEST(MDLWriter, MultiConformerSD) {
+  XqGraphMol base = FromSmiles("CO", "methanol");
+  XqMol mol(*base, XqMCMolImplType::MultiConf);
+  XqAppendSDTag(*mol, "MOL", "m");
+  XqConfBase* first = mol->GetActiveConf();
+  const float xyz[6] = {0, 0, 0, 1.4f, 0, 0};
+  XqConfBase* second = mol->NewConf(xyz);
+  XqAppendSDTag(*first, "CONF", "1");
+  XqAppendSDTag(*second, "CONF", "2");
+  xqmolostream os;
+  os.SetFormat(9);
+  os.openstring(false);
+  EXPECT_EQ(XqWriteMCMolToStream(os, *mol), 0);
+  const std::string text = os.GetString();
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].rfind("> <", 0) == 0) items.push_back(lines[i] + "=" + lines[i + 1]);
+  EXPECT_EQ(items, (std::vector<std::string>{"> <MOL>=m", "> <CONF>=1", "> <MOL>=m",
+                                             "> <CONF>=2"}));
+  EXPECT_NE(text.find("    1.4000    0.0000    0.0000 O"), std::string::npos);
+  EXPECT_EQ(XqSDTagValue(*mol, "MOL"), "m");
+  EXPECT_FALSE(XqHasSDTag(*mol, "CONF"));
+  EXPECT_EQ(mol->GetActiveConf(), first);
+
+  xqmolostream rd;
+  XqTest::XqMessageCapture capture;
+  EXPECT_FALSE(rd.SetFormat(18));
+  EXPECT_EQ(capture.lines.back(), "Unknown file format set in output stream.");
 }
