@@ -14,13 +14,6 @@ FragmentPtr NotYetBuilt(const char* builder, unsigned code) {
 }
 }  // namespace
 
-// The token tables answer null for codes they do not know, without a message.
-FragmentPtr BuildTokenFragment1(XqMolBase&, unsigned) { return nullptr; }
-FragmentPtr BuildTokenFragment2(XqMolBase&, unsigned) { return nullptr; }
-FragmentPtr BuildTokenFragment3(XqMolBase&, unsigned) { return nullptr; }
-FragmentPtr BuildTokenFragment4(XqMolBase&, unsigned) { return nullptr; }
-
-FragmentPtr BuildAminoAcid(XqMolBase&, unsigned token) { return NotYetBuilt("BuildAminoAcid", token); }
 FragmentPtr BuildParentRing(XqMolBase&, std::uint32_t, std::uint32_t) { return nullptr; }
 FragmentPtr BuildDerivedBenzeneParent(XqMolBase&, std::uint32_t, std::uint32_t) {
   return nullptr;
