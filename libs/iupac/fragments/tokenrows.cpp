@@ -143,7 +143,8 @@ FragmentPtr BuildBase(XqMolBase& mol, const Row& row) {
 // Applies the row's edits to its base fragment. Targets are the atoms that
 // stood in the base's slots (and its g1) when the builder returned it, so
 // moving another atom into a slot does not change what a later edit means.
-void ApplyChanges(XqMolBase& mol, Fragment& frag, const Row& row) {
+// False when a builder that an edit calls gives nothing.
+bool ApplyChanges(XqMolBase& mol, Fragment& frag, const Row& row) {
   std::array<XqAtomBase*, kMaxBaseSlots + 1> base{};
   base[0] = frag.m_groupAtom1;
   for (std::uint32_t k = 1; k <= kMaxBaseSlots && k <= frag.SlotCount(); ++k) base[k] = frag.Slot(k);
@@ -170,9 +171,12 @@ void ApplyChanges(XqMolBase& mol, Fragment& frag, const Row& row) {
         AttachRecipe(mol, frag, target, kRecipes[op.a], static_cast<unsigned>(op.b),
                      op.op == kOpAttachPlain);
         break;
-      case kOpGroup:
-        AddBond(mol, target, BuildSubstituent(mol, static_cast<unsigned>(op.a)), 1);
+      case kOpGroup: {
+        XqAtomBase* group = BuildSubstituent(mol, static_cast<unsigned>(op.a));
+        if (!group) return false;
+        AddBond(mol, target, group, 1);
         break;
+      }
       case kOpBondOrder: {
         XqAtomBase* other =
             op.a >= 0 && static_cast<std::size_t>(op.a) <= kMaxBaseSlots ? base[op.a] : nullptr;
@@ -184,6 +188,7 @@ void ApplyChanges(XqMolBase& mol, Fragment& frag, const Row& row) {
         break;
     }
   }
+  return true;
 }
 
 XqAtomBase* OxygenNeighbour(const XqAtomBase& atom) {
@@ -261,7 +266,7 @@ FragmentPtr BuildRow(XqMolBase& mol, const Row& row) {
       break;
     case kRowBase:
       frag = BuildBase(mol, row);
-      if (frag) ApplyChanges(mol, *frag, row);
+      if (frag && !ApplyChanges(mol, *frag, row)) frag.reset();
       break;
     default:
       break;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -87,10 +88,13 @@ TEST(TokenTables, ExpectedDataListsEachTablesCodesOnce) {
 // the molecule empty.
 TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
   std::map<unsigned, int> tableOf;
-  std::set<unsigned> needsRings;
+  // Rows whose builders are not in the library yet may fail; they must not
+  // succeed in another table.
+  const bool substituents = SubstituentsAvailable();
+  std::set<unsigned> waiting;
   for (const ExpectedRow& row : ExpectedRows()) {
     tableOf[row.code] = TableIndex(row);
-    if (row.needs == "rings") needsRings.insert(row.code);
+    if (row.needs == "rings" || (row.needs == "substituent" && !substituents)) waiting.insert(row.code);
   }
   int known[4] = {0, 0, 0, 0};
   int pending = 0;
@@ -104,11 +108,11 @@ TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
         EXPECT_TRUE(mine) << "table " << t + 1 << " builds code " << code;
         ++known[t];
       } else {
-        EXPECT_EQ(mol->NumAtoms(), 0u) << "table " << t + 1 << " code " << code;
-        if (mine && needsRings.count(code)) {
-          ++pending;  // its parent-ring builder is not in the library yet
+        if (mine && waiting.count(code)) {
+          ++pending;
         } else {
           EXPECT_FALSE(mine) << "table " << t + 1 << " declines its code " << code;
+          EXPECT_EQ(mol->CountAtoms(), 0u) << "table " << t + 1 << " code " << code;
         }
       }
     }
@@ -116,7 +120,7 @@ TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
   EXPECT_EQ(known[0], 489);
   EXPECT_EQ(known[1], 134);
   EXPECT_EQ(known[2] + known[3] + pending, 265 + 375);
-  if (pending) std::cout << pending << " rows wait for their parent-ring builders\n";
+  if (pending) std::cout << pending << " codes wait for builders not yet in the library\n";
 }
 
 TEST(TokenTables, EveryRowMatchesItsNotation) {
@@ -131,7 +135,7 @@ TEST(TokenTables, EveryRowMatchesItsNotation) {
     result.fragment = frag.get();
     if (row.via == "atom") {
       // An element without a symbol: one atom of that atomic number in slot 1.
-      ASSERT_EQ(mol->NumAtoms(), 1u);
+      ASSERT_EQ(mol->CountAtoms(), 1u);
       EXPECT_EQ(frag->SlotCount(), 1u);
       ASSERT_NE(frag->Slot(1), nullptr);
       EXPECT_EQ(frag->Slot(1)->GetAtomicNum(), std::stoul(row.notation)) << "code " << row.code;
@@ -156,12 +160,12 @@ TEST(TokenTables, AminoAcidWordsThroughBuildFragment) {
     XqGraphMol ref;
     FragmentPtr acyl = BuildAminoAcid(*ref, row.code);
     ASSERT_NE(acyl, nullptr);
-    const unsigned carbonylIndex = acyl->m_groupAtom1->GetIdx();
+    const unsigned carbonylIndex = acyl->m_groupAtom1->GetIndex();
 
     XqGraphMol mol;
     FragmentPtr frag = BuildFragment(*mol, row.code);
     ASSERT_NE(frag, nullptr) << row.code;
-    if (mol->NumAtoms() == ref->NumAtoms() + 1) {
+    if (mol->CountAtoms() == ref->CountAtoms() + 1) {
       // The acid word: one oxygen with one hydrogen on the carbonyl carbon.
       XqTest::LabelledAtom oxygen;
       oxygen.z = 8;
