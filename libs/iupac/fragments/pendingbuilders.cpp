@@ -14,22 +14,6 @@ FragmentPtr NotYetBuilt(const char* builder, unsigned code) {
 }
 }  // namespace
 
-FragmentPtr BuildParentRing(XqMolBase&, std::uint32_t, std::uint32_t) { return nullptr; }
-FragmentPtr BuildDerivedBenzeneParent(XqMolBase&, std::uint32_t, std::uint32_t) {
-  return nullptr;
-}
-
-FragmentPtr BuildNaphthaleneRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildNaphthaleneRing", 0); }
-FragmentPtr BuildTetralinRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildTetralinRing", 0); }
-FragmentPtr BuildChromeneRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildChromeneRing", 0); }
-FragmentPtr BuildIndoleRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildIndoleRing", 0); }
-FragmentPtr BuildPhenazineRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildPhenazineRing", 0); }
-FragmentPtr BuildBornaneRing(XqMolBase&) { return NotYetBuilt("BuildBornaneRing", 0); }
-FragmentPtr BuildNorbornaneRing(XqMolBase&) { return NotYetBuilt("BuildNorbornaneRing", 0); }
-FragmentPtr BuildCymeneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildCymeneParent", 0); }
-FragmentPtr BuildMenthaneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildMenthaneParent", 0); }
-FragmentPtr BuildCarvoneParent(XqMolBase&) { return NotYetBuilt("BuildCarvoneParent", 0); }
-
 FragmentPtr BuildElementHydride(XqMolBase&, unsigned token, unsigned, std::uint32_t, std::uint32_t) {
   return NotYetBuilt("BuildElementHydride", token);
 }
