@@ -182,6 +182,50 @@ TEST(TokenTables, AminoAcidWordsThroughBuildFragment) {
   EXPECT_EQ(acids, 28);
 }
 
+// The rows that rest on parent-ring builders carry no notation of their own:
+// their atoms, hydrogens, charges and connections are held to the compound
+// the word names (tokenrows_skeletons.tsv, from an outside name reader), with
+// bond orders and aromatic flags left to the aromaticity stage.
+TEST(TokenTables, RingRowsBuildTheNamedCompound) {
+  const char* root = std::getenv("NOMCRAFT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/tests/iupac/fragments/tokenrows_skeletons.tsv");
+  const bool substituents = SubstituentsAvailable();
+  const std::set<unsigned> usesSubstituents = {1529, 2013};  // the allyl group
+  std::string line;
+  int checked = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::stringstream ss(line);
+    std::string code, name, skeleton;
+    std::getline(ss, code, '\t');
+    std::getline(ss, name, '\t');
+    std::getline(ss, skeleton, '\t');
+    const unsigned token = static_cast<unsigned>(std::stoul(code));
+    if (!substituents && usesSubstituents.count(token)) continue;
+    XqTest::LabelledGraph expected;
+    std::string error;
+    ASSERT_TRUE(XqTest::ReadFragmentNotation(skeleton, expected, &error)) << code << ": " << error;
+    XqGraphMol mol;
+    FragmentPtr frag = BuildFragment(*mol, token);
+    ASSERT_NE(frag, nullptr) << code << " " << name;
+    XqTest::BuiltResult result;
+    result.fragment = frag.get();
+    XqTest::LabelledGraph built = XqTest::DescribeBuilt(*mol, 0, result);
+    built.dangling.clear();
+    for (XqTest::LabelledAtom& atom : built.atoms) {
+      atom.labels.clear();
+      atom.aromatic = false;
+    }
+    for (XqTest::LabelledBond& bond : built.bonds) {
+      bond.order = 1;
+      bond.aromatic = false;
+    }
+    EXPECT_EQ(XqTest::CompareLabelledGraphs(expected, built), "") << code << " " << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 55);
+}
+
 FragmentPtr Build(XqGraphMol& mol, unsigned code) { return BuildFragment(*mol, code); }
 
 TEST(TokenTables, BenzylSideChainCarbonIsLocantOne) {
