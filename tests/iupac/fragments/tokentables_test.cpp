@@ -279,6 +279,19 @@ TEST(TokenTables, BorneolAndIsoborneolStereo) {
     if (nbr.GetAtomicNum() == 8) oxygen = &nbr;
   ASSERT_NE(oxygen, nullptr);
   EXPECT_EQ(slot(2)->GetStereo({slot(1), slot(3), oxygen}, 57), 3u);
+
+  // ISOBORNEOL records the value 2 at all three atoms.
+  XqGraphMol iso;
+  FragmentPtr isoFrag = Build(iso, 1337);
+  ASSERT_NE(isoFrag, nullptr);
+  auto islot = [&](unsigned k) { return isoFrag->Slot(k); };
+  XqAtomBase* isoOxygen = nullptr;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*islot(2)))
+    if (nbr.GetAtomicNum() == 8) isoOxygen = &nbr;
+  ASSERT_NE(isoOxygen, nullptr);
+  EXPECT_EQ(islot(1)->GetStereo({islot(2), islot(6), islot(7), islot(10)}, 57), 2u);
+  EXPECT_EQ(islot(4)->GetStereo({islot(3), islot(5), islot(7)}, 57), 2u);
+  EXPECT_EQ(islot(2)->GetStereo({islot(1), islot(3), isoOxygen}, 57), 2u);
 }
 
 TEST(TokenTables, AminoAcidLocants) {
