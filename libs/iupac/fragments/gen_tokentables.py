@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Turns the token-table data files into the C++ tables of tokentables.
 
-Usage: gen_tokentables.py tokentable1.tsv .. tokentable4.tsv aminoacids.tsv out.cpp
+Usage: gen_tokentables.py gen_fragments.py tokentable1.tsv .. tokentable4.tsv aminoacids.tsv out.cpp
+
+Fragment notations are read, and their atoms written out as NotationRow
+records (notationrows.h), by the notation reader of gen_fragments.py, the
+first argument.
 
 Each table row (tab-separated: codes, kind, body, changes, stereo) gives the
 codes that share one fragment and how it is made:
@@ -13,27 +17,22 @@ codes that share one fragment and how it is made:
             edits applied to the fragment it returns (items separated by ';');
   aminoacid body is the acid code of aminoacids.tsv: the acyl fragment;
   acid      the same, with the carboxyl OH added to the carbonyl carbon.
+An edit "K ..." acts on the atom that stood in slot K of the base fragment
+when its builder returned it ("g1 ..." on the base's g1 atom), with one of:
+an element symbol, H0..H4, a charge (+1), a brace group of labels; "-G",
+"=G" or "#G" to join a new group G written in fragment notation through
+AddBond (with " plain" through NewBond; G's hydrogens are those after the
+join); "-group(T WORD)" to join the substituent of token T; "bond L N" to
+give the bond K-L the order N.
 stereo lists stereo records set after the row is built:
   "atom S V N1 N2 .." tetrahedral value V on slot S, relative to the atoms of
   the slots N1.. ("O" for the oxygen bonded to S); "bond A B V R1 R2" cis/trans
   value V on the bond between slots A and B, relative to slots R1 and R2.
 """
+import importlib.util
 import re
 import sys
 
-ELEMENTS = ("H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn "
-            "Ga Ge As Se Br Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce "
-            "Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn "
-            "Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf Db Sg Bh Hs Mt Ds Rg").split()
-Z = {s: i + 1 for i, s in enumerate(ELEMENTS)}
-
-ELEMENT_FAMILY = {'B': 0x01, 'C': 0x02, 'N': 0x03, 'O': 0x04, 'P': 0x05, 'S': 0x06, 'As': 0x07,
-                  'Se': 0x08, 'Sb': 0x09, 'Te': 0x0a}
-GREEK_FAMILY = {'o': 0x0b, 'm': 0x0c, 'p': 0x0d, 'alpha': 0x0e, 'beta': 0x0f, 'gamma': 0x10,
-                'delta': 0x11, 'epsilon': 0x12}
-
-# Mark kinds (the order of the MarkKind enum in tokenrows.h).
-MARK_SLOT, MARK_PRIMED, MARK_KEY, MARK_N, MARK_NPRIME, MARK_G1, MARK_G2, MARK_PREF = range(1, 9)
 # Change operations (the order of the ChangeOpKind enum in tokenrows.h).
 OP_ELEMENT, OP_HYDROGENS, OP_CHARGE, OP_MARKS, OP_ATTACH, OP_ATTACH_PLAIN, OP_GROUP, OP_BOND_ORDER = range(1, 9)
 # Base builders (the order of the BaseKind enum in tokenrows.h).
@@ -41,135 +40,58 @@ BASES = ['benzene', 'chain', 'carbocycle', 'aromaticcycle', 'parent', 'indole', 
          'naphthalene', 'bornane', 'menthane', 'cymene', 'phenazine', 'fragment']
 ROW_NOTATION, ROW_ATOM, ROW_CHAIN, ROW_BASE, ROW_AMINOACID, ROW_ACID = range(1, 7)
 
+notation = None  # the notation reader of gen_fragments.py
+
 
 def fail(msg):
     sys.exit('gen_tokentables: ' + msg)
 
 
-def parse_locant(text):
-    """A locant as written in names, as its 32-bit LocantCode."""
-    m = re.fullmatch(r"(\d+)([a-z]?)('*)", text)
-    if m:
-        letter = ord(m.group(2)) - ord('a') + 1 if m.group(2) else 0
-        return (0x7f << 24) | (int(m.group(1)) << 8) | (letter << 4) | len(m.group(3))
-    m = re.fullmatch(r"(As|Se|Sb|Te|B|C|N|O|P|S)(?:\^(\d+))?('*)", text)
-    if m:
-        return (ELEMENT_FAMILY[m.group(1)] << 24) | (int(m.group(2) or 0) << 8) | len(m.group(3))
-    m = re.fullmatch(r"(alpha|beta|gamma|delta|epsilon|o|m|p)('*)", text)
-    if m:
-        return (GREEK_FAMILY[m.group(1)] << 24) | len(m.group(2))
-    fail('bad locant ' + text)
-
-
-class Notation:
-    """A fragment in fragment notation: atoms, bonds and the marks per atom."""
-
-    def __init__(self, text):
-        self.atoms = []   # (z, h, charge, isotope, aromatic, inttype, marks)
-        self.bonds = []   # (a, b, order, aromatic)
-        self.parse(text)
-
-    def parse(self, text):
-        i, prev, stack, rings, pending = 0, None, [], {}, None
-        while i < len(text):
-            c = text[i]
-            if c == '[':
-                j = text.index(']', i)
-                atom = self.parse_atom(text[i + 1:j])
-                i = j + 1
-                marks, inttype = [], 0
-                if i < len(text) and text[i] == '{':
-                    j = text.index('}', i)
-                    inttype, marks = self.parse_marks(text[i + 1:j])
-                    i = j + 1
-                idx = len(self.atoms)
-                self.atoms.append(atom + (inttype, marks))
-                if prev is not None:
-                    order, arom = pending or (1, False)
-                    self.bonds.append((prev, idx, order, arom))
-                pending, prev = None, idx
-                continue
-            if c in '-=#:':
-                pending = {'-': (1, False), '=': (2, False), '#': (3, False), ':': (1, True)}[c]
-            elif c.isdigit():
-                if c in rings:
-                    other, opened = rings.pop(c)
-                    order, arom = pending or opened or (1, False)
-                    self.bonds.append((other, prev, order, arom))
-                else:
-                    rings[c] = (prev, pending)
-                pending = None
-            elif c == '(':
-                stack.append(prev)
-            elif c == ')':
-                prev = stack.pop()
-            elif c == '.':
-                prev = None
-            else:
-                fail('bad notation character %r in %s' % (c, text))
-            i += 1
-        if rings or stack:
-            fail('unbalanced notation ' + text)
-
-    @staticmethod
-    def parse_atom(body):
-        m = re.fullmatch(r'(\d*)([A-Z][a-z]?|c|n|o|s)(H(\d*))?([+-]\d*)?', body)
-        if not m:
-            fail('bad atom [%s]' % body)
-        symbol = m.group(2)
-        aromatic = symbol.islower()
-        z = Z[symbol.upper() if aromatic else symbol]
-        h = (int(m.group(4)) if m.group(4) else 1) if m.group(3) else 0
-        charge = 0
-        if m.group(5):
-            sign = -1 if m.group(5)[0] == '-' else 1
-            charge = sign * (int(m.group(5)[1:]) if len(m.group(5)) > 1 else 1)
-        return (z, h, charge, int(m.group(1) or 0), aromatic)
-
-    @staticmethod
-    def parse_marks(body):
-        inttype, marks = 0, []
-        for item in (x.strip() for x in body.split(',')):
-            if item.startswith('t='):
-                inttype = parse_locant(item[2:])
-            elif re.fullmatch(r"#\d+'", item):
-                marks.append((MARK_PRIMED, int(item[1:-1])))
-            elif re.fullmatch(r'#\d+', item):
-                marks.append((MARK_SLOT, int(item[1:])))
-            elif re.fullmatch(r'r[789]', item):
-                marks.append((MARK_KEY, int(item[1:])))
-            elif item in ('*1', '*2', 'g1', 'g2', 'pref'):
-                marks.append(({'*1': MARK_N, '*2': MARK_NPRIME, 'g1': MARK_G1, 'g2': MARK_G2,
-                               'pref': MARK_PREF}[item], 0))
-            else:
-                marks.append((MARK_KEY, parse_locant(item)))
-        return inttype, marks
-
-    def max_mark(self, kind):
-        return max([v for a in self.atoms for k, v in a[6] if k == kind], default=0)
+def parse(text):
+    try:
+        return notation.parse_notation(text)
+    except (notation.RowError, ValueError, KeyError) as e:
+        fail('%s in %s' % (e, text))
 
 
 class Output:
     def __init__(self):
-        self.atoms, self.bonds, self.marks, self.recipes = [], [], [], []
+        self.atoms, self.bonds, self.keys, self.recipes = [], [], [], []
         self.ops, self.stereo, self.rows = [], [], []
 
-    def recipe(self, notation, slots=None):
-        n = Notation(notation)
-        slot_count = n.max_mark(MARK_SLOT)
+    def atom_record(self, a):
+        """One NotationAtom initializer; its keys go to the shared key list."""
+        first_key = len(self.keys)
+        self.keys.extend(a['keys'])
+        return '{%d, %d, %d, %s, %d, 0x%x, %s, %d, %d, %d, %d}' % (
+            a['z'], a['h'], a['charge'], 'true' if a['aromatic'] else 'false', a['isotope'],
+            a['flags'], ('static_cast<std::int32_t>(0x%08xu)' % a['type']) if a['type'] else '0',
+            a['slot'], a['primed'], first_key, len(a['keys']))
+
+    def recipe(self, text, slots=None):
+        """A notation as a NotationRow; returns its index in kRecipes."""
+        atoms, bonds = parse(text)
+        if len(atoms) > 64:
+            fail('more than 64 atoms: ' + text)
+        slot_count = max([a['slot'] for a in atoms] + [0])
         if slots is not None:
             if slots < slot_count:
-                fail('slot count below the slots shown: ' + notation)
+                fail('slot count below the slots shown: ' + text)
             slot_count = slots
         first_atom, first_bond = len(self.atoms), len(self.bonds)
-        for z, h, charge, isotope, aromatic, inttype, marks in n.atoms:
-            first_mark = len(self.marks)
-            self.marks.extend(marks)
-            self.atoms.append((z, h, charge, isotope, int(aromatic), inttype, first_mark, len(marks)))
-        self.bonds.extend((a, b, order, int(arom)) for a, b, order, arom in n.bonds)
-        self.recipes.append((first_atom, len(n.atoms), first_bond, len(n.bonds), slot_count,
-                             n.max_mark(MARK_PRIMED)))
+        # keys are addressed from the start of the shared list
+        self.atoms.extend(self.atom_record(a) for a in atoms)
+        self.bonds.extend('{%d, %d, %d, %s}' % (x, y, order, 'true' if arom else 'false')
+                          for x, y, order, arom in bonds)
+        self.recipes.append((first_atom, len(atoms), first_bond, len(bonds), slot_count,
+                             max([a['primed'] for a in atoms] + [0])))
         return len(self.recipes) - 1
+
+    def marks(self, text):
+        """A brace group of labels, as one atom record that carries them."""
+        atoms, _ = parse('[C]{%s}' % text)
+        self.atoms.append(self.atom_record(atoms[0]))
+        return len(self.atoms) - 1
 
     def changes(self, text):
         first = len(self.ops)
@@ -182,7 +104,7 @@ class Output:
             target = 0 if m.group(1) == 'g1' else int(m.group(1))
             rest = m.group(2).strip()
             if rest.startswith('bond'):
-                # "bond K ORDER" after the target: the bond target-K gets ORDER
+                # "K bond L ORDER": the bond K-L gets ORDER
                 _, other, order = rest.split()
                 self.ops.append((OP_BOND_ORDER, target, int(other), int(order)))
                 continue
@@ -199,15 +121,13 @@ class Output:
                 continue
             for word in re.findall(r'\{[^}]*\}|\S+', rest):
                 if word.startswith('{'):
-                    _, marks = Notation.parse_marks(word[1:-1])
-                    self.ops.append((OP_MARKS, target, len(self.marks), len(marks)))
-                    self.marks.extend(marks)
+                    self.ops.append((OP_MARKS, target, self.marks(word[1:-1]), 0))
                 elif re.fullmatch(r'H[0-4]', word):
                     self.ops.append((OP_HYDROGENS, target, int(word[1]), 0))
                 elif re.fullmatch(r'[+-]\d', word):
                     self.ops.append((OP_CHARGE, target, int(word), 0))
-                elif word in Z:
-                    self.ops.append((OP_ELEMENT, target, Z[word], 0))
+                elif word in notation.Z:
+                    self.ops.append((OP_ELEMENT, target, notation.Z[word], 0))
                 else:
                     fail('bad change word %s in %s' % (word, item))
         return first, len(self.ops) - first
@@ -234,7 +154,11 @@ def read_tsv(path):
 
 
 def main(argv):
-    tables, aminoacids, out_path = argv[1:5], argv[5], argv[6]
+    global notation
+    spec = importlib.util.spec_from_file_location('gen_fragments', argv[1])
+    notation = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(notation)
+    tables, aminoacids, out_path = argv[2:6], argv[6], argv[7]
     out = Output()
     acid_recipe = {}
     for r in read_tsv(aminoacids):
@@ -282,17 +206,18 @@ def main(argv):
     w.append('#include "tokenrows.h"\n')
     w.append('namespace XqIUPAC {')
     w.append('namespace TokenRows {\n')
-    w.append('const RowAtom kAtoms[] = {')
-    w += ['  {%d, %d, %d, %d, %d, %du, %d, %d},' % a for a in out.atoms]
+    w.append('const NotationAtom kAtoms[] = {')
+    w += ['  %s,' % a for a in out.atoms]
     w.append('};')
-    w.append('const RowBond kBonds[] = {')
-    w += ['  {%d, %d, %d, %d},' % b for b in out.bonds]
+    w.append('const NotationBond kBonds[] = {')
+    w += ['  %s,' % b for b in out.bonds]
     w.append('};')
-    w.append('const RowMark kMarks[] = {')
-    w += ['  {%d, %du},' % m for m in out.marks]
+    w.append('const LocantCode kKeys[] = {')
+    w += ['  0x%08xu,' % k for k in out.keys] or ['  0u,']
     w.append('};')
-    w.append('const Recipe kRecipes[] = {')
-    w += ['  {%d, %d, %d, %d, %d, %d},' % r for r in out.recipes]
+    w.append('const NotationRow kRecipes[] = {')
+    w += ['  {0, 0, kAtoms + %d, %d, kBonds + %d, %d, kKeys, %d, %d, {0, 0, 0, 0}},' % r
+          for r in out.recipes]
     w.append('};')
     w.append('const ChangeOp kChangeOps[] = {')
     w += ['  {%d, %d, %d, %d},' % o for o in out.ops] or ['  {0, 0, 0, 0},']

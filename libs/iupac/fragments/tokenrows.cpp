@@ -15,94 +15,50 @@ namespace {
 
 using XqChem::XqBondBase;
 
-// Recipes are small: the largest table row has fewer than sixty atoms.
-constexpr std::size_t kMaxRecipeAtoms = 64;
+// Groups are small: the largest group joined by a row has a dozen atoms.
+constexpr std::size_t kMaxGroupAtoms = 64;
 // Edits name the slots of their base fragment up to this number.
 constexpr std::size_t kMaxBaseSlots = 32;
 
 constexpr unsigned kAtomStereoKind = 57;
 constexpr unsigned kBondStereoKind = 64;
 
-void ApplyMark(Fragment& frag, XqAtomBase* atom, const RowMark& mark) {
-  switch (mark.kind) {
-    case kMarkSlot:
-      if (mark.value > frag.SlotCount()) frag.GrowSlots(mark.value);
-      frag.SetSlot(mark.value, atom);
-      break;
-    case kMarkPrimed:
-      if (mark.value > frag.m_primedAtoms.size()) frag.m_primedAtoms.resize(mark.value, nullptr);
-      frag.m_primedAtoms[mark.value - 1] = atom;
-      break;
-    case kMarkKey:
-      frag.SetLocant(mark.value, atom);
-      break;
-    case kMarkNAtom:
-      frag.m_nAtom = atom;
-      break;
-    case kMarkNPrimeAtom:
-      frag.m_nPrimeAtom = atom;
-      break;
-    case kMarkGroup1:
-      frag.m_groupAtom1 = atom;
-      break;
-    case kMarkGroup2:
-      frag.m_groupAtom2 = atom;
-      break;
-    case kMarkPreferred:
-      frag.m_preferredAtom = atom;
-      break;
-    default:
-      break;
+// Records an existing atom under the labels of an atom record.
+void ApplyLabels(Fragment& frag, XqAtomBase* atom, const NotationAtom& labels) {
+  if (labels.slot) {
+    frag.GrowSlots(labels.slot);
+    frag.SetSlot(labels.slot, atom);
   }
+  if (labels.primedSlot) {
+    if (labels.primedSlot > frag.m_primedAtoms.size())
+      frag.m_primedAtoms.resize(labels.primedSlot, nullptr);
+    frag.m_primedAtoms[labels.primedSlot - 1] = atom;
+  }
+  for (std::uint16_t k = 0; k < labels.keyCount; ++k) frag.SetLocant(kKeys[labels.firstKey + k], atom);
+  if (labels.flags & RowFlag::NAtom) frag.m_nAtom = atom;
+  if (labels.flags & RowFlag::NPrimeAtom) frag.m_nPrimeAtom = atom;
+  if (labels.flags & RowFlag::GroupAtom1) frag.m_groupAtom1 = atom;
+  if (labels.flags & RowFlag::GroupAtom2) frag.m_groupAtom2 = atom;
+  if (labels.flags & RowFlag::Preferred) frag.m_preferredAtom = atom;
 }
 
-void ApplyMarks(Fragment& frag, XqAtomBase* atom, std::uint32_t first, std::uint32_t count) {
-  for (std::uint32_t i = 0; i < count; ++i) ApplyMark(frag, atom, kMarks[first + i]);
-}
-
-// Creates the recipe's atoms (element, mass number, aromatic flag, integer
-// type) and its inner bonds; hydrogens, charges and marks come later.
-void MakeSkeleton(XqMolBase& mol, const Recipe& recipe,
-                  std::array<XqAtomBase*, kMaxRecipeAtoms>& atoms) {
-  for (std::uint16_t i = 0; i < recipe.atomCount && i < kMaxRecipeAtoms; ++i) {
-    const RowAtom& spec = kAtoms[recipe.firstAtom + i];
-    XqAtomBase* atom = mol.NewAtom(spec.z);
-    if (spec.isotope) atom->SetIsotope(spec.isotope);
-    if (spec.aromatic) atom->SetAromatic(true);
-    if (spec.intType) atom->SetIntType(static_cast<int>(spec.intType));
-    atoms[i] = atom;
-  }
-  for (std::uint16_t i = 0; i < recipe.bondCount; ++i) {
-    const RowBond& spec = kBonds[recipe.firstBond + i];
-    XqBondBase* bond = mol.NewBond(atoms[spec.a], atoms[spec.b], spec.order);
-    if (spec.aromatic) bond->SetAromatic(true);
-  }
-}
-
-// The hydrogens, charges and fragment records of the recipe's atoms.
-void FinishAtoms(Fragment& frag, const Recipe& recipe,
-                 const std::array<XqAtomBase*, kMaxRecipeAtoms>& atoms) {
-  for (std::uint16_t i = 0; i < recipe.atomCount && i < kMaxRecipeAtoms; ++i) {
-    const RowAtom& spec = kAtoms[recipe.firstAtom + i];
-    atoms[i]->SetImplicitHCount(spec.hydrogens);
-    atoms[i]->SetFormalCharge(spec.charge);
-    ApplyMarks(frag, atoms[i], spec.firstMark, spec.markCount);
-  }
-}
-
-// Creates a group and joins its first atom to target. The group's own
-// hydrogens and charges are set after the join, so only target loses
-// hydrogens to it.
-void AttachRecipe(XqMolBase& mol, Fragment& frag, XqAtomBase* target, const Recipe& recipe,
-                  unsigned order, bool plain) {
-  std::array<XqAtomBase*, kMaxRecipeAtoms> atoms{};
-  MakeSkeleton(mol, recipe, atoms);
+// Creates a group and joins its first atom to target. The hydrogens and
+// charge written for the group's first atom are those after the join, so
+// only target loses hydrogens to it.
+void AttachGroup(XqMolBase& mol, Fragment& frag, XqAtomBase* target, const NotationRow& group,
+                 unsigned order, bool plain) {
+  std::array<XqAtomBase*, kMaxGroupAtoms> made{};
+  if (group.atomCount == 0 || group.atomCount > made.size()) return;
+  frag.GrowSlots(group.slotCount);
+  BuildNotationRow(mol, group, &frag, made.data());
+  XqAtomBase* first = made[0];
   if (plain) {
-    mol.NewBond(target, atoms[0], order);
+    mol.NewBond(target, first, order);
   } else {
-    AddBond(mol, target, atoms[0], order);
+    AddBond(mol, target, first, order);
+    first->SetImplicitHCount(group.atoms[0].hydrogens);
+    first->SetFormalCharge(group.atoms[0].charge);
   }
-  FinishAtoms(frag, recipe, atoms);
 }
 
 FragmentPtr BuildBase(XqMolBase& mol, const Row& row) {
@@ -164,12 +120,12 @@ bool ApplyChanges(XqMolBase& mol, Fragment& frag, const Row& row) {
         target->SetFormalCharge(op.a);
         break;
       case kOpMarks:
-        ApplyMarks(frag, target, static_cast<std::uint32_t>(op.a), static_cast<std::uint32_t>(op.b));
+        ApplyLabels(frag, target, kAtoms[op.a]);
         break;
       case kOpAttach:
       case kOpAttachPlain:
-        AttachRecipe(mol, frag, target, kRecipes[op.a], static_cast<unsigned>(op.b),
-                     op.op == kOpAttachPlain);
+        AttachGroup(mol, frag, target, kRecipes[op.a], static_cast<unsigned>(op.b),
+                    op.op == kOpAttachPlain);
         break;
       case kOpGroup: {
         XqAtomBase* group = BuildSubstituent(mol, static_cast<unsigned>(op.a));
@@ -233,25 +189,15 @@ int FindCode(const CodeTable& table, unsigned code) {
   return lo < table.count && table.entries[lo].code == code ? table.entries[lo].index : -1;
 }
 
-FragmentPtr BuildRecipe(XqMolBase& mol, const Recipe& recipe) {
-  auto frag = std::make_unique<Fragment>(recipe.slotCount);
-  if (recipe.primedCount) frag->m_primedAtoms.assign(recipe.primedCount, nullptr);
-  std::array<XqAtomBase*, kMaxRecipeAtoms> atoms{};
-  MakeSkeleton(mol, recipe, atoms);
-  FinishAtoms(*frag, recipe, atoms);
-  frag->m_searchCount = frag->SlotCount();
-  return frag;
-}
-
 FragmentPtr BuildRow(XqMolBase& mol, const Row& row) {
   FragmentPtr frag;
   switch (row.kind) {
     case kRowNotation:
     case kRowAminoAcid:
-      frag = BuildRecipe(mol, kRecipes[row.a0]);
+      frag = BuildNotationFragment(mol, kRecipes[row.a0]);
       break;
     case kRowAcid: {
-      frag = BuildRecipe(mol, kRecipes[row.a0]);
+      frag = BuildNotationFragment(mol, kRecipes[row.a0]);
       // The carboxyl OH of the acid word on the carbonyl carbon.
       XqAtomBase* oxygen = mol.NewAtom(8);
       AddBond(mol, frag->m_groupAtom1, oxygen, 1);

@@ -7,64 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "notationrows.h"
 #include "xqiupac/fragmentbuilders.h"
 
 namespace XqIUPAC {
 namespace TokenRows {
 
-// One atom of a recipe: element, hydrogens, charge, mass number, the atom's
-// own aromatic flag, its integer type (0 none) and its marks.
-struct RowAtom {
-  std::uint8_t z;
-  std::uint8_t hydrogens;
-  std::int8_t charge;
-  std::uint8_t isotope;
-  std::uint8_t aromatic;
-  std::uint32_t intType;
-  std::uint16_t firstMark;
-  std::uint16_t markCount;
-};
-
-// A bond between two atoms of a recipe (indices within the recipe).
-struct RowBond {
-  std::uint16_t a;
-  std::uint16_t b;
-  std::uint8_t order;
-  std::uint8_t aromatic;
-};
-
-enum MarkKind : std::uint8_t {
-  kMarkSlot = 1,      // value: slot n
-  kMarkPrimed = 2,    // value: primed slot n
-  kMarkKey = 3,       // value: locant-map key (a LocantCode or a role key)
-  kMarkNAtom = 4,
-  kMarkNPrimeAtom = 5,
-  kMarkGroup1 = 6,
-  kMarkGroup2 = 7,
-  kMarkPreferred = 8,
-};
-
-// What a fragment records for one atom.
-struct RowMark {
-  std::uint8_t kind;
-  std::uint32_t value;
-};
-
-// A fragment (or a group joined to one) written atom by atom.
-struct Recipe {
-  std::uint32_t firstAtom;
-  std::uint16_t atomCount;
-  std::uint32_t firstBond;
-  std::uint16_t bondCount;
-  std::uint16_t slotCount;
-  std::uint16_t primedCount;
-};
+// A recipe is a NotationRow (notationrows.h): a fragment, or a group joined
+// to a base fragment, written atom by atom.
 
 enum ChangeOpKind : std::uint8_t {
   kOpElement = 1,      // a: atomic number
   kOpHydrogens = 2,    // a: implicit hydrogen count
   kOpCharge = 3,       // a: formal charge
-  kOpMarks = 4,        // a: first mark, b: mark count
+  kOpMarks = 4,        // a: the index in kAtoms of an atom record whose labels apply
   kOpAttach = 5,       // a: recipe, b: order; joined with AddBond
   kOpAttachPlain = 6,  // a: recipe, b: order; joined with NewBond
   kOpGroup = 7,        // a: substituent token, joined by a single AddBond
@@ -140,10 +96,10 @@ struct CodeTable {
   std::size_t count;
 };
 
-extern const RowAtom kAtoms[];
-extern const RowBond kBonds[];
-extern const RowMark kMarks[];
-extern const Recipe kRecipes[];
+extern const NotationAtom kAtoms[];
+extern const NotationBond kBonds[];
+extern const LocantCode kKeys[];
+extern const NotationRow kRecipes[];
 extern const ChangeOp kChangeOps[];
 extern const StereoRecord kStereo[];
 extern const Row kRows[];
@@ -155,8 +111,6 @@ int FindCode(const CodeTable& table, unsigned code);
 // Builds row index of the token tables; null when a builder that the row
 // rests on gives nothing.
 FragmentPtr BuildRow(XqMolBase& mol, const Row& row);
-// Builds a recipe as a fragment of its own.
-FragmentPtr BuildRecipe(XqMolBase& mol, const Recipe& recipe);
 
 }  // namespace TokenRows
 }  // namespace XqIUPAC

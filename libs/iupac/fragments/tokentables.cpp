@@ -37,7 +37,7 @@ FragmentPtr BuildTokenFragment4(XqMolBase& mol, unsigned token) {
 FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token) {
   const int recipe = TokenRows::FindCode(TokenRows::kAminoAcidTable, token);
   if (recipe < 0) return nullptr;
-  return TokenRows::BuildRecipe(mol, TokenRows::kRecipes[recipe]);
+  return BuildNotationFragment(mol, TokenRows::kRecipes[recipe]);
 }
 
 }  // namespace XqIUPAC
