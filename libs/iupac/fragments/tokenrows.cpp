@@ -4,6 +4,7 @@
 #include "tokenrows.h"
 
 #include <array>
+#include <vector>
 
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"

@@ -83,7 +83,7 @@ TEST(TokenTables, ExpectedDataListsEachTablesCodesOnce) {
   EXPECT_EQ(all.size(), 1263u);  // pairwise disjoint
 }
 
-// Every code 0..2700 through each table on its own: a listed code gives a
+// Every code 0..2700 (and two beyond the 16-bit codes) through each table on its own: a listed code gives a
 // fragment from its own table only; every other code gives null and leaves
 // the molecule empty.
 TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
@@ -98,7 +98,10 @@ TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
   }
   int known[4] = {0, 0, 0, 0};
   int pending = 0;
-  for (unsigned code = 0; code <= 2700; ++code) {
+  std::vector<unsigned> codes;
+  for (unsigned code = 0; code <= 2700; ++code) codes.push_back(code);
+  codes.insert(codes.end(), {65535u, 70000u});
+  for (unsigned code : codes) {
     for (int t = 0; t < 4; ++t) {
       XqGraphMol mol;
       FragmentPtr frag = kTables[t](*mol, code);
@@ -227,6 +230,47 @@ TEST(TokenTables, RingRowsBuildTheNamedCompound) {
 }
 
 FragmentPtr Build(XqGraphMol& mol, unsigned code) { return BuildFragment(*mol, code); }
+
+// What the edits of rows on parent rings register, atom by atom.
+TEST(TokenTables, RingRowEditsRegisterTheirAtoms) {
+  struct Case {
+    unsigned code;
+    const char* what;
+    XqAtomBase* (*pick)(const Fragment&);
+    unsigned z;
+    unsigned hydrogens;
+  };
+  const Case cases[] = {
+      {1526, "MORPHOLINO locant 1", [](const Fragment& f) { return f.GetAtom(NumericLocant(1)); }, 7, 1},
+      {1445, "LEPIDINE locant 4", [](const Fragment& f) { return f.GetAtom(NumericLocant(4)); }, 6, 3},
+      {1445, "LEPIDINE alpha", [](const Fragment& f) { return f.GetAtom(MakeLocant(LocantFamily::Alpha)); }, 6, 3},
+      {1976, "QUINALDINE locant 2", [](const Fragment& f) { return f.GetAtom(NumericLocant(2)); }, 6, 3},
+      {2613, "XANTHIONE g1", [](const Fragment& f) { return f.m_groupAtom1; }, 16, 0},
+      {2614, "XANTHONE g1", [](const Fragment& f) { return f.m_groupAtom1; }, 8, 0},
+      {1869, "PHTHALIDE g1", [](const Fragment& f) { return f.m_groupAtom1; }, 8, 0},
+      {2023, "SCOPARONE g1", [](const Fragment& f) { return f.m_groupAtom1; }, 8, 0},
+      {2544, "TRYPTAMINE N", [](const Fragment& f) { return f.m_nAtom; }, 7, 2},
+      {1509, "METHENAMINE N", [](const Fragment& f) { return f.m_nAtom; }, 7, 0},
+      {1509, "METHENAMINE N'", [](const Fragment& f) { return f.m_nPrimeAtom; }, 7, 0},
+      {1709, "OXINE O", [](const Fragment& f) { return f.GetAtom(MakeLocant(LocantFamily::O)); }, 8, 1},
+      {1539, "NAPHTHIONYL locant 1", [](const Fragment& f) { return f.GetAtom(NumericLocant(1)); }, 16, 1},
+      {1538, "NAPHTHIONIC g1", [](const Fragment& f) { return f.m_groupAtom1; }, 8, 1},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol;
+    FragmentPtr frag = Build(mol, c.code);
+    ASSERT_NE(frag, nullptr) << c.what;
+    XqAtomBase* atom = c.pick(*frag);
+    ASSERT_NE(atom, nullptr) << c.what;
+    EXPECT_EQ(atom->GetAtomicNum(), c.z) << c.what;
+    EXPECT_EQ(atom->GetImplicitHCount(), c.hydrogens) << c.what;
+  }
+  // MORPHOLINO: locants 1 and 4 both name the ring nitrogen.
+  XqGraphMol mol;
+  FragmentPtr morpholino = Build(mol, 1526);
+  ASSERT_NE(morpholino, nullptr);
+  EXPECT_EQ(morpholino->GetAtom(NumericLocant(1)), morpholino->GetAtom(NumericLocant(4)));
+}
 
 TEST(TokenTables, BenzylSideChainCarbonIsLocantOne) {
   XqGraphMol mol;
