@@ -21,7 +21,6 @@ import re
 import sys
 
 
-
 def fail(msg):
     sys.exit('gen_parentrings: ' + msg)
 
@@ -44,7 +43,8 @@ def read_rows(path):
     return rows
 
 
-# ---- fragment notation
+# ---- fragment notation ---------------------------------------------------------
+
 NOTATION_ELEMENTS = {
     'H': 1, 'B': 5, 'C': 6, 'N': 7, 'O': 8, 'F': 9, 'Si': 14, 'P': 15, 'S': 16,
     'Cl': 17, 'Fe': 26, 'As': 33, 'Se': 34, 'Br': 35, 'Sb': 51, 'Te': 52, 'I': 53,
@@ -112,17 +112,17 @@ def parse_notation(text):
         ch = text[pos]
         if ch == '[':
             end = text.index(']', pos)
-            m = re.fullmatch(r'(\d*)([A-Z][a-z]?|[a-z]{1,2})(H\d*)?([+-]\d*)?', text[pos + 1:end])
+            # Skeleton atoms carry no isotope and no aromatic flag of their own.
+            m = re.fullmatch(r'([A-Z][a-z]?)(H\d*)?([+-]\d*)?', text[pos + 1:end])
             if not m:
                 raise ValueError('bad atom %r' % text[pos:end + 1])
-            symbol = m.group(2)
-            symbol = symbol[0].upper() + symbol[1:]
-            h = m.group(3)
+            symbol = m.group(1)
+            h = m.group(2)
             hcount = 0 if not h else (int(h[1:]) if len(h) > 1 else 1)
             charge = 0
-            if m.group(4):
-                sign = -1 if m.group(4)[0] == '-' else 1
-                charge = sign * (int(m.group(4)[1:]) if len(m.group(4)) > 1 else 1)
+            if m.group(3):
+                sign = -1 if m.group(3)[0] == '-' else 1
+                charge = sign * (int(m.group(3)[1:]) if len(m.group(3)) > 1 else 1)
             atom = Atom(len(atoms), NOTATION_ELEMENTS[symbol], hcount, charge)
             atoms.append(atom)
             pos = end + 1
@@ -269,7 +269,6 @@ def faces(kinds, count):
         head = path[-1]
         for n in nbrs[head]:
             if n == path[0] and len(path) >= 3:
-                inner = path[1:-1]
                 if all(not (nbrs[x] & set(path)) - {path[(i - 1) % len(path)], path[(i + 1) % len(path)]}
                        for i, x in enumerate(path)):
                     found.add(frozenset(path))
