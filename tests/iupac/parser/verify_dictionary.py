@@ -559,6 +559,7 @@ def main():
             f.writelines(f'{k}\t{s}\t{p}\n' for k, s, p in rows)
         print('checking a copy with altered rows:', ', '.join(muts))
     table = {k: (s, p) for k, s, p in rows}
+    opsin = dictionary_opsin.OpsinRun(keys, a.opsin_jar)
     check_keys(rows, keys, read_pending(a.pending), rep)
     check_given(table, rep)
     check_charset(rows, rep)
@@ -578,7 +579,7 @@ def main():
                  'chembl': dictionary_references.chembl_by_name(a.references)}
         try:
             extra = list(dictionary_references.drug_reference_records(a.references))
-            extra += dictionary_opsin.opsin_records(keys, a.opsin_jar)
+            extra += opsin.records()
         except (OSError, RuntimeError) as e:
             rep.fail('references', str(e))
             extra = []
