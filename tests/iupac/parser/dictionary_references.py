@@ -61,11 +61,10 @@ def drug_reference_records(refdir):
     yield from repurposing_hub_records(refdir)
 
 
-def chembl_by_name(refdir):
-    """Normalised ChEMBL name -> [SMILES], for rows whose provenance names a ChEMBL record
-    ("synonym(chembl:Batelapine Maleate)")."""
-    import re as _re
+def structures_by_name(records):
+    """Normalised name -> [SMILES] of reference records, for rows whose provenance names a
+    record of a reference under another spelling ("synonym(chembl:Anisindione)")."""
     out = {}
-    for n, _, (_, smi) in chembl_records(refdir):
-        out.setdefault(_re.sub(r'[^A-Z0-9]', '', n.upper()), []).append(smi)
+    for n, _, (_, smi) in records:
+        out.setdefault(re.sub(r'[^A-Z0-9]', '', n.upper()), []).append(smi)
     return out

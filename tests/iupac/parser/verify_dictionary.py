@@ -22,9 +22,9 @@ Open Babel's `obabel` must be on PATH.  Checks, each of which fails the run:
   provenance  every row has a provenance of a known kind; every reference source it
               names really agrees with it; "twin:KEY" rows equal their twin; "rule:"
               rows equal the output of the family rule script; "synonym(drugcentral:N)"
-              and "synonym(chembl:N)" rows agree with that reference's entry N;
-              "brand(I1&I2)" rows contain each active ingredient I (a dictionary key,
-              drugcentral:N or chembl:N) as a component;
+              and "synonym(chembl:N)" / "synonym(rephub:N)" rows agree with that
+              reference's entry N; "brand(I1&I2)" rows contain each active ingredient I
+              (a dictionary key, drugcentral:N, chembl:N or rephub:N) as a component;
   generator   gen_dictionary.py turns the table into a C++ table holding every row.
 
 The count of rows by provenance kind is printed at the end.
@@ -453,7 +453,7 @@ def check_provenance(rows, agree, rules, named, rep):
             rep.fail('provenance', f'{k}: unknown provenance {prov!r}')
         if kind == 'authored':
             authored.append(k)
-        m = re.match(r'(brand|synonym)\(([^()]*)\)(?:\+[^()]*)?$', prov)
+        m = re.match(r'(brand|synonym)\(([^()]*)\)(?:\+.*)?$', prov)
         if kind in ('brand', 'synonym'):
             if not m:
                 rep.fail('provenance', f'{k}: malformed provenance {prov!r}')
@@ -576,13 +576,15 @@ def main():
         refs, dc_by_inn = load_references(a.references, a.opsin_corpus, wanted)
         # structures that synonym and brand rows may name as "<source>:<name>"
         named = {'drugcentral': dc_by_inn,
-                 'chembl': dictionary_references.chembl_by_name(a.references)}
+                 'chembl': dictionary_references.structures_by_name(
+                     dictionary_references.chembl_records(a.references)),
+                 'rephub': dictionary_references.structures_by_name(
+                     dictionary_references.repurposing_hub_records(a.references))}
+        extra = list(dictionary_references.drug_reference_records(a.references))
         try:
-            extra = list(dictionary_references.drug_reference_records(a.references))
             extra += opsin.records()
-        except (OSError, RuntimeError) as e:
+        except RuntimeError as e:
             rep.fail('references', str(e))
-            extra = []
         for name, src, item in extra:
             if norm(name) in wanted:
                 refs[norm(name)][src].append(item)
