@@ -61,7 +61,3 @@ class OpsinRun:
     def records(self):
         """(name, source, ('smi', SMILES)) for every name that OPSIN reads."""
         return [(n, SOURCE, ('smi', smi)) for n, smi in zip(self.names, self.smiles()) if smi]
-
-
-def opsin_records(names, jar=DEFAULT_JAR):
-    return OpsinRun(names, jar).records()

@@ -56,11 +56,6 @@ def repurposing_hub_records(refdir):
                 yield r['name'].upper(), 'rephub', ('smi', r['smiles'])
 
 
-def drug_reference_records(refdir):
-    yield from chembl_records(refdir)
-    yield from repurposing_hub_records(refdir)
-
-
 def structures_by_name(records):
     """Normalised name -> [SMILES] of reference records, for rows whose provenance names a
     record of a reference under another spelling ("synonym(chembl:Anisindione)")."""

@@ -574,13 +574,13 @@ def main():
     else:
         wanted = {norm(k) for k in keys}
         refs, dc_by_inn = load_references(a.references, a.opsin_corpus, wanted)
+        chembl = list(dictionary_references.chembl_records(a.references))
+        rephub = list(dictionary_references.repurposing_hub_records(a.references))
         # structures that synonym and brand rows may name as "<source>:<name>"
         named = {'drugcentral': dc_by_inn,
-                 'chembl': dictionary_references.structures_by_name(
-                     dictionary_references.chembl_records(a.references)),
-                 'rephub': dictionary_references.structures_by_name(
-                     dictionary_references.repurposing_hub_records(a.references))}
-        extra = list(dictionary_references.drug_reference_records(a.references))
+                 'chembl': dictionary_references.structures_by_name(chembl),
+                 'rephub': dictionary_references.structures_by_name(rephub)}
+        extra = chembl + rephub
         try:
             extra += opsin.records()
         except RuntimeError as e:
