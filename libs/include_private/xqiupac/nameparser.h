@@ -13,9 +13,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/dictionaryrows.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/xqnamelexer.h"
 #include "xqiupac/xqtokencode.h"
@@ -269,6 +271,9 @@ enum class DictionaryMatch {
   Unreadable,  // the row's SMILES did not read; nothing was added
 };
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol);
+// The same over a table of rows sorted by the bytes of their names.
+DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
+                                    std::span<const DictionaryRow> rows);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);

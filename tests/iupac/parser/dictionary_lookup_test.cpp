@@ -157,6 +157,20 @@ TEST(DictionaryLookup, KeyStopsAtSeparatorOrBlank) {
   EXPECT_EQ(Settled(*mol), CanonicalOfSmiles(RowNamed("ACETYLENE DIBROMIDE")->smiles));
 }
 
+TEST(DictionaryLookup, ARowWhoseSmilesDoesNotReadFailsTheName) {
+  const DictionaryRow rows[] = {{"BROKEN", "C1CC("}, {"WATER", "O"}};
+  NameLexer lexer("BROKEN");
+  const char* start = lexer.GetPosition();
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_EQ(MatchDictionaryName(lexer, *mol, rows), DictionaryMatch::Unreadable);
+  EXPECT_EQ(mol->CountAtoms(), 0u);
+  EXPECT_EQ(lexer.GetPosition(), start);
+  NameLexer water("WATER");
+  EXPECT_EQ(MatchDictionaryName(water, *mol, rows), DictionaryMatch::Added);
+  EXPECT_EQ(mol->CountAtoms(), 1u);
+}
+
 TEST(DictionaryLookup, FirstAndLastRowsAreFound) {
   auto rows = DictionaryRows();
   for (const DictionaryRow* row : {&rows.front(), &rows.back()}) {
