@@ -37,24 +37,5 @@ FragmentPtr BuildCymeneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("B
 FragmentPtr BuildMenthaneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildMenthaneParent", 0); }
 FragmentPtr BuildCarvoneParent(XqMolBase&) { return NotYetBuilt("BuildCarvoneParent", 0); }
 
-FragmentPtr BuildElementHydride(XqMolBase&, unsigned token, unsigned, std::uint32_t, std::uint32_t) {
-  return NotYetBuilt("BuildElementHydride", token);
-}
-bool BuildBridge(XqMolBase&, unsigned token, XqAtomBase*& first, XqAtomBase*& last) {
-  first = last = nullptr;
-  return NotYetBuilt("BuildBridge", token) != nullptr;
-}
-bool BuildIon(XqMolBase&, unsigned token, bool) { return NotYetBuilt("BuildIon", token) != nullptr; }
-XqAtomBase* BuildSubstituent(XqMolBase&, unsigned token) {
-  NotYetBuilt("BuildSubstituent", token);
-  return nullptr;
-}
-bool BuildFunctionalClassCompound(XqMolBase&, unsigned token, unsigned, unsigned) {
-  return NotYetBuilt("BuildFunctionalClassCompound", token) != nullptr;
-}
-XqAtomBase* BuildSuffixGroup(XqMolBase&, unsigned token, XqAtomBase*, Fragment*) {
-  NotYetBuilt("BuildSuffixGroup", token);
-  return nullptr;
-}
 
 }  // namespace XqIUPAC
