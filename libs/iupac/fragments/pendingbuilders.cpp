@@ -21,21 +21,6 @@ FragmentPtr BuildTokenFragment3(XqMolBase&, unsigned) { return nullptr; }
 FragmentPtr BuildTokenFragment4(XqMolBase&, unsigned) { return nullptr; }
 
 FragmentPtr BuildAminoAcid(XqMolBase&, unsigned token) { return NotYetBuilt("BuildAminoAcid", token); }
-FragmentPtr BuildParentRing(XqMolBase&, std::uint32_t, std::uint32_t) { return nullptr; }
-FragmentPtr BuildDerivedBenzeneParent(XqMolBase&, std::uint32_t, std::uint32_t) {
-  return nullptr;
-}
-
-FragmentPtr BuildNaphthaleneRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildNaphthaleneRing", 0); }
-FragmentPtr BuildTetralinRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildTetralinRing", 0); }
-FragmentPtr BuildChromeneRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildChromeneRing", 0); }
-FragmentPtr BuildIndoleRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildIndoleRing", 0); }
-FragmentPtr BuildPhenazineRing(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildPhenazineRing", 0); }
-FragmentPtr BuildBornaneRing(XqMolBase&) { return NotYetBuilt("BuildBornaneRing", 0); }
-FragmentPtr BuildNorbornaneRing(XqMolBase&) { return NotYetBuilt("BuildNorbornaneRing", 0); }
-FragmentPtr BuildCymeneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildCymeneParent", 0); }
-FragmentPtr BuildMenthaneParent(XqMolBase&, std::uint32_t) { return NotYetBuilt("BuildMenthaneParent", 0); }
-FragmentPtr BuildCarvoneParent(XqMolBase&) { return NotYetBuilt("BuildCarvoneParent", 0); }
 
 
 }  // namespace XqIUPAC
