@@ -167,7 +167,14 @@ class NameParser {
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);
-  bool ParseChainParent(unsigned length, bool cyclic);
+  // A chain or ring of length atoms with its endings and suffix; outer, when
+  // given, is joined to the last atom (conjunctive names).
+  bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);
+  // The suffix after the kept e of -ane, -ene or -yne.
+  bool ParseMultipliedSuffix(unsigned length, bool cyclic,
+                             const std::vector<XqChem::XqAtomBase*>& saved);
+  // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
+  unsigned UnsaturationStart(unsigned length);
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
@@ -245,6 +252,23 @@ class NameParser {
   Step OnPeroxide();
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
+  Step OnSimplePrefix(TokenCode token);
+  Step OnOxoPrefix(TokenCode token);
+  Step OnMetal(TokenCode token);
+  Step OnAnionWord(TokenCode token);
+
+  // Chain parents and suffixes.
+  bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
+  bool ParsePrincipalSuffix(unsigned length, bool cyclic,
+                            const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AddOxoGroups();
+  bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
+                      unsigned order);
+  bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
+  bool FinishSuffix(TokenCode closer);
+  XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
+  bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
@@ -277,6 +301,10 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
+
+// Whether a heteroatom locant may stand for the group of a substituent
+// suffix (N for amido, N or O for hydroximamido ...).
+bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
 
 }  // namespace XqIUPAC
 

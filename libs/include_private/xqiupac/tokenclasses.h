@@ -32,6 +32,19 @@ bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
 // IsAcidWordAllowed without the word ACID, which every suffix takes).
 bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
 
+// Substituent prefixes of one atom or a fixed small group (chloro, nitro,
+// hydroxy ...), built by BuildSubstituent.
+bool IsSimplePrefix(TokenCode token);
+// Doubly bonded prefixes of the oxo type (oxo, thioxo, diazo ...).
+bool IsOxoPrefix(TokenCode token);
+// Metal names that form salts (sodium, calcium ...).
+bool IsMetalWord(TokenCode token);
+// Anion words that make a salt or a binary compound (chloride, sulfate ...).
+bool IsBinaryAnionWord(TokenCode token);
+// Suffixes after the final e of an -ane, -ene or -yne ending that the
+// principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
+bool IsPassedToParentSuffix(TokenCode token);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_TOKENCLASSES_H

@@ -31,6 +31,11 @@ FUNCTIONS = {
     'CarboSuffixForClassWord': ('TokenCode', 'TokenCode token', '0'),
     'AcidSuffixForClassWord': ('TokenCode', 'TokenCode suffix, TokenCode classWord', '0'),
     'IsAcidWordAllowedByTable': ('bool', 'TokenCode suffix, TokenCode acidWord', 'false'),
+    'IsSimplePrefix': ('bool', 'TokenCode token', 'false'),
+    'IsOxoPrefix': ('bool', 'TokenCode token', 'false'),
+    'IsMetalWord': ('bool', 'TokenCode token', 'false'),
+    'IsBinaryAnionWord': ('bool', 'TokenCode token', 'false'),
+    'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
 }
 # The table's class names that map onto a differently named function.
 RENAMED = {'IsAcidWordAllowed': 'IsAcidWordAllowedByTable'}
