@@ -256,6 +256,22 @@ class NameParser {
   Step OnOxoPrefix(TokenCode token);
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
+  Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
+  Step OnTakingPrefix(TokenCode token, bool onio);
+  void BondPendingTo(XqChem::XqAtomBase* atom);
+  Step OnBivalentPrefix(TokenCode token);
+  Step OnMultiplePrefix(TokenCode token, unsigned kind);
+  Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
+  Step OnBridgePrefix(TokenCode token);
+  Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  Step OnCentralAtom(TokenCode token);
+  Step OnHydrideParent(TokenCode token, bool cation);
+  Step OnAmine(TokenCode token);
+  Step OnAmino();
+  Step OnBenzeneByPosition(TokenCode token);
+  Step OnSaltWord(TokenCode token);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);

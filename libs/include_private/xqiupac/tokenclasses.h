@@ -32,15 +32,14 @@ bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
 // IsAcidWordAllowed without the word ACID, which every suffix takes).
 bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
 
-// Substituent prefixes of one atom or a fixed small group (chloro, nitro,
-// hydroxy ...), built by BuildSubstituent.
-bool IsSimplePrefix(TokenCode token);
-// Doubly bonded prefixes of the oxo type (oxo, thioxo, diazo ...).
-bool IsOxoPrefix(TokenCode token);
-// Metal names that form salts (sodium, calcium ...).
-bool IsMetalWord(TokenCode token);
-// Anion words that make a salt or a binary compound (chloride, sulfate ...).
-bool IsBinaryAnionWord(TokenCode token);
+// The vocabulary class of a substituent-prefix word in the parse loop
+// (1 simple prefixes, 2 fragment prefixes with -idene, 3 prefixes attached
+// through their group atom, ... 19 branched alkyl stems), else 0.
+unsigned PrefixClass(TokenCode token);
+// The class of a parent, class-word, ion or salt word (1 one-word parents,
+// 2 class words, 3 carbonyl parents, ... 15 metals, 18 anion words, 19 salt
+// words), else 0.
+unsigned ParentClass(TokenCode token);
 // Suffixes after the final e of an -ane, -ene or -yne ending that the
 // principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
 bool IsPassedToParentSuffix(TokenCode token);

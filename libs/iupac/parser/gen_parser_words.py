@@ -31,10 +31,8 @@ FUNCTIONS = {
     'CarboSuffixForClassWord': ('TokenCode', 'TokenCode token', '0'),
     'AcidSuffixForClassWord': ('TokenCode', 'TokenCode suffix, TokenCode classWord', '0'),
     'IsAcidWordAllowedByTable': ('bool', 'TokenCode suffix, TokenCode acidWord', 'false'),
-    'IsSimplePrefix': ('bool', 'TokenCode token', 'false'),
-    'IsOxoPrefix': ('bool', 'TokenCode token', 'false'),
-    'IsMetalWord': ('bool', 'TokenCode token', 'false'),
-    'IsBinaryAnionWord': ('bool', 'TokenCode token', 'false'),
+    'PrefixClass': ('unsigned', 'TokenCode token', '0'),
+    'ParentClass': ('unsigned', 'TokenCode token', '0'),
     'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
 }
 # The table's class names that map onto a differently named function.
