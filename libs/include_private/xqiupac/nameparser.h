@@ -278,13 +278,23 @@ class NameParser {
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
-  bool AddOxoGroups();
+  bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
+                    const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                         const std::vector<XqChem::XqAtomBase*>& saved);
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
   bool FinishSuffix(TokenCode closer);
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
   bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
+  bool AcylSuffix(TokenCode suffix);
+  bool AcidSuffix(TokenCode suffix);
+  // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
+  // on the current fragment, multiplier times.
+  bool BuildAteGroups(TokenCode suffix);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
@@ -321,6 +331,9 @@ bool IsMultiplierToken(TokenCode token);
 // Whether a heteroatom locant may stand for the group of a substituent
 // suffix (N for amido, N or O for hydroximamido ...).
 bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
+
+// The suffixes whose groups BuildAteGroups builds.
+bool IsAteGroupToken(TokenCode token);
 
 }  // namespace XqIUPAC
 

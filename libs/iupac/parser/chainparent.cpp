@@ -247,7 +247,19 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
           QueueLocant(NumericLocant(2));
         }
       }
-      if (!AddOxoGroups()) return false;
+      return KetoneGroups(Word::ONE, saved);
+    }
+    case Word::AMIDE: {
+      // =O and -NH2 at C1: the amide nitrogen answers N and N1.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      f.SetLocant(0x03000100, nitrogen);
+      if (n >= 2) f.SetSlot(1, nitrogen);
+      AssignGreekLocants(f, false);
       return EndParent(saved);
     }
     case Word::OL:
@@ -342,17 +354,39 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
   }
 }
 
-// The oxo groups of -one and -dione at the queued locants (or the first
-// carbons with two hydrogens).
-bool NameParser::AddOxoGroups() {
-  const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i) {
-    XqAtomBase* oxygen = m_mol->NewAtom(8);
-    oxygen->SetImplicitHCount(2);
-    AddPendingAttachment(oxygen, fromQueue, 2, Role::FirstWithHydrogens);
+// Ketone groups (or, after a blank, the groups of an oxime-type class word)
+// at the queued locants; a class word later in the component opens its
+// scope on the ketone instead.
+bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& saved) {
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode word = m_lexer.PeekToken();
+    if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+        word == Word::TELLUROXIME || word == Word::THIOXIME) {
+      m_lexer.NextToken();
+      token = word;
+    } else {
+      m_lexer.SetPosition(beforeBlank);
+    }
+  } else {
+    m_lexer.SetPosition(beforeBlank);
   }
-  m_scope->multiplier = 1;
-  return true;
+  NameScope& scope = *m_scope;
+  if (token == Word::ONE && scope.multiplier == 1) {
+    if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
+      const bool located = scope.count >= scope.multiplier;
+      FragmentPtr group = BuildFragment(*m_mol, ahead);
+      if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
+      MergeLocantMaps(located ? scope.tail->locant : 0, *group, *m_fragment, 0);
+      AddPendingAttachment(FirstAtom(*group), located, 2, 0);
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+      PushScope(ahead, true);
+      return true;
+    }
+  }
+  MultiplySubstituentGroup(token, 2);
+  m_state = ParseState::Material;
+  return EndParent(saved);
 }
 
 bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
@@ -417,14 +451,28 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
           f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
         QueueLocant(NumericLocant(2));
       }
-      if (token != Word::ONE) {
-        MultiplySubstituentGroup(token, 2);
-      } else if (!AddOxoGroups()) {
-        return false;
-      }
+      if (token == Word::ONE) return KetoneGroups(token, saved);
+      MultiplySubstituentGroup(token, 2);
       m_state = ParseState::Material;
       return EndParent(saved);
     }
+    case Word::NITRILE: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(m_mol->NewAtom(7), fromQueue, 3, 0);
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return EndParent(saved);
+    }
+    case Word::DIOIC:
+    case Word::DIOATE:
+    case Word::DIAMIDE:
+      return BothEndsAcid(token, n, cyclic, saved);
+    case Word::THIOIC:
+    case Word::SELENOIC:
+    case Word::TELLUROIC:
+      return ChalcogenAcidAtC1(token, cyclic, saved);
     case Word::DIOYL:
     case Word::DISELENOYL:
     case Word::DITELLUROYL:
@@ -451,6 +499,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       return EndParent(saved);
     }
     case Word::AL:
+      return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
       return m_lexer.ReportSyntaxError();
     default:
@@ -458,6 +507,162 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
   }
+}
+
+// ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
+bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
+  if (m_scope->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  TokenCode word = 0;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode next = m_lexer.PeekToken();
+    if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
+        next == Word::TELLUROXIME || next == Word::THIOXIME) {
+      m_lexer.NextToken();
+      word = next;
+    }
+  }
+  if (word == 0) m_lexer.SetPosition(beforeBlank);
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    if (word == 0) {
+      AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+      continue;
+    }
+    const unsigned z = word == Word::HYDRAZONE ? 7
+                       : word == Word::SELENOXIME ? 34
+                       : word == Word::TELLUROXIME ? 52
+                       : word == Word::THIOXIME ? 16
+                                                  : 8;
+    const LocantCode family = z == 7 ? LocantFamily::N : z == 34 ? LocantFamily::Se
+                              : z == 52 ? LocantFamily::Te : z == 16 ? LocantFamily::S
+                                                                     : LocantFamily::O;
+    XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 1);
+    AddBond(mol, ends[i], nitrogen, 2);
+    XqAtomBase* x = NewAtomWithHydrogens(mol, z, 0);
+    mol.NewBond(nitrogen, x, 1);
+    x->SetImplicitHCount(z == 7 ? 2 : 1);
+    const LocantCode numbered = MakeLocant(family, i == 0 ? 1 : n);
+    x->SetIntType(static_cast<int>(numbered));
+    f.SetLocant(MakeLocant(family, 0, 0, i), x);
+    f.SetLocant(numbered, x);
+    f.SetLocant(i == 0 ? Role::DoubleBond : Role::SecondDoubleBond, nitrogen);
+  }
+  m_scope->multiplier = 1;
+  return EndParent(saved);
+}
+
+// butanedioic acid, butanediamide: the group at both chain ends.
+bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
+                              const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (token == Word::DIOIC &&
+      (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
+    return false;
+  }
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+    if (token == Word::DIOATE) {
+      // The acid oxygen as ester or anion.
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, ends[i], oxygen, 1);
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), oxygen);
+      f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), oxygen);
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        f.SetSlot(i == 0 ? 1 : n, oxygen);
+      }
+      continue;
+    }
+    if (token == Word::DIAMIDE) {
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, ends[i], nitrogen, 1);
+      if (i == 0) {
+        f.m_nAtom = nitrogen;
+      } else {
+        f.m_nPrimeAtom = nitrogen;
+      }
+      f.SetLocant(MakeLocant(LocantFamily::N, i == 0 ? 1 : n), nitrogen);
+      continue;
+    }
+    XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+    AddBond(mol, ends[i], hydroxy, 1);
+    hydroxy->SetImplicitHCount(1);
+    f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), hydroxy);
+    f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), hydroxy);
+    if (i == 0) {
+      f.m_groupAtom1 = hydroxy;
+    } else {
+      f.m_groupAtom2 = hydroxy;
+    }
+  }
+  m_scope->multiplier = 1;
+  if (token == Word::DIAMIDE) return EndParent(saved);
+  AssignGreekLocants(f, true);
+  if (token == Word::DIOATE) {
+    m_state = ParseState::Material;
+    return EndParent(saved);
+  }
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return EndParent(saved);
+}
+
+// ethanethioic S-acid, ethanethioic O-acid: the chalcogen acid group at C1.
+bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                                   const std::vector<XqAtomBase*>& saved) {
+  if (m_scope->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  const unsigned x = token == Word::THIOIC ? 16 : token == Word::SELENOIC ? 34 : 52;
+  const TokenCode elementAcid = x == 16 ? Word::S_ACID : x == 34 ? Word::SE_ACID : Word::TE_ACID;
+  const LocantCode family = x == 16 ? LocantFamily::S : x == 34 ? LocantFamily::Se
+                                                                : LocantFamily::Te;
+  const TokenCode word = m_lexer.PeekToken();
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* c1 = f.Slot(1);
+  unsigned doubleZ = 0;
+  unsigned singleZ = 0;
+  if (word == Word::ACID || word == elementAcid) {
+    doubleZ = 8;
+    singleZ = x;
+  } else if (word == Word::O_ACID) {
+    doubleZ = x;
+    singleZ = 8;
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  m_lexer.NextToken();
+  XqAtomBase* doubled = NewAtomWithHydrogens(mol, doubleZ, 2);
+  AddBond(mol, c1, doubled, 2);
+  XqAtomBase* single = NewAtomWithHydrogens(mol, singleZ, 2);
+  AddBond(mol, c1, single, 1);
+  single->SetImplicitHCount(1);
+  // The chalcogen mark lets the clean-up move the double bond when the
+  // acid atom gains a substituent (esters of thioic acids).
+  c1->SetAromatic(true);
+  const LocantCode doubleFamily = doubleZ == 8 ? LocantFamily::O : family;
+  const LocantCode singleFamily = singleZ == 8 ? LocantFamily::O : family;
+  f.SetLocant(MakeLocant(doubleFamily), doubled);
+  f.SetLocant(MakeLocant(doubleFamily, 1), doubled);
+  f.SetLocant(MakeLocant(singleFamily), single);
+  f.SetLocant(MakeLocant(singleFamily, 1), single);
+  AssignGreekLocants(f, false);
+  return EndParent(saved);
 }
 
 // Multiplied substituent stems: dimethyl, tris(2-chloroethyl).

@@ -171,6 +171,74 @@ bool NameParser::ParseParentSuffix() {
       m_ionic = true;
       return ParseSuffixMultiplier();
     }
+    case Word::CARBOXYLIC: {
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      TokenCode suffix = s;
+      const TokenCode w = m_lexer.PeekToken();
+      if (w == Word::ACID) {
+        m_lexer.NextToken();
+        const char* afterAcid = m_lexer.GetPosition();
+        if (m_lexer.NextToken() == Token::WordSeparator) {
+          const TokenCode derived = CarboSuffixForClassWord(m_lexer.PeekToken());
+          if (derived != 0) {
+            m_lexer.NextToken();
+            suffix = derived;
+          } else {
+            m_lexer.SetPosition(afterAcid);
+          }
+        } else {
+          m_lexer.SetPosition(afterAcid);
+        }
+      } else {
+        suffix = CarboSuffixForClassWord(w);
+        if (suffix == 0) return m_lexer.ReportSyntaxError();
+        m_lexer.NextToken();
+      }
+      MultiplySubstituentGroup(suffix, 1);
+      if (suffix == Word::CARBOXYLIC && m_lexer.ScanFor(Word::ESTER)) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(Word::ESTER, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
+    case Word::CARBALDEHYDE:
+    case Word::CARBOXALDEHYDE: {
+      m_lexer.NextToken();
+      TokenCode suffix = s;
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+            word == Word::TELLUROXIME || word == Word::THIOXIME) {
+          m_lexer.NextToken();
+          suffix = word;
+        } else {
+          m_lexer.SetPosition(beforeBlank);
+        }
+      } else {
+        m_lexer.SetPosition(beforeBlank);
+      }
+      NameScope& scope = *m_scope;
+      const TokenCode ahead =
+          scope.multiplier == 1 && suffix == s ? FindClassWordAhead(m_lexer) : TokenCode{0};
+      const unsigned copies = ahead ? 1 : scope.multiplier;
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < copies; ++i) {
+        FragmentPtr group = BuildAldehydeGroupFragment(mol, ahead ? ahead : suffix);
+        if (!group) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      if (ahead) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(ahead, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
     case Word::YL: {
       bool ok = false;
       XqAtomBase* target =
@@ -180,6 +248,18 @@ bool NameParser::ParseParentSuffix() {
       return AttachSuffixTarget(target, ReadOrder(m_lexer));
     }
     default: {
+      if (IsAteGroupToken(s)) {
+        m_lexer.NextToken();
+        if (!BuildAteGroups(s)) return false;
+        return FinishSuffix(0);
+      }
+      if (IsAcylSuffix(s)) return AcylSuffix(s);
+      if (IsSimpleSuffix(s)) {
+        m_lexer.NextToken();
+        MultiplySubstituentGroup(s, 1);
+        return FinishSuffix(0);
+      }
+      if (IsAcidSuffix(s)) return AcidSuffix(s);
       NameScope& scope = *m_scope;
       if (scope.tail && scope.multiplier == 1 && IsPlainNumericLocant(scope.tail->locant)) {
         XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
@@ -194,6 +274,81 @@ bool NameParser::ParseParentSuffix() {
       return m_lexer.ReportSyntaxError();
     }
   }
+}
+
+// benzenesulfonic acid, phosphonic acid amide: the acid group, or the group
+// its class word derives from it.
+bool NameParser::AcidSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  TokenCode w = m_lexer.PeekToken();
+  if (w == Word::ACID) {
+    m_lexer.NextToken();
+    const char* afterAcid = m_lexer.GetPosition();
+    bool derivedRead = false;
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode derived = AcidSuffixForClassWord(s, m_lexer.PeekToken());
+      if (derived != 0) {
+        w = m_lexer.NextToken();
+        s = derived;
+        derivedRead = true;
+      }
+    }
+    if (!derivedRead) m_lexer.SetPosition(afterAcid);
+  } else if (w == Word::ANION || w == Word::AMIDE || w == Word::HYDRAZIDE) {
+    s = AcidSuffixForClassWord(s, w);
+    if (s == 0) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  MultiplySubstituentGroup(s, 1);
+  if (w == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return FinishSuffix(0);
+}
+
+// carbonyl chloride, sulfonyl chloride after a parent (an acyl halide), or
+// an acyl substituent waiting for its own parent (4-methylbenzenesulfonyl).
+bool NameParser::AcylSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  m_lexer.NextToken();
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    TokenCode d = m_lexer.PeekToken();
+    if ((d == Word::DI && scope.multiplier == 2) || (d == Word::TRI && scope.multiplier == 3)) {
+      m_lexer.NextToken();
+      d = m_lexer.PeekToken();
+    }
+    if (IsHalideClassWord(d)) {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr group = BuildFragment(mol, s);
+        if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddBond(mol, BuildSubstituent(mol, d), FirstAtom(*group), 1);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      return FinishSuffix(0);
+    }
+  }
+  m_lexer.SetPosition(beforeBlank);
+  bool ok = false;
+  XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+  if (!ok) return m_lexer.ReportSyntaxError();
+  XqAtomBase* group = BuildSuffixGroup(mol, s, target, m_fragment.get());
+  if (!group) return m_lexer.ReportSyntaxError();
+  if (!ResolvePendingAttachments(mol, m_fragment.get())) return false;
+  AddPendingAttachment(group, scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return true;
 }
 
 bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {

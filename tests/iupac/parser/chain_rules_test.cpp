@@ -52,6 +52,79 @@ TEST(ChainRules, ParentsEndingsAndSuffixes) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, SuffixesAfterTheKeptE) {
+  const NameCase cases[] = {
+      {"hexane-1,6-diamine", "NCCCCCCN"},
+      {"ethanedial", "O=CC=O"},
+      {"ethanedial oxime", "ON=CC=NO"},
+      {"ethanethioic S-acid", "CC(=O)S"},
+      {"ethanethioic O-acid", "CC(O)=S"},
+      {"butanedioic acid", "OC(=O)CCC(=O)O"},
+      {"butanediamide", "NC(=O)CCC(N)=O"},
+      {"hexanedinitrile", "N#CCCCCC#N"},
+      {"ethanethiol", "CCS"},
+      {"propane-1,2,3-triol", "OCC(O)CO"},
+      {"diethyl butanedioate", "CCOC(=O)CCC(=O)OCC"},
+      {"disodium butanedioate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"butanedioic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SuffixesOnARingParent) {
+  const NameCase cases[] = {
+      {"cyclohexanone oxime", "ON=C1CCCCC1"},
+      {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
+      {"cyclohexanecarbaldehyde oxime", "ON=CC1CCCCC1"},
+      {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+      {"methyl cyclohexanecarboxylate", "COC(=O)C1CCCCC1"},
+      {"cyclohexanecarboxylic acid methyl ester", "COC(=O)C1CCCCC1"},
+      {"sodium cyclohexanecarboxylate", "[Na+].[O-]C(=O)C1CCCCC1"},
+      {"cyclohexanecarbonyl chloride", "ClC(=O)C1CCCCC1"},
+      {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
+      {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SulfurAcidsAndTheirDerivatives) {
+  const NameCase cases[] = {
+      {"ethanesulfonic acid", "CCS(=O)(=O)O"},
+      {"ethanesulfonic acid methyl ester", "CCS(=O)(=O)OC"},
+      {"methanesulfonamide", "CS(N)(=O)=O"},
+      {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},
+      {"ethane-1,2-disulfonate", "[O-]S(=O)(=O)CCS([O-])(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, AmidesAndAmines) {
+  const NameCase cases[] = {
+      {"butanamide", "CCCC(N)=O"},
+      {"N,N-dimethylbutanamide", "CCCC(=O)N(C)C"},
+      {"ethylamine", "CCN"},
+      {"triethylamine", "CCN(CC)CC"},
+      {"2-aminoethanol", "NCCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, FunctionalClassNamesAndSalts) {
+  const NameCase cases[] = {
+      {"ethyl bromide", "CCBr"},
+      {"diethyl sulfide", "CCSCC"},
+      {"ethyl ether", "CCOCC"},
+      {"ethyl alcohol", "CCO"},
+      {"sodium chloride", "[Na+].[Cl-]"},
+      {"sodium hydroxide", "[Na+].[OH-]"},
+      {"acetone", "CC(C)=O"},
+      {"acetone oxime", "CC(C)=NO"},
+      {"benzyl chloride", "ClCc1ccccc1"},
+      {"1,4-xylene", "Cc1ccc(C)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
