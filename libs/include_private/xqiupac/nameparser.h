@@ -272,6 +272,7 @@ class NameParser {
   Step OnAmino();
   Step OnBenzeneByPosition(TokenCode token);
   Step OnSaltWord(TokenCode token);
+  Step OnBenz();
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
@@ -295,6 +296,14 @@ class NameParser {
   // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
   // on the current fragment, multiplier times.
   bool BuildAteGroups(TokenCode suffix);
+  // The fragment of a trivially named acid stem with its ending; acyl, when
+  // given, receives the acyl carbon. Null for a stem or ending not known.
+  FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
+                               XqChem::XqAtomBase** acyl = nullptr);
+  // The characteristic group of an acid ending on the acyl carbon, whose
+  // locant is n; null for an ending not known.
+  FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
+                             unsigned n);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;

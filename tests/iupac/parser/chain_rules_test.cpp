@@ -125,6 +125,39 @@ TEST(ChainRules, FunctionalClassNamesAndSalts) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, TriviallyNamedAcids) {
+  const NameCase cases[] = {
+      {"acetic acid", "CC(=O)O"},
+      {"acetyl chloride", "CC(Cl)=O"},
+      {"ethyl acetate", "CCOC(C)=O"},
+      {"acetic acid ethyl ester", "CCOC(C)=O"},
+      {"sodium acetate", "[Na+].CC([O-])=O"},
+      {"acetamide", "CC(N)=O"},
+      {"acetaldehyde", "CC=O"},
+      {"chloroacetic acid", "OC(=O)CCl"},
+      {"formic acid", "OC=O"},
+      {"butyric acid", "CCCC(=O)O"},
+      {"benzoic acid", "OC(=O)c1ccccc1"},
+      {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+      {"methyl benzoate", "COC(=O)c1ccccc1"},
+      {"4-chlorobenzoic acid", "OC(=O)c1ccc(Cl)cc1"},
+      {"isonicotinic acid", "OC(=O)c1ccncc1"},
+      {"nicotinamide", "NC(=O)c1cccnc1"},
+      {"benzenamine", "Nc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, UnsaturatedAcidStemsKeepTheirConfiguration) {
+  const NameCase cases[] = {
+      {"crotonic acid", "C/C=C/C(=O)O"},
+      {"isocrotonic acid", "C/C=C\\C(=O)O"},
+      {"sorbic acid", "C/C=C/C=C/C(=O)O"},
+      {"oleic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
