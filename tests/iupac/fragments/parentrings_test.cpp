@@ -375,6 +375,19 @@ TEST(ParentRingOrder, RowsWithAnOrderOfTheirOwn) {
        {"1-2", "2-3", "3-4", "4-5", "5-6", "6-7", "7-8", "8-9", "9-10", "10-11", "11-12", "12-13",
         "13-14", "14-15", "15-16", "16-17", "17-18", "18-19", "21-1", "21-4", "22-6", "22-9",
         "23-11", "23-14", "24-16", "24-19", "1-19"}},
+      // Atoms without a locant print as 0.
+      {"penam", [](XqMolBase& m) { return BuildPenamRing(m, false); },
+       {"7-0", "1-2", "1-5", "2-3", "3-4", "4-5", "4-7", "5-6", "6-7"}},
+      {"cepham", [](XqMolBase& m) { return BuildCephamRing(m, false); },
+       {"8-0", "1-2", "1-6", "2-3", "3-4", "4-5", "5-6", "5-8", "6-7", "7-8"}},
+      {"p-cymene", [](XqMolBase& m) { return BuildCymeneParent(m, 3); },
+       {"1-2", "2-3", "3-4", "4-5", "5-6", "6-1", "1-7", "4-8", "8-9", "8-10"}},
+      {"o-menthane", [](XqMolBase& m) { return BuildMenthaneParent(m, 1); },
+       {"1-2", "2-3", "3-4", "4-5", "5-6", "6-1", "1-7", "2-8", "8-9", "8-10"}},
+      {"carvone", [](XqMolBase& m) { return BuildCarvoneParent(m); },
+       {"1-2", "2-3", "3-4", "4-5", "5-6", "6-1", "1-0", "2-0", "5-0", "0-0", "0-0"}},
+      {"uracil", [](XqMolBase& m) { return BuildUracilRing(m, 8, 8); },
+       {"1-2", "2-3", "3-4", "4-5", "5-6", "6-1", "2-0", "4-0"}},
   };
   for (const Case& c : cases) {
     XqGraphMol mol;
@@ -546,6 +559,10 @@ TEST(Metallocene, TwoRingsOnTheMetal) {
   ASSERT_TRUE(f);
   const std::vector<XqAtomBase*> atoms = AtomsOf(*mol);
   ASSERT_EQ(atoms.size(), 11u);
+  EXPECT_EQ(AtomTypes(*mol),
+            (std::vector<std::uint32_t>{0x7f000100, 0x7f000200, 0x7f000300, 0x7f000400, 0x7f000500,
+                                        0x7f000101, 0x7f000201, 0x7f000301, 0x7f000401, 0x7f000501,
+                                        0}));
   XqAtomBase* iron = atoms[10];
   EXPECT_EQ(iron->GetAtomicNum(), 26u);
   EXPECT_EQ(iron->GetExplicitDegree(), 10u);
