@@ -1,4 +1,4 @@
-// Grammar rules whose readers are still to come: lambda names,
+// Grammar rules whose readers are still to come:
 // dicarboxylic acid stems, salt multipliers, descriptor lists, o-/m-/p- names and the
 // application of stereo descriptors. Each reports the name as not understood
 // (a syntax error), so such a name fails cleanly. Whoever builds one of them
@@ -6,8 +6,6 @@
 #include "xqiupac/nameparser.h"
 
 namespace XqIUPAC {
-
-bool NameParser::ParseLambdaName() { return m_lexer.ReportSyntaxError(); }
 
 bool NameParser::ParseSaltMultiplier(unsigned, bool) { return m_lexer.ReportSyntaxError(); }
 

@@ -7,9 +7,11 @@
 
 #include "xqchem/xqmolrange.h"
 
+#include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
@@ -218,6 +220,81 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   }
   m_state = ParseState::Material;
   return true;
+}
+
+// Lambda-convention hydride names: a bonding number, "-", an element stem
+// and its ending (lambda5-phosphane, lambda4-sulfanyl).
+bool NameParser::ParseLambdaName() {
+  NameLexer& lexer = m_lexer;
+  lexer.NextToken();
+  const char* p = lexer.GetPosition();
+  auto digit = [](char c) { return c >= '1' && c <= '9'; };
+  unsigned n = 0;
+  if (p[0] == '^' && p[1] == '{' && digit(p[2]) && p[3] == '}') {
+    n = static_cast<unsigned>(p[2] - '0');
+    p += 4;
+  } else if ((p[0] == '*' || p[0] == '~') && digit(p[1]) && p[2] == p[0]) {
+    n = static_cast<unsigned>(p[1] - '0');
+    p += 3;
+  } else if (p[0] == '^' && digit(p[1])) {
+    n = static_cast<unsigned>(p[1] - '0');
+    p += 2;
+  } else if (digit(p[0])) {
+    n = static_cast<unsigned>(p[0] - '0');
+    p += 1;
+  } else {
+    return lexer.ReportSyntaxError();
+  }
+  if (*p != '-') return lexer.ReportSyntaxError();
+  lexer.SetPosition(p + 1);
+  const TokenCode stem = lexer.PeekToken();
+  if (ParentHydrideKind(stem) == 0) return lexer.ReportSyntaxError();
+  lexer.NextToken();
+  const TokenCode t = lexer.PeekToken();
+  const bool early = m_state <= ParseState::Material;
+  switch (t) {
+    case Word::AMINE:
+    case Word::AMINIUM:
+    case Word::IMINE:
+    case Word::IMINIUM:
+    case Word::OL:
+    case Word::OLATE:
+    case Word::ONE:
+      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
+      m_scope->multiplier = 1;
+      return ParseParentSuffix();
+    case Word::E:
+      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
+      m_scope->multiplier = 1;
+      return ParseSuffixMultiplier();
+    case Word::YL: {
+      if (m_scope->multiplier != 1) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+      unsigned kind = 1;
+      if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {
+        kind = lexer.PeekToken() == Word::IDEN ? 2 : 3;
+        lexer.NextToken();
+      }
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, Word::YL, 1, n))) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      NameScope& scope = *m_scope;
+      while (PendingAttachment* r = scope.pending) {
+        scope.pending = r->next;
+        if (r->atom) AddBond(*m_mol, first, r->atom, r->kind);
+        if (r->locant > Role::MostHydrogens) QueueLocant(r->locant);
+        delete r;
+      }
+      AddPendingAttachment(first, scope.count != 0, kind, 0);
+      scope.multiplier = 1;
+      m_state = ParseState::Material;
+      return true;
+    }
+    default:
+      return lexer.ReportSyntaxError();
+  }
 }
 
 }  // namespace XqIUPAC

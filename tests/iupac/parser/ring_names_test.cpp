@@ -282,3 +282,33 @@ TEST(RingComponent, DefaultIndicatedHydrogenAndKinds) {
     EXPECT_EQ(h, c.hydrogen) << c.text;
   }
 }
+
+TEST(LambdaNames, EveryFormOfTheBondingNumber) {
+  ExpectNames({
+      {"lambda5-phosphane", "[PH5]"},
+      {"lambda^{5}-phosphane", "[PH5]"},
+      {"lambda*5*-phosphane", "[PH5]"},
+      {"lambda~5~-phosphane", "[PH5]"},
+      {"lambda^5-phosphane", "[PH5]"},
+      {"lambda5-phosphanamine", "N[PH4]"},
+  });
+  ExpectFailures({"lambda0-phosphane", "lambda5phosphane", "lambda5-methane"});
+}
+
+TEST(SpecialConstructs, WhatFollowsARingParent) {
+  ExpectNames({
+      {"quinolin-2(1H)-one", "O=c1ccc2ccccc2[nH]1"},
+      {"pyridin-2(1H)-one", "O=c1cccc[nH]1"},
+      {"2-pyridin-2-ylpyridine", "c1ccc(nc1)-c1ccccn1"},
+      {"9H-carbazole", "c1ccc2c(c1)[nH]c1ccccc12"},
+      {"carbazole", "c1ccc2c(c1)[nH]c1ccccc12"},  // 9H when none is given
+      {"2H-indole", "C1N=c2ccccc2=C1"},
+      {"3-methyl-1H-indole", "Cc1c[nH]c2ccccc12"},
+      {"silacyclohexan-1-one", "O=[Si]1CCCCC1"},
+      {"azacyclohexane", "C1CCNCC1"},
+  });
+  ExpectFailures({
+      "piperidin-2(1H)-one",  // indicated hydrogen needs a parent that takes it
+      "pyridine-2,6-diyl",    // no multiplier before "yl" here
+  });
+}
