@@ -273,6 +273,8 @@ class NameParser {
   Step OnBenzeneByPosition(TokenCode token);
   Step OnSaltWord(TokenCode token);
   Step OnBenz();
+  bool FinishOrthoMetaPara();
+  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);

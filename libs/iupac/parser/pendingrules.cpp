@@ -1,5 +1,5 @@
 // Grammar rules whose readers are still to come: ring names, lambda names,
-// dicarboxylic acid stems, salt multipliers, descriptor lists, o-/m-/p- names and the
+// dicarboxylic acid stems, salt multipliers, descriptor lists and the
 // application of stereo descriptors. Each reports the name as not understood
 // (a syntax error), so such a name fails cleanly. Whoever builds one of them
 // removes its definition here.
@@ -23,10 +23,6 @@ bool NameParser::ParseSaltMultiplier(unsigned, bool) { return m_lexer.ReportSynt
 bool NameParser::ParseStereoDescriptors(bool& consumed) {
   consumed = false;
   return true;
-}
-
-bool NameParser::ParseOrthoMetaPara(unsigned, unsigned, unsigned) {
-  return m_lexer.ReportSyntaxError();
 }
 
 void NameParser::ApplyStereoDescriptors() {}

@@ -158,6 +158,24 @@ TEST(ChainRules, UnsaturatedAcidStemsKeepTheirConfiguration) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, OrthoMetaParaNames) {
+  const NameCase cases[] = {
+      {"p-xylene", "Cc1ccc(C)cc1"},
+      {"o-xylene", "Cc1ccccc1C"},
+      {"m-xylene", "Cc1cccc(C)c1"},
+      {"ortho-xylene", "Cc1ccccc1C"},
+      {"o-cresol", "Cc1ccccc1O"},
+      {"p-toluidine", "Cc1ccc(N)cc1"},
+      {"p-benzoquinone", "O=C1C=CC(=O)C=C1"},
+      {"p-tolyl", "*c1ccc(C)cc1"},
+      {"di-p-tolyl ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
