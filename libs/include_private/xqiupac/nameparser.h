@@ -273,6 +273,7 @@ class NameParser {
   Step OnBenzeneByPosition(TokenCode token);
   Step OnSaltWord(TokenCode token);
   Step OnBenz();
+  Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
   bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
 
@@ -302,6 +303,11 @@ class NameParser {
   // given, receives the acyl carbon. Null for a stem or ending not known.
   FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
                                XqChem::XqAtomBase** acyl = nullptr);
+  // The fragment of a dicarboxylic acid stem with its ending (or the ring
+  // the ending closes); null for a stem or ending not known.
+  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
+                            XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
   // The characteristic group of an acid ending on the acyl carbon, whose
   // locant is n; null for an ending not known.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,

@@ -46,6 +46,7 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
       m_lexer.NextToken();
       step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
       return ClassResult::Handled;
+    case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;

@@ -158,6 +158,26 @@ TEST(ChainRules, UnsaturatedAcidStemsKeepTheirConfiguration) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, DicarboxylicAcidStems) {
+  const NameCase cases[] = {
+      {"succinic acid", "OC(=O)CCC(=O)O"},
+      {"succinic anhydride", "O=C1CCC(=O)O1"},
+      {"succinimide", "O=C1CCC(=O)N1"},
+      {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
+      {"ethyl succinate", "CCOC(=O)CCC([O-])=O"},
+      {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+      {"succinyl dichloride", "ClC(=O)CCC(Cl)=O"},
+      {"oxalic acid", "OC(=O)C(=O)O"},
+      {"phthalic anhydride", "O=C1OC(=O)c2ccccc12"},
+      {"terephthalic acid", "OC(=O)c1ccc(C(=O)O)cc1"},
+      {"maleic acid", "OC(=O)/C=C\\C(=O)O"},
+      {"fumaric acid", "OC(=O)/C=C/C(=O)O"},
+      {"maleic anhydride", "O=C1C=CC(=O)O1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, OrthoMetaParaNames) {
   const NameCase cases[] = {
       {"p-xylene", "Cc1ccc(C)cc1"},
