@@ -296,6 +296,7 @@ class NameParser {
   bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
   bool AcylSuffix(TokenCode suffix);
   bool AcidSuffix(TokenCode suffix);
+  bool ParseBracketedSuffix();
   // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
   // on the current fragment, multiplier times.
   bool BuildAteGroups(TokenCode suffix);

@@ -230,6 +230,29 @@ TEST(ChainRules, ElementHydrides) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, BracketedSuffixesAndChalcogenAldehydes) {
+  const NameCase cases[] = {
+      {"ethane-1,2-bis(olate)", "[O-]CC[O-]"},
+      {"ethanethial", "CC=S"},
+      {"propanedithial", "S=CCC=S"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A bracket that is not closed, a suffix that may not stand in brackets,
+// and a chalcogen aldehyde with the wrong multiplier fail instead of being
+// reported as parsed.
+TEST(ChainRules, MalformedSuffixesFail) {
+  const char* names[] = {"ethane-1,2-bis(olate", "ethane-1,2-bis(olate]", "ethane-1,2-bis(ol)",
+                         "ethanetrithial", "methanedithial"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_FALSE(messages.lines.empty()) << name;
+  }
+}
+
 TEST(ChainRules, WrongLocantsAndFormsFail) {
   const char* names[] = {"6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
                          "cyclopropanoic acid", "ethanoic", "ethan-1,2-diol-"};
