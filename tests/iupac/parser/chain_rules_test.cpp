@@ -196,6 +196,17 @@ TEST(ChainRules, OrthoMetaParaNames) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
 }
 
+TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
+  const NameCase cases[] = {
+      {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
+      {"acetone dihydrate", "CC(C)=O.O.O"},
+      {"ethanol sesquihydrate", "CCO.CCO.O.O.O"},
+      {"ethylamine diacetate", "CCN.CC([O-])=O.CC([O-])=O"},
+      {"ASPIRIN SODIUM SALT", "CC(=O)Oc1ccccc1C(=O)O.[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
