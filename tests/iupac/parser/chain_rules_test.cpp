@@ -226,6 +226,20 @@ TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, BracketedSubstituents) {
+  const NameCase cases[] = {
+      {"1-chloro-2-(chloromethyl)butane", "CCC(CCl)CCl"},
+      {"2,2-bis(chloromethyl)propane-1,3-diol", "OCC(CO)(CCl)CCl"},
+      {"3-(2-chloroethyl)pentane", "CCC(CC)CCCl"},
+      {"1-(2-hydroxyethyl)cyclohexanol", "OCCC1(O)CCCCC1"},
+      {"[2-(chloromethyl)butyl]cyclohexane", "CCC(CCl)CC1CCCCC1"},
+      {"4-(1-methylethyl)heptane", "CCCC(CCC)C(C)C"},
+      {"chloro(methoxy)methane", "COCCl"},
+      {"3-ethyl-2,4-dimethylpentane", "CCC(C(C)C)C(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
