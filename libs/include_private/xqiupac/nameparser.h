@@ -266,6 +266,8 @@ class NameParser {
   Step OnAcidName(TokenCode token, bool esterCheck);
   Step OnAnionName(TokenCode token);
   Step OnHydrogen();
+  Step OnLinkPrefix(TokenCode token, bool sulfonylType);
+  Step OnPhen();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);

@@ -240,6 +240,24 @@ TEST(ChainRules, BracketedSubstituents) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, PhenylLinksAndFunctionalClassCompounds) {
+  const NameCase cases[] = {
+      {"phenol", "Oc1ccccc1"},
+      {"4-chlorophenol", "Oc1ccc(Cl)cc1"},
+      {"sodium phenolate", "[Na+].[O-]c1ccccc1"},
+      {"phenyl", "*c1ccccc1"},
+      {"2-phenylpropane", "CC(C)c1ccccc1"},
+      {"triphenylmethane", "C(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"phenoxyethane", "CCOc1ccccc1"},
+      {"diphenyl ether", "c1ccc(Oc2ccccc2)cc1"},
+      {"phenyl acetate", "CC(=O)Oc1ccccc1"},
+      {"carbonyl dichloride", "O=C(Cl)Cl"},
+      {"thionyl chloride", "O=S(Cl)Cl"},
+      {"2-(methylsulfonyl)propane", "CC(C)S(C)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
