@@ -316,7 +316,9 @@ TEST(ChainRules, MalformedSuffixesFail) {
 }
 
 TEST(ChainRules, WrongLocantsAndFormsFail) {
-  const char* names[] = {"6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
+  // In the last name the locant 1 comes to name the methyl group's own
+  // carbon: the group would be left unattached, so the name fails.
+  const char* names[] = {"1-(1-phenylcyclopentyl)methylamine", "6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
                          "cyclopropanoic acid", "ethanoic", "ethan-1,2-diol-"};
   for (const char* name : names) {
     XqGraphMol mol;
