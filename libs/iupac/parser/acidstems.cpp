@@ -5,11 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "xqchem/xqaromaticity.h"
-#include "xqchem/xqmolcopy.h"
-#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqsmiles.h"
+#include "acidskeleton.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -47,104 +44,16 @@ const AcidStemRow* FindStem(TokenCode stem) {
   return nullptr;
 }
 
-bool IsTerminal(const XqAtomBase& atom, unsigned z) {
-  return atom.GetAtomicNum() == z && atom.GetExplicitDegree() == 1;
-}
-
-// The acid group of the skeleton: its carbon with the =O and -OH.
-struct AcidGroup {
-  XqAtomBase* carbon = nullptr;
-  XqAtomBase* oxo = nullptr;
-  XqAtomBase* hydroxy = nullptr;
-};
-
-AcidGroup FindAcidGroup(XqMolBase& mol, unsigned acylLocant) {
-  AcidGroup best;
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.GetAtomicNum() != 6) continue;
-    AcidGroup group;
-    group.carbon = &atom;
-    for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
-      XqAtomBase* nbr = bond.GetNbr(&atom);
-      if (!IsTerminal(*nbr, 8)) continue;
-      if (bond.GetOrder() == 2 && !group.oxo) group.oxo = nbr;
-      if (bond.GetOrder() == 1 && !group.hydroxy) group.hydroxy = nbr;
-    }
-    if (!group.oxo || !group.hydroxy) continue;
-    // The acyl carbon holds its locant, or hangs on the atom that does.
-    bool preferred = atom.GetMapIndex() == acylLocant;
-    for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
-      preferred = preferred || nbr.GetMapIndex() == acylLocant;
-    if (!best.carbon || preferred) best = group;
-    if (preferred) break;
-  }
-  return best;
-}
-
-XqAtomBase* NewAtomWithHydrogens(XqMolBase& mol, unsigned z, unsigned h) {
-  XqAtomBase* atom = mol.NewAtom(z);
-  atom->SetImplicitHCount(h);
-  return atom;
-}
-
-// The double bond of locants i and i+1 with its configuration, relative to
-// the atoms of locants i-1 and i+2.
-void SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis) {
-  XqAtomBase* a = fragment.Slot(i);
-  XqAtomBase* b = fragment.Slot(i + 1);
-  XqBondBase* bond = a && b ? a->GetBond(b) : nullptr;
-  if (!bond) return;
-  bond->SetOrder(2);
-  a->SetImplicitHCount(1);
-  b->SetImplicitHCount(1);
-  XqAtomBase* before = fragment.Slot(i - 1);
-  XqAtomBase* after = i + 1 < fragment.SlotCount() ? fragment.Slot(i + 2) : nullptr;
-  if (!after) {
-    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*b)) {
-      if (&nbr != a) {
-        after = &nbr;
-        break;
-      }
-    }
-  }
-  if (!before || !after) return;
-  std::vector<XqAtomBase*> refs = {before, after};
-  bond->SetStereo(refs, XqChem::XqMolTag::BondStereo, cis ? 3 : 4);
-}
-
 }  // namespace
 
 FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut) {
   const AcidStemRow* row = FindStem(stem);
   if (!row) return nullptr;
-  XqChem::XqGraphMol acid;
-  if (!XqChem::XqReadSmilesInto(*acid, row->acid, false, false)) return nullptr;
-  XqChem::XqClearAromaticity(*acid);
-  AcidGroup group = FindAcidGroup(*acid, row->acylLocant);
-  if (!group.carbon) return nullptr;
-  // The skeleton without the acid group's oxygens: the acyl carbon gets the
-  // three hydrogens that the suffix's groups take again.
-  group.carbon->SetImplicitHCount(group.carbon->GetImplicitHCount() + 3);
-  acid->DeleteAtom(group.oxo);
-  acid->DeleteAtom(group.hydroxy);
-  acid->PurgeDeleted();
-
-  std::vector<XqAtomBase*> copies(acid->GetAtomIndexLimit(), nullptr);
-  XqChem::XqAppendMolecule(*m_mol, *acid, copies.data());
-  unsigned slots = row->acylLocant;
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(*acid))
-    if (atom.GetMapIndex() > slots) slots = atom.GetMapIndex();
-  if (row->sharedTo > slots) slots = row->sharedTo;
-  FragmentPtr fragment = std::make_unique<Fragment>(slots);
-  XqAtomBase* acyl = nullptr;
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(*acid)) {
-    XqAtomBase* copy = copies[atom.GetIndex()];
-    if (&atom == group.carbon) acyl = copy;
-    if (atom.GetMapIndex() != 0) {
-      fragment->SetSlot(atom.GetMapIndex(), copy);
-      copy->SetMapIndex(0);
-    }
-  }
+  AcidSkeleton skeleton;
+  if (!AppendAcidSkeleton(*m_mol, row->acid, row->acylLocant, 0, 1, skeleton)) return nullptr;
+  XqAtomBase* acyl = skeleton.acyl[0];
+  FragmentPtr fragment = std::move(skeleton.fragment);
+  fragment->GrowSlots(row->sharedTo > row->acylLocant ? row->sharedTo : row->acylLocant);
   if (row->sharedFrom != 0) fragment->SetSlot(row->sharedTo, fragment->Slot(row->sharedFrom));
   if (stem == Word::ACET) {
     // Acetyl names number the acyl carbon 1 and the methyl 2; the acid

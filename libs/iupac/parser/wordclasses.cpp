@@ -16,6 +16,18 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnBenz();
     return ClassResult::Handled;
   }
+  if (token == Word::NITRILIO) {
+    step = OnTakingPrefix(token, true, 3);
+    return ClassResult::Handled;
+  }
+  if (token == Word::PHEN) {
+    step = OnPhen();
+    return ClassResult::Handled;
+  }
+  if (token == Word::HYDROGEN) {
+    step = OnHydrogen();
+    return ClassResult::Handled;
+  }
   switch (PrefixClass(token)) {
     case 1: step = OnSimplePrefix(token); return ClassResult::Handled;
     case 2: step = OnFragmentPrefix(token, true, false); return ClassResult::Handled;
@@ -26,7 +38,13 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 7: step = OnMultiplePrefix(token, 2); return ClassResult::Handled;
     case 8: step = OnBridgePrefix(token); return ClassResult::Handled;
     case 9: step = OnTakingPrefix(token, true); return ClassResult::Handled;
+    case 10: step = OnOniumWord(token); return ClassResult::Handled;
+    case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
+    case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
     case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
+    case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
+    case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
+    case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
     default: break;
   }
   switch (ParentClass(token)) {
@@ -46,6 +64,10 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
       m_lexer.NextToken();
       step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
       return ClassResult::Handled;
+    case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
+    case 12:
+    case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
+    case 14: step = OnAnionName(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
@@ -230,9 +252,8 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
 
 // Prefixes that take the waiting prefixes directly on their first atom
 // (silyl, phosphoryl ...) and the onio prefixes (ammonio ...).
-NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
+NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned kind) {
   m_lexer.NextToken();
-  unsigned kind = 1;
   if (!onio) {
     const TokenCode ending = m_lexer.PeekToken();
     if (ending == Word::IDEN || ending == Word::IDYN) {
@@ -246,7 +267,7 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
     const bool fromQueue = FromQueue();
     for (unsigned i = 0; i < m_scope->multiplier; ++i) {
       FragmentPtr built = BuildFragment(*m_mol, token);
-      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 1, 0);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, kind, 0);
     }
     m_scope->multiplier = 1;
     DestroyCurrentFragment();
@@ -259,6 +280,247 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
   AddPendingAttachment(first, m_scope->count != 0, kind, 0);
   m_state = ParseState::Material;
   return Step::Continue;
+}
+
+// ammonium, tetramethylammonium chloride, ammoniumyl.
+NameParser::Step NameParser::OnOniumWord(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    unsigned kind = 1;
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+    if (m_scope->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    if (!AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* first = FirstAtom(*m_fragment);
+    BondPendingTo(first);
+    AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  m_ionic = true;
+  switch (m_lexer.PeekToken()) {
+    case Token::WordSeparator:
+      if (m_state != ParseState::Start) m_state = ParseState::Complete;
+      return Step::Continue;
+    case Token::End:
+    case Token::ComponentSeparator:
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    case Word::OLATE:
+      return ParseParentSuffix() ? Step::Continue : Step::Fail;
+    default:
+      return SyntaxError();
+  }
+}
+
+// carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
+NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_scope->multiplier != 1) return OnMultipliedGroups(token, 1, true);
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
+  NameScope& scope = *m_scope;
+  while (PendingAttachment* r = scope.pending) {
+    scope.pending = r->next;
+    if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
+    if (r->locant > Role::MostHydrogens && r->locant != kFirstAttachment) QueueLocant(r->locant);
+    delete r;
+  }
+  AddPendingAttachment(FirstAtom(f), scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// Links inserted between the waiting group and its parent: methoxy's oxy
+// (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
+// functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
+NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
+  if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
+  m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  if (sulfonylType) {
+    PendingAttachment* r = scope.pending;
+    if (m_state == ParseState::Material && r && !r->next) {
+      if (r->kind != 1) return SyntaxError();
+      r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+      if (!r->atom) return SyntaxError();
+      return Step::Continue;
+    }
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr built = BuildFragment(*m_mol, token);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 2, 0);
+    }
+    scope.multiplier = 1;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  if (!scope.pending) {
+    // The single collected record goes back to the pending list.
+    PendingAttachment* r = scope.resolved;
+    if (!r || r->next || r->kind != 1) return SyntaxError();
+    if (scope.marker == r) scope.marker = nullptr;
+    scope.resolved = nullptr;
+    scope.pending = r;
+  }
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+    if (!r->atom) return SyntaxError();
+  }
+  return Step::Continue;
+}
+
+// phenol, phenoxy, phenyl.
+NameParser::Step NameParser::OnPhen() {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  switch (next) {
+    case Word::OL:
+    case Word::OLATE: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
+           m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* oxygen = mol.NewAtom(8);
+      oxygen->SetImplicitHCount(next == Word::OL ? 2 : 1);
+      AddBond(mol, FirstAtom(*m_fragment), oxygen, 1);
+      if (next == Word::OLATE) oxygen->SetFormalCharge(-1);
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      XqAtomBase* atom = FirstAtom(*m_fragment);
+      if (scope.count == 1) {
+        atom = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        PopLocantHead();
+      } else if (scope.count > 1) {
+        return SyntaxError();
+      }
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, false, 1, Role::LastWithHydrogens);
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    }
+    case Word::OXY:
+    case Word::YL: {
+      m_lexer.NextToken();
+      auto group = [&](Fragment& ring) {
+        XqAtomBase* first = FirstAtom(ring);
+        if (next == Word::YL) return first;
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, first, oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier >= 2) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
+          AddPendingAttachment(ring ? group(*ring) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      const bool fromQueue = FromQueue();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* attachment = group(*m_fragment);
+      if (next == Word::YL) {
+        if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
+          return Step::Fail;
+        }
+      } else if (!ResolvePendingAttachments(mol, m_fragment.get())) {
+        return Step::Fail;
+      }
+      ClearPending();
+      AddPendingAttachment(attachment, next == Word::YL ? fromQueue : scope.count != 0, 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
+}
+
+// isopropyl, isobutane, neopentyloxy.
+NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  switch (next) {
+    case Word::AN: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::OL || ending == Word::OLATE) {
+        AddBond(mol, FirstAtom(*m_fragment),
+                BuildSubstituent(mol, ending == Word::OL ? Word::HYDROXY : Word::OXIDO), 1);
+      } else if (ending != Word::E) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      return ResolveAndComplete();
+    }
+    case Word::OXY: {
+      m_lexer.NextToken();
+      auto addOxy = [&](Fragment& f) {
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, FirstAtom(f), oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier > 1) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr built = BuildFragment(mol, token);
+          AddPendingAttachment(built ? addOxy(*built) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(addOxy(*m_fragment), FromQueue(), 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    case Word::YL: {
+      m_lexer.NextToken();
+      unsigned kind = 1;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::IDEN || ending == Word::IDYN) {
+        if (ending == Word::IDYN && token == Word::IPROP) return SyntaxError();
+        m_lexer.NextToken();
+        kind = ending == Word::IDEN ? 2 : 3;
+      }
+      if (scope.multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(FirstAtom(*m_fragment), FromQueue(), kind, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
 }
 
 // Bonds every pending record to the atom and removes it; a record's real
@@ -444,6 +706,83 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   }
   m_state = ParseState::Complete;
   return Step::Continue;
+}
+
+// sulfuric acid, nitric acid (with a later ester, a class scope).
+NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!esterCheck) return ResolveAndComplete();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+// tosylate, mesylate: the anion, or the ester of a substituent named first.
+NameParser::Step NameParser::OnAnionName(TokenCode token) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  if (!ResolvePendingAttachments(*m_mol, &f)) return Step::Fail;
+  XqAtomBase* group = f.m_groupAtom1;
+  if (group && group->GetExplicitDegree() == 1 &&
+      !AttachWaitingSubstituent(*m_mol, &f, group, 0)) {
+    group->SetImplicitHCount(0);
+    group->SetFormalCharge(-1);
+    if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, group);
+    m_ionic = true;
+  }
+  return ResolveAndComplete();
+}
+
+// hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
+NameParser::Step NameParser::OnHydrogen() {
+  if (!InOutermostScope()) return SyntaxError();
+  m_lexer.NextToken();
+  auto asParent = [&]() {
+    if (!AdoptBuiltFragment(Word::HYDROGEN)) return Step::Fail;
+    if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+    const TokenCode next = m_lexer.PeekToken();
+    if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+    m_state = ParseState::Complete;
+    return Step::Continue;
+  };
+  if (m_lexer.PeekToken() != Token::WordSeparator) {
+    if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+    return asParent();
+  }
+  m_lexer.NextToken();
+  const TokenCode t = m_lexer.PeekToken();
+  if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
+    if (!BuildIon(*m_mol, t, false)) return SyntaxError();
+    m_lexer.NextToken();
+    return Complete();
+  }
+  switch (m_state) {
+    case ParseState::Start:
+      return asParent();
+    case ParseState::Multiplier:
+    case ParseState::Material:
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        m_scope->pending = new PendingAttachment{m_scope->pending, nullptr, Role::Anion, 7};
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return Step::Continue;
+    default:
+      return SyntaxError();
+  }
 }
 
 NameParser::Step NameParser::OnSaltWord(TokenCode token) {
