@@ -290,6 +290,8 @@ class NameParser {
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AcidClassWordGroup(TokenCode word, unsigned length,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
   bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,

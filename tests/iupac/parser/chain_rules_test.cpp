@@ -258,6 +258,22 @@ TEST(ChainRules, PhenylLinksAndFunctionalClassCompounds) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
+  const NameCase cases[] = {
+      {"ethyl butanoate", "CCCC(=O)OCC"},
+      {"methyl 2-methylpropanoate", "COC(=O)C(C)C"},
+      {"sodium propanoate", "[Na+].CCC([O-])=O"},
+      {"butanoate", "CCCC([O-])=O"},
+      {"butanenitrile", "CCCC#N"},
+      {"butan-1-imine", "CCCC=N"},
+      {"butanal oxime", "CCCC=NO"},
+      {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+      {"butanoic acid amide", "CCCC(N)=O"},
+      {"propanoic chloride", "CCC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
