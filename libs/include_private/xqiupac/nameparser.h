@@ -284,6 +284,7 @@ class NameParser {
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
   bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaStem(TokenCode stem, unsigned position);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);

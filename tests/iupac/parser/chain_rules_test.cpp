@@ -196,6 +196,21 @@ TEST(ChainRules, OrthoMetaParaNames) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
 }
 
+TEST(ChainRules, OrthoMetaParaStemsAndAldehydeOximes) {
+  const NameCase cases[] = {
+      {"p-toluic acid", "Cc1ccc(C(=O)O)cc1"},
+      {"m-toluic acid", "Cc1cccc(C(=O)O)c1"},
+      {"p-anisic acid", "COc1ccc(C(=O)O)cc1"},
+      {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
+      {"o-toluamide", "Cc1ccccc1C(N)=O"},
+      {"p-tolunitrile", "Cc1ccc(C#N)cc1"},
+      {"p-tolualdehyde oxime", "Cc1ccc(C=NO)cc1"},
+      {"acetaldehyde oxime", "CC=NO"},
+      {"benzaldehyde oxime", "ON=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
   const NameCase cases[] = {
       {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
