@@ -256,6 +256,7 @@ class NameParser {
   Step OnOxoPrefix(TokenCode token);
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
+  Step OnMetalAdjective(TokenCode token);
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);

@@ -69,6 +69,7 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
     case 14: step = OnAnionName(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
+    case 16: step = OnMetalAdjective(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
     default: return ClassResult::NotHandled;
@@ -137,6 +138,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     }
     return SyntaxError();
   }
+  if (m_state == ParseState::Material) return OnCentralAtom(token);
   if (m_state == ParseState::Complete && noRecords) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
@@ -146,6 +148,21 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     return Step::Continue;
   }
   return SyntaxError();
+}
+
+// ferric chloride, cuprous oxide: the metal ion of the adjective.
+NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
+  NameScope& scope = *m_scope;
+  if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
+      scope.pending || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  for (unsigned i = 0; i < scope.multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  scope.multiplier = 1;
+  m_ionic = true;
+  return Step::NewComponent;
 }
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
