@@ -269,6 +269,8 @@ class NameParser {
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
+  Step OnRingStemYl(TokenCode stem);
+  Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);

@@ -291,6 +291,19 @@ TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, RingStemSubstituentsAndMethylene) {
+  const NameCase cases[] = {
+      {"2-pyridyl", "*c1ccccn1"},
+      {"3-pyridylmethanol", "OCc1cccnc1"},
+      {"2-furylmethanol", "OCc1ccco1"},
+      {"2-thienyl", "*c1cccs1"},
+      {"1-piperidylethane", "CCN1CCCCC1"},
+      {"methylenecyclohexane", "C=C1CCCCC1"},
+      {"2-methylenebutane", "CCC(C)=C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
