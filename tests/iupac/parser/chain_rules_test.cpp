@@ -83,6 +83,9 @@ TEST(ChainRules, SuffixesOnARingParent) {
       {"cyclohexanecarbonyl chloride", "ClC(=O)C1CCCCC1"},
       {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
       {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+      {"cyclohexanemethanol", "OCC1CCCCC1"},
+      {"cyclohexanepropanoic acid", "OC(=O)CCC1CCCCC1"},
+      {"cyclohexanemethanamine", "NCC1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
