@@ -1,0 +1,16 @@
+#include "nameinput.h"
+
+#include "xqsystem/xqerror.h"
+
+namespace Nomcraft {
+
+void OpenNameInput(XqPlatform::xqifstream& input, const std::string& name) {
+  using XqSystem::XqGlobalErrorHandler;
+  if (name == "-") {
+    if (!input.open(0, true)) XqGlobalErrorHandler.Fatal("Unable to read from stdin");
+  } else if (!input.open(name)) {
+    XqGlobalErrorHandler.Fatal("Unable to open input file: %s\n", name.c_str());
+  }
+}
+
+}  // namespace Nomcraft
