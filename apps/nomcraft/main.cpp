@@ -3,8 +3,12 @@
 #include <string>
 
 #include "banner.h"
+#include "convertnames.h"
 #include "nameinput.h"
 #include "nomcraftdefinition.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolstream.h"
+#include "xqiupac/xqnamekeywords.h"
 #include "xqplatform/xqfstream.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqinterface.h"
@@ -12,6 +16,19 @@
 #include "xqsystem/xqprogressdots.h"
 
 using namespace XqSystem;
+
+namespace {
+
+// Ends the run when the output has refused bytes: a full disk must not look
+// like a completed conversion.
+void FailOnWriteError(const std::string& outName) {
+  if (outName == "-")
+    XqGlobalErrorHandler.Fatal("Unable to write to standard output");
+  else
+    XqGlobalErrorHandler.Fatal("Unable to write to output file: %s", outName.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Only this thread allocates; set before the first pooled object exists.
@@ -32,14 +49,25 @@ int main(int argc, char** argv) {
   XqPlatform::xqifstream input;
   Nomcraft::OpenNameInput(input, itf.Get<std::string>("-in"));
 
-  const bool dots = itf.Get<bool>("-dots");
+  // SMILES on standard output unless "-out" names a file or a format.
+  XqChem::xqmolostream output;
+  const std::string outName = itf.Get<std::string>("-out");
+  if (!output.open(outName)) XqGlobalErrorHandler.Fatal("Unable to create output file: %s\n", outName.c_str());
+
+  Nomcraft::ConversionOptions options;
+  options.language = XqIUPAC::XqGetIUPACLanguage(itf.Get<std::string>("-language"));
+  options.dots = itf.Get<bool>("-dots");
+  options.empty = itf.Get<bool>("-empty");
+  options.hasTag = itf.Has<std::string>("-tag");
+  if (options.hasTag) options.tag = itf.Get<std::string>("-tag");
+  if (itf.Get<bool>("-depict"))
+    XqGlobalErrorHandler.Warning("2D depiction is not available in this build: molecules are written without coordinates");
+
+  XqChem::XqGraphMol mol(XqChem::XqMolImplType::Graph);
   XqProgressDots progress(10000, 200, "names");
 
-  char line[8192];
-  while (input.getline(line, sizeof line)) {
-    if (dots) progress.Add(1);
-  }
-
-  if (dots) progress.Finish();
+  if (Nomcraft::ConvertNames(input, output, options, progress, *mol).outputFailed) FailOnWriteError(outName);
+  if (options.dots) progress.Finish();
+  if (!output.close()) FailOnWriteError(outName);
   return 0;
 }
