@@ -13,9 +13,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/dictionaryrows.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/xqnamelexer.h"
 #include "xqiupac/xqtokencode.h"
@@ -165,7 +167,14 @@ class NameParser {
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);
-  bool ParseChainParent(unsigned length, bool cyclic);
+  // A chain or ring of length atoms with its endings and suffix; outer, when
+  // given, is joined to the last atom (conjunctive names).
+  bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);
+  // The suffix after the kept e of -ane, -ene or -yne.
+  bool ParseMultipliedSuffix(unsigned length, bool cyclic,
+                             const std::vector<XqChem::XqAtomBase*>& saved);
+  // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
+  unsigned UnsaturationStart(unsigned length);
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
@@ -243,6 +252,49 @@ class NameParser {
   Step OnPeroxide();
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
+  Step OnSimplePrefix(TokenCode token);
+  Step OnOxoPrefix(TokenCode token);
+  Step OnMetal(TokenCode token);
+  Step OnAnionWord(TokenCode token);
+  Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
+  Step OnTakingPrefix(TokenCode token, bool onio);
+  void BondPendingTo(XqChem::XqAtomBase* atom);
+  Step OnBivalentPrefix(TokenCode token);
+  Step OnMultiplePrefix(TokenCode token, unsigned kind);
+  Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
+  Step OnBridgePrefix(TokenCode token);
+  Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  Step OnCentralAtom(TokenCode token);
+  Step OnHydrideParent(TokenCode token, bool cation);
+  Step OnAmine(TokenCode token);
+  Step OnAmino();
+  Step OnBenzeneByPosition(TokenCode token);
+  Step OnSaltWord(TokenCode token);
+
+  // Chain parents and suffixes.
+  bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
+  bool ParsePrincipalSuffix(unsigned length, bool cyclic,
+                            const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
+                    const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                         const std::vector<XqChem::XqAtomBase*>& saved);
+  bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
+                      unsigned order);
+  bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
+  bool FinishSuffix(TokenCode closer);
+  XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
+  bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
+  bool AcylSuffix(TokenCode suffix);
+  bool AcidSuffix(TokenCode suffix);
+  // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
+  // on the current fragment, multiplier times.
+  bool BuildAteGroups(TokenCode suffix);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
@@ -269,9 +321,19 @@ enum class DictionaryMatch {
   Unreadable,  // the row's SMILES did not read; nothing was added
 };
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol);
+// The same over a table of rows sorted by the bytes of their names.
+DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
+                                    std::span<const DictionaryRow> rows);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
+
+// Whether a heteroatom locant may stand for the group of a substituent
+// suffix (N for amido, N or O for hydroximamido ...).
+bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
+
+// The suffixes whose groups BuildAteGroups builds.
+bool IsAteGroupToken(TokenCode token);
 
 }  // namespace XqIUPAC
 

@@ -32,6 +32,26 @@ bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
 // IsAcidWordAllowed without the word ACID, which every suffix takes).
 bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
 
+// The vocabulary class of a substituent-prefix word in the parse loop
+// (1 simple prefixes, 2 fragment prefixes with -idene, 3 prefixes attached
+// through their group atom, ... 19 branched alkyl stems), else 0.
+unsigned PrefixClass(TokenCode token);
+// The class of a parent, class-word, ion or salt word (1 one-word parents,
+// 2 class words, 3 carbonyl parents, ... 15 metals, 18 anion words, 19 salt
+// words), else 0.
+unsigned ParentClass(TokenCode token);
+// Suffixes after the final e of an -ane, -ene or -yne ending that the
+// principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
+bool IsPassedToParentSuffix(TokenCode token);
+// Acyl-type suffixes on a parent (carbonyl, sulfonyl ...): an acyl halide
+// with a halide word after them, else a substituent.
+bool IsAcylSuffix(TokenCode token);
+// Suffixes of one singly bonded group (carboxamide, carbonitrile,
+// sulfonamide ...).
+bool IsSimpleSuffix(TokenCode token);
+// Acid suffixes read with their class word (sulfonic acid, phosphonic acid ...).
+bool IsAcidSuffix(TokenCode token);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_TOKENCLASSES_H

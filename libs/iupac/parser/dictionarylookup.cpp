@@ -86,7 +86,11 @@ std::size_t KeyBeforeBlank(NameLexer& lexer, std::span<const DictionaryRow> rows
 }  // namespace
 
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol) {
-  const std::span<const DictionaryRow> rows = DictionaryRows();
+  return MatchDictionaryName(lexer, mol, DictionaryRows());
+}
+
+DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
+                                    std::span<const DictionaryRow> rows) {
   const char* start = lexer.GetPosition();
   std::size_t lo = 0;
   std::size_t hi = rows.size();

@@ -31,6 +31,12 @@ FUNCTIONS = {
     'CarboSuffixForClassWord': ('TokenCode', 'TokenCode token', '0'),
     'AcidSuffixForClassWord': ('TokenCode', 'TokenCode suffix, TokenCode classWord', '0'),
     'IsAcidWordAllowedByTable': ('bool', 'TokenCode suffix, TokenCode acidWord', 'false'),
+    'PrefixClass': ('unsigned', 'TokenCode token', '0'),
+    'ParentClass': ('unsigned', 'TokenCode token', '0'),
+    'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsAcylSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsSimpleSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsAcidSuffix': ('bool', 'TokenCode token', 'false'),
 }
 # The table's class names that map onto a differently named function.
 RENAMED = {'IsAcidWordAllowed': 'IsAcidWordAllowedByTable'}

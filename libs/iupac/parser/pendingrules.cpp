@@ -1,6 +1,5 @@
-// Grammar rules whose readers are still to come: ring names, acid stems,
-// salts, suffixes, element hydrides, chains, descriptor lists, o-/m-/p-
-// names, the word classes of prefixes, parents, ions and salts, and the
+// Grammar rules whose readers are still to come: ring names, lambda names,
+// acid stems, salt multipliers, descriptor lists, o-/m-/p- names and the
 // application of stereo descriptors. Each reports the name as not understood
 // (a syntax error), so such a name fails cleanly. Whoever builds one of them
 // removes its definition here.
@@ -23,12 +22,6 @@ bool NameParser::ParseAcidStem(TokenCode, TokenCode) { return m_lexer.ReportSynt
 
 bool NameParser::ParseSaltMultiplier(unsigned, bool) { return m_lexer.ReportSyntaxError(); }
 
-bool NameParser::ParseParentSuffix() { return m_lexer.ReportSyntaxError(); }
-
-bool NameParser::ParseElementHydride(unsigned, unsigned) { return m_lexer.ReportSyntaxError(); }
-
-bool NameParser::ParseChainParent(unsigned, bool) { return m_lexer.ReportSyntaxError(); }
-
 bool NameParser::ParseStereoDescriptors(bool& consumed) {
   consumed = false;
   return true;
@@ -36,10 +29,6 @@ bool NameParser::ParseStereoDescriptors(bool& consumed) {
 
 bool NameParser::ParseOrthoMetaPara(unsigned, unsigned, unsigned) {
   return m_lexer.ReportSyntaxError();
-}
-
-NameParser::ClassResult NameParser::DispatchWordClass(TokenCode, Step&) {
-  return ClassResult::NotHandled;
 }
 
 void NameParser::ApplyStereoDescriptors() {}

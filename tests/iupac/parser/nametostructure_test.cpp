@@ -101,12 +101,12 @@ TEST(NameToStructure, UnknownWordFailsWithTheSyntaxErrorReport) {
   EXPECT_NE(output.Text().find("^\n"), std::string::npos) << output.Text();
 }
 
-// Names that need the chain and suffix rules fail cleanly until those stand:
+// Names whose rules are not read yet, and malformed names, fail cleanly:
 // false, a report, and the process goes on to the next name.
 TEST(NameToStructure, NamesBeyondTheBuiltRulesFailCleanly) {
-  const char* names[] = {"2-chloro-3-methylbutane", "ethane", "propan-2-ol", "cyclohexane",
-                         "benzyl", "(2E)-but-2-ene", "2H-pyran", "di", "tetrakis",
-                         "1,2-dihydro", "chloro", "sodium chloride", "[", "))", ";;x"};
+  const char* names[] = {"acetic acid",  "2H-pyran",   "di",     "tetrakis", "1,2-dihydro",
+                         "(2E)-but-2-ene", "o-xylene", "[",      "))",       ";;x",
+                         "6-chlorobutane", "ethane)", "(ethane"};
   for (const char* name : names) {
     XqGraphMol mol;
     XqTest::XqMessageCapture messages;
@@ -116,6 +116,12 @@ TEST(NameToStructure, NamesBeyondTheBuiltRulesFailCleanly) {
   XqGraphMol mol;
   EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, "WATER"));
   EXPECT_EQ(Canonical(*mol), "O");
+}
+
+TEST(NameToStructure, SubstitutedChain) {
+  XqGraphMol mol;
+  ASSERT_TRUE(XqIUPAC::NameToStructure(*mol, "2-chloro-3-methylbutane"));
+  EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles("CC(C)C(C)Cl"));
 }
 
 TEST(NameToStructure, SecondComponentNeedsACompletedFirst) {
