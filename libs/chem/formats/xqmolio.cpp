@@ -112,14 +112,15 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
   for (XqConfBase* conf : confs) {
     mol.SetActiveConf(conf);
     if (IsMDLFormat(format)) {
-      // The conformer's SD items join the molecule's own for this record.
-      XqGraphMol saved;
-      XqCopySDTags(*saved, mol);
+      // The conformer's SD items join the molecule's own for this record;
+      // afterwards the molecule's data is what it was.
+      XqTagData saved;
+      saved.MergeData(mol);
       XqCopySDTags(mol, *conf);
       XqSetMolComment(mol, XqGetMolComment(*conf));
       status = XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));
-      XqRemoveSDTag(mol);
-      XqCopySDTags(mol, *saved);
+      mol.XqSystem::XqBase::Clear();
+      mol.MergeData(saved);
     } else {
       XqSetMolComment(mol, XqGetMolComment(*conf));
       status = XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));
@@ -196,15 +197,20 @@ bool XqReadMolFromStream(xqmolistream& is, XqMolBase& mol) {
     return true;
   }
   bool ok;
-  do {
+  for (;;) {
     mol.Clear();
+    const int64_t start = is.tell();
     ok = ReadRecord(is, mol);
     if (!ok && (is.HasMore() || mol.IsValid())) {
       XqGlobalErrorHandler.Warning("Error reading molecule \"%s\" in %s format.", mol.GetTitle(),
                                    XqGetFormatName(is.GetFormat()));
       is.IncrementErrorCount();
     }
-  } while (is.HasMore() && (!ok || !mol.IsValid()));
+    if (ok && mol.IsValid()) break;
+    // A read that failed without consuming anything would fail again.
+    if (!ok && is.tell() == start) break;
+    if (!is.HasMore()) break;
+  }
   if (!ok) {
     mol.Clear();
     return false;

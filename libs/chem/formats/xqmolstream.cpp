@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "xqchem/xqconftest.h"
+#include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmcmol.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
@@ -60,7 +63,8 @@ void xqmolostream::Init(xqostream* current, bool owns) {
 }
 
 xqmolostream::~xqmolostream() {
-  CheckWriteFailure();
+  // Finishes the output and reports a failure that no close() reported.
+  close();
   if (m_current == m_gz) m_current = nullptr;
   delete m_gz;  // finishes the compressed data into the stream below
   if (m_current == m_file) m_current = nullptr;
@@ -200,7 +204,10 @@ bool xqmolostream::SetFlavor(unsigned format, unsigned flavor) {
 
 bool xqmolostream::close() {
   bool failed = m_writeFailed;
-  if (m_gz && !m_gz->close() && m_gz->error()) failed = true;
+  if (m_gz && m_gz->target() && !m_gz->close() && m_gz->error()) failed = true;
+  if ((m_current == &XqPlatform::xqstdout || m_current == &XqPlatform::xqstderr) &&
+      !m_current->flush() && m_current->error())
+    failed = true;
   if (m_file) {
     if (IsProcessStream()) {
       if (!m_file->flush() && m_file->error()) failed = true;
@@ -285,6 +292,11 @@ xqmolostream& xqmolostream::operator<<(const XqMolBase& mol) {
   return *this;
 }
 
+xqmolostream& xqmolostream::operator<<(XqMCMolBase& mol) {
+  XqWriteMCMolToStream(*this, mol);
+  return *this;
+}
+
 xqmolostream& xqmolostream::operator<<(char c) {
   *m_current << c;
   return *this;
@@ -345,12 +357,13 @@ void xqmolistream::Init(xqistream* current, bool owns) {
 
 xqmolistream::~xqmolistream() {
   ClearPending();
-  if (m_current == m_gz || m_current == m_file || m_current == m_string) m_current = nullptr;
+  // An owned current stream (a caller's stream or a progress wrapper) may
+  // read through the streams below, so it goes first.
+  DropCurrent();
   delete m_gz;
   if (!IsStdin()) delete m_file;
   delete m_string;
   delete m_confTest;
-  if (m_ownsCurrent) delete m_current;
 }
 
 void xqmolistream::ClearPending() {
@@ -554,6 +567,64 @@ bool xqmolistream::SetConfTest(const XqConfTestBase& test) {
   delete m_confTest;
   m_confTest = copy;
   return true;
+}
+
+bool xqmolistream::SetTracer(XqSystem::XqTracer* tracer, bool ownsTracer) {
+  if (!m_current) {
+    XqGlobalErrorHandler.Error("Cannot set a tracer until a stream is opened");
+    return false;
+  }
+  // The wrapper owns the stream below it only when this stream did.
+  auto* wrapper = new XqSystem::xqprogressstream(m_current, m_ownsCurrent, tracer, ownsTracer);
+  m_current = wrapper;
+  m_ownsCurrent = true;
+  return true;
+}
+
+namespace {
+
+// Reading functions of the stream-driven iterators.
+template <class Mol, class ElementT, bool Joined>
+struct XqNextMol {
+  using ElementType = ElementT;
+  using MoleculeType = Mol;
+  using StreamType = xqmolistream;
+  xqmolistream* stream;
+  Mol mol;
+  StreamType* GetStream() const { return stream; }
+  const MoleculeType& GetMolecule() const { return mol; }
+  static bool Read(StreamType& is, MoleculeType& m) {
+    if constexpr (std::is_same_v<Mol, XqGraphMol>)
+      return XqReadMolFromStream(is, *m);
+    else if constexpr (Joined)
+      return XqReadMCMolFromStream(is, *m);
+    else {
+      XqGraphMol single;
+      const bool ok = XqReadMolFromStream(is, *single);
+      m->Clear();
+      if (ok) m->Copy(*single);
+      return ok;
+    }
+  }
+  static bool MoreInput(StreamType& is) { return is.HasMore(); }
+  static bool IsValid(MoleculeType& m) { return m->IsValid(); }
+  static ElementType* Element(MoleculeType& m) { return m.Get(); }
+};
+
+}  // namespace
+
+XqSystem::XqIter<XqMolBase> xqmolistream::GetMolBases() {
+  using F = XqNextMol<XqGraphMol, XqMolBase, false>;
+  return XqSystem::XqIter<XqMolBase>(new XqSystem::XqIncrementPtrIter<F>(F{this, XqGraphMol()}));
+}
+
+XqSystem::XqIter<XqMCMolBase> xqmolistream::GetMCMolBases(bool oneRecordPerMolecule) {
+  if (oneRecordPerMolecule) {
+    using F = XqNextMol<XqMol, XqMCMolBase, false>;
+    return XqSystem::XqIter<XqMCMolBase>(new XqSystem::XqIncrementPtrIter<F>(F{this, XqMol()}));
+  }
+  using F = XqNextMol<XqMol, XqMCMolBase, true>;
+  return XqSystem::XqIter<XqMCMolBase>(new XqSystem::XqIncrementPtrIter<F>(F{this, XqMol()}));
 }
 
 bool xqmolistream::operator>>(XqMolBase& mol) {

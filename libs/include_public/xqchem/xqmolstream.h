@@ -17,6 +17,7 @@
 #include "xqplatform/xqfstream.h"
 #include "xqplatform/xqgzstream.h"
 #include "xqplatform/xqmemstream.h"
+#include "xqsystem/xqiter.h"
 
 namespace XqChem {
 
@@ -91,6 +92,7 @@ class xqmolostream : public xqmolstreambase {
   xqmolostream& operator<<(XqMolBase& mol);
   xqmolostream& operator<<(XqGraphMol& mol);
   xqmolostream& operator<<(const XqMolBase& mol);
+  xqmolostream& operator<<(XqMCMolBase& mol);
   xqmolostream& operator<<(char c);
   xqmolostream& operator<<(const char* text);
   xqmolostream& operator<<(const std::string& text);
@@ -153,6 +155,16 @@ class xqmolistream : public xqmolstreambase {
 
   bool SetConfTest(const XqConfTestBase& test);
   XqConfTestBase& GetConfTest() { return *m_confTest; }
+
+  // Wraps the current stream in a progress stream reporting to the tracer
+  // (owned when ownsTracer); false before a stream is opened.
+  bool SetTracer(XqSystem::XqTracer* tracer, bool ownsTracer);
+
+  // Molecules read one by one into one molecule the iterator holds; with
+  // oneRecordPerMolecule false, records the conformer test joins become the
+  // conformers of one molecule.
+  XqSystem::XqIter<XqMolBase> GetMolBases();
+  XqSystem::XqIter<XqMCMolBase> GetMCMolBases(bool oneRecordPerMolecule);
 
   int GetErrorCount() const { return m_errors; }
   void IncrementErrorCount() { ++m_errors; }

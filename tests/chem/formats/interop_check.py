@@ -113,6 +113,27 @@ def main():
             [from_smiles(s, False) for s in obabel_smiles(prefix + ".smi", "smi")], flat),
         "Open Babel ism": ([from_smiles(s) for s in obabel_smiles(prefix + ".ism", "smi")], stereo),
     }
+    # Tables too large for the fixed V2000 columns are written in V3000 form.
+    large = ["[O-]C(=O)" + "C" * 996 + "[NH3+]"]
+    big_source = os.path.join(work, "large_input.smi")
+    with open(big_source, "w") as f:
+        for i, smiles in enumerate(large):
+            f.write(f"{smiles} large{i}\n")
+    big_prefix = os.path.join(work, "large")
+    run = subprocess.run([driver, big_source, big_prefix], capture_output=True, text=True,
+                         check=False)
+    if run.returncode != 0 or run.stdout.strip() != str(len(large)):
+        print("driver failed on large molecules:", run.returncode, run.stdout, run.stderr)
+        return 1
+    with open(big_prefix + ".sdf") as f:
+        if f.read().count(" V3000\n") != len(large):
+            print("large molecules were not written in V3000 form")
+            return 1
+    want_large = [from_smiles(s) for s in large]
+    results["RDKit sdf V3000"] = (rdkit_sd(big_prefix + ".sdf"), want_large)
+    results["Open Babel sdf V3000"] = (
+        [from_smiles(s) for s in obabel_smiles(big_prefix + ".sdf", "sdf")], want_large)
+
     failures = 0
     for name, (got, want) in results.items():
         if len(got) != len(want):
@@ -121,7 +142,7 @@ def main():
             continue
         bad = [(i, g, w) for i, (g, w) in enumerate(zip(got, want)) if g != w]
         for i, g, w in bad[:10]:
-            print(f"{name}: #{i} {picked[i][0]}: read {g}, expected {w}")
+            print(f"{name}: #{i}: read {g}, expected {w}")
         if bad:
             print(f"{name}: {len(bad)} of {len(want)} differ")
         failures += len(bad)

@@ -1,12 +1,12 @@
 // The molfile and SD writers: exact records and the column rules.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "formats_test_util.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmcmol.h"
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolrange.h"
@@ -24,7 +24,12 @@ TEST(MDLWriter, MethaneSDRecord) {
   const std::vector<std::string> lines = Lines(WriteToString(9, {methane.Get()}));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "methane");
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex("^  -XqChem-[0-9]{10}2D$"))) << lines[1];
+  // "  -XqChem-" then month, day, year, hour and minute in ten digits, "2D".
+  const std::string& stamp = lines[1];
+  ASSERT_EQ(stamp.size(), 22u) << stamp;
+  EXPECT_EQ(stamp.substr(0, 10), "  -XqChem-");
+  EXPECT_EQ(stamp.substr(10, 10).find_first_not_of("0123456789"), std::string::npos) << stamp;
+  EXPECT_EQ(stamp.substr(20), "2D");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "  1  0  0     0  0  0  0  0  0999 V2000");
   EXPECT_EQ(lines[4], "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0");
@@ -188,4 +193,37 @@ TEST(MDLWriter, FormulaFormat) {
   EXPECT_EQ(WriteToString(11, {ethanol.Get()}, 0), "C2H6O\n");
   XqGraphMol untitled = FromSmiles("O");
   EXPECT_EQ(WriteToString(11, {untitled.Get()}), "H2O\n");
+}
+
+// Every conformer is one record carrying its own SD items besides the
+// molecule's; the molecule's data is unchanged afterwards.
+TEST(MDLWriter, MultiConformerSD) {
+  XqGraphMol base = FromSmiles("CO", "methanol");
+  XqMol mol(*base, XqMCMolImplType::MultiConf);
+  XqAppendSDTag(*mol, "MOL", "m");
+  XqConfBase* first = mol->GetActiveConf();
+  const float xyz[6] = {0, 0, 0, 1.4f, 0, 0};
+  XqConfBase* second = mol->NewConf(xyz);
+  XqAppendSDTag(*first, "CONF", "1");
+  XqAppendSDTag(*second, "CONF", "2");
+  xqmolostream os;
+  os.SetFormat(9);
+  os.openstring(false);
+  EXPECT_EQ(XqWriteMCMolToStream(os, *mol), 0);
+  const std::string text = os.GetString();
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].rfind("> <", 0) == 0) items.push_back(lines[i] + "=" + lines[i + 1]);
+  EXPECT_EQ(items, (std::vector<std::string>{"> <MOL>=m", "> <CONF>=1", "> <MOL>=m",
+                                             "> <CONF>=2"}));
+  EXPECT_NE(text.find("    1.4000    0.0000    0.0000 O"), std::string::npos);
+  EXPECT_EQ(XqSDTagValue(*mol, "MOL"), "m");
+  EXPECT_FALSE(XqHasSDTag(*mol, "CONF"));
+  EXPECT_EQ(mol->GetActiveConf(), first);
+
+  xqmolostream rd;
+  XqTest::XqMessageCapture capture;
+  EXPECT_FALSE(rd.SetFormat(18));
+  EXPECT_EQ(capture.lines.back(), "Unknown file format set in output stream.");
 }

@@ -182,3 +182,87 @@ TEST(MolStream, GzipWriteFailureShowsAtClose) {
   EXPECT_FALSE(gz.close());
   EXPECT_TRUE(gz.HasWriteFailure());
 }
+
+TEST(MolStream, InputOpenAndIterators) {
+  const std::string sdf = TempPath("e.sdf.gz");
+  {
+    xqmolostream os(sdf);
+    for (const char* s : {"C", "CC", "CCC"}) {
+      XqGraphMol m = FromSmiles(s, s);
+      XqWriteMolToStream(os, *m);
+    }
+  }
+  {
+    xqmolistream is(sdf);
+    EXPECT_EQ(is.GetFormat(), 9u);
+    EXPECT_TRUE(is.IsGzip());
+    unsigned atoms = 0, count = 0;
+    for (XqSystem::XqIter<XqMolBase> it = is.GetMolBases(); it; ++it) {
+      atoms += it->CountAtoms();
+      ++count;
+    }
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(atoms, 6u);
+  }
+  {
+    xqmolistream is(sdf);
+    unsigned count = 0;
+    for (XqSystem::XqIter<XqMCMolBase> it = is.GetMCMolBases(true); it; ++it) {
+      EXPECT_EQ(it->CountConfs(), 1u);
+      ++count;
+    }
+    EXPECT_EQ(count, 3u);
+  }
+  XqTest::XqMessageCapture capture;
+  xqmolistream missing;
+  EXPECT_FALSE(missing.open("/nonexistent-dir/x.sdf"));
+  ASSERT_FALSE(capture.lines.empty());
+  EXPECT_EQ(capture.lines.back(),
+            "Unable to open \"/nonexistent-dir/x.sdf\" for reading molecules.");
+  XqGraphMol mol;
+  EXPECT_FALSE(XqReadMolFromStream(missing, mol));
+  std::remove(sdf.c_str());
+}
+
+namespace {
+class CountingTracer : public XqSystem::XqTracer {
+ public:
+  void Update(unsigned, unsigned) override { ++updates; }
+  unsigned updates = 0;
+};
+}  // namespace
+
+TEST(MolStream, TracerAndStringInput) {
+  XqTest::XqMessageCapture capture;
+  xqmolistream is;
+  CountingTracer tracer;
+  // More than one 64 KB window, so the tracer hears of the refills.
+  std::string text;
+  for (int i = 0; i < 7500; ++i) text += "CCO e\nCN\n";
+  is.openstring(text);
+  EXPECT_TRUE(is.SetTracer(&tracer, false));
+  XqGraphMol mol;
+  ASSERT_TRUE(XqReadMolFromStream(is, mol));
+  EXPECT_STREQ(mol->GetTitle(), "e");
+  unsigned count = 1;
+  while (XqReadMolFromStream(is, mol)) ++count;
+  EXPECT_EQ(count, 15000u);
+  EXPECT_GT(tracer.updates, 0u);
+
+  EXPECT_FALSE(is.openstring(std::string()));
+  EXPECT_EQ(capture.lines.back(), "Unable to open xqmolistream string from buffer");
+}
+
+// A format whose reader is not part of this build fails the read instead of
+// trying the same bytes again and again.
+TEST(MolStream, UnreadableFormatDoesNotLoop) {
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Error);
+  capture.SetStrict(false);
+  xqmolistream is;
+  is.openstring(std::string("ATOM      1  C   UNL     1       0.000   0.000   0.000\n"));
+  ASSERT_TRUE(is.SetFormat(3));
+  XqGraphMol mol;
+  EXPECT_FALSE(XqReadMolFromStream(is, mol));
+  ASSERT_FALSE(capture.lines.empty());
+  EXPECT_EQ(capture.lines.back(), "File format not supported for reading.");
+}

@@ -243,3 +243,41 @@ TEST(MDLParity, HydrogenCountsLast) {
   EXPECT_EQ(XqGetMDLAtomParity(AtomList(*a)[1]), XqGetMDLAtomParity(AtomList(*b)[1]));
   EXPECT_NE(XqGetMDLAtomParity(AtomList(*b)[1]), 0u);
 }
+
+TEST(WedgeHash, BadWedgesFoundAndRepaired) {
+  XqGraphMol mol = FromSmiles("[H][C@@](F)(Cl)Br");
+  Place(*mol, {{0.5f, 0.5f, 0}, {0, 0, 0}, {0, 1, 0}, {0.87f, -0.5f, 0}, {-0.87f, -0.5f, 0}}, 2);
+  XqAssignWedgeHashBonds(*mol);
+  std::vector<XqAtomBase*> atoms = AtomList(*mol);
+  XqBondBase* ch = mol->GetBond(atoms[0], atoms[1]);
+  const unsigned mark = XqGetBondMark(*ch);
+  ASSERT_NE(mark, 0u);
+  EXPECT_FALSE(XqHasBadMDLWedges(*mol));
+
+  // Drawn from the hydrogen: bad, and repaired by moving it to the carbon
+  // with the other kind.
+  ch->ReverseEnds();
+  EXPECT_TRUE(XqHasBadMDLWedges(*mol));
+  EXPECT_TRUE(XqFixMDLWedges(*mol));
+  EXPECT_EQ(ch->GetBeginAtom(), atoms[1]);
+  EXPECT_EQ(XqGetBondMark(*ch), mark == XqBondMark::Hash ? XqBondMark::Wedge : XqBondMark::Hash);
+  EXPECT_FALSE(XqHasBadMDLWedges(*mol));
+
+  // Three marks of one kind around four neighbours: one is dropped.
+  XqGraphMol crowded = FromSmiles("[H][C@@](F)(Cl)Br");
+  Place(*crowded, {{0.5f, 0.5f, 0}, {0, 0, 0}, {0, 1, 0}, {0.87f, -0.5f, 0}, {-0.87f, -0.5f, 0}},
+        2);
+  XqAtomBase* centre = AtomList(*crowded)[1];
+  XqAtomBase* nbrs[4];
+  ASSERT_TRUE(XqOrderStereoNeighbours(*crowded, nbrs, *centre));
+  for (XqBondBase& b : XqBondsOf(*crowded)) {
+    if (b.GetBeginAtom() != centre) b.ReverseEnds();
+    XqSetBondMark(b, XqBondMark::None);
+  }
+  for (int i : {0, 1, 2}) XqSetBondMark(*crowded->GetBond(centre, nbrs[i]), XqBondMark::Hash);
+  EXPECT_TRUE(XqHasBadMDLWedges(*crowded));
+  EXPECT_TRUE(XqFixMDLWedges(*crowded));
+  EXPECT_EQ(XqGetBondMark(*crowded->GetBond(centre, nbrs[1])), 0u);
+  EXPECT_EQ(XqGetBondMark(*crowded->GetBond(centre, nbrs[0])), XqBondMark::Hash);
+  EXPECT_EQ(XqGetBondMark(*crowded->GetBond(centre, nbrs[2])), XqBondMark::Hash);
+}
