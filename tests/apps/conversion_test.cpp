@@ -47,22 +47,26 @@ TEST_F(NomcraftConvert, SmilesOnStandardOutputByDefault) {
 }
 
 TEST_F(NomcraftConvert, UnparsableNamesAreSkippedOrWrittenEmpty) {
-  WriteFile(Path("names.txt"), "water\nxyzzy-not-a-name\nammonia\n");
+  WriteFile(Path("names.txt"), "methane\nxyzzy-not-a-name\nethane\n");
   RunResult r = RunNomcraft({"-nobanner", "names.txt", "out.sdf"}, m_dir);
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::string> records = SdRecords(ReadFile(Path("out.sdf")));
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(Lines(records[0])[0], "water");
-  EXPECT_EQ(Lines(records[1])[0], "ammonia");
+  EXPECT_EQ(Lines(records[0])[0], "methane");
+  EXPECT_EQ(Lines(records[1])[0], "ethane");
+  EXPECT_EQ(SdAtomCount(records[0]), 1);
+  EXPECT_EQ(SdAtomCount(records[1]), 2);
 
   r = RunNomcraft({"-nobanner", "-empty", "names.txt", "out.sdf"}, m_dir);
   EXPECT_EQ(r.status, 0) << r.err;
   records = SdRecords(ReadFile(Path("out.sdf")));
   ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(Lines(records[0])[0], "methane");
   EXPECT_EQ(Lines(records[1])[0], "xyzzy-not-a-name");
+  EXPECT_EQ(Lines(records[2])[0], "ethane");
   EXPECT_EQ(SdAtomCount(records[0]), 1);
   EXPECT_EQ(SdAtomCount(records[1]), 0);
-  EXPECT_EQ(SdAtomCount(records[2]), 1);
+  EXPECT_EQ(SdAtomCount(records[2]), 2);
 }
 
 TEST_F(NomcraftConvert, TitleAndTagAreTheRawLine) {
