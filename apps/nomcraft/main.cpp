@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   XqInterface itf(NomcraftDefinition, argc, argv);
 
   XqPlatform::xqifstream input;
-  Nomcraft::OpenNameInput(input, itf.Get<std::string>("-in"));
+  const std::string inName = itf.Get<std::string>("-in");
+  Nomcraft::OpenNameInput(input, inName);
 
   // SMILES on standard output unless "-out" names a file or a format.
   XqChem::xqmolostream output;
@@ -67,6 +68,12 @@ int main(int argc, char** argv) {
   XqProgressDots progress(10000, 200, "names");
 
   if (Nomcraft::ConvertNames(input, output, options, progress, *mol).outputFailed) FailOnWriteError(outName);
+  // A read error is not the end of the names: the records so far are kept,
+  // but the run does not pass for complete.
+  if (input.error()) {
+    output.close();
+    Nomcraft::FailOnReadError(inName);
+  }
   if (options.dots) progress.Finish();
   if (!output.close()) FailOnWriteError(outName);
   return 0;

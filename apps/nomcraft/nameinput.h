@@ -12,6 +12,9 @@ namespace Nomcraft {
 // whole name "-" means standard input: a file called "-x" is a file.
 void OpenNameInput(XqPlatform::xqifstream& input, const std::string& name);
 
+// Ends the run after the input opened as name could not be read to its end.
+[[noreturn]] void FailOnReadError(const std::string& name);
+
 }  // namespace Nomcraft
 
 #endif  // APPS_NOMCRAFT_NAMEINPUT_H

@@ -166,3 +166,10 @@ TEST_F(NomcraftConvert, DepictWarnsOnceAndStillWrites) {
   EXPECT_EQ(r.err.find(warning, 1), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "O water\n not-a-name\nN ammonia\n");
 }
+
+TEST_F(NomcraftConvert, InputThatCannotBeReadIsFatal) {
+  // A directory opens, but reading it fails: that is no end of the names.
+  const RunResult r = RunNomcraft({"-nobanner", "-in", m_dir, "-out", "out.smi"}, m_dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Fatal: Unable to read input file: " + m_dir + "\n");
+}
