@@ -20,6 +20,14 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnTakingPrefix(token, true, 3);
     return ClassResult::Handled;
   }
+  if (token == Word::PHEN) {
+    step = OnPhen();
+    return ClassResult::Handled;
+  }
+  if (token == Word::METHYLENE) {
+    step = OnMethylene();
+    return ClassResult::Handled;
+  }
   if (token == Word::HYDROGEN) {
     step = OnHydrogen();
     return ClassResult::Handled;
@@ -38,6 +46,9 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
     case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
     case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
+    case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
+    case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
+    case 18: step = OnRingStemYl(token); return ClassResult::Handled;
     case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
     default: break;
   }
@@ -63,6 +74,7 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
     case 14: step = OnAnionName(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
+    case 16: step = OnMetalAdjective(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
     default: return ClassResult::NotHandled;
@@ -131,6 +143,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     }
     return SyntaxError();
   }
+  if (m_state == ParseState::Material) return OnCentralAtom(token);
   if (m_state == ParseState::Complete && noRecords) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
@@ -140,6 +153,21 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     return Step::Continue;
   }
   return SyntaxError();
+}
+
+// ferric chloride, cuprous oxide: the metal ion of the adjective.
+NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
+  NameScope& scope = *m_scope;
+  if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
+      scope.pending || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  for (unsigned i = 0; i < scope.multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  scope.multiplier = 1;
+  m_ionic = true;
+  return Step::NewComponent;
 }
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
@@ -335,6 +363,204 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   AddPendingAttachment(FirstAtom(f), scope.count != 0, 1, 0);
   m_state = ParseState::Material;
   return Step::Continue;
+}
+
+// Links inserted between the waiting group and its parent: methoxy's oxy
+// (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
+// functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
+NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
+  if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
+  m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  if (sulfonylType) {
+    PendingAttachment* r = scope.pending;
+    if (m_state == ParseState::Material && r && !r->next) {
+      if (r->kind != 1) return SyntaxError();
+      r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+      if (!r->atom) return SyntaxError();
+      return Step::Continue;
+    }
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr built = BuildFragment(*m_mol, token);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 2, 0);
+    }
+    scope.multiplier = 1;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  if (!scope.pending) {
+    // The single collected record goes back to the pending list.
+    PendingAttachment* r = scope.resolved;
+    if (!r || r->next || r->kind != 1) return SyntaxError();
+    if (scope.marker == r) scope.marker = nullptr;
+    scope.resolved = nullptr;
+    scope.pending = r;
+  }
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+    if (!r->atom) return SyntaxError();
+  }
+  return Step::Continue;
+}
+
+// phenol, phenoxy, phenyl.
+NameParser::Step NameParser::OnPhen() {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  switch (next) {
+    case Word::OL:
+    case Word::OLATE: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
+           m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* oxygen = mol.NewAtom(8);
+      oxygen->SetImplicitHCount(next == Word::OL ? 2 : 1);
+      AddBond(mol, FirstAtom(*m_fragment), oxygen, 1);
+      if (next == Word::OLATE) oxygen->SetFormalCharge(-1);
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      XqAtomBase* atom = FirstAtom(*m_fragment);
+      if (scope.count == 1) {
+        atom = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        PopLocantHead();
+      } else if (scope.count > 1) {
+        return SyntaxError();
+      }
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, false, 1, Role::LastWithHydrogens);
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    }
+    case Word::OXY:
+    case Word::YL: {
+      m_lexer.NextToken();
+      auto group = [&](Fragment& ring) {
+        XqAtomBase* first = FirstAtom(ring);
+        if (next == Word::YL) return first;
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, first, oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier >= 2) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
+          AddPendingAttachment(ring ? group(*ring) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      const bool fromQueue = FromQueue();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* attachment = group(*m_fragment);
+      if (next == Word::YL) {
+        if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
+          return Step::Fail;
+        }
+      } else if (!ResolvePendingAttachments(mol, m_fragment.get())) {
+        return Step::Fail;
+      }
+      ClearPending();
+      AddPendingAttachment(attachment, next == Word::YL ? fromQueue : scope.count != 0, 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
+}
+
+// pyridin-2-yl written as 2-pyridyl or pyridyl, furyl, thienyl, piperidyl.
+NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
+  if (m_state > ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  const bool firstByDefault = stem == Word::ISOQUINOL || stem == Word::PHENANTHR ||
+                              stem == Word::PIPERID || stem == Word::ANTHR ||
+                              stem == Word::ISOBENZOFUR || stem == Word::_2_BENZOFUR ||
+                              stem == Word::_2_BENZOTHIEN;
+  LocantCode at = NumericLocant(firstByDefault ? 1 : 2);
+  NameScope& scope = *m_scope;
+  if (m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    const LocantCode locant = ParseLocant(false);
+    if (locant == 0) return SyntaxError();
+    QueueLocant(locant);
+    if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  }
+  if (!m_lexer.Expect(Word::YL)) return Step::Fail;
+  if (scope.tail) {
+    const LocantCode tail = scope.tail->locant;
+    const std::uint32_t family = LocantFamilyOf(tail);
+    if (IsPlainNumericLocant(tail) ||
+        (stem == Word::PYRID && (family == LocantFamily::Alpha || family == LocantFamily::Beta))) {
+      at = tail;
+      PopLocantTail();
+    }
+  }
+  if (LocantFamilyOf(at) == LocantFamily::Alpha) at = NumericLocant(2);
+  if (LocantFamilyOf(at) == LocantFamily::Beta) at = NumericLocant(3);
+  unsigned kind = 1;
+  const TokenCode ending = m_lexer.PeekToken();
+  if (ending == Word::IDEN || ending == Word::IDYN) {
+    m_lexer.NextToken();
+    kind = ending == Word::IDEN ? 2 : 3;
+  }
+  XqChem::XqMolBase& mol = *m_mol;
+  if (scope.multiplier > 1) {
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr ring = BuildParentRing(mol, stem, 0);
+      XqAtomBase* atom = ring ? FindAtomByLocant(at, ring.get(), 1, nullptr, 1) : nullptr;
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, fromQueue, kind, 0);
+    }
+    scope.multiplier = 1;
+    return Step::FinishPrefix;
+  }
+  const bool fromQueue = FromQueue();
+  if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
+  XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
+  if (!atom) return SyntaxError();
+  if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
+  ClearPending();
+  AddPendingAttachment(atom, fromQueue, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// methylene: a CH2 link between the waiting group and its parent, or the
+// =CH2 prefix.
+NameParser::Step NameParser::OnMethylene() {
+  m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  if (scope.multiplier > 1) return RecordMultipliedPrefix(Word::METHYLENE, 2, false);
+  PendingAttachment* r = scope.pending;
+  if (r && !r->next && r->atom) {
+    XqAtomBase* carbon = nullptr;
+    if (m_fragment) {
+      carbon = m_mol->NewAtom(6);
+      carbon->SetImplicitHCount(4);
+      m_fragment->m_preferredAtom = carbon;
+    } else {
+      if (!AdoptBuiltFragment(Word::METHYLENE)) return Step::Fail;
+      carbon = FirstAtom(*m_fragment);
+    }
+    AddBond(*m_mol, carbon, r->atom, r->kind);
+    r->kind = 2;
+    r->atom = carbon;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  return AdoptPrefix(Word::METHYLENE, 2, false);
 }
 
 // isopropyl, isobutane, neopentyloxy.
