@@ -2,9 +2,8 @@
 #include "xqchem/xqresidue.h"
 
 #include <cstring>
-#include <memory>
-
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqbase.h"
 
 namespace XqChem {
@@ -12,10 +11,6 @@ namespace XqChem {
 namespace {
 
 constexpr unsigned kResidueTag = 35;
-
-std::unique_ptr<XqSystem::XqIterBase<XqAtomBase>> Neighbours(const XqAtomBase& atom) {
-  return std::unique_ptr<XqSystem::XqIterBase<XqAtomBase>>(atom.GetAtoms());
-}
 
 // Formyl groups name the hydrogen of their carbon "H1".
 bool IsFormylResidue(const std::string& name) {
@@ -66,8 +61,8 @@ void XqNameResidueHydrogens(XqAtomBase& heavy, unsigned count) {
     }
   }
   unsigned n = 0;
-  for (auto it = Neighbours(heavy); it && it->IsValid(); it->Increment()) {
-    XqAtomBase* h = it->CurrentPtr();
+  for (XqBondBase& bond : XqBondsOf(heavy)) {
+    XqAtomBase* h = bond.GetNbr(&heavy);
     if (!h || !h->IsHydrogen()) continue;
     ++n;
     XqResidue copy = record;

@@ -166,25 +166,21 @@ void Gather(const XqMolBase& src, const XqAtomPred& pred, std::vector<XqAtomBase
 
 const XqMolBase* GatherMatch(const XqMatchBase& match, std::vector<XqAtomBase*>& atoms,
                              std::vector<XqBondBase*>& bonds) {
-  std::unique_ptr<XqSystem::XqIterBase<XqAtomMatchPair>> ap(match.GetAtomPairs());
-  if (!ap->IsValid()) return nullptr;
-  XqAtomBase* first = ap->Current().target;
+  XqIterRange<XqAtomMatchPair> atomPairs = XqRangeOf(match.GetAtomPairs());
+  if (atomPairs.Empty()) return nullptr;
+  XqAtomBase* first = atomPairs.Front().target;
   if (!first || !first->GetParent() || !first->GetParent()->IsValid()) return nullptr;
-  for (; ap->IsValid(); ap->Increment())
-    if (ap->Current().target) atoms.push_back(ap->Current().target);
-  std::unique_ptr<XqSystem::XqIterBase<XqBondMatchPair>> bp(match.GetBondPairs());
-  for (; bp->IsValid(); bp->Increment())
-    if (bp->Current().target) bonds.push_back(bp->Current().target);
+  for (XqAtomMatchPair& pair : atomPairs)
+    if (pair.target) atoms.push_back(pair.target);
+  for (XqBondMatchPair& pair : XqRangeOf(match.GetBondPairs()))
+    if (pair.target) bonds.push_back(pair.target);
   return first->GetParent();
 }
 
 void CopyConformers(XqMCMolBase& dst, const XqMCMolBase& src, const std::vector<unsigned>& map) {
   XqConfBase* active = src.GetActiveConf();
   std::vector<XqConfBase*> confs;
-  {
-    std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(src.GetConfs());
-    for (; it->IsValid(); it->Increment()) confs.push_back(it->CurrentPtr());
-  }
+  for (XqConfBase& conf : XqConfsOf(src)) confs.push_back(&conf);
   if (confs.empty()) return;
   unsigned srcLimit = src.GetAtomIndexLimit();
   std::vector<float> srcXyz(3 * static_cast<std::size_t>(srcLimit) + 3);
@@ -207,9 +203,7 @@ void CopyConformers(XqMCMolBase& dst, const XqMCMolBase& src, const std::vector<
     nc->SetDimension(confs[c]->GetDimension());
     if (confs[c] == active) dst.SetActiveConf(nc);
   }
-  std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(dst.GetConfs());
-  for (; it->IsValid(); it->Increment()) {
-    XqConfBase& zero = it->Current();
+  for (XqConfBase& zero : XqConfsOf(dst)) {
     if (zero.GetIndex() != 0) continue;
     std::vector<float> xyz = mapped(confs[0]);
     zero.SetCoords(xyz.data());

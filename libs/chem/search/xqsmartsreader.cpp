@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "xqchem/xqmolrange.h"
 #include "xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
@@ -185,15 +186,15 @@ bool XqSmartsReader::Read(XqQMolBase& query, const char* text) {
 
   if (query.CountBonds() != 0) {
     std::vector<int> marks(query.GetBondIndexLimit(), 0);
-    for (XqSystem::XqIter<XqBondBase> b(query.GetBonds()); b; ++b)
-      marks[b->GetIndex()] = XqBondStereoMark(XqExprOf(b.operator->()));
+    for (XqBondBase& b : XqBondsOf(query))
+      marks[b.GetIndex()] = XqBondStereoMark(XqExprOf(&b));
     XqAssignDirectionalBondStereo(query, marks);
   }
   if (reaction) {
     query.SetReaction(true);
-    for (XqSystem::XqIter<XqAtomBase> a(query.GetAtoms()); a; ++a) {
-      if (a->GetReactionRole() != 0) break;
-      a->SetReactionRole(1);
+    for (XqAtomBase& a : XqAtomsOf(query)) {
+      if (a.GetReactionRole() != 0) break;
+      a.SetReactionRole(1);
     }
   }
   return true;

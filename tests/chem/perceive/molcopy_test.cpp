@@ -178,20 +178,16 @@ TEST(MolCopy, MultiConformer) {
   std::vector<float> c1 = {0, 0, 0, 1, 0, 0, 2, 0, 0};
   std::vector<float> c2 = {0, 1, 0, 1, 1, 0, 2, 1, 0};
   src->NewConf(c2.data());
-  {
-    std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(src->GetConfs());
-    it->Current().SetCoords(c1.data());
-  }
+  XqFirst(XqConfsOf(*src))->SetCoords(c1.data());
   ByIndex keep({1, 2});
   XqMol dst;
   EXPECT_TRUE(XqCopySubset(*dst, *src, keep));
   EXPECT_EQ(dst->CountAtoms(), 2u);
   EXPECT_EQ(dst->CountConfs(), 2u);
   std::vector<float> xyz(6);
-  std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(dst->GetConfs());
   std::vector<float> seen;
-  for (; it->IsValid(); it->Increment()) {
-    it->Current().GetCoords(xyz.data());
+  for (XqConfBase& conf : XqConfsOf(*dst)) {
+    conf.GetCoords(xyz.data());
     seen.push_back(xyz[1]);
     EXPECT_EQ(xyz[0], 1.0f);
     EXPECT_EQ(xyz[3], 2.0f);

@@ -14,6 +14,7 @@
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqsystem/xqerror.h"
@@ -24,8 +25,7 @@ namespace {
 
 void Shuffle(XqMolBase& mol, std::mt19937& rng) {
   std::vector<XqAtomBase*> atoms;
-  std::unique_ptr<XqAtomIterBase> it(mol.GetAtoms());
-  for (; it->IsValid(); it->Increment()) atoms.push_back(it->CurrentPtr());
+  for (XqAtomBase& atom : XqAtomsOf(mol)) atoms.push_back(&atom);
   std::shuffle(atoms.begin(), atoms.end(), rng);
   mol.OrderAtoms(atoms);
   XqOrderBondsByAtomOrder(mol);
