@@ -25,10 +25,37 @@ struct XqSmilesAtomRecord {
   std::int8_t degree;  // walkable bonds
 };
 
+// A bond record's walkOrigin when it is not the index of the atom the walk
+// took the bond from.
+namespace XqSmilesWalkOrigin {
+enum : int {
+  Untouched = -1,       // not taken (yet)
+  FoldedHydrogen = -2,  // the bond to a hydrogen folded into its neighbour
+  Attachment = -3,      // the bond to a hidden attachment dummy
+};
+}
+
+// A bond record's direction, as written going out from the begin atom (seen
+// from the end atom the two symbols swap).
+namespace XqSmilesDirection {
+enum : int { None = -1, Backslash = 1, Slash = 2 };
+}
+
+// The other symbol: Slash for Backslash, Backslash for anything else.
+inline int XqSmilesOtherDirection(int direction) {
+  return direction == XqSmilesDirection::Backslash ? XqSmilesDirection::Slash
+                                                   : XqSmilesDirection::Backslash;
+}
+
+// A bond record's walkNumber before the walk takes the bond.
+constexpr int XqSmilesNotTaken = -1;
+// The ringDigits entry of a digit that is not open.
+constexpr int XqSmilesFreeDigit = -1;
+
 struct XqSmilesBondRecord {
-  int walkNumber;  // -1 never taken
-  int walkOrigin;  // atom index the walk took it from; -1, -2 folded H, -3 attachment
-  int direction;   // -1 none; 1 "\" and 2 "/" going out from the begin atom
+  int walkNumber;  // from 1; XqSmilesNotTaken
+  int walkOrigin;  // atom index, or an XqSmilesWalkOrigin value
+  int direction;   // XqSmilesDirection
 };
 
 namespace XqSmilesAtomState {
