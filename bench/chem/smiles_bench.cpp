@@ -53,7 +53,9 @@ void RunOver(benchmark::State& state, unsigned flags, bool write) {
 
 void BM_ReadSmiles(benchmark::State& state) { RunOver(state, 0, false); }
 void BM_ReadWriteCanonical(benchmark::State& state) { RunOver(state, F::Canonical, true); }
-void BM_ReadWriteCanonicalStereo(benchmark::State& state) { RunOver(state, F::CanonicalIsomeric, true); }
+void BM_ReadWriteCanonicalStereo(benchmark::State& state) {
+  RunOver(state, F::CanonicalIsomeric, true);
+}
 void BM_ReadWriteInputOrder(benchmark::State& state) { RunOver(state, 0, true); }
 
 }  // namespace

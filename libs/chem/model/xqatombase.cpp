@@ -1,7 +1,7 @@
 // Default bodies of the atom interface, tetrahedral stereo included.
 #include "xqchem/xqmolbase.h"
-#include "xqsystem/xqtypeid.h"
 #include "xqchem/xqmolrange.h"
+#include "xqsystem/xqtypeid.h"
 
 namespace XqChem {
 

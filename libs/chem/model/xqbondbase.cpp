@@ -1,7 +1,7 @@
 // Default bodies of the bond interface, double-bond stereo included.
 #include "xqchem/xqmolbase.h"
-#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqstereorefnbr.h"
 #include "xqsystem/xqtypeid.h"
 

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmcmol.h"
+#include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqtransformlist.h"
+#include "xqcoordblock.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqcoordblock.h"
 
 namespace XqChem {
 

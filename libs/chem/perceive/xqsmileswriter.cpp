@@ -23,7 +23,9 @@ int XqSmilesBondValue(const XqBondBase& bond) {
 XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFlags)
     : molecule(&mol),
       atoms(mol.GetAtomIndexLimit(), XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-      bonds(mol.GetBondIndexLimit(), XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched, XqSmilesDirection::None}),
+      bonds(mol.GetBondIndexLimit(),
+            XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
+                               XqSmilesDirection::None}),
       atomLimit(mol.GetAtomIndexLimit()),
       bondLimit(mol.GetBondIndexLimit()),
       flags(writeFlags) {

@@ -168,8 +168,7 @@ unsigned Matcher::Neighbours(const XqAtomBase* atom, unsigned* count) {
   const unsigned i = atom->GetIndex();
   if (m_adjStart[i] == 0) {
     m_adjStart[i] = static_cast<unsigned>(m_adj.size()) + 1;
-    for (XqBondBase& b : XqBondsOf(*atom))
-      m_adj.push_back({&b, b.GetNbr(atom)});
+    for (XqBondBase& b : XqBondsOf(*atom)) m_adj.push_back({&b, b.GetNbr(atom)});
     m_adjCount[i] = static_cast<unsigned>(m_adj.size()) + 1 - m_adjStart[i];
   }
   *count = m_adjCount[i];

@@ -186,8 +186,7 @@ bool XqSmartsReader::Read(XqQMolBase& query, const char* text) {
 
   if (query.CountBonds() != 0) {
     std::vector<int> marks(query.GetBondIndexLimit(), 0);
-    for (XqBondBase& b : XqBondsOf(query))
-      marks[b.GetIndex()] = XqBondStereoMark(XqExprOf(&b));
+    for (XqBondBase& b : XqBondsOf(query)) marks[b.GetIndex()] = XqBondStereoMark(XqExprOf(&b));
     XqAssignDirectionalBondStereo(query, marks);
   }
   if (reaction) {

@@ -26,15 +26,15 @@ unsigned XqCountSmilesAtoms(const std::string& text);
 namespace XqSmilesWriteFlag {
 enum : unsigned {
   None = 0,
-  Isotopes = 0x1,          // isotopes in brackets; isotopic hydrogens stay atoms
-  Hydrogens = 0x2,         // hydrogen atoms stay atoms of the walk
-  RGroups = 0x4,           // mapped dummy atoms as "[R%d]"
-  AtomStereo = 0x8,        // tetrahedral marks "@" / "@@"
-  BondStereo = 0x10,       // double-bond directions "/" "\"
-  AtomMaps = 0x20,         // map indexes ":%u"
-  Canonical = 0x40,        // canonical atom order
-  NoAromaticCase = 0x80,   // Kekule form, upper-case symbols
-  AtomNames = 0x100,       // named dummy atoms as "[name]"
+  Isotopes = 0x1,            // isotopes in brackets; isotopic hydrogens stay atoms
+  Hydrogens = 0x2,           // hydrogen atoms stay atoms of the walk
+  RGroups = 0x4,             // mapped dummy atoms as "[R%d]"
+  AtomStereo = 0x8,          // tetrahedral marks "@" / "@@"
+  BondStereo = 0x10,         // double-bond directions "/" "\"
+  AtomMaps = 0x20,           // map indexes ":%u"
+  Canonical = 0x40,          // canonical atom order
+  NoAromaticCase = 0x80,     // Kekule form, upper-case symbols
+  AtomNames = 0x100,         // named dummy atoms as "[name]"
   AttachmentPoints = 0x200,  // one-bond mapped dummies as "&n" on their neighbour
   BracketHydrogens = 0x400,  // every atom with hydrogens in brackets
 

@@ -164,7 +164,8 @@ TEST(CanonicalSmiles, PartitionSeparatesInvariants) {
   EXPECT_EQ(Write(*Read("C[13CH3]"), F::Canonical | F::Isotopes), "C[13CH3]");
   EXPECT_EQ(Write(*Read("[*:2]C[*:1]"), F::Canonical | F::RGroups), "[R1]C[R2]");
   EXPECT_EQ(Write(*Read("[*:1]C[*:2]"), F::Canonical | F::RGroups), "[R1]C[R2]");
-  EXPECT_EQ(Write(*Read("C1CCC2CCCC2C1"), F::Canonical), Write(*Read("C1CC2CCCC2CC1"), F::Canonical));
+  EXPECT_EQ(Write(*Read("C1CCC2CCCC2C1"), F::Canonical),
+            Write(*Read("C1CC2CCCC2CC1"), F::Canonical));
   std::string a, b;
   XqWriteCanonicalSmiles(a, *Read("OCC"));
   EXPECT_EQ(a, "CCO");

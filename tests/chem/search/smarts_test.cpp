@@ -255,8 +255,8 @@ TEST(SmartsReader, DirectionalBondsGiveDoubleBondStereo) {
     QMol q(Smarts(c.smarts));
     XqBondBase* d = nullptr;
     for (XqBondBase& b : XqBondsOf(*q))
-      if (b.GetBeginIndex() == 1 && b.GetEndIndex() == (std::string(c.smarts).find('(') ==
-                                                                 std::string::npos ? 2u : 3u))
+      if (b.GetBeginIndex() == 1 &&
+          b.GetEndIndex() == (std::string(c.smarts).find('(') == std::string::npos ? 2u : 3u))
         d = &b;
     ASSERT_NE(d, nullptr) << c.smarts;
     EXPECT_EQ(Show(XqExprOf(d)), c.doubleBond) << c.smarts;

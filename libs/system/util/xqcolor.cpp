@@ -1,7 +1,7 @@
 // Colour conversions: packed values, real components and "#rrggbb[aa]" text.
 #include "xqsystem/xqcolor.h"
 
-#include "byteorder.h"
+#include "xqbyteorder.h"
 #include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 

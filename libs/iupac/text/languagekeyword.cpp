@@ -1,7 +1,7 @@
 // Language keywords of the "-language" option.
 #include "xqiupac/xqnamekeywords.h"
 
-#include "keyword_table.h"
+#include "keywordtable.h"
 #include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 

@@ -1,7 +1,7 @@
 // Lower-casing of names in markup, keeping the capitals that carry meaning.
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamecase.h"
 
 namespace XqIUPAC {

@@ -1,7 +1,7 @@
 // Parameter files: one key and its values a line, quoted values allowed.
 #include <vector>
 
-#include "legalitylist.h"
+#include "xqlegalitylist.h"
 #include "xqplatform/xqstream.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqinterface.h"

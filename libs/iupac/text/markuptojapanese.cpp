@@ -1,8 +1,8 @@
 // Name markup into the Japanese character sets Shift-JIS and EUC-JP.
 #include <cstring>
 
-#include "charset_tables.h"
-#include "markup_escape.h"
+#include "charsettables.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

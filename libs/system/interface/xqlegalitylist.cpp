@@ -1,4 +1,4 @@
-#include "legalitylist.h"
+#include "xqlegalitylist.h"
 
 namespace XqSystem {
 

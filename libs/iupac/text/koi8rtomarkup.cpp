@@ -1,8 +1,8 @@
 // KOI8-R text into name markup.
 #include <cstring>
 
-#include "charset_tables.h"
-#include "markup_escape.h"
+#include "charsettables.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

@@ -1,7 +1,7 @@
 // Set operations, equality, Tanimoto similarity and pairwise bit counts.
 #include "xqsystem/xqbitvector.h"
 
-#include "bitcount.h"
+#include "xqbitcount.h"
 #include "xqsystem/xqerror.h"
 
 #include <algorithm>

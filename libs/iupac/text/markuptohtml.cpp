@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

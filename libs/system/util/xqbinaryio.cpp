@@ -2,7 +2,7 @@
 // streams.
 #include "xqsystem/xqbinaryio.h"
 
-#include "byteorder.h"
+#include "xqbyteorder.h"
 #include "xqplatform/xqfstream.h"
 #include "xqplatform/xqstream.h"
 

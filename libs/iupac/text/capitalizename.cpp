@@ -1,7 +1,7 @@
 // Capitalisation of the first word letter of a name in markup.
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamecase.h"
 
 namespace XqIUPAC {

@@ -2,7 +2,7 @@
 // process with the fixed exit statuses.
 #include <cstdlib>
 
-#include "helprequest.h"
+#include "xqhelprequest.h"
 #include "xqplatform/xqfstream.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqparamfactory.h"

@@ -1,6 +1,6 @@
 // Help requests: "--help" and its forms, "--itf", "--latex" and the
 // summary of an empty command line.
-#include "helprequest.h"
+#include "xqhelprequest.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The plain parameter types: their text conversions and the instances of
 // XqPODParameter<T>.
-#include "podpack_impl.h"
-#include "podparameter_impl.h"
+#include "xqpodpackimpl.h"
+#include "xqpodparameterimpl.h"
 
 namespace XqSystem {
 

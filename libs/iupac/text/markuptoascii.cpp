@@ -1,7 +1,7 @@
 // Name markup into plain ASCII: accented Latin letters lose their accents.
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

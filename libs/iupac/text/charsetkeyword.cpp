@@ -1,7 +1,7 @@
 // Character-set keywords that name the markup renderers.
 #include "xqiupac/xqnamekeywords.h"
 
-#include "keyword_table.h"
+#include "keywordtable.h"
 #include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 

@@ -1,7 +1,7 @@
 // Bit vector storage, single bits, resizing, negation, counts and searches.
 #include "xqsystem/xqbitvector.h"
 
-#include "bitcount.h"
+#include "xqbitcount.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The interface node: parameters created by class id, categories, lookups,
 // deep copies and the walks over both.
-#include "interfacewalk.h"
+#include "xqinterfacewalk.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqparamfactory.h"
 

@@ -1,7 +1,7 @@
 // Name markup into UTF-8.
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

@@ -1,7 +1,7 @@
 // UTF-8 (or Latin-1) text into name markup.
 #include <cstring>
 
-#include "markup_escape.h"
+#include "markupescape.h"
 #include "xqiupac/xqnamemarkup.h"
 
 namespace XqIUPAC {

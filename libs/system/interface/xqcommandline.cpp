@@ -2,7 +2,7 @@
 // keyless arguments, parameter files and "--unset" requests.
 #include <vector>
 
-#include "legalitylist.h"
+#include "xqlegalitylist.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqinterface.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "keyword_table.h"
+#include "keywordtable.h"
 #include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 

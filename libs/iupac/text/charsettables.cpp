@@ -1,5 +1,5 @@
 // KOI8-R code page and JIS X 0208 codes of the Japanese characters of names.
-#include "charset_tables.h"
+#include "charsettables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,7 @@
 namespace XqIUPAC::Text {
 namespace {
 
-#include "xqiupac/text/charset_tables.inc"
+#include "xqiupac/text/charsettables.inc"
 
 // Katakana U+30A1 to U+30F6 map onto JIS X 0208 row 5 by a fixed offset; the
 // Shift-JIS trail byte skips 0x7F, hence the larger offset from U+30E0 on.

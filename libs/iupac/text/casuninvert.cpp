@@ -15,57 +15,57 @@ class CasUninverter {
  public:
   // A piece that ends at an inversion comma, a ';' or the end of the line.
   void AddPiece(std::string_view piece) {
-    if (!inverted_) {
-      heading_.assign(piece);
-      inverted_ = true;
+    if (!m_inverted) {
+      m_heading.assign(piece);
+      m_inverted = true;
       return;
     }
     if (piece.empty()) return;
     if (piece.back() == '-') {
-      prefixes_ += piece;
+      m_prefixes += piece;
     } else {
-      trailing_ += ' ';
-      trailing_ += piece;
+      m_trailing += ' ';
+      m_trailing += piece;
     }
   }
 
   void EndComponent(std::string_view piece) {
-    if (inverted_) {
+    if (m_inverted) {
       AddPiece(piece);
       FlushComponent();
     } else {
-      finished_ += piece;
+      m_finished += piece;
     }
-    finished_ += "; ";
-    inverted_ = false;
+    m_finished += "; ";
+    m_inverted = false;
   }
 
   std::string EndLine(std::string_view piece) {
-    if (inverted_) {
+    if (m_inverted) {
       AddPiece(piece);
       FlushComponent();
     } else {
-      if (finished_.empty()) return {};  // neither ", " nor ';': not inverted
-      finished_ += piece;
+      if (m_finished.empty()) return {};  // neither ", " nor ';': not inverted
+      m_finished += piece;
     }
-    return std::move(finished_);
+    return std::move(m_finished);
   }
 
  private:
   void FlushComponent() {
-    finished_ += prefixes_;
-    finished_ += heading_;
-    finished_ += trailing_;
-    prefixes_.clear();
-    heading_.clear();
-    trailing_.clear();
+    m_finished += m_prefixes;
+    m_finished += m_heading;
+    m_finished += m_trailing;
+    m_prefixes.clear();
+    m_heading.clear();
+    m_trailing.clear();
   }
 
-  std::string finished_;
-  std::string prefixes_;
-  std::string heading_;
-  std::string trailing_;
-  bool inverted_ = false;  // an inversion comma was seen in this component
+  std::string m_finished;
+  std::string m_prefixes;
+  std::string m_heading;
+  std::string m_trailing;
+  bool m_inverted = false;  // an inversion comma was seen in this component
 };
 
 const char* SkipBlanks(const char* p) {
