@@ -119,8 +119,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqBondBase* s1 = nullptr;
     const XqBondBase* s2 = nullptr;
     for (const XqBondBase& b : XqBondsOf(*x)) {
-      if (&b == dbl || b.GetOrder() != 1) continue;
-      if (Bond(&b).walkOrigin == XqSmilesWalkOrigin::FoldedHydrogen) continue;
+      if (&b == dbl || b.GetOrder() != 1 || Bond(&b).walkOrigin == -2) continue;
       if (!s1) s1 = &b;
       s2 = &b;
     }
