@@ -5,7 +5,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

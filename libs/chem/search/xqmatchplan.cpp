@@ -7,7 +7,7 @@
 
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqmolrange.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqsort.h"
 
 namespace XqChem {

@@ -6,7 +6,7 @@
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqstereorefnbr.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 
 namespace XqChem {
 

@@ -2,8 +2,8 @@
 // "\") on the single bonds around each double bond.
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmartsreader.h"
 #include "xqchem/xqstereorefnbr.h"
-#include "xqsmartsreader.h"
 
 namespace XqChem {
 

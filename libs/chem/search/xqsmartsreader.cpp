@@ -1,11 +1,11 @@
 // The SMARTS and SMIRKS reader: the character loop that makes query atoms
 // and bonds, branch and ring-closure bookkeeping, and the error report.
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 
 #include <string>
 
 #include "xqchem/xqmolrange.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

@@ -4,7 +4,7 @@
 
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqmolrange.h"
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

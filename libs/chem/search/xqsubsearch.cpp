@@ -6,7 +6,7 @@
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmarts.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

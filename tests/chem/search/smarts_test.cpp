@@ -8,7 +8,7 @@
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmarts.h"
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 
 using namespace XqChem;
 using namespace XqSearchTest;

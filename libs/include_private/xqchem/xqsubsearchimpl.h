@@ -1,7 +1,7 @@
 // Internals of the substructure search: the match plan, the search object's
 // state and the matcher entry points.
-#ifndef XQCHEM_SEARCH_XQSUBSEARCHIMPL_H
-#define XQCHEM_SEARCH_XQSUBSEARCHIMPL_H
+#ifndef XQCHEM_XQSUBSEARCHIMPL_H
+#define XQCHEM_XQSUBSEARCHIMPL_H
 
 #include <utility>
 #include <vector>
@@ -91,4 +91,4 @@ bool XqTerminalAtomTest(const std::vector<XqAtomBase*>& terminalAtoms,
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_SEARCH_XQSUBSEARCHIMPL_H
+#endif  // XQCHEM_XQSUBSEARCHIMPL_H

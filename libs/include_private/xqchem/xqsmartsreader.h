@@ -1,7 +1,7 @@
 // The state of one SMARTS read: cursor, branch and ring-closure bookkeeping,
 // the character loop and the expression grammar.
-#ifndef XQCHEM_SEARCH_XQSMARTSREADER_H
-#define XQCHEM_SEARCH_XQSMARTSREADER_H
+#ifndef XQCHEM_XQSMARTSREADER_H
+#define XQCHEM_XQSMARTSREADER_H
 
 #include <string>
 #include <utility>
@@ -59,4 +59,4 @@ bool XqCheckSmirksMaps(XqQMolBase& query);
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_SEARCH_XQSMARTSREADER_H
+#endif  // XQCHEM_XQSMARTSREADER_H
