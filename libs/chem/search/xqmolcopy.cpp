@@ -214,19 +214,20 @@ void CopyConformers(XqMCMolBase& dst, const XqMCMolBase& src, const std::vector<
 
 void CopyExpressions(XqQMolBase& dst, const std::vector<XqAtomBase*>& atoms,
                      const std::vector<XqBondBase*>& bonds) {
-  std::unique_ptr<XqQAtomIterBase> qa(dst.GetQAtoms());
+  // The copy's query atoms and bonds follow the copied lists in order.
+  XqIterRange<XqQAtomBase> qa = XqRangeOf(dst.GetQAtoms());
   for (XqAtomBase* a : atoms) {
-    if (!qa->IsValid()) break;
+    if (qa.Empty()) break;
     if (auto* qsrc = dynamic_cast<XqQAtomBase*>(a))
-      if (qsrc->GetExpr()) qa->Current().SetExpr(qsrc->GetExpr());
-    qa->Increment();
+      if (qsrc->GetExpr()) qa.Front().SetExpr(qsrc->GetExpr());
+    qa.PopFront();
   }
-  std::unique_ptr<XqQBondIterBase> qb(dst.GetQBonds());
+  XqIterRange<XqQBondBase> qb = XqRangeOf(dst.GetQBonds());
   for (XqBondBase* b : bonds) {
-    if (!qb->IsValid()) break;
+    if (qb.Empty()) break;
     if (auto* qsrc = dynamic_cast<XqQBondBase*>(b))
-      if (qsrc->GetExpr()) qb->Current().SetExpr(qsrc->GetExpr());
-    qb->Increment();
+      if (qsrc->GetExpr()) qb.Front().SetExpr(qsrc->GetExpr());
+    qb.PopFront();
   }
 }
 
@@ -377,14 +378,10 @@ XqQMolBase& operator+=(XqQMolBase& dst, const XqQMolBase& src) {
   std::vector<XqAtomBase*> atomMap(src.GetAtomIndexLimit() + 1, nullptr);
   std::vector<XqBondBase*> bondMap(src.GetBondIndexLimit() + 1, nullptr);
   std::vector<std::pair<unsigned, XqExprBase*>> atomExprs, bondExprs;
-  {
-    std::unique_ptr<XqQAtomIterBase> qa(src.GetQAtoms());
-    for (; qa->IsValid(); qa->Increment())
-      if (qa->Current().GetExpr()) atomExprs.push_back({qa->Current().GetIndex(), qa->Current().GetExpr()});
-    std::unique_ptr<XqQBondIterBase> qb(src.GetQBonds());
-    for (; qb->IsValid(); qb->Increment())
-      if (qb->Current().GetExpr()) bondExprs.push_back({qb->Current().GetIndex(), qb->Current().GetExpr()});
-  }
+  for (XqQAtomBase& qa : XqRangeOf(src.GetQAtoms()))
+    if (qa.GetExpr()) atomExprs.push_back({qa.GetIndex(), qa.GetExpr()});
+  for (XqQBondBase& qb : XqRangeOf(src.GetQBonds()))
+    if (qb.GetExpr()) bondExprs.push_back({qb.GetIndex(), qb.GetExpr()});
   XqAppendMolecule(dst, src, "_", atomMap.data(), bondMap.data());
   for (auto& [index, expr] : atomExprs)
     if (auto* qa = dynamic_cast<XqQAtomBase*>(atomMap[index])) qa->SetExpr(expr);

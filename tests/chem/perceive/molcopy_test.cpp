@@ -205,19 +205,17 @@ TEST(MolCopy, QueryExpressionsFollow) {
   XqGraphQMol dst;
   EXPECT_TRUE(XqCopySubset(dst, src, keep));
   EXPECT_EQ(dst.CountAtoms(), 2u);
-  std::unique_ptr<XqQAtomIterBase> it(dst.GetQAtoms());
   unsigned withExpr = 0;
-  for (; it->IsValid(); it->Increment())
-    if (it->Current().GetExpr()) ++withExpr;
+  for (XqQAtomBase& qa : XqRangeOf(dst.GetQAtoms()))
+    if (qa.GetExpr()) ++withExpr;
   EXPECT_EQ(withExpr, 2u);
 
   XqGraphQMol sum;
   ASSERT_TRUE(XqReadSmilesInto(sum, "N"));
   sum += src;
   EXPECT_EQ(sum.CountAtoms(), 4u);
-  std::unique_ptr<XqQAtomIterBase> all(sum.GetQAtoms());
   withExpr = 0;
-  for (; all->IsValid(); all->Increment())
-    if (all->Current().GetExpr()) ++withExpr;
+  for (XqQAtomBase& qa : XqRangeOf(sum.GetQAtoms()))
+    if (qa.GetExpr()) ++withExpr;
   EXPECT_EQ(withExpr, 3u);
 }
