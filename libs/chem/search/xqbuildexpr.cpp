@@ -166,14 +166,14 @@ XqExprBase* BondExpr(const XqBondBase& bond, unsigned flags) {
 }  // namespace
 
 bool XqQMolBase::BuildExpressions(unsigned atomFlags, unsigned bondFlags) {
-  for (XqSystem::XqIter<XqQAtomBase> a(GetQAtoms()); a; ++a) {
-    XqExprBase* e = AtomExpr(*a, atomFlags);
-    a->SetExpr(e);
+  for (XqQAtomBase& a : XqRangeOf(GetQAtoms())) {
+    XqExprBase* e = AtomExpr(a, atomFlags);
+    a.SetExpr(e);
     delete e;
   }
-  for (XqSystem::XqIter<XqQBondBase> b(GetQBonds()); b; ++b) {
-    XqExprBase* e = BondExpr(*b, bondFlags);
-    b->SetExpr(e);
+  for (XqQBondBase& b : XqRangeOf(GetQBonds())) {
+    XqExprBase* e = BondExpr(b, bondFlags);
+    b.SetExpr(e);
     delete e;
   }
   return true;
