@@ -11,6 +11,7 @@
 #include <new>
 
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqmempool.h"
 
 namespace {
@@ -55,12 +56,8 @@ void BM_IterateNeighbours(benchmark::State& state) {
   Build(mol);
   for (auto _ : state) {
     unsigned n = 0;
-    std::unique_ptr<XqSystem::XqIterBase<XqChem::XqAtomBase>> atoms(mol.GetAtoms());
-    for (; atoms->IsValid(); atoms->Increment()) {
-      std::unique_ptr<XqSystem::XqIterBase<XqChem::XqAtomBase>> nbrs(
-          atoms->CurrentPtr()->GetAtoms());
-      for (; nbrs->IsValid(); nbrs->Increment()) ++n;
-    }
+    for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      for ([[maybe_unused]] XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) ++n;
     benchmark::DoNotOptimize(n);
   }
 }

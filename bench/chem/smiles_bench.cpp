@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace F = XqChem::XqSmilesWriteFlag;
+
 // The conversion program runs with single-threaded unbounded pools.
 const bool kPoolMode = [] {
   XqSystem::XqSetMemPoolMode(XqSystem::XqMemPoolMode::UnboundedCache);
@@ -50,8 +52,10 @@ void RunOver(benchmark::State& state, unsigned flags, bool write) {
 }
 
 void BM_ReadSmiles(benchmark::State& state) { RunOver(state, 0, false); }
-void BM_ReadWriteCanonical(benchmark::State& state) { RunOver(state, 0x40, true); }
-void BM_ReadWriteCanonicalStereo(benchmark::State& state) { RunOver(state, 0x59, true); }
+void BM_ReadWriteCanonical(benchmark::State& state) { RunOver(state, F::Canonical, true); }
+void BM_ReadWriteCanonicalStereo(benchmark::State& state) {
+  RunOver(state, F::CanonicalIsomeric, true);
+}
 void BM_ReadWriteInputOrder(benchmark::State& state) { RunOver(state, 0, true); }
 
 }  // namespace

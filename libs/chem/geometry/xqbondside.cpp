@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "xqchem/xqgraphwalk.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 #include "xqscratch.h"
 
 namespace XqChem {
@@ -18,9 +18,8 @@ XqSystem::XqIter<XqAtomBase> EmptyAtoms() {
 std::vector<XqAtomBase*> CollectMarked(const XqMolBase& mol, const unsigned char* marks) {
   std::vector<XqAtomBase*> atoms;
   atoms.reserve(mol.GetAtomIndexLimit());
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
-    if (marks[atom->GetIndex()]) atoms.push_back(atom);
-  });
+  for (XqAtomBase& atom : XqAtomsOf(mol))
+    if (marks[atom.GetIndex()]) atoms.push_back(&atom);
   return atoms;
 }
 
@@ -47,13 +46,13 @@ void XqMarkReachableAtoms(const XqAtomBase* atom, unsigned char* marks) {
   while (!stack.empty()) {
     const XqAtomBase* current = stack.back();
     stack.pop_back();
-    XqForEach(current->GetBonds(), [&](XqBondBase* bond) {
-      XqAtomBase* nbr = bond->GetNbr(current);
+    for (XqBondBase& bond : XqBondsOf(*current)) {
+      XqAtomBase* nbr = bond.GetNbr(current);
       if (nbr && !marks[nbr->GetIndex()]) {
         marks[nbr->GetIndex()] = 1;
         stack.push_back(nbr);
       }
-    });
+    }
   }
 }
 
@@ -63,15 +62,13 @@ bool XqMarkReachableAtomsUntil(const XqAtomBase* atom, unsigned char* marks,
   while (!stack.empty()) {
     const XqAtomBase* current = stack.back();
     stack.pop_back();
-    const bool ok = XqForEachWhile(current->GetBonds(), [&](XqBondBase* bond) {
-      XqAtomBase* nbr = bond->GetNbr(current);
-      if (!nbr || marks[nbr->GetIndex()]) return true;
+    for (XqBondBase& bond : XqBondsOf(*current)) {
+      XqAtomBase* nbr = bond.GetNbr(current);
+      if (!nbr || marks[nbr->GetIndex()]) continue;
       if (pred(*nbr)) return false;
       marks[nbr->GetIndex()] = 1;
       stack.push_back(nbr);
-      return true;
-    });
-    if (!ok) return false;
+    }
   }
   return true;
 }

@@ -4,7 +4,7 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmolgeometry.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 #include "xqscratch.h"
 
 namespace XqChem {
@@ -32,7 +32,7 @@ void XqGetCenterOfMass(const XqMolBase& mol, float* out, bool useMass) {
   }
   XqScratchArray<float, 1024> weights(count);
   unsigned k = 0;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) { weights[k++] = AtomMass(*atom); });
+  for (XqAtomBase& atom : XqAtomsOf(mol)) weights[k++] = AtomMass(atom);
   XqCoordsCentroid(pts.data(), count, out, weights.data());
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "xqchem/xqgraphwalk.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 #include "xqscratch.h"
 
 namespace XqChem {
@@ -28,10 +28,10 @@ struct Frame {
 
 std::vector<XqAtomBase*> AcyclicNeighbours(const XqAtomBase* atom) {
   std::vector<XqAtomBase*> nbrs;
-  XqForEach(atom->GetBonds(), [&](XqBondBase* bond) {
-    if (bond->IsInRing()) return;
-    if (XqAtomBase* nbr = bond->GetNbr(atom)) nbrs.push_back(nbr);
-  });
+  for (XqBondBase& bond : XqBondsOf(*atom)) {
+    if (bond.IsInRing()) continue;
+    if (XqAtomBase* nbr = bond.GetNbr(atom)) nbrs.push_back(nbr);
+  }
   return nbrs;
 }
 
@@ -46,13 +46,13 @@ unsigned XqGetPathLength(const XqAtomBase* a, const XqAtomBase* b, unsigned maxL
     next.clear();
     bool found = false;
     for (const XqAtomBase* atom : level) {
-      XqForEach(atom->GetBonds(), [&](XqBondBase* bond) {
-        XqAtomBase* nbr = bond->GetNbr(atom);
-        if (!nbr || marks[nbr->GetIndex()]) return;
+      for (XqBondBase& bond : XqBondsOf(*atom)) {
+        XqAtomBase* nbr = bond.GetNbr(atom);
+        if (!nbr || marks[nbr->GetIndex()]) continue;
         if (nbr == b) found = true;
         marks[nbr->GetIndex()] = 1;
         next.push_back(nbr);
-      });
+      }
     }
     if (found) return depth;
     if (depth == maxLength) return 0;
@@ -76,12 +76,12 @@ XqSystem::XqIter<XqAtomBase> XqShortestPath(const XqAtomBase* a, const XqAtomBas
       reached = true;
       break;
     }
-    XqForEach(atom->GetBonds(), [&](XqBondBase* bond) {
-      XqAtomBase* nbr = bond->GetNbr(atom);
-      if (!nbr || parent[nbr->GetIndex()]) return;
+    for (XqBondBase& bond : XqBondsOf(*atom)) {
+      XqAtomBase* nbr = bond.GetNbr(atom);
+      if (!nbr || parent[nbr->GetIndex()]) continue;
       parent[nbr->GetIndex()] = atom;
       queue.push_back(nbr);
-    });
+    }
   }
   if (!reached) return EmptyAtoms();
   auto* path = new std::deque<XqAtomBase*>;

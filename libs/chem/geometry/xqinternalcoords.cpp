@@ -3,7 +3,7 @@
 
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqinternalcoords.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 
@@ -11,7 +11,7 @@ namespace {
 
 std::vector<XqAtomBase*> Neighbours(const XqAtomBase* atom) {
   std::vector<XqAtomBase*> nbrs;
-  XqForEach(atom->GetAtoms(), [&](XqAtomBase* nbr) { nbrs.push_back(nbr); });
+  for (XqAtomBase& nbr : XqNbrsOf(*atom)) nbrs.push_back(&nbr);
   return nbrs;
 }
 
@@ -24,21 +24,21 @@ XqSystem::XqIter<T> RecordsIter(const std::vector<T>& records) {
 
 XqSystem::XqIter<XqBondAngle> XqGetBondAngles(const XqMolBase& mol) {
   std::vector<XqBondAngle> angles;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* b) {
-    const std::vector<XqAtomBase*> nbrs = Neighbours(b);
+  for (XqAtomBase& b : XqAtomsOf(mol)) {
+    const std::vector<XqAtomBase*> nbrs = Neighbours(&b);
     for (size_t i = 0; i < nbrs.size(); ++i)
-      for (size_t j = i + 1; j < nbrs.size(); ++j) angles.push_back({nbrs[i], b, nbrs[j]});
-  });
+      for (size_t j = i + 1; j < nbrs.size(); ++j) angles.push_back({nbrs[i], &b, nbrs[j]});
+  }
   return RecordsIter(angles);
 }
 
 XqSystem::XqIter<XqTorsion> XqGetTorsions(const XqMolBase& mol, const XqBondPred& pred) {
   std::vector<XqTorsion> torsions;
-  XqForEach(mol.GetBonds(), [&](XqBondBase* bond) {
-    if (!pred(*bond)) return;
-    XqAtomBase* b = bond->GetBeginAtom();
-    XqAtomBase* c = bond->GetEndAtom();
-    if (!b || !c) return;
+  for (XqBondBase& bond : XqBondsOf(mol)) {
+    if (!pred(bond)) continue;
+    XqAtomBase* b = bond.GetBeginAtom();
+    XqAtomBase* c = bond.GetEndAtom();
+    if (!b || !c) continue;
     const std::vector<XqAtomBase*> before = Neighbours(b), after = Neighbours(c);
     float pb[3], pc[3];
     mol.GetCoords(b, pb);
@@ -54,18 +54,18 @@ XqSystem::XqIter<XqTorsion> XqGetTorsions(const XqMolBase& mol, const XqBondPred
         torsions.push_back({a, b, c, d, XqPointTorsion(pa, pb, pc, pd)});
       }
     }
-  });
+  }
   return RecordsIter(torsions);
 }
 
 XqSystem::XqIter<XqOutOfPlane> XqGetOutOfPlanes(const XqMolBase& mol) {
   std::vector<XqOutOfPlane> terms;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
-    if (atom->GetHyb() != 2) return;
-    const std::vector<XqAtomBase*> nbrs = Neighbours(atom);
-    if (nbrs.size() < 3) return;
-    terms.push_back({atom, nbrs[0], nbrs[1], nbrs[2]});
-  });
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
+    if (atom.GetHyb() != 2) continue;
+    const std::vector<XqAtomBase*> nbrs = Neighbours(&atom);
+    if (nbrs.size() < 3) continue;
+    terms.push_back({&atom, nbrs[0], nbrs[1], nbrs[2]});
+  }
   return RecordsIter(terms);
 }
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "xqchem/xqmatch.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolrmsd.h"
 #include "xqchem/xqsuperpose.h"
-#include "xqeach.h"
 #include "xqscratch.h"
 #include "xqsystem/xqerror.h"
 
@@ -18,11 +18,10 @@ using Points = XqScratchArray<float, 3 * 1024>;
 void GatherAtoms(const XqMolBase& mol, XqSystem::XqIterBase<XqAtomBase>* atoms, float* out,
                  unsigned n) {
   unsigned k = 0;
-  XqForEachWhile(atoms, [&](XqAtomBase* atom) {
-    if (k == n) return false;
-    mol.GetCoords(atom, out + 3 * k++);
-    return true;
-  });
+  for (XqAtomBase& atom : XqRangeOf(atoms)) {
+    if (k == n) break;
+    mol.GetCoords(&atom, out + 3 * k++);
+  }
 }
 
 void WarnNonOverlayOutputs() {
@@ -50,13 +49,13 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds,
   Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
   GatherAtoms(ref, match.GetPatternAtoms(), a.data(), n);
   const bool perConf = rots && transs;
-  XqForEach(fit.GetConfs(), [&](XqConfBase* conf) {
-    const unsigned idx = conf->GetIndex();
-    GatherAtoms(*conf, match.GetTargetAtoms(), b.data(), n);
+  for (XqConfBase& conf : XqConfsOf(fit)) {
+    const unsigned idx = conf.GetIndex();
+    GatherAtoms(conf, match.GetTargetAtoms(), b.data(), n);
     double* rot = perConf ? rots + 9 * static_cast<size_t>(idx) : rots;
     double* trans = perConf ? transs + 3 * static_cast<size_t>(idx) : transs;
     rmsds[idx] = XqRMSD(a.data(), b.data(), n, overlay, rot, trans);
-  });
+  }
   return true;
 }
 

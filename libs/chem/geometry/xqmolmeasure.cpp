@@ -2,7 +2,7 @@
 // coordinate arrays in atom order.
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmolgeometry.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 
@@ -21,19 +21,19 @@ Point At(const XqMolBase& mol, const XqAtomBase* atom) {
 template <typename T>
 void Gather(const XqMolBase& mol, T* out) {
   unsigned k = 0;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
-    mol.GetCoords(atom, out + 3 * k);
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
+    mol.GetCoords(&atom, out + 3 * k);
     ++k;
-  });
+  }
 }
 
 template <typename T>
 void Scatter(XqMolBase& mol, const T* in) {
   unsigned k = 0;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
-    mol.SetCoords(atom, in + 3 * k);
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
+    mol.SetCoords(&atom, in + 3 * k);
     ++k;
-  });
+  }
 }
 
 }  // namespace

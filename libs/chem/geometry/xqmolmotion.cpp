@@ -2,7 +2,7 @@
 // multi-conformer molecules; bounding box and centre of mass.
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmolgeometry.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 #include "xqscratch.h"
 
 namespace XqChem {
@@ -24,7 +24,7 @@ bool MoveMolecule(XqMolBase& mol, Move move) {
 
 template <class Move>
 void MoveEveryConf(XqMCMolBase& mol, Move move) {
-  XqForEach(mol.GetConfs(), [&](XqConfBase* conf) { move(*conf); });
+  for (XqConfBase& conf : XqConfsOf(mol)) move(conf);
 }
 
 }  // namespace
@@ -98,18 +98,18 @@ void XqCenter(XqMolBase& mol, double* centre) {
   const unsigned count = mol.CountAtoms();
   if (count == 0) return;
   double mean[3] = {0.0, 0.0, 0.0};
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
     double p[3];
-    mol.GetCoords(atom, p);
+    mol.GetCoords(&atom, p);
     for (int k = 0; k < 3; ++k) mean[k] += p[k];
-  });
+  }
   for (double& m : mean) m /= count;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
     double p[3];
-    mol.GetCoords(atom, p);
+    mol.GetCoords(&atom, p);
     for (int k = 0; k < 3; ++k) p[k] -= mean[k];
-    mol.SetCoords(atom, p);
-  });
+    mol.SetCoords(&atom, p);
+  }
   if (centre)
     for (int k = 0; k < 3; ++k) centre[k] = mean[k];
 }
@@ -119,15 +119,15 @@ void XqCenter(XqConfBase& conf, double* centre) {
   if (count == 0) return;
   float* raw = conf.GetCoordsPtr();
   double mean[3] = {0.0, 0.0, 0.0};
-  XqForEach(conf.GetAtoms(), [&](XqAtomBase* atom) {
-    const float* p = raw + 3 * atom->GetIndex();
+  for (XqAtomBase& atom : XqAtomsOf(conf)) {
+    const float* p = raw + 3 * atom.GetIndex();
     for (int k = 0; k < 3; ++k) mean[k] += p[k];
-  });
+  }
   for (double& m : mean) m /= count;
-  XqForEach(conf.GetAtoms(), [&](XqAtomBase* atom) {
-    float* p = raw + 3 * atom->GetIndex();
+  for (XqAtomBase& atom : XqAtomsOf(conf)) {
+    float* p = raw + 3 * atom.GetIndex();
     for (int k = 0; k < 3; ++k) p[k] = static_cast<float>(p[k] - mean[k]);
-  });
+  }
   if (centre)
     for (int k = 0; k < 3; ++k) centre[k] = mean[k];
 }

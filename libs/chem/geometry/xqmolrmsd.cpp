@@ -6,11 +6,11 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolrmsd.h"
 #include "xqchem/xqqmolbase.h"
 #include "xqchem/xqsubsearch.h"
 #include "xqchem/xqsuperpose.h"
-#include "xqeach.h"
 #include "xqscratch.h"
 #include "xqsystem/xqerror.h"
 
@@ -70,11 +70,10 @@ bool PairInOrder(XqMolBase& ref, XqMolBase& fit, bool heavyOnly) {
 unsigned GatherInOrder(const XqMolBase& mol, const XqMolBase& coordsOf, float* out,
                        unsigned n) {
   unsigned k = 0;
-  XqForEachWhile(mol.GetAtoms(), [&](XqAtomBase* atom) {
-    if (k == n) return false;
-    coordsOf.GetCoords(atom, out + 3 * k++);
-    return true;
-  });
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
+    if (k == n) break;
+    coordsOf.GetCoords(&atom, out + 3 * k++);
+  }
   return k;
 }
 
@@ -98,14 +97,14 @@ double XqRMSD(const XqMolBase& ref, const XqMolBase& fit, bool automorph, bool h
     double* sr = overlay && rot ? scratchRot : nullptr;
     double* st = overlay && trans ? scratchTrans : nullptr;
     bool first = true;
-    XqForEach(search.Match(*fitCopy, false), [&](XqMatchBase* match) {
-      const double r = XqRMSD(search.GetPattern(), *fitCopy, *match, overlay, sr, st);
-      if (!first && !(r < result)) return;
+    for (XqMatchBase& match : XqRangeOf(search.Match(*fitCopy, false))) {
+      const double r = XqRMSD(search.GetPattern(), *fitCopy, match, overlay, sr, st);
+      if (!first && !(r < result)) continue;
       first = false;
       result = r;
       if (sr) CopyOut(rot, sr, 9);
       if (st) CopyOut(trans, st, 3);
-    });
+    }
     return result;
   }
 
@@ -132,20 +131,20 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool au
     double* sr = overlay && rots ? scratchRot : nullptr;
     double* st = overlay && transs ? scratchTrans : nullptr;
     bool first = true;
-    XqForEach(fitCopy->GetConfs(), [&](XqConfBase* conf) {
-      const unsigned idx = conf->GetIndex();
+    for (XqConfBase& conf : XqConfsOf(*fitCopy)) {
+      const unsigned idx = conf.GetIndex();
       rmsds[idx] = 99999.0;
       if (matches.GetIter()) matches.GetIter()->Rewind();
       if (!matches) rmsds[idx] = -1.0;
       for (; matches; ++matches) {
-        const double r = XqRMSD(search.GetPattern(), *conf, *matches, overlay, sr, st);
+        const double r = XqRMSD(search.GetPattern(), conf, *matches, overlay, sr, st);
         if (!first && !(r < rmsds[idx])) continue;
         first = false;
         rmsds[idx] = r;
         if (sr) CopyOut(rots + 9 * static_cast<size_t>(idx), sr, 9);
         if (st) CopyOut(transs + 3 * static_cast<size_t>(idx), st, 3);
       }
-    });
+    }
     return true;
   }
 
@@ -154,14 +153,14 @@ bool XqRMSD(const XqMolBase& ref, const XqMCMolBase& fit, double* rmsds, bool au
   Points a(3 * static_cast<size_t>(n)), b(3 * static_cast<size_t>(n));
   GatherInOrder(*refCopy, *refCopy, a.data(), n);
   const bool perConf = rots && transs;
-  XqForEach(fit.GetConfs(), [&](XqConfBase* conf) {
-    const unsigned idx = conf->GetIndex();
+  for (XqConfBase& conf : XqConfsOf(fit)) {
+    const unsigned idx = conf.GetIndex();
     // The conformer's coordinates at the indices of the copy's atoms.
-    GatherInOrder(*fitCopy, *conf, b.data(), n);
+    GatherInOrder(*fitCopy, conf, b.data(), n);
     rmsds[idx] = XqRMSD(a.data(), b.data(), n, overlay,
                         perConf ? rots + 9 * static_cast<size_t>(idx) : nullptr,
                         perConf ? transs + 3 * static_cast<size_t>(idx) : nullptr);
-  });
+  }
   return true;
 }
 

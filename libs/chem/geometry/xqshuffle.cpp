@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "xqchem/xqgraphwalk.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 
 namespace XqChem {
 
@@ -34,22 +34,18 @@ struct BondStereo {
 };
 
 XqAtomBase* FirstNbrOtherThan(const XqAtomBase* atom, const XqAtomBase* other) {
-  XqAtomBase* found = nullptr;
-  XqForEachWhile(atom->GetAtoms(), [&](XqAtomBase* nbr) {
-    if (nbr == other) return true;
-    found = nbr;
-    return false;
-  });
-  return found;
+  for (XqAtomBase& nbr : XqNbrsOf(*atom))
+    if (&nbr != other) return &nbr;
+  return nullptr;
 }
 
 }  // namespace
 
 bool XqShuffleMolecule(XqMolBase& mol) {
   std::vector<XqAtomBase*> atoms;
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) { atoms.push_back(atom); });
+  for (XqAtomBase& atom : XqAtomsOf(mol)) atoms.push_back(&atom);
   std::vector<XqBondBase*> bonds;
-  XqForEach(mol.GetBonds(), [&](XqBondBase* bond) { bonds.push_back(bond); });
+  for (XqBondBase& bond : XqBondsOf(mol)) bonds.push_back(&bond);
 
   if (!atoms.empty()) {
     std::vector<XqAtomBase*> order = atoms;
@@ -64,31 +60,31 @@ bool XqShuffleMolecule(XqMolBase& mol) {
 
   // Bond stereo is relative to neighbours found by order: remember it first.
   std::vector<BondStereo> saved;
-  XqForEach(mol.GetBonds(), [&](XqBondBase* bond) {
-    if (!bond->HasStereoSpecified(kBondStereo)) return;
-    XqAtomBase* begin = bond->GetBeginAtom();
-    XqAtomBase* end = bond->GetEndAtom();
+  for (XqBondBase& bond : XqBondsOf(mol)) {
+    if (!bond.HasStereoSpecified(kBondStereo)) continue;
+    XqAtomBase* begin = bond.GetBeginAtom();
+    XqAtomBase* end = bond.GetEndAtom();
     XqAtomBase* p = begin ? FirstNbrOtherThan(begin, end) : nullptr;
     XqAtomBase* q = end ? FirstNbrOtherThan(end, begin) : nullptr;
-    if (!p || !q) return;
+    if (!p || !q) continue;
     std::vector<XqAtomBase*> refs{p, q};
-    const unsigned value = bond->GetStereo(refs, kBondStereo);
-    saved.push_back({bond, std::move(refs), value});
-  });
+    const unsigned value = bond.GetStereo(refs, kBondStereo);
+    saved.push_back({&bond, std::move(refs), value});
+  }
 
-  XqForEach(mol.GetAtoms(), [&](XqAtomBase* atom) {
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
     std::vector<XqAtomBase*> nbrs;
     unsigned value = 0;
-    if (atom->HasStereoSpecified(kAtomStereo)) {
-      XqForEach(atom->GetAtoms(), [&](XqAtomBase* nbr) { nbrs.push_back(nbr); });
-      if (nbrs.size() >= 3) value = atom->GetStereo(nbrs, kAtomStereo);
+    if (atom.HasStereoSpecified(kAtomStereo)) {
+      for (XqAtomBase& nbr : XqNbrsOf(atom)) nbrs.push_back(&nbr);
+      if (nbrs.size() >= 3) value = atom.GetStereo(nbrs, kAtomStereo);
     }
     std::vector<XqBondBase*> own;
-    XqForEach(atom->GetBonds(), [&](XqBondBase* bond) { own.push_back(bond); });
+    for (XqBondBase& bond : XqBondsOf(atom)) own.push_back(&bond);
     Shuffle(own);
-    atom->OrderBonds(own);
-    if (value != 0) atom->SetStereo(nbrs, kAtomStereo, value);
-  });
+    atom.OrderBonds(own);
+    if (value != 0) atom.SetStereo(nbrs, kAtomStereo, value);
+  }
 
   for (const BondStereo& s : saved) s.bond->SetStereo(s.refs, kBondStereo, s.value);
   return true;

@@ -5,9 +5,9 @@
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolrmsd.h"
 #include "xqchem/xqsubsearch.h"
-#include "xqeach.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -35,21 +35,21 @@ bool XqSymmetryCount(const XqMolBase& mol, unsigned* counts, bool explicitH,
   // Each conformer is compared with itself under every automorphism: its own
   // symmetry number.
   bool failed = false;
-  XqForEachWhile(multi->GetConfs(), [&](XqConfBase* conf) {
+  for (XqConfBase& conf : XqConfsOf(*multi)) {
     matches.GetIter()->Rewind();
     unsigned count = 0;
     for (; matches; ++matches) {
-      const double r = XqRMSD(*conf, *conf, *matches, true, nullptr, nullptr);
+      const double r = XqRMSD(conf, conf, *matches, true, nullptr, nullptr);
       if (r == -1.0) {
         XqSystem::XqGlobalErrorHandler.Warning("Automorphism failure in XqSymmetryCount.");
         failed = true;
-        return false;
+        break;
       }
       if (r < tolerance) ++count;
     }
-    counts[conf->GetIndex()] = count;
-    return true;
-  });
+    if (failed) break;
+    counts[conf.GetIndex()] = count;
+  }
   return !failed;
 }
 

@@ -7,7 +7,7 @@
 #include "xqchem/xqgraphwalk.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolpred.h"
-#include "xqeach.h"
+#include "xqchem/xqmolrange.h"
 #include "xqscratch.h"
 #include "xqsystem/xqrandom.h"
 
@@ -37,20 +37,20 @@ bool XqRandomizeTorsions(XqMolBase& mol, double maxAngle, const XqBondPred& pred
   mol.GetCoords(pts.data());
   XqSystem::XqRandomGenerator random(true);
   bool any = false;
-  XqForEach(mol.GetBonds(), [&](XqBondBase* bond) {
-    if (!pred(*bond)) return;
+  for (XqBondBase& bond : XqBondsOf(mol)) {
+    if (!pred(bond)) continue;
     any = true;
     const double angle = (2.0 * random.NextDouble() - 1.0) * maxAngle;
-    const XqAtomBase* begin = bond->GetBeginAtom();
-    const XqAtomBase* end = bond->GetEndAtom();
-    if (!begin || !end) return;
+    const XqAtomBase* begin = bond.GetBeginAtom();
+    const XqAtomBase* end = bond.GetEndAtom();
+    if (!begin || !end) continue;
     const std::vector<unsigned> idx = SideIndices(begin, end);
     double R[9], t[3];
     XqAxisRotation(R, t, pts.data() + 3 * begin->GetIndex(), pts.data() + 3 * end->GetIndex(),
                    angle);
     XqRotateSelectedCoords(pts.data(), R, idx.data(), static_cast<unsigned>(idx.size()));
     XqTranslateSelectedCoords(pts.data(), t, idx.data(), static_cast<unsigned>(idx.size()));
-  });
+  }
   mol.SetCoords(pts.data());
   return any;
 }
@@ -62,11 +62,10 @@ bool XqRandomizeTorsions(XqMolBase& mol, double maxAngle) {
 bool XqReflectSubstituents(XqMolBase& mol, const XqAtomBase* x, const XqAtomBase* p,
                            const XqAtomBase* q) {
   if (!x || !p || !q) return false;
-  const bool ringElsewhere = !XqForEachWhile(x->GetBonds(), [&](XqBondBase* bond) {
-    const XqAtomBase* y = bond->GetNbr(x);
-    return !(bond->IsInRing() && y != p && y != q);
-  });
-  if (ringElsewhere) return false;
+  for (const XqBondBase& bond : XqBondsOf(*x)) {
+    const XqAtomBase* y = bond.GetNbr(x);
+    if (bond.IsInRing() && y != p && y != q) return false;  // a ring elsewhere
+  }
 
   const unsigned limit = mol.GetAtomIndexLimit();
   Coords pts(3 * static_cast<size_t>(limit));
@@ -87,10 +86,10 @@ bool XqReflectSubstituents(XqMolBase& mol, const XqAtomBase* x, const XqAtomBase
   const double centre[3] = {px[0], px[1], px[2]};
   const double tip[3] = {centre[0] + w[0], centre[1] + w[1], centre[2] + w[2]};
 
-  XqForEach(x->GetBonds(), [&](XqBondBase* bond) {
-    if (bond->IsInRing()) return;
-    const XqAtomBase* y = bond->GetNbr(x);
-    if (!y || y == p || y == q) return;
+  for (const XqBondBase& bond : XqBondsOf(*x)) {
+    if (bond.IsInRing()) continue;
+    const XqAtomBase* y = bond.GetNbr(x);
+    if (!y || y == p || y == q) continue;
     double dy[3];
     for (int k = 0; k < 3; ++k) dy[k] = pts[3 * y->GetIndex() + k] - centre[k];
     const double alpha = XqVectorAngle(dy, n);
@@ -99,7 +98,7 @@ bool XqReflectSubstituents(XqMolBase& mol, const XqAtomBase* x, const XqAtomBase
     const std::vector<unsigned> idx = SideIndices(x, y);
     XqRotateSelectedCoords(pts.data(), R, idx.data(), static_cast<unsigned>(idx.size()));
     XqTranslateSelectedCoords(pts.data(), t, idx.data(), static_cast<unsigned>(idx.size()));
-  });
+  }
   mol.SetCoords(pts.data());
   return true;
 }
@@ -112,11 +111,10 @@ bool XqInvertAtomCenter(XqMolBase& mol, const XqAtomBase* x) {
   int found = 0;
   // Ring neighbours first, then non-ring ones fill the empty places.
   for (bool ring : {true, false}) {
-    XqForEachWhile(x->GetBonds(), [&](XqBondBase* bond) {
-      if (found == 2) return false;
-      if (bond->IsInRing() == ring) pick[found++] = bond->GetNbr(x);
-      return true;
-    });
+    for (const XqBondBase& bond : XqBondsOf(*x)) {
+      if (found == 2) break;
+      if (bond.IsInRing() == ring) pick[found++] = bond.GetNbr(x);
+    }
   }
   return XqReflectSubstituents(mol, x, pick[0], pick[1]);
 }

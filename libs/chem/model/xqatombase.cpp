@@ -1,7 +1,7 @@
 // Default bodies of the atom interface, tetrahedral stereo included.
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -55,8 +55,8 @@ int ListParity(const std::vector<XqAtomBase*>& nbrs, XqAtomBase* const* ref, uns
 unsigned ReferenceOrder(const XqAtomBase& atom, XqAtomBase** ref) {
   unsigned n = 0;
   for (int pass = 0; pass < 2; ++pass) {
-    for (XqWalk<XqAtomBase> w(atom.GetAtoms()); w.Valid(); w.Next()) {
-      XqAtomBase* nbr = w.Get();
+    for (XqBondBase& bond : XqBondsOf(atom)) {
+      XqAtomBase* nbr = bond.GetNbr(&atom);
       if (!nbr) continue;
       const bool hydrogen = nbr->GetAtomicNum() == 1;
       if (hydrogen != (pass == 1)) continue;
@@ -110,17 +110,17 @@ unsigned XqAtomBase::GetTotalHydrogenCount() const {
 
 unsigned XqAtomBase::GetHeavyValence() const {
   unsigned sum = 0;
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next()) {
-    XqAtomBase* nbr = w.Get()->GetNbr(this);
-    if (nbr && !nbr->IsHydrogen()) sum += w.Get()->GetOrder();
+  for (XqBondBase& bond : XqBondsOf(*this)) {
+    XqAtomBase* nbr = bond.GetNbr(this);
+    if (nbr && !nbr->IsHydrogen()) sum += bond.GetOrder();
   }
   return sum;
 }
 
 unsigned XqAtomBase::GetHeavyDegree() const {
   unsigned n = 0;
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next()) {
-    XqAtomBase* nbr = w.Get()->GetNbr(this);
+  for (XqBondBase& bond : XqBondsOf(*this)) {
+    XqAtomBase* nbr = bond.GetNbr(this);
     if (nbr && !nbr->IsHydrogen()) ++n;
   }
   return n;
@@ -128,20 +128,22 @@ unsigned XqAtomBase::GetHeavyDegree() const {
 
 unsigned XqAtomBase::GetExplicitValence() const {
   unsigned sum = 0;
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next()) sum += w.Get()->GetOrder();
+  for (XqBondBase& bond : XqBondsOf(*this)) sum += bond.GetOrder();
   return sum;
 }
 
 unsigned XqAtomBase::GetExplicitHydrogenCount() const {
   unsigned n = 0;
-  for (XqWalk<XqAtomBase> w(GetAtoms()); w.Valid(); w.Next())
-    if (w.Get() && w.Get()->GetAtomicNum() == 1) ++n;
+  for (XqBondBase& bond : XqBondsOf(*this)) {
+    const XqAtomBase* nbr = bond.GetNbr(this);
+    if (nbr && nbr->GetAtomicNum() == 1) ++n;
+  }
   return n;
 }
 
 XqBondBase* XqAtomBase::GetBond(const XqAtomBase* nbr) const {
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next())
-    if (w.Get()->GetNbr(this) == nbr) return w.Get();
+  for (XqBondBase& bond : XqBondsOf(*this))
+    if (bond.GetNbr(this) == nbr) return &bond;
   return nullptr;
 }
 
@@ -152,8 +154,10 @@ bool XqAtomBase::IsPolar() const {
 }
 bool XqAtomBase::IsHydrogenOnPolarAtom() const {
   if (GetAtomicNum() != 1) return false;
-  for (XqWalk<XqAtomBase> w(GetAtoms()); w.Valid(); w.Next())
-    if (w.Get() && w.Get()->IsPolar()) return true;
+  for (XqBondBase& bond : XqBondsOf(*this)) {
+    const XqAtomBase* nbr = bond.GetNbr(this);
+    if (nbr && nbr->IsPolar()) return true;
+  }
   return false;
 }
 bool XqAtomBase::IsCarbon() const { return GetAtomicNum() == 6; }
@@ -168,21 +172,20 @@ bool XqAtomBase::IsSulfur() const { return GetAtomicNum() == 16; }
 bool XqAtomBase::IsPhosphorus() const { return GetAtomicNum() == 15; }
 
 bool XqAtomBase::IsConnected(const XqAtomBase* atom) const {
-  for (XqWalk<XqAtomBase> w(GetAtoms()); w.Valid(); w.Next())
-    if (w.Get() == atom) return true;
+  for (XqBondBase& bond : XqBondsOf(*this))
+    if (bond.GetNbr(this) == atom) return true;
   return false;
 }
 
 bool XqAtomBase::IsConjugated(bool countSulfurPhosphorus) const {
   if (IsAromatic()) return true;
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next()) {
-    XqBondBase* bond = w.Get();
-    if (bond->GetOrder() != 1) continue;
-    XqAtomBase* nbr = bond->GetNbr(this);
+  for (XqBondBase& bond : XqBondsOf(*this)) {
+    if (bond.GetOrder() != 1) continue;
+    XqAtomBase* nbr = bond.GetNbr(this);
     if (!nbr) continue;
-    for (XqWalk<XqBondBase> v(nbr->GetBonds()); v.Valid(); v.Next()) {
-      XqBondBase* next = v.Get();
-      if (next == bond) continue;
+    for (XqBondBase& nextBond : XqBondsOf(*nbr)) {
+      XqBondBase* next = &nextBond;
+      if (next == &bond) continue;
       if (!countSulfurPhosphorus) {
         XqAtomBase* far = next->GetNbr(nbr);
         if (far && (far->GetAtomicNum() == 16 || far->GetAtomicNum() == 15)) continue;

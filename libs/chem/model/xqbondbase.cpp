@@ -1,9 +1,9 @@
 // Default bodies of the bond interface, double-bond stereo included.
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqstereorefnbr.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -42,8 +42,8 @@ bool XqBondBase::HasStereoSpecified(unsigned kind) const {
 
 XqAtomBase* XqStereoReferenceNbr(const XqAtomBase* end, const XqAtomBase* farEnd) {
   XqAtomBase* first = nullptr;
-  for (XqWalk<XqAtomBase> w(end->GetAtoms()); w.Valid(); w.Next()) {
-    XqAtomBase* nbr = w.Get();
+  for (XqBondBase& bond : XqBondsOf(*end)) {
+    XqAtomBase* nbr = bond.GetNbr(end);
     if (!nbr || nbr == farEnd) continue;
     if (nbr->GetAtomicNum() != 1) return nbr;
     if (!first) first = nbr;

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmcmol.h"
+#include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqtransformlist.h"
+#include "xqcoordblock.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqcoordblock.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -126,12 +126,14 @@ void Conf::CopyCoordsFrom(const XqMolBase& source, bool sameParent) {
     return;
   }
   if (!m_rec.parent) return;
-  XqWalk<XqAtomBase> from(source.GetAtoms());
-  XqWalk<XqAtomBase> to(m_rec.parent->GetAtoms());
-  for (; from.Valid() && to.Valid(); from.Next(), to.Next()) {
+  // Atoms pair up by position in the two atom lists.
+  XqIterRange<XqAtomBase> to = XqAtomsOf(*m_rec.parent);
+  for (XqAtomBase& from : XqAtomsOf(source)) {
+    if (to.Empty()) break;
     float xyz[3];
-    source.GetCoords(from.Get(), xyz);
-    SetCoords(to.Get(), xyz);
+    source.GetCoords(&from, xyz);
+    SetCoords(&to.Front(), xyz);
+    to.PopFront();
   }
 }
 
@@ -155,10 +157,10 @@ bool Conf::Copy(const XqMolBase& mol) {
   if (Limit() != mol.GetAtomIndexLimit())
     XqSystem::XqGlobalErrorHandler.Fatal("Incompatible conformer size");
   Grow();
-  for (XqWalk<XqAtomBase> w(mol.GetAtoms()); w.Valid(); w.Next()) {
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
     float xyz[3];
-    mol.GetCoords(w.Get(), xyz);
-    SetCoords(w.Get(), xyz);
+    mol.GetCoords(&atom, xyz);
+    SetCoords(&atom, xyz);
   }
   m_rec.energy = static_cast<float>(mol.GetEnergy());
   m_rec.dimension = mol.GetDimension();
@@ -225,9 +227,9 @@ bool Conf::OrderAtomCoords(const unsigned* oldIndices) {
   float* block = new float[std::size_t(limit) * 3 + 3]();
   unsigned k = 0;
   if (m_rec.parent) {
-    for (XqWalk<XqAtomBase> w(m_rec.parent->GetAtoms()); w.Valid(); w.Next(), ++k) {
-      const unsigned idx = w.Get()->GetIndex();
-      const unsigned old = oldIndices[k];
+    for (XqAtomBase& atom : XqAtomsOf(*m_rec.parent)) {
+      const unsigned idx = atom.GetIndex();
+      const unsigned old = oldIndices[k++];
       if (idx < limit && old < m_rec.capacity)
         std::memcpy(block + std::size_t(idx) * 3, m_rec.coords + std::size_t(old) * 3,
                     3 * sizeof(float));

@@ -4,9 +4,9 @@
 
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsddata.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -77,10 +77,9 @@ XQ_MCT void XQ_MC::AdoptSingleConf(const XqMolBase& source) {
 }
 
 XQ_MCT void XQ_MC::CopyConfsFrom(const XqMCMolBase& source) {
-  for (XqWalk<XqConfBase> w(source.GetConfs()); w.Valid(); w.Next()) {
-    XqConfBase* s = w.Get();
-    XqConfBase* c = NewConf(*s);
-    if (s == source.GetActiveConf()) SetActiveConf(c);
+  for (XqConfBase& s : XqConfsOf(source)) {
+    XqConfBase* c = NewConf(s);
+    if (&s == source.GetActiveConf()) SetActiveConf(c);
   }
 }
 
@@ -459,7 +458,7 @@ XQ_MCT bool XQ_MC::IsDeleted(const XqAtomBase* atom) const { return atom->IsDele
 XQ_MCT bool XQ_MC::PurgeDeleted() {
   std::vector<unsigned> old;
   old.reserve(CountAtoms());
-  for (XqWalk<XqAtomBase> w(GetAtoms()); w.Valid(); w.Next()) old.push_back(w.Get()->GetIndex());
+  for (XqAtomBase& atom : XqAtomsOf(*this)) old.push_back(atom.GetIndex());
   if (!m_rec.PurgeDeleted()) return false;
   PurgeDeletedConfs();
   bool ok = true;

@@ -3,11 +3,11 @@
 
 #include "xqchem/xqminimol.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqminiiter.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqiterkinds.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -41,8 +41,8 @@ bool FitsIndexRoom(const XqMolBase& source, unsigned n, unsigned m) {
                                            XqMiniMol::MaxBondSlots);
     return false;
   }
-  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next())
-    if (w.Get()->GetExplicitDegree() > XqMiniMol::MaxAtomDegree) {
+  for (XqAtomBase& atom : XqAtomsOf(source))
+    if (atom.GetExplicitDegree() > XqMiniMol::MaxAtomDegree) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "XqMiniMol::Copy() exceeds the %u bonds of one atom of XqMiniMol!",
           XqMiniMol::MaxAtomDegree);
@@ -151,21 +151,22 @@ bool XqMiniMol::Copy(const XqMolBase& source) {
 
   m_atomList->reserve(n);
   unsigned i = 0;
-  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next(), ++i) {
+  for (XqAtomBase& src : XqAtomsOf(source)) {
     auto* atom = new XqMiniAtom();
-    atom->Copy(*w.Get());
+    atom->Copy(src);
     atom->m_owner = this;
     atom->m_index = static_cast<std::uint16_t>(i);
     atom->m_head = -1;
     atom->m_degree = 0;
     m_atomList->push_back(atom);
-    if (w.Get()->GetIndex() < atomLimit) atomMap[w.Get()->GetIndex()] = atom;
+    if (src.GetIndex() < atomLimit) atomMap[src.GetIndex()] = atom;
+    ++i;
   }
   if (m != 0) {
     m_bondList->reserve(m);
     i = 0;
-    for (XqWalk<XqBondBase> w(source.GetBonds()); w.Valid(); w.Next(), ++i) {
-      const XqBondBase* src = w.Get();
+    for (const XqBondBase& srcBond : XqBondsOf(source)) {
+      const XqBondBase* src = &srcBond;
       auto* bond = new XqMiniBond();
       bond->Copy(*src);
       const unsigned bi = src->GetBeginIndex();
@@ -175,6 +176,7 @@ bool XqMiniMol::Copy(const XqMolBase& source) {
       if (bi < atomLimit && atomMap[bi]) bond->SetBeginAtom(atomMap[bi]);
       if (ei < atomLimit && atomMap[ei]) bond->SetEndAtom(atomMap[ei]);
       if (src->GetIndex() < bondLimit) bondMap[src->GetIndex()] = bond;
+      ++i;
     }
   }
   m_flags = 0;
@@ -185,29 +187,35 @@ bool XqMiniMol::Copy(const XqMolBase& source) {
   auto mapAtom = [&](XqAtomBase* a) -> XqAtomBase* {
     return a && a->GetIndex() < atomLimit ? atomMap[a->GetIndex()] : nullptr;
   };
-  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next()) {
-    XqAtomBase* src = w.Get();
+  for (XqAtomBase& srcAtom : XqAtomsOf(source)) {
+    XqAtomBase* src = &srcAtom;
     if (!src->HasStereoSpecified(XqMolTag::AnyStereo)) continue;
     std::vector<XqAtomBase*> nbrs, mapped;
-    for (XqWalk<XqAtomBase> v(src->GetAtoms()); v.Valid(); v.Next()) {
-      nbrs.push_back(v.Get());
-      mapped.push_back(mapAtom(v.Get()));
+    for (XqBondBase& bond : XqBondsOf(*src)) {
+      XqAtomBase* nbr = bond.GetNbr(src);
+      nbrs.push_back(nbr);
+      mapped.push_back(mapAtom(nbr));
     }
     const unsigned value = src->GetStereo(nbrs, XqMolTag::AtomStereo);
     if (XqAtomBase* dst = mapAtom(src)) dst->SetStereo(mapped, XqMolTag::AtomStereo, value);
   }
-  for (XqWalk<XqBondBase> w(source.GetBonds()); w.Valid(); w.Next()) {
-    XqBondBase* src = w.Get();
+  for (XqBondBase& srcBond : XqBondsOf(source)) {
+    XqBondBase* src = &srcBond;
     if (!src->HasStereoSpecified(XqMolTag::AnyStereo)) continue;
     XqAtomBase* begin = src->GetBeginAtom();
     XqAtomBase* end = src->GetEndAtom();
     XqAtomBase* nb = nullptr;
     XqAtomBase* ne = nullptr;
     if (begin && end) {
-      for (XqWalk<XqAtomBase> v(begin->GetAtoms()); v.Valid() && !nb; v.Next())
-        if (v.Get() != end) nb = v.Get();
-      for (XqWalk<XqAtomBase> v(end->GetAtoms()); v.Valid() && !ne; v.Next())
-        if (v.Get() != begin) ne = v.Get();
+      // The first neighbour of each end other than the far end.
+      for (XqBondBase& bond : XqBondsOf(*begin)) {
+        if (nb) break;
+        if (XqAtomBase* nbr = bond.GetNbr(begin); nbr != end) nb = nbr;
+      }
+      for (XqBondBase& bond : XqBondsOf(*end)) {
+        if (ne) break;
+        if (XqAtomBase* nbr = bond.GetNbr(end); nbr != begin) ne = nbr;
+      }
     }
     if (!nb || !ne) {
       XqSystem::XqGlobalErrorHandler.Warning("failed to set bond stereochem in XqMiniMol");
@@ -424,19 +432,17 @@ unsigned XqMiniMol::GetBondIndexLimit() const {
 const char* XqMiniMol::GetTitle() const { return m_title.c_str(); }
 
 XqAtomBase* XqMiniMol::GetAtom(const XqAtomPred& pred) const {
-  XqWalk<XqAtomBase> w(GetAtoms(pred));
-  return w.Valid() ? w.Get() : nullptr;
+  return XqFirst(XqAtomsOf(*this, pred));
 }
 
 XqBondBase* XqMiniMol::GetBond(const XqAtomBase* a, const XqAtomBase* b) const {
-  for (XqWalk<XqBondBase> w(GetBonds()); w.Valid(); w.Next())
-    if (w.Get()->GetNbr(a) == b) return w.Get();
+  for (XqBondBase& bond : XqBondsOf(*this))
+    if (bond.GetNbr(a) == b) return &bond;
   return nullptr;
 }
 
 XqBondBase* XqMiniMol::GetBond(const XqBondPred& pred) const {
-  XqWalk<XqBondBase> w(GetBonds(pred));
-  return w.Valid() ? w.Get() : nullptr;
+  return XqFirst(XqBondsOf(*this, pred));
 }
 
 bool XqMiniMol::GetCoords(double*) const {

@@ -2,8 +2,8 @@
 #include "xqchem/xqmolbase.h"
 
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqtypeid.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -43,13 +43,11 @@ XqBondIterBase* XqMolBase::FilterBonds(const XqBondPred& pred) const {
 }
 
 XqAtomBase* XqMolBase::FirstAtom(const XqAtomPred& pred) const {
-  XqWalk<XqAtomBase> w(FilterAtoms(pred));
-  return w.Valid() ? w.Get() : nullptr;
+  return XqFirst(XqIterRange<XqAtomBase>(FilterAtoms(pred)));
 }
 
 XqBondBase* XqMolBase::FirstBond(const XqBondPred& pred) const {
-  XqWalk<XqBondBase> w(FilterBonds(pred));
-  return w.Valid() ? w.Get() : nullptr;
+  return XqFirst(XqIterRange<XqBondBase>(FilterBonds(pred)));
 }
 
 bool XqIsMetalAtomicNum(unsigned z) {

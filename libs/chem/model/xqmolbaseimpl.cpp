@@ -6,9 +6,9 @@
 
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolpred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqscratcharray.h"
 #include "xqcoordblock.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -172,11 +172,11 @@ bool XqMolBaseImpl::DeleteAtom(XqAtomBase* atom) {
   XqBondBase* local[16];
   std::vector<XqBondBase*> many;
   unsigned n = 0;
-  for (XqWalk<XqBondBase> w(atom->GetBonds()); w.Valid(); w.Next()) {
-    if (n < 16) local[n] = w.Get();
+  for (XqBondBase& bond : XqBondsOf(*atom)) {
+    if (n < 16) local[n] = &bond;
     else {
       if (n == 16) many.assign(local, local + 16);
-      many.push_back(w.Get());
+      many.push_back(&bond);
     }
     ++n;
   }
@@ -345,8 +345,8 @@ bool XqMolBaseImpl::CopyGraph(const XqMolBase& source, bool withCoords) {
   bonds.reserve(source.CountBonds());
 
   XqScratchArray<XqAtomBase*> newAtom(srcAtomLimit);
-  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next()) {
-    XqAtomBase* src = w.Get();
+  for (XqAtomBase& atom : XqAtomsOf(source)) {
+    XqAtomBase* src = &atom;
     XqAtomBase* a = owner->NewAtom(src->GetAtomicNum());
     a->Copy(*src);
     if (src->GetIndex() < srcAtomLimit) newAtom[src->GetIndex()] = a;
@@ -365,19 +365,19 @@ bool XqMolBaseImpl::CopyGraph(const XqMolBase& source, bool withCoords) {
   }
 
   XqScratchArray<XqBondBase*> newBond(srcBondLimit);
-  for (XqWalk<XqBondBase> w(source.GetBonds()); w.Valid(); w.Next()) {
-    XqBondBase* src = w.Get();
+  for (XqBondBase& bond : XqBondsOf(source)) {
+    XqBondBase* src = &bond;
     XqBondBase* b = owner->NewBond(nullptr, nullptr, 0);
     b->Copy(*src);
     if (src->GetIndex() < srcBondLimit) newBond[src->GetIndex()] = b;
   }
 
-  for (XqWalk<XqAtomBase> w(source.GetAtoms()); w.Valid(); w.Next()) {
-    XqAtomBase* src = w.Get();
+  for (XqAtomBase& atom : XqAtomsOf(source)) {
+    XqAtomBase* src = &atom;
     XqAtomBase* a = src->GetIndex() < srcAtomLimit ? newAtom[src->GetIndex()] : nullptr;
     if (!a) continue;
-    for (XqWalk<XqBondBase> v(src->GetBonds()); v.Valid(); v.Next()) {
-      XqBondBase* e = v.Get();
+    for (XqBondBase& bond : XqBondsOf(*src)) {
+      XqBondBase* e = &bond;
       XqBondBase* b = e->GetIndex() < srcBondLimit ? newBond[e->GetIndex()] : nullptr;
       if (!b) continue;
       if (!b->GetBeginAtom() && e->GetBeginAtom() == src) b->SetBeginAtom(a);

@@ -1,8 +1,8 @@
 // Rotor test, polar bond classification, neighbour map and counting helpers.
 #include "xqchem/xqmolpred.h"
 
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
-#include "xqwalk.h"
 
 namespace XqChem {
 
@@ -10,8 +10,8 @@ namespace {
 
 bool RotorEnd(const XqAtomBase* atom, bool countHydrogens) {
   unsigned count = 0;
-  for (XqWalk<XqBondBase> w(atom->GetBonds()); w.Valid(); w.Next()) {
-    const XqBondBase* bond = w.Get();
+  for (const XqBondBase& b : XqBondsOf(*atom)) {
+    const XqBondBase* bond = &b;
     if (bond->GetOrder() == 3) return false;
     if (countHydrogens) {
       ++count;
@@ -100,13 +100,13 @@ bool XqHasFragmentNumber::operator()(const XqAtomBase& atom) const {
 
 unsigned XqCount(const XqMolBase& mol, const XqSystem::XqUnaryPredicate<XqAtomBase>& pred) {
   unsigned n = 0;
-  for (XqWalk<XqAtomBase> w(mol.GetAtoms(pred)); w.Valid(); w.Next()) ++n;
+  for ([[maybe_unused]] XqAtomBase& atom : XqAtomsOf(mol, pred)) ++n;
   return n;
 }
 
 unsigned XqCount(const XqMolBase& mol, const XqSystem::XqUnaryPredicate<XqBondBase>& pred) {
   unsigned n = 0;
-  for (XqWalk<XqBondBase> w(mol.GetBonds(pred)); w.Valid(); w.Next()) ++n;
+  for ([[maybe_unused]] XqBondBase& bond : XqBondsOf(mol, pred)) ++n;
   return n;
 }
 

@@ -118,7 +118,7 @@ class AromaticSearch {
 
  private:
   struct Frame {
-    std::unique_ptr<XqBondIterBase> bonds;
+    XqIterRange<XqBondBase> bonds;  // the bonds still to try
     XqAtomBase* atom;
     XqBondBase* came;
   };
@@ -130,15 +130,15 @@ class AromaticSearch {
     for (XqAtomBase& root : XqAtomsOf(m_mol)) {
       if (!root.IsInRing() || m_states[root.GetIndex()] != Unvisited) continue;
       m_states[root.GetIndex()] = Visited;
-      frames.push_back(Frame{std::unique_ptr<XqBondIterBase>(root.GetBonds()), &root, nullptr});
+      frames.push_back(Frame{XqBondsOf(root), &root, nullptr});
       while (!frames.empty()) {
         Frame& f = frames.back();
-        if (!f.bonds->IsValid()) {
+        if (f.bonds.Empty()) {
           frames.pop_back();
           continue;
         }
-        XqBondBase& b = f.bonds->Current();
-        f.bonds->Increment();
+        XqBondBase& b = f.bonds.Front();
+        f.bonds.PopFront();
         if (&b == f.came || !b.IsInRing()) continue;
         XqAtomBase* atom = f.atom;
         XqAtomBase* nbr = b.GetNbr(atom);
@@ -149,7 +149,7 @@ class AromaticSearch {
             ns = Start;
         } else if (ns == Unvisited) {
           ns = Visited;
-          frames.push_back(Frame{std::unique_ptr<XqBondIterBase>(nbr->GetBonds()), nbr, &b});
+          frames.push_back(Frame{XqBondsOf(*nbr), nbr, &b});
         }
       }
     }

@@ -62,10 +62,7 @@ bool XqAddExplicitHydrogens(XqMCMolBase& mol, bool polarOnly, bool setCoords) {
   for (XqAtomBase& a : XqAtomsOf(mol))
     if (a.GetImplicitHCount() != 0 && (!polarOnly || a.IsPolar())) targets.push_back(&a);
   std::vector<XqConfBase*> confs;
-  {
-    std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(mol.GetConfs());
-    for (; it->IsValid(); it->Increment()) confs.push_back(it->CurrentPtr());
-  }
+  for (XqConfBase& conf : XqConfsOf(mol)) confs.push_back(&conf);
   for (XqAtomBase* a : targets) {
     unsigned n = a->GetImplicitHCount();
     for (unsigned i = 0; i < n; ++i) {

@@ -12,7 +12,7 @@ namespace XqChem {
 namespace {
 
 struct Frame {
-  std::unique_ptr<XqBondIterBase> bonds;
+  XqIterRange<XqBondBase> bonds;  // the bonds still to try
   unsigned parentLow;  // the parent's low value, saved while this frame runs
   XqAtomBase* atom;
   XqBondBase* entered;
@@ -138,12 +138,12 @@ void XqPerceiveRings(XqMolBase& mol) {
     num[root.GetIndex()] = 1;
     unsigned d = 2;
     unsigned low = d;
-    frames.push_back(Frame{std::unique_ptr<XqBondIterBase>(root.GetBonds()), 0, &root, nullptr});
+    frames.push_back(Frame{XqBondsOf(root), 0, &root, nullptr});
     while (!frames.empty()) {
       Frame& f = frames.back();
-      if (f.bonds->IsValid()) {
-        XqBondBase& b = f.bonds->Current();
-        f.bonds->Increment();
+      if (!f.bonds.Empty()) {
+        XqBondBase& b = f.bonds.Front();
+        f.bonds.PopFront();
         if (&b == f.entered) continue;
         XqAtomBase* nbr = b.GetNbr(f.atom);
         if (!nbr) continue;
@@ -153,8 +153,7 @@ void XqPerceiveRings(XqMolBase& mol) {
           unsigned saved = low;
           ++d;
           low = d;
-          frames.push_back(
-              Frame{std::unique_ptr<XqBondIterBase>(nbr->GetBonds()), saved, nbr, &b});
+          frames.push_back(Frame{XqBondsOf(*nbr), saved, nbr, &b});
         } else if (n < d) {
           b.SetInRing(true);
           if (n < low) low = n;

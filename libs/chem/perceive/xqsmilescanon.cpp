@@ -17,7 +17,7 @@ int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
   int n = 0;
   for (const XqBondBase& b : XqBondsOf(atom)) {
     int o = Bond(&b).walkOrigin;
-    if (o == -1 || o == -3) ++n;
+    if (o == XqSmilesWalkOrigin::Untouched || o == XqSmilesWalkOrigin::Attachment) ++n;
   }
   return n;
 }
@@ -231,7 +231,7 @@ unsigned NeighbourPairs(XqSmilesWriterState& st, const XqAtomBase* a, NbrPair* o
   for (const XqSmilesWriterState::Link* l = st.LinksBegin(a); l != st.LinksEnd(a); ++l) {
     const XqBondBase& b = *l->bond;
     int o = st.Bond(&b).walkOrigin;
-    if (o != -1 && o != -3) continue;
+    if (o != XqSmilesWalkOrigin::Untouched && o != XqSmilesWalkOrigin::Attachment) continue;
     NbrPair pair{st.Atom(l->nbr).classIndex,
                  ByAromaticity ? (b.IsAromatic() ? 3 : 2) : XqSmilesBondValue(b)};
     if (n < 16) out[n] = pair;

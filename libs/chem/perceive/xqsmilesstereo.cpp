@@ -107,13 +107,13 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
   auto choose = [this](const XqAtomBase* x, const XqBondBase* dbl) -> const XqBondBase* {
     const XqBondBase* best = nullptr;
     for (const XqBondBase& b : XqBondsOf(*x)) {
-      if (&b == dbl || Bond(&b).direction == -1) continue;
+      if (&b == dbl || Bond(&b).direction == XqSmilesDirection::None) continue;
       if (!best || Atom(b.GetNbr(x)).classIndex > Atom(best->GetNbr(x)).classIndex) best = &b;
     }
     return best;
   };
   auto opposite = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* x) {
-    int v = DirectionSeenFrom(*d, x) == 1 ? 2 : 1;
+    int v = XqSmilesOtherDirection(DirectionSeenFrom(*d, x));
     for (const XqBondBase& b : XqBondsOf(*x))
       if (&b != dbl && &b != d && TakesDirection(b)) SetDirectionSeenFrom(b, x, v);
   };
@@ -127,7 +127,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
       pair[0] = s;
       pair[1] = q.GetNbr(y);
       int w = v;
-      if (dbl->GetStereo(pair, 64) == 4) w = w == 1 ? 2 : 1;
+      if (dbl->GetStereo(pair, 64) == 4) w = XqSmilesOtherDirection(w);
       SetDirectionSeenFrom(q, y, w);
     }
   };
@@ -141,13 +141,13 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     }
     if (!s1) return nullptr;
     if (s1 == s2) {
-      SetDirectionSeenFrom(*s1, x, 1);
+      SetDirectionSeenFrom(*s1, x, XqSmilesDirection::Backslash);
       return s1;
     }
     const XqBondBase* first = Bond(s1).walkNumber < Bond(s2).walkNumber ? s1 : s2;
     const XqBondBase* other = first == s1 ? s2 : s1;
-    SetDirectionSeenFrom(*first, x, 1);
-    SetDirectionSeenFrom(*other, x, 2);
+    SetDirectionSeenFrom(*first, x, XqSmilesDirection::Backslash);
+    SetDirectionSeenFrom(*other, x, XqSmilesDirection::Slash);
     return first;
   };
 
@@ -178,7 +178,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
   auto leave = [&](bool ok) {
     const XqBondBase* via = stack.back().via;
     stack.pop_back();
-    if (!ok && via) Bond(via).direction = -1;
+    if (!ok && via) Bond(via).direction = XqSmilesDirection::None;
     result = ok;
   };
   enter(origin, nullptr);

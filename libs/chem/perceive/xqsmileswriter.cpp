@@ -24,11 +24,13 @@ int XqSmilesBondValue(const XqBondBase& bond) {
 XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFlags)
     : molecule(&mol),
       atoms(mol.GetAtomIndexLimit(), XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-      bonds(mol.GetBondIndexLimit(), XqSmilesBondRecord{-1, -1, -1}),
+      bonds(mol.GetBondIndexLimit(),
+            XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
+                               XqSmilesDirection::None}),
       atomLimit(mol.GetAtomIndexLimit()),
       bondLimit(mol.GetBondIndexLimit()),
       flags(writeFlags) {
-  std::fill(std::begin(ringDigits), std::end(ringDigits), -1);
+  std::fill(std::begin(ringDigits), std::end(ringDigits), XqSmilesFreeDigit);
   order.reserve(mol.CountAtoms());
 }
 
@@ -73,7 +75,7 @@ void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bon
     rec.state = FoldedHydrogen;
     XqSmilesAtomRecord& nr = Atom(n);
     nr.hydrogenCount = static_cast<std::uint8_t>(nr.hydrogenCount + 1);
-    Bond(bond).walkOrigin = -2;
+    Bond(bond).walkOrigin = XqSmilesWalkOrigin::FoldedHydrogen;
   }
 }
 
@@ -89,7 +91,7 @@ void XqSmilesWriterState::MarkAttachmentPoints() {
     XqBondBase* bond = XqFirstBond(a);
     if (IsAttachmentDummy(*bond->GetNbr(&a))) continue;
     Atom(&a).state = HiddenAttachment;
-    Bond(bond).walkOrigin = -3;
+    Bond(bond).walkOrigin = XqSmilesWalkOrigin::Attachment;
   }
 }
 
@@ -157,7 +159,7 @@ void XqSmilesWriterState::NumberWalk(const XqAtomBase* atom) {
     const XqBondBase* best = nullptr;
     unsigned candidates = 0;
     for (const XqBondBase& b : XqBondsOf(*a)) {
-      if (Bond(&b).walkOrigin != -1) continue;
+      if (Bond(&b).walkOrigin != XqSmilesWalkOrigin::Untouched) continue;
       ++candidates;
       if (!best || PreferBond(&b, best, a)) best = &b;
     }
@@ -197,7 +199,7 @@ int XqSmilesWriterState::AllocateRingDigit(int bondIndex) {
     d = ++digitCounter;
   } else {
     for (int i = 1; i < 100; ++i) {
-      if (ringDigits[i] == -1) {
+      if (ringDigits[i] == XqSmilesFreeDigit) {
         d = i;
         break;
       }
@@ -347,22 +349,22 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int
 
 int XqSmilesWriterState::DirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from) const {
   int d = bonds[bond.GetIndex()].direction;
-  if (d == -1 || bond.GetBeginAtom() == from) return d;
-  return d == 1 ? 2 : 1;
+  if (d == XqSmilesDirection::None || bond.GetBeginAtom() == from) return d;
+  return XqSmilesOtherDirection(d);
 }
 
 void XqSmilesWriterState::SetDirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from,
                                                int value) {
-  if (bond.GetBeginAtom() != from) value = value == 1 ? 2 : 1;
+  if (bond.GetBeginAtom() != from) value = XqSmilesOtherDirection(value);
   Bond(&bond).direction = value;
 }
 
 void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction) {
-  if (direction == 1) {
+  if (direction == XqSmilesDirection::Backslash) {
     text.push_back('\\');
     return;
   }
-  if (direction == 2) {
+  if (direction == XqSmilesDirection::Slash) {
     text.push_back('/');
     return;
   }
@@ -416,7 +418,7 @@ void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBas
       unsigned pickMap = 0;
       for (std::size_t k = base; k < end; ++k) {
         const XqBondBase* b = m_bondStack[k];
-        if (Bond(b).walkOrigin != -3) continue;
+        if (Bond(b).walkOrigin != XqSmilesWalkOrigin::Attachment) continue;
         unsigned m = b->GetNbr(a)->GetMapIndex();
         if (m > lastMap && (!pick || m < pickMap)) {
           pick = b;
@@ -460,7 +462,7 @@ void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBas
         int bi = static_cast<int>(pick->GetIndex());
         if (pass == 0) {
           int d = FindRingDigit(bi);
-          ringDigits[d] = -1;
+          ringDigits[d] = XqSmilesFreeDigit;
           AppendDigit(text, d);
         } else {
           WriteBondSymbol(*pick, DirectionSeenFrom(*pick, a));
@@ -573,14 +575,20 @@ std::string XqSmilesOf(const XqMolBase& mol, unsigned flags) {
   return out;
 }
 
-void XqWriteCanonicalSmiles(std::string& out, const XqMolBase& mol) { XqSmilesOf(out, mol, 0x64); }
-std::string XqWriteCanonicalSmiles(const XqMolBase& mol) { return XqSmilesOf(mol, 0x64); }
-void XqWriteCanonicalIsomericSmiles(std::string& out, const XqMolBase& mol) {
-  XqSmilesOf(out, mol, 0x7d);
+void XqWriteCanonicalSmiles(std::string& out, const XqMolBase& mol) {
+  XqSmilesOf(out, mol, F::CanonicalMapped);
 }
-std::string XqWriteCanonicalIsomericSmiles(const XqMolBase& mol) { return XqSmilesOf(mol, 0x7d); }
+std::string XqWriteCanonicalSmiles(const XqMolBase& mol) {
+  return XqSmilesOf(mol, F::CanonicalMapped);
+}
+void XqWriteCanonicalIsomericSmiles(std::string& out, const XqMolBase& mol) {
+  XqSmilesOf(out, mol, F::CanonicalIsomericMapped);
+}
+std::string XqWriteCanonicalIsomericSmiles(const XqMolBase& mol) {
+  return XqSmilesOf(mol, F::CanonicalIsomericMapped);
+}
 void XqWriteSmilesWithWalk(std::string& out, const XqMolBase& mol, XqSmilesWalkPair* walk) {
-  XqSmilesOf(out, mol, 0x24, walk);
+  XqSmilesOf(out, mol, F::Mapped, walk);
 }
 
 bool XqSameCanonicalSmiles(const XqMolBase& a, const XqMolBase& b) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "xqchem/xqexprflags.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmolbase.h"
 #include "xqchem/xqstereorefnbr.h"
 
@@ -35,11 +36,11 @@ struct NbrCounts {
 
 NbrCounts CountNbrs(const XqAtomBase& atom) {
   NbrCounts c;
-  for (XqSystem::XqIter<XqAtomBase> n(atom.GetAtoms()); n; ++n) {
-    if (n->IsCarbon()) ++c.carbons;
-    if (n->IsOxygen()) {
-      if (n->GetDegree() == 1) ++c.terminalO;
-      if (n->GetHeavyDegree() == 1) ++c.heavyTerminalO;
+  for (XqAtomBase& n : XqNbrsOf(atom)) {
+    if (n.IsCarbon()) ++c.carbons;
+    if (n.IsOxygen()) {
+      if (n.GetDegree() == 1) ++c.terminalO;
+      if (n.GetHeavyDegree() == 1) ++c.heavyTerminalO;
     }
   }
   return c;
@@ -124,7 +125,7 @@ XqExprBase* AtomExpr(const XqAtomBase& atom, unsigned flags) {
   if (flags & F::StringType) e = Join(e, new XqStringTypeExpr(atom.GetType() ? atom.GetType() : ""));
   if ((flags & F::Chiral) && atom.HasStereoSpecified(XqMolTag::AtomStereo)) {
     std::vector<XqAtomBase*> nbrs;
-    for (XqSystem::XqIter<XqAtomBase> n(atom.GetAtoms()); n; ++n) nbrs.push_back(n.operator->());
+    for (XqAtomBase& n : XqNbrsOf(atom)) nbrs.push_back(&n);
     if (const unsigned v = atom.GetStereo(nbrs, XqMolTag::AtomStereo))
       e = Join(e, new XqStereoExpr(static_cast<int>(v)));
   }
@@ -165,14 +166,14 @@ XqExprBase* BondExpr(const XqBondBase& bond, unsigned flags) {
 }  // namespace
 
 bool XqQMolBase::BuildExpressions(unsigned atomFlags, unsigned bondFlags) {
-  for (XqSystem::XqIter<XqQAtomBase> a(GetQAtoms()); a; ++a) {
-    XqExprBase* e = AtomExpr(*a, atomFlags);
-    a->SetExpr(e);
+  for (XqQAtomBase& a : XqRangeOf(GetQAtoms())) {
+    XqExprBase* e = AtomExpr(a, atomFlags);
+    a.SetExpr(e);
     delete e;
   }
-  for (XqSystem::XqIter<XqQBondBase> b(GetQBonds()); b; ++b) {
-    XqExprBase* e = BondExpr(*b, bondFlags);
-    b->SetExpr(e);
+  for (XqQBondBase& b : XqRangeOf(GetQBonds())) {
+    XqExprBase* e = BondExpr(b, bondFlags);
+    b.SetExpr(e);
     delete e;
   }
   return true;

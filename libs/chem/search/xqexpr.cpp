@@ -1,6 +1,7 @@
 // Three-valued logic and the evaluation of the expression nodes.
 #include "xqchem/xqexpr.h"
 
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsubsearch.h"
 #include "xqsystem/xqerror.h"
@@ -143,8 +144,8 @@ const XqTriState* XqSizeExpr::IsEquivalent(const XqAtomBase* atom) const {
 const XqTriState* XqRingBondCountExpr::IsEquivalent(const XqBondBase*) const { return No(); }
 const XqTriState* XqRingBondCountExpr::IsEquivalent(const XqAtomBase* atom) const {
   int n = 0;
-  for (XqSystem::XqIter<XqBondBase> b(atom->GetBonds()); b; ++b)
-    if (b->IsInRing()) ++n;
+  for (XqBondBase& b : XqBondsOf(*atom))
+    if (b.IsInRing()) ++n;
   return XqTriOf(n == m_value);
 }
 

@@ -1,6 +1,7 @@
 // Implied properties of query expressions.
 #include "xqchem/xqexpranalysis.h"
 
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmolbase.h"
 
 namespace XqChem {
@@ -140,21 +141,21 @@ bool XqExprIsDefaultEdge(const XqExprBase* expr) {
 }
 
 bool XqSetImpliedProperties(XqQMolBase& query) {
-  for (XqSystem::XqIter<XqQAtomBase> a(query.GetQAtoms()); a; ++a) {
-    const XqExprBase* e = a->GetExpr();
+  for (XqQAtomBase& a : XqRangeOf(query.GetQAtoms())) {
+    const XqExprBase* e = a.GetExpr();
     int z = 0, q = 0, h = 0;
     bool arom = false;
-    if (XqImpliedAtomicNum(e, &z)->IsTrue()) a->SetAtomicNum(static_cast<unsigned>(z));
-    if (XqImpliedAromaticity(e, &arom)->IsTrue()) a->SetAromatic(arom);
-    if (XqImpliedFormalCharge(e, &q)->IsTrue()) a->SetFormalCharge(q);
-    if (XqImpliedImplicitHCount(e, &h)->IsTrue()) a->SetImplicitHCount(static_cast<unsigned>(h));
+    if (XqImpliedAtomicNum(e, &z)->IsTrue()) a.SetAtomicNum(static_cast<unsigned>(z));
+    if (XqImpliedAromaticity(e, &arom)->IsTrue()) a.SetAromatic(arom);
+    if (XqImpliedFormalCharge(e, &q)->IsTrue()) a.SetFormalCharge(q);
+    if (XqImpliedImplicitHCount(e, &h)->IsTrue()) a.SetImplicitHCount(static_cast<unsigned>(h));
   }
-  for (XqSystem::XqIter<XqQBondBase> b(query.GetQBonds()); b; ++b) {
-    const XqExprBase* e = b->GetExpr();
+  for (XqQBondBase& b : XqRangeOf(query.GetQBonds())) {
+    const XqExprBase* e = b.GetExpr();
     int order = 0;
     bool arom = false;
-    if (XqImpliedBondOrder(e, &order)->IsTrue()) b->SetOrder(static_cast<unsigned>(order));
-    if (XqImpliedAromaticity(e, &arom)->IsTrue()) b->SetAromatic(arom);
+    if (XqImpliedBondOrder(e, &order)->IsTrue()) b.SetOrder(static_cast<unsigned>(order));
+    if (XqImpliedAromaticity(e, &arom)->IsTrue()) b.SetAromatic(arom);
   }
   return true;
 }

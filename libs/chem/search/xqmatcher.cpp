@@ -2,9 +2,10 @@
 // plan, with stereo, terminal-atom, uniqueness and component-group checks.
 #include <vector>
 
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -167,8 +168,7 @@ unsigned Matcher::Neighbours(const XqAtomBase* atom, unsigned* count) {
   const unsigned i = atom->GetIndex();
   if (m_adjStart[i] == 0) {
     m_adjStart[i] = static_cast<unsigned>(m_adj.size()) + 1;
-    for (XqSystem::XqIter<XqBondBase> b(atom->GetBonds()); b; ++b)
-      m_adj.push_back({b.operator->(), b->GetNbr(atom)});
+    for (XqBondBase& b : XqBondsOf(*atom)) m_adj.push_back({&b, b.GetNbr(atom)});
     m_adjCount[i] = static_cast<unsigned>(m_adj.size()) + 1 - m_adjStart[i];
   }
   *count = m_adjCount[i];
@@ -189,8 +189,8 @@ bool Matcher::ClosureStep(const XqMatchStep* s) {
 }
 
 bool Matcher::SeedStep(const XqMatchStep* s) {
-  for (XqSystem::XqIter<XqAtomBase> it(m_target.GetAtoms()); it; ++it) {
-    const XqAtomBase* n = it.operator->();
+  for (XqAtomBase& it : XqAtomsOf(m_target)) {
+    const XqAtomBase* n = &it;
     if (m_used[n->GetIndex()] || !Passes(s->atomExpr, n)) continue;
     if (s->pinnedAtom && s->pinnedAtom != n) continue;
     if (!m_s.groups.empty() && !ComponentTest(s->a, n)) continue;
@@ -256,9 +256,9 @@ bool XqRunAtomMatch(const XqSubSearchImpl& s, const XqAtomBase* atom) {
   if (!target) return false;
   Matcher m(s, *target, AnyMatch, nullptr);
   XqAtomBase* patternAtom = nullptr;
-  for (XqSystem::XqIter<XqAtomBase> a(s.pattern.GetAtoms()); a; ++a)
-    if (a->GetIndex() == first->a) {
-      patternAtom = a.operator->();
+  for (XqAtomBase& a : XqAtomsOf(s.pattern))
+    if (a.GetIndex() == first->a) {
+      patternAtom = &a;
       break;
     }
   if (!patternAtom) return false;

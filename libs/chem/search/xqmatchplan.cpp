@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "xqchem/xqexpranalysis.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqsort.h"
 
 namespace XqChem {
@@ -70,29 +71,29 @@ struct Numbering {
   }
 
   void DeferHydrogens() {
-    for (XqSystem::XqIter<XqAtomBase> a(p.GetAtoms()); a; ++a) {
+    for (XqAtomBase& a : XqAtomsOf(p)) {
       int z = 0, nz = 0;
-      if (!ImpliesElement(XqExprOf(a.operator->()), &z) || z != 1) continue;
-      if (a->GetDegree() != 1) continue;
-      XqSystem::XqIter<XqBondBase> first(a->GetBonds());
+      if (!ImpliesElement(XqExprOf(&a), &z) || z != 1) continue;
+      if (a.GetDegree() != 1) continue;
+      XqBondBase* first = XqFirst(XqBondsOf(a));
       if (!first) continue;
-      XqAtomBase* nbr = first->GetNbr(a.operator->());
+      XqAtomBase* nbr = first->GetNbr(&a);
       if (!nbr || !ImpliesElement(XqExprOf(nbr), &nz) || nz == 1) continue;
-      deferred.push_back(a.operator->());
-      atomSeen[a->GetIndex()] = 1;
+      deferred.push_back(&a);
+      atomSeen[a.GetIndex()] = 1;
       bondSeen[first->GetIndex()] = 1;
     }
   }
 
   XqAtomBase* ChooseSeed() {
     XqAtomBase* seed = nullptr;
-    for (XqSystem::XqIter<XqAtomBase> a(p.GetAtoms()); a; ++a) {
-      if (atomSeen[a->GetIndex()]) continue;
+    for (XqAtomBase& a : XqAtomsOf(p)) {
+      if (atomSeen[a.GetIndex()]) continue;
       if (!seed) {
-        seed = a.operator->();
+        seed = &a;
         if (!selective) break;
-      } else if (XqMoreSelective(a.operator->(), seed)) {
-        seed = a.operator->();
+      } else if (XqMoreSelective(&a, seed)) {
+        seed = &a;
       }
     }
     return seed;
@@ -110,13 +111,13 @@ struct Numbering {
       pairs.clear();
       next.clear();
       for (XqAtomBase* atom : current) {
-        for (XqSystem::XqIter<XqBondBase> b(atom->GetBonds()); b; ++b) {
-          XqAtomBase* other = b->GetNbr(atom);
-          if (!other || bondSeen[b->GetIndex()] || atomSeen[other->GetIndex()]) continue;
-          pairs.emplace_back(other, b.operator->());
+        for (XqBondBase& b : XqBondsOf(*atom)) {
+          XqAtomBase* other = b.GetNbr(atom);
+          if (!other || bondSeen[b.GetIndex()] || atomSeen[other->GetIndex()]) continue;
+          pairs.emplace_back(other, &b);
           next.push_back(other);
           atomSeen[other->GetIndex()] = 1;
-          bondSeen[b->GetIndex()] = 1;
+          bondSeen[b.GetIndex()] = 1;
         }
       }
       if (pairs.size() >= 2)
@@ -128,13 +129,13 @@ struct Numbering {
         NumberBond(*bond, counter);
         ++counter;
       }
-      for (XqSystem::XqIter<XqBondBase> b(p.GetBonds()); b; ++b) {
-        if (bondSeen[b->GetIndex()]) continue;
-        const XqAtomBase* x = b->GetBeginAtom();
-        const XqAtomBase* y = b->GetEndAtom();
+      for (XqBondBase& b : XqBondsOf(p)) {
+        if (bondSeen[b.GetIndex()]) continue;
+        const XqAtomBase* x = b.GetBeginAtom();
+        const XqAtomBase* y = b.GetEndAtom();
         if (!x || !y || !atomSeen[x->GetIndex()] || !atomSeen[y->GetIndex()]) continue;
-        NumberBond(*b, counter++);
-        bondSeen[b->GetIndex()] = 1;
+        NumberBond(b, counter++);
+        bondSeen[b.GetIndex()] = 1;
       }
       current.swap(next);
     }
@@ -145,14 +146,14 @@ struct Numbering {
   }
 
   void StereoHydrogens() {
-    for (XqSystem::XqIter<XqAtomBase> a(p.GetAtoms()); a; ++a) {
-      if (!XqExprHasStereo(XqExprOf(a.operator->()))) continue;
-      for (XqSystem::XqIter<XqBondBase> b(a->GetBonds()); b; ++b) {
-        XqAtomBase* h = b->GetNbr(a.operator->());
+    for (XqAtomBase& a : XqAtomsOf(p)) {
+      if (!XqExprHasStereo(XqExprOf(&a))) continue;
+      for (XqBondBase& b : XqBondsOf(a)) {
+        XqAtomBase* h = b.GetNbr(&a);
         auto it = std::find(deferred.begin(), deferred.end(), h);
         if (!h || it == deferred.end()) continue;
         SetPlanNumber(*h, counter);
-        NumberBond(*b, counter);
+        NumberBond(b, counter);
         ++counter;
         deferred.erase(it);
       }
@@ -162,7 +163,7 @@ struct Numbering {
   void RemainingHydrogens() {
     for (XqAtomBase* h : deferred) {
       SetPlanNumber(*h, counter);
-      XqSystem::XqIter<XqBondBase> first(h->GetBonds());
+      XqBondBase* first = XqFirst(XqBondsOf(*h));
       if (first && !bondNumbered[first->GetIndex()]) NumberBond(*first, counter);
       ++counter;
     }
@@ -220,8 +221,8 @@ XqMatchStep* XqBuildSteps(const XqQMolBase& pattern) {
   std::vector<char> bondPlaced(pattern.GetBondIndexLimit(), 0);
   std::vector<XqAtomBase*> atoms;
   std::vector<XqBondBase*> bonds;
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a) atoms.push_back(a.operator->());
-  for (XqSystem::XqIter<XqBondBase> b(pattern.GetBonds()); b; ++b) bonds.push_back(b.operator->());
+  for (XqAtomBase& a : XqAtomsOf(pattern)) atoms.push_back(&a);
+  for (XqBondBase& b : XqBondsOf(pattern)) bonds.push_back(&b);
   // Plan numbers read once, by index.
   std::vector<int> atomNumber(pattern.GetAtomIndexLimit(), 0);
   std::vector<int> bondNumber(pattern.GetBondIndexLimit(), 0);

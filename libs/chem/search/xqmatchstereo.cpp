@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "xqchem/xqgeometry.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqstereorefnbr.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 
 namespace XqChem {
 
@@ -62,8 +63,8 @@ struct AtomStereo {
     if (!t->HasStereoSpecified(XqMolTag::AtomStereo)) return &Tri::False;
     std::vector<XqAtomBase*> list;
     bool missing = false, flip = false;
-    for (XqSystem::XqIter<XqAtomBase> n(q->GetAtoms()); n; ++n) {
-      if (const XqAtomBase* placed = Placed(atomMap, n.operator->())) {
+    for (XqAtomBase& n : XqNbrsOf(*q)) {
+      if (const XqAtomBase* placed = Placed(atomMap, &n)) {
         list.push_back(const_cast<XqAtomBase*>(placed));
       } else {
         missing = true;
@@ -72,9 +73,9 @@ struct AtomStereo {
     }
     if (missing && list.size() < 3) return &Tri::True;
     if (list.size() == 2) {
-      for (XqSystem::XqIter<XqAtomBase> n(t->GetAtoms()); n; ++n)
-        if (n->IsHydrogen() && !Contains(list, n.operator->())) {
-          list.insert(list.begin() + 1, n.operator->());
+      for (XqAtomBase& n : XqNbrsOf(*t))
+        if (n.IsHydrogen() && !Contains(list, &n)) {
+          list.insert(list.begin() + 1, &n);
           break;
         }
     }
@@ -82,9 +83,9 @@ struct AtomStereo {
     // Three of four neighbours: the remaining one stands last, the position
     // the flip flag above assumes for an unplaced neighbour.
     if (list.size() == 3 && t->GetExplicitDegree() == 4) {
-      for (XqSystem::XqIter<XqAtomBase> n(t->GetAtoms()); n; ++n)
-        if (!Contains(list, n.operator->())) {
-          list.push_back(n.operator->());
+      for (XqAtomBase& n : XqNbrsOf(*t))
+        if (!Contains(list, &n)) {
+          list.push_back(&n);
           break;
         }
     }
@@ -109,13 +110,13 @@ struct RingPath {
         bound = static_cast<unsigned>(path.size());
       }
     } else if (path.size() + 1 < bound) {
-      for (XqSystem::XqIter<XqBondBase> b(at->GetBonds()); b; ++b) {
-        if (!b->IsInRing() || bondUsed[b->GetIndex()]) continue;
-        const XqAtomBase* n = b->GetNbr(at);
+      for (XqBondBase& b : XqBondsOf(*at)) {
+        if (!b.IsInRing() || bondUsed[b.GetIndex()]) continue;
+        const XqAtomBase* n = b.GetNbr(at);
         if (!n || std::find(path.begin(), path.end(), n) != path.end()) continue;
-        bondUsed[b->GetIndex()] = 1;
+        bondUsed[b.GetIndex()] = 1;
         Walk(n);
-        bondUsed[b->GetIndex()] = 0;
+        bondUsed[b.GetIndex()] = 0;
       }
     }
     path.pop_back();
@@ -193,8 +194,8 @@ struct TerminalAtoms {
     if (e->GetType() != XqExprType::TerminalAtom) return nullptr;
     if (!t) return &Tri::False;
     const XqSystem::XqBitVector& set = static_cast<const XqTerminalAtomExpr*>(e)->GetValue();
-    for (XqSystem::XqIter<XqBondBase> b(t->GetBonds()); b; ++b) {
-      const XqAtomBase* n = b->GetNbr(t);
+    for (XqBondBase& b : XqBondsOf(*t)) {
+      const XqAtomBase* n = b.GetNbr(t);
       if (!n || claimed[n->GetIndex()]) continue;
       const unsigned z = n->GetAtomicNum();
       if (z < set.GetSize() && set.IsBitOn(z)) {
@@ -232,8 +233,8 @@ bool XqTerminalAtomTest(const std::vector<XqAtomBase*>& terminalAtoms,
                         const XqAtomBase* const* atomMap, const XqQMolBase& pattern,
                         const XqMolBase& target) {
   std::vector<char> claimed(target.GetAtomIndexLimit(), 0);
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a)
-    if (const XqAtomBase* t = Placed(atomMap, a.operator->())) claimed[t->GetIndex()] = 1;
+  for (XqAtomBase& a : XqAtomsOf(pattern))
+    if (const XqAtomBase* t = Placed(atomMap, &a)) claimed[t->GetIndex()] = 1;
   for (const XqAtomBase* q : terminalAtoms) {
     const XqAtomBase* t = Placed(atomMap, q);
     TerminalAtoms special{t, claimed};

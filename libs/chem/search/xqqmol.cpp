@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqtypeid.h"
 
 namespace XqChem {
@@ -248,12 +249,19 @@ XQ_QMOLT bool XQ_QMOL::Init(const XqQMolBase& other) {
 }
 
 XQ_QMOLT bool XQ_QMOL::CopyExpressions(const XqMolBase& other) {
-  XqSystem::XqIter<XqAtomBase> a(GetAtoms()), oa(other.GetAtoms());
-  for (; a && oa; ++a, ++oa)
-    if (const XqExprBase* e = XqExprOf(oa.operator->())) XqQueryPart(a.operator->())->SetExpr(e);
-  XqSystem::XqIter<XqBondBase> b(GetBonds()), ob(other.GetBonds());
-  for (; b && ob; ++b, ++ob)
-    if (const XqExprBase* e = XqExprOf(ob.operator->())) XqQueryPart(b.operator->())->SetExpr(e);
+  // Atoms and bonds pair up by position in the two molecules' lists.
+  XqIterRange<XqAtomBase> otherAtoms = XqAtomsOf(other);
+  for (XqAtomBase& a : XqAtomsOf(*this)) {
+    if (otherAtoms.Empty()) break;
+    if (const XqExprBase* e = XqExprOf(&otherAtoms.Front())) XqQueryPart(&a)->SetExpr(e);
+    otherAtoms.PopFront();
+  }
+  XqIterRange<XqBondBase> otherBonds = XqBondsOf(other);
+  for (XqBondBase& b : XqBondsOf(*this)) {
+    if (otherBonds.Empty()) break;
+    if (const XqExprBase* e = XqExprOf(&otherBonds.Front())) XqQueryPart(&b)->SetExpr(e);
+    otherBonds.PopFront();
+  }
   return IsValid();
 }
 
@@ -277,9 +285,9 @@ template class XqQMolTmplt<XqMolBaseImpl, XqQAtom, XqQBond>;
 
 void XqDimensionFromCoordinates(XqMolBase& mol) {
   bool axis[3] = {false, false, false};
-  for (XqSystem::XqIter<XqAtomBase> a(mol.GetAtoms()); a; ++a) {
+  for (XqAtomBase& a : XqAtomsOf(mol)) {
     float xyz[3] = {0.0f, 0.0f, 0.0f};
-    mol.GetCoords(a.operator->(), xyz);
+    mol.GetCoords(&a, xyz);
     for (int k = 0; k < 3; ++k)
       if (xyz[k] != 0.0f) axis[k] = true;  // NaN differs from 0 too
     if (axis[0] && axis[1] && axis[2]) break;

@@ -1,8 +1,9 @@
 // Double-bond stereo of a SMARTS pattern from the directional marks ("/",
 // "\") on the single bonds around each double bond.
 #include "xqchem/xqexpranalysis.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmartsreader.h"
 #include "xqchem/xqstereorefnbr.h"
-#include "xqsmartsreader.h"
 
 namespace XqChem {
 
@@ -33,27 +34,27 @@ int XqBondStereoMark(const XqExprBase* e) {
 
 void XqAssignDirectionalBondStereo(XqQMolBase& query, std::vector<int>& marks) {
   std::vector<char> queried(marks.size(), 0);
-  for (XqSystem::XqIter<XqBondBase> d(query.GetBonds()); d; ++d) {
+  for (XqBondBase& d : XqBondsOf(query)) {
     int order = 0;
-    if (!XqImpliedBondOrder(XqExprOf(d.operator->()), &order)->IsTrue() || order != 2) continue;
-    XqAtomBase* b = d->GetBeginAtom();
-    XqAtomBase* e = d->GetEndAtom();
+    if (!XqImpliedBondOrder(XqExprOf(&d), &order)->IsTrue() || order != 2) continue;
+    XqAtomBase* b = d.GetBeginAtom();
+    XqAtomBase* e = d.GetEndAtom();
     if (!b || !e) continue;
     const XqAtomBase* refB = XqStereoReferenceNbr(b, e);
     const XqAtomBase* refE = XqStereoReferenceNbr(e, b);
-    const unsigned di = d->GetIndex();
-    for (XqSystem::XqIter<XqBondBase> f(b->GetBonds()); f; ++f) {
-      if (f.operator->() == d.operator->() || marks[f->GetIndex()] == 0) continue;
-      for (XqSystem::XqIter<XqBondBase> g(e->GetBonds()); g; ++g) {
-        if (g.operator->() == d.operator->() || marks[g->GetIndex()] == 0) continue;
+    const unsigned di = d.GetIndex();
+    for (XqBondBase& f : XqBondsOf(*b)) {
+      if (&f == &d || marks[f.GetIndex()] == 0) continue;
+      for (XqBondBase& g : XqBondsOf(*e)) {
+        if (&g == &d || marks[g.GetIndex()] == 0) continue;
         if (!refB || !refE) continue;
-        int m1 = Normalise(marks[f->GetIndex()], queried[di]);
-        if (f->GetEndAtom() != b) m1 = Reverse(m1);
-        int m2 = Normalise(marks[g->GetIndex()], queried[di]);
-        if (g->GetBeginAtom() != e) m2 = Reverse(m2);
+        int m1 = Normalise(marks[f.GetIndex()], queried[di]);
+        if (f.GetEndAtom() != b) m1 = Reverse(m1);
+        int m2 = Normalise(marks[g.GetIndex()], queried[di]);
+        if (g.GetBeginAtom() != e) m2 = Reverse(m2);
         int v = m1 == m2 ? 4 : 3;
-        const bool firstRef = f->GetNbr(b) == refB;
-        const bool secondRef = g->GetNbr(e) == refE;
+        const bool firstRef = f.GetNbr(b) == refB;
+        const bool secondRef = g.GetNbr(e) == refE;
         if (firstRef != secondRef) v = v == 3 ? 4 : 3;
         if (marks[di] != 0 && marks[di] != v)
           marks[di] = kContradiction;
@@ -62,9 +63,9 @@ void XqAssignDirectionalBondStereo(XqQMolBase& query, std::vector<int>& marks) {
       }
     }
   }
-  for (XqSystem::XqIter<XqBondBase> d(query.GetBonds()); d; ++d) {
-    const unsigned di = d->GetIndex();
-    XqQBase* q = XqQueryPart(d.operator->());
+  for (XqBondBase& d : XqBondsOf(query)) {
+    const unsigned di = d.GetIndex();
+    XqQBase* q = XqQueryPart(&d);
     if (marks[di] == 3 || marks[di] == 4) {
       const int value = queried[di] ? marks[di] + 4 : marks[di];
       const XqExprBase* old = q->GetExpr();

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "xqchem/xqsmartsreader.h"
 #include "xqchem/xqsubsearch.h"
-#include "xqsmartsreader.h"
 
 namespace XqChem {
 

@@ -1,6 +1,6 @@
 // Rewrites the SMARTS reader applies to bracket atoms: the bare hydrogen
 // rule and the chirality of atoms that start a component.
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 
 namespace XqChem {
 

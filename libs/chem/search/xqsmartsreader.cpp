@@ -1,10 +1,11 @@
 // The SMARTS and SMIRKS reader: the character loop that makes query atoms
 // and bonds, branch and ring-closure bookkeeping, and the error report.
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 
 #include <string>
 
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -185,15 +186,14 @@ bool XqSmartsReader::Read(XqQMolBase& query, const char* text) {
 
   if (query.CountBonds() != 0) {
     std::vector<int> marks(query.GetBondIndexLimit(), 0);
-    for (XqSystem::XqIter<XqBondBase> b(query.GetBonds()); b; ++b)
-      marks[b->GetIndex()] = XqBondStereoMark(XqExprOf(b.operator->()));
+    for (XqBondBase& b : XqBondsOf(query)) marks[b.GetIndex()] = XqBondStereoMark(XqExprOf(&b));
     XqAssignDirectionalBondStereo(query, marks);
   }
   if (reaction) {
     query.SetReaction(true);
-    for (XqSystem::XqIter<XqAtomBase> a(query.GetAtoms()); a; ++a) {
-      if (a->GetReactionRole() != 0) break;
-      a->SetReactionRole(1);
+    for (XqAtomBase& a : XqAtomsOf(query)) {
+      if (a.GetReactionRole() != 0) break;
+      a.SetReactionRole(1);
     }
   }
   return true;

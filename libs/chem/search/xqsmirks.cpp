@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "xqchem/xqexpranalysis.h"
-#include "xqsmartsreader.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmartsreader.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -19,7 +20,7 @@ bool DemandsAliphatic(const XqAtomBase* atom) {
 
 bool XqCheckSmirksMaps(XqQMolBase& query) {
   std::vector<const XqAtomBase*> atoms;
-  for (XqSystem::XqIter<XqAtomBase> a(query.GetAtoms()); a; ++a) atoms.push_back(a.operator->());
+  for (XqAtomBase& a : XqAtomsOf(query)) atoms.push_back(&a);
   bool warned = false;
   for (std::size_t i = 0; i < atoms.size(); ++i) {
     const unsigned map = atoms[i]->GetMapIndex();
@@ -34,11 +35,11 @@ bool XqCheckSmirksMaps(XqQMolBase& query) {
       }
   }
   if (warned) return false;
-  for (XqSystem::XqIter<XqBondBase> b(query.GetBonds()); b; ++b) {
-    if (!XqExprIsDefaultEdge(XqExprOf(b.operator->()))) continue;
-    if (DemandsAliphatic(b->GetBeginAtom()) || DemandsAliphatic(b->GetEndAtom())) {
+  for (XqBondBase& b : XqBondsOf(query)) {
+    if (!XqExprIsDefaultEdge(XqExprOf(&b))) continue;
+    if (DemandsAliphatic(b.GetBeginAtom()) || DemandsAliphatic(b.GetEndAtom())) {
       XqBondOrderExpr single(1);
-      XqQueryPart(b.operator->())->SetExpr(single);
+      XqQueryPart(&b)->SetExpr(single);
     }
   }
   return true;

@@ -4,8 +4,9 @@
 #include <cstdlib>
 
 #include "xqchem/xqexpranalysis.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmarts.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -33,15 +34,15 @@ void XqSubSearchImpl::Clear() {
 void XqSubSearchImpl::ListPatternObjects() {
   patternAtoms.clear();
   patternBonds.clear();
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a) patternAtoms.push_back(a.operator->());
-  for (XqSystem::XqIter<XqBondBase> b(pattern.GetBonds()); b; ++b) patternBonds.push_back(b.operator->());
+  for (XqAtomBase& a : XqAtomsOf(pattern)) patternAtoms.push_back(&a);
+  for (XqBondBase& b : XqBondsOf(pattern)) patternBonds.push_back(&b);
 }
 
 bool XqSubSearchImpl::EveryObjectHasExpr(const XqMolBase& mol) const {
-  for (XqSystem::XqIter<XqAtomBase> a(mol.GetAtoms()); a; ++a)
-    if (!XqExprOf(a.operator->())) return false;
-  for (XqSystem::XqIter<XqBondBase> b(mol.GetBonds()); b; ++b)
-    if (!XqExprOf(b.operator->())) return false;
+  for (XqAtomBase& a : XqAtomsOf(mol))
+    if (!XqExprOf(&a)) return false;
+  for (XqBondBase& b : XqBondsOf(mol))
+    if (!XqExprOf(&b)) return false;
   return true;
 }
 
@@ -56,16 +57,16 @@ void XqSubSearchImpl::BuildPlans() {
   stereoAtoms.clear();
   terminalAtoms.clear();
   stereoBonds.clear();
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a)
-    if (const unsigned g = a->GetData<unsigned>(XqComponentGroupTag))
-      groups.emplace_back(a->GetIndex(), g);
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a)
-    if (XqExprHasStereo(XqExprOf(a.operator->()))) stereoAtoms.push_back(a.operator->());
-  for (XqSystem::XqIter<XqAtomBase> a(pattern.GetAtoms()); a; ++a)
-    if (XqExprHasTerminalAtom(XqExprOf(a.operator->()))) terminalAtoms.push_back(a.operator->());
+  for (XqAtomBase& a : XqAtomsOf(pattern))
+    if (const unsigned g = a.GetData<unsigned>(XqComponentGroupTag))
+      groups.emplace_back(a.GetIndex(), g);
+  for (XqAtomBase& a : XqAtomsOf(pattern))
+    if (XqExprHasStereo(XqExprOf(&a))) stereoAtoms.push_back(&a);
+  for (XqAtomBase& a : XqAtomsOf(pattern))
+    if (XqExprHasTerminalAtom(XqExprOf(&a))) terminalAtoms.push_back(&a);
   if (pattern.CountBonds() != 0)
-    for (XqSystem::XqIter<XqBondBase> b(pattern.GetBonds()); b; ++b)
-      if (XqExprHasBondStereo(XqExprOf(b.operator->()))) stereoBonds.push_back(b.operator->());
+    for (XqBondBase& b : XqBondsOf(pattern))
+      if (XqExprHasBondStereo(XqExprOf(&b))) stereoBonds.push_back(&b);
 }
 
 void XqSubSearchImpl::CopyFrom(const XqSubSearchImpl& other) {
@@ -74,11 +75,18 @@ void XqSubSearchImpl::CopyFrom(const XqSubSearchImpl& other) {
   pattern.Init(other.pattern);
   std::vector<XqAtomBase*> atoms(other.pattern.GetAtomIndexLimit(), nullptr);
   std::vector<XqBondBase*> bonds(other.pattern.GetBondIndexLimit(), nullptr);
-  {
-    XqSystem::XqIter<XqAtomBase> src(other.pattern.GetAtoms()), dst(pattern.GetAtoms());
-    for (; src && dst; ++src, ++dst) atoms[src->GetIndex()] = dst.operator->();
-    XqSystem::XqIter<XqBondBase> bsrc(other.pattern.GetBonds()), bdst(pattern.GetBonds());
-    for (; bsrc && bdst; ++bsrc, ++bdst) bonds[bsrc->GetIndex()] = bdst.operator->();
+  // The copy's atoms and bonds stand in the same order as the original's.
+  XqIterRange<XqAtomBase> dstAtoms = XqAtomsOf(pattern);
+  for (XqAtomBase& src : XqAtomsOf(other.pattern)) {
+    if (dstAtoms.Empty()) break;
+    atoms[src.GetIndex()] = &dstAtoms.Front();
+    dstAtoms.PopFront();
+  }
+  XqIterRange<XqBondBase> dstBonds = XqBondsOf(pattern);
+  for (XqBondBase& src : XqBondsOf(other.pattern)) {
+    if (dstBonds.Empty()) break;
+    bonds[src.GetIndex()] = &dstBonds.Front();
+    dstBonds.PopFront();
   }
   plan = XqCopyPlan(other.plan, atoms, bonds);
   anchored = XqCopyPlan(other.anchored, atoms, bonds);

@@ -1,6 +1,7 @@
 // Vector bindings: labels for atom expressions usable as "$label" in SMARTS.
 #include <cstring>
 
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmol.h"
 #include "xqchem/xqsmarts.h"
 #include "xqsystem/xqerror.h"
@@ -31,8 +32,7 @@ XqVectorBindings::~XqVectorBindings() {
 bool XqVectorBindings::Define(const char* label, const char* smarts) {
   XqGraphQMol mol;
   if (!XqReadSmartsInto(mol, smarts, *this) || mol.CountAtoms() != 1) return false;
-  XqSystem::XqIter<XqAtomBase> atom(mol.GetAtoms());
-  const XqExprBase* e = XqExprOf(atom.operator->());
+  const XqExprBase* e = XqExprOf(XqFirst(XqAtomsOf(mol)));
   return e && Add(label, *e);
 }
 

@@ -13,6 +13,7 @@ namespace XqChem {
 template <class T>
 class XqIterRange {
  public:
+  // Takes ownership of it; a null iterator is an empty range.
   explicit XqIterRange(XqSystem::XqIterBase<T>* it) : m_it(it) {}
 
   struct Sentinel {};
@@ -24,7 +25,7 @@ class XqIterRange {
       m_it->Increment();
       return *this;
     }
-    bool operator!=(Sentinel) const { return m_it->IsValid(); }
+    bool operator!=(Sentinel) const { return m_it && m_it->IsValid(); }
 
    private:
     XqSystem::XqIterBase<T>* m_it;
@@ -33,9 +34,21 @@ class XqIterRange {
   Cursor begin() const { return Cursor(m_it.get()); }
   Sentinel end() const { return {}; }
 
+  // Stepwise use, for walks that hold several ranges open at once (an
+  // explicit depth-first stack, two lists read in step).
+  bool Empty() const { return !(m_it && m_it->IsValid()); }
+  T& Front() const { return m_it->Current(); }
+  void PopFront() { m_it->Increment(); }
+
  private:
   std::unique_ptr<XqSystem::XqIterBase<T>> m_it;
 };
+
+// Any heap iterator as a range (takes ownership).
+template <class T>
+XqIterRange<T> XqRangeOf(XqSystem::XqIterBase<T>* it) {
+  return XqIterRange<T>(it);
+}
 
 inline XqIterRange<XqAtomBase> XqAtomsOf(const XqMolBase& mol) {
   return XqIterRange<XqAtomBase>(mol.GetAtoms());
@@ -43,11 +56,30 @@ inline XqIterRange<XqAtomBase> XqAtomsOf(const XqMolBase& mol) {
 inline XqIterRange<XqBondBase> XqBondsOf(const XqMolBase& mol) {
   return XqIterRange<XqBondBase>(mol.GetBonds());
 }
+// The atoms or bonds the predicate accepts, in the same order.
+inline XqIterRange<XqAtomBase> XqAtomsOf(const XqMolBase& mol, const XqAtomPred& pred) {
+  return XqIterRange<XqAtomBase>(mol.GetAtoms(pred));
+}
+inline XqIterRange<XqBondBase> XqBondsOf(const XqMolBase& mol, const XqBondPred& pred) {
+  return XqIterRange<XqBondBase>(mol.GetBonds(pred));
+}
 inline XqIterRange<XqAtomBase> XqNbrsOf(const XqAtomBase& atom) {
   return XqIterRange<XqAtomBase>(atom.GetAtoms());
 }
 inline XqIterRange<XqBondBase> XqBondsOf(const XqAtomBase& atom) {
   return XqIterRange<XqBondBase>(atom.GetBonds());
+}
+// The conformers of a multi-conformer molecule (XqMCMolBase or a handle).
+template <class MCMol>
+auto XqConfsOf(const MCMol& mol) {
+  return XqRangeOf(mol.GetConfs());
+}
+
+// The first element of a range, or null when it is empty.
+template <class T>
+T* XqFirst(const XqIterRange<T>& range) {
+  for (T& element : range) return &element;
+  return nullptr;
 }
 
 }  // namespace XqChem

@@ -21,20 +21,38 @@ bool XqReadSmilesInto(XqMolBase& mol, const std::string& text, bool keepParsedBo
 unsigned XqCountSmilesAtoms(const char* text, const char** stop = nullptr);
 unsigned XqCountSmilesAtoms(const std::string& text);
 
-// Flag word of the SMILES writer.
+// Flag word of the SMILES writer: independent bits, and the words the
+// library and its callers use by name.
 namespace XqSmilesWriteFlag {
 enum : unsigned {
-  Isotopes = 0x1,
-  Hydrogens = 0x2,
-  RGroups = 0x4,
-  AtomStereo = 0x8,
-  BondStereo = 0x10,
-  AtomMaps = 0x20,
-  Canonical = 0x40,
-  NoAromaticCase = 0x80,
-  AtomNames = 0x100,
-  AttachmentPoints = 0x200,
-  BracketHydrogens = 0x400,
+  None = 0,
+  Isotopes = 0x1,            // isotopes in brackets; isotopic hydrogens stay atoms
+  Hydrogens = 0x2,           // hydrogen atoms stay atoms of the walk
+  RGroups = 0x4,             // mapped dummy atoms as "[R%d]"
+  AtomStereo = 0x8,          // tetrahedral marks "@" / "@@"
+  BondStereo = 0x10,         // double-bond directions "/" "\"
+  AtomMaps = 0x20,           // map indexes ":%u"
+  Canonical = 0x40,          // canonical atom order
+  NoAromaticCase = 0x80,     // Kekule form, upper-case symbols
+  AtomNames = 0x100,         // named dummy atoms as "[name]"
+  AttachmentPoints = 0x200,  // one-bond mapped dummies as "&n" on their neighbour
+  BracketHydrogens = 0x400,  // every atom with hydrogens in brackets
+
+  // Every bit: a molecule stream's flavour word is masked with it.
+  All = 0x7ff,
+  // Both kinds of stereo marks (0x18).
+  Stereo = AtomStereo | BondStereo,
+  // Stereo and isotopes (0x19).
+  Isomeric = Isotopes | Stereo,
+  // Canonical with stereo and isotopes: the naming engine's lookup key (0x59).
+  CanonicalIsomeric = Canonical | Isomeric,
+  // Map indexes and R-groups (0x24): XqWriteSmilesWithWalk.
+  Mapped = AtomMaps | RGroups,
+  // Canonical with maps and R-groups (0x64): XqWriteCanonicalSmiles.
+  CanonicalMapped = Canonical | Mapped,
+  // Canonical, isomeric, with maps and R-groups (0x7d):
+  // XqWriteCanonicalIsomericSmiles.
+  CanonicalIsomericMapped = CanonicalIsomeric | Mapped,
 };
 }
 
@@ -50,13 +68,13 @@ bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags,
                 XqSmilesWalkPair* walk = nullptr);
 std::string XqSmilesOf(const XqMolBase& mol, unsigned flags);
 
-// Canonical, with maps and R-groups (0x64).
+// Canonical, with maps and R-groups (CanonicalMapped).
 void XqWriteCanonicalSmiles(std::string& out, const XqMolBase& mol);
 std::string XqWriteCanonicalSmiles(const XqMolBase& mol);
-// Canonical with stereo and isotopes (0x7d).
+// Canonical with stereo, isotopes, maps and R-groups (CanonicalIsomericMapped).
 void XqWriteCanonicalIsomericSmiles(std::string& out, const XqMolBase& mol);
 std::string XqWriteCanonicalIsomericSmiles(const XqMolBase& mol);
-// Maps and R-groups (0x24) with a walk array.
+// Maps and R-groups (Mapped) with a walk array.
 void XqWriteSmilesWithWalk(std::string& out, const XqMolBase& mol, XqSmilesWalkPair* walk);
 bool XqSameCanonicalSmiles(const XqMolBase& a, const XqMolBase& b);
 

@@ -22,7 +22,7 @@ class NameLexer {
 
   // The cursor: a position in the normalised text, from its first character
   // to its terminating NUL.
-  const char* GetPosition() const { return cursor; }
+  const char* GetPosition() const { return m_cursor; }
   // Positions outside the text are clamped to it (the start or the NUL).
   void SetPosition(const char* position);
 
@@ -30,9 +30,9 @@ class NameLexer {
   // NextToken with the cursor put back; `number` and the end flag keep what
   // the token set.
   TokenCode PeekToken();
-  std::int32_t GetNumber() const { return number; }
+  std::int32_t GetNumber() const { return m_number; }
   // True once NextToken has reported the end of the text.
-  bool IsAtEnd() const { return atEnd; }
+  bool IsAtEnd() const { return m_atEnd; }
 
   // Compares an upper-case keyword with the text at the cursor: 0 (cursor
   // moved to the end, blank or ";" after the word) on a whole-word match,
@@ -99,11 +99,11 @@ class NameLexer {
   TokenCode LexLowerS();
   TokenCode ReportEnd(const char* nul);
 
-  std::int32_t number = 0;
-  char* buffer = nullptr;        // normalised name, owned
-  const char* cursor = nullptr;  // next character to read
-  const char* bufferEnd = nullptr;  // the terminating NUL of buffer
-  bool atEnd = false;
+  std::int32_t m_number = 0;
+  char* m_buffer = nullptr;           // normalised name, owned
+  const char* m_cursor = nullptr;     // next character to read
+  const char* m_bufferEnd = nullptr;  // the terminating NUL of buffer
+  bool m_atEnd = false;
 };
 
 }  // namespace XqIUPAC

@@ -5,109 +5,60 @@
 #ifndef XQSYSTEM_XQPOOLTHREADLOCAL_H
 #define XQSYSTEM_XQPOOLTHREADLOCAL_H
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <map>
 #include <vector>
 
-#include "xqplatform/xqmutex.h"
 #include "xqplatform/xqthreadlocal.h"
 #include "xqsystem/xqpoolcaches.h"
 
 namespace XqSystem {
 
-template <class C>
-class XqThreadLocalCacheState;
-
-// One thread's body of a thread-local cache. It counts the blocks it has
-// handed out and still sees in use; when its thread gives it up while blocks
-// are in use, it stays alive until the last of them comes back.
-template <class C>
-struct XqThreadBody {
-  C cache;
-  XqThreadLocalCacheState<C>* state = nullptr;
+// What every thread body shares, whatever its cache: the count of blocks it
+// has handed out and still sees in use, and the blocks of it freed by other
+// threads. When its thread gives it up while blocks are in use, it stays
+// alive until the last of them comes back.
+struct XqThreadBodyBase {
+  virtual ~XqThreadBodyBase() = default;
   std::atomic<long> live{0};
   // Blocks of this body freed by other threads; the owner takes them back.
   std::atomic<void*> remote{nullptr};
-  bool orphaned = false;  // guarded by the state's lock
-  std::vector<std::uintptr_t> chunkStarts;  // sorted; owner thread only
-
+  bool orphaned = false;  // guarded by the regions' lock
 };
 
-// Regions of all bodies of one thread-local cache, to find the owner of a
-// block released on another thread.
-template <class C>
-class XqThreadLocalCacheState {
+// The memory regions of all bodies of one thread-local cache, to find the
+// owner of a block released on another thread. The ordered map behind it
+// lives in the library.
+class XqPoolRegions {
  public:
-  using Body = XqThreadBody<C>;
+  XqPoolRegions();
+  ~XqPoolRegions();
+  XqPoolRegions(const XqPoolRegions&) = delete;
+  XqPoolRegions& operator=(const XqPoolRegions&) = delete;
 
-  void AddRegion(const void* start, std::size_t bytes, Body* body) {
-    XqPlatform::XqMutexGuard guard(m_lock);
-    const auto s = reinterpret_cast<std::uintptr_t>(start);
-    m_regions[s] = Region{s + bytes, body};
-  }
-  // Gives a block of another thread's body back to that body. False when
-  // the block lies in no body (a heap block).
-  bool ReturnForeign(void* block) {
-    Body* dead = nullptr;
-    {
-      XqPlatform::XqMutexGuard guard(m_lock);
-      Body* owner = FindLocked(block);
-      if (!owner) return false;
-      void* head = owner->remote.load(std::memory_order_relaxed);
-      do {
-        std::memcpy(block, &head, sizeof head);
-      } while (!owner->remote.compare_exchange_weak(head, block, std::memory_order_release,
-                                                    std::memory_order_relaxed));
-      if (owner->live.fetch_sub(1, std::memory_order_acq_rel) == 1 && owner->orphaned) {
-        RemoveLocked(owner);
-        dead = owner;
-      }
-    }
-    delete dead;
-    return true;
-  }
-  // The owning thread gives its body up (thread end or process exit).
-  void Release(Body* body) {
-    bool destroy = false;
-    {
-      XqPlatform::XqMutexGuard guard(m_lock);
-      body->orphaned = true;
-      if (body->live.load(std::memory_order_acquire) == 0) {
-        RemoveLocked(body);
-        destroy = true;
-      }
-    }
-    if (destroy) delete body;
-  }
+  void AddRegion(const void* start, std::size_t bytes, XqThreadBodyBase* body);
+  // Hands a block of another thread's body back to that body; false when no
+  // body holds it. Deletes a given-up body once its last block is back.
+  bool ReturnForeign(void* block);
+  // The body's thread gives it up: deleted now when no block of it is in
+  // use, else when the last one comes back.
+  void Release(XqThreadBodyBase* body);
 
  private:
-  struct Region {
-    std::uintptr_t end;
-    Body* body;
-  };
-  Body* FindLocked(const void* block) const {
-    const auto p = reinterpret_cast<std::uintptr_t>(block);
-    auto it = m_regions.upper_bound(p);
-    if (it == m_regions.begin()) return nullptr;
-    --it;
-    return p < it->second.end ? it->second.body : nullptr;
-  }
-  void RemoveLocked(Body* body) {
-    for (auto it = m_regions.begin(); it != m_regions.end();)
-      it = it->second.body == body ? m_regions.erase(it) : std::next(it);
-  }
-
-  XqPlatform::XqMutex m_lock;
-  std::map<std::uintptr_t, Region> m_regions;
+  struct Impl;
+  Impl* m_impl;
 };
 
-// The value of a thread's slot: gives the body up when the thread's values
-// are destroyed.
+// One thread's body of a thread-local cache.
+template <class C>
+struct XqThreadBody : XqThreadBodyBase {
+  C cache;
+  XqPoolRegions* state = nullptr;
+  std::vector<std::uintptr_t> chunkStarts;  // sorted; owner thread only
+};
+
 template <class C>
 struct XqThreadBodyRef {
   XqThreadBody<C>* body = nullptr;
@@ -154,6 +105,16 @@ class XqThreadLocalCache : public V {
 
  private:
   static constexpr bool IsUnbounded() { return C::Unbounded; }
+  // Index of the first start above p (the starts are sorted).
+  static std::size_t UpperBound(const std::vector<std::uintptr_t>& starts, std::uintptr_t p) {
+    std::size_t lo = 0, hi = starts.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (starts[mid] <= p) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  }
 
   // The calling thread's body, made on its first use; null when the
   // thread's slot cannot hold one.
@@ -180,20 +141,19 @@ class XqThreadLocalCache : public V {
   }
   void AddChunk(XqThreadBody<C>* body, unsigned char* chunk) {
     const auto s = reinterpret_cast<std::uintptr_t>(chunk);
-    body->chunkStarts.insert(
-        std::upper_bound(body->chunkStarts.begin(), body->chunkStarts.end(), s), s);
+    body->chunkStarts.insert(body->chunkStarts.begin() + UpperBound(body->chunkStarts, s), s);
     m_state.AddRegion(chunk, C::BodyType::ArraySize, body);
   }
   static bool OwnsChunk(const XqThreadBody<C>* body, const void* block) {
     const auto& starts = body->chunkStarts;
     if (starts.empty()) return false;
     const auto p = reinterpret_cast<std::uintptr_t>(block);
-    auto it = std::upper_bound(starts.begin(), starts.end(), p);
-    if (it == starts.begin()) return false;
-    return p < *(it - 1) + C::BodyType::ArraySize;
+    const std::size_t after = UpperBound(starts, p);
+    if (after == 0) return false;
+    return p < starts[after - 1] + C::BodyType::ArraySize;
   }
 
-  XqThreadLocalCacheState<C> m_state;
+  XqPoolRegions m_state;
   XqPlatform::XqThreadLocal<XqThreadBodyRef<C>> m_slot;
 };
 

@@ -44,10 +44,10 @@ TokenCode NameLexer::LexGammaWord(const char*& c) {
 
 TokenCode NameLexer::LexWrittenForm(WordMatcher matcher, TokenCode fallback) {
   const char* end = nullptr;
-  const TokenCode form = matcher(*this, cursor, end);
+  const TokenCode form = matcher(*this, m_cursor, end);
   if (form == Token::None) return fallback;
-  cursor = end;
-  return LexGreekLetter(form, cursor);
+  m_cursor = end;
+  return LexGreekLetter(form, m_cursor);
 }
 
 TokenCode NameLexer::LexDollarGreek() {
@@ -68,15 +68,15 @@ TokenCode NameLexer::LexDottedGreek() {
 
 TokenCode NameLexer::LexUtf8Greek() {
   TokenCode letter = Token::None;
-  switch (static_cast<unsigned char>(*cursor)) {
+  switch (static_cast<unsigned char>(*m_cursor)) {
     case 0xB1: letter = Token::Alpha; break;
     case 0xB2: letter = Token::Beta; break;
     case 0xB3: letter = Token::Gamma; break;
     case 0xB4: letter = Token::Delta; break;
     default: return Token::None;
   }
-  ++cursor;
-  return LexGreekLetter(letter, cursor);
+  ++m_cursor;
+  return LexGreekLetter(letter, m_cursor);
 }
 
 }  // namespace XqIUPAC

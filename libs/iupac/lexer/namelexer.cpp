@@ -14,36 +14,36 @@ NameLexer::NameLexer(const char* name) {
   // The normalised text is never longer than the name, so one allocation of
   // the name's size holds it for the whole parse.
   const std::size_t length = std::strlen(name);
-  buffer = static_cast<char*>(std::malloc(length + 1));
-  if (!buffer) throw std::bad_alloc();
-  bufferEnd = buffer + NormaliseName(name, length, buffer);
-  cursor = buffer;
+  m_buffer = static_cast<char*>(std::malloc(length + 1));
+  if (!m_buffer) throw std::bad_alloc();
+  m_bufferEnd = m_buffer + NormaliseName(name, length, m_buffer);
+  m_cursor = m_buffer;
 }
 
-NameLexer::~NameLexer() { std::free(buffer); }
+NameLexer::~NameLexer() { std::free(m_buffer); }
 
 void NameLexer::SetPosition(const char* position) {
   // Compared as addresses: the parser may step one or two characters past
   // the NUL, and such a position must never be read.
   const auto at = reinterpret_cast<std::uintptr_t>(position);
-  if (at < reinterpret_cast<std::uintptr_t>(buffer)) {
-    cursor = buffer;
-  } else if (at > reinterpret_cast<std::uintptr_t>(bufferEnd)) {
-    cursor = bufferEnd;
+  if (at < reinterpret_cast<std::uintptr_t>(m_buffer)) {
+    m_cursor = m_buffer;
+  } else if (at > reinterpret_cast<std::uintptr_t>(m_bufferEnd)) {
+    m_cursor = m_bufferEnd;
   } else {
-    cursor = position;
+    m_cursor = position;
   }
 }
 
 TokenCode NameLexer::PeekToken() {
-  const char* saved = cursor;
+  const char* saved = m_cursor;
   const TokenCode token = NextToken();
-  cursor = saved;
+  m_cursor = saved;
   return token;
 }
 
 int NameLexer::MatchKeyword(const char* keyword) {
-  const char* text = cursor;
+  const char* text = m_cursor;
   while (*keyword) {
     if (*text != *keyword) {
       return static_cast<int>(static_cast<signed char>(*text)) -
@@ -57,7 +57,7 @@ int NameLexer::MatchKeyword(const char* keyword) {
     ++keyword;
   }
   if (*text == '\0' || *text == ' ' || *text == ';') {
-    cursor = text;
+    m_cursor = text;
     return 0;
   }
   return 1;

@@ -18,10 +18,10 @@ bool IsClosingEditionMark(const char* p) {
 }  // namespace
 
 TokenCode NameLexer::NextToken() {
-  const char* start = cursor;
+  const char* start = m_cursor;
   const auto first = static_cast<unsigned char>(*start);
   if (first == 0) return ReportEnd(start);
-  cursor = start + 1;
+  m_cursor = start + 1;
 
   TokenCode token = Token::None;
   switch (first) {
@@ -41,7 +41,7 @@ TokenCode NameLexer::NextToken() {
     case '[': token = LexOpenBracket(); break;
     case '.': token = LexDottedGreek(); break;
     case '0':
-      number = 0;
+      m_number = 0;
       return Token::Zero;
     case '1': case '2': case '3': case '4': case '5':
     case '6': case '7': case '8': case '9':
@@ -49,8 +49,8 @@ TokenCode NameLexer::NextToken() {
       break;
     case '\'': token = LexApostrophe(); break;
     case '"':
-      if (*cursor == '\'') {
-        ++cursor;
+      if (*m_cursor == '\'') {
+        ++m_cursor;
         return Token::TriplePrime;
       }
       return Token::DoublePrime;
@@ -58,69 +58,69 @@ TokenCode NameLexer::NextToken() {
     case '&': token = LexCharacterReference(); break;
     case '\\': token = LexBackslashEscape(); break;
     case 0xC2:
-      if (static_cast<unsigned char>(*cursor) == 0xB1) {
-        ++cursor;
+      if (static_cast<unsigned char>(*m_cursor) == 0xB1) {
+        ++m_cursor;
         return Token::PlusMinus;
       }
       break;
     case 0xCE: token = LexUtf8Greek(); break;
     case '#': token = LexHashMarkup(); break;
-    case 'A': token = LexA(cursor); break;
-    case 'B': token = LexB(cursor); break;
-    case 'C': token = LexC(cursor); break;
-    case 'D': token = LexD(cursor); break;
-    case 'E': token = LexE(cursor); break;
-    case 'F': token = LexF(cursor); break;
-    case 'H': token = LexH(cursor); break;
-    case 'I': token = LexI(cursor); break;
-    case 'M': token = LexM(cursor); break;
-    case 'N': token = LexN(cursor); break;
-    case 'O': token = LexO(cursor); break;
-    case 'P': token = LexP(cursor); break;
-    case 'S': token = LexS(cursor); break;
-    case 'T': token = LexT(cursor); break;
+    case 'A': token = LexA(m_cursor); break;
+    case 'B': token = LexB(m_cursor); break;
+    case 'C': token = LexC(m_cursor); break;
+    case 'D': token = LexD(m_cursor); break;
+    case 'E': token = LexE(m_cursor); break;
+    case 'F': token = LexF(m_cursor); break;
+    case 'H': token = LexH(m_cursor); break;
+    case 'I': token = LexI(m_cursor); break;
+    case 'M': token = LexM(m_cursor); break;
+    case 'N': token = LexN(m_cursor); break;
+    case 'O': token = LexO(m_cursor); break;
+    case 'P': token = LexP(m_cursor); break;
+    case 'S': token = LexS(m_cursor); break;
+    case 'T': token = LexT(m_cursor); break;
     case 'G': case 'J': case 'K': case 'L': case 'Q': case 'R':
     case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z':
-      token = LexInlineLetter(static_cast<char>(first), cursor);
+      token = LexInlineLetter(static_cast<char>(first), m_cursor);
       break;
-    case 'o': token = LexOrthoWord(cursor, Token::Ortho); break;
+    case 'o': token = LexOrthoWord(m_cursor, Token::Ortho); break;
     case 's': token = LexLowerS(); break;
     default: break;
   }
-  if (token == Token::None) cursor = start;
+  if (token == Token::None) m_cursor = start;
   return token;
 }
 
 TokenCode NameLexer::ReportEnd(const char* nul) {
-  cursor = nul;
-  atEnd = true;
+  m_cursor = nul;
+  m_atEnd = true;
   return Token::End;
 }
 
 TokenCode NameLexer::LexBlanks() {
-  const char* p = cursor;
+  const char* p = m_cursor;
   while (*p == ' ') ++p;
   if (*p == '\0') return ReportEnd(p);
   if (*p == '(' && IsClosingEditionMark(p + 1)) return ReportEnd(p + 5);
   if (TextBeginsWith(p, "AND ")) {
     p += 4;
     while (*p == ' ') ++p;
-    cursor = p;
+    m_cursor = p;
     return Token::ComponentSeparator;
   }
   if (TextBeginsWith(p, "SALT")) {
-    cursor = p + 4;
+    m_cursor = p + 4;
     return Token::Salt;
   }
-  cursor = p;
+  m_cursor = p;
   return Token::WordSeparator;
 }
 
 TokenCode NameLexer::LexOpenParen() {
-  if (IsClosingEditionMark(cursor)) return ReportEnd(cursor + 4);
+  if (IsClosingEditionMark(m_cursor)) return ReportEnd(m_cursor + 4);
   const char* end = nullptr;
-  if (const TokenCode word = LexerWords::MatchParenWord(*this, cursor, end)) {
-    cursor = end;
+  if (const TokenCode word = LexerWords::MatchParenWord(*this, m_cursor, end)) {
+    m_cursor = end;
     return word;
   }
   return Token::OpenParen;
@@ -128,8 +128,8 @@ TokenCode NameLexer::LexOpenParen() {
 
 TokenCode NameLexer::LexOpenBracket() {
   const char* end = nullptr;
-  if (const TokenCode word = LexerWords::MatchBracketWord(*this, cursor, end)) {
-    cursor = end;
+  if (const TokenCode word = LexerWords::MatchBracketWord(*this, m_cursor, end)) {
+    m_cursor = end;
     return word;
   }
   return Token::OpenBracket;
@@ -139,7 +139,7 @@ TokenCode NameLexer::LexNumberOrDigitWord(const char* start) {
   const char* end = nullptr;
   if (LexerWords::MayBeginDigitWord(start)) {
     if (const TokenCode word = LexerWords::MatchDigitWord(*this, start, end)) {
-      cursor = end;
+      m_cursor = end;
       return word;
     }
   }
@@ -151,22 +151,22 @@ TokenCode NameLexer::LexNumberOrDigitWord(const char* start) {
     value = value * 10 + (*p - '0');
     if (value > INT32_MAX) return Token::None;
   }
-  number = static_cast<std::int32_t>(value);
-  cursor = p;
+  m_number = static_cast<std::int32_t>(value);
+  m_cursor = p;
   return Token::Number;
 }
 
 TokenCode NameLexer::LexApostrophe() {
-  if (cursor[0] == '\'') {
-    if (cursor[1] == '\'') {
-      cursor += 2;
+  if (m_cursor[0] == '\'') {
+    if (m_cursor[1] == '\'') {
+      m_cursor += 2;
       return Token::TriplePrime;
     }
-    cursor += 1;
+    m_cursor += 1;
     return Token::DoublePrime;
   }
-  if (cursor[0] == '"') {
-    cursor += 1;
+  if (m_cursor[0] == '"') {
+    m_cursor += 1;
     return Token::TriplePrime;
   }
   return Token::Prime;
@@ -174,8 +174,8 @@ TokenCode NameLexer::LexApostrophe() {
 
 TokenCode NameLexer::LexHashMarkup() {
   const char* end = nullptr;
-  if (const TokenCode word = LexerWords::MatchHashWord(*this, cursor, end)) {
-    cursor = end;
+  if (const TokenCode word = LexerWords::MatchHashWord(*this, m_cursor, end)) {
+    m_cursor = end;
     return word;
   }
   return Token::None;
@@ -183,11 +183,11 @@ TokenCode NameLexer::LexHashMarkup() {
 
 TokenCode NameLexer::LexLowerS() {
   const char* end = nullptr;
-  if (const TokenCode word = LexerWords::MatchLowerSWord(*this, cursor, end)) {
-    cursor = end;
+  if (const TokenCode word = LexerWords::MatchLowerSWord(*this, m_cursor, end)) {
+    m_cursor = end;
     return word;
   }
-  return LexS(cursor);
+  return LexS(m_cursor);
 }
 
 }  // namespace XqIUPAC

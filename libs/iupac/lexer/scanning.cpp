@@ -14,18 +14,18 @@ constexpr std::ptrdiff_t kLongestReportedName = 2048;
 }  // namespace
 
 bool NameLexer::Expect(TokenCode expected) {
-  const char* saved = cursor;
+  const char* saved = m_cursor;
   const TokenCode found = NextToken();
   if (found == expected) return true;
   XqSystem::XqGlobalErrorHandler.Warning("Expected token %04x but found %04x!\n",
                                          static_cast<unsigned>(expected),
                                          static_cast<unsigned>(found));
-  cursor = saved;
+  m_cursor = saved;
   return ReportSyntaxError();
 }
 
 bool NameLexer::ScanFor(TokenCode target) {
-  const char* saved = cursor;
+  const char* saved = m_cursor;
   bool found = false;
   for (;;) {
     const TokenCode token = NextToken();
@@ -38,15 +38,15 @@ bool NameLexer::ScanFor(TokenCode target) {
       break;
     }
   }
-  cursor = saved;
+  m_cursor = saved;
   return found;
 }
 
 bool NameLexer::ReportSyntaxError() {
-  if (bufferEnd - buffer > kLongestReportedName) return false;
-  XqSystem::XqGlobalErrorHandler.Warning("%s", buffer);
+  if (m_bufferEnd - m_buffer > kLongestReportedName) return false;
+  XqSystem::XqGlobalErrorHandler.Warning("%s", m_buffer);
   // Both lines carry the same prefix, so the caret stands under the cursor.
-  const std::string indent(static_cast<std::size_t>(cursor - buffer), ' ');
+  const std::string indent(static_cast<std::size_t>(m_cursor - m_buffer), ' ');
   XqSystem::XqGlobalErrorHandler.Warning("%s^", indent.c_str());
   return false;
 }

@@ -9,6 +9,7 @@
 #include "molbuild.h"
 #include "xqchem/xqgraphwalk.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
 using GeometryTest::Atoms;
@@ -242,13 +243,13 @@ TEST(Shuffle, KeepsAtomsBondsAndConnectivity) {
   Ring r;
   std::srand(12345);
   std::set<std::pair<unsigned, unsigned>> before;
-  for (XqSystem::XqIter<XqBondBase> it(r.mol->GetBonds()); it; ++it)
-    before.insert(std::minmax(it->GetBeginIndex(), it->GetEndIndex()));
+  for (XqBondBase& bond : XqBondsOf(*r.mol))
+    before.insert(std::minmax(bond.GetBeginIndex(), bond.GetEndIndex()));
   EXPECT_TRUE(XqShuffleMolecule(*r.mol));
   EXPECT_EQ(r.mol->CountAtoms(), 8u);
   std::set<std::pair<unsigned, unsigned>> after;
-  for (XqSystem::XqIter<XqBondBase> it(r.mol->GetBonds()); it; ++it)
-    after.insert(std::minmax(it->GetBeginIndex(), it->GetEndIndex()));
+  for (XqBondBase& bond : XqBondsOf(*r.mol))
+    after.insert(std::minmax(bond.GetBeginIndex(), bond.GetEndIndex()));
   EXPECT_EQ(before, after);
   std::set<XqAtomBase*> atoms;
   for (XqAtomBase* atom : Atoms(XqSystem::XqIter<XqAtomBase>(r.mol->GetAtoms())))

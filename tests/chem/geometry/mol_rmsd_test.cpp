@@ -9,6 +9,7 @@
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolrmsd.h"
 
 using namespace XqChem;
@@ -149,7 +150,7 @@ TEST(MatchRMSD, EveryConformerOfTheFit) {
   multi->NewConf(c1);
   // The fit's atoms are those of the copy, in the same order.
   std::vector<XqAtomBase*> fitAtoms;
-  for (XqSystem::XqIter<XqAtomBase> it(multi->GetAtoms()); it; ++it) fitAtoms.push_back(&*it);
+  for (XqAtomBase& atom : XqAtomsOf(*multi)) fitAtoms.push_back(&atom);
   XqMatch match;
   match.AddPair(r[0], fitAtoms[0]);
   match.AddPair(r[1], fitAtoms[1]);

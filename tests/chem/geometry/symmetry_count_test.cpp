@@ -7,6 +7,7 @@
 #include "molbuild.h"
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
 using GeometryTest::Build;
@@ -22,7 +23,7 @@ void Water(XqMolBase& mol, float stretch) {
   const float c = static_cast<float>(std::cos(t)), s = static_cast<float>(std::sin(t));
   Build(mol, {{8, 0, 0, 0}, {1, 0.96f, 0, 0}, {1, 0.96f * stretch * c, 0.96f * stretch * s, 0}},
         {{0, 1, 1}, {0, 2, 1}});
-  for (XqSystem::XqIter<XqAtomBase> it(mol.GetAtoms()); it; ++it) it->SetImplicitHCount(0);
+  for (XqAtomBase& atom : XqAtomsOf(mol)) atom.SetImplicitHCount(0);
 }
 
 TEST(SymmetryCount, WaterSymmetricAndDistorted) {

@@ -12,6 +12,7 @@
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;
+namespace F = XqSmilesWriteFlag;
 using XqTest::Read;
 using XqTest::ShuffleAtoms;
 using XqTest::Write;
@@ -40,13 +41,13 @@ TEST(CanonicalSmiles, SimpleMoleculesIndependentOfInputOrder) {
       {"O=C(C)C", "CC(=O)C", "CC(=O)C"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Write(*Read(c.a), 0x40), c.expected) << c.a;
-    EXPECT_EQ(Write(*Read(c.b), 0x40), c.expected) << c.b;
+    EXPECT_EQ(Write(*Read(c.a), F::Canonical), c.expected) << c.a;
+    EXPECT_EQ(Write(*Read(c.b), F::Canonical), c.expected) << c.b;
   }
 }
 
 TEST(CanonicalSmiles, NaphthaleneSkeleton) {
-  EXPECT_EQ(Write(*Read("*12*****1****2"), 0x40), "*1***2*****2*1");
+  EXPECT_EQ(Write(*Read("*12*****1****2"), F::Canonical), "*1***2*****2*1");
 }
 
 TEST(CanonicalSmiles, RingSkeletonKeysReproduceThemselves) {
@@ -55,13 +56,13 @@ TEST(CanonicalSmiles, RingSkeletonKeysReproduceThemselves) {
   unsigned failures = 0;
   for (const std::string& key : keys) {
     XqGraphMol mol = Read(key);
-    std::string out = Write(*mol, 0x40);
+    std::string out = Write(*mol, F::Canonical);
     EXPECT_EQ(out, key);
     if (out != key) ++failures;
     for (unsigned seed = 1; seed <= 20; ++seed) {
       XqGraphMol shuffled = Read(key);
       ShuffleAtoms(*shuffled, seed * 7919 + key.size());
-      std::string s = Write(*shuffled, 0x40);
+      std::string s = Write(*shuffled, F::Canonical);
       EXPECT_EQ(s, key) << "seed " << seed;
       if (s != key) {
         ++failures;
@@ -85,8 +86,8 @@ TEST(CanonicalSmiles, ShuffleReallyReordersAtoms) {
 }
 
 TEST(CanonicalStereo, EnantiomersDifferOnlyInMark) {
-  std::string l = Write(*Read("C[C@@H](N)C(=O)O"), 0x59);
-  std::string d = Write(*Read("C[C@H](N)C(=O)O"), 0x59);
+  std::string l = Write(*Read("C[C@@H](N)C(=O)O"), F::CanonicalIsomeric);
+  std::string d = Write(*Read("C[C@H](N)C(=O)O"), F::CanonicalIsomeric);
   EXPECT_NE(l, d);
   ASSERT_EQ(l.size() + (l.find("@@") != std::string::npos ? 0 : 1),
             d.size() + (d.find("@@") != std::string::npos ? 0 : 1));
@@ -99,8 +100,8 @@ TEST(CanonicalStereo, EnantiomersDifferOnlyInMark) {
   }
   EXPECT_EQ(strippedL, strippedD);
   // Same text from other spellings of the same enantiomer.
-  EXPECT_EQ(Write(*Read("N[C@H](C)C(=O)O"), 0x59), l);
-  EXPECT_EQ(Write(*Read("OC(=O)[C@H](N)C"), 0x59), l);
+  EXPECT_EQ(Write(*Read("N[C@H](C)C(=O)O"), F::CanonicalIsomeric), l);
+  EXPECT_EQ(Write(*Read("OC(=O)[C@H](N)C"), F::CanonicalIsomeric), l);
 }
 
 TEST(CanonicalStereo, InputOrderIndependence) {
@@ -113,13 +114,13 @@ TEST(CanonicalStereo, InputOrderIndependence) {
   };
   std::vector<std::string> texts;
   for (const auto& group : groups) {
-    std::string first = Write(*Read(group[0]), 0x59);
+    std::string first = Write(*Read(group[0]), F::CanonicalIsomeric);
     for (const char* smiles : group) {
-      EXPECT_EQ(Write(*Read(smiles), 0x59), first) << smiles;
+      EXPECT_EQ(Write(*Read(smiles), F::CanonicalIsomeric), first) << smiles;
       for (unsigned seed = 1; seed <= 10; ++seed) {
         XqGraphMol m = Read(smiles);
         ShuffleAtoms(*m, seed);
-        EXPECT_EQ(Write(*m, 0x59), first) << smiles << " seed " << seed;
+        EXPECT_EQ(Write(*m, F::CanonicalIsomeric), first) << smiles << " seed " << seed;
       }
     }
     texts.push_back(first);
@@ -132,7 +133,7 @@ TEST(CanonicalStereo, ReorderingKeepsStereo) {
   for (const char* smiles : {"C[C@@H](N)C(=O)O", "F/C=C/C[C@H](Cl)CC/C=C\\Br",
                              "O[C@H]1[C@H](O)[C@@H](O)[C@H](O)[C@@H](O)[C@H]1O"}) {
     XqGraphMol m = Read(smiles);
-    std::string before = Write(*m, 0x59);
+    std::string before = Write(*m, F::CanonicalIsomeric);
     struct Reading {
       XqAtomBase* atom;
       std::vector<XqAtomBase*> nbrs;
@@ -149,7 +150,7 @@ TEST(CanonicalStereo, ReorderingKeepsStereo) {
     XqOrderAtomsCanonically(*m);
     XqOrderBondsByAtomOrder(*m);
     for (const Reading& r : readings) EXPECT_EQ(r.atom->GetStereo(r.nbrs, 57), r.value) << smiles;
-    EXPECT_EQ(Write(*m, 0x59), before) << smiles;
+    EXPECT_EQ(Write(*m, F::CanonicalIsomeric), before) << smiles;
   }
   XqGraphMol one = Read("C");
   XqOrderAtomsCanonically(*one);
@@ -157,17 +158,18 @@ TEST(CanonicalStereo, ReorderingKeepsStereo) {
 }
 
 TEST(CanonicalSmiles, PartitionSeparatesInvariants) {
-  // More hydrogens first, ring atom before chain atom, isotopes with 0x41.
-  EXPECT_EQ(Write(*Read("OCC"), 0x40), "CCO");
-  EXPECT_EQ(Write(*Read("[13CH3]C"), 0x41), "C[13CH3]");
-  EXPECT_EQ(Write(*Read("C[13CH3]"), 0x41), "C[13CH3]");
-  EXPECT_EQ(Write(*Read("[*:2]C[*:1]"), 0x44), "[R1]C[R2]");
-  EXPECT_EQ(Write(*Read("[*:1]C[*:2]"), 0x44), "[R1]C[R2]");
-  EXPECT_EQ(Write(*Read("C1CCC2CCCC2C1"), 0x40), Write(*Read("C1CC2CCCC2CC1"), 0x40));
+  // More hydrogens first, ring atom before chain atom, isotopes when Isotopes is set.
+  EXPECT_EQ(Write(*Read("OCC"), F::Canonical), "CCO");
+  EXPECT_EQ(Write(*Read("[13CH3]C"), F::Canonical | F::Isotopes), "C[13CH3]");
+  EXPECT_EQ(Write(*Read("C[13CH3]"), F::Canonical | F::Isotopes), "C[13CH3]");
+  EXPECT_EQ(Write(*Read("[*:2]C[*:1]"), F::Canonical | F::RGroups), "[R1]C[R2]");
+  EXPECT_EQ(Write(*Read("[*:1]C[*:2]"), F::Canonical | F::RGroups), "[R1]C[R2]");
+  EXPECT_EQ(Write(*Read("C1CCC2CCCC2C1"), F::Canonical),
+            Write(*Read("C1CC2CCCC2CC1"), F::Canonical));
   std::string a, b;
   XqWriteCanonicalSmiles(a, *Read("OCC"));
   EXPECT_EQ(a, "CCO");
   EXPECT_TRUE(XqSameCanonicalSmiles(*Read("OCC"), *Read("C(O)C")));
   EXPECT_EQ(XqWriteCanonicalIsomericSmiles(*Read("C[C@@H](N)C(=O)O")),
-            Write(*Read("C[C@@H](N)C(=O)O"), 0x7d));
+            Write(*Read("C[C@@H](N)C(=O)O"), F::CanonicalIsomericMapped));
 }

@@ -248,9 +248,7 @@ TEST(ExplicitHydrogens, MultiConformer) {
   ASSERT_EQ(mol->CountConfs(), 2u);
   EXPECT_TRUE(XqAddExplicitHydrogens(mol, false, false));
   EXPECT_EQ(mol->CountAtoms(), 6u);
-  std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(mol->GetConfs());
-  for (; it->IsValid(); it->Increment()) {
-    XqConfBase& conf = it->Current();
+  for (XqConfBase& conf : XqConfsOf(*mol)) {
     for (XqAtomBase& a : XqAtomsOf(*mol)) {
       if (!a.IsHydrogen()) continue;
       float h[3], heavy[3];

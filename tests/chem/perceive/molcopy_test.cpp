@@ -16,6 +16,7 @@
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;
+namespace F = XqSmilesWriteFlag;
 using XqTest::AtomAt;
 using XqTest::Read;
 using XqTest::Write;
@@ -73,7 +74,7 @@ TEST(MolCopy, CutBondsCapped) {
   XqGraphMol dummies;
   std::vector<XqBondBase*> bondMap(src->GetBondIndexLimit());
   XqCopySubset(*dummies, *src, keep, false, true, atomMap.data(), bondMap.data());
-  EXPECT_EQ(Write(*dummies, 0x24), "C(=O)([R1])[R2]");
+  EXPECT_EQ(Write(*dummies, F::Mapped), "C(=O)([R1])[R2]");
   EXPECT_EQ(atomMap[0]->GetAtomicNum(), 0u);
   EXPECT_EQ(atomMap[0]->GetMapIndex(), 1u);
   EXPECT_NE(bondMap[0], nullptr);
@@ -81,16 +82,16 @@ TEST(MolCopy, CutBondsCapped) {
 
 TEST(MolCopy, StereoFollowsOrIsDropped) {
   XqGraphMol src = Read("F[C@](Cl)(Br)CC");
-  std::string whole = Write(*src, 0x18);
+  std::string whole = Write(*src, F::Stereo);
   ByIndex four({0, 1, 2, 3, 4});
   XqGraphMol dst;
   XqCopySubset(*dst, *src, four, true);
-  EXPECT_EQ(Write(*dst, 0x18), "F[C@](Cl)(Br)C");
+  EXPECT_EQ(Write(*dst, F::Stereo), "F[C@](Cl)(Br)C");
   ByIndex reordered({4, 3, 2, 1, 0});
   XqGraphMol same;
   XqCopySubset(*same, *src, reordered, true);
   XqGraphMol expected = Read("F[C@](Cl)(Br)C");
-  EXPECT_EQ(Write(*same, 0x58), Write(*expected, 0x58));
+  EXPECT_EQ(Write(*same, F::Canonical | F::Stereo), Write(*expected, F::Canonical | F::Stereo));
   ByIndex two({0, 1, 2});
   XqGraphMol lost;
   XqCopySubset(*lost, *src, two);
@@ -100,11 +101,11 @@ TEST(MolCopy, StereoFollowsOrIsDropped) {
   ByIndex dbl({0, 1, 2, 3});
   XqGraphMol kept;
   XqCopySubset(*kept, *alkene, dbl, true);
-  EXPECT_EQ(Write(*kept, 0x10), "F/C=C/C");
+  EXPECT_EQ(Write(*kept, F::BondStereo), "F/C=C/C");
   ByIndex noEnd({1, 2, 3});
   XqGraphMol gone;
   XqCopySubset(*gone, *alkene, noEnd, true);
-  EXPECT_EQ(Write(*gone, 0x10), "C=CC");
+  EXPECT_EQ(Write(*gone, F::BondStereo), "C=CC");
 }
 
 TEST(MolCopy, StereoWithSharedDummyIsDropped) {
@@ -156,7 +157,7 @@ TEST(MolCopy, AppendMolecule) {
   XqGraphMol stereo = Read("F[C@](Cl)(Br)I");
   XqGraphMol target = Read("O");
   XqAppendMolecule(*target, *stereo);
-  EXPECT_EQ(Write(*target, 0x8), "O.F[C@](Cl)(Br)I");
+  EXPECT_EQ(Write(*target, F::AtomStereo), "O.F[C@](Cl)(Br)I");
 }
 
 TEST(MolCopy, FromMatch) {
@@ -178,20 +179,16 @@ TEST(MolCopy, MultiConformer) {
   std::vector<float> c1 = {0, 0, 0, 1, 0, 0, 2, 0, 0};
   std::vector<float> c2 = {0, 1, 0, 1, 1, 0, 2, 1, 0};
   src->NewConf(c2.data());
-  {
-    std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(src->GetConfs());
-    it->Current().SetCoords(c1.data());
-  }
+  XqFirst(XqConfsOf(*src))->SetCoords(c1.data());
   ByIndex keep({1, 2});
   XqMol dst;
   EXPECT_TRUE(XqCopySubset(*dst, *src, keep));
   EXPECT_EQ(dst->CountAtoms(), 2u);
   EXPECT_EQ(dst->CountConfs(), 2u);
   std::vector<float> xyz(6);
-  std::unique_ptr<XqSystem::XqIterBase<XqConfBase>> it(dst->GetConfs());
   std::vector<float> seen;
-  for (; it->IsValid(); it->Increment()) {
-    it->Current().GetCoords(xyz.data());
+  for (XqConfBase& conf : XqConfsOf(*dst)) {
+    conf.GetCoords(xyz.data());
     seen.push_back(xyz[1]);
     EXPECT_EQ(xyz[0], 1.0f);
     EXPECT_EQ(xyz[3], 2.0f);
@@ -208,19 +205,17 @@ TEST(MolCopy, QueryExpressionsFollow) {
   XqGraphQMol dst;
   EXPECT_TRUE(XqCopySubset(dst, src, keep));
   EXPECT_EQ(dst.CountAtoms(), 2u);
-  std::unique_ptr<XqQAtomIterBase> it(dst.GetQAtoms());
   unsigned withExpr = 0;
-  for (; it->IsValid(); it->Increment())
-    if (it->Current().GetExpr()) ++withExpr;
+  for (XqQAtomBase& qa : XqRangeOf(dst.GetQAtoms()))
+    if (qa.GetExpr()) ++withExpr;
   EXPECT_EQ(withExpr, 2u);
 
   XqGraphQMol sum;
   ASSERT_TRUE(XqReadSmilesInto(sum, "N"));
   sum += src;
   EXPECT_EQ(sum.CountAtoms(), 4u);
-  std::unique_ptr<XqQAtomIterBase> all(sum.GetQAtoms());
   withExpr = 0;
-  for (; all->IsValid(); all->Increment())
-    if (all->Current().GetExpr()) ++withExpr;
+  for (XqQAtomBase& qa : XqRangeOf(sum.GetQAtoms()))
+    if (qa.GetExpr()) ++withExpr;
   EXPECT_EQ(withExpr, 3u);
 }

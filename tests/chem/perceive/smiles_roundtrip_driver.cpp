@@ -1,5 +1,5 @@
 // Test-only driver of the round-trip check: reads SMILES lines on standard
-// input and writes, per line, the canonical SMILES with stereo (flags 0x59)
+// input and writes, per line, the canonical isomeric SMILES
 // of the molecule as read and of `shuffles` random reorderings of its atoms,
 // separated by tabs. A line that cannot be read gives "!". With a second
 // argument "aromatic" the default aromaticity model is applied after reading.
@@ -14,18 +14,19 @@
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqsystem/xqerror.h"
 
 using namespace XqChem;
+namespace F = XqSmilesWriteFlag;
 
 namespace {
 
 void Shuffle(XqMolBase& mol, std::mt19937& rng) {
   std::vector<XqAtomBase*> atoms;
-  std::unique_ptr<XqAtomIterBase> it(mol.GetAtoms());
-  for (; it->IsValid(); it->Increment()) atoms.push_back(it->CurrentPtr());
+  for (XqAtomBase& atom : XqAtomsOf(mol)) atoms.push_back(&atom);
   std::shuffle(atoms.begin(), atoms.end(), rng);
   mol.OrderAtoms(atoms);
   XqOrderBondsByAtomOrder(mol);
@@ -51,13 +52,13 @@ int main(int argc, char** argv) {
       continue;
     }
     prepare(*mol);
-    std::cout << XqSmilesOf(*mol, 0x59);
+    std::cout << XqSmilesOf(*mol, F::CanonicalIsomeric);
     for (int i = 0; i < shuffles; ++i) {
       XqGraphMol copy;
       XqReadSmilesInto(*copy, line);
       Shuffle(*copy, rng);
       prepare(*copy);
-      std::cout << '\t' << XqSmilesOf(*copy, 0x59);
+      std::cout << '\t' << XqSmilesOf(*copy, F::CanonicalIsomeric);
     }
     std::cout << '\n';
   }

@@ -10,6 +10,7 @@
 #include "xqchem/xqsmiles.h"
 
 using namespace XqChem;
+namespace F = XqSmilesWriteFlag;
 using XqTest::AtomAt;
 using XqTest::BondBetween;
 using XqTest::CaptureWarnings;
@@ -26,17 +27,17 @@ TEST(SmilesWriter, InputOrderTexts) {
       {"C1CC1C2CC2", 0, "C1CC1C2CC2"},
       {"c1ccc(cc1)O", 0, "c1ccc(cc1)O"},
       {"c1ccccc1", 0, "c1ccccc1"},
-      {"c1ccccc1", 0x80, "C=1C=CC=CC1"},
+      {"c1ccccc1", F::NoAromaticCase, "C=1C=CC=CC1"},
       {"[Fe+2]", 0, "[Fe+2]"},
       {"[H][H]", 0, "[HH]"},
       {"[H]", 0, "[H]"},
-      {"C[*:1]", 0x200, "C&1"},
-      {"C=[*:1]", 0x200, "C&=1"},
-      {"[*:1][*:2]", 0x200, "**"},
+      {"C[*:1]", F::AttachmentPoints, "C&1"},
+      {"C=[*:1]", F::AttachmentPoints, "C&=1"},
+      {"[*:1][*:2]", F::AttachmentPoints, "**"},
       {"[NH4+]", 0, "[NH4+]"},
-      {"[13CH4]", 0x1, "[13CH4]"},
+      {"[13CH4]", F::Isotopes, "[13CH4]"},
       {"[13CH4]", 0, "C"},
-      {"[CH3:2]C", 0x20, "[CH3:2]C"},
+      {"[CH3:2]C", F::AtomMaps, "[CH3:2]C"},
       {"c1cc[nH]c1", 0, "c1cc[nH]c1"},
       {"[Na+].[Cl-]", 0, "[Na+].[Cl-]"},
       {"CC>>CO", 0, "CC>>CO"},
@@ -48,9 +49,9 @@ TEST(SmilesWriter, InputOrderTexts) {
       {"*", 0, "*"},
       {"[*H]", 0, "[*H]"},
       {"[#112]", 0, "[#112]"},
-      {"[R3]C", 0x4, "[R3]C"},
-      {"[Abcdefghijklmnop]", 0x100, "[Abcdefghijkl]"},
-      {"C", 0x400, "[CH4]"},
+      {"[R3]C", F::RGroups, "[R3]C"},
+      {"[Abcdefghijklmnop]", F::AtomNames, "[Abcdefghijkl]"},
+      {"C", F::BracketHydrogens, "[CH4]"},
       {"[C+2]", 0, "[C+2]"},
       {"C#N", 0, "C#N"},
       {"C1CCCCCCCCCCCCC1", 0, "C1CCCCCCCCCCCCC1"},
@@ -124,7 +125,7 @@ TEST(SmilesWriter, StereoMarks) {
   };
   for (const auto& c : cases) {
     XqGraphMol m = Read(c.in);
-    EXPECT_EQ(Write(*m, 0x18), c.out) << c.in;
+    EXPECT_EQ(Write(*m, F::Stereo), c.out) << c.in;
   }
 }
 
@@ -135,13 +136,27 @@ TEST(SmilesWriter, StereoAtomWithManyNeighbours) {
   XqAtomBase* s = AtomAt(*m, 0);
   s->SetData(57u, 2u);
   ASSERT_TRUE(s->HasStereoSpecified(65));
-  EXPECT_EQ(Write(*m, 0x8), "S(F)(F)(F)(F)(F)(F)(F)F");
-  EXPECT_EQ(Write(*m, 0x59), "FS(F)(F)(F)(F)(F)(F)F");
+  EXPECT_EQ(Write(*m, F::AtomStereo), "S(F)(F)(F)(F)(F)(F)(F)F");
+  EXPECT_EQ(Write(*m, F::CanonicalIsomeric), "FS(F)(F)(F)(F)(F)(F)F");
 }
 
 TEST(SmilesWriter, LongChains) {
   std::string chain(100000, 'C');
   XqGraphMol m = Read("F/C=C/" + chain);
   EXPECT_EQ(Write(*m, 0), "FC=C" + chain);
-  EXPECT_EQ(Write(*m, 0x10), "F/C=C/" + chain);
+  EXPECT_EQ(Write(*m, F::BondStereo), "F/C=C/" + chain);
+}
+
+TEST(SmilesWriter, NamedFlagWordsKeepTheirValues) {
+  // Stored stream flavours and lookup keys hold these numbers.
+  EXPECT_EQ(F::All, 0x7ffu);
+  EXPECT_EQ(F::Stereo, 0x18u);
+  EXPECT_EQ(F::Isomeric, 0x19u);
+  EXPECT_EQ(F::CanonicalIsomeric, 0x59u);
+  EXPECT_EQ(F::Mapped, 0x24u);
+  EXPECT_EQ(F::CanonicalMapped, 0x64u);
+  EXPECT_EQ(F::CanonicalIsomericMapped, 0x7du);
+  XqGraphMol alanine = Read("C[C@@H](N)C(=O)O");
+  EXPECT_EQ(XqWriteCanonicalSmiles(*alanine), Write(*alanine, 0x64));
+  EXPECT_EQ(XqWriteCanonicalIsomericSmiles(*alanine), Write(*alanine, 0x7d));
 }

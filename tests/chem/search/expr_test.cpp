@@ -5,6 +5,7 @@
 
 #include "search_test_util.h"
 #include "xqchem/xqexpr.h"
+#include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
 using namespace XqSearchTest;
@@ -126,18 +127,18 @@ TEST(Expr, BondPrimitives) {
   XqBondBase* aromatic = BondAt(*mol, 0);
   XqBondBase* dbl = nullptr;
   XqBondBase* single = nullptr;
-  for (XqSystem::XqIter<XqBondBase> b(mol->GetBonds()); b; ++b) {
-    if (!b->IsAromatic() && b->GetOrder() == 2) dbl = b.operator->();
-    if (!b->IsAromatic() && b->GetOrder() == 1) single = b.operator->();
+  for (XqBondBase& b : XqBondsOf(*mol)) {
+    if (!b.IsAromatic() && b.GetOrder() == 2) dbl = &b;
+    if (!b.IsAromatic() && b.GetOrder() == 1) single = &b;
   }
   ASSERT_TRUE(aromatic && dbl && single);
   XqDefaultEdgeExpr edge;
   EXPECT_TRUE(edge.IsEquivalent(aromatic)->IsTrue());
   EXPECT_TRUE(edge.IsEquivalent(single)->IsTrue());
   EXPECT_FALSE(edge.IsEquivalent(dbl)->IsTrue());
-  for (XqSystem::XqIter<XqBondBase> b(mol->GetBonds()); b; ++b) {
-    EXPECT_EQ(XqSingleAromBondExpr().IsEquivalent(b.operator->())->IsTrue(), b->IsAromatic());
-    EXPECT_EQ(XqDoubleAromBondExpr().IsEquivalent(b.operator->())->IsTrue(), b->IsAromatic());
+  for (XqBondBase& b : XqBondsOf(*mol)) {
+    EXPECT_EQ(XqSingleAromBondExpr().IsEquivalent(&b)->IsTrue(), b.IsAromatic());
+    EXPECT_EQ(XqDoubleAromBondExpr().IsEquivalent(&b)->IsTrue(), b.IsAromatic());
   }
   EXPECT_TRUE(XqBondOrderExpr(2).IsEquivalent(dbl)->IsTrue());
   EXPECT_TRUE(XqRingExpr(true).IsEquivalent(aromatic)->IsTrue());

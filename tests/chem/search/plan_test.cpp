@@ -8,7 +8,7 @@
 #include "search_test_util.h"
 #include "xqchem/xqexpranalysis.h"
 #include "xqchem/xqsmarts.h"
-#include "xqsubsearchimpl.h"
+#include "xqchem/xqsubsearchimpl.h"
 
 using namespace XqChem;
 using namespace XqSearchTest;

@@ -6,8 +6,9 @@
 
 #include "search_test_util.h"
 #include "xqchem/xqexpranalysis.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmarts.h"
-#include "xqsmartsreader.h"
+#include "xqchem/xqsmartsreader.h"
 
 using namespace XqChem;
 using namespace XqSearchTest;
@@ -253,10 +254,10 @@ TEST(SmartsReader, DirectionalBondsGiveDoubleBondStereo) {
   for (const Case& c : cases) {
     QMol q(Smarts(c.smarts));
     XqBondBase* d = nullptr;
-    for (XqSystem::XqIter<XqBondBase> b(q->GetBonds()); b; ++b)
-      if (b->GetBeginIndex() == 1 && b->GetEndIndex() == (std::string(c.smarts).find('(') ==
-                                                                  std::string::npos ? 2u : 3u))
-        d = b.operator->();
+    for (XqBondBase& b : XqBondsOf(*q))
+      if (b.GetBeginIndex() == 1 &&
+          b.GetEndIndex() == (std::string(c.smarts).find('(') == std::string::npos ? 2u : 3u))
+        d = &b;
     ASSERT_NE(d, nullptr) << c.smarts;
     EXPECT_EQ(Show(XqExprOf(d)), c.doubleBond) << c.smarts;
   }

@@ -1,0 +1,199 @@
+// Work state of one SMILES write or canonical partition: per-atom and
+// per-bond work records, the ordered partition and the output text.
+#ifndef XQCHEM_XQSMILESWRITERSTATE_H
+#define XQCHEM_XQSMILESWRITERSTATE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqsmiles.h"
+
+namespace XqChem {
+
+struct XqSmilesAtomRecord {
+  int* ringProfile;            // owned when ringProfileLength >= 3
+  unsigned ringProfileLength;  // 0: not computed
+  unsigned classSize;          // at a class's first member; 0 elsewhere
+  int chirality;               // 0 none, 2 "@@", 3 "@"; 8 unresolved (search)
+  int classIndex;              // position of the class's first member
+  int walkNumber;              // discovery order from 1; 0 never reached
+  std::uint8_t hydrogenCount;
+  std::uint8_t state;
+  std::uint8_t needsRefinement;
+  std::int8_t degree;  // walkable bonds
+};
+
+// A bond record's walkOrigin when it is not the index of the atom the walk
+// took the bond from.
+namespace XqSmilesWalkOrigin {
+enum : int {
+  Untouched = -1,       // not taken (yet)
+  FoldedHydrogen = -2,  // the bond to a hydrogen folded into its neighbour
+  Attachment = -3,      // the bond to a hidden attachment dummy
+};
+}
+
+// A bond record's direction, as written going out from the begin atom (seen
+// from the end atom the two symbols swap).
+namespace XqSmilesDirection {
+enum : int { None = -1, Backslash = 1, Slash = 2 };
+}
+
+// The other symbol: Slash for Backslash, Backslash for anything else.
+inline int XqSmilesOtherDirection(int direction) {
+  return direction == XqSmilesDirection::Backslash ? XqSmilesDirection::Slash
+                                                   : XqSmilesDirection::Backslash;
+}
+
+// A bond record's walkNumber before the walk takes the bond.
+constexpr int XqSmilesNotTaken = -1;
+// The ringDigits entry of a digit that is not open.
+constexpr int XqSmilesFreeDigit = -1;
+
+struct XqSmilesBondRecord {
+  int walkNumber;  // from 1; XqSmilesNotTaken
+  int walkOrigin;  // atom index, or an XqSmilesWalkOrigin value
+  int direction;   // XqSmilesDirection
+};
+
+namespace XqSmilesAtomState {
+enum : std::uint8_t { New = 0, Visited = 1, FoldedHydrogen = 2, Written = 3, HiddenAttachment = 4 };
+}
+
+class XqSmilesWriterState;
+// Negative: a first; positive: b first; 0 equal.
+using XqSmilesComparator = int (*)(XqSmilesWriterState& state, const XqAtomBase* a,
+                                   const XqAtomBase* b);
+
+// 3 for an aromatic bond, else twice its order.
+int XqSmilesBondValue(const XqBondBase& bond);
+
+// Comparators of the canonical partition.
+int XqCompareAtomInvariants(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+int XqCompareAtomInvariantsAndIsotope(XqSmilesWriterState& st, const XqAtomBase* a,
+                                      const XqAtomBase* b);
+int XqCompareNeighbourClasses(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+int XqCompareRingProfiles(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+int XqCompareGraphInvariants(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+int XqCompareNeighbourClassesByAromaticity(XqSmilesWriterState& st, const XqAtomBase* a,
+                                           const XqAtomBase* b);
+int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase* a,
+                                       const XqAtomBase* b);
+int XqCompareAtomStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+
+class XqSmilesWriterState {
+ public:
+  XqSmilesWriterState(const XqMolBase& mol, unsigned flags);
+  XqSmilesWriterState(const XqSmilesWriterState&) = delete;
+  XqSmilesWriterState& operator=(const XqSmilesWriterState&) = delete;
+  ~XqSmilesWriterState();
+
+  XqSmilesAtomRecord& Atom(const XqAtomBase* a) { return atoms[a->GetIndex()]; }
+  XqSmilesBondRecord& Bond(const XqBondBase* b) { return bonds[b->GetIndex()]; }
+
+  // Hydrogen counts and folded hydrogens.
+  void KeepAllHydrogens();
+  void FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo);
+  void MarkAttachmentPoints();
+  void FillOrderWithUnwritten();
+
+  // Ordered partition.
+  void InitPartition();
+  void MarkSplittableClasses();
+  void RefinePartition(bool propagate, XqSmilesComparator cmp);
+  void SortClass(const XqAtomBase** members, unsigned count, XqSmilesComparator cmp);
+  void BreakTies(XqSmilesComparator cmp);
+  int CountWalkableBonds(const XqAtomBase& atom);
+  unsigned RingProfile(const XqAtomBase& atom, std::vector<int>& out);
+  void PartitionForOutput();
+  void PartitionForSymmetry();
+  void PartitionForSymmetryByGraph();
+  bool PartitionForWriting(unsigned writeFlags);
+  void OrderCanonically(unsigned writeFlags);
+  void OrderAsInput();
+  void FreeRingProfiles();
+  bool IsDiscrete() const;
+
+  // Stereo refinements and the search over alternative orders.
+  bool NeighboursByClass(const XqAtomBase& atom, std::vector<XqAtomBase*>& out);
+  bool DoubleBondReferenceAtoms(const XqBondBase& bond, std::vector<XqAtomBase*>& out);
+  bool BondStereoAmbiguous();
+  unsigned MarkUnresolvedStereoAtoms();
+  bool SearchStereoAlternatives();
+  // The stereo refinements that end PartitionForWriting; true when plain
+  // tie-breaking suffices.
+  bool RefineByStereo(unsigned writeFlags);
+
+  // Walk and output.
+  void NumberWalk(const XqAtomBase* atom);
+  bool PreferBond(const XqBondBase* c, const XqBondBase* b, const XqAtomBase* from);
+  int CountVisitedNeighbours(const XqAtomBase& atom);
+  bool IsWalkRoot(const XqAtomBase& atom);
+  bool WriteAll(XqSmilesWalkPair* walk);
+  void WriteComponent(const XqAtomBase* atom, const XqAtomBase* from);
+  void WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality);
+  // The half-valence the reader will see for a bond as it is written, and
+  // whether it gives an atom written without brackets (in lower case when
+  // `lower`) h hydrogens.
+  int ReadBackHalfValence(const XqBondBase& bond) const;
+  bool ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h, bool lower) const;
+  void WriteBondSymbol(const XqBondBase& bond, int direction);
+  int AllocateRingDigit(int bondIndex);
+  int FindRingDigit(int bondIndex) const;
+
+  // Stereo marks and directions.
+  bool HasAnyAtomStereo() const;
+  bool HasAnyBondStereo() const;
+  void AssignAtomStereo(const XqMolBase& mol);
+  void AssignBondDirections(const XqMolBase& mol);
+  int DirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from) const;
+  void SetDirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from, int value);
+
+  const XqMolBase* molecule;
+  std::vector<XqSmilesAtomRecord> atoms;
+  std::vector<XqSmilesBondRecord> bonds;
+  unsigned atomLimit;
+  unsigned bondLimit;
+  std::vector<const XqAtomBase*> order;
+  unsigned orderCount = 0;
+  std::vector<unsigned char> classSeen;
+  unsigned flags;
+  int nextAtomNumber = 1;
+  int nextBondNumber = 1;
+  int ringDigits[100];
+  int digitCounter = 0;
+  std::string text;
+  bool atomStereoPresent = false;
+  bool bondStereoPresent = false;
+  bool digitOverflow = false;  // more than 99 ring closures open at once
+
+  // Bonds of every atom (by atom index) gathered once for the partition.
+  struct Link {
+    const XqAtomBase* nbr;
+    const XqBondBase* bond;
+  };
+  void GatherLinks();
+  const Link* LinksBegin(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex()]; }
+  const Link* LinksEnd(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex() + 1]; }
+
+ private:
+  bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
+                       std::vector<unsigned char>& bondSeen);
+  XqSmilesWalkPair* m_walk = nullptr;
+  std::vector<const XqBondBase*> m_bondStack;
+  std::vector<Link> m_links;
+  std::vector<unsigned> m_linkStart;
+  unsigned m_walkCount = 0;
+};
+
+// A double bond with cis/trans stereo that the writer marks with direction
+// marks (not in a ring of up to seven atoms, room for the marks on both
+// sides). Canonical ranking considers only these, as they are written.
+bool XqIsWrittenStereoDoubleBond(const XqBondBase& b);
+
+}  // namespace XqChem
+
+#endif  // XQCHEM_XQSMILESWRITERSTATE_H

@@ -1,0 +1,96 @@
+// CAS index-style names back into the order that the parser reads.
+//
+// A name is a list of components separated by ';'. Within a component an
+// inversion comma (", ") ends the heading; each later piece is a modifier:
+// a substituent prefix when it ends in '-', otherwise a trailing word. A
+// component becomes its prefixes, the heading, then its trailing words.
+#include "xqiupac/xqcasuninvert.h"
+
+#include <string_view>
+
+namespace XqIUPAC {
+namespace {
+
+class CasUninverter {
+ public:
+  // A piece that ends at an inversion comma, a ';' or the end of the line.
+  void AddPiece(std::string_view piece) {
+    if (!m_inverted) {
+      m_heading.assign(piece);
+      m_inverted = true;
+      return;
+    }
+    if (piece.empty()) return;
+    if (piece.back() == '-') {
+      m_prefixes += piece;
+    } else {
+      m_trailing += ' ';
+      m_trailing += piece;
+    }
+  }
+
+  void EndComponent(std::string_view piece) {
+    if (m_inverted) {
+      AddPiece(piece);
+      FlushComponent();
+    } else {
+      m_finished += piece;
+    }
+    m_finished += "; ";
+    m_inverted = false;
+  }
+
+  std::string EndLine(std::string_view piece) {
+    if (m_inverted) {
+      AddPiece(piece);
+      FlushComponent();
+    } else {
+      if (m_finished.empty()) return {};  // neither ", " nor ';': not inverted
+      m_finished += piece;
+    }
+    return std::move(m_finished);
+  }
+
+ private:
+  void FlushComponent() {
+    m_finished += m_prefixes;
+    m_finished += m_heading;
+    m_finished += m_trailing;
+    m_prefixes.clear();
+    m_heading.clear();
+    m_trailing.clear();
+  }
+
+  std::string m_finished;
+  std::string m_prefixes;
+  std::string m_heading;
+  std::string m_trailing;
+  bool m_inverted = false;  // an inversion comma was seen in this component
+};
+
+const char* SkipBlanks(const char* p) {
+  while (*p == ' ') ++p;
+  return p;
+}
+
+}  // namespace
+
+std::string UninvertCasName(const char* line) {
+  CasUninverter uninverter;
+  const char* segment = line;
+  const char* p = line;
+  while (*p) {
+    if (*p == ',' && p[1] == ' ') {
+      uninverter.AddPiece({segment, static_cast<std::size_t>(p - segment)});
+      segment = p = SkipBlanks(p + 1);
+    } else if (*p == ';') {
+      uninverter.EndComponent({segment, static_cast<std::size_t>(p - segment)});
+      segment = p = SkipBlanks(p + 1);
+    } else {
+      ++p;
+    }
+  }
+  return uninverter.EndLine({segment, static_cast<std::size_t>(p - segment)});
+}
+
+}  // namespace XqIUPAC
