@@ -9,6 +9,7 @@
 #include "xqplatform/xqmutex.h"
 #include "xqplatform/xqthread.h"
 #include "xqplatform/xqthreadlocal.h"
+#include "xqtestsupport.h"
 
 using namespace XqPlatform;
 
@@ -111,10 +112,10 @@ TEST(XqThread, WaitReturnsRunResult) {
 }
 
 TEST(XqThread, WaitWithoutStartReports) {
+  XqTest::XqMessageCapture capture;
   Answer worker;
-  testing::internal::CaptureStderr();
   EXPECT_EQ(worker.Wait(), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not wait for the XqThread"), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Could not wait for the XqThread"), std::string::npos);
 }
 
 TEST(XqCondition, BroadcastWakesAllWaiters) {

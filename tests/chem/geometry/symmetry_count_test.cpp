@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmolhandle.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
+using XqTest::Build;
 
 namespace {
 

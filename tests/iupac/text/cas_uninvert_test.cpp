@@ -55,7 +55,7 @@ TEST(UninvertCasName, OrdinaryNamesGiveEmptyText) {
 
 TEST(UninvertCasName, NoReadPastTheEnd) {
   for (const char* line : {",", "a,", "a, ", "a;", "a; ", "a, b-;"}) {
-    XqIUPACTest::ExactBuffer buffer(line);
+    XqTest::ExactBuffer buffer(line);
     UninvertCasName(buffer.get());
   }
 }

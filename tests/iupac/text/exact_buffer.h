@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace XqIUPACTest {
+namespace XqTest {
 
 class ExactBuffer {
  public:
@@ -20,6 +20,6 @@ class ExactBuffer {
   std::unique_ptr<char[]> m_data;
 };
 
-}  // namespace XqIUPACTest
+}  // namespace XqTest
 
 #endif  // NOMCRAFT_TESTS_IUPAC_TEXT_EXACT_BUFFER_H

@@ -11,6 +11,9 @@
 #include "xqprobe.h"
 
 using namespace XqSystem;
+using XqTest::XqCaptureStream;
+using XqTest::XqProbeResult;
+using XqTest::XqRunProbe;
 using testing::ExitedWithCode;
 
 namespace {

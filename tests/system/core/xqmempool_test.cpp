@@ -14,6 +14,8 @@
 #include "xqprobe.h"
 
 using namespace XqSystem;
+using XqTest::XqProbeResult;
+using XqTest::XqRunProbe;
 
 namespace {
 

@@ -16,6 +16,8 @@ std::string ReadFile(const std::string& path) {
 }
 }  // namespace
 
+namespace XqTest {
+
 XqProbeResult XqRunProbe(const std::string& mode) {
   const std::string base = "xqprobe_" + std::to_string(::getpid()) + "_" + mode;
   const std::string command = std::string(XQ_PROBE_PATH) + " " + mode + " >" + base +
@@ -29,3 +31,5 @@ XqProbeResult XqRunProbe(const std::string& mode) {
   std::remove((base + ".err").c_str());
   return result;
 }
+
+}  // namespace XqTest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace XqTest {
+
 struct XqProbeResult {
   int status = -1;  // exit status, or -1 when it did not exit normally
   std::string out;
@@ -11,5 +13,7 @@ struct XqProbeResult {
 };
 
 XqProbeResult XqRunProbe(const std::string& mode);
+
+}  // namespace XqTest
 
 #endif  // TESTS_SYSTEM_CORE_XQPROBE_H

@@ -10,6 +10,8 @@
 #include "xqsystem/xqstartup.h"
 
 using namespace XqSystem;
+using XqTest::XqProbeResult;
+using XqTest::XqRunProbe;
 
 namespace {
 

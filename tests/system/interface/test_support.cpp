@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace XqItfTest {
+namespace XqTest {
 
 Args::Args(std::initializer_list<const char*> args) : m_args{"prog"} {
   for (const char* a : args) m_args.emplace_back(a);
@@ -107,4 +107,4 @@ std::string Exactly(const std::string& text) {
   return re + "$";
 }
 
-}  // namespace XqItfTest
+}  // namespace XqTest

@@ -1,5 +1,5 @@
-// Helpers of the parameter-interface tests: message capture, argument
-// vectors and running the test driver as a subprocess.
+// Helpers of the parameter-interface tests: argument vectors and running the
+// test driver as a subprocess.
 #ifndef TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
 #define TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
 
@@ -7,16 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
-namespace XqItfTest {
-
-// Sends the messages of the handler into a string while alive; the handler
-// is not strict meanwhile, so errors come out as warnings.
-class CaptureMessages : public XqTest::XqOutputCapture {
- public:
-  CaptureMessages() : XqOutputCapture(false) {}
-};
+namespace XqTest {
 
 // A mutable argv for the parsers; argv[0] is "prog" unless given.
 class Args {
@@ -52,6 +45,6 @@ std::string ReadFile(const std::string& path);
 // The text as a regular expression that matches exactly it.
 std::string Exactly(const std::string& text);
 
-}  // namespace XqItfTest
+}  // namespace XqTest
 
 #endif
