@@ -6,7 +6,7 @@
 #include "xqplatform/xqfstream.h"
 #include "xqplatform/xqgzstream.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqtestfiles.h"
+#include "xqscratchdir.h"
 #include "xqtestsupport.h"
 
 using namespace XqPlatform;

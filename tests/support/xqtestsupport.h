@@ -1,7 +1,7 @@
 // The test-support kit: helpers that any test of the tree may use, all in
 // namespace XqTest.
 //
-// Use: link the target and include this header (or one of the two below).
+// Use: link the target and include this header (or one of those below).
 //   nc_add_gtest(mylib_test SOURCES a_test.cpp LIBS mylib nc_test_support)
 //   #include "xqtestsupport.h"
 //
@@ -13,6 +13,9 @@
 //                    RunSomething();
 //                    EXPECT_EQ(capture.lines, std::vector<std::string>{"..."});
 //                    EXPECT_EQ(capture.Text(), "Warning: ...\n");
+// xqtestfiles.h    MakeTempDir (removed at the end of the run), WriteFile,
+//                  ReadFile, RunProgram (a program in a child process, with
+//                  its exit status, standard output and error).
 // xqtestmol.h      molecules: Read/Write (SMILES), AtomAt/BondAt/BondBetween
 //                  by index, ShuffleAtoms, Chain and Build (atom by atom, with
 //                  coordinates), Coords, Collect/Indices over iterators,
@@ -24,6 +27,7 @@
 #define NOMCRAFT_TESTS_SUPPORT_XQTESTSUPPORT_H
 
 #include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmol.h"
 
 #endif  // NOMCRAFT_TESTS_SUPPORT_XQTESTSUPPORT_H

@@ -14,7 +14,7 @@
 #include "xqprobe.h"
 
 using namespace XqSystem;
-using XqTest::XqProbeResult;
+using XqTest::RunResult;
 using XqTest::XqRunProbe;
 
 namespace {
@@ -230,7 +230,7 @@ TEST(XqMemPool, BlocksPassedBetweenThreads) {
 }
 
 TEST(XqMemPool, PoolModeFunctionsInFreshProcesses) {
-  XqProbeResult r = XqRunProbe("mode-twice");
+  RunResult r = XqRunProbe("mode-twice");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Fatal: XqSetMemPoolMode called twice! Should only be called once per program\n");
 
@@ -260,7 +260,7 @@ TEST(XqMemPool, PoolModeFunctionsInFreshProcesses) {
 }
 
 TEST(XqMemPool, SizesFirstUsedBeforeTheModeWasSetKeepTheirCache) {
-  const XqProbeResult r = XqRunProbe("mode-after-first-use");
+  const RunResult r = XqRunProbe("mode-after-first-use");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1 1\n");
 }
@@ -268,7 +268,7 @@ TEST(XqMemPool, SizesFirstUsedBeforeTheModeWasSetKeepTheirCache) {
 TEST(XqMemPool, EveryAcceptedModeMakesAWorkingCache) {
   for (const char* mode : {"pooled-4", "pooled-5", "pooled-6", "pooled-8", "pooled-9",
                            "pooled-10", "pooled-16"}) {
-    const XqProbeResult r = XqRunProbe(mode);
+    const RunResult r = XqRunProbe(mode);
     EXPECT_EQ(r.status, 0) << mode << r.err;
     EXPECT_EQ(r.out, "ok\n") << mode;
   }

@@ -4,15 +4,13 @@
 
 #include <string>
 
+#include "xqtestsupport.h"
+
 namespace XqTest {
 
-struct XqProbeResult {
-  int status = -1;  // exit status, or -1 when it did not exit normally
-  std::string out;
-  std::string err;
-};
-
-XqProbeResult XqRunProbe(const std::string& mode);
+inline RunResult XqRunProbe(const std::string& mode) {
+  return RunProgram(XQ_PROBE_PATH, {XQ_PROBE_PATH, mode}, {}, ".");
+}
 
 }  // namespace XqTest
 

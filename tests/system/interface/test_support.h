@@ -23,12 +23,6 @@ class Args {
   std::vector<char*> m_ptrs;
 };
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs the driver with argv[0] "nomcraft" and the given arguments, in the
 // given directory (by default a fresh temporary one, so that nothing the
 // driver writes lands in the caller's directory), with the given environment
@@ -36,11 +30,6 @@ struct RunResult {
 RunResult RunDriver(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env = {},
                     const std::string& dir = std::string());
-
-// A fresh empty directory under the build's temporary area.
-std::string MakeTempDir();
-void WriteFile(const std::string& path, const std::string& content);
-std::string ReadFile(const std::string& path);
 
 // The text as a regular expression that matches exactly it.
 std::string Exactly(const std::string& text);
