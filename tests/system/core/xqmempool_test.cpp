@@ -265,11 +265,13 @@ TEST(XqMemPool, BodyOutlivesItsThreadWhileBlocksAreInUse) {
   OnThread([&] {
     for (int i = 0; i < 70; ++i) blocks.push_back(cache.Alloc());  // built-in and a chunk
   });
-  // The thread is gone; its blocks keep what is written to them while the
-  // heap hands out memory of the body's and the chunk's sizes (a freed body
-  // would be handed out again and overwritten).
-  for (void* p : blocks) std::memset(p, 0x5a, N);
+  // The thread is gone; its body and chunk are still held (writing to blocks
+  // of a body given back would corrupt the heap, so stop here if not) ...
   const std::size_t held = HeapInUse();
+  ASSERT_GE(held, before + sizeof(ThreadBody) + Body::ArraySize);
+  // ... and its blocks keep what is written to them while the heap hands out
+  // memory of the body's and the chunk's sizes.
+  for (void* p : blocks) std::memset(p, 0x5a, N);
   std::size_t intact = 0;
   {
     std::vector<unsigned char*> others;
@@ -281,13 +283,12 @@ TEST(XqMemPool, BodyOutlivesItsThreadWhileBlocksAreInUse) {
     for (void* p : blocks) intact += Holds(p, 0x5a, N);
     for (unsigned char* p : others) delete[] p;
   }
+  // Blocks of a body that is gone cannot be given back.
+  ASSERT_EQ(intact, blocks.size());
   OnThread([&] {
     for (void* p : blocks) cache.Free(p);
   });
   const std::size_t after = HeapInUse();
-
-  EXPECT_EQ(intact, blocks.size());
-  EXPECT_GE(held, before + sizeof(ThreadBody) + Body::ArraySize);
   EXPECT_LE(after + sizeof(ThreadBody) + Body::ArraySize, held);
 }
 
@@ -405,21 +406,22 @@ TEST(XqMemPool, LargerDerivedClassOfAPooledClassUsesTheHeap) {
   std::vector<Pooled24*> pooled, larger;
   pooled.reserve(10);
   larger.reserve(10);
-  std::size_t heapGrowth = 0;
+  int fromThePool = 0;  // larger objects that did not take their size from the heap
   for (int i = 0; i < 10; ++i) {
     pooled.push_back(new Pooled24);
     std::memset(pooled.back()->bytes, 0x30 + i, sizeof pooled.back()->bytes);
     const std::size_t before = HeapInUse();
     larger.push_back(new Larger);
-    const std::size_t grown = HeapInUse() - before;
-    if (grown < sizeof(Larger)) heapGrowth = grown;
+    if (HeapInUse() < before + sizeof(Larger)) ++fromThePool;
   }
+  // Filling a larger object that sits in a pool block would overwrite its
+  // neighbours: stop here if there is one.
+  ASSERT_EQ(fromThePool, 0);
   for (Pooled24* p : larger) std::memset(static_cast<Larger*>(p)->more, 1, 200);
   for (int i = 0; i < 10; ++i) {
     EXPECT_TRUE(Holds(pooled[i]->bytes, 0x30 + i, sizeof pooled[i]->bytes)) << i;
     EXPECT_TRUE(Holds(static_cast<Larger*>(larger[i])->more, 1, 200)) << i;
   }
-  EXPECT_EQ(heapGrowth, 0u) << "a larger object took less than its size from the heap";
   for (Pooled24* p : larger) delete p;
   for (Pooled24* p : pooled) delete p;
 }
