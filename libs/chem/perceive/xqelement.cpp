@@ -28,7 +28,7 @@ struct IsotopeEntry {
   double mass;
 };
 
-// Generated from xqelements.tsv and xqisotopes.tsv by xqgenelements.py.
+// Generated from elements.tsv and isotopes.tsv by gen_elements.py.
 #include "xqelementrows.inc"
 
 const IsotopeEntry kIsotopes[] = {
