@@ -25,7 +25,8 @@
 #endif
 #endif
 #ifdef XQ_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps the count (its runtime defines this).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 // This program's operator new and delete count the bytes they hand out and
 // take back, so that the tests below see where the pools get memory from.
