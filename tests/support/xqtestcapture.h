@@ -69,6 +69,7 @@ class XqMessageCapture {
   // kept: the level whose texts `lines` keeps.
   explicit XqMessageCapture(XqStrictness strictness = XqStrictness::AsBefore,
                             unsigned kept = XqSystem::XqErrorLevel::Warning);
+  explicit XqMessageCapture(unsigned kept) : XqMessageCapture(XqStrictness::AsBefore, kept) {}
   XqMessageCapture(const XqMessageCapture&) = delete;
   XqMessageCapture& operator=(const XqMessageCapture&) = delete;
 
