@@ -11,6 +11,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqplatform/xqfstream.h"
+#include "xqtest_capture.h"
 #include "xqtestsupport.h"
 
 namespace XqTest {
@@ -77,6 +78,14 @@ TEST(MessageCapture, SeesDirectWritesToStandardError) {
   ASSERT_EQ(::fstat(2, &now), 0);
   EXPECT_EQ(was.st_ino, now.st_ino);
   ::close(before);
+}
+
+// The older name reads the printed text, with errors as warnings when not
+// strict.
+TEST(MessageCapture, OlderOutputCaptureName) {
+  XqOutputCapture output(false);
+  XqGlobalErrorHandler.Error("e");
+  EXPECT_EQ(output.Text(), "Warning: e\n");
 }
 
 TEST(MoleculeHelpers, ReadPickAndWrite) {
