@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "xqchem/xqmolrange.h"
 #include "xqplatform/xqfstream.h"
 #include "xqtest_capture.h"
 #include "xqtestsupport.h"
