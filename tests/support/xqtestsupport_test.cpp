@@ -95,9 +95,11 @@ TEST(MoleculeHelpers, ReadPickAndWrite) {
   EXPECT_EQ(BondAt(*mol, 1), BondBetween(*mol, 1, 2));
   EXPECT_EQ(BondBetween(*mol, 0, 2), nullptr);
   EXPECT_EQ(Write(*mol, 0), "OCC");
+  XqMessageCapture capture;
   bool ok = true;
   Read("C(", &ok);
   EXPECT_FALSE(ok);
+  EXPECT_EQ(capture.lines.front(), "Problem parsing SMILES:");
 }
 
 }  // namespace
