@@ -9,8 +9,7 @@
 namespace XqChem {
 namespace {
 
-// One element's constant data; a value the element does not have is the
-// column's default (kElementDefaults), as for atomic numbers past the table.
+// The columns of the element table, as the defaults row holds them.
 struct ElementRow {
   const char* symbol;
   unsigned massNumber;
@@ -35,8 +34,10 @@ const IsotopeEntry kIsotopes[] = {
 #include "xqisotoperows.inc"
 };
 
-const ElementRow& Row(unsigned atomicNum) {
-  return atomicNum < std::size(kElements) ? kElements[atomicNum] : kElementDefaults;
+// The column's value for the element; the default past the table.
+template <class T>
+T Column(const T (&column)[kElementCount], unsigned atomicNum, T fallback) {
+  return atomicNum < kElementCount ? column[atomicNum] : fallback;
 }
 
 const IsotopeEntry* FindIsotope(unsigned atomicNum, unsigned massNumber) {
@@ -79,7 +80,9 @@ unsigned CountCarbonNeighbours(const XqAtomBase& atom) {
 
 }  // namespace
 
-const char* XqElementSymbol(unsigned atomicNum) { return Row(atomicNum).symbol; }
+const char* XqElementSymbol(unsigned atomicNum) {
+  return Column(kElementSymbols, atomicNum, kElementDefaults.symbol);
+}
 
 unsigned XqElementFromSymbol(const char* symbol) {
   if (!symbol || symbol[0] == '\0' || symbol[0] == ' ') return 0;
@@ -101,16 +104,20 @@ unsigned XqElementFromSymbol(const char* symbol) {
       if (kUnits[i] == third) return value + i;
     return 0;
   }
-  for (unsigned z = 1; z < std::size(kElements); ++z) {
-    const char* s = kElements[z].symbol;
+  for (unsigned z = 1; z < kElementCount; ++z) {
+    const char* s = kElementSymbols[z];
     if (s[0] == first && s[1] == second) return z;
   }
   return 0;
 }
 
-unsigned XqElementMassNumber(unsigned atomicNum) { return Row(atomicNum).massNumber; }
+unsigned XqElementMassNumber(unsigned atomicNum) {
+  return Column(kElementMassNumbers, atomicNum, kElementDefaults.massNumber);
+}
 
-double XqAverageAtomicMass(unsigned atomicNum) { return Row(atomicNum).averageMass; }
+double XqAverageAtomicMass(unsigned atomicNum) {
+  return Column(kAverageMasses, atomicNum, kElementDefaults.averageMass);
+}
 
 double XqIsotopeMass(unsigned atomicNum, unsigned massNumber) {
   if (massNumber == 0) return XqAverageAtomicMass(atomicNum);
@@ -122,11 +129,15 @@ bool XqIsKnownIsotope(unsigned atomicNum, unsigned massNumber) {
   return massNumber != 0 && FindIsotope(atomicNum, massNumber) != nullptr;
 }
 
-double XqCovalentRadius(unsigned z) { return Row(z).covalentRadius; }
-double XqBondiRadius(unsigned z) { return Row(z).bondiRadius; }
-double XqPaulingRadius(unsigned z) { return Row(z).paulingRadius; }
-double XqRadiusTableC(unsigned z) { return Row(z).radiusTableC; }
-double XqRadiusTableD(unsigned z) { return Row(z).radiusTableD; }
+double XqCovalentRadius(unsigned z) {
+  return Column(kCovalentRadii, z, kElementDefaults.covalentRadius);
+}
+double XqBondiRadius(unsigned z) { return Column(kBondiRadii, z, kElementDefaults.bondiRadius); }
+double XqPaulingRadius(unsigned z) {
+  return Column(kPaulingRadii, z, kElementDefaults.paulingRadius);
+}
+double XqRadiusTableC(unsigned z) { return Column(kRadiiTableC, z, kElementDefaults.radiusTableC); }
+double XqRadiusTableD(unsigned z) { return Column(kRadiiTableD, z, kElementDefaults.radiusTableD); }
 
 void XqSetCovalentRadii(XqMolBase& mol) {
   SetRadii(mol, [](const XqAtomBase& a) { return XqCovalentRadius(a.GetAtomicNum()); });
