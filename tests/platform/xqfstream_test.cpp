@@ -6,7 +6,7 @@
 #include <string>
 
 #include "xqplatform/xqfstream.h"
-#include "xqtestfiles.h"
+#include "xqscratchdir.h"
 
 using namespace XqPlatform;
 

@@ -6,7 +6,8 @@
 #include "xqplatform/xqfstream.h"
 #include "xqplatform/xqgzstream.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqtestfiles.h"
+#include "xqscratchdir.h"
+#include "xqtestsupport.h"
 
 using namespace XqPlatform;
 
@@ -25,11 +26,11 @@ std::string Sample(std::size_t n) {
 }
 
 std::string ReadGz(const std::string& path, bool* failed = nullptr, std::string* messages = nullptr) {
-  testing::internal::CaptureStderr();
+  XqTest::XqMessageCapture capture;
   xqigzstream in(new xqifstream(path), true);
   std::string out;
   in >> out;
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = capture.TakeText();
   if (failed) *failed = in.error();
   if (messages) *messages = err;
   return out;
@@ -120,6 +121,7 @@ TEST_F(XqGzStream, TrailingGarbageIsIgnoredWithWarning) {
 // front of that block while the header is examined, which must stay inside
 // the reader's buffer (the sanitizer build watches this).
 TEST(XqGzGarbage, MagicByteAtBlockEdgeBeforeFullBlock) {
+  XqTest::XqMessageCapture capture;
   // Incompressible data whose member is exactly 16383 bytes long.
   std::string data, member;
   for (std::size_t n = 16300; n < 16400 && member.size() != 16383; ++n) {
@@ -140,11 +142,10 @@ TEST(XqGzGarbage, MagicByteAtBlockEdgeBeforeFullBlock) {
   ASSERT_EQ(member.size(), 16383u);
   const std::string source = member + '\x1f' + std::string(20000, 'x');
 
-  testing::internal::CaptureStderr();
   xqigzstream in(new xqisstream(source), true);
   std::string out;
   in >> out;
-  const std::string messages = testing::internal::GetCapturedStderr();
+  const std::string messages = capture.TakeText();
   EXPECT_EQ(out, data);
   EXPECT_FALSE(in.error());
   EXPECT_NE(messages.find("trailing garbage ignored"), std::string::npos);
@@ -226,13 +227,12 @@ TEST_F(XqGzStream, SizeAndSeekDecompressAgain) {
 }
 
 TEST_F(XqGzStream, ShortTargetFailsFlushAndClose) {
+  XqTest::XqMessageCapture capture;
   if (Run("test -w /dev/full") != 0) GTEST_SKIP() << "no /dev/full";
-  testing::internal::CaptureStderr();
   xqogzstream gz(new xqofstream("/dev/full"), true);
   const std::string data = Sample(300000);
   gz.write(data.data(), data.size());
   const bool closed = gz.close();
-  testing::internal::GetCapturedStderr();
   EXPECT_FALSE(closed);
   EXPECT_TRUE(gz.error());
 }

@@ -7,7 +7,7 @@
 
 #include "xqplatform/xqfstream.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqtestfiles.h"
+#include "xqscratchdir.h"
 
 using namespace XqPlatform;
 

@@ -1,7 +1,9 @@
 // Locks, thread-local values, worker threads and the condition variable.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <barrier>
+#include <chrono>
 #include <set>
 #include <thread>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "xqplatform/xqmutex.h"
 #include "xqplatform/xqthread.h"
 #include "xqplatform/xqthreadlocal.h"
+#include "xqtestsupport.h"
 
 using namespace XqPlatform;
 
@@ -27,11 +30,21 @@ TEST(XqMutex, GuardedIncrements) {
   EXPECT_EQ(counter, 400000);
 }
 
+// Destroying a held lock that nothing waits for is allowed: the destructor
+// returns at once and reports nothing.
 TEST(XqMutex, DestroyedWhileHeld) {
+  XqTest::XqMessageCapture capture;
   auto* lock = new XqMutex;
   lock->Lock();
-  delete lock;  // allowed: nothing waits
-  SUCCEED();
+  std::atomic<bool> destroyed{false};
+  std::thread([lock, &destroyed] {
+    delete lock;
+    destroyed = true;
+  }).detach();
+  for (int i = 0; i < 200 && !destroyed; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(destroyed) << "the destructor of a held lock does not return";
+  EXPECT_EQ(capture.Text(), "");
 }
 
 namespace {
@@ -111,10 +124,10 @@ TEST(XqThread, WaitReturnsRunResult) {
 }
 
 TEST(XqThread, WaitWithoutStartReports) {
+  XqTest::XqMessageCapture capture;
   Answer worker;
-  testing::internal::CaptureStderr();
   EXPECT_EQ(worker.Wait(), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not wait for the XqThread"), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Could not wait for the XqThread"), std::string::npos);
 }
 
 TEST(XqCondition, BroadcastWakesAllWaiters) {

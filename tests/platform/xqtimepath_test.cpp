@@ -11,7 +11,7 @@
 #include "xqplatform/xqpath.h"
 #include "xqplatform/xqtime.h"
 #include "xqplatform/xqtrim.h"
-#include "xqtestfiles.h"
+#include "xqscratchdir.h"
 
 using namespace XqPlatform;
 

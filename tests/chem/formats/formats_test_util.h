@@ -10,12 +10,13 @@
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolstream.h"
 #include "xqchem/xqsmiles.h"
+#include "xqtestsupport.h"
 
 namespace XqTest {
 
+// A molecule read from SMILES (which must read), with a title.
 inline XqChem::XqGraphMol FromSmiles(const std::string& smiles, const char* title = "") {
-  XqChem::XqGraphMol mol;
-  XqChem::XqReadSmilesInto(*mol, smiles);
+  XqChem::XqGraphMol mol = Read(smiles);
   mol->SetTitle(title);
   return mol;
 }

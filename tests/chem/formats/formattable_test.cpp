@@ -6,7 +6,7 @@
 
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolstream.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 

@@ -15,7 +15,7 @@
 #include "xqchem/xqsddata.h"
 #include "xqchem/xqsmiles.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::FromSmiles;

@@ -11,7 +11,7 @@
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsddata.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::FromSmiles;

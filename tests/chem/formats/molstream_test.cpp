@@ -11,7 +11,7 @@
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolstream.h"
 #include "xqplatform/xqgzstream.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::FromSmiles;
@@ -256,8 +256,7 @@ TEST(MolStream, TracerAndStringInput) {
 // A format whose reader is not part of this build fails the read instead of
 // trying the same bytes again and again.
 TEST(MolStream, UnreadableFormatDoesNotLoop) {
-  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Error);
-  capture.SetStrict(false);
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict, XqSystem::XqErrorLevel::Error);
   xqmolistream is;
   is.openstring(std::string("ATOM      1  C   UNL     1       0.000   0.000   0.000\n"));
   ASSERT_TRUE(is.SetFormat(3));

@@ -13,7 +13,7 @@
 #include "xqchem/xqsmiles.h"
 #include "xqchem/xqstereo3d.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::FromSmiles;

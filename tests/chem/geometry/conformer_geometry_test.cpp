@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmcmolbase.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
+using XqTest::Build;
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphwalk.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
-using GeometryTest::Atoms;
-using GeometryTest::Build;
+using XqTest::Collect;
+using XqTest::Build;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -66,17 +66,17 @@ struct Ring {
 
 TEST(BondSide, PropaneSidesFollowMoleculeOrder) {
   Propane p(false);
-  EXPECT_THAT(Atoms(XqAtomsOnBondSide(p.a[0], p.a[1])), ElementsAre(p.a[1], p.a[2]));
-  EXPECT_THAT(Atoms(XqAtomsOnBondSide(p.a[1], p.a[0])), ElementsAre(p.a[0]));
+  EXPECT_THAT(Collect(XqAtomsOnBondSide(p.a[0], p.a[1])), ElementsAre(p.a[1], p.a[2]));
+  EXPECT_THAT(Collect(XqAtomsOnBondSide(p.a[1], p.a[0])), ElementsAre(p.a[0]));
   Propane h(true);
-  EXPECT_THAT(Atoms(XqAtomsOnBondSide(h.a[0], h.a[1])), ElementsAre(h.a[1], h.a[2], h.a[6]));
-  EXPECT_THAT(Atoms(XqAtomsOnBondSide(h.a[1], h.a[0])),
+  EXPECT_THAT(Collect(XqAtomsOnBondSide(h.a[0], h.a[1])), ElementsAre(h.a[1], h.a[2], h.a[6]));
+  EXPECT_THAT(Collect(XqAtomsOnBondSide(h.a[1], h.a[0])),
               ElementsAre(h.a[0], h.a[3], h.a[4], h.a[5]));
 }
 
 TEST(BondSide, AcrossARingBondTheWholeRingSystemButA) {
   Ring r;
-  const std::vector<XqAtomBase*> side = Atoms(XqAtomsOnBondSide(r.a[0], r.a[1]));
+  const std::vector<XqAtomBase*> side = Collect(XqAtomsOnBondSide(r.a[0], r.a[1]));
   EXPECT_THAT(side, ElementsAre(r.a[1], r.a[2], r.a[3], r.a[4], r.a[5], r.a[7]));
 }
 
@@ -85,9 +85,9 @@ TEST(BondSide, SmallerSideAndTies) {
   XqGraphMol mol;
   auto a = Build(*mol, {{6, 0, 0, 0}, {6, 1, 0, 0}, {6, 2, 0, 0}, {6, 3, 0, 0}},
                  {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}});
-  EXPECT_THAT(Atoms(XqSmallerBondSide(a[1]->GetBond(a[2]))), ElementsAre(a[2], a[3]));
-  EXPECT_THAT(Atoms(XqSmallerBondSide(a[0]->GetBond(a[1]))), ElementsAre(a[0]));
-  EXPECT_THAT(Atoms(XqSmallerBondSide(a[2]->GetBond(a[3]))), ElementsAre(a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSide(a[1]->GetBond(a[2]))), ElementsAre(a[2], a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSide(a[0]->GetBond(a[1]))), ElementsAre(a[0]));
+  EXPECT_THAT(Collect(XqSmallerBondSide(a[2]->GetBond(a[3]))), ElementsAre(a[3]));
 }
 
 TEST(BondSide, SidesWithoutPredicatedAtoms) {
@@ -98,31 +98,31 @@ TEST(BondSide, SidesWithoutPredicatedAtoms) {
   const AtomIs oxygen(8);
   XqBondBase* b12 = a[1]->GetBond(a[2]);
   // End side {C2, O3} holds the oxygen, so the begin side {C0, C1}.
-  EXPECT_THAT(Atoms(XqBondSideWithout(b12, oxygen)), ElementsAre(a[0], a[1]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b12, oxygen)), ElementsAre(a[0], a[1]));
+  EXPECT_THAT(Collect(XqBondSideWithout(b12, oxygen)), ElementsAre(a[0], a[1]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b12, oxygen)), ElementsAre(a[0], a[1]));
   // C0-C1: both sides free of oxygen only on the begin side {C0}.
   XqBondBase* b01 = a[0]->GetBond(a[1]);
-  EXPECT_THAT(Atoms(XqBondSideWithout(b01, oxygen)), ElementsAre(a[0]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b01, oxygen)), ElementsAre(a[0]));
+  EXPECT_THAT(Collect(XqBondSideWithout(b01, oxygen)), ElementsAre(a[0]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b01, oxygen)), ElementsAre(a[0]));
   // Predicate matching carbon: only the oxygen end of C2-O3 can move.
   const AtomIs carbon(6);
   XqBondBase* b23 = a[2]->GetBond(a[3]);
-  EXPECT_THAT(Atoms(XqBondSideWithout(b23, carbon)), ElementsAre(a[3]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b23, carbon)), ElementsAre(a[3]));
+  EXPECT_THAT(Collect(XqBondSideWithout(b23, carbon)), ElementsAre(a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b23, carbon)), ElementsAre(a[3]));
   // The start atom itself is not tested: C2 may move with O3.
-  EXPECT_THAT(Atoms(XqBondSideWithout(b12, carbon)), ElementsAre(a[2], a[3]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b12, carbon)), ElementsAre(a[2], a[3]));
+  EXPECT_THAT(Collect(XqBondSideWithout(b12, carbon)), ElementsAre(a[2], a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b12, carbon)), ElementsAre(a[2], a[3]));
   // Butane: nothing can move across C1-C2 without moving another carbon.
   XqGraphMol butane;
   auto b = Build(*butane, {{6, 0, 0, 0}, {6, 1, 0, 0}, {6, 2, 0, 0}, {6, 3, 0, 0}},
                  {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}});
-  EXPECT_THAT(Atoms(XqBondSideWithout(b[1]->GetBond(b[2]), carbon)), IsEmpty());
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b[1]->GetBond(b[2]), carbon)), IsEmpty());
+  EXPECT_THAT(Collect(XqBondSideWithout(b[1]->GetBond(b[2]), carbon)), IsEmpty());
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b[1]->GetBond(b[2]), carbon)), IsEmpty());
   // Neither side holds a nitrogen: the smaller one, the end side on a tie.
   const AtomIs nitrogen(7);
-  EXPECT_THAT(Atoms(XqBondSideWithout(b12, nitrogen)), ElementsAre(a[2], a[3]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b12, nitrogen)), ElementsAre(a[2], a[3]));
-  EXPECT_THAT(Atoms(XqSmallerBondSideWithout(b01, nitrogen)), ElementsAre(a[0]));
+  EXPECT_THAT(Collect(XqBondSideWithout(b12, nitrogen)), ElementsAre(a[2], a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b12, nitrogen)), ElementsAre(a[2], a[3]));
+  EXPECT_THAT(Collect(XqSmallerBondSideWithout(b01, nitrogen)), ElementsAre(a[0]));
 }
 
 TEST(Paths, PathLengths) {
@@ -141,26 +141,26 @@ TEST(Paths, PathLengths) {
 
 TEST(Paths, ShortestPath) {
   Ring r;
-  EXPECT_THAT(Atoms(XqShortestPath(r.a[1], r.a[1])), ElementsAre(r.a[1]));
+  EXPECT_THAT(Collect(XqShortestPath(r.a[1], r.a[1])), ElementsAre(r.a[1]));
   // 6 -> 0 -> 5 -> 4 -> 3 and 6 -> 0 -> 1 -> 2 -> 3 are equally short; the
   // first neighbour in bond order of atom 0 (atom 1) comes first.
-  EXPECT_THAT(Atoms(XqShortestPath(r.a[6], r.a[7])),
+  EXPECT_THAT(Collect(XqShortestPath(r.a[6], r.a[7])),
               ElementsAre(r.a[6], r.a[0], r.a[1], r.a[2], r.a[3], r.a[7]));
-  EXPECT_THAT(Atoms(XqShortestPath(r.a[0], r.a[4])), ElementsAre(r.a[0], r.a[5], r.a[4]));
-  EXPECT_THAT(Atoms(XqShortestPath(nullptr, r.a[4])), IsEmpty());
+  EXPECT_THAT(Collect(XqShortestPath(r.a[0], r.a[4])), ElementsAre(r.a[0], r.a[5], r.a[4]));
+  EXPECT_THAT(Collect(XqShortestPath(nullptr, r.a[4])), IsEmpty());
   XqGraphMol two;
   auto t = Build(*two, {{6, 0, 0, 0}, {6, 1, 0, 0}, {8, 5, 0, 0}}, {{0, 1, 1}});
-  EXPECT_THAT(Atoms(XqShortestPath(t[0], t[2])), IsEmpty());
+  EXPECT_THAT(Collect(XqShortestPath(t[0], t[2])), IsEmpty());
 }
 
 TEST(Paths, ShortestAcyclicPath) {
   Ring r;
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(r.a[1], r.a[4])), IsEmpty());
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(r.a[6], r.a[7])), IsEmpty());
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(r.a[6], r.a[0])), ElementsAre(r.a[6], r.a[0]));
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(nullptr, r.a[0])), IsEmpty());
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(r.a[1], r.a[4])), IsEmpty());
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(r.a[6], r.a[7])), IsEmpty());
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(r.a[6], r.a[0])), ElementsAre(r.a[6], r.a[0]));
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(nullptr, r.a[0])), IsEmpty());
   Propane p(true);
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(p.a[3], p.a[6])),
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(p.a[3], p.a[6])),
               ElementsAre(p.a[3], p.a[0], p.a[1], p.a[2], p.a[6]));
 }
 
@@ -171,8 +171,8 @@ TEST(Paths, AcyclicPathWalkKeepsBondOrderAndRestoresItsState) {
   XqGraphMol mol;
   auto a = Build(*mol, {{6, 0, 0, 0}, {6, 1, 0, 0}, {6, 1, 1, 0}, {6, 0, 1, 0}},
                  {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}});
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(a[0], a[2])), ElementsAre(a[0], a[1], a[2]));
-  EXPECT_THAT(Atoms(XqShortestAcyclicPath(a[0], a[3])), ElementsAre(a[0], a[3]));
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(a[0], a[2])), ElementsAre(a[0], a[1], a[2]));
+  EXPECT_THAT(Collect(XqShortestAcyclicPath(a[0], a[3])), ElementsAre(a[0], a[3]));
   // Called directly, the walk leaves current and the marks as it found them.
   std::vector<XqAtomBase*> best, current{a[0]};
   unsigned char marks[4] = {1, 0, 0, 0};
@@ -193,7 +193,7 @@ TEST(Paths, AcyclicPathAlongAVeryLongChain) {
     a.push_back(mol->NewAtom(6));
     if (i > 0) mol->NewBond(a[i - 1], a[i], 1);
   }
-  const std::vector<XqAtomBase*> path = Atoms(XqShortestAcyclicPath(a[0], a[n - 1]));
+  const std::vector<XqAtomBase*> path = Collect(XqShortestAcyclicPath(a[0], a[n - 1]));
   ASSERT_EQ(path.size(), n);
   EXPECT_EQ(path.front(), a[0]);
   EXPECT_EQ(path[n / 2], a[n / 2]);
@@ -252,7 +252,7 @@ TEST(Shuffle, KeepsAtomsBondsAndConnectivity) {
     after.insert(std::minmax(bond.GetBeginIndex(), bond.GetEndIndex()));
   EXPECT_EQ(before, after);
   std::set<XqAtomBase*> atoms;
-  for (XqAtomBase* atom : Atoms(XqSystem::XqIter<XqAtomBase>(r.mol->GetAtoms())))
+  for (XqAtomBase* atom : Collect(XqSystem::XqIter<XqAtomBase>(r.mol->GetAtoms())))
     atoms.insert(atom);
   EXPECT_EQ(atoms, std::set<XqAtomBase*>(r.a.begin(), r.a.end()));
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolpred.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
+using XqTest::Build;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Ethane {
   XqGraphMol mol;
   std::vector<XqAtomBase*> a;
   Ethane() {
-    std::initializer_list<GeometryTest::AtomDef> atoms = {
+    std::initializer_list<XqTest::AtomDef> atoms = {
         {6, 0, 0, 0},          {6, 0, 0, 1.5f},
         {1, 1, 0, -0.4f},      {1, -0.5f, 0.866f, -0.4f}, {1, -0.5f, -0.866f, -0.4f},
         {1, -1, 0, 1.9f},      {1, 0.5f, 0.866f, 1.9f},   {1, 0.5f, -0.866f, 1.9f}};

@@ -5,14 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
-using GeometryTest::Coords;
+using XqTest::Build;
+using XqTest::Coords;
 
 namespace {
 

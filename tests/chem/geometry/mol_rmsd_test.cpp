@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolhandle.h"
@@ -13,7 +13,7 @@
 #include "xqchem/xqmolrmsd.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
+using XqTest::Build;
 
 namespace {
 
@@ -52,12 +52,12 @@ std::vector<XqAtomBase*> Benzene(XqMolBase& mol, int shift) {
 }
 
 TEST(MolRMSD, DifferentSizesWithoutAutomorphFail) {
+  XqTest::XqMessageCapture capture;
   XqGraphMol a, b;
   Build(*a, {{6, 0, 0, 0}, {6, 1.5f, 0, 0}}, {{0, 1, 1}});
   Build(*b, {{6, 0, 0, 0}, {6, 1.5f, 0, 0}, {6, 3, 0, 0}}, {{0, 1, 1}, {1, 2, 1}});
-  testing::internal::CaptureStderr();
   EXPECT_EQ(XqRMSD(*a, *b, false, false, true, nullptr, nullptr), -1.0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: Attempting to calculate RMS between molecules of different size\n");
 }
 
@@ -73,6 +73,7 @@ TEST(MolRMSD, ParallelOrderWithAndWithoutOverlay) {
 }
 
 TEST(MolRMSD, BenzeneWithRenumberedHydrogens) {
+  XqTest::XqMessageCapture capture;
   XqGraphMol ref, fit;
   Benzene(*ref, 0);
   Benzene(*fit, 1);
@@ -80,9 +81,8 @@ TEST(MolRMSD, BenzeneWithRenumberedHydrogens) {
   // deviations of one chord (2 kCH sin 30 = kCH) over twelve atoms.
   EXPECT_NEAR(XqRMSD(*ref, *fit, false, false, false, nullptr, nullptr), kCH / std::sqrt(2.0),
               1e-5);
-  testing::internal::CaptureStderr();
   EXPECT_NEAR(XqRMSD(*ref, *fit, true, false, true, nullptr, nullptr), 0.0, 1e-5);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: Using automorph=true and heavyOnly=false in XqRMSD.\n"
             "Warning: In some cases, this can lead to long runtimes due to a large number of "
             "automorph matches.\n");
@@ -117,6 +117,7 @@ TEST(MolRMSD, AgainstEveryConformer) {
 }
 
 TEST(MatchRMSD, PairsChosenByTheMatch) {
+  XqTest::XqMessageCapture capture;
   // ref: C0 (0,0,0), O1 (1,0,0); fit lists them the other way round, moved by
   // (0, 3, 4): paired by the match the deviation is 5 for both atoms.
   XqGraphMol ref, fit;
@@ -131,9 +132,8 @@ TEST(MatchRMSD, PairsChosenByTheMatch) {
   EXPECT_NEAR(trans[1], -3.0, 1e-5);
   EXPECT_NEAR(trans[2], -4.0, 1e-5);
   // Outputs without overlay: a warning, and the plain RMSD.
-  testing::internal::CaptureStderr();
   EXPECT_NEAR(XqRMSD(*ref, *fit, match, false, rot, nullptr), 5.0, 1e-6);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: Passing rotation matrix to non-overlay RMSD\n");
   // An empty match has no RMSD.
   XqMatch empty;

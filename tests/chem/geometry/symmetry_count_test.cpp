@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "molbuild.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqinternalcoords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
-using GeometryTest::Build;
+using XqTest::Build;
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqtransform.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 
@@ -67,11 +68,11 @@ TEST(TransformClasses, QuaternionAccessorsAndRigidMotion) {
 }
 
 TEST(TransformClasses, QuaternionHasNo2DFormAndKeepsThePoints) {
+  XqTest::XqMessageCapture capture;
   XqQuaternion q(0.5, 0.5, 0.5, 0.5);
   float pts[3] = {1, 2, 3};
-  testing::internal::CaptureStderr();
   EXPECT_FALSE(q.Transform2D(pts, 1));
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = capture.TakeText();
   EXPECT_EQ(err, "Warning: No 2D Quaternions.\n");
   EXPECT_EQ(pts[0], 1.0f);
   EXPECT_EQ(pts[1], 2.0f);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqminimol.h"
@@ -11,44 +11,40 @@
 #include "xqchem/xqmolpred.h"
 
 using namespace XqChem;
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 namespace {
 bool IsGraph(const XqMolBase& mol) { return mol.GetTypeId() == XqGraphMolImpl().GetTypeId(); }
 }  // namespace
 
 TEST(MolFactory, UnknownTypeWarnsAndGivesGraphMolecule) {
-  CaptureStderr();
+  XqTest::XqMessageCapture capture;
   std::unique_ptr<XqMolBase> mol(XqCreateMolBase(0));
-  EXPECT_EQ(GetCapturedStderr(), "Warning: nonexistent XqMolBase type requested\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: nonexistent XqMolBase type requested\n");
   ASSERT_TRUE(mol && IsGraph(*mol));
   mol->NewAtom(6);
   EXPECT_TRUE(mol->IsValid());
 
   XqGraphMolImpl src;
   XqTest::Chain(src, 3);
-  CaptureStderr();
   XqGraphMol handle(src, 7);
-  EXPECT_EQ(GetCapturedStderr(), "Warning: nonexistent XqMolBase type requested\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: nonexistent XqMolBase type requested\n");
   EXPECT_TRUE(IsGraph(*handle));
   EXPECT_EQ(handle->CountAtoms(), 3u);
   EXPECT_EQ(handle->CountBonds(), 2u);
 
-  CaptureStderr();
   std::unique_ptr<XqMCMolBase> mc(XqCreateMCMolBase(src, 2));
-  EXPECT_EQ(GetCapturedStderr(), "Warning: nonexistent XqMCMolBase type requested\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: nonexistent XqMCMolBase type requested\n");
   EXPECT_EQ(mc->CountAtoms(), 3u);
   EXPECT_EQ(mc->CountConfs(), 1u);
 }
 
 TEST(MolFactory, KnownTypesMakeTheirClasses) {
+  XqTest::XqMessageCapture capture;
   XqGraphMolImpl src;
   XqTest::Chain(src, 2);
-  CaptureStderr();
   std::unique_ptr<XqMolBase> compact(XqCreateMolBase(src, 3));
   std::unique_ptr<XqMolBase> graph(XqCreateMolBase(1));
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
   EXPECT_EQ(compact->GetTypeId(), XqMiniMol().GetTypeId());
   EXPECT_EQ(compact->CountBonds(), 1u);
   EXPECT_TRUE(IsGraph(*graph));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmolhandle.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqsddata.h"

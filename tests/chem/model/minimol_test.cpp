@@ -5,13 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqminimol.h"
 
 using namespace XqChem;
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 TEST(MiniMol, FreshMolecule) {
   XqMiniMol mol;
@@ -23,6 +21,7 @@ TEST(MiniMol, FreshMolecule) {
 }
 
 TEST(MiniMol, UnavailableOperationsWarn) {
+  XqTest::XqMessageCapture capture;
   XqMiniMol mol;
   XqAtomBase* atom = mol.NewAtom(6);
   double d[3];
@@ -59,25 +58,23 @@ TEST(MiniMol, UnavailableOperationsWarn) {
        "Warning: XqMiniAtom::AddBond method is not implemented yet!\n"},
   };
   for (auto& c : cases) {
-    CaptureStderr();
     c.call();
-    EXPECT_EQ(GetCapturedStderr(), c.text);
+    EXPECT_EQ(capture.TakeText(), c.text);
   }
 }
 
 TEST(MiniMol, CompressedRefusesEditsUntilUncompressed) {
+  XqTest::XqMessageCapture capture;
   XqMiniMol mol;
   auto atoms = XqTest::Chain(mol, 3);
   ASSERT_TRUE(mol.Compress());
   EXPECT_TRUE(mol.HasStateFlag(0x10000));
-  CaptureStderr();
   EXPECT_EQ(mol.NewAtom(6), nullptr);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: XqMiniMol::NewAtom(unsigned int) method is not allowed in compressed mode!\n");
-  CaptureStderr();
   EXPECT_EQ(mol.NewBond(nullptr, nullptr, 1), nullptr);
   EXPECT_FALSE(mol.DeleteAtom(XqTest::Collect(mol.GetAtoms())[0]));
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: XqMiniMol::NewBond() method is not allowed in compressed mode!\n"
             "Warning: XqMiniMol::DeleteAtom() method is not allowed in compressed mode!\n");
   EXPECT_EQ(mol.CountAtoms(), 3u);
@@ -165,10 +162,10 @@ TEST(MiniMol, DeleteAndPurge) {
 }
 
 TEST(MiniMol, NewBondChecks) {
+  XqTest::XqMessageCapture capture;
   XqMiniMol mol;
-  CaptureStderr();
   EXPECT_EQ(mol.NewBond(nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: XqMiniMol::NewBond can not be created with NULL XqAtomBase pointer\n");
   XqMiniMol other;
   EXPECT_EQ(mol.NewBond(mol.NewAtom(6), other.NewAtom(6), 1), nullptr);
@@ -183,27 +180,25 @@ TEST(MiniMol, NewBondChecks) {
   EXPECT_TRUE(mol.DeleteBond(half));
   EXPECT_EQ(a->GetExplicitDegree(), 1u);
   EXPECT_EQ(XqTest::Collect(a->GetAtoms()), (std::vector<XqAtomBase*>{b}));
-  CaptureStderr();
   XqMiniBond loose;
   EXPECT_FALSE(loose.SetBeginAtom(nullptr));
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
 }
 
 TEST(MiniMol, LimitsAreRefusedWithWarning) {
+  XqTest::XqMessageCapture capture;
   XqMiniMol mol;
   XqAtomBase* hub = mol.NewAtom(6);
   for (unsigned i = 0; i < XqMiniMol::MaxAtomDegree; ++i)
     ASSERT_NE(mol.NewBond(hub, mol.NewAtom(1), 1), nullptr);
-  CaptureStderr();
   EXPECT_EQ(mol.NewBond(hub, mol.NewAtom(1), 1), nullptr);
-  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Warning: "), std::string::npos);
   EXPECT_EQ(hub->GetExplicitDegree(), 255u);
 
   XqMiniMol many;
   for (unsigned i = 0; i < XqMiniMol::MaxAtomSlots; ++i) ASSERT_NE(many.NewAtom(6), nullptr);
-  CaptureStderr();
   EXPECT_EQ(many.NewAtom(6), nullptr);
-  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Warning: "), std::string::npos);
   EXPECT_EQ(many.GetAtomIndexLimit(), 65535u);
 }
 
@@ -227,21 +222,20 @@ TEST(MiniMol, CopyFromGraphKeepsStereoAndRotorCount) {
 }
 
 TEST(MiniMol, DeletedBondKeepsItsChainLinks) {
+  XqTest::XqMessageCapture capture;
   // Deleting unlinks the bond from its atoms' chains but leaves its own
   // links, so a later SetBeginAtom finds the begin link still in use.
   XqMiniMol mol;
   XqAtomBase* a = mol.NewAtom(6);
   XqBondBase* b0 = mol.NewBond(a, mol.NewAtom(6), 1);
   XqBondBase* b1 = mol.NewBond(a, mol.NewAtom(6), 1);  // begin link: bond 0
-  CaptureStderr();
   EXPECT_FALSE(b1->SetBeginAtom(a));  // has a begin atom: refused silently
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
   ASSERT_TRUE(mol.DeleteBond(b1));
   EXPECT_TRUE(b1->IsDeleted());
   EXPECT_EQ(b1->GetOrder(), 0u);
-  CaptureStderr();
   EXPECT_FALSE(b1->SetBeginAtom(a));
-  EXPECT_EQ(GetCapturedStderr(), "Warning: Bond already has valid begin atom\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: Bond already has valid begin atom\n");
   EXPECT_TRUE(b1->IsDeleted());
   EXPECT_EQ(a->GetExplicitDegree(), 1u);
   EXPECT_EQ(XqTest::Collect(a->GetBonds()), (std::vector<XqBondBase*>{b0}));
@@ -252,9 +246,8 @@ TEST(MiniMol, DeletedBondKeepsItsChainLinks) {
   // Clear keeps the links as well.
   XqBondBase* b2 = mol.NewBond(a, mol.NewAtom(8), 1);  // begin link: bond 0
   b2->Clear();
-  CaptureStderr();
   EXPECT_FALSE(b2->SetBeginAtom(a));
-  EXPECT_EQ(GetCapturedStderr(), "Warning: Bond already has valid begin atom\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: Bond already has valid begin atom\n");
 }
 
 TEST(MiniMol, BondChainIteratorStepsBackFromTheEnd) {
@@ -287,21 +280,20 @@ TEST(MiniMol, BondChainIteratorStepsBackFromTheEnd) {
 }
 
 TEST(MiniMol, CopyBeyondTheIndexRoomIsRefused) {
+  XqTest::XqMessageCapture capture;
   // A source with more bonds than 16-bit chain links can address, or an
   // atom with more bonds than the 8-bit degree holds, is not copied.
   XqGraphMolImpl chain;
   auto atoms = XqTest::Chain(chain, XqMiniMol::MaxBondSlots + 2);  // 32768 bonds
   XqMiniMol mini;
-  CaptureStderr();
   EXPECT_FALSE(mini.Copy(chain));
-  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Warning: "), std::string::npos);
   EXPECT_EQ(mini.CountAtoms(), 0u);
   EXPECT_EQ(mini.CountBonds(), 0u);
 
   chain.DeleteAtom(atoms.back());  // 32767 bonds fit
-  CaptureStderr();
   EXPECT_TRUE(mini.Copy(chain));
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
   EXPECT_EQ(mini.CountBonds(), XqMiniMol::MaxBondSlots);
   XqAtomBase* last = XqTest::Collect(mini.GetAtoms()).back();
   auto lastBonds = XqTest::Collect(last->GetBonds());
@@ -312,8 +304,7 @@ TEST(MiniMol, CopyBeyondTheIndexRoomIsRefused) {
   XqAtomBase* hub = star.NewAtom(6);
   for (unsigned i = 0; i <= XqMiniMol::MaxAtomDegree; ++i) star.NewBond(hub, star.NewAtom(1), 1);
   XqMiniMol crowded;
-  CaptureStderr();
   EXPECT_FALSE(crowded.Copy(star));
-  EXPECT_NE(GetCapturedStderr().find("Warning: "), std::string::npos);
+  EXPECT_NE(capture.TakeText().find("Warning: "), std::string::npos);
   EXPECT_EQ(crowded.CountAtoms(), 0u);
 }

@@ -1,7 +1,7 @@
 // Rotor predicate, polar bonds, metals and the neighbour map.
 #include <gtest/gtest.h>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolpred.h"
 

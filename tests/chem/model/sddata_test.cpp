@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqsddata.h"
 

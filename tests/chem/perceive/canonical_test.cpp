@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 

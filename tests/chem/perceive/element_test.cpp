@@ -1,7 +1,7 @@
 // Element table: symbols, symbol lookup, masses, isotopes and radii.
 #include <gtest/gtest.h>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"

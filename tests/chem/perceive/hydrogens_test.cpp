@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmcmol.h"

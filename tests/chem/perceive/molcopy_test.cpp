@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmatch.h"
 #include "xqchem/xqmcmol.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhybridization.h"
@@ -18,7 +18,7 @@ using namespace XqChem;
 using XqTest::AtomAt;
 using XqTest::BondAt;
 using XqTest::BondBetween;
-using XqTest::CaptureWarnings;
+using XqTest::XqMessageCapture;
 using XqTest::Read;
 
 TEST(Rings, FlagsSizesAndLabels) {
@@ -86,7 +86,7 @@ TEST(Kekule, Assignments) {
   XqGraphMol anion = Read("[cH-]1cccc1", &ok);
   EXPECT_TRUE(ok);
   {
-    CaptureWarnings capture;
+    XqMessageCapture capture;
     XqGraphMol five = Read("c1cccc1", &ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(capture.lines, (std::vector<std::string>{"Unable to Kekulize SMILES:", "c1cccc1\n"}));
@@ -95,7 +95,7 @@ TEST(Kekule, Assignments) {
   std::string big = "c1ccccc1";
   for (int i = 0; i < 250; ++i) big += "C";
   big += ".c1cccc1";
-  CaptureWarnings capture;
+  XqMessageCapture capture;
   XqGraphMol large = Read(big, &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(BondAt(*large, 0)->GetOrder() + BondAt(*large, 1)->GetOrder(), 3u);

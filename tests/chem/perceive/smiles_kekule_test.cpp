@@ -9,7 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 

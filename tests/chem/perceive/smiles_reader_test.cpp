@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 
@@ -13,7 +13,7 @@ using namespace XqChem;
 using XqTest::AtomAt;
 using XqTest::BondAt;
 using XqTest::BondBetween;
-using XqTest::CaptureWarnings;
+using XqTest::XqMessageCapture;
 using XqTest::Read;
 
 TEST(SmilesReader, BracketAtoms) {
@@ -71,7 +71,7 @@ TEST(SmilesReader, LowerCaseBracketSymbols) {
     EXPECT_EQ(AtomAt(*m, 0)->GetAtomicNum(), c.atomicNum) << c.smiles;
     EXPECT_EQ(AtomAt(*m, 0)->IsAromatic(), c.aromatic) << c.smiles;
   }
-  CaptureWarnings capture;
+  XqMessageCapture capture;
   bool ok = true;
   XqGraphMol sg = Read("[sg]", &ok);
   EXPECT_FALSE(ok);
@@ -144,7 +144,7 @@ TEST(SmilesReader, ErrorReportsAreExact) {
       {"c1cccc1", {"Unable to Kekulize SMILES:", "c1cccc1\n"}},
   };
   for (const Case& c : cases) {
-    CaptureWarnings capture;
+    XqMessageCapture capture;
     bool ok = true;
     Read(c.smiles, &ok);
     EXPECT_FALSE(ok) << c.smiles;
@@ -153,13 +153,14 @@ TEST(SmilesReader, ErrorReportsAreExact) {
 }
 
 TEST(SmilesReader, FailuresKeepPartialStructure) {
-  CaptureWarnings capture;
-  XqGraphMol m = Read("C1CC");
+  XqMessageCapture capture;
+  bool ok = true;
+  XqGraphMol m = Read("C1CC", &ok);
+  EXPECT_FALSE(ok);
   ASSERT_EQ(m->CountAtoms(), 4u);
   EXPECT_EQ(AtomAt(*m, 3)->GetAtomicNum(), 0u);
   EXPECT_EQ(AtomAt(*m, 3)->GetIsotope(), 1u);
   EXPECT_TRUE(AtomAt(*m, 0)->IsConnected(AtomAt(*m, 3)));
-  bool ok = true;
   for (const char* bad : {"C%1", "C1C1", "CC\nC", "[C:1H]", "C>C>C>C", "[Rx]"}) {
     Read(bad, &ok);
     EXPECT_FALSE(ok) << bad;
@@ -167,7 +168,7 @@ TEST(SmilesReader, FailuresKeepPartialStructure) {
 }
 
 TEST(SmilesReader, BracketNumbersAreBounded) {
-  CaptureWarnings capture;
+  XqMessageCapture capture;
   for (const char* bad : {"[C@H99999999]", "[CH300]", "[1000C]", "[C+999]", "[C:9999999999]",
                           "[#300]", "[C@TH3]"}) {
     bool ok = true;
@@ -182,7 +183,7 @@ TEST(SmilesReader, BracketNumbersAreBounded) {
 }
 
 TEST(SmilesReader, StrictMode) {
-  CaptureWarnings capture;
+  XqMessageCapture capture;
   XqGraphMol m;
   EXPECT_FALSE(XqReadSmilesInto(*m, "", false, true));
   EXPECT_FALSE(XqReadSmilesInto(*m, "C.", false, true));
@@ -239,7 +240,7 @@ TEST(SmilesReader, Stereo) {
   EXPECT_EQ(BondBetween(*two, 1, 3)->GetStereo(clf, 64), 3u);
 
   {
-    CaptureWarnings capture;
+    XqMessageCapture capture;
     bool ok = false;
     Read("F/C(\\Cl)=C/F", &ok);
     EXPECT_TRUE(ok);
@@ -276,23 +277,3 @@ TEST(SmilesReader, CountAtoms) {
   EXPECT_EQ(XqCountSmilesAtoms("[C;H]"), 0u);
 }
 
-// The capture helper leaves the process handler's back end as it found it,
-// also when captures nest.
-TEST(SmilesReader, CaptureHelperRestoresTheBackEnd) {
-  XqSystem::XqErrorHandlerImplBase* before = XqSystem::XqGlobalErrorHandler.GetImpl();
-  {
-    CaptureWarnings outer;
-    {
-      CaptureWarnings inner;
-      XqSystem::XqGlobalErrorHandler.Warning("inner");
-      EXPECT_EQ(inner.lines, std::vector<std::string>{"inner"});
-    }
-    EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetImpl(), &outer);
-    XqSystem::XqGlobalErrorHandler.Warning("outer");
-    EXPECT_EQ(outer.lines, std::vector<std::string>{"outer"});
-  }
-  EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetImpl(), before);
-  // The restored back end is alive (a freed one trips the sanitizers).
-  EXPECT_GE(XqSystem::XqGlobalErrorHandler.GetCount(0),
-            XqSystem::XqGlobalErrorHandler.GetCount(XqSystem::XqErrorLevel::Warning));
-}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "perceive_test_util.h"
+#include "xqtestsupport.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 
@@ -13,7 +13,7 @@ using namespace XqChem;
 namespace F = XqSmilesWriteFlag;
 using XqTest::AtomAt;
 using XqTest::BondBetween;
-using XqTest::CaptureWarnings;
+using XqTest::XqMessageCapture;
 using XqTest::Read;
 using XqTest::Write;
 
@@ -101,7 +101,7 @@ TEST(SmilesWriter, TooManyOpenRingClosuresFail) {
   EXPECT_TRUE(XqSmilesOf(out, *fits, 0));
   EXPECT_NE(out.find("%99"), std::string::npos);
   XqGraphMol tooMany = build(101);
-  CaptureWarnings capture;
+  XqMessageCapture capture;
   out = "x";
   EXPECT_FALSE(XqSmilesOf(out, *tooMany, 0));
   EXPECT_EQ(out, "");

@@ -7,12 +7,12 @@
 #include "xqchem/xqexprflags.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
 std::unique_ptr<XqGraphQMol> Built(const char* smiles, unsigned atoms, unsigned bonds) {
-  XqGraphMol mol = Smiles(smiles);
+  XqGraphMol mol = Read(smiles);
   auto q = std::make_unique<XqGraphQMol>(*mol);
   EXPECT_TRUE(q->BuildExpressions(atoms, bonds));
   return q;
@@ -113,12 +113,12 @@ TEST(ExprFlagsFromText, NamesAndWarnings) {
       {"mass", 0x0, "mass is not a valid atom expression primitive!"},
   };
   for (const Case& c : cases) {
-    CaptureWarnings w;
+    XqMessageCapture w;
     EXPECT_EQ(XqAtomExprFlagsFromText(c.text), c.value) << c.text;
     ASSERT_EQ(w.lines.size(), 1u) << c.text;
     EXPECT_EQ(w.lines[0], c.warning);
   }
-  CaptureWarnings w;
+  XqMessageCapture w;
   EXPECT_EQ(XqBondExprFlagsFromText("BondOrder|Mass"), 0x100000u);
   ASSERT_EQ(w.lines.size(), 1u);
   EXPECT_EQ(w.lines[0], "Mass is not a valid bond expression primitive!");

@@ -8,7 +8,7 @@
 #include "xqchem/xqmolrange.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(TriState, KleeneTables) {
 }
 
 TEST(Expr, ConstAndStereo) {
-  XqGraphMol mol = Smiles("CC");
+  XqGraphMol mol = Read("CC");
   XqAtomBase* a = AtomAt(*mol, 0);
   XqBondBase* b = BondAt(*mol, 0);
   XqConstExpr c;
@@ -52,7 +52,7 @@ TEST(Expr, ConstAndStereo) {
 
 TEST(Expr, AtomPrimitives) {
   // [13CH3]C([2H])C1CC1 with an explicit deuterium.
-  XqGraphMol mol = Smiles("[13CH3]C([2H])C1CC1");
+  XqGraphMol mol = Read("[13CH3]C([2H])C1CC1");
   XqAtomBase* c13 = AtomAt(*mol, 0);
   XqAtomBase* ch = AtomAt(*mol, 1);
   XqAtomBase* d = AtomAt(*mol, 2);
@@ -100,7 +100,7 @@ TEST(Expr, AtomPrimitives) {
 
 TEST(Expr, SizeIsSmallestRing) {
   // Atom 0 lies in a three- and a five-membered ring.
-  XqGraphMol mol = Smiles("C12CC1CCC2");
+  XqGraphMol mol = Read("C12CC1CCC2");
   EXPECT_FALSE(XqSizeExpr(5).IsEquivalent(AtomAt(*mol, 0))->IsTrue());
   EXPECT_TRUE(XqSizeExpr(3).IsEquivalent(AtomAt(*mol, 0))->IsTrue());
   EXPECT_FALSE(XqSizeExpr(1).IsEquivalent(AtomAt(*mol, 0))->IsTrue());
@@ -123,7 +123,7 @@ TEST(Expr, MetalHalogenAllowedElements) {
 }
 
 TEST(Expr, BondPrimitives) {
-  XqGraphMol mol = Smiles("c1ccccc1C=CC");
+  XqGraphMol mol = Read("c1ccccc1C=CC");
   XqBondBase* aromatic = BondAt(*mol, 0);
   XqBondBase* dbl = nullptr;
   XqBondBase* single = nullptr;
@@ -146,9 +146,9 @@ TEST(Expr, BondPrimitives) {
 }
 
 TEST(Expr, SymClassOnBondWarnsEachTime) {
-  XqGraphMol mol = Smiles("CC");
+  XqGraphMol mol = Read("CC");
   XqSymClassExpr e(0);
-  CaptureWarnings w;
+  XqMessageCapture w;
   EXPECT_TRUE(e.IsEquivalent(BondAt(*mol, 0))->IsFalse());
   EXPECT_TRUE(e.IsEquivalent(BondAt(*mol, 0))->IsFalse());
   ASSERT_EQ(w.lines.size(), 2u);

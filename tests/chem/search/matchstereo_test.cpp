@@ -8,7 +8,7 @@
 #include "search_test_util.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
@@ -37,46 +37,46 @@ TEST(MatchStereo, ChiralPatternMatchesItsOwnMoleculeOnly) {
   for (const char* s : smiles) {
     XqSubSearch pattern(s);
     ASSERT_TRUE(pattern.IsValid()) << s;
-    XqGraphMol same = Smiles(s);
-    XqGraphMol mirror = Smiles(Mirror(s));
+    XqGraphMol same = Read(s);
+    XqGraphMol mirror = Read(Mirror(s));
     EXPECT_TRUE(pattern.SingleMatch(*same)) << s;
     EXPECT_FALSE(pattern.SingleMatch(*mirror)) << s;
   }
   // A target centre without stereo information fails.
-  XqGraphMol noStereo = Smiles("FC(Cl)(Br)I");
+  XqGraphMol noStereo = Read("FC(Cl)(Br)I");
   EXPECT_FALSE(XqSubSearch("F[C@](Cl)(Br)I").SingleMatch(*noStereo));
   EXPECT_TRUE(XqSubSearch("FC(Cl)(Br)I").SingleMatch(*noStereo));
   // Written from another neighbour, the same centre still matches.
   XqSubSearch other("Cl[C@@](F)(Br)I");
-  XqGraphMol target = Smiles("F[C@](Cl)(Br)I");
+  XqGraphMol target = Read("F[C@](Cl)(Br)I");
   EXPECT_TRUE(other.SingleMatch(*target));
 }
 
 TEST(MatchStereo, PartialCentresMatchBothHands) {
   // Two of four neighbours placed: not decidable, so both enantiomers match.
   XqSubSearch s("F[C@]Cl");
-  XqGraphMol a = Smiles("F[C@](Cl)(Br)I");
-  XqGraphMol b = Smiles("F[C@@](Cl)(Br)I");
+  XqGraphMol a = Read("F[C@](Cl)(Br)I");
+  XqGraphMol b = Read("F[C@@](Cl)(Br)I");
   EXPECT_TRUE(s.SingleMatch(*a));
   EXPECT_TRUE(s.SingleMatch(*b));
 }
 
 TEST(MatchStereo, ExplicitHydrogenOnTargetCentre) {
   XqSubSearch s("F[C@H](Cl)Br");
-  XqGraphMol same = Smiles("F[C@]([H])(Cl)Br");
-  XqGraphMol mirror = Smiles("F[C@@]([H])(Cl)Br");
+  XqGraphMol same = Read("F[C@]([H])(Cl)Br");
+  XqGraphMol mirror = Read("F[C@@]([H])(Cl)Br");
   EXPECT_TRUE(s.SingleMatch(*same));
   EXPECT_FALSE(s.SingleMatch(*mirror));
 }
 
 TEST(MatchStereo, RingDoubleBondsWithoutCoordinates) {
-  XqGraphMol ring = Smiles("C1CCC=CC1");
+  XqGraphMol ring = Read("C1CCC=CC1");
   EXPECT_TRUE(XqSubSearch("C/C=C\\C").SingleMatch(*ring));
   EXPECT_FALSE(XqSubSearch("C/C=C/C").SingleMatch(*ring));
   // One substituent inside the smaller ring, one outside it: trans.
-  XqGraphMol fused = Smiles("C1CC2=C(C1)CCCC2");
+  XqGraphMol fused = Read("C1CC2=C(C1)CCCC2");
   EXPECT_TRUE(XqSubSearch("[CH2]/C=C/[CH2]").SingleMatch(*fused));
-  XqGraphMol open = Smiles("CC=CC");
+  XqGraphMol open = Read("CC=CC");
   EXPECT_FALSE(XqSubSearch("C/C=C\\C").SingleMatch(*open));
   EXPECT_FALSE(XqSubSearch("C/C=C/C").SingleMatch(*open));
 }
@@ -88,7 +88,7 @@ TEST(MatchStereo, GeometricClassFromCoordinates) {
     bool trans;
   } cases[] = {{10, true, false}, {170, false, true}, {90, false, false}};
   for (const Case& c : cases) {
-    XqGraphMol mol = Smiles("FC=CF");
+    XqGraphMol mol = Read("FC=CF");
     const double t = c.degrees * M_PI / 180.0;
     const float xyz[4][3] = {{-0.5f, 1.0f, 0.0f},
                              {0.0f, 0.0f, 0.0f},
@@ -122,9 +122,9 @@ XqSubSearch TerminalQuery(unsigned n, bool withF) {
 }
 
 TEST(MatchStereo, TerminalAtomsAreClaimedOnce) {
-  XqGraphMol one = Smiles("CF");
-  XqGraphMol two = Smiles("FCF");
-  XqGraphMol three = Smiles("FC(F)F");
+  XqGraphMol one = Read("CF");
+  XqGraphMol two = Read("FCF");
+  XqGraphMol three = Read("FC(F)F");
   EXPECT_TRUE(TerminalQuery(1, false).SingleMatch(*one));
   EXPECT_FALSE(TerminalQuery(2, false).SingleMatch(*one));
   EXPECT_TRUE(TerminalQuery(2, false).SingleMatch(*two));

@@ -11,7 +11,7 @@
 #include "xqchem/xqsubsearchimpl.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(MatchPlan, SelectivityOrder) {
 }
 
 TEST(MatchObject, PairsCopiesAndClear) {
-  XqGraphMol mol = Smiles("CCO");
+  XqGraphMol mol = Read("CCO");
   XqMatch m;
   EXPECT_EQ(m.NumBondPairs(), 0u);
   m.AddPair(AtomAt(*mol, 0), AtomAt(*mol, 2));

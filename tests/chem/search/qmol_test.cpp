@@ -8,12 +8,12 @@
 #include "xqsystem/xqtypeid.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
 std::unique_ptr<XqGraphQMol> WithExprs(const char* smiles) {
-  XqGraphMol mol = Smiles(smiles);
+  XqGraphMol mol = Read(smiles);
   auto q = std::make_unique<XqGraphQMol>(*mol);
   q->BuildExpressions(0x200, 0x100000);
   return q;
@@ -55,7 +55,7 @@ TEST(QueryMol, NewAtomsRecordTheirSource) {
   EXPECT_EQ(c->GetExpr(), nullptr);
   EXPECT_EQ(c->GetSourceAtom(), nullptr);
 
-  XqGraphMol src = Smiles("N");
+  XqGraphMol src = Read("N");
   XqAtomBase* n = AtomAt(*src, 0);
   const float xyz[3] = {1.5f, -2.0f, 0.25f};
   src->SetCoords(n, xyz);
@@ -94,7 +94,7 @@ TEST(QueryMol, SetExprForms) {
 }
 
 TEST(QueryMol, NonQueryAtomsHaveNoExpression) {
-  XqGraphMol plain = Smiles("CO");
+  XqGraphMol plain = Read("CO");
   EXPECT_EQ(XqQueryPart(AtomAt(*plain, 0)), nullptr);
   XqGraphQMol q(*plain);
   EXPECT_TRUE(q.CopyExpressions(*plain));
@@ -120,7 +120,7 @@ TEST(QueryMol, QueryIterators) {
 }
 
 TEST(Dimension, FromCoordinates) {
-  XqGraphMol mol = Smiles("CCC");
+  XqGraphMol mol = Read("CCC");
   const float a[3] = {1.0f, 0.0f, 0.0f}, b[3] = {0.0f, 2.0f, 0.0f};
   mol->SetCoords(AtomAt(*mol, 0), a);
   mol->SetCoords(AtomAt(*mol, 1), b);

@@ -16,9 +16,7 @@
 #include "xqsystem/xqtypeid.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
+using namespace XqTest;
 
 namespace {
 
@@ -52,7 +50,7 @@ bool ExpressionsAreOwnCopies(const XqMolBase& a, const XqMolBase& b) {
 // A query molecule read from SMILES whose atoms demand their element and
 // whose bonds demand their order.
 XqGraphQMol* ElementQuery(const char* smiles, const char* title = "") {
-  XqGraphMol mol = Smiles(smiles);
+  XqGraphMol mol = Read(smiles);
   auto* q = new XqGraphQMol(*mol);
   q->BuildExpressions(0x200, 0x100000);
   q->SetTitle(title);
@@ -73,44 +71,42 @@ class AtomicNumberIs : public XqSystem::XqUnaryPredicate<XqAtomBase> {
 };
 
 TEST(QueryFactory, EveryTypeButOneWarnsAndGivesAQueryMolecule) {
+  XqTest::XqMessageCapture capture;
   std::unique_ptr<XqGraphQMol> query(ElementQuery("CC=O"));
-  XqGraphMol plain = Smiles("CC=O");
+  XqGraphMol plain = Read("CC=O");
   for (unsigned type : {1u, 0u, 2u, 3u, 4u, 1000u}) {
     SCOPED_TRACE(type);
     const std::string expected = type == 1 ? "" : kQMolWarning;
 
-    CaptureStderr();
     std::unique_ptr<XqQMolBase> empty(XqCreateQMolBase(type));
-    EXPECT_EQ(GetCapturedStderr(), expected);
+    EXPECT_EQ(capture.TakeText(), expected);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(IsQuery(*empty));
     EXPECT_EQ(empty->CountAtoms(), 0u);
     EXPECT_FALSE(empty->IsValid());
 
-    CaptureStderr();
     std::unique_ptr<XqQMolBase> copy(XqCreateQMolBase(*query, type));
-    EXPECT_EQ(GetCapturedStderr(), expected);
+    EXPECT_EQ(capture.TakeText(), expected);
     EXPECT_TRUE(IsQuery(*copy));
     EXPECT_EQ(ShowAll(*copy), kAcetaldehyde);
     EXPECT_TRUE(ExpressionsAreOwnCopies(*copy, *query));
 
-    CaptureStderr();
     std::unique_ptr<XqQMolBase> built(XqCreateQMolBase(*plain, type));
-    EXPECT_EQ(GetCapturedStderr(), expected);
+    EXPECT_EQ(capture.TakeText(), expected);
     EXPECT_TRUE(IsQuery(*built));
     EXPECT_EQ(ShowAll(*built), kNoExprs3);
     auto* first = static_cast<XqQAtomBase*>(AtomAt(*built, 0));
     EXPECT_EQ(first->GetSourceAtom(), AtomAt(*plain, 0));
     // A query molecule passed as a plain molecule loses its expressions.
-    CaptureStderr();
     std::unique_ptr<XqQMolBase> flat(
         XqCreateQMolBase(static_cast<const XqMolBase&>(*query), type));
-    EXPECT_EQ(GetCapturedStderr(), expected);
+    EXPECT_EQ(capture.TakeText(), expected);
     EXPECT_EQ(ShowAll(*flat), kNoExprs3);
   }
 }
 
 TEST(QueryHandle, ConstructorsKeepExpressionsOnlyFromQueries) {
+  XqTest::XqMessageCapture capture;
   XqQMol empty;
   EXPECT_TRUE(IsQuery(*empty));
   EXPECT_EQ(empty->CountAtoms(), 0u);
@@ -129,7 +125,7 @@ TEST(QueryHandle, ConstructorsKeepExpressionsOnlyFromQueries) {
   EXPECT_NE(copied.Get(), fromQuery.Get());
   EXPECT_TRUE(ExpressionsAreOwnCopies(*copied, *fromQuery));
 
-  XqGraphMol graph = Smiles("CC=O");
+  XqGraphMol graph = Read("CC=O");
   XqMol multi(1);
   multi->Copy(*graph);
   XqQMol fromGraph(graph, 1);
@@ -141,14 +137,12 @@ TEST(QueryHandle, ConstructorsKeepExpressionsOnlyFromQueries) {
   }
   EXPECT_EQ(static_cast<XqQAtomBase*>(AtomAt(*fromGraph, 2))->GetSourceAtom(), AtomAt(*graph, 2));
 
-  CaptureStderr();
   XqQMol unknown(graph, 9);
-  EXPECT_EQ(GetCapturedStderr(), kQMolWarning);
+  EXPECT_EQ(capture.TakeText(), kQMolWarning);
   EXPECT_TRUE(IsQuery(*unknown));
   EXPECT_EQ(unknown->CountBonds(), 2u);
-  CaptureStderr();
   XqQMol unknownEmpty(0u);
-  EXPECT_EQ(GetCapturedStderr(), kQMolWarning);
+  EXPECT_EQ(capture.TakeText(), kQMolWarning);
   EXPECT_TRUE(IsQuery(*unknownEmpty));
 }
 
@@ -176,10 +170,10 @@ TEST(QueryHandle, SameFamilyReplacesOtherFamiliesCopyInto) {
   EXPECT_EQ(ShowAll(*a), kAcetaldehyde);
 
   // Other families: copied into the held query molecule, which stays.
-  XqGraphMol graph = Smiles("OCCN");
+  XqGraphMol graph = Read("OCCN");
   XqMol multi(1);
-  multi->Copy(*Smiles("C#N"));
-  XqGraphMol plainSource = Smiles("S");
+  multi->Copy(*Read("C#N"));
+  XqGraphMol plainSource = Read("S");
   held = a.Get();
   a = graph;
   EXPECT_EQ(a.Get(), held);
@@ -197,16 +191,17 @@ TEST(QueryHandle, SameFamilyReplacesOtherFamiliesCopyInto) {
 }
 
 TEST(QueryHandle, SearchesThroughTheHeldQuery) {
-  XqQMol q(*Smiles("C=O"), 1);
+  XqQMol q(*Read("C=O"), 1);
   q->BuildExpressions(0x200, 0x100000);
   XqSubSearch search(*q);
-  EXPECT_EQ(CountMatches(search, *Smiles("CC(=O)C"), true), 1);
-  EXPECT_EQ(CountMatches(search, *Smiles("CCO"), true), 0);
+  EXPECT_EQ(CountMatches(search, *Read("CC(=O)C"), true), 1);
+  EXPECT_EQ(CountMatches(search, *Read("CCO"), true), 0);
 }
 
 // A graph handle made from a query handle or molecule and a type holds the
 // factory's molecule of that type: no expressions remain.
 TEST(GraphMolHandle, FromQueryHandlesAndType) {
+  XqTest::XqMessageCapture capture;
   XqQMol q(*std::unique_ptr<XqGraphQMol>(ElementQuery("CC=O", "t")));
   XqGraphMol graph(q, 1);
   EXPECT_TRUE(IsGraph(*graph));
@@ -220,9 +215,8 @@ TEST(GraphMolHandle, FromQueryHandlesAndType) {
   EXPECT_EQ(compact->CountBonds(), 2u);
   EXPECT_EQ(BondAt(*compact, 1)->GetOrder(), 2u);
 
-  CaptureStderr();
   XqGraphMol unknown(*q, 7);
-  EXPECT_EQ(GetCapturedStderr(), kMolWarning);
+  EXPECT_EQ(capture.TakeText(), kMolWarning);
   EXPECT_TRUE(IsGraph(*unknown));
   EXPECT_EQ(unknown->CountAtoms(), 3u);
 
@@ -283,8 +277,8 @@ TEST(QueryHandleMerge, AppendingToItselfDoubles) {
   EXPECT_EQ(BondAt(*q, 3)->GetBeginAtom(), AtomAt(*q, 4));
   EXPECT_EQ(BondAt(*q, 3)->GetEndAtom(), AtomAt(*q, 5));
   XqSubSearch search(*q);
-  EXPECT_EQ(CountMatches(search, *Smiles("CC=O.CC=O"), true), 1);
-  EXPECT_EQ(CountMatches(search, *Smiles("CC=O"), true), 0);
+  EXPECT_EQ(CountMatches(search, *Read("CC=O.CC=O"), true), 1);
+  EXPECT_EQ(CountMatches(search, *Read("CC=O"), true), 0);
 }
 
 }  // namespace

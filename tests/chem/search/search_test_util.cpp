@@ -1,19 +1,10 @@
 #include "search_test_util.h"
 
-#include <gtest/gtest.h>
-
 #include "xqchem/xqsmarts.h"
-#include "xqchem/xqsmiles.h"
 
 using namespace XqChem;
 
-namespace XqSearchTest {
-
-XqGraphMol Smiles(const std::string& smiles) {
-  XqGraphMol mol;
-  EXPECT_TRUE(XqReadSmilesInto(*mol, smiles)) << smiles;
-  return mol;
-}
+namespace XqTest {
 
 XqGraphQMol* Smarts(const std::string& smarts, bool* ok) {
   auto* q = new XqGraphQMol();
@@ -65,20 +56,6 @@ std::string Show(const XqExprBase* e) {
   }
 }
 
-XqAtomBase* AtomAt(const XqMolBase& mol, unsigned index) {
-  unsigned i = 0;
-  for (XqSystem::XqIter<XqAtomBase> a(mol.GetAtoms()); a; ++a, ++i)
-    if (i == index) return a.operator->();
-  return nullptr;
-}
-
-XqBondBase* BondAt(const XqMolBase& mol, unsigned index) {
-  unsigned i = 0;
-  for (XqSystem::XqIter<XqBondBase> b(mol.GetBonds()); b; ++b, ++i)
-    if (i == index) return b.operator->();
-  return nullptr;
-}
-
 std::string ShowAtom(const XqMolBase& mol, unsigned index) { return Show(XqExprOf(AtomAt(mol, index))); }
 std::string ShowBond(const XqMolBase& mol, unsigned index) { return Show(XqExprOf(BondAt(mol, index))); }
 
@@ -101,4 +78,4 @@ std::vector<std::vector<unsigned>> MatchAtoms(const XqSubSearch& s, const XqMolB
   return out;
 }
 
-}  // namespace XqSearchTest
+}  // namespace XqTest

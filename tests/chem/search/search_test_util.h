@@ -1,4 +1,5 @@
-// Helpers of the query, search and SMARTS tests.
+// Helpers of the query, search and SMARTS tests (the molecule helpers are
+// those of the test-support kit).
 #ifndef NOMCRAFT_TESTS_SEARCH_TEST_UTIL_H
 #define NOMCRAFT_TESTS_SEARCH_TEST_UTIL_H
 
@@ -9,15 +10,10 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqqmol.h"
 #include "xqchem/xqsubsearch.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
-namespace XqSearchTest {
+namespace XqTest {
 
-// Collects the warnings of the process message handler while alive.
-using CaptureWarnings = XqTest::XqMessageCapture;
-
-// A target molecule from SMILES (fails the test when it does not read).
-XqChem::XqGraphMol Smiles(const std::string& smiles);
 // A query molecule from SMARTS; ok receives the reader's answer.
 XqChem::XqGraphQMol* Smarts(const std::string& smarts, bool* ok = nullptr);
 
@@ -25,9 +21,6 @@ XqChem::XqGraphQMol* Smarts(const std::string& smarts, bool* ok = nullptr);
 std::string Show(const XqChem::XqExprBase* e);
 std::string ShowAtom(const XqChem::XqMolBase& mol, unsigned index);
 std::string ShowBond(const XqChem::XqMolBase& mol, unsigned index);
-
-XqChem::XqAtomBase* AtomAt(const XqChem::XqMolBase& mol, unsigned index);
-XqChem::XqBondBase* BondAt(const XqChem::XqMolBase& mol, unsigned index);
 
 // Number of matches (unique or all); -1 when Match gives no iterator.
 int CountMatches(const XqChem::XqSubSearch& s, const XqChem::XqMolBase& target,
@@ -37,6 +30,6 @@ std::vector<std::vector<unsigned>> MatchAtoms(const XqChem::XqSubSearch& s,
                                               const XqChem::XqMolBase& target,
                                               bool unique = false);
 
-}  // namespace XqSearchTest
+}  // namespace XqTest
 
 #endif

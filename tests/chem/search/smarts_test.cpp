@@ -11,7 +11,7 @@
 #include "xqchem/xqsmartsreader.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
@@ -177,7 +177,7 @@ TEST(SmartsReader, AcceptedAndRefused) {
       {"C1CC", false, 3},    {"[$A]", false, 3},   {"", true, 0},
   };
   for (const Case& c : cases) {
-    CaptureWarnings w;
+    XqMessageCapture w;
     bool ok = false;
     QMol q(Smarts(c.smarts, &ok));
     EXPECT_EQ(ok, c.ok) << c.smarts;
@@ -186,7 +186,7 @@ TEST(SmartsReader, AcceptedAndRefused) {
 }
 
 TEST(SmartsReader, ErrorReportPointsAtFailure) {
-  CaptureWarnings w;
+  XqMessageCapture w;
   bool ok = true;
   QMol q(Smarts("C%1", &ok));
   EXPECT_FALSE(ok);
@@ -197,7 +197,7 @@ TEST(SmartsReader, ErrorReportPointsAtFailure) {
 }
 
 TEST(SmartsReader, MapIndexZeroWarns) {
-  CaptureWarnings w;
+  XqMessageCapture w;
   bool ok = false;
   QMol q(Smarts("[C:0]", &ok));
   EXPECT_TRUE(ok);
@@ -210,7 +210,7 @@ TEST(SmartsReader, NumbersOutOfRangeFail) {
   const char* patterns[] = {"[#99999999999]", "[C:99999999999]", "[99999999999C]",
                             "[H99999999999]"};
   for (const char* p : patterns) {
-    CaptureWarnings w;
+    XqMessageCapture w;
     bool ok = true;
     QMol q(Smarts(p, &ok));
     EXPECT_FALSE(ok) << p;
@@ -220,20 +220,20 @@ TEST(SmartsReader, NumbersOutOfRangeFail) {
 
 TEST(SmartsReader, CarbonWithOneHydrogenMatches) {
   XqSubSearch ch("[CH]");
-  XqGraphMol isobutane = Smiles("CC(C)C");
+  XqGraphMol isobutane = Read("CC(C)C");
   EXPECT_EQ(MatchAtoms(ch, *isobutane), (std::vector<std::vector<unsigned>>{{1}}));
   XqSubSearch h("[H]");
-  XqGraphMol water = Smiles("[H]O[H]");
+  XqGraphMol water = Read("[H]O[H]");
   EXPECT_EQ(CountMatches(h, *water), 2);
 }
 
 TEST(SmartsReader, RecursivePattern) {
   XqSubSearch s("[$(C=O)]");
   ASSERT_TRUE(s.IsValid());
-  XqGraphMol acetone = Smiles("CC(=O)C");
+  XqGraphMol acetone = Read("CC(=O)C");
   EXPECT_EQ(MatchAtoms(s, *acetone), (std::vector<std::vector<unsigned>>{{1}}));
   XqSubSearch nested("[$([#6]-[$(O[H]),$([OH])])]");
-  XqGraphMol ethanol = Smiles("CCO");
+  XqGraphMol ethanol = Read("CCO");
   EXPECT_EQ(MatchAtoms(nested, *ethanol), (std::vector<std::vector<unsigned>>{{1}}));
 }
 
@@ -272,13 +272,13 @@ TEST(SmartsReader, DirectionalBondsGiveDoubleBondStereo) {
 TEST(SmartsReader, DirectionalPatternsMatchOnlyTheirIsomer) {
   XqSubSearch trans("F/C=C/F");
   XqSubSearch cis("F/C=C\\F");
-  XqGraphMol transTarget = Smiles("F/C=C/F");
-  XqGraphMol cisTarget = Smiles("F/C=C\\F");
+  XqGraphMol transTarget = Read("F/C=C/F");
+  XqGraphMol cisTarget = Read("F/C=C\\F");
   EXPECT_TRUE(trans.SingleMatch(*transTarget));
   EXPECT_FALSE(trans.SingleMatch(*cisTarget));
   EXPECT_TRUE(cis.SingleMatch(*cisTarget));
   EXPECT_FALSE(cis.SingleMatch(*transTarget));
-  XqGraphMol unspecified = Smiles("FC=CF");
+  XqGraphMol unspecified = Read("FC=CF");
   EXPECT_FALSE(trans.SingleMatch(*unspecified));
 }
 
@@ -288,7 +288,7 @@ TEST(Smirks, MapChecks) {
     EXPECT_TRUE(XqReadSmirksInto(q, "C-[C:1]>>[C:1]=C"));
   }
   {
-    CaptureWarnings w;
+    XqMessageCapture w;
     XqGraphQMol q;
     EXPECT_FALSE(XqReadSmirksInto(q, "[C:1][C:1]>>CC"));
     ASSERT_EQ(w.lines.size(), 1u);
@@ -314,7 +314,7 @@ TEST(VectorBindings, LabelsAndPrefixes) {
 
   XqVectorBindings copy(b);
   {
-    CaptureWarnings w;
+    XqMessageCapture w;
     EXPECT_FALSE(b.Define("B", "CC"));
     EXPECT_TRUE(w.lines.empty());
     EXPECT_FALSE(b.Define("A", "O"));
@@ -337,7 +337,7 @@ TEST(VectorBindings, LabelsAndPrefixes) {
   ASSERT_TRUE(XqReadSmartsInto(later, "[$c]", p));
   EXPECT_EQ(ShowAtom(later, 0), "Or(aliph8,aliph7)");
   XqGraphQMol none;
-  CaptureWarnings w;
+  XqMessageCapture w;
   EXPECT_FALSE(XqReadSmartsInto(none, "[$A]"));
   EXPECT_EQ(w.lines.size(), 3u);
 }
@@ -361,7 +361,7 @@ TEST(SmartsMacros, Expansion) {
 TEST(SmartsMacros, SelfReferenceStopsWithWarning) {
   std::vector<XqSmartsMacro> macros = {{"R", "C$R"}, {"P", "[$Q]"}, {"Q", "[$P]"}};
   for (const char* start : {"[$R]", "[$P]"}) {
-    CaptureWarnings w;
+    XqMessageCapture w;
     std::string text = start;
     EXPECT_TRUE(XqExpandSmartsMacros(text, macros));
     EXPECT_EQ(w.lines.size(), 1u) << start;
@@ -376,13 +376,13 @@ namespace {
 // and whatever it accepts can be searched.
 TEST(SmartsReader, SurvivesRandomText) {
   const std::string alphabet = "CcNnOo[]()=#-:~@!&,;$*+H123%.>/\\?RrXxDvh^a";
-  XqGraphMol targets[] = {Smiles("c1ccccc1CC(=O)O"), Smiles("C1CC1N"), Smiles("F/C=C/F")};
+  XqGraphMol targets[] = {Read("c1ccccc1CC(=O)O"), Read("C1CC1N"), Read("F/C=C/F")};
   unsigned seed = 12345;
   auto next = [&]() {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) & 0x7fff;
   };
-  CaptureWarnings quiet;
+  XqMessageCapture quiet;
   unsigned accepted = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string text;

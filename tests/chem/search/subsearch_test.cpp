@@ -10,7 +10,7 @@
 #include "xqchem/xqsmarts.h"
 
 using namespace XqChem;
-using namespace XqSearchTest;
+using namespace XqTest;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(SubSearch, MatchCountsAllAndUnique) {
   for (const Case& c : cases) {
     XqSubSearch s(c.pattern);
     ASSERT_TRUE(s.IsValid()) << c.pattern;
-    XqGraphMol target = Smiles(c.target);
+    XqGraphMol target = Read(c.target);
     EXPECT_EQ(CountMatches(s, *target, false), c.all) << c.pattern << " on " << c.target;
     EXPECT_EQ(CountMatches(s, *target, true), c.unique) << c.pattern << " on " << c.target;
     EXPECT_EQ(s.SingleMatch(*target), c.all > 0) << c.pattern << " on " << c.target;
@@ -47,7 +47,7 @@ TEST(SubSearch, MatchCountsAllAndUnique) {
 
 TEST(SubSearch, MissingElementAndEmptyTarget) {
   XqSubSearch s("CN");
-  XqGraphMol ethane = Smiles("CC");
+  XqGraphMol ethane = Read("CC");
   EXPECT_FALSE(s.SingleMatch(*ethane));
   XqGraphMol empty;
   EXPECT_EQ(s.Match(*empty, false), nullptr);
@@ -56,7 +56,7 @@ TEST(SubSearch, MissingElementAndEmptyTarget) {
 
 TEST(SubSearch, MatchPairsFollowPatternOrder) {
   XqSubSearch s("OC");
-  XqGraphMol target = Smiles("CCO");
+  XqGraphMol target = Read("CCO");
   XqSystem::XqIter<XqMatchBase> m(s.Match(*target, false));
   ASSERT_TRUE(static_cast<bool>(m));
   ASSERT_EQ(m->NumAtomPairs(), 2u);
@@ -76,7 +76,7 @@ TEST(SubSearch, MatchPairsFollowPatternOrder) {
 // the plan places pattern atoms 0, 5, 1, 4, 2, 3 and then closes 2-3.
 TEST(SubSearch, MatchOrderFollowsPlanAndTargetOrder) {
   XqSubSearch ring("C1CCCCC1");
-  XqGraphMol cyclohexane = Smiles("C1CCCCC1");
+  XqGraphMol cyclohexane = Read("C1CCCCC1");
   const std::vector<std::vector<unsigned>> all = MatchAtoms(ring, *cyclohexane);
   ASSERT_EQ(all.size(), 12u);
   const std::vector<std::vector<unsigned>> first = {
@@ -88,16 +88,16 @@ TEST(SubSearch, MatchOrderFollowsPlanAndTargetOrder) {
 }
 
 TEST(SubSearch, DefaultLimitWarnsAndStops) {
-  XqGraphMol chain = Smiles(Chain(1100));
+  XqGraphMol chain = Read(Chain(1100));
   XqSubSearch s("C");
   {
-    CaptureWarnings w;
+    XqMessageCapture w;
     EXPECT_EQ(CountMatches(s, *chain), 1024);
     ASSERT_EQ(w.lines.size(), 1u);
     EXPECT_EQ(w.lines[0], "default number of matches limit reached in substructure search");
   }
   {
-    CaptureWarnings w;
+    XqMessageCapture w;
     s.SetMatchLimit(0);
     EXPECT_EQ(CountMatches(s, *chain), 1100);
     s.SetMatchLimit(2000);
@@ -111,15 +111,15 @@ TEST(SubSearch, DefaultLimitWarnsAndStops) {
 }
 
 TEST(SubSearch, ExactlyDefaultLimitAlsoWarns) {
-  XqGraphMol chain = Smiles(Chain(1024));
+  XqGraphMol chain = Read(Chain(1024));
   XqSubSearch s("C");
-  CaptureWarnings w;
+  XqMessageCapture w;
   EXPECT_EQ(CountMatches(s, *chain), 1024);
   EXPECT_EQ(w.lines.size(), 1u);
 }
 
 TEST(SubSearch, ComponentGroups) {
-  XqGraphMol target = Smiles("CC.C");
+  XqGraphMol target = Read("CC.C");
   struct Case {
     const char* pattern;
     int all;
@@ -132,7 +132,7 @@ TEST(SubSearch, ComponentGroups) {
 }
 
 TEST(SubSearch, PinsRestrictMatches) {
-  XqGraphMol target = Smiles("CCCC");
+  XqGraphMol target = Read("CCCC");
   XqSubSearch s("CC");
   const XqQMolBase& pattern = s.GetPattern();
   XqAtomBase* p0 = AtomAt(pattern, 0);
@@ -143,7 +143,7 @@ TEST(SubSearch, PinsRestrictMatches) {
   s.ClearConstraints();
   EXPECT_EQ(CountMatches(s, *target), 6);
 
-  XqGraphMol other = Smiles("CC");
+  XqGraphMol other = Read("CC");
   EXPECT_FALSE(s.AddConstraint(XqMatchPair<XqAtomBase>(AtomAt(*other, 0), t3)));
   EXPECT_EQ(CountMatches(s, *target), 6);
 
@@ -153,7 +153,7 @@ TEST(SubSearch, PinsRestrictMatches) {
 }
 
 TEST(SubSearch, CopyMatchesLikeSourceWithoutPins) {
-  XqGraphMol target = Smiles("c1ccccc1CC(=O)O");
+  XqGraphMol target = Read("c1ccccc1CC(=O)O");
   XqSubSearch s("c-C-C(=O)O");
   s.SetMatchLimit(7);
   s.AddConstraint(XqMatchPair<XqAtomBase>(AtomAt(s.GetPattern(), 0), AtomAt(*target, 1)));
@@ -171,13 +171,13 @@ TEST(SubSearch, InitFromQueryAndMolecule) {
   std::unique_ptr<XqGraphQMol> q(Smarts("C=O"));
   XqSubSearch fromQuery(*q);
   EXPECT_TRUE(fromQuery.IsValid());
-  XqGraphMol acetone = Smiles("CC(=O)C");
+  XqGraphMol acetone = Read("CC(=O)C");
   EXPECT_EQ(CountMatches(fromQuery, *acetone), 1);
 
   XqGraphQMol bare;
   bare.NewAtom(6u);
   {
-    CaptureWarnings w;
+    XqMessageCapture w;
     XqSubSearch s(bare);
     EXPECT_FALSE(s.IsValid());
     EXPECT_EQ(s.GetPattern().CountAtoms(), 0u);
@@ -186,11 +186,11 @@ TEST(SubSearch, InitFromQueryAndMolecule) {
               "Attempt to initialize search object with query molecule which is missing expressions");
   }
 
-  XqGraphMol benzene = Smiles("c1ccccc1");
+  XqGraphMol benzene = Read("c1ccccc1");
   XqSubSearch fromMol(*benzene, XqExprFlag::DefaultAtoms, XqExprFlag::DefaultBonds);
   EXPECT_TRUE(fromMol.IsValid());
-  XqGraphMol toluene = Smiles("Cc1ccccc1");
-  XqGraphMol cyclohexane = Smiles("C1CCCCC1");
+  XqGraphMol toluene = Read("Cc1ccccc1");
+  XqGraphMol cyclohexane = Read("C1CCCCC1");
   EXPECT_EQ(CountMatches(fromMol, *toluene), 12);
   EXPECT_FALSE(fromMol.SingleMatch(*cyclohexane));
   XqSubSearch topology(*benzene, 0, 0);
@@ -205,7 +205,7 @@ TEST(SubSearch, InitFromQueryAndMolecule) {
 // A pattern handed on from one search object to another carries the plan
 // numbers of the first one; planning again must not be misled by them.
 TEST(SubSearch, PatternOfAnotherSearchPlansAfresh) {
-  XqGraphMol methanol = Smiles("[H]C([H])([H])O[H]");
+  XqGraphMol methanol = Read("[H]C([H])([H])O[H]");
   for (const char* smarts : {"[#1][#6]O", "[#6]([#1])([#1])O", "O[#6][#1]"}) {
     XqSubSearch first(smarts);
     ASSERT_TRUE(first.IsValid()) << smarts;
@@ -219,7 +219,7 @@ TEST(SubSearch, PatternOfAnotherSearchPlansAfresh) {
 }
 
 TEST(SubSearch, AtomMatchAnchorsFirstAtom) {
-  XqGraphMol target = Smiles("CC(=O)O");
+  XqGraphMol target = Read("CC(=O)O");
   XqSubSearch carbonyl("C=O");
   EXPECT_TRUE(carbonyl.AtomMatch(AtomAt(*target, 1)));
   EXPECT_FALSE(carbonyl.AtomMatch(AtomAt(*target, 0)));
@@ -230,7 +230,7 @@ TEST(SubSearch, AtomMatchAnchorsFirstAtom) {
 }
 
 TEST(SubSearch, CountMatchedAtomPairs) {
-  XqGraphMol target = Smiles("CCC");
+  XqGraphMol target = Read("CCC");
   EXPECT_EQ(XqCountMatchedAtomPairs(*target, XqSubSearch("CC")), 8u);
   EXPECT_EQ(XqCountMatchedAtomPairs(*target, XqSubSearch("N")), 0u);
   XqGraphMol empty;
@@ -257,26 +257,26 @@ namespace {
 TEST(SubSearch, CopiesKeepStereoAndGroups) {
   const XqSubSearch chiral("F[C@](Cl)(Br)I");
   const XqSubSearch chiralCopy(chiral);
-  XqGraphMol same = Smiles("F[C@](Cl)(Br)I");
-  XqGraphMol mirror = Smiles("F[C@@](Cl)(Br)I");
+  XqGraphMol same = Read("F[C@](Cl)(Br)I");
+  XqGraphMol mirror = Read("F[C@@](Cl)(Br)I");
   EXPECT_TRUE(chiralCopy.SingleMatch(*same));
   EXPECT_FALSE(chiralCopy.SingleMatch(*mirror));
 
   const XqSubSearch trans("F/C=C/F");
   XqSubSearch transCopy;
   transCopy = trans;
-  EXPECT_TRUE(transCopy.SingleMatch(*Smiles("F/C=C/F")));
-  EXPECT_FALSE(transCopy.SingleMatch(*Smiles("F/C=C\\F")));
+  EXPECT_TRUE(transCopy.SingleMatch(*Read("F/C=C/F")));
+  EXPECT_FALSE(transCopy.SingleMatch(*Read("F/C=C\\F")));
 
   const XqSubSearch groups("(C).(C)");
   const XqSubSearch groupsCopy(groups);
-  XqGraphMol target = Smiles("CC.C");
+  XqGraphMol target = Read("CC.C");
   EXPECT_EQ(CountMatches(groupsCopy, *target), 4);
 
   XqSubSearch recursive("[$(C=O)]");
   XqSubSearch recursiveCopy(recursive);
   recursive.Init("N");
-  XqGraphMol acetone = Smiles("CC(=O)C");
+  XqGraphMol acetone = Read("CC(=O)C");
   EXPECT_EQ(CountMatches(recursiveCopy, *acetone), 1);
 }
 

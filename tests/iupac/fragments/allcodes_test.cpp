@@ -6,7 +6,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/xqtokencode.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace XqIUPAC {
 namespace {

@@ -12,7 +12,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace XqIUPAC {
 namespace {

@@ -9,7 +9,10 @@
 
 #include "xqiupac/xqnamelexer.h"
 
-namespace XqIUPAC::Testing {
+namespace XqTest {
+
+using XqIUPAC::NameLexer;
+using XqIUPAC::TokenCode;
 
 // One token read: its code and the cursor's offset from the start of the
 // normalised text after it was read.
@@ -46,6 +49,6 @@ inline std::vector<TokenCode> LexCodes(const char* name, std::size_t limit = 32)
 // The first token alone.
 inline Step FirstStep(const char* name) { return LexSteps(name, 1).front(); }
 
-}  // namespace XqIUPAC::Testing
+}  // namespace XqTest
 
 #endif  // TESTS_IUPAC_LEXER_TEST_UTIL_H

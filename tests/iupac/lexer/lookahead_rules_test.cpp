@@ -11,9 +11,9 @@
 namespace XqIUPAC {
 namespace {
 
-using Testing::FirstStep;
-using Testing::LexCodes;
-using Testing::Step;
+using XqTest::FirstStep;
+using XqTest::LexCodes;
+using XqTest::Step;
 
 // The first token of a text: its code and the cursor offset after it.
 struct FirstCase {

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "xqiupac/xqnamelexer.h"
+#include "xqtestsupport.h"
 
 namespace XqIUPAC {
 namespace {
 
-using ::testing::internal::CaptureStderr;
-using ::testing::internal::GetCapturedStderr;
 
 // A position outside the text, computed without pointer arithmetic.
 const char* Offset(const char* p, std::intptr_t delta) {
@@ -127,55 +126,54 @@ TEST(MatchKeywordTest, OneBlankOfTheKeywordMatchesBlanks) {
 }
 
 TEST(ExpectTest, AcceptsTheExpectedToken) {
+  XqTest::XqMessageCapture capture;
   NameLexer lexer("1-");
-  CaptureStderr();
   EXPECT_TRUE(lexer.Expect(11));
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
   EXPECT_EQ(*lexer.GetPosition(), '-');
 }
 
 TEST(ExpectTest, ReportsAWrongToken) {
+  XqTest::XqMessageCapture capture;
   NameLexer lexer("1-");
   const char* start = lexer.GetPosition();
-  CaptureStderr();
   EXPECT_FALSE(lexer.Expect(0x14));
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: Expected token 0014 but found 000b!\n\nWarning: 1-\nWarning: ^\n");
   EXPECT_EQ(lexer.GetPosition(), start);
 }
 
 TEST(ExpectTest, PutsTheCaretUnderTheUnexpectedToken) {
+  XqTest::XqMessageCapture capture;
   NameLexer lexer("2-METHYL;X");
   lexer.NextToken();
   lexer.NextToken();
   lexer.NextToken();  // METH
-  CaptureStderr();
   EXPECT_FALSE(lexer.Expect(6));
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(capture.TakeText(),
             "Warning: Expected token 0006 but found 0a3e!\n\n"
             "Warning: 2-METHYL;X\nWarning: " + std::string(6, ' ') + "^\n");
   EXPECT_EQ(*lexer.GetPosition(), 'Y');
 }
 
 TEST(ReportSyntaxErrorTest, PrintsTheTextAndACaret) {
+  XqTest::XqMessageCapture capture;
   NameLexer lexer("ABC");
-  CaptureStderr();
   EXPECT_FALSE(lexer.ReportSyntaxError());
-  EXPECT_EQ(GetCapturedStderr(), "Warning: ABC\nWarning: ^\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: ABC\nWarning: ^\n");
 }
 
 TEST(ReportSyntaxErrorTest, StaysSilentForVeryLongNames) {
+  XqTest::XqMessageCapture capture;
   const std::string longest(2048, 'X');
   NameLexer printed(longest.c_str());
-  CaptureStderr();
   EXPECT_FALSE(printed.ReportSyntaxError());
-  EXPECT_EQ(GetCapturedStderr(), "Warning: " + longest + "\nWarning: ^\n");
+  EXPECT_EQ(capture.TakeText(), "Warning: " + longest + "\nWarning: ^\n");
 
   const std::string tooLong(2049, 'X');
   NameLexer silent(tooLong.c_str());
-  CaptureStderr();
   EXPECT_FALSE(silent.ReportSyntaxError());
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(capture.TakeText(), "");
 }
 
 TEST(ScanForTest, FindsATokenWithinTheComponent) {

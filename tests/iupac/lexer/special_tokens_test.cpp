@@ -10,9 +10,9 @@
 namespace XqIUPAC {
 namespace {
 
-using Testing::LexCodes;
-using Testing::LexSteps;
-using Testing::Step;
+using XqTest::LexCodes;
+using XqTest::LexSteps;
+using XqTest::Step;
 
 struct StepsCase {
   std::string text;

@@ -15,8 +15,8 @@
 namespace XqIUPAC {
 namespace {
 
-using Testing::FirstStep;
-using Testing::Step;
+using XqTest::FirstStep;
+using XqTest::Step;
 
 // One spelling with every code the fixture gives it.
 struct Spelling {

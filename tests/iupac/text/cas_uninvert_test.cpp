@@ -53,10 +53,24 @@ TEST(UninvertCasName, OrdinaryNamesGiveEmptyText) {
   }
 }
 
+// Reading stops at the terminating zero: with the zero followed by more text,
+// by a page that cannot be read, or by the end of a heap block, the result is
+// that of the line alone.
 TEST(UninvertCasName, NoReadPastTheEnd) {
-  for (const char* line : {",", "a,", "a, ", "a;", "a; ", "a, b-;"}) {
-    XqIUPACTest::ExactBuffer buffer(line);
-    UninvertCasName(buffer.get());
+  struct Case {
+    const char* line;
+    const char* uninverted;
+  };
+  const Case cases[] = {{",", ""},       {"a,", ""},       {"a, ", "a"},
+                        {"a;", "a; "},   {"a; ", "a; "},   {"a, b-;", "b-a; "}};
+  for (const Case& c : cases) {
+    // Text after the zero that would change the result if it were read.
+    const std::string followed = std::string(c.line) + '\0' + " x-, y; z";
+    EXPECT_EQ(UninvertCasName(followed.c_str()), c.uninverted) << '"' << c.line << '"';
+    XqTest::GuardedText guarded(c.line);
+    EXPECT_EQ(UninvertCasName(guarded.get()), c.uninverted) << '"' << c.line << '"';
+    XqTest::ExactBuffer buffer(c.line);
+    EXPECT_EQ(UninvertCasName(buffer.get()), c.uninverted) << '"' << c.line << '"';
   }
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace XqIUPAC;
-using XqIUPACTest::ExactBuffer;
+using XqTest::ExactBuffer;
 
 TEST(HexDigits, DigitValues) {
   const std::string digits = "0123456789abcdef";

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace XqIUPAC;
-using XqIUPACTest::ExactBuffer;
+using XqTest::ExactBuffer;
 
 struct RenderCase {
   std::string markup;

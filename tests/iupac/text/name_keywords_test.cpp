@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "xqiupac/xqnamekeywords.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -139,6 +139,7 @@ TEST(Charset, UnknownKeywordWarnsAndGivesDefault) {
 
 // The whole line as the handler prints it on standard error.
 TEST(KeywordWarnings, PrintedOnStandardError) {
+  XqTest::XqMessageCapture capture;
   struct PrintedCase {
     void (*lookup)();
     const char* line;
@@ -152,9 +153,8 @@ TEST(KeywordWarnings, PrintedOnStandardError) {
        "Warning: Unknown charset passed to XqGetIUPACCharset: latin1\n"},
   };
   for (const auto& c : cases) {
-    testing::internal::CaptureStderr();
     c.lookup();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_EQ(capture.TakeText(), c.line);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "xqiupac/xqnamemarkup.h"
 #include "xqsystem/xqerror.h"
 
-namespace XqIUPACTest {
+namespace XqTest {
 namespace {
 
 bool IsMarkup(const std::string& text) {
@@ -74,4 +74,4 @@ std::string CheckTextFunctions(const std::uint8_t* data, std::size_t size) {
   return {};
 }
 
-}  // namespace XqIUPACTest
+}  // namespace XqTest

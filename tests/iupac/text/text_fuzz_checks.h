@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-namespace XqIUPACTest {
+namespace XqTest {
 
 // Empty when every property holds, else what failed.
 std::string CheckTextFunctions(const std::uint8_t* data, std::size_t size);
 
-}  // namespace XqIUPACTest
+}  // namespace XqTest
 
 #endif  // NOMCRAFT_TESTS_IUPAC_TEXT_TEXT_FUZZ_CHECKS_H

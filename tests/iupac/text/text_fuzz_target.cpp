@@ -6,7 +6,7 @@
 #include "text_fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string failure = XqIUPACTest::CheckTextFunctions(data, size);
+  const std::string failure = XqTest::CheckTextFunctions(data, size);
   if (!failure.empty()) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     std::abort();

@@ -51,7 +51,7 @@ TEST(TextFuzz, SeedInputsAndAllTheirPrefixes) {
   for (const std::string& seed : seeds) {
     for (std::size_t n = 0; n <= seed.size(); ++n) {
       const std::vector<std::uint8_t> bytes(seed.begin(), seed.begin() + n);
-      EXPECT_EQ(XqIUPACTest::CheckTextFunctions(bytes.data(), bytes.size()), "")
+      EXPECT_EQ(XqTest::CheckTextFunctions(bytes.data(), bytes.size()), "")
           << Printable(bytes);
     }
   }
@@ -61,7 +61,7 @@ TEST(TextFuzz, RandomBytes) {
   std::mt19937 random(20261212);
   for (int i = 0; i < 20000; ++i) {
     const std::vector<std::uint8_t> bytes = RandomInput(random);
-    const std::string failure = XqIUPACTest::CheckTextFunctions(bytes.data(), bytes.size());
+    const std::string failure = XqTest::CheckTextFunctions(bytes.data(), bytes.size());
     ASSERT_EQ(failure, "") << Printable(bytes);
   }
 }

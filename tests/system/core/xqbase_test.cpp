@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqSystem;
 
@@ -20,9 +20,6 @@ class Thing : public XqBase {
   bool IsTypeId(int id) const override { return id == XqTypeId<Thing>() || XqBase::IsTypeId(id); }
   Thing* CreateCopy() const override { return new Thing(*this); }
 };
-
-// Sends the global handler's messages to a string for one test.
-using Messages = XqTest::XqOutputCapture;
 
 const char mismatch[] = "Warning: data type mismatch found when using generic data\n";
 
@@ -40,7 +37,7 @@ std::vector<unsigned> Tags(Thing& t) {
 }
 
 TEST(XqBase, ObjectWithoutDataMakesNoList) {
-  Messages m;
+  XqTest::XqMessageCapture m;
   Thing t;
   EXPECT_FALSE(t.HasData(7u));
   EXPECT_EQ(t.GetData<int>(7), 0);
@@ -65,7 +62,7 @@ TEST(XqBase, SetReplacesTheFirstRecordAndAddAppends) {
 }
 
 TEST(XqBase, TypeMismatchWarnsAndChangesNothing) {
-  Messages m;
+  XqTest::XqMessageCapture m;
   Thing t;
   EXPECT_TRUE(t.SetData(7, 1.5));
   EXPECT_FALSE(t.SetData(7, 3));
@@ -81,7 +78,7 @@ TEST(XqBase, TypeMismatchWarnsAndChangesNothing) {
 }
 
 TEST(XqBase, IntAndUnsignedRecordsPassEachOthersTest) {
-  Messages m;
+  XqTest::XqMessageCapture m;
   Thing t;
   EXPECT_TRUE(t.SetData(9, 5u));
   EXPECT_EQ(t.GetData<int>(9), 5);
@@ -128,7 +125,7 @@ TEST(XqBase, RecordSizes) {
 }
 
 TEST(XqBase, ArrayRecords) {
-  Messages m;
+  XqTest::XqMessageCapture m;
   Thing t;
   const char three[] = {'a', 'b', 'c'};
   EXPECT_TRUE(t.SetData(4, three, 3u));
@@ -189,7 +186,7 @@ TEST(XqBase, WholeRecordSetTakesTheFirstRecordsPlace) {
 // The list object answers the typed and whole-record operations under the
 // same names as the object that owns it.
 TEST(XqBase, ImplementationObjectNamedOperations) {
-  Messages m;
+  XqTest::XqMessageCapture m;
   Thing t;
   t.AddData(1, 0);
   XqBaseImpl& impl = *t.GetImpl();

@@ -6,6 +6,8 @@
 
 #include "xqplatform/xqstream.h"
 
+namespace XqTest {
+
 class XqCaptureStream : public XqPlatform::xqostream {
  public:
   bool flush() override {
@@ -22,5 +24,7 @@ class XqCaptureStream : public XqPlatform::xqostream {
 
   std::string text;
 };
+
+}  // namespace XqTest
 
 #endif  // TESTS_SYSTEM_CORE_XQCAPTURESTREAM_H

@@ -11,6 +11,9 @@
 #include "xqprobe.h"
 
 using namespace XqSystem;
+using XqTest::XqCaptureStream;
+using XqTest::RunResult;
+using XqTest::XqRunProbe;
 using testing::ExitedWithCode;
 
 namespace {
@@ -152,7 +155,7 @@ TEST(XqErrorHandlerDeathTest, FatalLevelsEndTheProcess) {
 }
 
 TEST(XqErrorHandlerDeathTest, FatalFlushesStandardOutputOnTheWayOut) {
-  const XqProbeResult r = XqRunProbe("fatal-after-unflushed-output");
+  const RunResult r = XqRunProbe("fatal-after-unflushed-output");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "abc");
   EXPECT_EQ(r.err, "Fatal: x\n");

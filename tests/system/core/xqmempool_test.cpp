@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -13,12 +17,70 @@
 #include "xqplatform/xqthreadlocal.h"
 #include "xqprobe.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define XQ_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XQ_TEST_ASAN 1
+#endif
+#endif
+#ifdef XQ_TEST_ASAN
+// The sanitizer's allocator keeps the count (its runtime defines this).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+// This program's operator new and delete count the bytes they hand out and
+// take back, so that the tests below see where the pools get memory from.
+namespace {
+std::atomic<std::size_t> g_heapInUse{0};
+
+void* CountedNew(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) throw std::bad_alloc();
+  g_heapInUse += malloc_usable_size(p);
+  return p;
+}
+
+void CountedDelete(void* p) noexcept {
+  if (!p) return;
+  g_heapInUse -= malloc_usable_size(p);
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedNew(size); }
+void* operator new[](std::size_t size) { return CountedNew(size); }
+void operator delete(void* p) noexcept { CountedDelete(p); }
+void operator delete[](void* p) noexcept { CountedDelete(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedDelete(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedDelete(p); }
+#endif
+
 using namespace XqSystem;
+using XqTest::RunResult;
+using XqTest::XqRunProbe;
 
 namespace {
 
 constexpr std::size_t N = 40;
 using Body = XqCacheBody<N>;
+
+// Bytes of heap memory handed out by operator new and not yet given back,
+// all threads together.
+std::size_t HeapInUse() {
+#ifdef XQ_TEST_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return g_heapInUse.load();
+#endif
+}
+
+// Whether every byte of the block still holds the value.
+bool Holds(const void* block, unsigned char value, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(block);
+  for (std::size_t i = 0; i < bytes; ++i)
+    if (p[i] != value) return false;
+  return true;
+}
 
 bool InRange(const void* p, const unsigned char* start, std::size_t bytes) {
   auto a = reinterpret_cast<std::uintptr_t>(p);
@@ -83,13 +145,28 @@ TEST(XqMemPool, BlocksHoldAtLeastAPointer) {
   EXPECT_EQ(XqCacheBody<4>::BlockSize, sizeof(void*));
 }
 
+// Every block comes from the heap and goes straight back to it: the heap
+// grows by a block on each Alloc and is back where it was after the Frees.
 TEST(XqMemPool, SystemAllocKeepsNothing) {
   XqSystemAlloc<N> cache;
+  const std::size_t before = HeapInUse();
   void* a = cache.Alloc();
+  const std::size_t withOne = HeapInUse();
   cache.Free(a);
-  void* b = cache.Alloc();
-  std::memset(b, 0, N);
-  cache.Free(b);
+  const std::size_t afterOne = HeapInUse();
+  void* blocks[100];
+  for (void*& b : blocks) {
+    b = cache.Alloc();
+    std::memset(b, 0, N);
+  }
+  const std::size_t withMany = HeapInUse();
+  for (void* b : blocks) cache.Free(b);
+  const std::size_t afterMany = HeapInUse();
+
+  EXPECT_GE(withOne, before + N);
+  EXPECT_EQ(afterOne, before);
+  EXPECT_GE(withMany, before + 100 * N);
+  EXPECT_EQ(afterMany, before);
 }
 
 // Several threads on one locked cache: each block goes to one caller only.
@@ -178,28 +255,57 @@ TEST(XqMemPool, BlockFreedOnAnotherThreadGoesBackToItsOwner) {
   CheckForeignFreeGoesBackToOwner<TlUnbounded>();
 }
 
+// A thread's body stays alive after its thread while its blocks are in use,
+// and is given back to the heap when the last of them comes back.
 TEST(XqMemPool, BodyOutlivesItsThreadWhileBlocksAreInUse) {
+  using ThreadBody = XqThreadBody<XqUnboundedCache<N, 64, XqNotVirtualCache>>;
   TlUnbounded cache;
   std::vector<void*> blocks;
+  blocks.reserve(70);
+  const std::size_t before = HeapInUse();
   OnThread([&] {
     for (int i = 0; i < 70; ++i) blocks.push_back(cache.Alloc());  // built-in and a chunk
   });
-  // The thread is gone; its blocks are still usable (a sanitizer build
-  // would report a use after free here otherwise) and go back on release.
+  // The thread is gone; its body and chunk are still held (writing to blocks
+  // of a body given back would corrupt the heap, so stop here if not) ...
+  const std::size_t held = HeapInUse();
+  ASSERT_GE(held, before + sizeof(ThreadBody) + Body::ArraySize);
+  // ... and its blocks keep what is written to them while the heap hands out
+  // memory of the body's and the chunk's sizes.
   for (void* p : blocks) std::memset(p, 0x5a, N);
+  std::size_t intact = 0;
+  {
+    std::vector<unsigned char*> others;
+    for (std::size_t size : {sizeof(ThreadBody), Body::ArraySize, N})
+      for (int i = 0; i < 16; ++i) {
+        others.push_back(new unsigned char[size]);
+        std::memset(others.back(), 0xa5, size);
+      }
+    for (void* p : blocks) intact += Holds(p, 0x5a, N);
+    for (unsigned char* p : others) delete[] p;
+  }
+  // Blocks of a body that is gone cannot be given back.
+  ASSERT_EQ(intact, blocks.size());
   OnThread([&] {
     for (void* p : blocks) cache.Free(p);
   });
+  const std::size_t after = HeapInUse();
+  EXPECT_LE(after + sizeof(ThreadBody) + Body::ArraySize, held);
 }
 
 // Threads allocate and hand every block to the next thread, which writes to
-// it and releases it; blocks come back to their owners, none reaches the heap.
+// it and releases it. Each block goes to one caller; released blocks go back
+// to the bodies they came from, which their threads gave up, so every body
+// is given back to the heap once its last block is home.
 template <class Cache>
 void CheckPassingBlocksAround() {
   Cache cache;
   constexpr int threads = 4, perThread = 1000;
   std::vector<std::vector<void*>> made(threads);
+  for (auto& m : made) m.reserve(perThread);
+  const std::size_t before = HeapInUse();
   std::vector<std::thread> workers;
+  workers.reserve(threads);
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
       for (int i = 0; i < perThread; ++i) made[t].push_back(cache.Alloc());
@@ -207,6 +313,11 @@ void CheckPassingBlocksAround() {
     });
   for (auto& w : workers) w.join();
   workers.clear();
+  std::set<void*> distinct;
+  for (auto& m : made) distinct.insert(m.begin(), m.end());
+  EXPECT_EQ(distinct.size(), std::size_t{threads * perThread});
+  distinct.clear();
+  const std::size_t held = HeapInUse();
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
       for (void* p : made[(t + 1) % threads]) {
@@ -220,6 +331,12 @@ void CheckPassingBlocksAround() {
       XqPlatform::XqThreadLocalCleanup();
     });
   for (auto& w : workers) w.join();
+  const std::size_t after = HeapInUse();
+
+  // All four bodies of the first threads, each larger than its built-in
+  // blocks, are gone again.
+  EXPECT_GE(held, before + threads * Body::ArraySize);
+  EXPECT_LE(after + threads * Body::ArraySize, held);
 }
 
 TEST(XqMemPool, BlocksPassedBetweenThreads) {
@@ -228,7 +345,7 @@ TEST(XqMemPool, BlocksPassedBetweenThreads) {
 }
 
 TEST(XqMemPool, PoolModeFunctionsInFreshProcesses) {
-  XqProbeResult r = XqRunProbe("mode-twice");
+  RunResult r = XqRunProbe("mode-twice");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Fatal: XqSetMemPoolMode called twice! Should only be called once per program\n");
 
@@ -258,7 +375,7 @@ TEST(XqMemPool, PoolModeFunctionsInFreshProcesses) {
 }
 
 TEST(XqMemPool, SizesFirstUsedBeforeTheModeWasSetKeepTheirCache) {
-  const XqProbeResult r = XqRunProbe("mode-after-first-use");
+  const RunResult r = XqRunProbe("mode-after-first-use");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1 1\n");
 }
@@ -266,7 +383,7 @@ TEST(XqMemPool, SizesFirstUsedBeforeTheModeWasSetKeepTheirCache) {
 TEST(XqMemPool, EveryAcceptedModeMakesAWorkingCache) {
   for (const char* mode : {"pooled-4", "pooled-5", "pooled-6", "pooled-8", "pooled-9",
                            "pooled-10", "pooled-16"}) {
-    const XqProbeResult r = XqRunProbe(mode);
+    const RunResult r = XqRunProbe(mode);
     EXPECT_EQ(r.status, 0) << mode << r.err;
     EXPECT_EQ(r.out, "ok\n") << mode;
   }
@@ -282,14 +399,32 @@ struct Larger : Pooled24 {
   char more[200];
 };
 
+// An object of the larger class gets a heap block of its own size, not a pool
+// block of the base class's size: filling it leaves the pooled objects around
+// it untouched, and the heap grows by its size.
 TEST(XqMemPool, LargerDerivedClassOfAPooledClassUsesTheHeap) {
-  std::vector<Pooled24*> objects;
+  delete new Pooled24;  // the cache of the base class's size exists from here on
+  std::vector<Pooled24*> pooled, larger;
+  pooled.reserve(10);
+  larger.reserve(10);
+  int fromThePool = 0;  // larger objects that did not take their size from the heap
   for (int i = 0; i < 10; ++i) {
-    objects.push_back(new Larger);
-    std::memset(static_cast<Larger*>(objects.back())->more, 1, 200);
-    objects.push_back(new Pooled24);
+    pooled.push_back(new Pooled24);
+    std::memset(pooled.back()->bytes, 0x30 + i, sizeof pooled.back()->bytes);
+    const std::size_t before = HeapInUse();
+    larger.push_back(new Larger);
+    if (HeapInUse() < before + sizeof(Larger)) ++fromThePool;
   }
-  for (Pooled24* p : objects) delete p;
+  // Filling a larger object that sits in a pool block would overwrite its
+  // neighbours: stop here if there is one.
+  ASSERT_EQ(fromThePool, 0);
+  for (Pooled24* p : larger) std::memset(static_cast<Larger*>(p)->more, 1, 200);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(Holds(pooled[i]->bytes, 0x30 + i, sizeof pooled[i]->bytes)) << i;
+    EXPECT_TRUE(Holds(static_cast<Larger*>(larger[i])->more, 1, 200)) << i;
+  }
+  for (Pooled24* p : larger) delete p;
+  for (Pooled24* p : pooled) delete p;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <string>
 
-struct XqProbeResult {
-  int status = -1;  // exit status, or -1 when it did not exit normally
-  std::string out;
-  std::string err;
-};
+#include "xqtestsupport.h"
 
-XqProbeResult XqRunProbe(const std::string& mode);
+namespace XqTest {
+
+inline RunResult XqRunProbe(const std::string& mode) {
+  return RunProgram(XQ_PROBE_PATH, {XQ_PROBE_PATH, mode}, {}, ".");
+}
+
+}  // namespace XqTest
 
 #endif  // TESTS_SYSTEM_CORE_XQPROBE_H

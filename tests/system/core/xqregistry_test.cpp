@@ -10,23 +10,25 @@
 #include "xqsystem/xqstartup.h"
 
 using namespace XqSystem;
+using XqTest::RunResult;
+using XqTest::XqRunProbe;
 
 namespace {
 
 TEST(XqRegistries, FreshProcessTypeIdsCountFromOne) {
-  const XqProbeResult r = XqRunProbe("type-ids");
+  const RunResult r = XqRunProbe("type-ids");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "1 2 1\n");
 }
 
 TEST(XqRegistries, FreshProcessTagIdsCountFrom1024AroundTheFixedTag) {
-  const XqProbeResult r = XqRunProbe("tag-ids");
+  const RunResult r = XqRunProbe("tag-ids");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "1024 1025 55 1026 [] [t1] [XqBondStereo]\n");
 }
 
 TEST(XqRegistries, BondStereoTagExistsAtMainEntry) {
-  const XqProbeResult r = XqRunProbe("bond-stereo-at-entry");
+  const RunResult r = XqRunProbe("bond-stereo-at-entry");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "55\n");
   EXPECT_TRUE(XqBondStereoTagRegistered);

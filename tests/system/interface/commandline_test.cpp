@@ -8,8 +8,9 @@
 #include "xqsystem/xqinterface.h"
 
 using namespace XqSystem;
-using XqItfTest::Args;
-using XqItfTest::CaptureMessages;
+using XqTest::Args;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
 
 namespace {
 
@@ -67,7 +68,7 @@ class CommandLineTest : public testing::Test {
 }  // namespace
 
 TEST_F(CommandLineTest, KeysSwitchesAndKeyless) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_TRUE(Parse({"-SW", "-I", "a.txt", "b.smi"}));
   EXPECT_EQ(Values(itf, "-sw"), Strings{"true"});
   EXPECT_EQ(Values(itf, "-in"), Strings{"a.txt"});
@@ -91,7 +92,7 @@ TEST_F(CommandLineTest, ListValues) {
   EXPECT_EQ(Values(itf, "-list"), (Strings{"1", "2", "3"}));
   XqInterface other;
   Configure(other, TestDefinition);
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"-list", "1", "2", "12"};
   EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
   EXPECT_EQ(Values(other, "-list"), (Strings{"1", "2"}));
@@ -99,7 +100,7 @@ TEST_F(CommandLineTest, ListValues) {
 }
 
 TEST_F(CommandLineTest, ProblemsAreReportedAtTheCallersLevel) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(Parse({"stray", "-n", "3", "-name"}));
   EXPECT_EQ(messages.Text(),
             "Warning: Unknown parameter, stray, on command line\n"
@@ -110,14 +111,14 @@ TEST_F(CommandLineTest, ProblemsAreReportedAtTheCallersLevel) {
 }
 
 TEST_F(CommandLineTest, TooManyKeylessArguments) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(Parse({"a", "b", "c"}));
   EXPECT_EQ(messages.Text().rfind(
                 "Warning: Unknown argument a on command line (too many arguments to be keyless)\n", 0),
             0u);
   XqInterface other;
   Configure(other, TestDefinition);
-  CaptureMessages more;
+  XqMessageCapture more(XqStrictness::NotStrict);
   Args args{"-out", "o", "a", "b"};
   EXPECT_FALSE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
   EXPECT_EQ(more.Text(),
@@ -126,7 +127,7 @@ TEST_F(CommandLineTest, TooManyKeylessArguments) {
 }
 
 TEST_F(CommandLineTest, SpecifiedTwiceUsesTheErrorLevel) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_TRUE(Parse({"-name", "a", "-NAME", "b"}));
   EXPECT_EQ(messages.Text(), "Warning: -name is specified twice on the command line\n");
   EXPECT_EQ(Values(itf, "-name"), (Strings{"a", "b"}));
@@ -138,23 +139,24 @@ TEST_F(CommandLineTest, UnsetAfterValuesAndFiles) {
   EXPECT_EQ(itf.Get<std::string>("-out"), "-");
   XqInterface other;
   Configure(other, TestDefinition);
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"--unset-nosuch"};
   EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
   EXPECT_EQ(Values(other, "-in"), Strings{"--unset-nosuch"});
 }
 
-// Issue 9, acceptance 8 (first half) and the parameter-file rules.
+// Parameter files: comments, quoted values, lists; the command line wins over
+// the file, and a single-valued parameter keeps its first value.
 TEST_F(CommandLineTest, ParameterFiles) {
-  const std::string dir = XqItfTest::MakeTempDir();
+  const std::string dir = XqTest::MakeTempDir();
   const std::string file = dir + "/params";
-  XqItfTest::WriteFile(file,
-                       "# a comment\n"
-                       "-NAME \"a b\"\n"
-                       "-list 4 '5'\n"
-                       "-in from-file\n"
-                       "-n 1 2\n");
-  CaptureMessages messages;
+  XqTest::WriteFile(file,
+                    "# a comment\n"
+                    "-NAME \"a b\"\n"
+                    "-list 4 '5'\n"
+                    "-in from-file\n"
+                    "-n 1 2\n");
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(Parse({"-p", file.c_str(), "-in", "cmd"}));
   EXPECT_EQ(Values(itf, "-name"), Strings{"a b"});
   EXPECT_EQ(Values(itf, "-list"), (Strings{"4", "5"}));
@@ -163,7 +165,7 @@ TEST_F(CommandLineTest, ParameterFiles) {
 }
 
 TEST_F(CommandLineTest, ParameterFileMessages) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqPlatform::xqisstream in(std::string("-nosuch 1\n-name\n-n 1 2\n-list 1 x\n-name ok\n"));
   EXPECT_FALSE(ReadParameterFile(itf, in, false, Warn));
   EXPECT_EQ(Values(itf, "-name"), Strings{"ok"});
@@ -176,7 +178,7 @@ TEST_F(CommandLineTest, ParameterFileMessages) {
 }
 
 TEST(KeylessCheck, GapsAndListRule) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqInterface itf;
   Configure(itf,
             "!PARAMETER -c\n!TYPE string\n!KEYLESS 3\n!END\n"
@@ -190,7 +192,7 @@ TEST(KeylessCheck, GapsAndListRule) {
             "Warning: If a keyless parameter is also a list type parameter it must be the last keyless "
             "entry.\nParameter -b is violating this rule (-c is after it)\n");
 
-  CaptureMessages more;
+  XqMessageCapture more(XqStrictness::NotStrict);
   XqInterface gap;
   Configure(gap,
             "!PARAMETER -a\n!TYPE string\n!KEYLESS 1\n!END\n"
@@ -208,7 +210,7 @@ TEST(Requirements, RequiredAndBlocks) {
             "!PARAMETER -mode\n!TYPE string\n!DEFAULT fast\n!END\n"
             "!PARAMETER -x\n!TYPE string\n!END\n");
   {
-    CaptureMessages messages;
+    XqMessageCapture messages(XqStrictness::NotStrict);
     EXPECT_FALSE(CheckRequiredParameters(itf, Warn));
     EXPECT_EQ(messages.Text(),
               "Warning: Missing required parameter -a\nWarning: Missing required parameter -c\n");
@@ -229,10 +231,10 @@ TEST(Requirements, RequiredAndBlocks) {
       "# not shown\n"
       "  \n"
       "!END\n";
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(HasRequired(itf, blocks, Warn));
   EXPECT_EQ(messages.Text(), "Warning: Missing requirements:\nGive -mode slow\n\n\n");
-  CaptureMessages more;
+  XqMessageCapture more(XqStrictness::NotStrict);
   EXPECT_FALSE(HasRequired(itf, "!REQUIREMENT\n!OPTION -q\n!END\n", Warn));
   EXPECT_EQ(more.Text(), "Warning: HasRequired.  Unknown key -q in !OPTION\n line : !OPTION -q\n");
   EXPECT_TRUE(HasRequired(itf, nullptr, Warn));
@@ -241,7 +243,7 @@ TEST(Requirements, RequiredAndBlocks) {
 TEST(CommandLine, NoKeylessParameters) {
   XqInterface itf;
   Configure(itf, "!PARAMETER -k\n!TYPE string\n!END\n");
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"a", "b"};
   EXPECT_FALSE(ParseCommandLine(itf, args.argc(), args.argv(), nullptr, Warn));
   EXPECT_EQ(messages.Text(),

@@ -6,8 +6,9 @@
 #include "xqsystem/xqinterface.h"
 
 using namespace XqSystem;
-using XqItfTest::CaptureMessages;
-using XqItfTest::Exactly;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
+using XqTest::Exactly;
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(DefinitionText, EmptyAndCommentsOnly) {
   EXPECT_FALSE(XqIter<XqParameter>(itf.GetParameters(true)));
 }
 
-// Issue 9, acceptance 4 (first part) and the other category forms.
+// Categories of the definition text: quoted and plain names, levels, briefs.
 TEST(DefinitionText, Categories) {
   XqInterface itf;
   ASSERT_TRUE(Configure(itf,
@@ -53,7 +54,7 @@ TEST(DefinitionText, Categories) {
 }
 
 TEST(DefinitionText, QuoteProblemsAreReported) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqInterface itf;
   Configure(itf, "!CATEGORY \"a\"b\" 1\n!END\n");
   EXPECT_EQ(messages.Text().rfind("Warning: Error parsing line\n!CATEGORY \"a\"b\" 1\n"
@@ -133,7 +134,7 @@ TEST(DefinitionText, DetailBlocks) {
 }
 
 TEST(DefinitionText, ProblemsWhenNotStrict) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqInterface itf;
   EXPECT_TRUE(Configure(itf,
                         "!PARAMETER -n\n"
@@ -159,7 +160,8 @@ TEST(DefinitionText, ProblemsWhenNotStrict) {
             "Warning: Configuring interface.  Unable to parse line\n  line : plain words\n");
 }
 
-// Issue 9, acceptance 4: the two fatal texts under the strict handler.
+// A bad default and an unknown keyword end the process with their fatal texts
+// under the strict handler.
 TEST(DefinitionTextDeathTest, FatalProblems) {
   EXPECT_EXIT(
       {
@@ -196,7 +198,7 @@ TEST(DefinitionText, NomcraftText) {
 // The all-in-one constructor's own exits, seen with a handler that is not
 // strict (a strict handler ends the process at the first message already).
 TEST(AllInOneDeathTest, ExitStatusesWhenNotStrict) {
-  XqItfTest::Args args{"-in", "x"};
+  XqTest::Args args{"-in", "x"};
   EXPECT_EXIT(
       {
         XqGlobalErrorHandler.SetStrict(false);
@@ -205,14 +207,14 @@ TEST(AllInOneDeathTest, ExitStatusesWhenNotStrict) {
       testing::ExitedWithCode(1),
       Exactly("Warning: Configuring interface.  Unable to parse line\n  line : plain words\n"
               "Fatal: Problem configuring XqInterface!\n"));
-  XqItfTest::Args unknown{"-nosuch", "-in", "x"};
+  XqTest::Args unknown{"-nosuch", "-in", "x"};
   EXPECT_EXIT(
       {
         XqGlobalErrorHandler.SetStrict(false);
         XqInterface itf(NomcraftDefinition, unknown.argc(), unknown.argv());
       },
       testing::ExitedWithCode(1), Exactly("Warning: Unknown parameter, -nosuch, on command line\n"));
-  XqItfTest::Args fine{"-in", "x"};
+  XqTest::Args fine{"-in", "x"};
   XqInterface itf(NomcraftDefinition, fine.argc(), fine.argv());
   EXPECT_EQ(itf.Get<std::string>("-in"), "x");
 }

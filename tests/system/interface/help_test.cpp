@@ -7,8 +7,9 @@
 #include "xqsystem/xqinterfacehelp.h"
 
 using namespace XqSystem;
-using XqItfTest::Args;
-using XqItfTest::CaptureMessages;
+using XqTest::Args;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST(HtmlHelp, PageLayout) {
             "Required : no<br>\n<br><a href=#top_of_file>Top</a></blockquote>\n"
             "</body>\n</html>\n");
 
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqInterface dup;
   XqInterface* same = dup.AddInterface();
   same->SetName("-in");

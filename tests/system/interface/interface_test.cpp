@@ -8,7 +8,8 @@
 #include "xqsystem/xqinterface.h"
 
 using namespace XqSystem;
-using XqItfTest::CaptureMessages;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
 
 namespace {
 
@@ -37,7 +38,8 @@ using Strings = std::vector<std::string>;
 
 }  // namespace
 
-// Issue 9, acceptance 5 (first half) and the other orders of the walks.
+// Walks over the parameters, sorted and in insertion order; parameters of
+// one name keep their order.
 TEST(InterfaceWalks, SortedAndInsertionOrders) {
   XqInterface itf;
   Add(itf, "string", "b");
@@ -160,7 +162,8 @@ TEST(InterfaceCopies, DeepCopyWithParentLinks) {
   EXPECT_EQ(c2->GetParent(), &parent);
 }
 
-// Issue 9, acceptance 6 and the other getter warnings.
+// Typed getters: values and defaults of the right type; a warning for a
+// missing parameter, a type mismatch and an unset value.
 TEST(InterfaceGetters, TypedGetAndHas) {
   XqInterface itf;
   XqParameter* s = Add(itf, "string", "-s");
@@ -171,7 +174,7 @@ TEST(InterfaceGetters, TypedGetAndHas) {
   b->Load();
   Add(itf, "int", "-unset");
 
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_EQ(itf.Get<std::string>("-s"), "dflt");
   EXPECT_TRUE(itf.Has<std::string>("-s"));
   EXPECT_TRUE(itf.Get<bool>("-b"));

@@ -5,8 +5,9 @@
 #include "xqsystem/xqinterface.h"
 
 using namespace XqSystem;
-using XqItfTest::Args;
-using XqItfTest::CaptureMessages;
+using XqTest::Args;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
 
 namespace {
 
@@ -45,7 +46,7 @@ class LightParserTest : public testing::Test {
 
 }  // namespace
 
-// Issue 9, acceptance 11 and the positional arguments.
+// Grouped one-letter switches, unknown switches and the positional arguments.
 TEST_F(LightParserTest, GroupedSwitches) {
   EXPECT_TRUE(Parse({"-abc"}));
   EXPECT_EQ(Value("-a"), "true");
@@ -62,7 +63,7 @@ TEST_F(LightParserTest, GroupThenFile) {
 }
 
 TEST_F(LightParserTest, UnknownSwitches) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(Parse({"-aq", "-z"}));
   EXPECT_EQ(messages.Text(),
             "Warning: Unknow switch -q (specified as part of group -aq)\n"
@@ -70,7 +71,7 @@ TEST_F(LightParserTest, UnknownSwitches) {
 }
 
 TEST_F(LightParserTest, TooManyAndDashArguments) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_FALSE(Parse({"x", "y"}));
   EXPECT_FALSE(Parse({"-"}));
   EXPECT_FALSE(Parse({"-file"}));
@@ -115,7 +116,7 @@ TEST(LightParser, InterfaceShapeFaults) {
   for (const Case& c : cases) {
     XqInterface itf;
     ASSERT_TRUE(Configure(itf, c.definition));
-    CaptureMessages messages;
+    XqMessageCapture messages(XqStrictness::NotStrict);
     Args args{};
     EXPECT_FALSE(ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, Warn));
     EXPECT_EQ(messages.Text(), c.message);

@@ -6,9 +6,9 @@
 #include "nomcraft_definition.h"
 #include "test_support.h"
 
-using XqItfTest::ReadFile;
-using XqItfTest::RunDriver;
-using XqItfTest::RunResult;
+using XqTest::ReadFile;
+using XqTest::RunDriver;
+using XqTest::RunResult;
 
 namespace {
 
@@ -18,7 +18,7 @@ bool HasLine(const std::string& out, const std::string& line) {
 
 }  // namespace
 
-// Issue 9, acceptance 7: command-line errors and accepted command lines.
+// The program's command line: errors and accepted command lines.
 TEST(NomcraftCommandLine, UnknownParameterBeforeAKey) {
   const RunResult r = RunDriver({"-nobanner", "names.txt", "-out", "x.smi"});
   EXPECT_EQ(r.status, 1);
@@ -71,7 +71,7 @@ TEST(NomcraftCommandLine, SpecifiedTwiceEndsTheSilentPass) {
   EXPECT_EQ(r.err, "Fatal: -in is specified twice on the command line\n");
 }
 
-// Issue 9, acceptance 8 (second half).
+// --unset-<name> puts a parameter back to its default.
 TEST(NomcraftCommandLine, UnsetRestoresTheDefault) {
   const RunResult r = RunDriver({"-in", "n.txt", "-out", "x.sdf", "--unset-out"});
   EXPECT_EQ(r.status, 0);
@@ -79,7 +79,7 @@ TEST(NomcraftCommandLine, UnsetRestoresTheDefault) {
   EXPECT_TRUE(HasLine(r.out, "-in=n.txt"));
 }
 
-// Issue 9, acceptance 9: help texts, byte for byte.
+// Help texts, byte for byte.
 TEST(NomcraftHelp, ParameterPage) {
   const RunResult r = RunDriver({"--help", "in"});
   EXPECT_EQ(r.status, 0);
@@ -174,7 +174,7 @@ TEST(NomcraftHelp, ListWidthFollowsColumns) {
 }
 
 TEST(NomcraftHelp, HtmlFileInTheCurrentDirectory) {
-  const std::string dir = XqItfTest::MakeTempDir();
+  const std::string dir = XqTest::MakeTempDir();
   const RunResult r = RunDriver({"--help", "html"}, {}, dir);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "Creating 'nomcraft_help.html'\n");

@@ -10,8 +10,9 @@
 #include "xqsystem/xqparamfactory.h"
 
 using namespace XqSystem;
-using XqItfTest::CaptureMessages;
-using XqItfTest::Exactly;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
+using XqTest::Exactly;
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ParameterValues, IndexOutOfRangeAndIsSet) {
   EXPECT_TRUE(d.IsSet(0));
 }
 
-// Issue 9, acceptance 1 and the conversions of each value type.
+// Values as text: the conversions of each value type, and what they refuse.
 TEST(ParameterValues, TextConversions) {
   XqFloatParameter f;
   EXPECT_TRUE(f.AddValue("1.5"));
@@ -141,7 +142,7 @@ TEST(ParameterValues, TypedSetters) {
   EXPECT_EQ(out, 0.123457f);
 }
 
-// Issue 9, acceptance 2 (non-fatal part) and the legality table.
+// Legal ranges and illegal values of each value type.
 TEST(ParameterLegality, IntRangesAndValues) {
   XqIntParameter p;
   p.SetName("-n");
@@ -187,7 +188,7 @@ TEST(ParameterLegality, FloatBoundsWithInfinity) {
 }
 
 TEST(ParameterLegality, MalformedEntriesReport) {
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqIntParameter p;
   p.SetName("-x");
   p.AddLegalRange("-inf", "inf");
@@ -279,14 +280,14 @@ TEST(ParameterFactory, RegistryAndUnknownIds) {
     ASSERT_NE(p, nullptr) << id;
     EXPECT_EQ(p->GetClassId(), id);
   }
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   EXPECT_EQ(itf.AddParamter("unsigned_int"), nullptr);
   EXPECT_EQ(messages.Text(),
             "Warning: XqSimpleFactory.  Unknown classid unsigned_int\n"
             "Warning: XqInterfaceImpl::AddParamter.  Unknown classid unsigned_int\n");
 }
 
-// Issue 9, acceptance 3 and the layout of the packed form.
+// The packed form of the values: its layout, sizes and round trip.
 TEST(ParameterPacking, EmptyStringAndRoundTrip) {
   XqIntParameter empty;
   ASSERT_EQ(empty.GetPackedSize(), 10u);
@@ -335,10 +336,10 @@ TEST(ParameterPacking, BigEndianInputAndWrongKind) {
 class FileParameterTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir = XqItfTest::MakeTempDir();
-    XqItfTest::WriteFile(dir + "/a", "alpha");
-    XqItfTest::WriteFile(dir + "/b", "beta");
-    XqItfTest::WriteFile(dir + "/empty", "");
+    dir = XqTest::MakeTempDir();
+    XqTest::WriteFile(dir + "/a", "alpha");
+    XqTest::WriteFile(dir + "/b", "beta");
+    XqTest::WriteFile(dir + "/empty", "");
   }
   std::string Content(const XqFileParameter& p, unsigned i, bool value) {
     XqPlatform::xqisstream s;
@@ -389,7 +390,7 @@ TEST_F(FileParameterTest, ContainsValueAndMissingFile) {
   EXPECT_FALSE(p.ContainsValue(dir + "/a"));
   EXPECT_TRUE(p.ContainsValue(dir + "/b"));
 
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqFileParameter m;
   m.SetName("-f");
   m.AddValue(dir + "/nosuch");

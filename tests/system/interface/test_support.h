@@ -1,5 +1,5 @@
-// Helpers of the parameter-interface tests: message capture, argument
-// vectors and running the test driver as a subprocess.
+// Helpers of the parameter-interface tests: argument vectors and running the
+// test driver as a subprocess.
 #ifndef TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
 #define TESTS_SYSTEM_INTERFACE_TEST_SUPPORT_H
 
@@ -7,16 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
-namespace XqItfTest {
-
-// Sends the messages of the handler into a string while alive; the handler
-// is not strict meanwhile, so errors come out as warnings.
-class CaptureMessages : public XqTest::XqOutputCapture {
- public:
-  CaptureMessages() : XqOutputCapture(false) {}
-};
+namespace XqTest {
 
 // A mutable argv for the parsers; argv[0] is "prog" unless given.
 class Args {
@@ -30,12 +23,6 @@ class Args {
   std::vector<char*> m_ptrs;
 };
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs the driver with argv[0] "nomcraft" and the given arguments, in the
 // given directory (by default a fresh temporary one, so that nothing the
 // driver writes lands in the caller's directory), with the given environment
@@ -44,14 +31,9 @@ RunResult RunDriver(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env = {},
                     const std::string& dir = std::string());
 
-// A fresh empty directory under the build's temporary area.
-std::string MakeTempDir();
-void WriteFile(const std::string& path, const std::string& content);
-std::string ReadFile(const std::string& path);
-
 // The text as a regular expression that matches exactly it.
 std::string Exactly(const std::string& text);
 
-}  // namespace XqItfTest
+}  // namespace XqTest
 
 #endif

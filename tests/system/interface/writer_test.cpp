@@ -7,9 +7,10 @@
 #include "xqsystem/xqinterfacehelp.h"
 
 using namespace XqSystem;
-using XqItfTest::CaptureMessages;
+using XqTest::XqMessageCapture;
+using XqTest::XqStrictness;
 
-// Issue 9, acceptance 10 and the writer's other layouts.
+// Delayed line ends and indentation, and the writer's other layouts.
 TEST(TextWriter, DelayedLineEndsAndIndentation) {
   XqPlatform::xqosstream out;
   {
@@ -69,7 +70,7 @@ TEST(TextWriter, RulesAndTooManyEndIndents) {
                                std::string(78, ' ') + "\n" + std::string(40 * 4, ' ') + "\n";
   EXPECT_EQ(out.str(), expected);
 
-  CaptureMessages messages;
+  XqMessageCapture messages(XqStrictness::NotStrict);
   XqTextWriter fresh;
   EXPECT_FALSE(fresh.EndIndent());
   EXPECT_FALSE(fresh.EndSection());
@@ -150,8 +151,8 @@ TEST(SettingsDump, HiddenParametersAndQuotedDefaults) {
   EXPECT_EQ(Settings(itf, true), "#Interface settings\n-h  v\n#-s  \"a b\"\n");
 }
 
-// Issue 9, acceptance 12: values with quotes, blanks and empty values survive a dump
-// read back as a parameter file.
+// Values with quotes, blanks and empty values survive a settings dump read back
+// as a parameter file.
 TEST(SettingsDump, ReadsBackAsParameterFile) {
   const char* definition =
       "!PARAMETER -quote\n!TYPE string\n!END\n"

@@ -2,7 +2,9 @@
 // size-prefixed records, on buffers and on memory streams.
 #include "xqsystem/xqbinaryio.h"
 
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 #include "xqplatform/xqmemstream.h"
 
 #include <cstring>
@@ -51,7 +53,7 @@ TEST(BinaryIOElements, PackIsMostSignificantFirst) {
 TEST(BinaryIOElements, OddElementSizePassesThroughWithError) {
   const unsigned char src[6] = {1, 2, 3, 4, 5, 6};
   unsigned char dst[6] = {};
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_EQ(XqBinaryIOPack(dst, src, 3, 2), 6u);
   EXPECT_EQ(std::memcmp(src, dst, 6), 0);
   EXPECT_EQ(capture.Text(), "Error: undefined block size - 3\n");
@@ -259,13 +261,13 @@ TEST(BinaryIORecords, SizePrefixAndMismatchWarning) {
   EXPECT_EQ(bytes, std::string("\0\0\0\x0c", 4) + std::string(12, 'r'));
 
   {
-    StderrCapture capture;
+    XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
     xqisstream in(bytes);
     FixedRecord good(12, 12);
     in >> good;
     EXPECT_EQ(capture.Text(), "");
   }
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   xqisstream in(bytes);
   FixedRecord shortReader(12, 10);
   in >> shortReader;

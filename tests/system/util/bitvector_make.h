@@ -6,7 +6,7 @@
 
 #include "xqsystem/xqbitvector.h"
 
-namespace XqUtilTest {
+namespace XqTest {
 
 // A vector of the size with exactly the listed bits on.
 inline XqSystem::XqBitVector Make(unsigned size, std::initializer_list<unsigned> on) {
@@ -15,6 +15,6 @@ inline XqSystem::XqBitVector Make(unsigned size, std::initializer_list<unsigned>
   return v;
 }
 
-}  // namespace XqUtilTest
+}  // namespace XqTest
 
 #endif

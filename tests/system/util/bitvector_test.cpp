@@ -3,13 +3,15 @@
 #include "xqsystem/xqbitvector.h"
 
 #include "bitvector_make.h"
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 
 using namespace XqSystem;
 
 namespace {
 
-using XqUtilTest::Make;
+using XqTest::Make;
 
 XqBitVector AllOn(unsigned size) {
   XqBitVector v(size);
@@ -136,7 +138,7 @@ TEST(BitVector, BitCounts) {
   EXPECT_EQ(both, 1u);
   EXPECT_EQ(neither, 60u);
 
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   XqGetBitCounts(XqBitVector(64), XqBitVector(65), onlyA, onlyB, both);
   EXPECT_EQ(onlyA + onlyB + both, 0u);
   EXPECT_EQ(capture.Text(), "Warning: XqGetBitCounts: different bit vector size 64 != 65\n");

@@ -1,7 +1,9 @@
 // Colours: text forms, packed values, real components and the byte form.
 #include "xqsystem/xqcolor.h"
 
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 #include "xqplatform/xqmemstream.h"
 
 #include <cstring>
@@ -50,7 +52,7 @@ TEST(Color, SetTextInvalidUnderNonStrictHandler) {
   };
   for (const Case& c : cases) {
     XqColor color(1, 2, 3, 4);
-    StderrCapture capture;
+    XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
     const unsigned errors = XqGlobalErrorHandler.GetCount(5);
     color.SetText(c.text);
     EXPECT_EQ(Rgba(color), c.rgba) << c.text;
@@ -124,13 +126,13 @@ TEST(ColorBytes, BadCountsAreRefused) {
   const char count3[7] = {0, 0, 0, 3, 9, 9, 9};
   XqColor c(5, 6, 7, 8);
   {
-    StderrCapture capture;
+    XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
     EXPECT_EQ(XqColorUnpack(count3, sizeof count3, c), 7u);
     EXPECT_EQ(capture.Text(), "Warning: Bad XqColor in read.\n");
   }
   EXPECT_EQ(c, XqColor(5, 6, 7, 8));
   const char huge[8] = {'\x7f', '\xff', '\xff', '\xff', 1, 2, 3, 4};
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_EQ(XqColorUnpack(huge, sizeof huge, c), 0u);
   EXPECT_EQ(XqColorUnpack(count3, 6, c), 0u); // count runs past the buffer
   EXPECT_EQ(c, XqColor(5, 6, 7, 8));
@@ -149,7 +151,7 @@ TEST(ColorBytes, Streams) {
 
   XqPlatform::xqisstream bad(std::string("\0\0\0\3abcrest", 11));
   XqColor kept(9, 9, 9, 9);
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_EQ(XqColorRead(bad, kept), 7u);
   EXPECT_EQ(kept, XqColor(9, 9, 9, 9));
   EXPECT_EQ(bad.tell(), 7u);

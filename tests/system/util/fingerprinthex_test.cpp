@@ -2,11 +2,13 @@
 #include "xqsystem/xqbitvector.h"
 
 #include "bitvector_make.h"
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 
 using namespace XqSystem;
 
-using XqUtilTest::Make;
+using XqTest::Make;
 
 TEST(FingerprintHex, Writing) {
   std::string out = "old";
@@ -77,7 +79,7 @@ TEST(FingerprintHex, ClosingLetters) {
     EXPECT_EQ(XqFP::XqMakeHex(k, false), forward[k]);
     EXPECT_EQ(XqFP::XqMakeHex(k, true), reversed[k]);
   }
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_EQ(XqFP::XqMakeHex(4, false), 'Z');
   EXPECT_EQ(capture.Text(), "Warning: XqFP::XqMakeHex, invalid num_extra_bits 4\n");
 }

@@ -2,7 +2,9 @@
 // class identity.
 #include "xqsystem/xqheader.h"
 
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 #include "xqsystem/xqiter.h"
 #include "xqsystem/xqversion.h"
 
@@ -45,7 +47,7 @@ std::vector<std::string> Keys(XqBase& object) {
 TEST(Header, BuiltFromTheCommandLine) {
   char arg0[] = "/usr/bin/prog";
   char* argv1[] = {arg0, nullptr};
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   TestHeader h(1, argv1, "#Interface settings\n");
   EXPECT_EQ(capture.Text(), "");
   EXPECT_EQ(h.GetCommandLine(), "");
@@ -73,7 +75,7 @@ TEST(Header, ArgumentsAreJoinedWithoutQuoting) {
 }
 
 TEST(Header, NoArgumentsWarns) {
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   TestHeader h(0, nullptr, "");
   EXPECT_EQ(capture.Text(),
             "Warning: Warning: no command line arguments in XqHeader construction.\n");
@@ -127,7 +129,7 @@ TEST(Header, SettersAndTypeMismatch) {
   EXPECT_TRUE(h.SetXqVersion(7));
   EXPECT_TRUE(h.HasAnyData());
   EXPECT_TRUE(h.SetData("program", 5));
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_FALSE(h.SetProgram("text"));
   EXPECT_EQ(h.GetProgram(), "");
   EXPECT_EQ(capture.Text(), "Warning: data type mismatch found when using generic data\n"
@@ -229,7 +231,7 @@ TEST(Header, HeaderValuedGenericData) {
   // No record, or one of another type: the shared empty header.
   EXPECT_FALSE(holder.GetImpl()->GetData<XqHeader>(XqTagIdFor("no such header")).HasAnyData());
   holder.SetData("an int", 3);
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_FALSE(holder.SetData("an int", Named("x")));
   EXPECT_FALSE(holder.GetData<XqHeader>("an int").HasAnyData());
   EXPECT_EQ(holder.GetData<int>("an int"), 3);

@@ -3,7 +3,9 @@
 #include "xqsystem/xqrandom.h"
 #include "xqsystem/xqstatistics.h"
 
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 
 #include <cmath>
 
@@ -77,7 +79,7 @@ TEST(Statistics, Maxp) {
   EXPECT_EQ(Maxp(11.0f, 1), 0.001f);
   EXPECT_EQ(Maxp(-1.0f, 0), 0.001f);
   EXPECT_EQ(Maxp(-2.0f, 0), 0.0f);
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_EQ(Maxp(100.0f, 2), 0.0f);
   EXPECT_EQ(capture.Text(), "Warning: To Many Degrees of Freedom\n");
 }

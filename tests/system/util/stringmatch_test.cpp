@@ -1,7 +1,9 @@
 // Wildcard matching with up to two stars.
 #include "xqsystem/xqconvert.h"
 
-#include "messagecapture.h"
+#include <gtest/gtest.h>
+
+#include "xqtestsupport.h"
 
 using namespace XqSystem;
 
@@ -16,14 +18,14 @@ TEST(StringMatch, Patterns) {
       {"aba", "ab**ba", true}, {"ab", "a**b", true},  {"xay", "*a*", true},
       {"a", "*a*", true},    {"ab", "abc*", false},
   };
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   for (const Case& c : cases)
     EXPECT_EQ(XqStringMatch(c.text, c.pattern), c.match) << c.text << " ~ " << c.pattern;
   EXPECT_EQ(capture.Text(), "");
 }
 
 TEST(StringMatch, ThreeStarsWarnOnceWhenEndsMatch) {
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   const unsigned before = XqGlobalErrorHandler.GetCount(4);
   EXPECT_FALSE(XqStringMatch("abc", "a***c"));
   EXPECT_EQ(capture.Text(),
@@ -32,7 +34,7 @@ TEST(StringMatch, ThreeStarsWarnOnceWhenEndsMatch) {
 }
 
 TEST(StringMatch, ThreeStarsWithoutMatchingEndsAreSilent) {
-  StderrCapture capture;
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   EXPECT_FALSE(XqStringMatch("abc", "x*b*b*c"));
   EXPECT_EQ(capture.Text(), "");
 }
