@@ -193,6 +193,10 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
     unsigned v = a.GetValence();
     if (!(v < KekuleTarget(a.GetAtomicNum(), a.GetFormalCharge(), v))) state = 1;
   }
+  // Atoms that need a double bond; each must have one when the search ends.
+  std::vector<XqAtomBase*> needy;
+  for (XqAtomBase& a : XqAtomsOf(mol))
+    if (atomStates[a.GetIndex()] == 0) needy.push_back(&a);
   for (unsigned i = 0; i < bondLimit; ++i) {
     if (!cand[i]) continue;
     if (atomStates[cand[i]->GetBeginIndex()] != 0 || atomStates[cand[i]->GetEndIndex()] != 0) {
@@ -220,6 +224,12 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
   }
   for (unsigned i = 0; i < bondLimit; ++i)
     if (cand[i]) cand[i]->SetOrder(orders[i]);
+  for (XqAtomBase* a : needy) {
+    bool hasDouble = false;
+    for (XqBondBase& b : XqBondsOf(*a))
+      if (b.GetOrder() == 2) hasDouble = true;
+    if (!hasDouble) result = false;
+  }
   return result;
 }
 

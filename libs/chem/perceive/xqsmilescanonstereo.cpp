@@ -95,7 +95,7 @@ bool XqSmilesWriterState::DoubleBondReferenceAtoms(const XqBondBase& bond,
 namespace {
 const XqBondBase* FirstStereoDoubleBond(const XqAtomBase* a) {
   for (const XqBondBase& b : XqBondsOf(*a))
-    if (b.GetOrder() == 2 && b.HasStereoSpecified(64)) return &b;
+    if (XqIsWrittenStereoDoubleBond(b)) return &b;
   return nullptr;
 }
 }  // namespace
@@ -117,7 +117,7 @@ int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAt
 bool XqSmilesWriterState::BondStereoAmbiguous() {
   std::vector<const XqBondBase*> stereoBonds;
   for (const XqBondBase& b : XqBondsOf(*molecule))
-    if (b.HasStereoSpecified(65)) stereoBonds.push_back(&b);
+    if (XqIsWrittenStereoDoubleBond(b)) stereoBonds.push_back(&b);
   for (const XqBondBase* b : stereoBonds) {
     const XqAtomBase* ends[2] = {b->GetBeginAtom(), b->GetEndAtom()};
     for (int side = 0; side < 2; ++side) {

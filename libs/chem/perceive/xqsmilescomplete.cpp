@@ -17,9 +17,8 @@ constexpr unsigned kBracketSum = 1000;  // out of range of the hydrogen rule
 
 // Hydrogen target of an atom written without brackets; 0 when none.
 // c is the sum of half-valences, e is adjusted for aromatic carbon.
-unsigned HydrogenTarget(const XqAtomBase& atom, unsigned c, unsigned& e) {
-  bool aromatic = atom.IsAromatic();
-  switch (atom.GetAtomicNum()) {
+unsigned HydrogenTarget(unsigned z, bool aromatic, unsigned degree, unsigned c, unsigned& e) {
+  switch (z) {
     case 5:
       return 3;
     case 6:
@@ -27,7 +26,10 @@ unsigned HydrogenTarget(const XqAtomBase& atom, unsigned c, unsigned& e) {
         if (c == 0) e = 1;
         else if (c == 2 || c == 3) e = 2;
         else if (c == 5) e = 3;
-        else if (c == 4) e = atom.GetExplicitDegree() == 1 ? 2 : 3;
+        else if (c == 4) e = degree == 1 ? 2 : 3;
+        // One aromatic bond and two single bonds (a ring closed by an
+        // explicit "-"): the aromatic bond is the carbon's double bond.
+        else if (c == 7) e = 4;
       }
       return 4;
     case 7:
@@ -69,12 +71,19 @@ void XqSmilesParser::CompleteHydrogens() {
   for (XqAtomBase* a : m_bracketAtoms) sums[a->GetIndex()] = kBracketSum;
   for (XqAtomBase& a : XqAtomsOf(*m_mol)) {
     unsigned c = sums[a.GetIndex()];
-    if (c >= 12) continue;
-    unsigned e = c / 2;
-    unsigned t = HydrogenTarget(a, c, e);
-    if (t == 0 || e >= t) continue;
-    a.SetImplicitHCount(t - e);
+    if (c == kBracketSum) continue;
+    if (unsigned h = XqSmilesReaderHydrogens(a.GetAtomicNum(), a.IsAromatic(), c,
+                                             a.GetExplicitDegree()))
+      a.SetImplicitHCount(h);
   }
+}
+
+unsigned XqSmilesReaderHydrogens(unsigned atomicNum, bool aromatic, unsigned halfSum,
+                                 unsigned degree) {
+  if (halfSum >= 12) return 0;
+  unsigned e = halfSum / 2;
+  unsigned t = HydrogenTarget(atomicNum, aromatic, degree, halfSum, e);
+  return t == 0 || e >= t ? 0 : t - e;
 }
 
 void XqSmilesParser::CompleteBondStereo(bool successMode) {

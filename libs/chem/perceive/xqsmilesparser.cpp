@@ -464,7 +464,9 @@ bool XqSmilesParser::MainLoop() {
         if (!AttachmentClosure()) return false;
         break;
       case '>':
-        if (m_pendingType != 0 || m_openRings != 0) return false;
+        // Also refused inside a branch: closing it would bond an atom of the
+        // next role to one of the role before.
+        if (m_pendingType != 0 || m_openRings != 0 || !m_branches.empty()) return false;
         m_previous = nullptr;
         if (!m_reaction) {
           m_reaction = true;

@@ -67,9 +67,7 @@ void XqSmilesWriterState::AssignAtomStereo(const XqMolBase& mol) {
   }
 }
 
-namespace {
-
-bool IsWrittenStereoDoubleBond(const XqBondBase& b) {
+bool XqIsWrittenStereoDoubleBond(const XqBondBase& b) {
   if (!b.HasStereoSpecified(64) || b.GetOrder() != 2) return false;
   const XqAtomBase* p = b.GetBeginAtom();
   const XqAtomBase* q = b.GetEndAtom();
@@ -77,6 +75,13 @@ bool IsWrittenStereoDoubleBond(const XqBondBase& b) {
   if (b.IsInRing() && XqBondSmallestRingSize(b) <= 7) return false;
   return p->GetDegree() <= 3 && q->GetDegree() <= 3;
 }
+
+namespace {
+
+// Only a plain single bond carries a direction mark (/ or \ ) : the mark
+// replaces the bond's own symbol, so on a triple, quadruple or aromatic bond
+// the order would be lost.
+bool TakesDirection(const XqBondBase& b) { return b.GetOrder() == 1 && !b.IsAromatic(); }
 
 }  // namespace
 
@@ -99,7 +104,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
   auto opposite = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* x) {
     int v = DirectionSeenFrom(*d, x) == 1 ? 2 : 1;
     for (const XqBondBase& b : XqBondsOf(*x))
-      if (&b != dbl && &b != d && b.GetOrder() != 2) SetDirectionSeenFrom(b, x, v);
+      if (&b != dbl && &b != d && TakesDirection(b)) SetDirectionSeenFrom(b, x, v);
   };
   auto transfer = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* y) {
     const XqAtomBase* n = dbl->GetNbr(y);
@@ -107,7 +112,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     int v = DirectionSeenFrom(*d, n);
     std::vector<XqAtomBase*> pair(2);
     for (const XqBondBase& q : XqBondsOf(*y)) {
-      if (&q == dbl || q.GetOrder() == 2) continue;
+      if (&q == dbl || !TakesDirection(q)) continue;
       pair[0] = s;
       pair[1] = q.GetNbr(y);
       int w = v;
@@ -119,7 +124,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqBondBase* s1 = nullptr;
     const XqBondBase* s2 = nullptr;
     for (const XqBondBase& b : XqBondsOf(*x)) {
-      if (&b == dbl || b.GetOrder() != 1 || Bond(&b).walkOrigin == -2) continue;
+      if (&b == dbl || !TakesDirection(b) || Bond(&b).walkOrigin == -2) continue;
       if (!s1) s1 = &b;
       s2 = &b;
     }
@@ -175,7 +180,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqAtomBase* a = f.atom;
     const XqBondBase* b = f.pending[f.next++];
     if (bondSeen[b->GetIndex()]) continue;
-    if (IsWrittenStereoDoubleBond(*b)) {
+    if (XqIsWrittenStereoDoubleBond(*b)) {
       const XqAtomBase* p = b->GetBeginAtom();
       const XqAtomBase* q = b->GetEndAtom();
       const XqAtomBase* nearAtom = Atom(p).walkNumber <= Atom(q).walkNumber ? p : q;

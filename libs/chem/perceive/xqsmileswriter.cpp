@@ -8,6 +8,7 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmilesnumbering.h"
+#include "xqchem/xqsmilesparser.h"
 #include "xqchem/xqsmileswriterstate.h"
 #include "xqsystem/xqerror.h"
 
@@ -46,6 +47,16 @@ void XqSmilesWriterState::KeepAllHydrogens() {
     Atom(&a).hydrogenCount = static_cast<std::uint8_t>(a.GetImplicitHCount());
 }
 
+namespace {
+// A hydrogen kept for a double bond's stereo must be one whose marks are
+// written; otherwise it would come back folded.
+bool HasWrittenStereoDoubleBond(const XqAtomBase& atom) {
+  for (const XqBondBase& b : XqBondsOf(atom))
+    if (XqIsWrittenStereoDoubleBond(b)) return true;
+  return false;
+}
+}  // namespace
+
 void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo) {
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
     XqSmilesAtomRecord& rec = Atom(&a);
@@ -58,7 +69,7 @@ void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bon
     if (!bond || bond->GetOrder() != 1) continue;
     XqAtomBase* n = bond->GetNbr(&a);
     if (atomStereo && XqAtomStereoNeedsHydrogen(*n)) continue;
-    if (bondStereo && XqBondStereoNeedsHydrogen(*n)) continue;
+    if (bondStereo && XqBondStereoNeedsHydrogen(*n) && HasWrittenStereoDoubleBond(*n)) continue;
     rec.state = FoldedHydrogen;
     XqSmilesAtomRecord& nr = Atom(n);
     nr.hydrogenCount = static_cast<std::uint8_t>(nr.hydrogenCount + 1);
@@ -240,6 +251,34 @@ bool NeedsBrackets(unsigned z, unsigned v, unsigned h, bool lower) {
 }
 }  // namespace
 
+int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
+  if (bonds[bond.GetIndex()].direction == 1 || bonds[bond.GetIndex()].direction == 2) return 2;
+  bool bothAromatic = bond.GetBeginAtom()->IsAromatic() && bond.GetEndAtom()->IsAromatic();
+  if (bond.IsAromatic() && !(flags & F::NoAromaticCase)) return 3;
+  switch (bond.GetOrder()) {
+    case 1:
+      // Unmarked between two lower-case atoms (see WriteBondSymbol).
+      return bothAromatic && !bond.IsInRing() && bond.GetBeginAtom()->IsInRing() &&
+                     bond.GetEndAtom()->IsInRing()
+                 ? 3
+                 : 2;
+    case 2: return 4;
+    case 3: return 6;
+    case 4: return 8;
+    default: return 0;
+  }
+}
+
+bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h) const {
+  unsigned halfSum = 0, degree = 0;
+  for (const XqBondBase& b : XqBondsOf(atom)) {
+    if (bonds[b.GetIndex()].walkOrigin == -2) continue;  // folded hydrogen
+    halfSum += static_cast<unsigned>(ReadBackHalfValence(b));
+    ++degree;
+  }
+  return XqSmilesReaderHydrogens(atom.GetAtomicNum(), true, halfSum, degree) == h;
+}
+
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
@@ -271,7 +310,8 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int
   }
   if (h >= 2) chirality = 0;
   bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
-                  NeedsBrackets(z, atom.GetValence(), h, lower);
+                  NeedsBrackets(z, atom.GetValence(), h, lower) ||
+                  (lower && !ReaderGivesHydrogens(atom, h));
   if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
   if (!brackets) {
     text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
@@ -326,14 +366,22 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
     return;
   }
   bool noCase = (flags & F::NoAromaticCase) != 0;
-  if (bond.IsAromatic() && !noCase) return;
+  const XqAtomBase* a = bond.GetBeginAtom();
+  const XqAtomBase* b = bond.GetEndAtom();
+  bool bothAromatic = a->IsAromatic() && b->IsAromatic();
+  if (bond.IsAromatic() && !noCase) {
+    // Between two lower-case atoms the reader takes an unmarked bond as
+    // aromatic; elsewhere it would take it as single.
+    if (!bothAromatic) text.push_back(':');
+    return;
+  }
   switch (bond.GetOrder()) {
     case 1: {
       if (noCase) return;
-      const XqAtomBase* a = bond.GetBeginAtom();
-      const XqAtomBase* b = bond.GetEndAtom();
-      if (a->IsAromatic() && b->IsAromatic() &&
-          (bond.IsInRing() || (!a->IsInRing() && !b->IsInRing())))
+      // An unmarked bond between two lower-case atoms reads as aromatic. It
+      // stays unmarked only between atoms of two different ring systems
+      // (biphenyl), where the Kekule step settles it single.
+      if (bothAromatic && (bond.IsInRing() || !a->IsInRing() || !b->IsInRing()))
         text.push_back('-');
       return;
     }
@@ -487,7 +535,7 @@ bool XqSmilesWriterState::HasAnyAtomStereo() const {
 
 bool XqSmilesWriterState::HasAnyBondStereo() const {
   for (const XqBondBase& b : XqBondsOf(*molecule))
-    if (b.HasStereoSpecified(65)) return true;
+    if (XqIsWrittenStereoDoubleBond(b)) return true;
   return false;
 }
 

@@ -71,6 +71,14 @@ class XqSmilesParser {
   unsigned m_role = 0;
 };
 
+// Implicit hydrogens the reader gives an atom written without brackets, from
+// its element, its case, the sum of its bonds' half-valences (single 2,
+// aromatic 3, double 4, triple 6, quadruple 8) and its number of bonds. The
+// writer asks it too, so that an atom whose count the reader would not give
+// back is written in brackets.
+unsigned XqSmilesReaderHydrogens(unsigned atomicNum, bool aromatic, unsigned halfSum,
+                                 unsigned degree);
+
 }  // namespace XqChem
 
 #endif  // XQCHEM_XQSMILESPARSER_H

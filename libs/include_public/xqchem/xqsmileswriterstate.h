@@ -108,6 +108,10 @@ class XqSmilesWriterState {
   bool WriteAll(XqSmilesWalkPair* walk);
   void WriteComponent(const XqAtomBase* atom, const XqAtomBase* from);
   void WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality);
+  // The half-valence the reader will see for a bond as it is written, and
+  // whether it gives a lower-case atom written without brackets h hydrogens.
+  int ReadBackHalfValence(const XqBondBase& bond) const;
+  bool ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h) const;
   void WriteBondSymbol(const XqBondBase& bond, int direction);
   int AllocateRingDigit(int bondIndex);
   int FindRingDigit(int bondIndex) const;
@@ -156,6 +160,11 @@ class XqSmilesWriterState {
   std::vector<unsigned> m_linkStart;
   unsigned m_walkCount = 0;
 };
+
+// A double bond with cis/trans stereo that the writer marks with direction
+// marks (not in a ring of up to seven atoms, room for the marks on both
+// sides). Canonical ranking considers only these, as they are written.
+bool XqIsWrittenStereoDoubleBond(const XqBondBase& b);
 
 }  // namespace XqChem
 
