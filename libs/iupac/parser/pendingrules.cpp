@@ -1,6 +1,5 @@
 // Grammar rules whose readers are still to come: ring names, lambda names,
-// acid stems, salt multipliers, descriptor lists, o-/m-/p- names and the
-// application of stereo descriptors. Each reports the name as not understood
+// acid stems, salt multipliers and o-/m-/p- names. Each reports the name as not understood
 // (a syntax error), so such a name fails cleanly. Whoever builds one of them
 // removes its definition here.
 #include "xqiupac/nameparser.h"
@@ -22,15 +21,8 @@ bool NameParser::ParseAcidStem(TokenCode, TokenCode) { return m_lexer.ReportSynt
 
 bool NameParser::ParseSaltMultiplier(unsigned, bool) { return m_lexer.ReportSyntaxError(); }
 
-bool NameParser::ParseStereoDescriptors(bool& consumed) {
-  consumed = false;
-  return true;
-}
-
 bool NameParser::ParseOrthoMetaPara(unsigned, unsigned, unsigned) {
   return m_lexer.ReportSyntaxError();
 }
-
-void NameParser::ApplyStereoDescriptors() {}
 
 }  // namespace XqIUPAC
