@@ -272,6 +272,10 @@ class NameParser {
   Step OnAmino();
   Step OnBenzeneByPosition(TokenCode token);
   Step OnSaltWord(TokenCode token);
+  Step OnBenz();
+  Step OnDicarboxylicStem(TokenCode stem);
+  bool FinishOrthoMetaPara();
+  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
@@ -292,9 +296,23 @@ class NameParser {
   bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
   bool AcylSuffix(TokenCode suffix);
   bool AcidSuffix(TokenCode suffix);
+  bool ParseBracketedSuffix();
   // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
   // on the current fragment, multiplier times.
   bool BuildAteGroups(TokenCode suffix);
+  // The fragment of a trivially named acid stem with its ending; acyl, when
+  // given, receives the acyl carbon. Null for a stem or ending not known.
+  FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
+                               XqChem::XqAtomBase** acyl = nullptr);
+  // The fragment of a dicarboxylic acid stem with its ending (or the ring
+  // the ending closes); null for a stem or ending not known.
+  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
+                            XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
+  // The characteristic group of an acid ending on the acyl carbon, whose
+  // locant is n; null for an ending not known.
+  FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
+                             unsigned n);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;

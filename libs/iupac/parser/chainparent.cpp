@@ -501,7 +501,31 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
-      return m_lexer.ReportSyntaxError();
+    case Word::TRIS:
+      // ethane-1,2-bis(olate): read by the suffix rule, as after any parent.
+      return ParseParentSuffix();
+    case Word::SELENAL:
+    case Word::TELLURAL:
+    case Word::THIAL: {
+      // =Se, =Te or =S at C1, or at both ends of a chain with di-.
+      const unsigned m = m_scope->multiplier;
+      if (cyclic || (m != 1 && m != 2) || (m == 2 && n < 2)) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      const unsigned z = token == Word::THIAL ? 16 : token == Word::SELENAL ? 34 : 52;
+      const LocantCode family = z == 16 ? LocantFamily::S : z == 34 ? LocantFamily::Se
+                                                                    : LocantFamily::Te;
+      Fragment& f = *m_fragment;
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* chalcogen = NewAtomWithHydrogens(*m_mol, z, 2);
+        AddBond(*m_mol, i == 0 ? f.Slot(1) : f.Slot(n), chalcogen, 2);
+        const LocantCode numbered = MakeLocant(family, i == 0 ? 1 : n);
+        chalcogen->SetIntType(static_cast<int>(i == 0 && m == 1 ? MakeLocant(family) : numbered));
+        if (i == 0) f.SetLocant(MakeLocant(family), chalcogen);
+        f.SetLocant(numbered, chalcogen);
+      }
+      m_scope->multiplier = 1;
+      return EndParent(saved);
+    }
     default:
       // No suffix: the parent ends here (ethane, cyclohexene).
       m_state = ParseState::Material;

@@ -68,8 +68,12 @@ bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
 
 bool NameParser::ParseParentSuffix() {
   if (!m_fragment) return m_lexer.ReportSyntaxError();
-  const TokenCode s = m_lexer.PeekToken();
+  TokenCode s = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
+  if (s == Word::BIS || s == Word::TRIS || s == Token::OpenBrace || s == Token::OpenBracket ||
+      s == Token::OpenParen) {
+    return ParseBracketedSuffix();
+  }
   switch (s) {
     case Token::End:
     case Token::ComponentSeparator:
@@ -273,6 +277,48 @@ bool NameParser::ParseParentSuffix() {
       }
       return m_lexer.ReportSyntaxError();
     }
+  }
+}
+
+// ethane-1,2-bis(olate): a multiplied suffix in brackets, which must close.
+bool NameParser::ParseBracketedSuffix() {
+  XqChem::XqMolBase& mol = *m_mol;
+  TokenCode token = m_lexer.PeekToken();
+  if (token == Word::BIS || token == Word::TRIS) {
+    if (m_scope->multiplier != 1) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    m_scope->multiplier = token == Word::BIS ? 2 : 3;
+    token = m_lexer.PeekToken();
+  }
+  TokenCode closer = 0;
+  switch (token) {
+    case Token::OpenBrace: closer = Token::CloseBrace; break;
+    case Token::OpenBracket: closer = Token::CloseBracket; break;
+    case Token::OpenParen: closer = Token::CloseParen; break;
+    default: return m_lexer.ReportSyntaxError();
+  }
+  m_lexer.NextToken();
+  const TokenCode s = m_lexer.PeekToken();
+  switch (s) {
+    case Word::DIAZONIUM:
+    case Word::OLATE:
+    case Word::PEROXOLATE:
+    case Word::SELENOLATE:
+    case Word::TELLUROLATE:
+    case Word::THIOLATE:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::DISELENOPEROXOL:
+    case Word::DITELLUROPEROXOL:
+    case Word::DITHIOPEROXOL: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
+      return FinishSuffix(closer);
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
   }
 }
 

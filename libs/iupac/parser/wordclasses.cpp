@@ -12,6 +12,10 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& step) {
+  if (token == Word::BENZ) {
+    step = OnBenz();
+    return ClassResult::Handled;
+  }
   switch (PrefixClass(token)) {
     case 1: step = OnSimplePrefix(token); return ClassResult::Handled;
     case 2: step = OnFragmentPrefix(token, true, false); return ClassResult::Handled;
@@ -38,6 +42,11 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 9:
       step = ParseElementHydride(m_scope->multiplier, 1) ? Step::Continue : Step::Fail;
       return ClassResult::Handled;
+    case 10:
+      m_lexer.NextToken();
+      step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
+      return ClassResult::Handled;
+    case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
@@ -145,6 +154,29 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   }
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  return ResolveAndComplete();
+}
+
+// benzoic acid and the other benz- acids, or benzenamine.
+NameParser::Step NameParser::OnBenz() {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() != Word::EN) return ParseAcidStem(Word::BENZ, 0) ? Step::Continue : Step::Fail;
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  const TokenCode amine = m_lexer.PeekToken();
+  if (amine != Word::AMINE && amine != Word::AMINE_OXIDE && amine != Word::AMINIDE &&
+      amine != Word::AMINIUM) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  FragmentPtr ring = BuildBenzeneRing(*m_mol, 0);
+  XqAtomBase* group = BuildSubstituent(*m_mol, amine);
+  if (!ring || !group) return SyntaxError();
+  AddBond(*m_mol, FirstAtom(*ring), group, 1);
+  ring->m_nAtom = group;
+  if (!AdoptFragment(std::move(ring))) return Step::Fail;
   return ResolveAndComplete();
 }
 

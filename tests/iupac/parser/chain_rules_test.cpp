@@ -125,6 +125,77 @@ TEST(ChainRules, FunctionalClassNamesAndSalts) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(ChainRules, TriviallyNamedAcids) {
+  const NameCase cases[] = {
+      {"acetic acid", "CC(=O)O"},
+      {"acetyl chloride", "CC(Cl)=O"},
+      {"ethyl acetate", "CCOC(C)=O"},
+      {"acetic acid ethyl ester", "CCOC(C)=O"},
+      {"sodium acetate", "[Na+].CC([O-])=O"},
+      {"acetamide", "CC(N)=O"},
+      {"acetaldehyde", "CC=O"},
+      {"chloroacetic acid", "OC(=O)CCl"},
+      {"formic acid", "OC=O"},
+      {"butyric acid", "CCCC(=O)O"},
+      {"benzoic acid", "OC(=O)c1ccccc1"},
+      {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+      {"methyl benzoate", "COC(=O)c1ccccc1"},
+      {"4-chlorobenzoic acid", "OC(=O)c1ccc(Cl)cc1"},
+      {"isonicotinic acid", "OC(=O)c1ccncc1"},
+      {"nicotinamide", "NC(=O)c1cccnc1"},
+      {"benzenamine", "Nc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, UnsaturatedAcidStemsKeepTheirConfiguration) {
+  const NameCase cases[] = {
+      {"crotonic acid", "C/C=C/C(=O)O"},
+      {"isocrotonic acid", "C/C=C\\C(=O)O"},
+      {"sorbic acid", "C/C=C/C=C/C(=O)O"},
+      {"oleic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, DicarboxylicAcidStems) {
+  const NameCase cases[] = {
+      {"succinic acid", "OC(=O)CCC(=O)O"},
+      {"succinic anhydride", "O=C1CCC(=O)O1"},
+      {"succinimide", "O=C1CCC(=O)N1"},
+      {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
+      {"ethyl succinate", "CCOC(=O)CCC([O-])=O"},
+      {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+      {"succinyl dichloride", "ClC(=O)CCC(Cl)=O"},
+      {"oxalic acid", "OC(=O)C(=O)O"},
+      {"phthalic anhydride", "O=C1OC(=O)c2ccccc12"},
+      {"terephthalic acid", "OC(=O)c1ccc(C(=O)O)cc1"},
+      {"maleic acid", "OC(=O)/C=C\\C(=O)O"},
+      {"fumaric acid", "OC(=O)/C=C/C(=O)O"},
+      {"maleic anhydride", "O=C1C=CC(=O)O1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, OrthoMetaParaNames) {
+  const NameCase cases[] = {
+      {"p-xylene", "Cc1ccc(C)cc1"},
+      {"o-xylene", "Cc1ccccc1C"},
+      {"m-xylene", "Cc1cccc(C)c1"},
+      {"ortho-xylene", "Cc1ccccc1C"},
+      {"o-cresol", "Cc1ccccc1O"},
+      {"p-toluidine", "Cc1ccc(N)cc1"},
+      {"p-benzoquinone", "O=C1C=CC(=O)C=C1"},
+      {"p-tolyl", "*c1ccc(C)cc1"},
+      {"di-p-tolyl ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
@@ -157,6 +228,29 @@ TEST(ChainRules, ElementHydrides) {
       {"disilane", "[SiH3][SiH3]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, BracketedSuffixesAndChalcogenAldehydes) {
+  const NameCase cases[] = {
+      {"ethane-1,2-bis(olate)", "[O-]CC[O-]"},
+      {"ethanethial", "CC=S"},
+      {"propanedithial", "S=CCC=S"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A bracket that is not closed, a suffix that may not stand in brackets,
+// and a chalcogen aldehyde with the wrong multiplier fail instead of being
+// reported as parsed.
+TEST(ChainRules, MalformedSuffixesFail) {
+  const char* names[] = {"ethane-1,2-bis(olate", "ethane-1,2-bis(olate]", "ethane-1,2-bis(ol)",
+                         "ethanetrithial", "methanedithial"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_FALSE(messages.lines.empty()) << name;
+  }
 }
 
 TEST(ChainRules, WrongLocantsAndFormsFail) {
