@@ -11,20 +11,16 @@
 #include <span>
 
 #include "xqiupac/dictionaryrows.h"
+#include "xqiupac/ringnumbering.h"
 
 namespace XqIUPAC {
 
-// One ring numbering row as the checks read it: the bare skeleton key and
-// its numbered template.
-struct NumberingTemplateRow {
-  const char* skeleton;
-  const char* numberedTemplate;
-};
-
-// Every check in turn over the given tables: key order, the count line of
-// the numbering rows, canonical skeleton keys, the numbering templates, the
-// Dictionary, and the token count.
-void CheckNomenclatureTables(std::span<const NumberingTemplateRow> numbering,
+// Every check in turn over the tables compiled in: key order, the count
+// line of the NumberingTable, its canonical skeleton keys and its numbering
+// templates, the Dictionary, and the token count.
+void CheckNomenclatureTables();
+// The same over given tables (rows without their end row).
+void CheckNomenclatureTables(std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary,
                              std::FILE* out = stdout, std::FILE* err = stderr);
 

@@ -119,17 +119,22 @@ void CheckDictionary(std::span<const DictionaryRow> rows, std::FILE* out) {
 
 void CheckDictionary(std::FILE* out) { CheckDictionary(DictionaryRows(), out); }
 
-void CheckNomenclatureTables(std::span<const NumberingTemplateRow> numbering,
+void CheckNomenclatureTables() {
+  CheckNomenclatureTables(std::span<const NumberingRow>(kNumberingTable, kNumberingTableSize),
+                          DictionaryRows(), stdout, stderr);
+}
+
+void CheckNomenclatureTables(std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary, std::FILE* out,
                              std::FILE* err) {
-  CheckKeyOrder(numbering, [](const NumberingTemplateRow& r) { return r.skeleton; },
+  CheckKeyOrder(numbering, [](const NumberingRow& r) { return r.skeleton; },
                 "NumberingTable", out);
   std::fprintf(out, "%d Ring numbering templates\n", static_cast<int>(numbering.size()));
-  for (const NumberingTemplateRow& row : numbering) {
+  for (const NumberingRow& row : numbering) {
     if (row.skeleton) CheckTableSmiles(row.skeleton, "NumberingTable", err);
   }
-  for (const NumberingTemplateRow& row : numbering) {
-    if (row.skeleton) CheckNumberingTemplate(row.skeleton, row.numberedTemplate, err);
+  for (const NumberingRow& row : numbering) {
+    if (row.skeleton) CheckNumberingTemplate(row.skeleton, row.numbered, err);
   }
   CheckDictionary(dictionary, out);
   std::fprintf(out, "%d Tokens\n", static_cast<int>(Token::Last));

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,7 @@
 namespace {
 
 using XqIUPAC::DictionaryRow;
-using XqIUPAC::NumberingTemplateRow;
+using XqIUPAC::NumberingRow;
 
 // What a check writes into a temporary file.
 class Sink {
@@ -122,10 +126,11 @@ TEST(StyleCheck, ConditionsThatCannotBeToldApart) {
 
 TEST(NomenclatureTablesCheck, ReportInOrder) {
   XqTest::XqMessageCapture quiet;
-  const NumberingTemplateRow numbering[] = {
-      {"*1***2*****2*1", "[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1"},
-      {"*1*2*1*2", "[3*]1[4*]2[2*]1[1*]2"},
-      {"*1**2**2*1", "[4*]1[5*][6*]2[1*][2*]2[3*]1"},  // out of order
+  const NumberingRow numbering[] = {
+      {"*1*****2*1***2", 1, "[1*]1[2*][3*][4*][5*][6*]2[7*]1[8*][8*][9*]2"},
+      {"*1***2*****2*1", 1, "[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1"},
+      {"*1*2*1*2", 0, "[3*]1[4*]2[2*]1[1*]2"},
+      {"*1**2**2*1", 0, "[4*]1[5*][6*]2[1*][2*]2[3*]1"},  // out of order
   };
   const DictionaryRow dictionary[] = {{"ACETONE", "CC(C)=O"}, {"WATER", "O"}};
   Sink out;
@@ -133,10 +138,58 @@ TEST(NomenclatureTablesCheck, ReportInOrder) {
   XqIUPAC::CheckNomenclatureTables(numbering, dictionary, out.File(), err.File());
   EXPECT_EQ(out.Text(),
             "Warning: NumberingTable *1*2*1*2 > *1**2**2*1\n"
-            "3 Ring numbering templates\n"
+            "4 Ring numbering templates\n"
             "2 Dictionary entries\n"
             "2633 Tokens\n");
-  EXPECT_EQ(err.Text(), "");
+  // The non-canonical key, then its template's repeated index.
+  const std::string text = err.Text();
+  const std::string head = "NumberingTable: *1*****2*1***2 != ";
+  EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+  const std::string tail = "\nNumbering: Duplicate index 8 for *1*****2*1***2\n";
+  ASSERT_GT(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+// The number of NumberingTable rows from the data files of the ring
+// numbering tests: the rows per skeleton as the table's listing gives them,
+// replaced by the number derived where the derivation keeps more.
+unsigned NumberingRowsExpected() {
+  std::map<std::string, unsigned> rows;
+  auto read = [&rows](const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string skeleton;
+      unsigned count = 0;
+      std::getline(fields, skeleton, '\t');
+      fields >> count;
+      rows[skeleton] = count;
+    }
+  };
+  read(std::string(NOMCRAFT_NUMBERING_TEST_DATA) + "/numbering_skeleton_rows.txt");
+  read(std::string(NOMCRAFT_NUMBERING_TEST_DATA) + "/numbering_row_count_differences.txt");
+  unsigned total = 0;
+  for (const auto& [skeleton, count] : rows) total += count;
+  return total;
+}
+
+// The tables as compiled: the count lines and not one complaint.
+TEST(NomenclatureTablesCheck, CompiledTablesPass) {
+  const std::string stdoutText = [] {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    XqIUPAC::CheckNomenclatureTables();
+    return testing::internal::GetCapturedStdout();
+  }();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stdoutText,
+            std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n"
+            "3281 Dictionary entries\n"
+            "2633 Tokens\n");
+  EXPECT_EQ(stderrText, "");
 }
 
 }  // namespace
