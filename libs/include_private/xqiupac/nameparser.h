@@ -259,7 +259,13 @@ class NameParser {
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
-  Step OnTakingPrefix(TokenCode token, bool onio);
+  Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
+  Step OnOniumWord(TokenCode token);
+  Step OnCarbamoylPrefix(TokenCode token);
+  Step OnBranchedAlkyl(TokenCode token);
+  Step OnAcidName(TokenCode token, bool esterCheck);
+  Step OnAnionName(TokenCode token);
+  Step OnHydrogen();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);

@@ -155,9 +155,9 @@ def read_tsv(path):
 
 def main(argv):
     global notation
-    spec = importlib.util.spec_from_file_location('gen_fragments', argv[1])
-    notation = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(notation)
+    loader_spec = importlib.util.spec_from_file_location('gen_fragments', argv[1])
+    notation = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(notation)
     tables, aminoacids, out_path = argv[2:6], argv[6], argv[7]
     out = Output()
     acid_recipe = {}

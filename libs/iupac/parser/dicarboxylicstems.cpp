@@ -3,6 +3,7 @@
 // dichloride. The stem's skeleton comes from its acid; the ending builds
 // its groups on both acyl carbons, or the ring it closes between them.
 #include "acidskeleton.h"
+#include "xqchem/xqmolcopy.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -227,6 +228,41 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     return Step::Continue;
   }
   return Complete();
+}
+
+// The counted ions of a salt after a complete compound: dihydrochloride,
+// hemisulfate, disodium salt, sesquihydrate.
+bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
+  XqMolBase& mol = *m_mol;
+  const TokenCode a = m_lexer.PeekToken();
+  auto doubleCompound = [&]() {
+    // One part per two molecules: the compound is written twice.
+    if (doubled) XqChem::XqAppendMolecule(mol, mol);
+  };
+  if (IsAnionWord(a, true) || ParentClass(a) == 15) {
+    m_lexer.NextToken();
+    doubleCompound();
+    for (unsigned i = 0; i < count; ++i)
+      if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+  } else if (IsMonoacidStem(a) || IsDiacidStem(a)) {
+    m_lexer.NextToken();
+    const TokenCode c = m_lexer.PeekToken();
+    if (c != Word::ATE && c != Word::OATE) return m_lexer.ReportSyntaxError();
+    if (IsDiacidStem(a) && c != Word::ATE) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    doubleCompound();
+    for (unsigned i = 0; i < count; ++i) {
+      if (IsDiacidStem(a)) {
+        BuildDicarboxylicAcid(a, c);
+      } else {
+        BuildTrivialAcid(a, c);
+      }
+    }
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
+  return true;
 }
 
 }  // namespace XqIUPAC

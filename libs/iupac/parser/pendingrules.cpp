@@ -1,7 +1,6 @@
-// Grammar rules whose readers are still to come: ring names, lambda names
-// and salt multipliers. Each reports the name as not understood (a syntax
-// error), so such a name fails cleanly. Whoever builds one of them removes
-// its definition here.
+// Grammar rules whose readers are still to come: ring names and lambda
+// names. Each reports the name as not understood (a syntax error), so such a
+// name fails cleanly. Whoever builds one of them removes its definition here.
 #include "xqiupac/nameparser.h"
 
 namespace XqIUPAC {
@@ -16,7 +15,5 @@ bool NameParser::ApplySpecialConstruct(unsigned, LocantCode) {
 }
 
 bool NameParser::ParseLambdaName() { return m_lexer.ReportSyntaxError(); }
-
-bool NameParser::ParseSaltMultiplier(unsigned, bool) { return m_lexer.ReportSyntaxError(); }
 
 }  // namespace XqIUPAC

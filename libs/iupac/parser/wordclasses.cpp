@@ -16,6 +16,14 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnBenz();
     return ClassResult::Handled;
   }
+  if (token == Word::NITRILIO) {
+    step = OnTakingPrefix(token, true, 3);
+    return ClassResult::Handled;
+  }
+  if (token == Word::HYDROGEN) {
+    step = OnHydrogen();
+    return ClassResult::Handled;
+  }
   switch (PrefixClass(token)) {
     case 1: step = OnSimplePrefix(token); return ClassResult::Handled;
     case 2: step = OnFragmentPrefix(token, true, false); return ClassResult::Handled;
@@ -26,7 +34,11 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 7: step = OnMultiplePrefix(token, 2); return ClassResult::Handled;
     case 8: step = OnBridgePrefix(token); return ClassResult::Handled;
     case 9: step = OnTakingPrefix(token, true); return ClassResult::Handled;
+    case 10: step = OnOniumWord(token); return ClassResult::Handled;
+    case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
+    case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
     case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
+    case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
     default: break;
   }
   switch (ParentClass(token)) {
@@ -47,6 +59,9 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
       step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
       return ClassResult::Handled;
     case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
+    case 12:
+    case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
+    case 14: step = OnAnionName(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
@@ -231,9 +246,8 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
 
 // Prefixes that take the waiting prefixes directly on their first atom
 // (silyl, phosphoryl ...) and the onio prefixes (ammonio ...).
-NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
+NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned kind) {
   m_lexer.NextToken();
-  unsigned kind = 1;
   if (!onio) {
     const TokenCode ending = m_lexer.PeekToken();
     if (ending == Word::IDEN || ending == Word::IDYN) {
@@ -247,7 +261,7 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
     const bool fromQueue = FromQueue();
     for (unsigned i = 0; i < m_scope->multiplier; ++i) {
       FragmentPtr built = BuildFragment(*m_mol, token);
-      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 1, 0);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, kind, 0);
     }
     m_scope->multiplier = 1;
     DestroyCurrentFragment();
@@ -260,6 +274,133 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio) {
   AddPendingAttachment(first, m_scope->count != 0, kind, 0);
   m_state = ParseState::Material;
   return Step::Continue;
+}
+
+// ammonium, tetramethylammonium chloride, ammoniumyl.
+NameParser::Step NameParser::OnOniumWord(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    unsigned kind = 1;
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+    if (m_scope->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    if (!AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* first = FirstAtom(*m_fragment);
+    BondPendingTo(first);
+    AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  m_ionic = true;
+  switch (m_lexer.PeekToken()) {
+    case Token::WordSeparator:
+      if (m_state != ParseState::Start) m_state = ParseState::Complete;
+      return Step::Continue;
+    case Token::End:
+    case Token::ComponentSeparator:
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    case Word::OLATE:
+      return ParseParentSuffix() ? Step::Continue : Step::Fail;
+    default:
+      return SyntaxError();
+  }
+}
+
+// carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
+NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_scope->multiplier != 1) return OnMultipliedGroups(token, 1, true);
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
+  NameScope& scope = *m_scope;
+  while (PendingAttachment* r = scope.pending) {
+    scope.pending = r->next;
+    if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
+    if (r->locant > Role::MostHydrogens && r->locant != kFirstAttachment) QueueLocant(r->locant);
+    delete r;
+  }
+  AddPendingAttachment(FirstAtom(f), scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// isopropyl, isobutane, neopentyloxy.
+NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  switch (next) {
+    case Word::AN: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::OL || ending == Word::OLATE) {
+        AddBond(mol, FirstAtom(*m_fragment),
+                BuildSubstituent(mol, ending == Word::OL ? Word::HYDROXY : Word::OXIDO), 1);
+      } else if (ending != Word::E) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      return ResolveAndComplete();
+    }
+    case Word::OXY: {
+      m_lexer.NextToken();
+      auto addOxy = [&](Fragment& f) {
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, FirstAtom(f), oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier > 1) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr built = BuildFragment(mol, token);
+          AddPendingAttachment(built ? addOxy(*built) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(addOxy(*m_fragment), FromQueue(), 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    case Word::YL: {
+      m_lexer.NextToken();
+      unsigned kind = 1;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::IDEN || ending == Word::IDYN) {
+        if (ending == Word::IDYN && token == Word::IPROP) return SyntaxError();
+        m_lexer.NextToken();
+        kind = ending == Word::IDEN ? 2 : 3;
+      }
+      if (scope.multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(FirstAtom(*m_fragment), FromQueue(), kind, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
 }
 
 // Bonds every pending record to the atom and removes it; a record's real
@@ -445,6 +586,83 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   }
   m_state = ParseState::Complete;
   return Step::Continue;
+}
+
+// sulfuric acid, nitric acid (with a later ester, a class scope).
+NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!esterCheck) return ResolveAndComplete();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+// tosylate, mesylate: the anion, or the ester of a substituent named first.
+NameParser::Step NameParser::OnAnionName(TokenCode token) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  if (!ResolvePendingAttachments(*m_mol, &f)) return Step::Fail;
+  XqAtomBase* group = f.m_groupAtom1;
+  if (group && group->GetExplicitDegree() == 1 &&
+      !AttachWaitingSubstituent(*m_mol, &f, group, 0)) {
+    group->SetImplicitHCount(0);
+    group->SetFormalCharge(-1);
+    if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, group);
+    m_ionic = true;
+  }
+  return ResolveAndComplete();
+}
+
+// hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
+NameParser::Step NameParser::OnHydrogen() {
+  if (!InOutermostScope()) return SyntaxError();
+  m_lexer.NextToken();
+  auto asParent = [&]() {
+    if (!AdoptBuiltFragment(Word::HYDROGEN)) return Step::Fail;
+    if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+    const TokenCode next = m_lexer.PeekToken();
+    if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+    m_state = ParseState::Complete;
+    return Step::Continue;
+  };
+  if (m_lexer.PeekToken() != Token::WordSeparator) {
+    if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+    return asParent();
+  }
+  m_lexer.NextToken();
+  const TokenCode t = m_lexer.PeekToken();
+  if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
+    if (!BuildIon(*m_mol, t, false)) return SyntaxError();
+    m_lexer.NextToken();
+    return Complete();
+  }
+  switch (m_state) {
+    case ParseState::Start:
+      return asParent();
+    case ParseState::Multiplier:
+    case ParseState::Material:
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        m_scope->pending = new PendingAttachment{m_scope->pending, nullptr, Role::Anion, 7};
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return Step::Continue;
+    default:
+      return SyntaxError();
+  }
 }
 
 NameParser::Step NameParser::OnSaltWord(TokenCode token) {

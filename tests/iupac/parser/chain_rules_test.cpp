@@ -196,6 +196,36 @@ TEST(ChainRules, OrthoMetaParaNames) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
 }
 
+TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
+  const NameCase cases[] = {
+      {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
+      {"acetone dihydrate", "CC(C)=O.O.O"},
+      {"ethanol sesquihydrate", "CCO.CCO.O.O.O"},
+      {"ethylamine diacetate", "CCN.CC([O-])=O.CC([O-])=O"},
+      {"ASPIRIN SODIUM SALT", "CC(=O)Oc1ccccc1C(=O)O.[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
+  const NameCase cases[] = {
+      {"ammonium chloride", "[NH4+].[Cl-]"},
+      {"tetramethylammonium chloride", "C[N+](C)(C)C.[Cl-]"},
+      {"sulfuric acid", "OS(=O)(=O)O"},
+      {"sulfuric acid dimethyl ester", "COS(=O)(=O)OC"},
+      {"isopropyl alcohol", "CC(C)O"},
+      {"isobutane", "CC(C)C"},
+      {"isopropyl bromide", "CC(C)Br"},
+      {"2-isopropoxypropane", "CC(C)OC(C)C"},
+      {"hydrogen chloride", "Cl"},
+      {"sodium hydrogen carbonate", "[Na+].OC([O-])=O"},
+      {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
+      {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
+      {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SubstituentPrefixes) {
   const NameCase cases[] = {
       {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
