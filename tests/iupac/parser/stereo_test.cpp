@@ -79,6 +79,34 @@ TEST(CipRanking, TiesAndWrongDegreesCannotBeRanked) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST(CipRanking, SpentByteBudgetStopsTheRanking) {
+  Mol m("FC(Cl)Br");
+  m.mol->SetTitle("halothane part");
+  std::vector<XqAtomBase*> out;
+  XqTest::XqOutputCapture output;
+  std::size_t bytes = XqIUPAC::kCipByteLimit;
+  EXPECT_FALSE(XqIUPAC::RankCipNeighbours(*m.mol, *m.atoms[1], out, bytes));
+  EXPECT_EQ(output.Text(), "Warning: Problem getting CIP stereo for atom 1 of halothane part\n");
+  // One byte less still lets the first node grow.
+  bytes = XqIUPAC::kCipByteLimit - 1;
+  EXPECT_FALSE(XqIUPAC::RankCipNeighbours(*m.mol, *m.atoms[1], out, bytes));
+  // Each node counts 12 bytes: the three halogen nodes here.
+  bytes = 0;
+  EXPECT_TRUE(XqIUPAC::RankCipNeighbours(*m.mol, *m.atoms[1], out, bytes));
+  EXPECT_EQ(bytes, 3 * XqIUPAC::kCipNodeBytes);
+  // A bond fails without a message.
+  Mol butene("CC=CC");
+  XqAtomBase* pair[2];
+  const std::string before = output.Text();
+  bytes = XqIUPAC::kCipByteLimit;
+  EXPECT_FALSE(XqIUPAC::RankCipBondEnds(butene.Bond(1, 2), *butene.mol, pair, bytes));
+  EXPECT_EQ(output.Text(), before);
+  bytes = 0;
+  ASSERT_TRUE(XqIUPAC::RankCipBondEnds(butene.Bond(1, 2), *butene.mol, pair, bytes));
+  EXPECT_EQ(pair[0], butene.atoms[0]);
+  EXPECT_EQ(pair[1], butene.atoms[3]);
+}
+
 TEST(CipLabels, AtomLabelsSetAndReadBack) {
   for (char code : {'R', 'S'}) {
     Mol m("FC(Cl)Br");
