@@ -266,6 +266,8 @@ class NameParser {
   Step OnAcidName(TokenCode token, bool esterCheck);
   Step OnAnionName(TokenCode token);
   Step OnHydrogen();
+  Step OnLinkPrefix(TokenCode token, bool sulfonylType);
+  Step OnPhen();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);
@@ -282,12 +284,15 @@ class NameParser {
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
   bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaStem(TokenCode stem, unsigned position);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AcidClassWordGroup(TokenCode word, unsigned length,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
   bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,

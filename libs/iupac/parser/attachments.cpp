@@ -133,7 +133,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
-      if (!atom) return m_lexer.ReportSyntaxError();
+      // A record whose locant names its own atom has no place on this
+      // parent: bonding would silently leave the group unattached.
+      if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();
       AddBond(mol, atom, r->atom, r->kind);
     }
   }

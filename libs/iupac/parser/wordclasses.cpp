@@ -20,6 +20,10 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnTakingPrefix(token, true, 3);
     return ClassResult::Handled;
   }
+  if (token == Word::PHEN) {
+    step = OnPhen();
+    return ClassResult::Handled;
+  }
   if (token == Word::HYDROGEN) {
     step = OnHydrogen();
     return ClassResult::Handled;
@@ -38,6 +42,8 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
     case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
     case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
+    case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
+    case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
     case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
     default: break;
   }
@@ -335,6 +341,120 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   AddPendingAttachment(FirstAtom(f), scope.count != 0, 1, 0);
   m_state = ParseState::Material;
   return Step::Continue;
+}
+
+// Links inserted between the waiting group and its parent: methoxy's oxy
+// (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
+// functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
+NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
+  if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
+  m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  if (sulfonylType) {
+    PendingAttachment* r = scope.pending;
+    if (m_state == ParseState::Material && r && !r->next) {
+      if (r->kind != 1) return SyntaxError();
+      r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+      if (!r->atom) return SyntaxError();
+      return Step::Continue;
+    }
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr built = BuildFragment(*m_mol, token);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 2, 0);
+    }
+    scope.multiplier = 1;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  if (!scope.pending) {
+    // The single collected record goes back to the pending list.
+    PendingAttachment* r = scope.resolved;
+    if (!r || r->next || r->kind != 1) return SyntaxError();
+    if (scope.marker == r) scope.marker = nullptr;
+    scope.resolved = nullptr;
+    scope.pending = r;
+  }
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+    if (!r->atom) return SyntaxError();
+  }
+  return Step::Continue;
+}
+
+// phenol, phenoxy, phenyl.
+NameParser::Step NameParser::OnPhen() {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  switch (next) {
+    case Word::OL:
+    case Word::OLATE: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
+           m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* oxygen = mol.NewAtom(8);
+      oxygen->SetImplicitHCount(next == Word::OL ? 2 : 1);
+      AddBond(mol, FirstAtom(*m_fragment), oxygen, 1);
+      if (next == Word::OLATE) oxygen->SetFormalCharge(-1);
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      XqAtomBase* atom = FirstAtom(*m_fragment);
+      if (scope.count == 1) {
+        atom = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        PopLocantHead();
+      } else if (scope.count > 1) {
+        return SyntaxError();
+      }
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, false, 1, Role::LastWithHydrogens);
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    }
+    case Word::OXY:
+    case Word::YL: {
+      m_lexer.NextToken();
+      auto group = [&](Fragment& ring) {
+        XqAtomBase* first = FirstAtom(ring);
+        if (next == Word::YL) return first;
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, first, oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier >= 2) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
+          AddPendingAttachment(ring ? group(*ring) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      const bool fromQueue = FromQueue();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* attachment = group(*m_fragment);
+      if (next == Word::YL) {
+        if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
+          return Step::Fail;
+        }
+      } else if (!ResolvePendingAttachments(mol, m_fragment.get())) {
+        return Step::Fail;
+      }
+      ClearPending();
+      AddPendingAttachment(attachment, next == Word::YL ? fromQueue : scope.count != 0, 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
 }
 
 // isopropyl, isobutane, neopentyloxy.

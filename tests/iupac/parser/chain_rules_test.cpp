@@ -196,6 +196,21 @@ TEST(ChainRules, OrthoMetaParaNames) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
 }
 
+TEST(ChainRules, OrthoMetaParaStemsAndAldehydeOximes) {
+  const NameCase cases[] = {
+      {"p-toluic acid", "Cc1ccc(C(=O)O)cc1"},
+      {"m-toluic acid", "Cc1cccc(C(=O)O)c1"},
+      {"p-anisic acid", "COc1ccc(C(=O)O)cc1"},
+      {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
+      {"o-toluamide", "Cc1ccccc1C(N)=O"},
+      {"p-tolunitrile", "Cc1ccc(C#N)cc1"},
+      {"p-tolualdehyde oxime", "Cc1ccc(C=NO)cc1"},
+      {"acetaldehyde oxime", "CC=NO"},
+      {"benzaldehyde oxime", "ON=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
   const NameCase cases[] = {
       {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
@@ -222,6 +237,54 @@ TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
       {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
       {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
       {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, BracketedSubstituents) {
+  const NameCase cases[] = {
+      {"1-chloro-2-(chloromethyl)butane", "CCC(CCl)CCl"},
+      {"2,2-bis(chloromethyl)propane-1,3-diol", "OCC(CO)(CCl)CCl"},
+      {"3-(2-chloroethyl)pentane", "CCC(CC)CCCl"},
+      {"1-(2-hydroxyethyl)cyclohexanol", "OCCC1(O)CCCCC1"},
+      {"[2-(chloromethyl)butyl]cyclohexane", "CCC(CCl)CC1CCCCC1"},
+      {"4-(1-methylethyl)heptane", "CCCC(CCC)C(C)C"},
+      {"chloro(methoxy)methane", "COCCl"},
+      {"3-ethyl-2,4-dimethylpentane", "CCC(C(C)C)C(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, PhenylLinksAndFunctionalClassCompounds) {
+  const NameCase cases[] = {
+      {"phenol", "Oc1ccccc1"},
+      {"4-chlorophenol", "Oc1ccc(Cl)cc1"},
+      {"sodium phenolate", "[Na+].[O-]c1ccccc1"},
+      {"phenyl", "*c1ccccc1"},
+      {"2-phenylpropane", "CC(C)c1ccccc1"},
+      {"triphenylmethane", "C(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"phenoxyethane", "CCOc1ccccc1"},
+      {"diphenyl ether", "c1ccc(Oc2ccccc2)cc1"},
+      {"phenyl acetate", "CC(=O)Oc1ccccc1"},
+      {"carbonyl dichloride", "O=C(Cl)Cl"},
+      {"thionyl chloride", "O=S(Cl)Cl"},
+      {"2-(methylsulfonyl)propane", "CC(C)S(C)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
+  const NameCase cases[] = {
+      {"ethyl butanoate", "CCCC(=O)OCC"},
+      {"methyl 2-methylpropanoate", "COC(=O)C(C)C"},
+      {"sodium propanoate", "[Na+].CCC([O-])=O"},
+      {"butanoate", "CCCC([O-])=O"},
+      {"butanenitrile", "CCCC#N"},
+      {"butan-1-imine", "CCCC=N"},
+      {"butanal oxime", "CCCC=NO"},
+      {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+      {"butanoic acid amide", "CCCC(N)=O"},
+      {"propanoic chloride", "CCC(Cl)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -284,7 +347,9 @@ TEST(ChainRules, MalformedSuffixesFail) {
 }
 
 TEST(ChainRules, WrongLocantsAndFormsFail) {
-  const char* names[] = {"6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
+  // In the last name the locant 1 comes to name the methyl group's own
+  // carbon: the group would be left unattached, so the name fails.
+  const char* names[] = {"1-(1-phenylcyclopentyl)methylamine", "6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
                          "cyclopropanoic acid", "ethanoic", "ethan-1,2-diol-"};
   for (const char* name : names) {
     XqGraphMol mol;
