@@ -180,6 +180,24 @@ class NameParser {
   bool ParseStereoDescriptors(bool& consumed);
   bool ParseOrthoMetaPara(unsigned family, unsigned elementFamily, unsigned position);
 
+  // --- Ring parents -----------------------------------------------------------
+  // A ring name at the cursor built as the parent fragment into mol: its
+  // kind (0 none, 1/3 no indicated hydrogen, 2/4 with; 3/4 read without the
+  // final "e"); the default indicated hydrogen, negated, into *indicatedH.
+  unsigned ParseRingComponent(XqChem::XqMolBase& mol, bool fusionAllowed,
+                              LocantCode* indicatedH);
+  // The descriptor and base component after an attached component held in
+  // scratch; the fused, numbered system becomes the parent fragment.
+  unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
+  // The parent fragment (kinds 1-4) or the parent ring of a code, with an
+  // indicated hydrogen at locant.
+  FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
+  unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
+  bool ParseCycloalkaneParent();
+  bool ParseVonBaeyerParent();
+  bool ParseSpiroParent();
+  bool ParseUnsaturationEnding();
+
   // --- Access for the rules ------------------------------------------------
   XqChem::XqMolBase& Molecule() { return *m_mol; }
   NameLexer& Lexer() { return m_lexer; }
@@ -356,6 +374,21 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
+
+// Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
+// position; appends one record per replaced position and returns where the
+// parent name begins (position itself when there are none).
+const char* ParseReplacementPrefixes(const char* position, std::vector<ReplacementPrefix>& out);
+
+// A Hantzsch-Widman ring of n positions with the given elements and bonding
+// numbers (one per position), mancude when unsaturated, benzo-fused at
+// positions n-1 and n when benzo.
+FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqChem::XqMolBase& mol,
+                                    bool benzo, bool unsaturated, unsigned n,
+                                    const unsigned* elements);
+
+// The ring-component list (A to R) of a ring word, 0 for none.
+char RingComponentList(unsigned token);
 
 // Whether a heteroatom locant may stand for the group of a substituent
 // suffix (N for amido, N or O for hydroximamido ...).

@@ -1,6 +1,5 @@
-// Reads chemical names on standard input, one a line, and writes for each
-// the canonical isomeric SMILES of the structure nomcraft builds from it, or
-// an empty line when the name fails. Messages go to standard error.
+// Reads one name per line on standard input and writes, per line, our
+// canonical SMILES of it, or an empty line when the name does not parse.
 #include <iostream>
 #include <string>
 
@@ -9,11 +8,13 @@
 #include "xqiupac/xqnametostructure.h"
 
 int main() {
-  std::string name;
-  while (std::getline(std::cin, name)) {
+  std::string line;
+  while (std::getline(std::cin, line)) {
     XqChem::XqGraphMol mol;
-    const bool ok = XqIUPAC::NameToStructure(*mol, name.c_str());
-    std::cout << (ok ? XqChem::XqWriteCanonicalIsomericSmiles(*mol) : std::string()) << '\n';
+    if (XqIUPAC::NameToStructure(*mol, line.c_str()))
+      std::cout << XqChem::XqWriteCanonicalIsomericSmiles(*mol) << '\n';
+    else
+      std::cout << '\n';
   }
   return 0;
 }

@@ -104,8 +104,8 @@ TEST(NameToStructure, UnknownWordFailsWithTheSyntaxErrorReport) {
 // Names whose rules are not read yet, and malformed names, fail cleanly:
 // false, a report, and the process goes on to the next name.
 TEST(NameToStructure, NamesBeyondTheBuiltRulesFailCleanly) {
-  const char* names[] = {"succinic oxide", "2H-pyran",   "di",     "tetrakis", "1,2-dihydro",
-                         "pyridine-3-carboxamide", "[",      "))",       ";;x",
+  const char* names[] = {"succinic oxide", "di",     "tetrakis", "1,2-dihydro",
+                         "[",      "))",       ";;x",
                          "6-chlorobutane", "ethane)", "(ethane"};
   for (const char* name : names) {
     XqGraphMol mol;

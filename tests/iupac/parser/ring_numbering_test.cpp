@@ -15,6 +15,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/ringnumbering.h"
 
 using namespace XqChem;
@@ -310,4 +311,17 @@ TEST(NumberRingByTemplate, UnknownSkeletonLeavesMoleculeUnchanged) {
     EXPECT_FALSE(NumberRingByTemplate(*mol));
     EXPECT_EQ(XqSmilesOf(*mol, 0x7d), before);
   }
+}
+
+TEST(NumberRingByTemplate, MissingTemplateTracedOnlyWithDebugLevel) {
+  XqGraphMol mol;
+  ASSERT_TRUE(XqReadSmilesInto(*mol, "C1CCCCC1"));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(NumberRingByTemplate(*mol));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  NamingDebugLevel = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(NumberRingByTemplate(*mol));
+  NamingDebugLevel = 0;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Missing Numbering Template: *1*****1\n");
 }
