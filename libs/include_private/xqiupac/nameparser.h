@@ -274,6 +274,7 @@ class NameParser {
   Step OnOxoPrefix(TokenCode token);
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
+  Step OnMetalAdjective(TokenCode token);
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
@@ -286,6 +287,8 @@ class NameParser {
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
+  Step OnRingStemYl(TokenCode stem);
+  Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);

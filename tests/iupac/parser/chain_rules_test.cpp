@@ -83,6 +83,9 @@ TEST(ChainRules, SuffixesOnARingParent) {
       {"cyclohexanecarbonyl chloride", "ClC(=O)C1CCCCC1"},
       {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
       {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+      {"cyclohexanemethanol", "OCC1CCCCC1"},
+      {"cyclohexanepropanoic acid", "OC(=O)CCC1CCCCC1"},
+      {"cyclohexanemethanamine", "NCC1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -237,6 +240,8 @@ TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
       {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
       {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
       {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
+      {"ferric chloride", "[Fe+3].[Cl-]"},
+      {"dimethylzinc", "C[Zn]C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -285,6 +290,19 @@ TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
       {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
       {"butanoic acid amide", "CCCC(N)=O"},
       {"propanoic chloride", "CCC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, RingStemSubstituentsAndMethylene) {
+  const NameCase cases[] = {
+      {"2-pyridyl", "*c1ccccn1"},
+      {"3-pyridylmethanol", "OCc1cccnc1"},
+      {"2-furylmethanol", "OCc1ccco1"},
+      {"2-thienyl", "*c1cccs1"},
+      {"1-piperidylethane", "CCN1CCCCC1"},
+      {"methylenecyclohexane", "C=C1CCCCC1"},
+      {"2-methylenebutane", "CCC(C)=C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
