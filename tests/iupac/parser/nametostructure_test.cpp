@@ -105,7 +105,7 @@ TEST(NameToStructure, UnknownWordFailsWithTheSyntaxErrorReport) {
 // false, a report, and the process goes on to the next name.
 TEST(NameToStructure, NamesBeyondTheBuiltRulesFailCleanly) {
   const char* names[] = {"succinic oxide", "di",     "tetrakis", "1,2-dihydro",
-                         "(2E)-but-2-ene", "[",      "))",       ";;x",
+                         "[",      "))",       ";;x",
                          "6-chlorobutane", "ethane)", "(ethane"};
   for (const char* name : names) {
     XqGraphMol mol;

@@ -9,8 +9,10 @@ Open Babel's `obabel` must be on PATH.  Checks, each of which fails the run:
               from the table to build it), except the keys listed in the pending file
               (rows not yet established), which must be absent;
   given       the rows whose SMILES are fixed below carry exactly those SMILES;
-  charset     the dictionary self-check: key characters, key length, SMILES without
-              blanks, keys strictly ascending in C byte order;
+  charset     the dictionary self-check: key characters and key length here, and
+              nomcraft's own CheckDictionary (count line, character set, SMILES
+              without blanks, keys strictly ascending in C byte order) through the
+              driver given with --dictionary-check, failing on any complaint line;
   rdkit       every SMILES parses (and sanitises) with RDKit;
   nomcraft    round trip through nomcraft's own SMILES reader and canonical writer
               (hook: runs when a nomcraft SMILES tool is available, see below);
@@ -170,19 +172,34 @@ def check_given(table, rep):
             rep.fail('given', f'{k}: {table.get(k, (None,))[0]!r} != {smi!r}')
 
 
-def check_charset(rows, rep):
-    """The dictionary self-check (character set, blanks, order) plus key length."""
-    print(f'{len(rows)} Dictionary entries')
-    for i, (k, smi, _) in enumerate(rows):
-        body = k[1:] if k[:1] in ('o', 'm', 'p') else k
-        if any('a' <= c <= 'z' for c in body):
-            rep.fail('charset', 'Invalid Dictionary Character: ' + k)
+def check_charset(rows, rep, tool, table_path=None):
+    """The key character set and the 35-character key length here; the rest of the
+    self-check (the count line, lower-case letters after a leading o/m/p, SMILES
+    without blanks, strictly ascending keys) is nomcraft's own CheckDictionary, run
+    by `tool` over the compiled table, or over `table_path` when one is given (an
+    altered copy). Every line of its report after the count is a complaint."""
+    for k, smi, _ in rows:
         if not KEY_RE.match(k) or len(k) > 35 or not k:
             rep.fail('charset', f'key {k!r}: characters or length out of range')
-        if ' ' in smi or not smi.isprintable():
-            rep.fail('charset', 'Invalid Dictionary SMILES: ' + k)
-        if i and not rows[i - 1][0].encode() < k.encode():
-            rep.fail('charset', f'Dictionary: {rows[i - 1][0]} >= {k}')
+        if not smi.isprintable():
+            rep.fail('charset', f'{k}: SMILES with unprintable characters')
+    if not tool:
+        rep.fail('charset', 'no dictionary check tool given (--dictionary-check)')
+        return
+    p = subprocess.run([tool] + ([table_path] if table_path else []),
+                       capture_output=True, text=True)
+    lines = p.stdout.splitlines()
+    if p.returncode or not lines:
+        rep.fail('charset', f'dictionary check tool failed: {p.stderr.strip()}')
+        return
+    print(lines[0])
+    m = re.fullmatch(r'(\d+) Dictionary entries', lines[0])
+    if not m or int(m.group(1)) != len(rows):
+        rep.fail('charset', f'CheckDictionary reports {lines[0]!r}, the table has {len(rows)} rows')
+    for line in lines[1:]:
+        # Each complaint names its row last ("...: KEY" or "A >= KEY").
+        key = line.split(' >= ')[-1] if ' >= ' in line else line.rsplit(': ', 1)[-1]
+        rep.fail('charset', f'{key}: {line}')
 
 
 # Rows whose structure really has unpaired electrons (or that RDKit's valence
@@ -539,6 +556,8 @@ def main():
     ap.add_argument('--opsin-corpus', default=os.path.join(REPO, '..', 'shared', 'corpus', 'opsin-inchi'))
     ap.add_argument('--opsin-jar', default=dictionary_opsin.DEFAULT_JAR)
     ap.add_argument('--nomcraft-smiles', default=os.environ.get('NOMCRAFT_SMILES_TOOL', ''))
+    ap.add_argument('--dictionary-check', default=os.environ.get('NOMCRAFT_DICTIONARY_CHECK', ''),
+                    help="nomcraft's Dictionary self-check driver (dictionary_check_tool)")
     ap.add_argument('--mutate', metavar='KEY=SMILES', action='append', default=[],
                     help='check a copy of the table with these rows altered (self-test of the '
                          'checks): the run fails when a check flags an altered row, and passes '
@@ -562,7 +581,7 @@ def main():
     opsin = dictionary_opsin.OpsinRun(keys, a.opsin_jar)
     check_keys(rows, keys, read_pending(a.pending), rep)
     check_given(table, rep)
-    check_charset(rows, rep)
+    check_charset(rows, rep, a.dictionary_check, table_path if a.mutate else None)
     check_rdkit(rows, rep)
     if a.nomcraft_smiles:
         nomcraft_round_trip(rows, rep, a.nomcraft_smiles)

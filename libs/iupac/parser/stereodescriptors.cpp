@@ -1,0 +1,153 @@
+// Stereo descriptor lists such as (2E,4Z)-, (R)-, (4aR,8aS)-, (+)- and
+// (cis)- at the start of a name or component, and the configurations they
+// give the finished molecule.
+#include "xqchem/xqatompred.h"
+#include "xqiupac/cipranking.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// The tokens with which a locant of a descriptor can start.
+bool StartsDescriptorLocant(TokenCode token) {
+  switch (token) {
+    case Token::Number:
+    case Token::Alpha:
+    case Token::Beta:
+    case Token::Gamma:
+    case Token::Delta:
+    case Token::Epsilon:
+    case Word::C:
+    case Word::N:
+    case Word::P: return true;
+    default: return false;
+  }
+}
+
+// The lexer reads "2E" as the lettered locant 2e.
+constexpr std::uint32_t kLetterE = 5;
+
+bool IsLocantWithLetterE(LocantCode locant) {
+  return LocantFamilyOf(locant) == LocantFamily::Numeric && LocantLetter(locant) == kLetterE;
+}
+
+}  // namespace
+
+bool NameParser::ParseStereoDescriptors(bool& recognised) {
+  NameLexer& lexer = m_lexer;
+  const char* start = lexer.GetPosition();
+  recognised = true;
+  auto notAList = [&]() {
+    lexer.SetPosition(start);
+    recognised = false;
+    return true;
+  };
+  auto record = [&](unsigned code, LocantCode locant) {
+    m_scope->stereo.push_back({code, locant, 0});
+  };
+  auto readLocant = [&]() -> LocantCode {
+    if (!StartsDescriptorLocant(lexer.PeekToken())) return 0;
+    const char* before = lexer.GetPosition();
+    const LocantCode locant = ParseLocant(false);
+    if (!locant) lexer.SetPosition(before);
+    return locant;
+  };
+  auto closeList = [&]() {
+    return lexer.Expect(Token::CloseParen) && lexer.Expect(Token::Hyphen);
+  };
+
+  // An optical-rotation sign: read and dropped.
+  const TokenCode sign = lexer.PeekToken();
+  if (sign == Token::Hyphen || sign == Token::Plus || sign == Token::PlusMinus) {
+    lexer.NextToken();
+    return closeList();
+  }
+
+  // The first item decides whether a list stands here at all.
+  LocantCode locant = readLocant();
+  switch (lexer.PeekToken()) {
+    case Word::CIS:
+    case Word::TRANS:
+      if (locant) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+      break;
+    case Word::E:
+      lexer.NextToken();
+      record('E', locant);
+      break;
+    case Word::Z:
+      lexer.NextToken();
+      record('Z', locant);
+      break;
+    case Word::R:
+      lexer.NextToken();
+      if (lexer.PeekToken() == Token::Asterisk) lexer.NextToken();
+      record('R', locant);
+      break;
+    case Word::S: {
+      lexer.NextToken();
+      const TokenCode next = lexer.PeekToken();
+      if (next == Token::Hyphen && !locant) return notAList();  // (S-methyl...)
+      if (next == Token::Asterisk) lexer.NextToken();
+      record('S', locant);
+      break;
+    }
+    default:
+      if (!IsLocantWithLetterE(locant)) return notAList();
+      record('E', locant & ~0xf0u);
+      break;
+  }
+
+  // Further items: now every departure from the form is an error.
+  while (lexer.PeekToken() == Token::Comma) {
+    lexer.NextToken();
+    locant = readLocant();
+    switch (lexer.PeekToken()) {
+      case Word::CIS:
+      case Word::TRANS:
+        if (locant) return lexer.ReportSyntaxError();
+        lexer.NextToken();
+        break;
+      case Word::E:
+        lexer.NextToken();
+        record('E', locant);
+        break;
+      case Word::Z:
+        lexer.NextToken();
+        record('Z', locant);
+        break;
+      case Word::R:
+      case Word::S: {
+        const unsigned code = lexer.NextToken() == Word::R ? 'R' : 'S';
+        if (lexer.PeekToken() == Token::Asterisk) lexer.NextToken();
+        record(code, locant);
+        break;
+      }
+      default:
+        if (!IsLocantWithLetterE(locant)) return lexer.ReportSyntaxError();
+        record('E', locant & ~0xf0u);
+        break;
+    }
+  }
+  return closeList();
+}
+
+void NameParser::ApplyStereoDescriptors() {
+  XqChem::XqMolBase& mol = *m_mol;
+  for (const AtomDescriptor& d : m_atomDescriptors) {
+    if (d.code == 'E' || d.code == 'Z') {
+      if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom)) {
+        SetCipBondLabel(mol, *bond, static_cast<char>(d.code));
+      }
+    } else if (d.code == 'R' || d.code == 'S') {
+      SetCipAtomLabel(mol, *d.atom, static_cast<char>(d.code));
+    }
+  }
+  for (const BondDescriptor& d : m_bondDescriptors) {
+    SetCipBondLabel(mol, *d.bond, static_cast<char>(d.code));
+  }
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,143 @@
+// Self-checks of the nomenclature tables.
+#include "xqiupac/tablechecks.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "xqchem/xqaromaticity.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/xqtokencode.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// The flags of the canonical keys: isotopes, atom and bond stereo, canonical
+// order.
+constexpr unsigned kKeyFlags = XqChem::XqSmilesWriteFlag::Isotopes |
+                               XqChem::XqSmilesWriteFlag::AtomStereo |
+                               XqChem::XqSmilesWriteFlag::BondStereo |
+                               XqChem::XqSmilesWriteFlag::Canonical;
+static_assert(kKeyFlags == 0x59);
+
+// Neighbouring keys must not descend; equal neighbours are allowed.
+template <class Row, class Key>
+void CheckKeyOrder(std::span<const Row> rows, Key key, const char* tableName, std::FILE* out) {
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const char* a = key(rows[i]);
+    const char* b = key(rows[i + 1]);
+    if (a && b && std::strcmp(a, b) > 0) std::fprintf(out, "Warning: %s %s > %s\n", tableName, a, b);
+  }
+}
+
+bool ReadKeySmiles(XqChem::XqMolBase& mol, const char* smiles) {
+  return XqChem::XqReadSmilesInto(mol, smiles, false, false);
+}
+
+}  // namespace
+
+bool StylesDistinct(int a, int b) {
+  if (a == 0 || a == b || a == -b || (a < 0 && b == 0)) return false;
+  switch (a) {
+    case 1: return b != 3;
+    case 2:
+    case 13:
+    case 15: return b != 1 && b != 3;
+    case 4: return b == 0;
+    default: return true;
+  }
+}
+
+void CheckTableSmiles(const char* smiles, const char* tableName, std::FILE* err) {
+  XqChem::XqGraphMol mol;
+  if (!ReadKeySmiles(*mol, smiles)) {
+    std::fprintf(err, "%s: %s unparseable!\n", tableName, smiles);
+    return;
+  }
+  XqChem::XqPerceiveRings(*mol);
+  XqChem::XqPerceiveAromaticity(*mol, XqChem::XqAromaticModelDefault, true, 6, false);
+  std::string written;
+  XqChem::XqSmilesOf(written, *mol, kKeyFlags);
+  if (written != smiles) std::fprintf(err, "%s: %s != %s\n", tableName, smiles, written.c_str());
+}
+
+void CheckNumberingTemplate(const char* skeleton, const char* numberedTemplate, std::FILE* err) {
+  XqChem::XqGraphMol bare;
+  if (!ReadKeySmiles(*bare, skeleton)) return;  // the key check reports it
+  XqChem::XqGraphMol numbered;
+  if (!numberedTemplate || !ReadKeySmiles(*numbered, numberedTemplate)) {
+    std::fprintf(err, "Numbering: %s's template unparseable!\n", skeleton);
+    return;
+  }
+  if (bare->CountAtoms() != numbered->CountAtoms()) {
+    std::fprintf(err, "Numbering: %s atom count mismatch!\n", skeleton);
+    return;
+  }
+  if (bare->CountBonds() != numbered->CountBonds()) {
+    std::fprintf(err, "Numbering: %s bond count mismatch!\n", skeleton);
+    return;
+  }
+  const unsigned n = bare->CountAtoms();
+  std::vector<unsigned char> seen(n + 1, 0);
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(*numbered)) {
+    const unsigned index = atom.GetIsotope();
+    if (index < 1 || index > n) {
+      std::fprintf(err, "Numbering: Invalid index %d for %s\n", static_cast<int>(index), skeleton);
+      return;
+    }
+    if (seen[index]) {
+      std::fprintf(err, "Numbering: Duplicate index %d for %s\n", static_cast<int>(index),
+                   skeleton);
+      return;
+    }
+    seen[index] = 1;
+  }
+}
+
+void CheckDictionary(std::span<const DictionaryRow> rows, std::FILE* out) {
+  std::fprintf(out, "%u Dictionary entries\n", static_cast<unsigned>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const char* name = rows[i].name;
+    const char* body = name;
+    if (*body == 'o' || *body == 'm' || *body == 'p') ++body;
+    for (const char* c = body; *c; ++c) {
+      if (*c >= 'a' && *c <= 'z') {
+        std::fprintf(out, "Invalid Dictionary Character: %s\n", name);
+        break;
+      }
+    }
+    if (std::strchr(rows[i].smiles, ' ')) std::fprintf(out, "Invalid Dictionary SMILES: %s\n", name);
+    if (i > 0 && std::strcmp(rows[i - 1].name, name) >= 0) {
+      std::fprintf(out, "Dictionary: %s >= %s\n", rows[i - 1].name, name);
+    }
+  }
+}
+
+void CheckDictionary(std::FILE* out) { CheckDictionary(DictionaryRows(), out); }
+
+void CheckNomenclatureTables() {
+  CheckNomenclatureTables(std::span<const NumberingRow>(kNumberingTable, kNumberingTableSize),
+                          DictionaryRows(), stdout, stderr);
+}
+
+void CheckNomenclatureTables(std::span<const NumberingRow> numbering,
+                             std::span<const DictionaryRow> dictionary, std::FILE* out,
+                             std::FILE* err) {
+  CheckKeyOrder(numbering, [](const NumberingRow& r) { return r.skeleton; },
+                "NumberingTable", out);
+  std::fprintf(out, "%d Ring numbering templates\n", static_cast<int>(numbering.size()));
+  for (const NumberingRow& row : numbering) {
+    if (row.skeleton) CheckTableSmiles(row.skeleton, "NumberingTable", err);
+  }
+  for (const NumberingRow& row : numbering) {
+    if (row.skeleton) CheckNumberingTemplate(row.skeleton, row.numbered, err);
+  }
+  CheckDictionary(dictionary, out);
+  std::fprintf(out, "%d Tokens\n", static_cast<int>(Token::Last));
+}
+
+}  // namespace XqIUPAC

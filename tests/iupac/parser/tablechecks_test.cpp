@@ -1,0 +1,195 @@
+// The nomenclature table self-checks over the compiled tables and over small
+// copies with one row broken on purpose.
+#include "xqiupac/tablechecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "xqtest_capture.h"
+
+namespace {
+
+using XqIUPAC::DictionaryRow;
+using XqIUPAC::NumberingRow;
+
+// What a check writes into a temporary file.
+class Sink {
+ public:
+  Sink() : m_file(std::tmpfile()) {}
+  ~Sink() { std::fclose(m_file); }
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
+  std::FILE* File() { return m_file; }
+  std::string Text() {
+    std::fflush(m_file);
+    std::rewind(m_file);
+    std::string text;
+    for (int c; (c = std::fgetc(m_file)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  std::FILE* m_file;
+};
+
+TEST(DictionaryCheck, CompiledTableGivesOnlyItsCount) {
+  Sink out;
+  XqIUPAC::CheckDictionary(out.File());
+  // The rows compiled in: the table's 3436 keys less the 155 still pending.
+  EXPECT_EQ(out.Text(), "3281 Dictionary entries\n");
+}
+
+TEST(DictionaryCheck, BrokenRowsGiveTheirComplaints) {
+  const std::vector<DictionaryRow> rows = {
+      {"ACETONE", "CC(C)=O"},
+      {"ASPIRIn", "CC(=O)Oc1ccccc1C(=O)O"},  // a lower-case letter
+      {"BENZENE", "c1ccccc1 "},               // a blank in the SMILES
+      {"BENZENE", "c1ccccc1"},                // not after its predecessor
+      {"WATER", "O"},
+      {"m-XYLENE", "Cc1cccc(C)c1"},           // a leading m is allowed
+      {"o-xylene", "Cc1ccccc1C"},             // only the first letter is
+      {"pTOLUENE", "Cc1ccccc1"},
+  };
+  Sink out;
+  XqIUPAC::CheckDictionary(rows, out.File());
+  EXPECT_EQ(out.Text(),
+            "8 Dictionary entries\n"
+            "Invalid Dictionary Character: ASPIRIn\n"
+            "Invalid Dictionary SMILES: BENZENE\n"
+            "Dictionary: BENZENE >= BENZENE\n"
+            "Invalid Dictionary Character: o-xylene\n");
+}
+
+TEST(TableSmilesCheck, KeysMustBeCanonical) {
+  XqTest::XqMessageCapture quiet;  // the reader's own warning on bad input
+  Sink err;
+  XqIUPAC::CheckTableSmiles("*1***2*****2*1", "NumberingTable", err.File());
+  XqIUPAC::CheckTableSmiles("*1***2**3*****3**2*1", "NumberingTable", err.File());
+  EXPECT_EQ(err.Text(), "");
+  XqIUPAC::CheckTableSmiles("*1**(", "PartName", err.File());
+  EXPECT_EQ(err.Text(), "PartName: *1**( unparseable!\n");
+  Sink other;
+  XqIUPAC::CheckTableSmiles("*1*****2*1***2", "NumberingTable", other.File());
+  const std::string text = other.Text();
+  const std::string head = "NumberingTable: *1*****2*1***2 != ";
+  ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_GT(text.size(), head.size() + 1);
+}
+
+TEST(NumberingTemplateCheck, TemplatesMatchTheirSkeletons) {
+  XqTest::XqMessageCapture quiet;
+  struct Case {
+    const char* skeleton;
+    const char* numbered;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {"*1***2*****2*1", "[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1", ""},
+      {"*1*2*1*2", "[3*]1[4*]2[2*]1[1*]2", ""},
+      {"*1*2*1*2", "[3*]1[4*]2[2*]1[2*]2", "Numbering: Duplicate index 2 for *1*2*1*2\n"},
+      {"*1*2*1*2", "[3*]1[4*]2[5*]1[9*]2", "Numbering: Invalid index 5 for *1*2*1*2\n"},
+      {"*1*2*1*2", "[3*]1[4*]2[2*]1*2", "Numbering: Invalid index 0 for *1*2*1*2\n"},
+      {"*1*2*1*2", "[3*]1[4*][2*]1[1*]", "Numbering: *1*2*1*2 bond count mismatch!\n"},
+      {"*1*2*1*2", "[3*]1[4*][2*]1", "Numbering: *1*2*1*2 atom count mismatch!\n"},
+      {"*1*2*1*2", "[3*]1[4*]2[2*]1[1*", "Numbering: *1*2*1*2's template unparseable!\n"},
+      {"*1*2*1*", "[3*]1[4*]2[2*]1[2*]2", ""},  // the key check reports it
+  };
+  for (const Case& c : cases) {
+    Sink err;
+    XqIUPAC::CheckNumberingTemplate(c.skeleton, c.numbered, err.File());
+    EXPECT_EQ(err.Text(), c.complaint) << c.numbered;
+  }
+}
+
+TEST(StyleCheck, ConditionsThatCannotBeToldApart) {
+  struct Case {
+    int a, b;
+    bool distinct;
+  };
+  const Case cases[] = {
+      {0, 1, false},  {3, 3, false},  {2, -2, false}, {-5, 0, false}, {-5, 1, true},
+      {1, 3, false},  {1, 2, true},   {1, 0, true},   {2, 1, false},  {2, 3, false},
+      {2, 4, true},   {13, 1, false}, {15, 3, false}, {13, 4, true},  {4, 0, true},
+      {4, 1, false},  {4, -3, false}, {3, 1, true},   {7, 1, true},   {16, 3, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(XqIUPAC::StylesDistinct(c.a, c.b), c.distinct) << c.a << " " << c.b;
+  }
+}
+
+TEST(NomenclatureTablesCheck, ReportInOrder) {
+  XqTest::XqMessageCapture quiet;
+  const NumberingRow numbering[] = {
+      {"*1*****2*1***2", 1, "[1*]1[2*][3*][4*][5*][6*]2[7*]1[8*][8*][9*]2"},
+      {"*1***2*****2*1", 1, "[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1"},
+      {"*1*2*1*2", 0, "[3*]1[4*]2[2*]1[1*]2"},
+      {"*1**2**2*1", 0, "[4*]1[5*][6*]2[1*][2*]2[3*]1"},  // out of order
+  };
+  const DictionaryRow dictionary[] = {{"ACETONE", "CC(C)=O"}, {"WATER", "O"}};
+  Sink out;
+  Sink err;
+  XqIUPAC::CheckNomenclatureTables(numbering, dictionary, out.File(), err.File());
+  EXPECT_EQ(out.Text(),
+            "Warning: NumberingTable *1*2*1*2 > *1**2**2*1\n"
+            "4 Ring numbering templates\n"
+            "2 Dictionary entries\n"
+            "2633 Tokens\n");
+  // The non-canonical key, then its template's repeated index.
+  const std::string text = err.Text();
+  const std::string head = "NumberingTable: *1*****2*1***2 != ";
+  EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+  const std::string tail = "\nNumbering: Duplicate index 8 for *1*****2*1***2\n";
+  ASSERT_GT(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+// The number of NumberingTable rows from the data files of the ring
+// numbering tests: the rows per skeleton as the table's listing gives them,
+// replaced by the number derived where the derivation keeps more.
+unsigned NumberingRowsExpected() {
+  std::map<std::string, unsigned> rows;
+  auto read = [&rows](const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string skeleton;
+      unsigned count = 0;
+      std::getline(fields, skeleton, '\t');
+      fields >> count;
+      rows[skeleton] = count;
+    }
+  };
+  read(std::string(NOMCRAFT_NUMBERING_TEST_DATA) + "/numbering_skeleton_rows.txt");
+  read(std::string(NOMCRAFT_NUMBERING_TEST_DATA) + "/numbering_row_count_differences.txt");
+  unsigned total = 0;
+  for (const auto& [skeleton, count] : rows) total += count;
+  return total;
+}
+
+// The tables as compiled: the count lines and not one complaint.
+TEST(NomenclatureTablesCheck, CompiledTablesPass) {
+  const std::string stdoutText = [] {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    XqIUPAC::CheckNomenclatureTables();
+    return testing::internal::GetCapturedStdout();
+  }();
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stdoutText,
+            std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n"
+            "3281 Dictionary entries\n"
+            "2633 Tokens\n");
+  EXPECT_EQ(stderrText, "");
+}
+
+}  // namespace
