@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -39,11 +40,22 @@ class Sink {
   std::FILE* m_file;
 };
 
+// The rows that should be compiled in: the table's 3436 keys less the keys
+// still pending, one a line in dictionary_pending.txt.
+std::string DictionaryCountLine() {
+  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
+  std::ifstream in(std::string(top ? top : ".") + "/libs/iupac/parser/dictionary_pending.txt");
+  EXPECT_TRUE(in);
+  unsigned pending = 0;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') ++pending;
+  return std::to_string(3436 - pending) + " Dictionary entries\n";
+}
+
 TEST(DictionaryCheck, CompiledTableGivesOnlyItsCount) {
   Sink out;
   XqIUPAC::CheckDictionary(out.File());
-  // The rows compiled in: the table's 3436 keys less the 155 still pending.
-  EXPECT_EQ(out.Text(), "3281 Dictionary entries\n");
+  EXPECT_EQ(out.Text(), DictionaryCountLine());
 }
 
 TEST(DictionaryCheck, BrokenRowsGiveTheirComplaints) {
@@ -186,9 +198,8 @@ TEST(NomenclatureTablesCheck, CompiledTablesPass) {
   }();
   const std::string stderrText = testing::internal::GetCapturedStderr();
   EXPECT_EQ(stdoutText,
-            std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n"
-            "3281 Dictionary entries\n"
-            "2633 Tokens\n");
+            std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n" +
+                DictionaryCountLine() + "2633 Tokens\n");
   EXPECT_EQ(stderrText, "");
 }
 
