@@ -1,0 +1,19 @@
+// The translators from English, one per language, and their word tables.
+#ifndef XQIUPAC_FROMENGLISH_TRANSLATORS_H
+#define XQIUPAC_FROMENGLISH_TRANSLATORS_H
+
+#include "xqiupac/wordtranslator.h"
+
+namespace XqIUPAC {
+
+extern const WordTable kFrenchWords;
+extern const WordTable kPortugueseWords;
+extern const WordTable kRomanianWords;
+
+std::string EnglishToFrench(const char* text);
+std::string EnglishToPortuguese(const char* text);
+std::string EnglishToRomanian(const char* text);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_FROMENGLISH_TRANSLATORS_H

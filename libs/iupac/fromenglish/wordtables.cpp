@@ -1,0 +1,15 @@
+// The word table of each language code.
+#include "translators.h"
+
+namespace XqIUPAC {
+
+const WordTable* WordTableOf(unsigned code) {
+  switch (code) {
+    case 6: return &kFrenchWords;
+    case 14: return &kPortugueseWords;
+    case 15: return &kRomanianWords;
+    default: return nullptr;
+  }
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,88 @@
+// Worked examples of each language. Outputs are byte strings: "\xNN" is one
+// Latin-1 byte (written as its own literal), "\\uXXXX" six ASCII characters of
+// the name markup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "xqiupac/xqfromenglish.h"
+#include "xqiupac/xqnamekeywords.h"
+
+namespace {
+
+using XqIUPAC::TranslateFromEnglish;
+
+struct Example {
+  const char* text;
+  const char* expected;
+};
+
+void ExpectExamples(int code, std::initializer_list<Example> examples) {
+  for (const Example& e : examples)
+    EXPECT_EQ(TranslateFromEnglish(e.text, code), e.expected) << "code " << code << ": " << e.text;
+}
+
+TEST(FromEnglishPortuguese, Examples) {
+  ExpectExamples(XqIUPAC::LanguagePortuguese,
+                 {
+                     {"methane", "metano"},
+                     {"Methane", "Metano"},
+                     {"ethanol", "etanol"},
+                     {"hexane", "exano"},
+                     {"cyclohexane", "cicloexano"},
+                     {"water; methanol", "\xE1" "gua; metanol"},
+                     {"dimethyl ether", "dimetil eter"},
+                     {"thiophene", "tiophene"},
+                     {"anethole", "anotole"},
+                     {"phenyl", "phenil"},
+                     {"benzene", "benzeno"},
+                     {"", ""},
+                     {"xyz", "xyz"},
+                 });
+}
+
+TEST(FromEnglishFrench, Examples) {
+  ExpectExamples(XqIUPAC::LanguageFrench,
+                 {
+                     {"acetic acid", "acide ac\xE9tique"},
+                     {"benzoic acid; water", "acide benzo\xEFque; eau"},
+                     {"sulfuric acid", "acide sulfurique"},
+                     {" acid", "acide "},
+                     {"carbon", "carbone"},
+                     {"carbon;", "carbone; "},
+                     {"tin", "\xE9tain"},
+                     {"carbon dioxide", "carbon dioxide"},
+                     {"tin chloride", "tin chloride"},
+                     {"methyl", "m\xE9thyl"},
+                     {"methyl alcohol", "m\xE9thylealcool"},
+                     {"diethyl ketone", "di\xE9thyleketone"},
+                     {"methanol", "m\xE9thanol"},
+                     {"ethylene glycol", "\xE9thyl\xE8ne glycol"},
+                     {"p-xylene", "p-xyl\xE8ne"},
+                     {"methoxyethane", "m\xE9thoxy\xE9thane"},
+                     {"cyclohexane ketone", "cyclohexanec\xE9tone"},
+                     {"sulfur", "soufre"},
+                     {"sulfurous acid", "acide soufreous"},
+                     {"iron; lead", "fer; plomb"},
+                     {"acetaldehyde", "ald\xE9hyde ac\xE9tique"},
+                 });
+}
+
+TEST(FromEnglishRomanian, Examples) {
+  ExpectExamples(XqIUPAC::LanguageRomanian,
+                 {
+                     {"sodium chloride", "sodiu chloride"},
+                     {"nitrogen dioxide", "azot dioxide"},
+                     {"gold; silver", "aur; argint"},
+                     {"water", "ap\\u0103"},
+                     {"platinum(IV) oxide", "platin\\u0103(IV) oxide"},
+                     {"tin", "staniu"},
+                     {"tin;", "staniu; "},
+                     {"tin chloride", "tin chloride"},
+                     {"ethanol", "ethanol"},
+                     {"sulfuric acid", "sulfic acid"},
+                 });
+  EXPECT_EQ(TranslateFromEnglish("water", XqIUPAC::LanguageRomanian).size(), 8u);
+}
+
+}  // namespace
