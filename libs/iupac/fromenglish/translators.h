@@ -9,10 +9,12 @@ namespace XqIUPAC {
 extern const WordTable kFrenchWords;
 extern const WordTable kPortugueseWords;
 extern const WordTable kRomanianWords;
+extern const WordTable kSpanishWords;
 
 std::string EnglishToFrench(const char* text);
 std::string EnglishToPortuguese(const char* text);
 std::string EnglishToRomanian(const char* text);
+std::string EnglishToSpanish(const char* text);
 
 }  // namespace XqIUPAC
 

@@ -8,6 +8,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 6: return &kFrenchWords;
     case 14: return &kPortugueseWords;
     case 15: return &kRomanianWords;
+    case 18: return &kSpanishWords;
     default: return nullptr;
   }
 }

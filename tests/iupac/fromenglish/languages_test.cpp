@@ -85,4 +85,35 @@ TEST(FromEnglishRomanian, Examples) {
   EXPECT_EQ(TranslateFromEnglish("water", XqIUPAC::LanguageRomanian).size(), 8u);
 }
 
+TEST(FromEnglishSpanish, Examples) {
+  ExpectExamples(XqIUPAC::LanguageSpanish,
+                 {
+                     {"sodium chloride", "cloruro de sodio"},
+                     {"acetic acid; water", "\xE1" "cido ac\xE9" "tico; agua"},
+                     {"methyl", "metilo"},
+                     {"methyl;x", "metilo; x"},
+                     {"methyl chloride", "cloruro de metil"},
+                     {"benzoyl chloride", "cloruro de benzo\xED" "l"},
+                     {"methyl chloride; ethyl bromide", "cloruro de metil; bromuro de etil"},
+                     {"sodium chloride hydrochloride", "clorhidrato de sodio cloruro"},
+                     {"x chloride y", "x cloruro y"},
+                     {" acid", "\xE1" "cido "},
+                     {"carbon", "carbono"},
+                     {"carbon monoxide", "carbono mon\xF3" "xido"},
+                     {"chloroform x", "cloroformox"},
+                     {"furan ring", "furanoring"},
+                     {"carbonyl", "carbonilo"},
+                     {"tin", "esta\xF1" "o"},
+                     {"tin(II) chloride", "cloruro de tin(II)"},
+                     {"myristic acid", "\xE1" "cido miristico"},
+                     {"sodium hypoiodite", "hipojodito de sodio"},
+                     {"acetyl chloride", "cloruro de ac\xE9" "til"},
+                     {"allyl;allyl x", "alilo; alil x"},
+                     {"benzyl", "bencilo"},
+                     {"styryl", "estirilo"},
+                     {"SODIUM CHLORIDE", "SODIUM CHLORIDE"},
+                     {"Sodium chloride", "cloruro de Sodio"},
+                 });
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ const Member kMembers[] = {
     {"portuguese", XqIUPAC::LanguagePortuguese, 8, Encoding::Latin1},
     {"french", XqIUPAC::LanguageFrench, 90, Encoding::Latin1},
     {"romanian", XqIUPAC::LanguageRomanian, 114, Encoding::Markup},
+    {"spanish", XqIUPAC::LanguageSpanish, 330, Encoding::Latin1},
 };
 
 // One transcribed row: key, at-end, output bytes (empty optional: not given).
