@@ -9,6 +9,8 @@ const WordTable* WordTableOf(unsigned code) {
     case 14: return &kPortugueseWords;
     case 15: return &kRomanianWords;
     case 18: return &kSpanishWords;
+    case 5: return &kDutchWords;
+    case 4: return &kDanishWords;
     default: return nullptr;
   }
 }

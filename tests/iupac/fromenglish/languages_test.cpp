@@ -116,4 +116,59 @@ TEST(FromEnglishSpanish, Examples) {
                  });
 }
 
+TEST(FromEnglishDutch, Examples) {
+  ExpectExamples(XqIUPAC::LanguageDutch,
+                 {
+                     {"acetic acid", "azijnzuur"},
+                     {"sodium sulfate", "natriumsulfat"},
+                     {"copper(II) sulfate", "koper(II)sulfat"},
+                     {"hexanedioic acid", "hexaandizuur"},
+                     {"naphthalene-2-carboxylic acid", "naftaleen-2-carbonzuur"},
+                     {"2-chlorobutane", "2-chloorbutaan"},
+                     {"propene", "propeen"},
+                     {"butan-2-one", "butan-2-on"},
+                     {"pyrrole", "pyrrool"},
+                     {"pyrrole;water", "pyrrool; water"},
+                     {"pyrrole-2-carbaldehyde", "pyrrole-2-carbaldehyde"},
+                     {"phthalic anhydride", "ftaalic anhydride"},
+                     {"boron trifluoride", "boron trifluoride"},
+                     {"boron;", "boor; "},
+                     {"sulfuric acid", "zwaveliczuur"},
+                     {"carbon dioxide", "koolstof dioxide"},
+                     {"Acetic acid", "Aceticzuur"},
+                     {"ethanol", "ethanol"},
+                     {"benzoic acid", "benzo\xEB" "zuur"},
+                     {"caf\xE9", "caf\xE9"},
+                 });
+}
+
+TEST(FromEnglishDanish, Examples) {
+  ExpectExamples(XqIUPAC::LanguageDanish,
+                 {
+                     {"acetic acid", "eddikesyre"},
+                     {"potassium cyanide", "kaliumcyanid"},
+                     {"hexanoic acid", "hexansyre"},
+                     {"hydrogen cyanide; water", "bl\xE5" "syre; vand"},
+                     {"hydrogen cyanide x", "hydrogencyanid x"},
+                     {"2-chlorobutane", "2-chlorbutan"},
+                     {"ethene", "ethen"},
+                     {"propan-1-amine", "propan-1-amin"},
+                     {"amines", "amines"},
+                     {"pyridine-2-carboxylic acid", "pyridin-2-carboxylicsyre"},
+                     {"heneicosane", "heneicosan"},
+                     {"heneicosene", "heneicosen"},
+                     {"arsenic", "arsen"},
+                     {"arsenic trioxide", "arsenic trioxide"},
+                     {"sulfur;", "svovl; "},
+                     {"sulfur dioxide", "sulfur dioxide"},
+                     {"sulfuric acid", "sulfuricsyre"},
+                     {"caesium chloride", "c\xE6sium chloride"},
+                     {"cesium", "c\xE6sium"},
+                     {"Boron", "Boron"},
+                     {"aniline;x", "anilin; x"},
+                     {"ethanol", "ethanol"},
+                     {"caf\xE9", "caf\xE9"},
+                 });
+}
+
 }  // namespace

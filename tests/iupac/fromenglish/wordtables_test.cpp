@@ -26,6 +26,8 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"danish", XqIUPAC::LanguageDanish, 57, Encoding::Latin1},
+    {"dutch", XqIUPAC::LanguageDutch, 77, Encoding::Latin1},
     {"portuguese", XqIUPAC::LanguagePortuguese, 8, Encoding::Latin1},
     {"french", XqIUPAC::LanguageFrench, 90, Encoding::Latin1},
     {"romanian", XqIUPAC::LanguageRomanian, 114, Encoding::Markup},
