@@ -8,6 +8,7 @@ namespace XqIUPAC {
 
 extern const WordTable kDutchWords;
 extern const WordTable kDanishWords;
+extern const WordTable kGreekWords;
 extern const WordTable kFrenchWords;
 extern const WordTable kPortugueseWords;
 extern const WordTable kRomanianWords;
@@ -15,6 +16,7 @@ extern const WordTable kSpanishWords;
 
 std::string EnglishToDutch(const char* text);
 std::string EnglishToDanish(const char* text);
+std::string EnglishToGreek(const char* text);
 std::string EnglishToFrench(const char* text);
 std::string EnglishToPortuguese(const char* text);
 std::string EnglishToRomanian(const char* text);

@@ -11,6 +11,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 18: return &kSpanishWords;
     case 5: return &kDutchWords;
     case 4: return &kDanishWords;
+    case 8: return &kGreekWords;
     default: return nullptr;
   }
 }

@@ -171,4 +171,31 @@ TEST(FromEnglishDanish, Examples) {
                  });
 }
 
+TEST(FromEnglishGreek, Examples) {
+  ExpectExamples(XqIUPAC::LanguageGreek,
+                 {
+                     {"sodium chloride",
+                      "\\u03bd\\u03ac\\u03c4\\u03c1\\u03b9\\u03bf \\u03c7\\u03bb\\u03c9\\u03c1\\u03af\\u03b4\\u03b9\\u03bf"},
+                     {"hydroxy", "h\\u03c5\\u03b4\\u03c1\\u03bf\\u03be\\u03c5"},
+                     {"sulfur", "\\u03b8\\u03b5\\u03af\\u03bf"},
+                     {"sulphur", "\\u03b8\\u03b5\\u03af\\u03bf"},
+                     {"Hex", "H\\u03b5\\u03be"},
+                     {"quivw", "qu\\u03b9vw"},
+                     {"thh", "\\u03b8h"},
+                     {"$a", "$\\u03b1"},
+                     {"a;b", "\\u03b1; \\u03b2"},
+                     {"a; b", "\\u03b1; \\u03b2"},
+                     {"hexane", "\\u03b5\\u03be\\u03ac\\u03bd\\u03b9\\u03bf"},
+                     {"cyclohexane", "\\u03ba\\u03c5\\u03ba\\u03bb\\u03bf\\u03b5\\u03be\\u03ac\\u03bd\\u03b9\\u03bf"},
+                     {"methanol", "\\u03bc\\u03b5\\u03b8\\u03b1\\u03bd\\u03cc\\u03bb\\u03b7"},
+                     {"ethanol", "\\u03b1\\u03b9\\u03b8\\u03b1\\u03bd\\u03cc\\u03bb\\u03b7"},
+                     {"caf\xE9", "\\u03ba\\u03b1\\u03c6\xE9"},
+                 });
+  // The text's own markup escapes are kept whole (the letters of "\u03b1" are
+  // not transliterated); the rest of the word is.
+  const std::string pinene = TranslateFromEnglish("\\u03b1-pinene", XqIUPAC::LanguageGreek);
+  EXPECT_EQ(pinene.rfind("\\u03b1-", 0), 0u) << pinene;
+  EXPECT_EQ(pinene, "\\u03b1-\\u03c0\\u03b9\\u03bd\\u03ad\\u03bd\\u03b9\\u03bf");
+}
+
 }  // namespace

@@ -103,12 +103,12 @@ TEST(WordEngine, EveryMemberHandlesSemicolonsAndMarkup) {
     if (XqIUPAC::WordTableOf(code) == nullptr) continue;
     const int c = static_cast<int>(code);
     EXPECT_EQ(TranslateFromEnglish(";", c), "; ") << code;
-    EXPECT_EQ(TranslateFromEnglish("q;r", c), "q; r") << code;
-    EXPECT_EQ(TranslateFromEnglish("q; r", c), "q; r") << code;
-    EXPECT_EQ(TranslateFromEnglish("q;  r", c), "q;  r") << code;
+    EXPECT_EQ(TranslateFromEnglish("%;&", c), "%; &") << code;
+    EXPECT_EQ(TranslateFromEnglish("%; &", c), "%; &") << code;
+    EXPECT_EQ(TranslateFromEnglish("%;  &", c), "%;  &") << code;
     for (const char* markup : {"\\u00e9", "\\u03b1", "\\u1dec", "\\u0dec", "\\u00E9"})
       EXPECT_EQ(TranslateFromEnglish(markup, c), markup) << code;
-    EXPECT_EQ(TranslateFromEnglish("\xff\x80q", c), "\xff\x80q") << code;
+    EXPECT_EQ(TranslateFromEnglish("\xff\x80%", c), "\xff\x80%") << code;
   }
   for (int code : {1, 2})
     for (const char* markup : {"\\u00e9", "\\u03b1", "\\u1dec", "\\u0dec", "\\u00E9"})

@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"greek", XqIUPAC::LanguageGreek, 58, Encoding::Markup},
     {"danish", XqIUPAC::LanguageDanish, 57, Encoding::Latin1},
     {"dutch", XqIUPAC::LanguageDutch, 77, Encoding::Latin1},
     {"portuguese", XqIUPAC::LanguagePortuguese, 8, Encoding::Latin1},
