@@ -9,6 +9,8 @@ namespace XqIUPAC {
 extern const WordTable kDutchWords;
 extern const WordTable kDanishWords;
 extern const WordTable kGreekWords;
+extern const WordTable kSlovakWords;
+extern const WordTable kIrishWords;
 extern const WordTable kFrenchWords;
 extern const WordTable kPortugueseWords;
 extern const WordTable kRomanianWords;
@@ -17,6 +19,8 @@ extern const WordTable kSpanishWords;
 std::string EnglishToDutch(const char* text);
 std::string EnglishToDanish(const char* text);
 std::string EnglishToGreek(const char* text);
+std::string EnglishToSlovak(const char* text);
+std::string EnglishToIrish(const char* text);
 std::string EnglishToFrench(const char* text);
 std::string EnglishToPortuguese(const char* text);
 std::string EnglishToRomanian(const char* text);

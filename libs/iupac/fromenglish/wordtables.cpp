@@ -12,6 +12,8 @@ const WordTable* WordTableOf(unsigned code) {
     case 5: return &kDutchWords;
     case 4: return &kDanishWords;
     case 8: return &kGreekWords;
+    case 17: return &kSlovakWords;
+    case 10: return &kIrishWords;
     default: return nullptr;
   }
 }

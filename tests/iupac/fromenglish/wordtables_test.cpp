@@ -26,6 +26,8 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"irish", XqIUPAC::LanguageIrish, 173, Encoding::Latin1},
+    {"slovak", XqIUPAC::LanguageSlovak, 132, Encoding::Latin1Markup},
     {"greek", XqIUPAC::LanguageGreek, 58, Encoding::Markup},
     {"danish", XqIUPAC::LanguageDanish, 57, Encoding::Latin1},
     {"dutch", XqIUPAC::LanguageDutch, 77, Encoding::Latin1},
