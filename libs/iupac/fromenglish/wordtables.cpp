@@ -14,6 +14,8 @@ const WordTable* WordTableOf(unsigned code) {
     case 8: return &kGreekWords;
     case 17: return &kSlovakWords;
     case 10: return &kIrishWords;
+    case 20: return &kWelshWords;
+    case 11: return &kItalianWords;
     default: return nullptr;
   }
 }

@@ -26,6 +26,8 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"italian", XqIUPAC::LanguageItalian, 235, Encoding::Ascii},
+    {"welsh", XqIUPAC::LanguageWelsh, 170, Encoding::Latin1Markup},
     {"irish", XqIUPAC::LanguageIrish, 173, Encoding::Latin1},
     {"slovak", XqIUPAC::LanguageSlovak, 132, Encoding::Latin1Markup},
     {"greek", XqIUPAC::LanguageGreek, 58, Encoding::Markup},
