@@ -16,6 +16,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 10: return &kIrishWords;
     case 20: return &kWelshWords;
     case 11: return &kItalianWords;
+    case 7: return &kGermanWords;
     default: return nullptr;
   }
 }

@@ -383,4 +383,43 @@ TEST(FromEnglishItalian, Examples) {
                  });
 }
 
+TEST(FromEnglishGerman, Examples) {
+  ExpectExamples(XqIUPAC::LanguageGerman,
+                 {
+                     {"sodium chloride", "natriumchlorid"},
+                     {"sodium chloride solution", "natrium chlorid solution"},
+                     {"ethyl bromide;ethyl chloride", "ethylbromid; ethylchlorid"},
+                     {"ethyl bromide solution", "ethyl bromid solution"},
+                     {"ethyl alcohol solution", "ethylalkohol solution"},
+                     {"benzoic acid; water", "benzoes\xE4ure; wasser"},
+                     {"a;  b", "a;  b"},
+                     {"carbon", "kohlenstoff"},
+                     {"carbon dioxide", "kohlenstoff dioxid"},
+                     {"carbon monoxide", "kohlenstoff monoxid"},
+                     {"carbonate", "kohlenat"},
+                     {"carbonyl chloride", "carbonylchlorid"},
+                     {"tin", "zinn"},
+                     {"tin chloride", "tinchlorid"},
+                     {"tin(IV) oxide", "tin(IV)oxid"},
+                     {"platinum", "platin"},
+                     {"hydrogen chloride", "chlorwasserstoff"},
+                     {"hydrogen sulfide", "wasserstoff sulfid"},
+                     {"hydrogen", "wasserstoff"},
+                     {"iodine", "jod"},
+                     {"iodide", "iodid"},
+                     {"propanoic acid", "propans\xE4ure"},
+                     {"butane-1,4-dioic acid", "butan-1,4-dis\xE4ure"},
+                     {"ethanethioic S-acid", "ethanthio-S-s\xE4ure"},
+                     {"acetic anhydride", "essigs\xE4ureanhydrid"},
+                     {"acetic acid anhydride", "essigs\xE4ureanhydrid"},
+                     {"lactic acid", "milchs\xE4ure"},
+                     {"zincate", "zincate"},
+                     {"pinene", "pinne"},
+                     {"ETHANOL", "ETHANOL"},
+                     {"Acid", "Acid"},
+                     {"2-chloropropane", "2-chlorpropan"},
+                     {"caf\xE9\\u00e9", "caf\xE9\\u00e9"},
+                 });
+}
+
 }  // namespace
