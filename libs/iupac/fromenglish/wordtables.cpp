@@ -17,6 +17,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 20: return &kWelshWords;
     case 11: return &kItalianWords;
     case 7: return &kGermanWords;
+    case 19: return &kSwedishWords;
     default: return nullptr;
   }
 }

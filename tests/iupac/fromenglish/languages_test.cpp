@@ -422,4 +422,45 @@ TEST(FromEnglishGerman, Examples) {
                  });
 }
 
+TEST(FromEnglishSwedish, Examples) {
+  ExpectExamples(XqIUPAC::LanguageSwedish,
+                 {
+                     {"sodium chloride", "natriumklorid"},
+                     {"sodium", "natrium"},
+                     {"sodium;water", "natrium; vatten"},
+                     {"ethyl chloride solution", "etylklorid solution"},
+                     {"diethyl ether", "dietyleter"},
+                     {"iron oxide", "j\xE4rn oxid"},
+                     {"calcium carbonate", "kalciumkarbonat"},
+                     {"lithium aluminum hydride", "litiumaluminium hydrid"},
+                     {"nitrogen dioxide", "kv\xE4ve dioxid"},
+                     {"propanoic acid", "propansyra"},
+                     {"ethanoic acid", "etansyra"},
+                     {"sulfuric acid", "svavelsyra"},
+                     {"acetic acid", "\xE4ttiksyra"},
+                     {"benzoic acid", "bensoesyra"},
+                     {"carbon", "kol"},
+                     {"carbon dioxide", "koldioxid"},
+                     {"carbonyl", "karbonyl"},
+                     {"carbonate", "karbonat"},
+                     {"carbonic acid", "karbonsyra"},
+                     {"tin", "tenn"},
+                     {"tin chloride", "tinklorid"},
+                     {"hydrogen chloride", "v\xE4teklorid"},
+                     {"hydrogen peroxide", "v\xE4te peroxid"},
+                     {"ethyl acetate", "etyl acetat"},
+                     {"icosane", "eikosan"},
+                     {"eicosane", "eikosan"},
+                     {"heneicosane", "heneikosan"},
+                     {"quinoline", "kinolin"},
+                     {"quadium", "quadium"},
+                     {"tert-butyl", "tert-butyl"},
+                     {"sec-butyl", "sek-butyl"},
+                     {"pinene", "pinne"},
+                     {"ETHANOL", "ETHANOL"},
+                     {"but-2-yne", "but-2-yn"},
+                     {"caf\xE9\\u00e9", "caf\xE9\\u00e9"},
+                 });
+}
+
 }  // namespace
