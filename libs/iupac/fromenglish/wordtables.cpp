@@ -18,6 +18,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 11: return &kItalianWords;
     case 7: return &kGermanWords;
     case 19: return &kSwedishWords;
+    case 9: return &kHungarianWords;
     default: return nullptr;
   }
 }

@@ -463,4 +463,54 @@ TEST(FromEnglishSwedish, Examples) {
                  });
 }
 
+TEST(FromEnglishHungarian, Examples) {
+  ExpectExamples(XqIUPAC::LanguageHungarian,
+                 {
+                     {"sodium chloride", "n\xE1trium-klorid"},
+                     {"ethyl alcohol", "etil-alkohol"},
+                     {"methyl ethyl ketone", "metil etil-keton"},
+                     {"ethyl bromide", "etil-bromid"},
+                     {"acetone oxime", "aceton-oxim"},
+                     {"benzoic acid", "benzoesav"},
+                     {"ethyl acetate", "etil-acet\xE1t"},
+                     {"ethyl-acetate", "etilacet\xE1t"},
+                     {"methyl", "metil"},
+                     {"methanethiol", "met\xE1ntiol"},
+                     {"phenylhydrazine", "fenilhidrazin"},
+                     {"sulfuric acid", "szulfursav"},
+                     {"indole", "indol"},
+                     {"nitrate", "nitr\xE1t"},
+                     {"indole-3-acetic acid", "indol-3-ecetsav"},
+                     {"pyridine 1-oxide", "piridin 1-oxid"},
+                     {"nitrates", "nitrates"},
+                     {"carbon dioxide", "karbon dioxid"},
+                     {"carbonate", "karbon\xE1t"},
+                     {"chloroformyl", "kl\xF3rformil"},
+                     {"naphthalen-1-ol", "naftalin-1-ol"},
+                     {"acetic acid", "ecetsav"},
+                     {"propanoic acid", "prop\xE1nsav"},
+                     {"ethanethioic O-acid", "et\xE1ntio-O-sav"},
+                     {"pyridine-2-carboxylic acid", "piridin-2-karbonsav"},
+                     {"succinic acid", "borosty\xE1nk\\u0151sav"},
+                     {"curium", "k\\u0171rium"},
+                     {"carbon", "sz\xE9n"},
+                     {"tin", "\xF3n"},
+                     {"tin chloride", "tin-klorid"},
+                     {"butan-2-one", "but\xE1n-2-on"},
+                     {"butan-2-one oxime", "but\xE1n-2-on-oxim"},
+                     {"prop-1-ene", "prop-1-\xE9n"},
+                     {"propan-2-ol", "prop\xE1n-2-ol"},
+                     {"thiophene", "tiof\xE9n"},
+                     {"selenophen-2-yl", "szelenof\xE9n-2-il"},
+                     {"thiophen-2-yl", "tiofen-2-il"},
+                     // The thiophene parent before a blank writes its blank again.
+                     {"thiophen 1,1-dioxide", "tiof\xE9n 1,1-dioxid"},
+                     {"ethane; water", "et\xE1n; v\xEDz"},
+                     {"tert-butyl", "terc-butil"},
+                     {"sec-butyl", "szek-butil"},
+                     {"ETHANOL", "ETHANOL"},
+                     {"caf\xE9\\u00e9", "caf\xE9\\u00e9"},
+                 });
+}
+
 }  // namespace

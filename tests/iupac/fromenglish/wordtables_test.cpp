@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"hungarian", XqIUPAC::LanguageHungarian, 388, Encoding::Latin1Markup},
     {"swedish", XqIUPAC::LanguageSwedish, 189, Encoding::Latin1},
     {"german", XqIUPAC::LanguageGerman, 289, Encoding::Latin1},
     {"italian", XqIUPAC::LanguageItalian, 235, Encoding::Ascii},
