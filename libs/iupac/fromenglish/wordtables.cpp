@@ -19,6 +19,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 7: return &kGermanWords;
     case 19: return &kSwedishWords;
     case 9: return &kHungarianWords;
+    case 16: return &kRussianWords;
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 // the name markup.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "xqiupac/xqfromenglish.h"
@@ -20,6 +21,32 @@ struct Example {
 void ExpectExamples(int code, std::initializer_list<Example> examples) {
   for (const Example& e : examples)
     EXPECT_EQ(TranslateFromEnglish(e.text, code), e.expected) << "code " << code << ": " << e.text;
+}
+
+// The markup form of a UTF-8 text: every character above U+007F as "\u"
+// and four lower-case hexadecimal digits (the form of the markup writers).
+std::string Markup(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    unsigned code = 0;
+    if (b >= 0xE0) {
+      code = ((b & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
+      i += 3;
+    } else {
+      code = ((b & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
+      i += 2;
+    }
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", code);
+    out += escape;
+  }
+  return out;
 }
 
 TEST(FromEnglishPortuguese, Examples) {
@@ -511,6 +538,62 @@ TEST(FromEnglishHungarian, Examples) {
                      {"ETHANOL", "ETHANOL"},
                      {"caf\xE9\\u00e9", "caf\xE9\\u00e9"},
                  });
+}
+
+TEST(FromEnglishRussian, Examples) {
+  struct Case {
+    const char* text;
+    const char* expectedUtf8;  // turned into markup
+  };
+  const Case cases[] = {
+      {"acetic acid", "уксусная кислота"},
+      {"ethanoic acid", "этановая кислота"},
+      {"acidic", "кислотаик"},
+      {"sulfur", "сера"},
+      {"tin", "олово"},
+      {"hydrogen sulfide", "сероводород"},
+      {"carbon disulfide", "сероуглерод"},
+      {"hydrogen chloride", "водород члориде"},
+      {"carbon dioxide", "карбон диоксид"},
+      {"sodium chloride", "натрий члориде"},
+      {"sulfur(IV) oxide", "серы(IV) оксид"},
+      {"sulfuric acid", "серная кислота"},
+      {"tin(IV) chloride", "тин(IV) члориде"},
+      {"rutherfordium", "резерфордий"},
+      {"rutherford", "рутhерфорд"},
+      {"arsenic acid", "арsеник кислота"},
+      {"anthracene", "антhракене"},
+      {"benzo[a]anthracene", "бензо[a]антhракене"},
+      {"benzo[a]pyrene", "бензо[a]пирене"},
+      {"m-cresol", "м-креsол"},
+      {"4aH-carbazole", "4aН-карбазол"},
+      {"o-xylene", "о-ксилене"},
+      {"4b-x", "4b-кс"},
+      {"tetrachloromethane", "тетрахлорометан"},
+      {"cycloheptane", "циклогептан"},
+      {"pyridine", "пиридин"},
+      {"1H-indole", "1Н-индол"},
+      {"propan-2-one", "пропан-2-он"},
+      {"ethyne", "этине"},
+      {"[BLAH]", "[BLAH]"},
+      {"aBLAH", "аBLAH"},
+      {"$l", "$l"},
+      {"$lambda", "$lамбда"},
+      {"$a-alanine", "$а-аланин"},
+      {"s", "s"},
+      {"N-methyl", "N-метил"},
+      {"Aspirin", "Asпирин"},
+      {"ethane;  water", "этан;  вода"},
+      {"a;b", "а; б"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TranslateFromEnglish(c.text, XqIUPAC::LanguageRussian), Markup(c.expectedUtf8)) << c.text;
+  EXPECT_EQ(TranslateFromEnglish("acetic acid", XqIUPAC::LanguageRussian),
+            "\\u0443\\u043a\\u0441\\u0443\\u0441\\u043d\\u0430\\u044f \\u043a\\u0438\\u0441\\u043b\\u043e\\u0442\\u0430");
+  // A byte above 0x7F is no end of a component.
+  EXPECT_EQ(TranslateFromEnglish("ine\xE9", XqIUPAC::LanguageRussian), "\\u0438\\u043d\\u0435\xE9");
+  // The text's own escapes are kept whole rather than transliterated.
+  EXPECT_EQ(TranslateFromEnglish("\\u00e9", XqIUPAC::LanguageRussian), "\\u00e9");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"russian", XqIUPAC::LanguageRussian, 252, Encoding::Markup},
     {"hungarian", XqIUPAC::LanguageHungarian, 388, Encoding::Latin1Markup},
     {"swedish", XqIUPAC::LanguageSwedish, 189, Encoding::Latin1},
     {"german", XqIUPAC::LanguageGerman, 289, Encoding::Latin1},
@@ -179,6 +180,25 @@ TEST(FromEnglishTables, OutputsAreInTheMemberEncodingAndRowsSorted) {
         }
       }
     }
+  }
+}
+
+// Hungarian and Swedish ring parents have a row with and one without the
+// final "e" (the "e" elided before a vowel or a locant); both give one output.
+TEST(FromEnglishTables, RingParentRowsShareTheirOutput) {
+  for (int code : {XqIUPAC::LanguageHungarian, XqIUPAC::LanguageSwedish}) {
+    std::map<std::string, std::string> plain;
+    for (const XqIUPAC::WordRow& row : RowsOf(code))
+      if (!row.atEnd) plain[std::string(row.key, row.keyLength)] = std::string(row.output, row.outputLength);
+    int pairs = 0;
+    for (const auto& [key, output] : plain) {
+      if (key.size() < 2 || key.back() != 'e') continue;
+      const auto shorter = plain.find(key.substr(0, key.size() - 1));
+      if (shorter == plain.end()) continue;
+      ++pairs;
+      EXPECT_EQ(shorter->second, output) << code << " " << key;
+    }
+    EXPECT_GE(pairs, code == XqIUPAC::LanguageHungarian ? 25 : 9) << code;
   }
 }
 
