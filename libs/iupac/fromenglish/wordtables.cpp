@@ -20,6 +20,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 19: return &kSwedishWords;
     case 9: return &kHungarianWords;
     case 16: return &kRussianWords;
+    case 13: return &kPolishWords;
     default: return nullptr;
   }
 }

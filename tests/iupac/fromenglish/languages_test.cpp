@@ -596,4 +596,60 @@ TEST(FromEnglishRussian, Examples) {
   EXPECT_EQ(TranslateFromEnglish("\\u00e9", XqIUPAC::LanguageRussian), "\\u00e9");
 }
 
+TEST(FromEnglishPolish, Examples) {
+  ExpectExamples(XqIUPAC::LanguagePolish,
+                 {
+                     {"ethanoic acid", "kwas etanowy"},
+                     {"ethanethioic S-acid", "S-kwas etanotiowy"},
+                     {"x S-acid;y O-acid", "S-kwas x; O-kwas y"},
+                     {"benzoic acid; acetic acid", "kwas benzoesowy; kwas octowy"},
+                     {"acetic acid ethyl ester", "octowy kwas etylo ester"},
+                     {"acid", "kwas"},
+                     {" acid", "kwas "},
+                     {" acid;", "kwas ; "},
+                     {"yl", "yl"},
+                     {"methyl", "metyl"},
+                     {"methyl;", "metyl; "},
+                     {"2-methylpropane", "2-metylopropan"},
+                     {"methyl;ethyl", "metyl; etyl"},
+                     {"ethyl acetate", "etylo octan"},
+                     {"2-(3-chlorophenyl)pyridine", "2-(3-chlorofenylo)pirydyna"},
+                     {"butanoyl chloride", "butanoilo chlorek"},
+                     {"butanoyl", "butanoil"},
+                     {"ethane", "etan"},
+                     {"ethane 1", "etan 1"},
+                     {"ethane diol", "etan diol"},
+                     {"ethane-1", "etano-1"},
+                     {"propane-1,2-diol", "propano-1,2-diol"},
+                     {"ethanedioic acid", "kwas etanodiowy"},
+                     {"ethane,", "etane,"},
+                     {"ethane)", "etane)"},
+                     {"ethanesulfonic acid", "kwas etanesulfonowy"},
+                     {"methane", "metan"},
+                     {"anethole", "anetol"},
+                     {"pyranthrene-1-ol", "pirantren-1-ol"},
+                     {"pyranthren-1-ol", "piranthren-1-ol"},
+                     {"furan", "furan"},
+                     {"furan-2-yl", "furano-2-yl"},
+                     {"cadmium", "kadm"},
+                     {"cadma", "kadma"},
+                     {"cadmiate", "kadmiate"},
+                     {"sulfur dioxide", "sulfur ditlenek"},
+                     {"tin chloride", "cynachlorek"},
+                     {"tin", "cyna"},
+                     {"sodium chloride", "s\xF3" "d chlorek"},
+                     {"benzoyl chloride", "benzoilu chlorek"},
+                     {"hydrogen cyanide", "cyjanowodor"},
+                     {"hydrogen", "wod\xF3r"},
+                     {"carbonate", "w\\u0119glan"},
+                     {"calcium", "wap\\u0144"},
+                     // The text's own escapes are kept whole: "dec" inside one is
+                     // not translated.
+                     {"\\u0dec", "\\u0dec"},
+                     {"\\u00e9thane", "\\u00e9than"},
+                     {"Ethane", "Ethan"},
+                     {"ane\xE9", "ane\xE9"},
+                 });
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"polish", XqIUPAC::LanguagePolish, 485, Encoding::Latin1Markup},
     {"russian", XqIUPAC::LanguageRussian, 252, Encoding::Markup},
     {"hungarian", XqIUPAC::LanguageHungarian, 388, Encoding::Latin1Markup},
     {"swedish", XqIUPAC::LanguageSwedish, 189, Encoding::Latin1},
@@ -200,6 +201,24 @@ TEST(FromEnglishTables, RingParentRowsShareTheirOutput) {
     }
     EXPECT_GE(pairs, code == XqIUPAC::LanguageHungarian ? 25 : 9) << code;
   }
+}
+
+// Polish: 37 ring names in two keys whose key with "e" adds "a" to the
+// shorter key's output, and no output that ends in "e".
+TEST(FromEnglishTables, PolishRingNamesAndEndings) {
+  std::map<std::string, std::string> plain;
+  for (const XqIUPAC::WordRow& row : RowsOf(XqIUPAC::LanguagePolish)) {
+    const std::string output(row.output, row.outputLength);
+    EXPECT_NE(output.back(), 'e') << row.key;
+    if (!row.atEnd) plain[std::string(row.key, row.keyLength)] = output;
+  }
+  int withA = 0;
+  for (const auto& [key, output] : plain) {
+    if (key.back() != 'e') continue;
+    const auto shorter = plain.find(key.substr(0, key.size() - 1));
+    if (shorter != plain.end() && output == shorter->second + "a") ++withA;
+  }
+  EXPECT_EQ(withA, 37);
 }
 
 }  // namespace
