@@ -21,6 +21,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 9: return &kHungarianWords;
     case 16: return &kRussianWords;
     case 13: return &kPolishWords;
+    case 3: return &kChineseWords;
     default: return nullptr;
   }
 }

@@ -652,4 +652,64 @@ TEST(FromEnglishPolish, Examples) {
                  });
 }
 
+TEST(FromEnglishChinese, Examples) {
+  struct Case {
+    const char* text;
+    const char* expectedUtf8;  // turned into markup
+  };
+  const Case cases[] = {
+      {"2-chloropropane", "2-氯丙烷"},
+      {"propan-2-ol; water", "丙-2-醇; 水"},
+      {"carbon", "碳"},
+      {"carbon;", "碳; "},
+      {"carbonyl", "carbon基"},
+      {"carbon monoxide", "carbon monoxide"},
+      {"ununpentium", "ununpentium"},
+      {"ununpentium;", "ununpentium; "},
+      {"pentane", "戊烷"},
+      {"methyl isocyanate", "甲基异氰酸酯"},
+      {"isocyanate", "异氰酸酯"},
+      {"diethyl ether", "二乙基醚"},
+      {"acetic acid ethyl ester", "醋酸 乙酯"},
+      {"acetic acid ", "醋酸 "},
+      {"(E)-but-2-ene", "(反)-丁-2-烯"},
+      {"Ethanol", "反th醇"},
+      {"tert-butanol", "叔丁醇"},
+      {"tert-butyl methyl ether", "叔丁基 甲基醚"},
+      {"tris(2-chloroethyl) phosphite", "三(2-氯乙基) 磷酸酯"},
+      {"hexyl alcohol", "己基 alcoh醇"},
+      {"trans-1,2-dichloroethene", "反-1,2-二氯乙烯"},
+      {"propan-2-one", "丙-2-酮"},
+      {"sulfur dioxide", "sulfur 二氧化物"},
+      {"acridin-9-amine", "吖啶-9-胺"},
+      {"acridinyl", "吖啶基"},
+      {"octyl", "oct基"},
+      {"acetic acid", "醋酸"},
+      // Sulfoxide, not sulfone.
+      {"sulfoxide", "亚砜"},
+      {"dimethyl sulfoxide", "二甲基亚砜"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TranslateFromEnglish(c.text, XqIUPAC::LanguageChinese), Markup(c.expectedUtf8)) << c.text;
+  EXPECT_EQ(TranslateFromEnglish("acetic acid", XqIUPAC::LanguageChinese), "\\u918b\\u9178");
+  EXPECT_EQ(TranslateFromEnglish("carbon", XqIUPAC::LanguageChinese), "\\u78b3");
+  EXPECT_EQ(TranslateFromEnglish("caf\xE9", XqIUPAC::LanguageChinese), "caf\xE9");
+  // The text's own escapes are kept whole: neither "dec" nor the "E" of an
+  // upper-case escape is translated inside them.
+  EXPECT_EQ(TranslateFromEnglish("\\u1dec", XqIUPAC::LanguageChinese), "\\u1dec");
+  EXPECT_EQ(TranslateFromEnglish("\\u00E9", XqIUPAC::LanguageChinese), "\\u00E9");
+}
+
+// Parent names are keyed with and without their final "e", with one output.
+TEST(FromEnglishChinese, ParentNamesWithAndWithoutFinalE) {
+  for (const char* parent : {"acridin", "anthracen", "azulen", "pyridin", "quinolin", "thiophen", "naphthalen"}) {
+    const std::string withE = std::string(parent) + "e";
+    EXPECT_EQ(TranslateFromEnglish(parent, XqIUPAC::LanguageChinese),
+              TranslateFromEnglish(withE.c_str(), XqIUPAC::LanguageChinese))
+        << parent;
+    const std::string out = TranslateFromEnglish(parent, XqIUPAC::LanguageChinese);
+    EXPECT_TRUE(out.size() % 6 == 0 && out.rfind("\\u", 0) == 0) << parent << " " << out;
+  }
+}
+
 }  // namespace

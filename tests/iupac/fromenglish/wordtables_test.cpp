@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"chinese", XqIUPAC::LanguageChinese, 647, Encoding::Markup},
     {"polish", XqIUPAC::LanguagePolish, 485, Encoding::Latin1Markup},
     {"russian", XqIUPAC::LanguageRussian, 252, Encoding::Markup},
     {"hungarian", XqIUPAC::LanguageHungarian, 388, Encoding::Latin1Markup},
