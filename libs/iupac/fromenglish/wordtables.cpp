@@ -22,6 +22,7 @@ const WordTable* WordTableOf(unsigned code) {
     case 16: return &kRussianWords;
     case 13: return &kPolishWords;
     case 3: return &kChineseWords;
+    case 12: return &kJapaneseWords;
     default: return nullptr;
   }
 }

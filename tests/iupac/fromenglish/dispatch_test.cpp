@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "xqiupac/wordtranslator.h"
 #include "xqiupac/xqfromenglish.h"
 
 namespace {
@@ -47,6 +48,14 @@ TEST(FromEnglishDispatch, BritishSpelling) {
   for (int code : {1, 2})
     for (const char* kept : {"aluminium", "caesium", "sulphate", "Aluminum", "alumin", "cesiu"})
       EXPECT_EQ(TranslateFromEnglish(kept, code), kept) << code << " " << kept;
+}
+
+TEST(FromEnglishDispatch, LanguageCodes) {
+  EXPECT_EQ(TranslateFromEnglish("benzoic acid; water", 7), "benzoes\xE4" "ure; wasser");
+  EXPECT_EQ(TranslateFromEnglish("acetic acid", 12), "\\u9162\\u9178");
+  EXPECT_EQ(TranslateFromEnglish("acetic acid", 3), "\\u918b\\u9178");
+  for (unsigned code = 3; code <= 20; ++code) EXPECT_NE(XqIUPAC::WordTableOf(code), nullptr) << code;
+  for (unsigned code : {0u, 1u, 2u, 21u, 0xFFFFFFFFu}) EXPECT_EQ(XqIUPAC::WordTableOf(code), nullptr) << code;
 }
 
 TEST(FromEnglishDispatch, BritishSpellingEntryPoint) {

@@ -712,4 +712,71 @@ TEST(FromEnglishChinese, ParentNamesWithAndWithoutFinalE) {
   }
 }
 
+TEST(FromEnglishJapanese, Examples) {
+  struct Case {
+    const char* text;
+    const char* expectedUtf8;  // turned into markup
+  };
+  const Case cases[] = {
+      {"acetic acid", "酢酸"},
+      {"sodium chloride", "ナトリウム=クロリド"},
+      {"iron(III) chloride", "鉄(III)=クロリド"},
+      {"tin", "スズ"},
+      {"tinol", "チノール"},
+      {"none", "ノン"},
+      {"nonene", "ノネン"},
+      {"but-2-ene", "ブタ-2-エン"},
+      {"4c", "4ク"},
+      {"benzo[a]pyrene", "ベンゾ[a]ピレン"},
+      {"acid;  water", "酸; =水"},
+      {"thymol blue", "チモール ブルエ"},
+      {"wax", "ワx"},
+      {"ahx", "アーx"},
+      {"N,N-dimethylformamide", "N,N-ジメチルホルムアミド"},
+      {"$a-pinene", "$ア-ピネン"},
+      {"$l", "$l"},
+      {"a;b", "ア; ブ"},
+      {"cobalt", "コバルト"},
+      {"calcium", "カルシウム"},
+      {"methanol", "メタノール"},
+      {"propanal", "プロパナル"},
+      {"methylal", "メチルアール"},
+      {"ethanal", "エタナル"},
+      {"carbon(", "カルボン("},
+      {"m-xylene", "ム-キシレン"},
+      {"dewar benzene", "デュワーベンゼン"},
+      {"benzoic acid", "安息香酸"},
+      {"propionic acid", "プロピオン酸"},
+      {"propanoic acid", "プロパン酸"},
+      {"hexanedioic acid", "ヘキサン二酸"},
+      {"ethylenediaminetetraacetic acid", "エチレンジアミン四酢酸"},
+      {"sulfurous acid", "亜硫酸"},
+      {"hypochlorous acid", "次亜塩素酸"},
+      {"nitric acid", "硝酸"},
+      {"butane", "ブタン"},
+      {"pentane", "ペンタン"},
+      {"ethane", "エタン"},
+      {"silane", "シラン"},
+      {"propanamide", "プロパンアミド"},
+      {"butanamide", "ブタンアミド"},
+      {"benzylidene", "ベンジリデン"},
+      {"stannylidene", "スタンニリデン"},
+      {"calcium chloride", "カルシウム=クロリド"},
+      {"potassium permanganate", "カリウム=ペルマンガナテ"},
+      {"mercury", "水銀"},
+      {"urea", "尿素"},
+      {"water", "水"},
+      {"ununpentium", "ウンウンペンチウム"},
+      {"potassium", "カリウム"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TranslateFromEnglish(c.text, XqIUPAC::LanguageJapanese), Markup(c.expectedUtf8)) << c.text;
+  EXPECT_EQ(TranslateFromEnglish("acetic acid", XqIUPAC::LanguageJapanese), "\\u9162\\u9178");
+  EXPECT_EQ(TranslateFromEnglish("4a,8a-dihydronaphthalene", XqIUPAC::LanguageJapanese).rfind("4a,8a-\\u30b8", 0), 0u);
+  EXPECT_EQ(TranslateFromEnglish("caf\xE9", XqIUPAC::LanguageJapanese), "\\u30ab\\u30d5\xE9");
+  // The text's own escapes are kept whole rather than spelled in katakana.
+  EXPECT_EQ(TranslateFromEnglish("\\u03b1-pinene", XqIUPAC::LanguageJapanese),
+            "\\u03b1-" + Markup("ピネン"));
+}
+
 }  // namespace

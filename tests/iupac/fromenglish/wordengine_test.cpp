@@ -105,7 +105,8 @@ TEST(WordEngine, EveryMemberHandlesSemicolonsAndMarkup) {
     EXPECT_EQ(TranslateFromEnglish(";", c), "; ") << code;
     EXPECT_EQ(TranslateFromEnglish("%;&", c), "%; &") << code;
     EXPECT_EQ(TranslateFromEnglish("%; &", c), "%; &") << code;
-    EXPECT_EQ(TranslateFromEnglish("%;  &", c), "%;  &") << code;
+    // The second blank is scanned: Japanese turns a lone blank into "=".
+    EXPECT_EQ(TranslateFromEnglish("%;  &", c), code == 12 ? "%; =&" : "%;  &") << code;
     for (const char* markup : {"\\u00e9", "\\u03b1", "\\u1dec", "\\u0dec", "\\u00E9"})
       EXPECT_EQ(TranslateFromEnglish(markup, c), markup) << code;
     EXPECT_EQ(TranslateFromEnglish("\xff\x80%", c), "\xff\x80%") << code;

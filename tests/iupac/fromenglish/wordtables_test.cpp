@@ -26,6 +26,7 @@ struct Member {
 };
 
 const Member kMembers[] = {
+    {"japanese", XqIUPAC::LanguageJapanese, 792, Encoding::Markup},
     {"chinese", XqIUPAC::LanguageChinese, 647, Encoding::Markup},
     {"polish", XqIUPAC::LanguagePolish, 485, Encoding::Latin1Markup},
     {"russian", XqIUPAC::LanguageRussian, 252, Encoding::Markup},
@@ -220,6 +221,29 @@ TEST(FromEnglishTables, PolishRingNamesAndEndings) {
     if (shorter != plain.end() && output == shorter->second + "a") ++withA;
   }
   EXPECT_EQ(withA, 37);
+}
+
+// Japanese: every "ylidene" and "ylidyne" row whose "yl" row exists is that
+// row's output with its final katakana ru replaced by "ridene" or "ridyne".
+TEST(FromEnglishTables, JapaneseYlideneRowsFollowTheirYlRows) {
+  std::map<std::string, std::string> plain;
+  for (const XqIUPAC::WordRow& row : RowsOf(XqIUPAC::LanguageJapanese))
+    if (!row.atEnd) plain[std::string(row.key, row.keyLength)] = std::string(row.output, row.outputLength);
+  const std::string ru = "\\u30eb";
+  int derived = 0;
+  for (const auto& [key, output] : plain) {
+    for (const auto& [ending, replacement] :
+         {std::pair<std::string, std::string>{"ylidene", "\\u30ea\\u30c7\\u30f3"}, {"ylidyne", "\\u30ea\\u30b8\\u30f3"}}) {
+      if (key.size() < ending.size() || key.compare(key.size() - ending.size(), ending.size(), ending) != 0) continue;
+      const auto base = plain.find(key.substr(0, key.size() - ending.size()) + "yl");
+      if (base == plain.end()) continue;
+      ++derived;
+      ASSERT_GE(base->second.size(), ru.size()) << key;
+      EXPECT_EQ(base->second.substr(base->second.size() - ru.size()), ru) << key;
+      EXPECT_EQ(output, base->second.substr(0, base->second.size() - ru.size()) + replacement) << key;
+    }
+  }
+  EXPECT_EQ(derived, 50);
 }
 
 }  // namespace
