@@ -7,6 +7,7 @@
 #include "xqiupac/xqnamecase.h"
 #include "xqiupac/xqnamekeywords.h"
 #include "xqiupac/xqnamemarkup.h"
+#include "xqiupac/xqtranslate.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPACTest {
@@ -59,6 +60,19 @@ std::string CheckTextFunctions(const std::uint8_t* data, std::size_t size) {
     return "CapitalizeName changed more than one character";
   // The main road: markup first, then folding.
   if (FoldNameCase(markup.c_str()).size() != markup.size()) return "FoldNameCase of markup";
+
+  // Translation into English of the raw text and of its folded markup, for
+  // every language code and the English codes around them.
+  const std::string folded_markup = FoldNameCase(markup.c_str());
+  for (unsigned code = 0; code <= 21; ++code) {
+    const std::string raw = TranslateToEnglish(text, code);
+    if (!HasNoZeroByte(raw)) return "TranslateToEnglish wrote a zero byte";
+    const bool english = code < 3 || code > 20;
+    if (english && raw != text) return "TranslateToEnglish changed an English name";
+    const std::string translated = TranslateToEnglish(folded_markup.c_str(), code);
+    if (!IsMarkup(translated)) return "TranslateToEnglish of markup wrote a byte outside markup";
+  }
+  if (!HasNoZeroByte(FixElision(text))) return "FixElision wrote a zero byte";
 
   // The lookups warn on nearly every input; keep standard error quiet.
   const unsigned threshold = XqSystem::XqGlobalErrorHandler.GetLevel();
