@@ -23,13 +23,23 @@ struct LexiconEntry {
   const char* text;
 };
 
-// Entries grouped by the first byte of their key (index[b] to index[b + 1]),
-// longest key first within a group.
+// A trie over the key bytes, its top level starting at node 0. A node lists
+// the rows of the keys that end at it (rows first to first + rows - 1, the
+// row with a condition before the one without); child and sibling are node
+// indexes, 0 for none.
+struct LexiconNode {
+  unsigned char character;
+  unsigned char rows;
+  unsigned short child;
+  unsigned short sibling;
+  unsigned short first;
+};
+
 struct Lexicon {
-  const LexiconEntry* entries;
-  const unsigned short* index;
+  const LexiconEntry* entries;  // one row per spelling
+  const LexiconNode* nodes;
   int entry_count;     // entries of the lexicon file
-  int spelling_count;  // rows of the table, one per spelling
+  int spelling_count;  // rows of the table
 };
 
 // The translation loop: longest applicable key first, other characters copied,

@@ -1,16 +1,10 @@
 // The translation loop shared by the word-replacing translators.
 #include "lexicon.h"
 
+#include <cstddef>
+
 namespace XqIUPAC::Text {
 namespace {
-
-// Whether key matches the text at pos; the text ends at its zero byte, which
-// no key holds, so a comparison never runs past it.
-bool KeyMatches(const char* text, const LexiconEntry& entry) {
-  for (unsigned i = 0; i < entry.length; ++i)
-    if (text[i] != entry.key[i]) return false;
-  return true;
-}
 
 bool ConditionHolds(unsigned char condition, char after) {
   const bool end = after == '\0' || after == ';';
@@ -21,14 +15,28 @@ bool ConditionHolds(unsigned char condition, char after) {
   }
 }
 
+// The row of the longest key at text whose condition holds: one walk down
+// the trie, which looks no further than the longest key and one byte on.
 const LexiconEntry* FindEntry(const char* text, const Lexicon& lexicon) {
-  const unsigned char first = static_cast<unsigned char>(*text);
-  for (unsigned i = lexicon.index[first]; i < lexicon.index[first + 1]; ++i) {
-    const LexiconEntry& entry = lexicon.entries[i];
-    if (KeyMatches(text, entry) && ConditionHolds(entry.condition, text[entry.length]))
-      return &entry;
+  const LexiconEntry* best = nullptr;
+  unsigned node = 0;
+  for (std::size_t depth = 0; text[depth] != '\0'; ++depth) {
+    const unsigned char c = static_cast<unsigned char>(text[depth]);
+    while (lexicon.nodes[node].character != c) {
+      node = lexicon.nodes[node].sibling;
+      if (node == 0) return best;
+    }
+    const LexiconNode& n = lexicon.nodes[node];
+    for (unsigned i = n.first; i < n.first + n.rows; ++i) {
+      if (ConditionHolds(lexicon.entries[i].condition, text[depth + 1])) {
+        best = &lexicon.entries[i];
+        break;
+      }
+    }
+    node = n.child;
+    if (node == 0) break;
   }
-  return nullptr;
+  return best;
 }
 
 }  // namespace

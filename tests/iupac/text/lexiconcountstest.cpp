@@ -3,6 +3,8 @@
 // translations (noted in the lexicon files).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "lexicon.h"
 
 namespace {
@@ -41,22 +43,31 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   for (const auto& s : sizes) {
     EXPECT_EQ(s.lexicon.entry_count, s.entries) << s.language;
     EXPECT_EQ(s.lexicon.spelling_count, s.spellings) << s.language;
-    EXPECT_EQ(s.lexicon.index[256], s.spellings) << s.language;
   }
 }
 
-TEST(Lexicons, KeepLongerKeysFirstWithinEachFirstByte) {
-  for (const Lexicon* lexicon :
-       {&SpanishLexicon(), &GermanLexicon(), &ChineseLexicon(), &HungarianLexicon(),
-        &PolishLexicon(), &SwedishLexicon()}) {
-    for (int b = 0; b < 256; ++b) {
-      for (int i = lexicon->index[b]; i < lexicon->index[b + 1]; ++i) {
-        const LexiconEntry& e = lexicon->entries[i];
-        EXPECT_EQ(static_cast<unsigned char>(e.key[0]), b);
-        if (i > lexicon->index[b]) {
-          EXPECT_LE(e.length, lexicon->entries[i - 1].length);
-        }
-      }
+// Every row is reached by its own key: alone at the end of a component, or
+// followed by a byte that starts no key where the row needs more text after it
+// or another row of the key takes the end of the component.
+TEST(Lexicons, EveryRowIsReachedByItsKey) {
+  const Lexicon* lexicons[] = {
+      &SpanishLexicon(), &ItalianLexicon(), &FrenchLexicon(),  &PortugueseLexicon(),
+      &GermanLexicon(),  &DutchLexicon(),   &DanishLexicon(),  &WelshLexicon(),
+      &ChineseLexicon(), &SwedishLexicon(), &RomanianLexicon(), &HungarianLexicon(),
+      &PolishLexicon(),  &RussianLexicon(), &SlovakLexicon(),  &IrishLexicon(),
+      &GreekLexicon()};
+  for (const Lexicon* lexicon : lexicons) {
+    for (int i = 0; i < lexicon->spelling_count; ++i) {
+      const LexiconEntry& e = lexicon->entries[i];
+      const bool shares_key_with_end_row =
+          i > 0 && lexicon->entries[i - 1].condition == ConditionEnd &&
+          lexicon->entries[i - 1].length == e.length &&
+          std::string(lexicon->entries[i - 1].key, e.length) == std::string(e.key, e.length);
+      const std::string after =
+          (e.condition == ConditionNotEnd || shares_key_with_end_row) ? "\001" : "";
+      const std::string text = std::string(e.key, e.length) + after;
+      const std::string expected = e.deferred ? after + e.text : e.text + after;
+      EXPECT_EQ(LexiconTranslate(text.c_str(), *lexicon), expected) << e.key;
     }
   }
 }
