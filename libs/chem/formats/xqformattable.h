@@ -1,0 +1,54 @@
+// The format table: one row per format code, carrying everything the
+// streams and the dispatch need to know about the format.
+#ifndef XQCHEM_FORMATS_XQFORMATTABLE_H
+#define XQCHEM_FORMATS_XQFORMATTABLE_H
+
+#include "xqchem/xqformat.h"
+#include "xqchem/xqmolstream.h"
+
+namespace XqChem {
+
+// Reads one record into a cleared molecule; flavor is the stream's input
+// word for the format.
+using XqFormatReader = bool (*)(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+// Writes one molecule (preparation included); returns a write status.
+using XqFormatWriter = int (*)(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+
+namespace XqFormatFlag {
+enum : unsigned {
+  Readable = 0x1,
+  Writable = 0x2,
+  Binary = 0x4,
+  HasIFlavor = 0x8,  // the In column has a default
+  HasOFlavor = 0x10,
+};
+}
+
+struct XqFormatRow {
+  unsigned code;
+  const char* name;
+  const char* extensions;
+  unsigned flags;
+  unsigned iflavor;
+  unsigned oflavor;
+  XqFormatReader read;   // null: no reader in this build
+  XqFormatWriter write;  // null: no writer in this build
+};
+
+// The row of a code; null outside 0..20.
+const XqFormatRow* XqFormatRowOf(unsigned format);
+
+// Entry points of the formats, one source file each.
+bool XqReadSmilesRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteSmilesRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadMDLRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteMDLRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+int XqWriteSDRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+
+// Aromatic flags cleared, MDL parities set or removed as the flavour asks.
+void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
+
+}  // namespace XqChem
+
+#endif  // XQCHEM_FORMATS_XQFORMATTABLE_H
