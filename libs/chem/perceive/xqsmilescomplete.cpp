@@ -124,6 +124,8 @@ void XqSmilesParser::Complete(bool successMode) {
   for (const Attachment& at : m_attachments) {
     XqAtomBase* dummy = m_mol->NewAtom(0);
     dummy->SetMapIndex(at.number);
+    // The dummy belongs to the reaction component of the atom it hangs on.
+    dummy->SetReactionRole(at.atom->GetReactionRole());
     XqBondBase* bond = m_mol->NewBond(at.atom, dummy, 0);
     bond->SetIntType(at.kind);
   }

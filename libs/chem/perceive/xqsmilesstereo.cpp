@@ -67,23 +67,34 @@ void XqSmilesWriterState::AssignAtomStereo(const XqMolBase& mol) {
   }
 }
 
+namespace {
+// Only a plain single bond carries a direction mark (/ or \ ) : the mark
+// replaces the bond's own symbol, so on a triple, quadruple or aromatic bond
+// the order would be lost, and between two aromatic atoms the marked bond
+// would read as aromatic.
+bool TakesDirection(const XqBondBase& b) {
+  return b.GetOrder() == 1 && !b.IsAromatic() &&
+         !(b.GetBeginAtom()->IsAromatic() && b.GetEndAtom()->IsAromatic());
+}
+
+// A direction mark needs a written bond on each side: a hydrogen counted on
+// the atom is not written as a bond and cannot carry one.
+bool HasMarkableBond(const XqAtomBase& atom, const XqBondBase& dbl) {
+  for (const XqBondBase& b : XqBondsOf(atom))
+    if (&b != &dbl && TakesDirection(b)) return true;
+  return false;
+}
+}  // namespace
+
 bool XqIsWrittenStereoDoubleBond(const XqBondBase& b) {
   if (!b.HasStereoSpecified(64) || b.GetOrder() != 2) return false;
   const XqAtomBase* p = b.GetBeginAtom();
   const XqAtomBase* q = b.GetEndAtom();
   if (!XqHasSingleBondOrHydrogen(*p) || !XqHasSingleBondOrHydrogen(*q)) return false;
+  if (!HasMarkableBond(*p, b) || !HasMarkableBond(*q, b)) return false;
   if (b.IsInRing() && XqBondSmallestRingSize(b) <= 7) return false;
   return p->GetDegree() <= 3 && q->GetDegree() <= 3;
 }
-
-namespace {
-
-// Only a plain single bond carries a direction mark (/ or \ ) : the mark
-// replaces the bond's own symbol, so on a triple, quadruple or aromatic bond
-// the order would be lost.
-bool TakesDirection(const XqBondBase& b) { return b.GetOrder() == 1 && !b.IsAromatic(); }
-
-}  // namespace
 
 void XqSmilesWriterState::AssignBondDirections(const XqMolBase&) {
   std::vector<unsigned char> atomSeen(atomLimit, 0), bondSeen(bondLimit, 0);

@@ -269,14 +269,15 @@ int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
   }
 }
 
-bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h) const {
+bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h,
+                                               bool lower) const {
   unsigned halfSum = 0, degree = 0;
   for (const XqBondBase& b : XqBondsOf(atom)) {
     if (bonds[b.GetIndex()].walkOrigin == -2) continue;  // folded hydrogen
     halfSum += static_cast<unsigned>(ReadBackHalfValence(b));
     ++degree;
   }
-  return XqSmilesReaderHydrogens(atom.GetAtomicNum(), true, halfSum, degree) == h;
+  return XqSmilesReaderHydrogens(atom.GetAtomicNum(), lower, halfSum, degree) == h;
 }
 
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
@@ -311,7 +312,7 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int
   if (h >= 2) chirality = 0;
   bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
                   NeedsBrackets(z, atom.GetValence(), h, lower) ||
-                  (lower && !ReaderGivesHydrogens(atom, h));
+                  !ReaderGivesHydrogens(atom, h, lower);
   if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
   if (!brackets) {
     text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);

@@ -109,9 +109,10 @@ class XqSmilesWriterState {
   void WriteComponent(const XqAtomBase* atom, const XqAtomBase* from);
   void WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality);
   // The half-valence the reader will see for a bond as it is written, and
-  // whether it gives a lower-case atom written without brackets h hydrogens.
+  // whether it gives an atom written without brackets (in lower case when
+  // `lower`) h hydrogens.
   int ReadBackHalfValence(const XqBondBase& bond) const;
-  bool ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h) const;
+  bool ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h, bool lower) const;
   void WriteBondSymbol(const XqBondBase& bond, int direction);
   int AllocateRingDigit(int bondIndex);
   int FindRingDigit(int bondIndex) const;

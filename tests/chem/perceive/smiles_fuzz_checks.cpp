@@ -92,6 +92,16 @@ std::vector<BondKey> BondKeys(const XqMolBase& mol) {
   return keys;
 }
 
+// A hydrogen atom on a double or triple bond is no molecule; the reader lets
+// it through, but the property is not asked of it.
+bool HasHydrogenOnMultipleBond(const XqMolBase& mol) {
+  for (const XqBondBase& b : XqChem::XqBondsOf(mol))
+    if (b.GetOrder() > 1 &&
+        (b.GetBeginAtom()->GetAtomicNum() == 1 || b.GetEndAtom()->GetAtomicNum() == 1))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::string CheckSmilesRoundTrip(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +112,7 @@ std::string CheckSmilesRoundTrip(const std::uint8_t* data, std::size_t size) {
 
   XqChem::XqGraphMol first;
   if (!XqChem::XqReadSmilesInto(*first, text)) return "";
+  if (HasHydrogenOnMultipleBond(*first)) return "";
   std::string written;
   XqChem::XqWriteCanonicalIsomericSmiles(written, *first);
   if (written.empty()) return "";  // refused with a warning (too many open ring closures)

@@ -14,19 +14,25 @@ Open Babel's `obabel` must be on PATH.  Checks, each of which fails the run:
   rdkit       every SMILES parses (and sanitises) with RDKit;
   nomcraft    round trip through nomcraft's own SMILES reader and canonical writer
               (hook: runs when a nomcraft SMILES tool is available, see below);
-  references  every row whose name a reference file covers agrees with it on the
+  references  every row whose name a reference file (DrugCentral, DrugBank, Global-Chem,
+              Wikidata, Drugs@FDA, the OPSIN corpus, ChEMBL, the Repurposing Hub) or
+              OPSIN itself (one run over all keys) covers agrees with it on the
               InChIKey first block of the largest component (Open Babel), unless
               listed in the exceptions file with a reason;
   provenance  every row has a provenance of a known kind; every reference source it
               names really agrees with it; "twin:KEY" rows equal their twin; "rule:"
               rows equal the output of the family rule script; "synonym(drugcentral:N)"
-              rows agree with DrugCentral's entry N; "brand(I1&I2)" rows contain each
-              active ingredient I (a dictionary key or drugcentral:N) as a component;
+              and "synonym(chembl:N)" / "synonym(rephub:N)" rows agree with that
+              reference's entry N; "brand(I1&I2)" rows contain each active ingredient I
+              (a dictionary key, drugcentral:N, chembl:N or rephub:N) as a component;
   generator   gen_dictionary.py turns the table into a C++ table holding every row.
 
 The count of rows by provenance kind is printed at the end.
 """
 import argparse, collections, csv, gzip, json, os, re, subprocess, sys, tempfile
+
+import dictionary_opsin
+import dictionary_references
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
@@ -86,7 +92,8 @@ GIVEN = {
 }
 
 KEY_RE = re.compile(r"^(?:[omp]-)?[A-Z0-9 \-,()']*$")
-REF_SOURCES = ('drugcentral', 'drugbank', 'globalchem', 'wikidata', 'opsin', 'fda')
+REF_SOURCES = ('drugcentral', 'drugbank', 'globalchem', 'wikidata', 'opsin', 'fda',
+               'chembl', 'rephub', dictionary_opsin.SOURCE)
 
 
 def parse_key_block():
@@ -350,6 +357,7 @@ def check_references(rows, refs, exceptions, rep):
     agree = {}
     covered = 0
     used_exceptions = set()
+    per_source = collections.defaultdict(collections.Counter)
     for (k, smi, prov), rk, pk in zip(rows, row_keys, primary):
         srcs = refs.get(norm(k), {})
         agreeing, disagreeing = set(), set()
@@ -361,6 +369,8 @@ def check_references(rows, refs, exceptions, rep):
             if not ks:
                 continue
             (agreeing if rk & ks else disagreeing).add(src)
+            per_source[src]['covered'] += 1
+            per_source[src]['agreeing' if rk & ks else 'excepted' if (k, src) in exceptions else 'other'] += 1
         agree[k] = agreeing
         if agreeing or disagreeing:
             covered += 1
@@ -374,6 +384,10 @@ def check_references(rows, refs, exceptions, rep):
     for e in sorted(set(exceptions) - used_exceptions):
         rep.fail('references', f'exception {e[0]} / {e[1]} is not needed (remove it)')
     print(f'{covered} rows covered by a reference file')
+    for src in sorted(per_source):
+        c = per_source[src]
+        print(f'  {src}: {c["covered"]} rows covered, {c["agreeing"]} agreeing, {c["excepted"]} excepted'
+              + (f', {c["other"]} DISAGREEING' if c['other'] else ''))
     return agree
 
 
@@ -427,7 +441,7 @@ def component_keys(smiles_list):
     return out
 
 
-def check_provenance(rows, agree, rules, drugcentral, rep):
+def check_provenance(rows, agree, rules, named, rep):
     table = {k: smi for k, smi, _ in rows}
     kinds = collections.Counter()
     authored = []
@@ -439,7 +453,7 @@ def check_provenance(rows, agree, rules, drugcentral, rep):
             rep.fail('provenance', f'{k}: unknown provenance {prov!r}')
         if kind == 'authored':
             authored.append(k)
-        m = re.match(r'(brand|synonym)\((.*)\)$', prov)
+        m = re.match(r'(brand|synonym)\(([^()]*)\)(?:\+.*)?$', prov)
         if kind in ('brand', 'synonym'):
             if not m:
                 rep.fail('provenance', f'{k}: malformed provenance {prov!r}')
@@ -463,13 +477,14 @@ def check_provenance(rows, agree, rules, drugcentral, rep):
             if k not in table:
                 rep.fail('provenance', f'rule row {k} missing from table')
     # synonym and brand rows: compare with the structures they name
-    if special and drugcentral is not None:
+    if special and named is not None:
         names, rowsmi = [], []
         for idx, kind, ings in special:
             rowsmi.append(rows[idx][1])
             for ing in ings:
-                if ing.startswith('drugcentral:'):
-                    names.append((drugcentral.get(norm(ing[12:]), [None])[0], ing))
+                src, sep, name = ing.partition(':')
+                if sep and src in named:
+                    names.append((named[src].get(norm(name), [None])[0], ing))
                 else:
                     names.append((table.get(ing), ing))
         ing_keys = component_keys([n[0] for n in names])
@@ -522,6 +537,7 @@ def main():
     ap.add_argument('--generator', default=os.path.join(REPO, 'libs/iupac/parser/gen_dictionary.py'))
     ap.add_argument('--references', default=os.path.join(REPO, '..', 'shared', 'reference-data', 'names-structures'))
     ap.add_argument('--opsin-corpus', default=os.path.join(REPO, '..', 'shared', 'corpus', 'opsin-inchi'))
+    ap.add_argument('--opsin-jar', default=dictionary_opsin.DEFAULT_JAR)
     ap.add_argument('--nomcraft-smiles', default=os.environ.get('NOMCRAFT_SMILES_TOOL', ''))
     ap.add_argument('--mutate', metavar='KEY=SMILES', action='append', default=[],
                     help='check a copy of the table with these rows altered (self-test of the '
@@ -543,6 +559,7 @@ def main():
             f.writelines(f'{k}\t{s}\t{p}\n' for k, s, p in rows)
         print('checking a copy with altered rows:', ', '.join(muts))
     table = {k: (s, p) for k, s, p in rows}
+    opsin = dictionary_opsin.OpsinRun(keys, a.opsin_jar)
     check_keys(rows, keys, read_pending(a.pending), rep)
     check_given(table, rep)
     check_charset(rows, rep)
@@ -553,12 +570,27 @@ def main():
         print('nomcraft round trip: SKIPPED (no nomcraft SMILES tool yet; set NOMCRAFT_SMILES_TOOL)')
     if not os.path.isdir(a.references):
         rep.fail('references', 'reference data not found at ' + a.references)
-        agree = drugcentral = None
+        agree = named = None
     else:
-        refs, drugcentral = load_references(a.references, a.opsin_corpus, {norm(k) for k in keys})
+        wanted = {norm(k) for k in keys}
+        refs, dc_by_inn = load_references(a.references, a.opsin_corpus, wanted)
+        chembl = list(dictionary_references.chembl_records(a.references))
+        rephub = list(dictionary_references.repurposing_hub_records(a.references))
+        # structures that synonym and brand rows may name as "<source>:<name>"
+        named = {'drugcentral': dc_by_inn,
+                 'chembl': dictionary_references.structures_by_name(chembl),
+                 'rephub': dictionary_references.structures_by_name(rephub)}
+        extra = chembl + rephub
+        try:
+            extra += opsin.records()
+        except RuntimeError as e:
+            rep.fail('references', str(e))
+        for name, src, item in extra:
+            if norm(name) in wanted:
+                refs[norm(name)][src].append(item)
         agree = check_references(rows, refs, read_exceptions(a.exceptions, rep), rep)
     rules = load_rules(a.rules)
-    kinds, authored = check_provenance(rows, agree, rules, drugcentral, rep)
+    kinds, authored = check_provenance(rows, agree, rules, named, rep)
     check_generator(a.generator, table_path, rows, rep)
     if a.mutate:
         os.unlink(table_path)

@@ -1,0 +1,405 @@
+// The state of one parse of a chemical name, and the grammar rules that read
+// the name's tokens into atoms and bonds of a molecule.
+//
+// One NameParser lives on the stack of NameToStructure for one name. It owns
+// the lexer over the name, the fragment under construction and a stack of
+// scopes (one per bracket or functional-class word). A scope collects the
+// substituent prefixes read in it as PendingAttachment records until the
+// parent that carries them is known, and queues the locants read for them.
+// Fragments and records only point at atoms: every atom belongs to the
+// molecule from the moment it is made.
+#ifndef XQIUPAC_NAMEPARSER_H
+#define XQIUPAC_NAMEPARSER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/dictionaryrows.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/xqnamelexer.h"
+#include "xqiupac/xqtokencode.h"
+
+namespace XqIUPAC {
+
+// A descriptor letter ('E', 'Z', 'R' or 'S') of a scope with the locant it
+// names, 0 for the default position.
+struct StereoRecord {
+  unsigned code;
+  LocantCode locant;
+  unsigned reserved;  // always 0
+};
+
+// A substituent, hydrogen or neutralisation waiting for its parent.
+// kind: 1, 2, 3 the order of the bond to the parent; 5 add one hydrogen;
+// 6 remove one hydrogen; 7 neutralise the parent's anion.
+struct PendingAttachment {
+  PendingAttachment* next;
+  XqChem::XqAtomBase* atom;  // null for hydrogen records
+  LocantCode locant;         // a locant, or a role 0-9
+  unsigned kind;
+};
+
+struct LocantNode {
+  LocantNode* next;
+  LocantCode locant;
+};
+
+// One bracket or functional-class scope of the name.
+struct NameScope {
+  NameScope* outer = nullptr;
+  std::vector<StereoRecord> stereo;
+  // The token that closes the scope: ")" "]" "}" or a class word; 0 for the
+  // outermost scope.
+  unsigned kind = 0;
+  unsigned multiplier = 1;
+  PendingAttachment* resolved = nullptr;  // newest first
+  PendingAttachment* pending = nullptr;   // newest first
+  // Into the resolved list: the records from here on belong to the
+  // enclosing parent, those before it to the substituent after a blank.
+  PendingAttachment* marker = nullptr;
+  unsigned count = 0;  // queued locants
+  LocantNode* head = nullptr;
+  LocantNode* tail = nullptr;
+  FragmentPtr saved;  // the parser's fragment when the scope opened
+};
+
+// The parse states of a component.
+namespace ParseState {
+enum : unsigned {
+  Start = 0,       // nothing read at this level
+  Locants = 1,     // locants wait for their prefix
+  Multiplier = 2,  // a multiplying prefix waits
+  Material = 3,    // prefix or parent material read
+  Complete = 5,    // a whole compound or ion read
+};
+}
+
+// A replaced position of a replacement name (oxa, azonia ...): the element,
+// the locant, the charge mode 0-4 and a lambda bonding number (0 none).
+struct ReplacementPrefix {
+  unsigned element;
+  LocantCode locant;
+  unsigned ionKind;
+  unsigned bondingNumber;
+};
+
+// Turns the fragment's carbons at the recorded locants into the recorded
+// heteroatoms with their charge and hydrogens; false, leaving the records
+// before it applied, when a locant names no carbon.
+bool ApplyReplacementRecords(Fragment& fragment, const ReplacementPrefix* records,
+                             std::size_t count);
+
+class NameParser {
+ public:
+  NameParser(XqChem::XqMolBase& mol, const char* name);
+  ~NameParser();
+  NameParser(const NameParser&) = delete;
+  NameParser& operator=(const NameParser&) = delete;
+
+  // Reads the whole name into the molecule; false after a syntax error or a
+  // failed rule (reported where it was found).
+  bool ParseName();
+  // Applies the E/Z and R/S descriptors recorded during the parse.
+  void ApplyStereoDescriptors();
+  // True once a rule made a record or group without an atom and a
+  // substitute atom of element 0 stands in for it.
+  bool HadInternalError() const { return m_internalError; }
+
+  // --- Scopes and records -------------------------------------------------
+  void ClearScopes();
+  void PopScope();
+  void Reset();
+  NameScope* PushScope(unsigned kind, bool movePending);
+  void MovePendingToResolved();
+  void ClearResolved();
+  void ClearPending();
+  void AddPendingAttachment(XqChem::XqAtomBase* atom, bool fromQueue, unsigned kind,
+                            unsigned locant);
+  void AddHydroRecord(bool fromQueue);
+  void AddIndicatedHydrogen(LocantCode locant);
+  void AddDehydroRecord(bool fromQueue);
+  LocantNode* QueueLocant(LocantCode locant);
+  void PopLocantHead();
+  void PopLocantTail();
+
+  // --- Locants and multipliers ------------------------------------------
+  LocantCode ParseLocant(bool hydrogenMayFollow);
+  bool ParseLocantList();
+  unsigned ParseMultiplier();
+  bool IsPlainAfterNextToken();
+  bool ParseSuffixMultiplier();
+
+  // --- Fragments ------------------------------------------------------------
+  bool PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start);
+  // Makes the fragment current, keeping what the previous one knew. A null
+  // fragment is reported and gives false (the name fails).
+  bool AdoptFragment(FragmentPtr fragment);
+  bool AdoptBuiltFragment(TokenCode token);
+
+  // --- Attachments ----------------------------------------------------------
+  bool ResolveAttachments(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
+                          XqChem::XqAtomBase* excluded, unsigned reserved);
+  bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
+                               XqChem::XqAtomBase* excluded, unsigned reserved);
+  bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
+  bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
+  bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
+  bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
+                                XqChem::XqAtomBase* atom, LocantCode locant);
+  unsigned CountAttachments();
+  void MultiplySubstituentGroup(TokenCode token, unsigned kind);
+
+  // --- Readers ----------------------------------------------------------------
+  bool ParseIsotopeAndCharge();
+  TokenCode ParseAcidClassWord();
+  bool ParseFunctionalClassHalides(TokenCode classToken);
+
+  // --- Rules of the grammar that other parts of the parser provide ----------
+  // A ring name read at the cursor (fusion, Hantzsch-Widman, von Baeyer,
+  // spiro): its kind, 0 for none (cursor unchanged).
+  unsigned TrySpecialConstruct(LocantCode& hydrogenLocant);
+  bool ApplySpecialConstruct(unsigned kind, LocantCode hydrogenLocant);
+  bool ParseLambdaName();
+  bool ParseAcidStem(TokenCode stem, TokenCode replacement);
+  bool ParseSaltMultiplier(unsigned count, bool doubled);
+  bool ParseParentSuffix();
+  bool ParseElementHydride(unsigned count, unsigned chainLength);
+  // A chain or ring of length atoms with its endings and suffix; outer, when
+  // given, is joined to the last atom (conjunctive names).
+  bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);
+  // The suffix after the kept e of -ane, -ene or -yne.
+  bool ParseMultipliedSuffix(unsigned length, bool cyclic,
+                             const std::vector<XqChem::XqAtomBase*>& saved);
+  // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
+  unsigned UnsaturationStart(unsigned length);
+  // A parenthesised descriptor list at the cursor; consumed tells whether
+  // one was read.
+  bool ParseStereoDescriptors(bool& consumed);
+  bool ParseOrthoMetaPara(unsigned family, unsigned elementFamily, unsigned position);
+
+  // --- Ring parents -----------------------------------------------------------
+  // A ring name at the cursor built as the parent fragment into mol: its
+  // kind (0 none, 1/3 no indicated hydrogen, 2/4 with; 3/4 read without the
+  // final "e"); the default indicated hydrogen, negated, into *indicatedH.
+  unsigned ParseRingComponent(XqChem::XqMolBase& mol, bool fusionAllowed,
+                              LocantCode* indicatedH);
+  // The descriptor and base component after an attached component held in
+  // scratch; the fused, numbered system becomes the parent fragment.
+  unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
+  // The parent fragment (kinds 1-4) or the parent ring of a code, with an
+  // indicated hydrogen at locant.
+  FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
+  unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
+  bool ParseCycloalkaneParent();
+  bool ParseVonBaeyerParent();
+  bool ParseSpiroParent();
+  bool ParseUnsaturationEnding();
+
+  // --- Access for the rules ------------------------------------------------
+  XqChem::XqMolBase& Molecule() { return *m_mol; }
+  NameLexer& Lexer() { return m_lexer; }
+  NameScope* Scope() { return m_scope; }
+  Fragment* CurrentFragment() { return m_fragment.get(); }
+  unsigned State() const { return m_state; }
+
+  struct AtomDescriptor {
+    unsigned code;
+    XqChem::XqAtomBase* atom;
+  };
+  struct BondDescriptor {
+    unsigned code;
+    XqChem::XqBondBase* bond;
+  };
+  std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
+  std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
+
+  // Reports a rule that produced no atom ("Fatal internal error!") and
+  // marks the parse failed.
+  void ReportInternalError();
+
+ private:
+  // How a handler of the parse loop ends.
+  enum class Step {
+    Fail,          // the parse fails
+    Continue,      // back to the top of the loop
+    NewComponent,  // a new component starts in state 0
+    FinishPrefix,  // the current fragment is dropped, state 3
+    Done,          // the name was read
+  };
+
+  Step Dispatch(TokenCode token);
+  // The vocabulary classes of substituent prefixes, parents, class words,
+  // ions and salts; NotHandled when the token belongs to none of them.
+  enum class ClassResult { NotHandled, Handled };
+  ClassResult DispatchWordClass(TokenCode token, Step& step);
+
+  Step UnexpectedToken(TokenCode token);
+  Step SyntaxError();
+  Step Complete();
+  Step ResolveAndComplete();
+  bool FromQueue() const;
+  void DestroyCurrentFragment();
+  bool InOutermostScope() const { return m_scope->outer == nullptr; }
+
+  Step OnHyphen();
+  Step OnEnd();
+  Step OnOpenBracket(TokenCode token);
+  Step OnOpenParen();
+  Step OnCloser(TokenCode token);
+  Step OnComponentSeparator();
+  Step OnBlank();
+  Step OnLocant();
+  Step OnPer();
+  Step OnOrthoMetaPara(TokenCode token);
+  Step OnDi();
+  Step OnMultiplierWord();
+  Step OnMono();
+  Step OnBisTris(TokenCode token);
+  Step OnSaltMultiplier(TokenCode token);
+  Step OnChainStem(TokenCode token);
+  Step OnCyclo();
+  Step OnHydro(TokenCode token);
+  Step OnDehydro();
+  Step OnStereoWord(TokenCode token);
+  Step OnRelativeConfiguration();
+  Step OnClassScopeWord(TokenCode token);
+  Step OnEther();
+  Step OnPeroxide();
+  Step OnChalcogenide(TokenCode token);
+  Step AfterSaltMultiplier(unsigned count);
+  Step OnSimplePrefix(TokenCode token);
+  Step OnOxoPrefix(TokenCode token);
+  Step OnMetal(TokenCode token);
+  Step OnAnionWord(TokenCode token);
+  Step OnMetalAdjective(TokenCode token);
+  Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
+  Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
+  Step OnOniumWord(TokenCode token);
+  Step OnCarbamoylPrefix(TokenCode token);
+  Step OnBranchedAlkyl(TokenCode token);
+  Step OnAcidName(TokenCode token, bool esterCheck);
+  Step OnAnionName(TokenCode token);
+  Step OnHydrogen();
+  Step OnLinkPrefix(TokenCode token, bool sulfonylType);
+  Step OnPhen();
+  Step OnRingStemYl(TokenCode stem);
+  Step OnMethylene();
+  void BondPendingTo(XqChem::XqAtomBase* atom);
+  Step OnBivalentPrefix(TokenCode token);
+  Step OnMultiplePrefix(TokenCode token, unsigned kind);
+  Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
+  Step OnBridgePrefix(TokenCode token);
+  Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  Step OnCentralAtom(TokenCode token);
+  Step OnHydrideParent(TokenCode token, bool cation);
+  Step OnAmine(TokenCode token);
+  Step OnAmino();
+  Step OnBenzeneByPosition(TokenCode token);
+  Step OnSaltWord(TokenCode token);
+  Step OnBenz();
+  Step OnDicarboxylicStem(TokenCode stem);
+  bool FinishOrthoMetaPara();
+  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaStem(TokenCode stem, unsigned position);
+
+  // Chain parents and suffixes.
+  bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
+  bool ParsePrincipalSuffix(unsigned length, bool cyclic,
+                            const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AcidClassWordGroup(TokenCode word, unsigned length,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
+  bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
+                    const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                         const std::vector<XqChem::XqAtomBase*>& saved);
+  bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
+                      unsigned order);
+  bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
+  bool FinishSuffix(TokenCode closer);
+  XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
+  bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
+  bool AcylSuffix(TokenCode suffix);
+  bool AcidSuffix(TokenCode suffix);
+  bool ParseBracketedSuffix();
+  // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
+  // on the current fragment, multiplier times.
+  bool BuildAteGroups(TokenCode suffix);
+  // The fragment of a trivially named acid stem with its ending; acyl, when
+  // given, receives the acyl carbon. Null for a stem or ending not known.
+  FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
+                               XqChem::XqAtomBase** acyl = nullptr);
+  // The fragment of a dicarboxylic acid stem with its ending (or the ring
+  // the ending closes); null for a stem or ending not known.
+  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
+                            XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
+  // The characteristic group of an acid ending on the acyl carbon, whose
+  // locant is n; null for an ending not known.
+  FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
+                             unsigned n);
+
+  unsigned m_state = ParseState::Start;
+  std::vector<AtomDescriptor> m_atomDescriptors;
+  std::vector<BondDescriptor> m_bondDescriptors;
+  XqChem::XqMolBase* m_mol;
+  NameLexer m_lexer;
+  FragmentPtr m_fragment;
+  FragmentPtr m_parent;
+  bool m_ionic = false;
+  NameScope* m_scope = nullptr;
+  bool m_internalError = false;
+};
+
+// A new atom of the molecule with the source's element, hydrogens, charge,
+// aromatic flag, mass number and integer type (no bonds, no stereo).
+XqChem::XqAtomBase* CloneAtom(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& source);
+
+// The Dictionary of trivial names: when the text at the cursor is a key
+// followed by the end, a blank or ';', the compound is appended to the
+// molecule and the cursor moves past the key.
+enum class DictionaryMatch {
+  None,        // no key at the cursor; cursor and molecule unchanged
+  Added,       // the compound was added
+  Unreadable,  // the row's SMILES did not read; nothing was added
+};
+DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol);
+// The same over a table of rows sorted by the bytes of their names.
+DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
+                                    std::span<const DictionaryRow> rows);
+
+// Multiplying prefix tokens (without MONO and DI).
+bool IsMultiplierToken(TokenCode token);
+
+// Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
+// position; appends one record per replaced position and returns where the
+// parent name begins (position itself when there are none).
+const char* ParseReplacementPrefixes(const char* position, std::vector<ReplacementPrefix>& out);
+
+// A Hantzsch-Widman ring of n positions with the given elements and bonding
+// numbers (one per position), mancude when unsaturated, benzo-fused at
+// positions n-1 and n when benzo.
+FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqChem::XqMolBase& mol,
+                                    bool benzo, bool unsaturated, unsigned n,
+                                    const unsigned* elements);
+
+// The ring-component list (A to R) of a ring word, 0 for none.
+char RingComponentList(unsigned token);
+
+// Whether a heteroatom locant may stand for the group of a substituent
+// suffix (N for amido, N or O for hydroximamido ...).
+bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
+
+// The suffixes whose groups BuildAteGroups builds.
+bool IsAteGroupToken(TokenCode token);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_NAMEPARSER_H

@@ -1,0 +1,31 @@
+// Atom tests and the repair of the clean-up that follows a parse.
+#ifndef XQIUPAC_PARSERCLEANUP_H
+#define XQIUPAC_PARSERCLEANUP_H
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// True when the atom cannot carry an aromatic bond (by its degree, element
+// group, charge and valence).
+bool AtomBlocksAromaticBond(const XqChem::XqAtomBase& atom);
+// Carbon, two bonds, no hydrogen, no charge.
+bool IsBareDivalentCarbon(const XqChem::XqAtomBase& atom);
+// Some bond of the atom has its aromatic flag set.
+bool HasAromaticBond(const XqChem::XqAtomBase& atom);
+// Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
+bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
+// Carbon of valence at most 3, no charge, no aromatic bond.
+bool IsUnderValentCarbon(const XqChem::XqAtomBase& atom);
+// An atom flagged aromatic outside any ring: a double bond to a carbon that
+// has other bonds moves to a terminal chalcogen; the flag is cleared.
+void MoveDoubleBondToChalcogen(XqChem::XqAtomBase& atom);
+// The clean-up after a parse (parsed: the parser's result): aromatic bonds
+// and the hydrogens next to them, ring flags, the Kekule form, aromaticity.
+// Returns the name's result: false after a failed parse, and after a
+// successful one whose Kekule form does not exist (with a warning).
+bool SettleParsedMolecule(XqChem::XqMolBase& mol, bool parsed);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_PARSERCLEANUP_H

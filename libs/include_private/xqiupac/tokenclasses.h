@@ -1,0 +1,57 @@
+// Classes of vocabulary words that the grammar rules test tokens against.
+// The member lists live in libs/iupac/parser/tokenclasses.tsv; the switches
+// are generated from it.
+#ifndef XQIUPAC_TOKENCLASSES_H
+#define XQIUPAC_TOKENCLASSES_H
+
+#include "xqiupac/xqtokencode.h"
+
+namespace XqIUPAC {
+
+// Chain length of the stems METH, ETH, PROP and BUT; 0 for any other token.
+unsigned ChainStemLength(TokenCode token);
+// The halide and pseudohalide class words (chloride, azide, isocyanate ...).
+bool IsHalideClassWord(TokenCode token);
+// Anion words; with withSaltWords also the salt words (hydrate, hydrochloride ...).
+bool IsAnionWord(TokenCode token, bool withSaltWords);
+// Stems of trivially named mono- and dicarboxylic acids.
+bool IsMonoacidStem(TokenCode token);
+bool IsDiacidStem(TokenCode token);
+// Endings that may follow an acid stem (amide, ic, oyl ...).
+bool IsAcidStemSuffix(TokenCode token);
+// 1 for the chalcogen hydride stems (oxidan, sulfan ...), 2 for the other
+// element hydride stems (silan, phosphan ...), else 0.
+unsigned ParentHydrideKind(TokenCode token);
+// The carbo- suffix that a class word stands for after a ring name, else 0.
+TokenCode CarboSuffixForClassWord(TokenCode classWord);
+// The suffix that an acid suffix becomes with a class word, else 0.
+TokenCode AcidSuffixForClassWord(TokenCode suffix, TokenCode classWord);
+// Whether the acid word (ACID, S-ACID, O-ACID ...) may follow the suffix.
+bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
+// The element acid words allowed after the chalcogen suffixes (the table of
+// IsAcidWordAllowed without the word ACID, which every suffix takes).
+bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
+
+// The vocabulary class of a substituent-prefix word in the parse loop
+// (1 simple prefixes, 2 fragment prefixes with -idene, 3 prefixes attached
+// through their group atom, ... 19 branched alkyl stems), else 0.
+unsigned PrefixClass(TokenCode token);
+// The class of a parent, class-word, ion or salt word (1 one-word parents,
+// 2 class words, 3 carbonyl parents, ... 15 metals, 18 anion words, 19 salt
+// words), else 0.
+unsigned ParentClass(TokenCode token);
+// Suffixes after the final e of an -ane, -ene or -yne ending that the
+// principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
+bool IsPassedToParentSuffix(TokenCode token);
+// Acyl-type suffixes on a parent (carbonyl, sulfonyl ...): an acyl halide
+// with a halide word after them, else a substituent.
+bool IsAcylSuffix(TokenCode token);
+// Suffixes of one singly bonded group (carboxamide, carbonitrile,
+// sulfonamide ...).
+bool IsSimpleSuffix(TokenCode token);
+// Acid suffixes read with their class word (sulfonic acid, phosphonic acid ...).
+bool IsAcidSuffix(TokenCode token);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_TOKENCLASSES_H

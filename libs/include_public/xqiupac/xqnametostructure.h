@@ -1,0 +1,20 @@
+// The naming engine's entry: a chemical name in English becomes a molecule.
+#ifndef XQIUPAC_XQNAMETOSTRUCTURE_H
+#define XQIUPAC_XQNAMETOSTRUCTURE_H
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// Parses the name into mol (which the caller has cleared) and settles the
+// result: aromatic bonds, hydrogen counts, ring flags, the Kekule form,
+// aromaticity and the name's E/Z and R/S descriptors. False when the name
+// was not understood (the parser has reported why) or no Kekule form exists
+// ("Failed to Kekulize structure!"); mol may then hold a partial structure,
+// which the caller writes, drops or clears. The empty name gives true and
+// adds nothing.
+bool NameToStructure(XqChem::XqMolBase& mol, const char* name);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_XQNAMETOSTRUCTURE_H

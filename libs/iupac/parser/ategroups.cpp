@@ -1,0 +1,203 @@
+// Acid-anion and ester suffix groups (cyclohexanecarboxylate,
+// methanesulfonate): each group hangs on the parent by its central atom;
+// its acid atom takes a substituent named earlier (an ester) or becomes an
+// anion.
+#include <cstring>
+
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+// A group written as its central atom, its doubly bonded parts in
+// parentheses and the chain to the acid atom, which comes last:
+// "C(=O)O" carboxylate, "S(=O)(=N)O" sulfonimidate. "=N" is =NH, "=NN"
+// =N-NH2, "=NO" =N-OH; a chain N is NH.
+struct AteGroup {
+  TokenCode token;
+  const char* group;
+};
+
+constexpr AteGroup kAteGroups[] = {
+    {Word::CARBIMIDOPEROXOATE, "C(=N)OO"},   {Word::CARBOXIMIDOPEROXOATE, "C(=N)OO"},
+    {Word::CARBIMIDOSELENOATE, "C(=N)Se"},   {Word::CARBOXIMIDOSELENOATE, "C(=N)Se"},
+    {Word::CARBIMIDOTELLUROATE, "C(=N)Te"},  {Word::CARBOXIMIDOTELLUROATE, "C(=N)Te"},
+    {Word::CARBIMIDOTHIOATE, "C(=N)S"},      {Word::CARBOXIMIDOTHIOATE, "C(=N)S"},
+    {Word::CARBODISELENOATE, "C(=Se)Se"},    {Word::CARBODITELLUROATE, "C(=Te)Te"},
+    {Word::CARBODITHIOATE, "C(=S)S"},        {Word::CARBOHYDRAZONATE, "C(=NN)O"},
+    {Word::CARBOHYDRAZONOPEROXOATE, "C(=NN)OO"}, {Word::CARBOHYDRAZONOSELENOATE, "C(=NN)Se"},
+    {Word::CARBOHYDRAZONOTELLUROATE, "C(=NN)Te"}, {Word::CARBOHYDRAZONOTHIOATE, "C(=NN)S"},
+    {Word::CARBOHYDROXAMATE, "C(=O)NO"},     {Word::CARBOHYDROXIMATE, "C(=NO)O"},
+    {Word::CARBOPEROXOATE, "C(=O)OO"},       {Word::PEROXYCARBOXYLATE, "C(=O)OO"},
+    {Word::CARBOXIMIDATE, "C(=N)O"},         {Word::CARBOXYLATE, "C(=O)O"},
+    {Word::SELENENATE, "SeO"},               {Word::SELENINATE, "Se(=O)O"},
+    {Word::SELENONATE, "Se(=O)(=O)O"},       {Word::SULFENATE, "SO"},
+    {Word::SULFENOPEROXOATE, "SOO"},         {Word::SULFINATE, "S(=O)O"},
+    {Word::SULFINIMIDATE, "S(=N)O"},         {Word::SULFINOPEROXOATE, "S(=O)OO"},
+    {Word::SULFONATE, "S(=O)(=O)O"},         {Word::SULFONIMIDATE, "S(=O)(=N)O"},
+    {Word::SULFONODIIMIDATE, "S(=N)(=N)O"},  {Word::SULFONOPEROXOATE, "S(=O)(=O)OO"},
+    {Word::TELLURENATE, "TeO"},              {Word::TELLURINATE, "Te(=O)O"},
+    {Word::TELLURONATE, "Te(=O)(=O)O"},
+};
+
+// Reads one element symbol of the notation.
+unsigned ReadElement(const char*& p) {
+  if (p[0] == 'S' && p[1] == 'e') { p += 2; return 34; }
+  if (p[0] == 'T' && p[1] == 'e') { p += 2; return 52; }
+  switch (*p++) {
+    case 'C': return 6;
+    case 'N': return 7;
+    case 'O': return 8;
+    case 'S': return 16;
+    default: return 0;
+  }
+}
+
+LocantCode FamilyKey(unsigned z) {
+  switch (z) {
+    case 16: return 0x06000000;
+    case 34: return 0x08000000;
+    case 52: return 0x0a000000;
+    default: return 0x04000000;
+  }
+}
+
+struct BuiltGroup {
+  XqAtomBase* central = nullptr;
+  XqAtomBase* acid = nullptr;
+  XqAtomBase* nitrogens[2] = {nullptr, nullptr};
+  unsigned nitrogenCount = 0;
+  XqAtomBase* oximeOxygen = nullptr;
+};
+
+XqAtomBase* NewAtomWithHydrogens(XqMolBase& mol, unsigned z, unsigned h) {
+  XqAtomBase* atom = mol.NewAtom(z);
+  atom->SetImplicitHCount(h);
+  return atom;
+}
+
+BuiltGroup BuildGroup(XqMolBase& mol, const char* p) {
+  BuiltGroup built;
+  built.central = mol.NewAtom(ReadElement(p));
+  while (*p == '(') {
+    p += 2;  // "(="
+    const unsigned z = ReadElement(p);
+    if (z == 7) {
+      XqAtomBase* n = mol.NewAtom(7);
+      mol.NewBond(built.central, n, 2);
+      if (*p == 'N') {  // =N-NH2
+        ++p;
+        XqAtomBase* terminal = NewAtomWithHydrogens(mol, 7, 2);
+        mol.NewBond(n, terminal, 1);
+        built.nitrogens[built.nitrogenCount++] = terminal;
+      } else if (*p == 'O') {  // =N-OH
+        ++p;
+        built.oximeOxygen = NewAtomWithHydrogens(mol, 8, 1);
+        mol.NewBond(n, built.oximeOxygen, 1);
+      } else {
+        n->SetImplicitHCount(1);
+        built.nitrogens[built.nitrogenCount++] = n;
+      }
+    } else {
+      mol.NewBond(built.central, mol.NewAtom(z), 2);
+    }
+    ++p;  // ")"
+  }
+  XqAtomBase* previous = built.central;
+  while (*p) {
+    const unsigned z = ReadElement(p);
+    XqAtomBase* atom = mol.NewAtom(z);
+    mol.NewBond(previous, atom, 1);
+    if (z == 7) {
+      atom->SetImplicitHCount(1);
+      built.nitrogens[built.nitrogenCount++] = atom;
+    }
+    previous = atom;
+  }
+  built.acid = previous;
+  built.acid->SetImplicitHCount(1);
+  return built;
+}
+
+}  // namespace
+
+bool IsAteGroupToken(TokenCode token) {
+  for (const AteGroup& row : kAteGroups)
+    if (row.token == token) return true;
+  return false;
+}
+
+bool NameParser::BuildAteGroups(TokenCode token) {
+  const char* notation = nullptr;
+  for (const AteGroup& row : kAteGroups)
+    if (row.token == token) notation = row.group;
+  if (!notation || !m_fragment) return m_lexer.ReportSyntaxError();
+  Fragment& f = *m_fragment;
+  NameScope& scope = *m_scope;
+  const unsigned m = scope.multiplier;
+  const bool located = scope.count >= m;
+  LocantCode previous = 0;
+  unsigned raise = 0;
+  for (unsigned i = 0; i < m; ++i) {
+    BuiltGroup group = BuildGroup(*m_mol, notation);
+    const LocantCode key = FamilyKey(group.acid->GetAtomicNum());
+    XqAtomBase* parent = nullptr;
+    LocantCode used = 0;
+    if (!located) {
+      parent = FindAtomByLocant(Role::FirstWithHydrogens, &f, 1, nullptr, 1);
+    } else {
+      const LocantCode l = scope.head->locant;
+      raise = i > 0 && l == previous ? raise + 1 : 0;
+      previous = l;
+      const LocantCode v = (l & 0x00ffffffu) + raise;
+      f.SetLocant(v | key, group.acid);
+      for (unsigned k = 0; k < group.nitrogenCount; ++k) {
+        const LocantCode role = v | (k == 0 ? kFirstAttachment : kSecondAttachment);
+        group.nitrogens[k]->SetIntType(static_cast<int>(role));
+        f.SetLocant(role, group.nitrogens[k]);
+      }
+      if (group.oximeOxygen) f.SetLocant(v | 0x04000000, group.oximeOxygen);
+      parent = FindAtomByLocant(l, &f, 1, nullptr, 1);
+      PopLocantHead();
+      used = l;
+    }
+    if (!parent) return m_lexer.ReportSyntaxError();
+    AddBond(*m_mol, group.central, parent, 1);
+    if (!AttachWaitingSubstituent(*m_mol, &f, group.acid, used)) {
+      group.acid->SetImplicitHCount(0);
+      group.acid->SetFormalCharge(-1);
+      if (i < 3) f.SetLocant(key | i, group.acid);
+    }
+    if (group.nitrogenCount == 2 && i == 0) {
+      f.m_nAtom = group.nitrogens[0];
+      f.m_nPrimeAtom = group.nitrogens[1];
+      group.nitrogens[0]->SetIntType(static_cast<int>(kFirstAttachment));
+      group.nitrogens[1]->SetIntType(static_cast<int>(kSecondAttachment));
+    } else if (group.nitrogenCount == 1) {
+      XqAtomBase* n = group.nitrogens[0];
+      switch (i) {
+        case 0:
+          f.m_nAtom = n;
+          n->SetIntType(static_cast<int>(kFirstAttachment));
+          break;
+        case 1:
+          f.m_nPrimeAtom = n;
+          n->SetIntType(static_cast<int>(kSecondAttachment));
+          break;
+        case 2: f.SetLocant(kThirdAttachment, n); break;
+        case 3: f.SetLocant(kFourthAttachment, n); break;
+        default: break;
+      }
+    }
+  }
+  return ResolvePendingAttachments(*m_mol, &f);
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,345 @@
+// Attachment resolution: the waiting records of a scope are looked up in the
+// parent fragment and bonded; hydro, dehydro and hydrogen records change
+// hydrogen counts. Also the copies of a substituent for multiplied and
+// per-position prefixes.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+void FreeRecords(PendingAttachment* record) {
+  while (record) {
+    PendingAttachment* next = record->next;
+    delete record;
+    record = next;
+  }
+}
+
+// Adds the hydrogen of a kind-5 record where the atom's valence allows it.
+void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
+  const unsigned h = atom.GetImplicitHCount();
+  if (!unchecked) {
+    const unsigned valence = atom.GetValence();
+    switch (atom.GetAtomicNum()) {
+      case 6:
+        if (valence >= 4) return;
+        break;
+      case 7:
+        if (atom.GetFormalCharge() == 0) {
+          if (valence >= 3) return;
+        } else if (atom.GetFormalCharge() == 1) {
+          if (valence >= 4) return;
+        } else {
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  atom.SetImplicitHCount(h + 1);
+}
+
+// A scratch map from indices to copies: on the stack for the usual sizes.
+template <class T>
+class IndexMap {
+ public:
+  explicit IndexMap(unsigned size) {
+    if (size <= kLocal) {
+      m_data = m_local;
+      std::fill(m_local, m_local + size, nullptr);
+    } else {
+      m_heap = std::make_unique<T*[]>(size);
+      m_data = m_heap.get();
+    }
+  }
+  T*& operator[](unsigned i) { return m_data[i]; }
+
+ private:
+  static constexpr unsigned kLocal = 1000;
+  T* m_local[kLocal];
+  std::unique_ptr<T*[]> m_heap;
+  T** m_data;
+};
+
+void CopyGroup(XqMolBase& mol, XqAtomBase& source, IndexMap<XqAtomBase>& atoms,
+               IndexMap<XqBondBase>& bonds) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(source)) {
+    if (bonds[bond.GetIndex()]) continue;
+    // Marked before the neighbour is walked, so the walk never returns to it.
+    bonds[bond.GetIndex()] = &bond;
+    XqAtomBase* nbr = bond.GetNbr(&source);
+    if (!atoms[nbr->GetIndex()]) {
+      atoms[nbr->GetIndex()] = CloneAtom(mol, *nbr);
+      CopyGroup(mol, *nbr, atoms, bonds);
+    }
+    XqBondBase* copy =
+        mol.NewBond(atoms[source.GetIndex()], atoms[nbr->GetIndex()], bond.GetOrder());
+    copy->SetAromatic(bond.IsAromatic());
+    bonds[bond.GetIndex()] = copy;
+  }
+}
+
+}  // namespace
+
+unsigned BondKindToOrder(unsigned kind) {
+  switch (kind) {
+    case 0:
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    default: return 0;
+  }
+}
+
+bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
+                                    XqAtomBase* excluded, unsigned reserved) {
+  if (!fragment) return m_lexer.ReportSyntaxError();
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind != 5 && r->kind != 6) continue;
+    XqAtomBase* atom = FindAtomByLocant(r->locant, fragment, 0, excluded, reserved);
+    if (!atom) return m_lexer.ReportSyntaxError();
+    if (r->kind == 6) {
+      const unsigned h = atom->GetImplicitHCount();
+      if (h > 0) atom->SetImplicitHCount(h - 1);
+      if (atom->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
+        atom->SetStereo({}, XqChem::XqMolTag::AtomStereo, 0);
+      }
+    } else {
+      AddOneHydrogen(*atom, r->locant == Role::ShortOfOneBond);
+    }
+  }
+  // Explicit locants first, then the implicit positions.
+  for (int pass = 0; pass < 3; ++pass) {
+    for (PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->kind > 3) continue;
+      const LocantCode l = r->locant;
+      const bool inPass = pass == 0   ? l > Role::EveryPosition
+                          : pass == 1 ? (l == Role::FirstWithHydrogens ||
+                                         l == Role::LastWithHydrogens)
+                                      : l == Role::MostHydrogens;
+      if (!inPass) continue;
+      XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
+      // A record whose locant names its own atom has no place on this
+      // parent: bonding would silently leave the group unattached.
+      if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();
+      AddBond(mol, atom, r->atom, r->kind);
+    }
+  }
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind != 7) continue;
+    XqAtomBase* atom = FindAtomByLocant(Role::Anion, fragment, 0, excluded, reserved);
+    if (!atom) return m_lexer.ReportSyntaxError();
+    atom->SetImplicitHCount(1);
+    atom->SetFormalCharge(0);
+  }
+  // A group on every free position (perchloro): copies first, the record's
+  // own atom on the last position.
+  PendingAttachment* every = nullptr;
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->locant != Role::EveryPosition) continue;
+    if (every) return m_lexer.ReportSyntaxError();
+    every = r;
+  }
+  if (every) {
+    const unsigned order = every->kind;
+    XqAtomBase* last = nullptr;
+    const std::uint32_t scan = std::min(fragment->m_searchCount, fragment->SlotCount());
+    for (std::uint32_t j = 0; j < scan; ++j) {
+      XqAtomBase* entry = fragment->m_atoms[j];
+      if (!entry) continue;
+      if (j == 0 && fragment->m_preferredAtom && entry != fragment->m_preferredAtom) continue;
+      if (j > 0 && entry == fragment->m_atoms[j - 1]) continue;
+      unsigned h = entry->GetImplicitHCount();
+      if (entry == excluded) h = h > reserved ? h - reserved : 0;
+      while (order > 0 && h >= order) {
+        if (last) AddBond(mol, last, CopyFragmentIntoMolecule(*this, every->atom), order);
+        last = entry;
+        h -= order;
+      }
+    }
+    if (last) AddBond(mol, last, every->atom, order);
+  }
+  return true;
+}
+
+bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
+                                         XqAtomBase* excluded, unsigned reserved) {
+  MovePendingToResolved();
+  if (!ResolveAttachments(mol, fragment, m_scope->resolved, excluded, reserved)) return false;
+  ClearResolved();
+  for (const StereoRecord& record : m_scope->stereo) {
+    if (record.code == 'E' || record.code == 'Z') {
+      const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
+      XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!atom) continue;
+      if (XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
+        m_bondDescriptors.push_back({record.code, bond});
+      } else {
+        m_atomDescriptors.push_back({record.code, atom});
+      }
+    } else if (record.code == 'R' || record.code == 'S') {
+      const LocantCode l = record.locant ? record.locant : Role::Configuration;
+      if (XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1)) {
+        m_atomDescriptors.push_back({record.code, atom});
+      }
+    }
+  }
+  return true;
+}
+
+bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) {
+  MovePendingToResolved();
+  NameScope& scope = *m_scope;
+  PendingAttachment* r = scope.resolved;
+  if (!r || r == scope.marker) return true;
+  // The records between the substituent's own record and the marker are
+  // the substituent's prefixes.
+  PendingAttachment* own = r->next;
+  PendingAttachment* last = nullptr;
+  for (PendingAttachment* p = own; p && p != scope.marker; p = p->next) last = p;
+  PendingAttachment* prefixes = last ? own : nullptr;
+  if (last) last->next = nullptr;
+  const bool ok = ResolveAttachments(mol, fragment, prefixes, r->atom, r->kind);
+  FreeRecords(prefixes);
+  r->next = scope.marker;
+  return ok;
+}
+
+bool NameParser::ResolvePendingAttachments(XqMolBase& mol, Fragment* fragment) {
+  if (!ResolveAttachments(mol, fragment, m_scope->pending, nullptr, 1)) return false;
+  ClearPending();
+  return true;
+}
+
+bool NameParser::AttachAllToFirstAtom(XqMolBase& mol, Fragment* fragment) {
+  if (!fragment) return false;
+  MovePendingToResolved();
+  XqAtomBase* first = FirstAtom(*fragment);
+  unsigned hydrogens = 0;
+  for (PendingAttachment* r = m_scope->resolved; r; r = r->next) {
+    if (r->atom) AddBond(mol, first, r->atom, r->kind);
+    if (!r->atom && r->kind == 5) ++hydrogens;
+  }
+  if (hydrogens > 0 && first) first->SetImplicitHCount(hydrogens);
+  ClearResolved();
+  return true;
+}
+
+bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, XqAtomBase* atom,
+                                          LocantCode locant) {
+  NameScope& scope = *m_scope;
+  if (!fragment || !scope.marker) return false;
+  PendingAttachment* chosen = nullptr;
+  PendingAttachment* beforeChosen = nullptr;
+  PendingAttachment* before = nullptr;
+  // The list before the marker, to unlink a record at the marker itself.
+  for (PendingAttachment* p = scope.resolved; p && p != scope.marker; p = p->next) before = p;
+  for (PendingAttachment* p = scope.marker; p; p = p->next) {
+    if (p->locant <= Role::MostHydrogens || p->locant == locant) {
+      chosen = p;
+      beforeChosen = before;
+    }
+    before = p;
+  }
+  if (!chosen) return false;
+  if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
+  if (beforeChosen) {
+    beforeChosen->next = chosen->next;
+  } else {
+    scope.resolved = chosen->next;
+  }
+  if (scope.marker == chosen) scope.marker = chosen->next;
+  delete chosen;
+  return true;
+}
+
+unsigned NameParser::CountAttachments() {
+  MovePendingToResolved();
+  unsigned count = 0;
+  for (PendingAttachment* r = m_scope->resolved; r; r = r->next) ++count;
+  return count;
+}
+
+XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
+  if (!atom) return nullptr;
+  XqMolBase& mol = parser.Molecule();
+  const unsigned atomLimit = mol.GetAtomIndexLimit();
+  const unsigned bondLimit = mol.GetBondIndexLimit();
+  IndexMap<XqAtomBase> atoms(atomLimit);
+  IndexMap<XqBondBase> bonds(bondLimit);
+  XqAtomBase* copy = CloneAtom(mol, *atom);
+  atoms[atom->GetIndex()] = copy;
+  CopyGroup(mol, *atom, atoms, bonds);
+  // Stereo descriptors follow the copied atoms and bonds. Entries are
+  // appended while walking, so the walk stops at the original size.
+  std::vector<NameParser::AtomDescriptor>& atomDescriptors = parser.AtomDescriptors();
+  const std::size_t atomCount = atomDescriptors.size();
+  for (std::size_t i = 0; i < atomCount; ++i) {
+    const unsigned index = atomDescriptors[i].atom->GetIndex();
+    if (index < atomLimit && atoms[index]) {
+      atomDescriptors.push_back({atomDescriptors[i].code, atoms[index]});
+    }
+  }
+  std::vector<NameParser::BondDescriptor>& bondDescriptors = parser.BondDescriptors();
+  const std::size_t bondCount = bondDescriptors.size();
+  for (std::size_t i = 0; i < bondCount; ++i) {
+    const unsigned index = bondDescriptors[i].bond->GetIndex();
+    if (index < bondLimit && bonds[index] && bonds[index] != bondDescriptors[i].bond) {
+      bondDescriptors.push_back({bondDescriptors[i].code, bonds[index]});
+    }
+  }
+  return copy;
+}
+
+void NameParser::MultiplySubstituentGroup(TokenCode token, unsigned kind) {
+  NameScope& scope = *m_scope;
+  const unsigned m = scope.multiplier;
+  const bool located = scope.count >= m;
+  std::vector<LocantCode> locants;
+  if (located) {
+    for (unsigned j = 0; j < m; ++j) {
+      locants.push_back(scope.head->locant);
+      PopLocantHead();
+    }
+    std::sort(locants.begin(), locants.end());
+  }
+  unsigned run = 0;
+  for (unsigned j = 0; j < m; ++j) {
+    LocantCode merged = 0;
+    LocantCode recorded = Role::FirstWithHydrogens;
+    if (located) {
+      recorded = locants[j];
+      run = j > 0 && locants[j] == locants[j - 1] ? run + 1 : 0;
+      merged = locants[j] + run;  // one more prime for each repeat
+    }
+    FragmentPtr built = BuildFragment(*m_mol, token);
+    XqAtomBase* first = built ? FirstAtom(*built) : nullptr;
+    if (built && m_fragment) MergeLocantMaps(merged, *built, *m_fragment, j);
+    if (!first) {
+      ReportInternalError();
+      first = m_mol->NewAtom(0);
+    }
+    scope.pending = new PendingAttachment{scope.pending, first, recorded, kind};
+    if (m == 1 && built && built->m_groupAtom1 && m_fragment) {
+      m_fragment->m_groupAtom1 = built->m_groupAtom1;
+      if (built->m_groupAtom2) m_fragment->m_groupAtom2 = built->m_groupAtom2;
+    }
+  }
+  scope.multiplier = 1;
+}
+
+}  // namespace XqIUPAC

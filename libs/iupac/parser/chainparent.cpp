@@ -1,0 +1,835 @@
+// Chain and carbocycle parents: a stem's chain or ring, its unsaturation
+// endings, the principal suffix or the substituent ending (yl, oxy), and the
+// suffixes after the final e of -ane, -ene or -yne (ethanethiol, propane-1,2-
+// diol, pentane-2,4-dione).
+#include <vector>
+
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The attachment order of a substituent ending: IDEN 2, IDYN 3, else 1.
+unsigned ReadAttachmentOrder(NameLexer& lexer) {
+  const TokenCode token = lexer.PeekToken();
+  if (token == Word::IDEN || token == Word::IDYN) {
+    lexer.NextToken();
+    return token == Word::IDEN ? 2 : 3;
+  }
+  return 1;
+}
+
+XqAtomBase* NewAtomWithHydrogens(XqChem::XqMolBase& mol, unsigned z, unsigned h) {
+  XqAtomBase* atom = mol.NewAtom(z);
+  atom->SetImplicitHCount(h);
+  return atom;
+}
+
+}  // namespace
+
+bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant) {
+  switch (suffix) {
+    case Word::AMIDO:
+    case Word::HYDRAZONOYL:
+    case Word::IMIDOYL:
+    case Word::OHYDRAZONOYL:
+    case Word::SELENOAMIDO:
+    case Word::TELLUROAMIDO:
+    case Word::THIOAMIDO:
+      return locant == kFirstAttachment;
+    case Word::HYDRAZIDO:
+    case Word::HYDRAZONAMIDO:
+    case Word::IMIDAMIDO:
+      return locant == kFirstAttachment || locant == kSecondAttachment;
+    case Word::HYDROXIMAMIDO:
+      return locant == kFirstAttachment || locant == 0x04000000;
+    case Word::HYDROXIMOYL:
+      return locant == 0x04000000;
+    default:
+      return false;
+  }
+}
+
+// Locants between hyphens and a multiplying prefix before an ending
+// (buta-1,3-diene, propane-1,2,3-triol): false after a reported error.
+bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
+  readMultiplier = false;
+  if (m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+  }
+  const TokenCode token = m_lexer.PeekToken();
+  if (token == Word::DI || token == Word::TRI) {
+    m_lexer.NextToken();
+    m_scope->multiplier = token == Word::DI ? 2 : 3;
+    readMultiplier = true;
+  } else if (IsMultiplierToken(token)) {
+    const unsigned n = ParseMultiplier();
+    if (n < 3) return m_lexer.ReportSyntaxError();
+    m_scope->multiplier = n;
+    if (m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
+    readMultiplier = true;
+  }
+  return true;
+}
+
+unsigned NameParser::UnsaturationStart(unsigned n) {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();  // the EN or YN
+  TokenCode next = m_lexer.NextToken();
+  unsigned start = 0;
+  auto atC1 = [](TokenCode t) {
+    return t == Word::AL || t == Word::IMINE || t == Word::OATE || t == Word::OIC ||
+           t == Word::ONITRILE || t == Word::ONITRILE_OXIDE || t == Word::SELENAL ||
+           t == Word::TELLURAL || t == Word::THIAL;
+  };
+  auto ketone = [](TokenCode t) {
+    return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
+  };
+  if (next == Word::E) {
+    const TokenCode after = m_lexer.NextToken();
+    if (after == Word::DI) {
+      const TokenCode suffix = m_lexer.NextToken();
+      if (suffix == Word::AL || suffix == Word::OATE || suffix == Word::OIC) start = n > 2 ? 1 : 0;
+    } else if (after == Word::DIOATE || after == Word::DIOIC || after == Word::SELENOATE ||
+               after == Word::SELENOIC || after == Word::TELLUROATE ||
+               after == Word::TELLUROIC || after == Word::THIOATE || after == Word::THIOIC) {
+      start = n > 2 ? 1 : 0;
+    } else if (ketone(after)) {
+      start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+    }
+  } else if (atC1(next)) {
+    start = n > 2 ? 1 : 0;
+  } else if (ketone(next)) {
+    start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+  }
+  m_lexer.SetPosition(saved);
+  return start;
+}
+
+bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
+  if (m_scope->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+  XqChem::XqMolBase& mol = *m_mol;
+  FragmentPtr built = cyclic ? BuildCarbocycle(mol, n) : BuildCarbonChain(mol, n, false);
+  if (!built || n == 0) return m_lexer.ReportSyntaxError();
+  std::vector<XqAtomBase*> saved;
+  if (outer) {
+    AddBond(mol, outer, built->Slot(n), 1);
+    saved = built->m_atoms;
+    MovePendingToResolved();
+  }
+  if (!AdoptFragment(std::move(built))) return false;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+
+  // The ending part before the unsaturation or the suffix.
+  TokenCode token = m_lexer.PeekToken();
+  bool toSuffix = false;
+  XqAtomBase* attachment = nullptr;
+  unsigned order = 1;
+  switch (token) {
+    case Token::Hyphen:
+      m_lexer.NextToken();
+      if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+      break;
+    case Word::A: {
+      m_lexer.NextToken();
+      bool multiplied = false;
+      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      if (!multiplied) return m_lexer.ReportSyntaxError();
+      break;
+    }
+    case Word::AN: {
+      m_lexer.NextToken();
+      bool multiplied = false;
+      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      toSuffix = true;
+      break;
+    }
+    case Word::ONE:
+      toSuffix = cyclic;
+      break;
+    case Word::ANONE:
+      toSuffix = true;
+      break;
+    case Word::OXY: {
+      m_lexer.NextToken();
+      attachment = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, attachment, 1);
+      return EndSubstituent(token, n, attachment, 1);
+    }
+    case Word::YL:
+      m_lexer.NextToken();
+      order = ReadAttachmentOrder(m_lexer);
+      return EndSubstituent(token, n, c1, order);
+    default:
+      break;
+  }
+
+  if (!toSuffix) {
+    // Unsaturation: ene and yne, each placed multiplier times.
+    bool marked = false;
+    bool located = false;
+    while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
+      const TokenCode ending = m_lexer.PeekToken();
+      const unsigned start = UnsaturationStart(n);
+      const unsigned times = m_scope->multiplier;
+      for (unsigned i = 0; i < times; ++i) {
+        if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
+      }
+      m_scope->multiplier = 1;
+      m_lexer.NextToken();
+      if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
+        // but-2-ene-1,4-dioic acid: the e alone, then the suffix's locants.
+        const char* e = m_lexer.GetPosition();
+        m_lexer.NextToken();
+        const bool numbered = m_lexer.PeekToken() == Token::Hyphen;
+        m_lexer.SetPosition(e);
+        if (numbered) {
+          m_lexer.SetPosition(e + 1);
+          marked = true;
+        }
+      }
+      bool multiplied = false;
+      const unsigned before = m_scope->count;
+      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      located = m_scope->count > before;
+    }
+    if (m_lexer.PeekToken() == Word::YL) {
+      m_lexer.NextToken();
+      order = ReadAttachmentOrder(m_lexer);
+      XqAtomBase* at = c1;
+      if (located && n >= 3 && m_scope->tail) {
+        at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
+        PopLocantTail();
+        if (!at) return m_lexer.ReportSyntaxError();
+      }
+      return EndSubstituent(Word::YL, n, at, order);
+    }
+    if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
+  }
+  return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
+                                      const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  const TokenCode token = m_lexer.PeekToken();
+  switch (token) {
+    case Word::E: {
+      // The kept e of -ane before a consonant or a multiplier: one character.
+      m_lexer.SetPosition(m_lexer.GetPosition() + 1);
+      return ParseMultipliedSuffix(n, cyclic, saved);
+    }
+    case Word::AL: {
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      // butanal oxime: the class word's group in place of the oxygen.
+      TokenCode classWord = 0;
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::THIOXIME ||
+            word == Word::SELENOXIME || word == Word::TELLUROXIME) {
+          m_lexer.NextToken();
+          classWord = word;
+        }
+      }
+      if (classWord == 0) m_lexer.SetPosition(beforeBlank);
+      if (classWord != 0) {
+        FragmentPtr group = BuildFragment(mol, classWord);
+        XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
+        if (!first) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(NumericLocant(1), *group, f, 0);
+        AddBond(mol, c1, first, 2);
+      } else {
+        AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      }
+      if (n >= 2) f.SetSlot(1, nullptr);
+      return EndParent(saved);
+    }
+    case Word::ANONITRILE:
+    case Word::ENITRILE:
+    case Word::ONITRILE:
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
+      return EndParent(saved);
+    case Word::IMINE:
+    case Word::IMINE_OXIDE:
+    case Word::IMINYL:
+    case Word::IMINIDE:
+    case Word::IMINIUM: {
+      m_lexer.NextToken();
+      if (token == Word::IMINIDE || token == Word::IMINIUM) m_ionic = true;
+      XqAtomBase* at = c1;
+      if (m_scope->head) {
+        at = FindAtomByLocant(m_scope->head->locant, &f, 2, nullptr, 1);
+        PopLocantHead();
+      }
+      XqAtomBase* group = BuildSubstituent(mol, token);
+      if (!at || !group) return m_lexer.ReportSyntaxError();
+      AddBond(mol, at, group, 2);
+      f.m_nAtom = group;
+      return EndParent(saved);
+    }
+    case Word::OATE: {
+      // =O and -O: the ester of a substituent named first, else the anion.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(0x04000100, oxygen);
+      if (!ResolvePendingAttachments(mol, &f)) return false;
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        if (n >= 2) f.SetSlot(1, oxygen);
+        if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, oxygen);
+      }
+      return EndParent(saved);
+    }
+    case Word::ONE:
+    case Word::ANONE: {
+      m_lexer.NextToken();
+      if (m_scope->count == 0 && m_scope->multiplier == 1 && !cyclic) {
+        if (n <= 2) {
+          QueueLocant(NumericLocant(1));
+        } else if (f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
+          QueueLocant(NumericLocant(2));
+        }
+      }
+      return KetoneGroups(Word::ONE, saved);
+    }
+    case Word::AMIDE: {
+      // =O and -NH2 at C1: the amide nitrogen answers N and N1.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      f.SetLocant(0x03000100, nitrogen);
+      if (n >= 2) f.SetSlot(1, nitrogen);
+      AssignGreekLocants(f, false);
+      return EndParent(saved);
+    }
+    case Word::OL:
+    case Word::SELENOL:
+    case Word::TELLUROL:
+    case Word::THIOL:
+    case Word::OLATE: {
+      m_lexer.NextToken();
+      if (token == Word::OLATE) m_ionic = true;
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(BuildSubstituent(mol, token), fromQueue, 1, 0);
+      m_scope->multiplier = 1;
+      return EndParent(saved);
+    }
+    case Word::AMINE: {
+      m_lexer.NextToken();
+      const unsigned m = m_scope->multiplier;
+      if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* at = i == 0 ? c1 : f.Slot(n);
+        LocantCode locant = NumericLocant(i == 0 ? 1 : n);
+        if (m_scope->head) {
+          locant = m_scope->head->locant;
+          at = FindAtomByLocant(locant, &f, 1, nullptr, 1);
+          PopLocantHead();
+        }
+        XqAtomBase* nitrogen = BuildSubstituent(mol, token);
+        if (!at || !nitrogen) return m_lexer.ReportSyntaxError();
+        AddBond(mol, at, nitrogen, 1);
+        if (i == 0) {
+          f.m_nAtom = nitrogen;
+        } else {
+          f.m_nPrimeAtom = nitrogen;
+        }
+        if (IsPlainNumericLocant(locant)) f.SetLocant(MakeLocant(LocantFamily::N, LocantNumber(locant)), nitrogen);
+      }
+      m_scope->multiplier = 1;
+      return EndParent(saved);
+    }
+    case Word::OIC: {
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      const TokenCode word = ParseAcidClassWord();
+      if (word == 0) return false;
+      if (word != Word::ACID) return AcidClassWordGroup(word, n, saved);
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 1);
+      AddBond(mol, c1, hydroxy, 1);
+      hydroxy->SetImplicitHCount(1);
+      f.SetLocant(0x04000000, hydroxy);
+      f.SetLocant(0x04000100, hydroxy);
+      f.m_groupAtom1 = hydroxy;
+      if (n >= 2) {
+        f.m_preferredAtom = f.Slot(2);
+        f.SetSlot(1, hydroxy);
+      }
+      AssignGreekLocants(f, false);
+      if (m_lexer.ScanFor(Word::ESTER)) {
+        if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
+        PushScope(Word::ESTER, true);
+        return true;
+      }
+      return EndParent(saved);
+    }
+    case Word::OYL: {
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+        AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
+        return EndParent(saved);
+      }
+      m_lexer.SetPosition(beforeBlank);
+      return EndSubstituent(token, n, c1, 1);
+    }
+    case Word::YL: {
+      // butan-2-yl: the substituent attaches at the queued locant.
+      m_lexer.NextToken();
+      const unsigned order = ReadAttachmentOrder(m_lexer);
+      XqAtomBase* at = c1;
+      if (m_scope->tail) {
+        at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
+        PopLocantTail();
+        if (!at) return m_lexer.ReportSyntaxError();
+      }
+      return EndSubstituent(token, n, at, order);
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+}
+
+// The -oic ending with its class word: butanoic anhydride, butanoic acid
+// amide, butanoyl-type halides written as butanoic chloride.
+bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
+                                    const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+  switch (word) {
+    case Word::ALDEHYDE:
+      break;
+    case Word::AMIDE: {
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      f.SetLocant(0x03000100, nitrogen);
+      break;
+    }
+    case Word::ANION: {
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 1);
+      AddBond(mol, c1, oxygen, 1);
+      oxygen->SetFormalCharge(-1);
+      m_ionic = true;
+      break;
+    }
+    case Word::ANHYDRIDE: {
+      // The oxygen joins a copy of the whole acyl group.
+      XqAtomBase* copy = CopyFragmentIntoMolecule(*this, c1);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      AddBond(mol, oxygen, copy, 1);
+      break;
+    }
+    default:
+      if (!IsHalideClassWord(word)) return m_lexer.ReportSyntaxError();
+      AddBond(mol, c1, BuildSubstituent(mol, word), 1);
+      break;
+  }
+  AssignGreekLocants(f, false);
+  return EndParent(saved);
+}
+
+// Ketone groups (or, after a blank, the groups of an oxime-type class word)
+// at the queued locants; a class word later in the component opens its
+// scope on the ketone instead.
+bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& saved) {
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode word = m_lexer.PeekToken();
+    if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+        word == Word::TELLUROXIME || word == Word::THIOXIME) {
+      m_lexer.NextToken();
+      token = word;
+    } else {
+      m_lexer.SetPosition(beforeBlank);
+    }
+  } else {
+    m_lexer.SetPosition(beforeBlank);
+  }
+  NameScope& scope = *m_scope;
+  if (token == Word::ONE && scope.multiplier == 1) {
+    if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
+      const bool located = scope.count >= scope.multiplier;
+      FragmentPtr group = BuildFragment(*m_mol, ahead);
+      if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
+      MergeLocantMaps(located ? scope.tail->locant : 0, *group, *m_fragment, 0);
+      AddPendingAttachment(FirstAtom(*group), located, 2, 0);
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+      PushScope(ahead, true);
+      return true;
+    }
+  }
+  MultiplySubstituentGroup(token, 2);
+  m_state = ParseState::Material;
+  return EndParent(saved);
+}
+
+bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
+                                unsigned order) {
+  NameScope& scope = *m_scope;
+  PendingAttachment* only = scope.pending;
+  if (n == 1 && scope.count == 0 && only && !only->next && only->locant != 0 &&
+      !IsHeteroLocantAllowed(suffix, only->locant)) {
+    QueueLocant(only->locant);
+    only->locant = 0;
+  }
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), scope.pending, attachment, order)) {
+    return false;
+  }
+  ClearPending();
+  AddPendingAttachment(attachment, scope.count != 0, order, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
+       m_state != ParseState::Material) ||
+      !InOutermostScope()) {
+    return m_lexer.ReportSyntaxError();
+  }
+  Fragment* f = m_fragment.get();
+  if (!ResolvePendingAttachments(*m_mol, f)) return false;
+  for (std::size_t i = 0; i < saved.size() && i < f->m_atoms.size(); ++i) f->m_atoms[i] = saved[i];
+  if (!ResolveScopeAttachments(*m_mol, f, nullptr, 1)) return false;
+  NameScope& scope = *m_scope;
+  if (scope.count == 1) {
+    XqAtomBase* atom = FindAtomByLocant(scope.head->locant, f, 1, nullptr, 1);
+    if (!atom) return m_lexer.ReportSyntaxError();
+    AddPendingAttachment(atom, false, 1, 0);
+    PopLocantHead();
+  } else if (scope.count == 0) {
+    if (XqAtomBase* first = f->Slot(1)) AddPendingAttachment(first, false, 1, 0);
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  scope.multiplier = 1;
+  m_state = ParseState::Complete;
+  return true;
+}
+
+bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
+                                       const std::vector<XqAtomBase*>& saved) {
+  bool multiplied = false;
+  if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+  const TokenCode token = m_lexer.PeekToken();
+  if (IsPassedToParentSuffix(token)) return ParseParentSuffix();
+  switch (token) {
+    case Word::ONE:
+    case Word::SELONE:
+    case Word::TELLONE:
+    case Word::THIONE: {
+      m_lexer.NextToken();
+      NameScope& scope = *m_scope;
+      Fragment& f = *m_fragment;
+      if (scope.count < scope.multiplier && scope.multiplier == 1 && n > 2 && !cyclic &&
+          f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
+        QueueLocant(NumericLocant(2));
+      }
+      if (token == Word::ONE) return KetoneGroups(token, saved);
+      MultiplySubstituentGroup(token, 2);
+      m_state = ParseState::Material;
+      return EndParent(saved);
+    }
+    case Word::NITRILE: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(m_mol->NewAtom(7), fromQueue, 3, 0);
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return EndParent(saved);
+    }
+    case Word::DIOIC:
+    case Word::DIOATE:
+    case Word::DIAMIDE:
+      return BothEndsAcid(token, n, cyclic, saved);
+    case Word::THIOIC:
+    case Word::SELENOIC:
+    case Word::TELLUROIC:
+      return ChalcogenAcidAtC1(token, cyclic, saved);
+    case Word::DIOYL:
+    case Word::DISELENOYL:
+    case Word::DITELLUROYL:
+    case Word::DITHIOYL: {
+      // ethanedioyl dichloride: the acyl halide group at both chain ends.
+      if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+      const TokenCode halide = m_lexer.PeekToken();
+      if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      const unsigned chalcogen = token == Word::DIOYL         ? 8
+                                 : token == Word::DISELENOYL  ? 34
+                                 : token == Word::DITELLUROYL ? 52
+                                                              : 16;
+      Fragment& f = *m_fragment;
+      for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
+        AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
+        AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
+      }
+      AssignGreekLocants(f, true);
+      m_state = ParseState::Material;
+      return EndParent(saved);
+    }
+    case Word::AL:
+      return Dialdehyde(n, cyclic, saved);
+    case Word::BIS:
+    case Word::TRIS:
+      // ethane-1,2-bis(olate): read by the suffix rule, as after any parent.
+      return ParseParentSuffix();
+    case Word::SELENAL:
+    case Word::TELLURAL:
+    case Word::THIAL: {
+      // =Se, =Te or =S at C1, or at both ends of a chain with di-.
+      const unsigned m = m_scope->multiplier;
+      if (cyclic || (m != 1 && m != 2) || (m == 2 && n < 2)) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      const unsigned z = token == Word::THIAL ? 16 : token == Word::SELENAL ? 34 : 52;
+      const LocantCode family = z == 16 ? LocantFamily::S : z == 34 ? LocantFamily::Se
+                                                                    : LocantFamily::Te;
+      Fragment& f = *m_fragment;
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* chalcogen = NewAtomWithHydrogens(*m_mol, z, 2);
+        AddBond(*m_mol, i == 0 ? f.Slot(1) : f.Slot(n), chalcogen, 2);
+        const LocantCode numbered = MakeLocant(family, i == 0 ? 1 : n);
+        chalcogen->SetIntType(static_cast<int>(i == 0 && m == 1 ? MakeLocant(family) : numbered));
+        if (i == 0) f.SetLocant(MakeLocant(family), chalcogen);
+        f.SetLocant(numbered, chalcogen);
+      }
+      m_scope->multiplier = 1;
+      return EndParent(saved);
+    }
+    default:
+      // No suffix: the parent ends here (ethane, cyclohexene).
+      m_state = ParseState::Material;
+      return EndParent(saved);
+  }
+}
+
+// ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
+bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
+  if (m_scope->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  TokenCode word = 0;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode next = m_lexer.PeekToken();
+    if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
+        next == Word::TELLUROXIME || next == Word::THIOXIME) {
+      m_lexer.NextToken();
+      word = next;
+    }
+  }
+  if (word == 0) m_lexer.SetPosition(beforeBlank);
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    if (word == 0) {
+      AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+      continue;
+    }
+    const unsigned z = word == Word::HYDRAZONE ? 7
+                       : word == Word::SELENOXIME ? 34
+                       : word == Word::TELLUROXIME ? 52
+                       : word == Word::THIOXIME ? 16
+                                                  : 8;
+    const LocantCode family = z == 7 ? LocantFamily::N : z == 34 ? LocantFamily::Se
+                              : z == 52 ? LocantFamily::Te : z == 16 ? LocantFamily::S
+                                                                     : LocantFamily::O;
+    XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 1);
+    AddBond(mol, ends[i], nitrogen, 2);
+    XqAtomBase* x = NewAtomWithHydrogens(mol, z, 0);
+    mol.NewBond(nitrogen, x, 1);
+    x->SetImplicitHCount(z == 7 ? 2 : 1);
+    const LocantCode numbered = MakeLocant(family, i == 0 ? 1 : n);
+    x->SetIntType(static_cast<int>(numbered));
+    f.SetLocant(MakeLocant(family, 0, 0, i), x);
+    f.SetLocant(numbered, x);
+    f.SetLocant(i == 0 ? Role::DoubleBond : Role::SecondDoubleBond, nitrogen);
+  }
+  m_scope->multiplier = 1;
+  return EndParent(saved);
+}
+
+// butanedioic acid, butanediamide: the group at both chain ends.
+bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
+                              const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (token == Word::DIOIC &&
+      (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
+    return false;
+  }
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+    if (token == Word::DIOATE) {
+      // The acid oxygen as ester or anion.
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, ends[i], oxygen, 1);
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), oxygen);
+      f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), oxygen);
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        f.SetSlot(i == 0 ? 1 : n, oxygen);
+      }
+      continue;
+    }
+    if (token == Word::DIAMIDE) {
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, ends[i], nitrogen, 1);
+      if (i == 0) {
+        f.m_nAtom = nitrogen;
+      } else {
+        f.m_nPrimeAtom = nitrogen;
+      }
+      f.SetLocant(MakeLocant(LocantFamily::N, i == 0 ? 1 : n), nitrogen);
+      continue;
+    }
+    XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+    AddBond(mol, ends[i], hydroxy, 1);
+    hydroxy->SetImplicitHCount(1);
+    f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), hydroxy);
+    f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), hydroxy);
+    if (i == 0) {
+      f.m_groupAtom1 = hydroxy;
+    } else {
+      f.m_groupAtom2 = hydroxy;
+    }
+  }
+  m_scope->multiplier = 1;
+  if (token == Word::DIAMIDE) return EndParent(saved);
+  AssignGreekLocants(f, true);
+  if (token == Word::DIOATE) {
+    m_state = ParseState::Material;
+    return EndParent(saved);
+  }
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return EndParent(saved);
+}
+
+// ethanethioic S-acid, ethanethioic O-acid: the chalcogen acid group at C1.
+bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                                   const std::vector<XqAtomBase*>& saved) {
+  if (m_scope->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  const unsigned x = token == Word::THIOIC ? 16 : token == Word::SELENOIC ? 34 : 52;
+  const TokenCode elementAcid = x == 16 ? Word::S_ACID : x == 34 ? Word::SE_ACID : Word::TE_ACID;
+  const LocantCode family = x == 16 ? LocantFamily::S : x == 34 ? LocantFamily::Se
+                                                                : LocantFamily::Te;
+  const TokenCode word = m_lexer.PeekToken();
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* c1 = f.Slot(1);
+  unsigned doubleZ = 0;
+  unsigned singleZ = 0;
+  if (word == Word::ACID || word == elementAcid) {
+    doubleZ = 8;
+    singleZ = x;
+  } else if (word == Word::O_ACID) {
+    doubleZ = x;
+    singleZ = 8;
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  m_lexer.NextToken();
+  XqAtomBase* doubled = NewAtomWithHydrogens(mol, doubleZ, 2);
+  AddBond(mol, c1, doubled, 2);
+  XqAtomBase* single = NewAtomWithHydrogens(mol, singleZ, 2);
+  AddBond(mol, c1, single, 1);
+  single->SetImplicitHCount(1);
+  // The chalcogen mark lets the clean-up move the double bond when the
+  // acid atom gains a substituent (esters of thioic acids).
+  c1->SetAromatic(true);
+  const LocantCode doubleFamily = doubleZ == 8 ? LocantFamily::O : family;
+  const LocantCode singleFamily = singleZ == 8 ? LocantFamily::O : family;
+  f.SetLocant(MakeLocant(doubleFamily), doubled);
+  f.SetLocant(MakeLocant(doubleFamily, 1), doubled);
+  f.SetLocant(MakeLocant(singleFamily), single);
+  f.SetLocant(MakeLocant(singleFamily, 1), single);
+  AssignGreekLocants(f, false);
+  return EndParent(saved);
+}
+
+// Multiplied substituent stems: dimethyl, tris(2-chloroethyl).
+bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
+  if (m_lexer.PeekToken() == Word::AN) m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  const unsigned m = scope.multiplier;
+  const bool located = scope.count >= m;
+  const TokenCode token = m_lexer.PeekToken();
+  unsigned order = 1;
+  LocantCode at = 0;
+  if (token == Word::YL) {
+    m_lexer.NextToken();
+    order = ReadAttachmentOrder(m_lexer);
+  } else if (token == Token::Hyphen) {
+    m_lexer.NextToken();
+    if (m_lexer.NextToken() != Token::Number) return m_lexer.ReportSyntaxError();
+    const int k = m_lexer.GetNumber();
+    if (k < 1 || static_cast<unsigned>(k) > n || !m_lexer.Expect(Token::Hyphen) ||
+        !m_lexer.Expect(Word::YL)) {
+      return m_lexer.ReportSyntaxError();
+    }
+    at = NumericLocant(static_cast<unsigned>(k));
+    order = ReadAttachmentOrder(m_lexer);
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  for (unsigned i = 0; i < m; ++i) {
+    FragmentPtr copy = cyclic ? BuildCarbocycle(*m_mol, n) : BuildCarbonChain(*m_mol, n, false);
+    if (!copy) return m_lexer.ReportSyntaxError();
+    XqAtomBase* atom = at ? copy->GetAtom(at) : copy->Slot(1);
+    AddPendingAttachment(atom, located, order, 0);
+  }
+  if (m_fragment) m_fragment->m_searchCount = 0;
+  scope.multiplier = 1;
+  m_state = ParseState::Material;
+  return true;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,163 @@
+// Functional-class words of the parse loop: the words that close a class
+// scope (ester, oxime, hydrazone ...), ether and peroxide, and the oxide-type
+// words (an oxide of a named compound, or a binary compound).
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A record that names a singly bonded group with no locant.
+bool IsPlainGroupRecord(const PendingAttachment* r) {
+  return r && r->atom && r->kind == 1 && r->locant == 0;
+}
+
+}  // namespace
+
+NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
+  if (m_state != ParseState::Material || m_scope->kind != token) return SyntaxError();
+  MovePendingToResolved();
+  NameScope& scope = *m_scope;
+  PendingAttachment* r = scope.resolved;
+  if (!r) return SyntaxError();
+  // S: the acid or carbonyl parent that the scope has kept.
+  FragmentPtr saved = std::move(scope.saved);
+  XqAtomBase* group1 = saved ? saved->m_groupAtom1 : nullptr;
+  XqAtomBase* group2 = saved ? saved->m_groupAtom2 : nullptr;
+  const bool oneRecord = r->next == nullptr;
+  const bool twoRecords = r->next && r->next->next == nullptr;
+  if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
+    AddBond(*m_mol, r->atom, group1, 1);
+    m_fragment = std::move(saved);
+  } else if (twoRecords && IsPlainGroupRecord(r) && IsPlainGroupRecord(r->next) && group2) {
+    AddBond(*m_mol, r->atom, group1, 1);
+    AddBond(*m_mol, r->next->atom, group2, 1);
+    m_fragment = std::move(saved);
+  } else if (scope.multiplier == 1 && IsPlainGroupRecord(r)) {
+    scope.resolved = r->next;
+    if (scope.marker == r) scope.marker = r->next;
+    XqAtomBase* atom = r->atom;
+    delete r;
+    if (!m_fragment) m_fragment = OneAtomFragment(atom);
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, 1)) return Step::Fail;
+    AddBond(*m_mol, atom, group1, 1);
+    m_fragment = std::move(saved);
+  } else {
+    m_fragment = std::move(saved);
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  }
+  PopScope();
+  m_lexer.NextToken();
+  if (m_lexer.ScanFor(token)) {
+    // The same word again further on: its own scope on the second group.
+    if (m_fragment) m_fragment->m_groupAtom1 = m_fragment->m_groupAtom2;
+    PushScope(token, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+NameParser::Step NameParser::OnEther() {
+  if (m_state != ParseState::Material || !InOutermostScope()) return SyntaxError();
+  const unsigned c = CountAttachments();
+  if (c == 1) {
+    // "ethyl ether" names the symmetric ether: the group is doubled.
+    const PendingAttachment* r = m_scope->resolved;
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
+  }
+  if (c != 1 && c != 2) return SyntaxError();
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(Word::ETHER)) return Step::Fail;
+  return ResolveAndComplete();
+}
+
+NameParser::Step NameParser::OnPeroxide() {
+  if (!InOutermostScope()) return SyntaxError();
+  if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
+                  m_state == ParseState::Complete)) {
+    m_lexer.NextToken();
+    for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+      if (!BuildIon(*m_mol, Word::PEROXIDE, true)) return SyntaxError();
+    }
+    m_scope->multiplier = 1;
+    return Complete();
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  const unsigned c = CountAttachments();
+  if (c == 1) {
+    const PendingAttachment* r = m_scope->resolved;
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
+  }
+  if (c != 1 && c != 2) return SyntaxError();
+  if (!AdoptBuiltFragment(Word::PEROXIDE)) return Step::Fail;
+  return ResolveAndComplete();
+}
+
+NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
+  switch (m_state) {
+    case ParseState::Start: {
+      m_lexer.NextToken();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+        if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+      }
+      m_scope->multiplier = 1;
+      return Complete();
+    }
+    case ParseState::Locants:
+    case ParseState::Multiplier:
+    case ParseState::Complete: {
+      // An oxide of a named compound: pyridine 1-oxide, phosphine oxides.
+      if (!m_fragment) return SyntaxError();
+      m_lexer.NextToken();
+      const unsigned m = m_scope->multiplier;
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* target = nullptr;
+        if (fromQueue) {
+          target = FindAtomByLocant(m_scope->tail->locant, m_fragment.get(), 0, nullptr, 0);
+          PopLocantTail();
+        } else if (i == 1 && m_fragment->m_nPrimeAtom) {
+          target = m_fragment->m_nPrimeAtom;
+        } else {
+          target = m_fragment->m_nAtom ? m_fragment->m_nAtom : FirstAtom(*m_fragment);
+        }
+        if (!target) return SyntaxError();
+        FragmentPtr oxygen = BuildFragment(*m_mol, token);
+        if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
+        AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
+      }
+      m_scope->multiplier = 1;
+      return Complete();
+    }
+    case ParseState::Material: {
+      MovePendingToResolved();
+      PendingAttachment* r = m_scope->resolved;
+      if (r && !r->next && m_scope->count == 0 && r->atom && r->locant == 0 && r->kind > 1) {
+        // A doubly or triply bonded group takes that many chalcogen atoms.
+        m_lexer.NextToken();
+        XqAtomBase* atom = r->atom;
+        for (unsigned i = 0; i < r->kind; ++i) {
+          if (!AdoptBuiltFragment(token)) return Step::Fail;
+          AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
+        }
+        ClearResolved();
+        return Complete();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      return ResolveAndComplete();
+    }
+    default:
+      return SyntaxError();
+  }
+}
+
+}  // namespace XqIUPAC

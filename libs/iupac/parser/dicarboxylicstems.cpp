@@ -1,0 +1,268 @@
+// Dicarboxylic acid stems: succinic acid, phthalic anhydride, succinimide,
+// maleic and fumaric acid, disodium succinate, diethyl malonate, succinyl
+// dichloride. The stem's skeleton comes from its acid; the ending builds
+// its groups on both acyl carbons, or the ring it closes between them.
+#include "acidskeleton.h"
+#include "xqchem/xqmolcopy.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+struct DicarboxylicStemRow {
+  TokenCode stem;
+  const char* acid;
+  unsigned k1, k2;  // locants of the two acid groups, 0 for none
+  unsigned t1, t2;  // positions their anions take over, 0 for none
+  unsigned stereoCount;
+  struct {
+    unsigned locant;
+    bool cis;
+  } stereo[2];
+};
+
+constexpr DicarboxylicStemRow kDicarboxylicStems[] = {
+#include "dicarboxylicstems_generated.inc"
+};
+
+constexpr LocantCode kO = 0x04000000;
+constexpr LocantCode kN = 0x03000000;
+
+LocantCode Numbered(LocantCode family, unsigned k) { return family | (k << 8); }
+
+}  // namespace
+
+FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) {
+  const DicarboxylicStemRow* row = nullptr;
+  for (const DicarboxylicStemRow& r : kDicarboxylicStems)
+    if (r.stem == stem) row = &r;
+  if (!row) return nullptr;
+  XqMolBase& mol = *m_mol;
+  AcidSkeleton skeleton;
+  if (!AppendAcidSkeleton(mol, row->acid, row->k1, row->k2, 2, skeleton)) return nullptr;
+  FragmentPtr fragment = std::move(skeleton.fragment);
+  Fragment& f = *fragment;
+  for (unsigned i = 0; i < row->stereoCount; ++i)
+    SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
+  XqAtomBase* const c1 = skeleton.acyl[0];
+  XqAtomBase* const c2 = skeleton.acyl[1];
+  const unsigned k[2] = {row->k1, row->k2};
+  XqAtomBase* const acyl[2] = {c1, c2};
+
+  auto oxo = [&](XqAtomBase* carbon) { AddBond(mol, carbon, NewAtomWithHydrogens(mol, 8, 2), 2); };
+  switch (ending) {
+    case Word::ACID:
+    case Word::IC:
+    case Word::OIC:
+    case Word::ATE:
+    case Word::OATE: {
+      XqAtomBase* oxygens[2];
+      for (unsigned g = 0; g < 2; ++g) {
+        oxo(acyl[g]);
+        oxygens[g] = NewAtomWithHydrogens(mol, 8, 2);
+        AddBond(mol, acyl[g], oxygens[g], 1);
+        oxygens[g]->SetImplicitHCount(1);
+        if (k[g]) f.SetLocant(Numbered(kO, k[g]), oxygens[g]);
+      }
+      f.m_groupAtom1 = oxygens[0];
+      f.m_groupAtom2 = oxygens[1];
+      f.SetLocant(kO, oxygens[0]);
+      f.SetLocant(kO | 1, oxygens[1]);
+      if (ending == Word::ATE || ending == Word::OATE) {
+        if (!ResolvePendingAttachments(mol, &f)) return nullptr;
+        ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
+      }
+      break;
+    }
+    case Word::ALDEHYDE:
+      oxo(c1);
+      oxo(c2);
+      break;
+    case Word::AMIDE:
+      for (unsigned g = 0; g < 2; ++g) {
+        oxo(acyl[g]);
+        XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+        AddBond(mol, acyl[g], nitrogen, 1);
+        if (g == 0) {
+          f.m_nAtom = nitrogen;
+        } else {
+          f.m_nPrimeAtom = nitrogen;
+        }
+        if (k[g]) f.SetLocant(Numbered(kN, k[g]), nitrogen);
+      }
+      break;
+    case Word::ONITRILE:
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
+      AddBond(mol, c2, NewAtomWithHydrogens(mol, 7, 3), 3);
+      break;
+    case Word::ANHYDRIDE:
+    case Word::IMIDE: {
+      // The ring closed between the two acyl carbons.
+      oxo(c1);
+      oxo(c2);
+      const bool imide = ending == Word::IMIDE;
+      XqAtomBase* bridge = NewAtomWithHydrogens(mol, imide ? 7 : 8, imide ? 3 : 2);
+      AddBond(mol, c1, bridge, 1);
+      AddBond(mol, c2, bridge, 1);
+      if (imide) {
+        f.m_nAtom = bridge;
+        bridge->SetIntType(static_cast<int>(kN));
+      }
+      break;
+    }
+    default:
+      if (!IsHalideClassWord(ending)) return nullptr;
+      // succinyl dichloride: =O and the halide group on both acyl carbons.
+      for (unsigned g = 0; g < 2; ++g) {
+        oxo(acyl[g]);
+        AddBond(mol, acyl[g], BuildSubstituent(mol, ending), 1);
+      }
+      break;
+  }
+  return fragment;
+}
+
+// Esters and salts of a dicarboxylic acid: the acid oxygens take the
+// substituents named first (diethyl succinate), the rest become anions.
+void NameParser::ResolveDicarboxylate(Fragment& f, XqAtomBase* a, XqAtomBase* b, unsigned t1,
+                                      unsigned t2) {
+  auto makeAnion = [&](XqAtomBase* oxygen, unsigned position) {
+    oxygen->SetImplicitHCount(0);
+    oxygen->SetFormalCharge(-1);
+    if (position) f.SetSlot(position, oxygen);
+  };
+  if (a->GetImplicitHCount() > 0 && !AttachWaitingSubstituent(*m_mol, &f, a, 0)) {
+    makeAnion(a, t1);
+    makeAnion(b, t2);
+    return;
+  }
+  if (b->GetImplicitHCount() == 0 || AttachWaitingSubstituent(*m_mol, &f, b, 0)) return;
+  makeAnion(b, t2);
+}
+
+// A dicarboxylic stem with its ending, read by the parse loop.
+NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
+  m_lexer.NextToken();
+  const TokenCode e = m_lexer.PeekToken();
+  const bool parentState =
+      (m_state == ParseState::Start || m_state == ParseState::Material) && InOutermostScope();
+  XqMolBase& mol = *m_mol;
+  TokenCode ending = e;
+  switch (e) {
+    case Word::ALDEHYDE:
+    case Word::AMIDE:
+    case Word::IMIDE:
+    case Word::ONITRILE:
+      if (!parentState) return SyntaxError();
+      m_lexer.NextToken();
+      break;
+    case Word::ATE: {
+      if (!InOutermostScope()) return SyntaxError();
+      if (m_state == ParseState::Multiplier) {
+        for (unsigned i = 0; i < m_scope->multiplier; ++i)
+          if (!BuildDicarboxylicAcid(stem, e)) return SyntaxError();
+        m_scope->multiplier = 1;
+        m_lexer.NextToken();
+        return Complete();
+      }
+      if (m_state != ParseState::Start && m_state != ParseState::Material &&
+          m_state != ParseState::Complete) {
+        return SyntaxError();
+      }
+      if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      m_lexer.NextToken();
+      return Complete();
+    }
+    case Word::OYL:
+    case Word::YL: {
+      // succinyl dichloride
+      if (!parentState) return SyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
+      if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+      ending = m_lexer.PeekToken();
+      if (!IsHalideClassWord(ending)) return SyntaxError();
+      m_lexer.NextToken();
+      break;
+    }
+    case Word::IC: {
+      if (!parentState) return SyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
+      const TokenCode word = m_lexer.NextToken();
+      auto isClassWord = [](TokenCode t) {
+        return t == Word::AMIDE || t == Word::MONOAMIDE || t == Word::ALDEHYDE ||
+               t == Word::ANHYDRIDE || t == Word::HYDRAZIDE;
+      };
+      if (isClassWord(word)) {
+        ending = word;
+      } else if (word == Word::ACID) {
+        ending = Word::ACID;
+        const char* afterAcid = m_lexer.GetPosition();
+        if (m_lexer.NextToken() == Token::WordSeparator && isClassWord(m_lexer.PeekToken())) {
+          ending = m_lexer.NextToken();
+        } else {
+          m_lexer.SetPosition(afterAcid);
+        }
+      } else {
+        return SyntaxError();
+      }
+      break;
+    }
+    default:
+      return SyntaxError();
+  }
+  if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending))) return Step::Fail;
+  if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if ((e == Word::IC && ending == Word::ACID) && m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+// The counted ions of a salt after a complete compound: dihydrochloride,
+// hemisulfate, disodium salt, sesquihydrate.
+bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
+  XqMolBase& mol = *m_mol;
+  const TokenCode a = m_lexer.PeekToken();
+  auto doubleCompound = [&]() {
+    // One part per two molecules: the compound is written twice.
+    if (doubled) XqChem::XqAppendMolecule(mol, mol);
+  };
+  if (IsAnionWord(a, true) || ParentClass(a) == 15) {
+    m_lexer.NextToken();
+    doubleCompound();
+    for (unsigned i = 0; i < count; ++i)
+      if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+  } else if (IsMonoacidStem(a) || IsDiacidStem(a)) {
+    m_lexer.NextToken();
+    const TokenCode c = m_lexer.PeekToken();
+    if (c != Word::ATE && c != Word::OATE) return m_lexer.ReportSyntaxError();
+    if (IsDiacidStem(a) && c != Word::ATE) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    doubleCompound();
+    for (unsigned i = 0; i < count; ++i) {
+      if (IsDiacidStem(a)) {
+        BuildDicarboxylicAcid(a, c);
+      } else {
+        BuildTrivialAcid(a, c);
+      }
+    }
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
+  return true;
+}
+
+}  // namespace XqIUPAC

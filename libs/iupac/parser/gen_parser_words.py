@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Generates the parser's token names and token classes.
+
+usage: gen_parser_words.py <vocabulary.tsv> <tokenclasses.tsv> <words.h> <classes.cpp>
+
+words.h names every vocabulary word of the lexer's table by its spelling
+(Word::DI is 929), so that the parser never carries a token code by hand.
+A spelling becomes an identifier by turning each run of other characters than
+letters and digits into one '_' (a leading digit gets a leading '_'); markup
+spellings (Greek letter escapes, bracket forms) get no name, and a name that
+two codes would share is left out unless only one of its rows is unconditional.
+
+classes.cpp holds one switch function per class of tokenclasses.tsv; every
+word there must be a spelling of the vocabulary, else the build stops.
+"""
+import re
+import sys
+
+# Spelling groups of vocabulary.tsv that are markup forms of another word.
+MARKUP_GROUPS = {'dollar', 'amp', 'backslash', 'dot', 'alpha', 'beta', 'gamma'}
+
+# Functions of the class table: return type, argument list, default value.
+FUNCTIONS = {
+    'ChainStemLength': ('unsigned', 'TokenCode token', '0'),
+    'IsHalideClassWord': ('bool', 'TokenCode token', 'false'),
+    'IsAnionWord': ('bool', 'TokenCode token, bool withSaltWords', 'false'),
+    'IsMonoacidStem': ('bool', 'TokenCode token', 'false'),
+    'IsDiacidStem': ('bool', 'TokenCode token', 'false'),
+    'IsAcidStemSuffix': ('bool', 'TokenCode token', 'false'),
+    'ParentHydrideKind': ('unsigned', 'TokenCode token', '0'),
+    'CarboSuffixForClassWord': ('TokenCode', 'TokenCode token', '0'),
+    'AcidSuffixForClassWord': ('TokenCode', 'TokenCode suffix, TokenCode classWord', '0'),
+    'IsAcidWordAllowedByTable': ('bool', 'TokenCode suffix, TokenCode acidWord', 'false'),
+    'PrefixClass': ('unsigned', 'TokenCode token', '0'),
+    'ParentClass': ('unsigned', 'TokenCode token', '0'),
+    'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsAcylSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsSimpleSuffix': ('bool', 'TokenCode token', 'false'),
+    'IsAcidSuffix': ('bool', 'TokenCode token', 'false'),
+}
+# The table's class names that map onto a differently named function.
+RENAMED = {'IsAcidWordAllowed': 'IsAcidWordAllowedByTable'}
+
+
+def fail(message):
+    sys.stderr.write('gen_parser_words.py: %s\n' % message)
+    sys.exit(1)
+
+
+def read_vocabulary(path):
+    spellings = {}  # spelling -> set of codes
+    rows = []
+    with open(path, encoding='utf-8') as f:
+        next(f)
+        for lineno, line in enumerate(f, 2):
+            cells = line.rstrip('\n').split('\t')
+            if len(cells) < 3:
+                fail('%s:%d: short row' % (path, lineno))
+            code, spelling, group = int(cells[0]), cells[1], cells[2]
+            condition = cells[3] if len(cells) > 3 else ''
+            spellings.setdefault(spelling, set()).add(code)
+            rows.append((code, spelling, group, condition))
+    return spellings, rows
+
+
+def identifier(spelling):
+    name = re.sub(r'[^A-Za-z0-9]+', '_', spelling).strip('_')
+    if not name:
+        return None
+    if name[0].isdigit():
+        name = '_' + name
+    return name
+
+
+def word_names(rows):
+    candidates = {}  # name -> {code: unconditional?}
+    for code, spelling, group, condition in rows:
+        if group in MARKUP_GROUPS:
+            continue
+        name = identifier(spelling)
+        if name is None:
+            continue
+        entry = candidates.setdefault(name, {})
+        entry[code] = entry.get(code, False) or not condition
+    names = {}
+    for name, codes in candidates.items():
+        if len(codes) == 1:
+            names[name] = next(iter(codes))
+            continue
+        plain = [c for c, unconditional in codes.items() if unconditional]
+        if len(plain) == 1:
+            names[name] = plain[0]
+    return names
+
+
+def code_of(spellings, word, where):
+    codes = spellings.get(word)
+    if not codes:
+        fail('%s: "%s" is no spelling of the vocabulary' % (where, word))
+    if len(codes) != 1:
+        fail('%s: "%s" names several codes %s' % (where, word, sorted(codes)))
+    return next(iter(codes))
+
+
+def read_classes(path, spellings):
+    classes = {}
+    with open(path, encoding='utf-8') as f:
+        for lineno, line in enumerate(f, 1):
+            line = line.rstrip('\n')
+            if not line or line.startswith('#'):
+                continue
+            cells = line.split('\t')
+            if len(cells) != 3:
+                fail('%s:%d: expected three columns' % (path, lineno))
+            function, key, value = cells
+            function = RENAMED.get(function, function)
+            if function not in FUNCTIONS:
+                fail('%s:%d: unknown class %s' % (path, lineno, function))
+            where = '%s:%d' % (path, lineno)
+            key_codes = tuple(code_of(spellings, w, where) for w in key.split(' + '))
+            if value.isdigit() or value == 'salt':
+                result = value
+            else:
+                result = '%d /* %s */' % (code_of(spellings, value, where), value)
+            rows = classes.setdefault(function, {})
+            if key_codes in rows:
+                fail('%s: "%s" listed twice in %s' % (where, key, function))
+            rows[key_codes] = (key, result)
+    return classes
+
+
+def emit_function(function, rows):
+    ret, args, default = FUNCTIONS[function]
+    out = ['%s %s(%s) {' % (ret, function, args)]
+    two_keys = ',' in args and not function == 'IsAnionWord'
+    if function == 'IsAnionWord':
+        out.append('  switch (token) {')
+        for (code,), (key, result) in sorted(rows.items()):
+            value = 'withSaltWords' if result == 'salt' else 'true'
+            out.append('    case %d: return %s;  // %s' % (code, value, key))
+        out.append('    default: return false;')
+        out.append('  }')
+    elif two_keys:
+        first, second = [a.split()[-1] for a in args.split(',')]
+        out.append('  const unsigned key = (unsigned{%s} << 16) | %s;' % (first, second))
+        out.append('  switch (key) {')
+        for codes, (key, result) in sorted(rows.items()):
+            value = 'true' if ret == 'bool' else result
+            out.append('    case (%du << 16) | %du: return %s;  // %s'
+                       % (codes[0], codes[1], value, key))
+        out.append('    default: return %s;' % default)
+        out.append('  }')
+    else:
+        out.append('  switch (token) {')
+        for (code,), (key, result) in sorted(rows.items()):
+            value = 'true' if ret == 'bool' else result
+            out.append('    case %d: return %s;  // %s' % (code, value, key))
+        out.append('    default: return %s;' % default)
+        out.append('  }')
+    out.append('}')
+    return out
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+def main():
+    if len(sys.argv) != 5:
+        fail('usage: gen_parser_words.py <vocabulary.tsv> <tokenclasses.tsv> <words.h> <classes.cpp>')
+    spellings, rows = read_vocabulary(sys.argv[1])
+    names = word_names(rows)
+    classes = read_classes(sys.argv[2], spellings)
+    missing = set(FUNCTIONS) - set(classes)
+    if missing:
+        fail('no rows for %s' % ', '.join(sorted(missing)))
+
+    header = [
+        '// Generated by gen_parser_words.py from vocabulary.tsv: do not edit.',
+        '#ifndef XQIUPAC_PARSERWORDS_GENERATED_H',
+        '#define XQIUPAC_PARSERWORDS_GENERATED_H',
+        '',
+        '#include "xqiupac/xqtokencode.h"',
+        '',
+        'namespace XqIUPAC {',
+        '// The vocabulary words by their spelling.',
+        'namespace Word {',
+        'enum : TokenCode {',
+    ]
+    for name, code in sorted(names.items(), key=lambda item: (item[1], item[0])):
+        header.append('  %s = %d,' % (name, code))
+    header += ['};', '}  // namespace Word', '}  // namespace XqIUPAC', '',
+               '#endif  // XQIUPAC_PARSERWORDS_GENERATED_H', '']
+
+    source = [
+        '// Generated by gen_parser_words.py from tokenclasses.tsv: do not edit.',
+        '#include "xqiupac/tokenclasses.h"',
+        '',
+        'namespace XqIUPAC {',
+    ]
+    for function in FUNCTIONS:
+        source.append('')
+        source += emit_function(function, classes[function])
+    source += ['', '}  // namespace XqIUPAC', '']
+
+    write_if_changed(sys.argv[3], '\n'.join(header))
+    write_if_changed(sys.argv[4], '\n'.join(source))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,406 @@
+// Hantzsch-Widman ring names (oxazole, 1,4-dioxane, 1,3,5-triazine,
+// azetidine, 3-benzoxepine, 1lambda4-thiane), read on the characters of the
+// normalised name: locants, an optional benzo, element prefixes with their
+// multipliers, and a stem giving ring size and saturation.
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using namespace XqChem;
+
+namespace {
+
+constexpr unsigned kMaxHetero = 10;
+
+bool StartsWith(const char* p, const char* text) {
+  return std::strncmp(p, text, std::strlen(text)) == 0;
+}
+
+bool Digit1To9(char c) { return c >= '1' && c <= '9'; }
+
+struct ElementPrefix {
+  const char* text;
+  unsigned element;
+  bool elidedOnly;  // read only right after a shared "A"
+  char rule;        // 0 none; see ReadElementPrefix
+};
+
+// Element prefixes, longer texts first where one is the start of another.
+const ElementPrefix kElementPrefixes[] = {
+    {"ALUM", 13, false, 'L'},  {"LUM", 13, true, 'L'},   {"ANTIMON", 51, false, 0},
+    {"NTIMON", 51, true, 0},   {"ARS", 33, false, 'A'},  {"RS", 33, true, 'A'},
+    {"AZ", 7, false, 0},       {"Z", 7, true, 0},        {"BISM", 83, false, 0},
+    {"BOR", 5, false, 0},      {"BROM", 35, false, 0},   {"CHLOR", 17, false, 0},
+    {"FLUOR", 9, false, 0},    {"GALL", 31, false, 0},   {"GERM", 32, false, 'G'},
+    {"INDIG", 49, false, 0},   {"IOD", 53, false, 0},    {"MERCUR", 80, false, 0},
+    {"OX", 8, false, 0},       {"PHOSPH", 15, false, 'P'}, {"PLUMB", 82, false, 0},
+    {"SELEN", 34, false, 'Y'}, {"SIL", 14, false, 0},    {"STANN", 50, false, 0},
+    {"STIB", 51, false, 'I'},  {"TELLUR", 52, false, 'Y'}, {"THALL", 81, false, 0},
+    {"THI", 16, false, 0},
+};
+
+// "IN" that does not start "INAN" or "ININ" after an arsenic-type prefix.
+bool BareIn(const char* p) {
+  return StartsWith(p, "IN") && !StartsWith(p, "INAN") && !StartsWith(p, "ININ");
+}
+
+// Reads one element prefix at p; false when none fits.
+bool ReadElementPrefix(const char*& p, bool elided, bool firstItem, unsigned& element) {
+  for (const ElementPrefix& e : kElementPrefixes) {
+    if (e.elidedOnly && !elided) continue;
+    if (!StartsWith(p, e.text)) continue;
+    const char* q = p + std::strlen(e.text);
+    switch (e.rule) {
+      case 'L':  // aluminium: a following "IN" is part of the prefix
+        if (StartsWith(q, "IN") && !StartsWith(q, "ININ") && !StartsWith(q, "INAN")) q += 2;
+        break;
+      case 'A':  // arsenic: "EN" belongs to it; a bare "IN" does not fit
+        if (StartsWith(q, "EN"))
+          q += 2;
+        else if (BareIn(q))
+          return false;
+        break;
+      case 'G':
+        if (StartsWith(q, "ANIN")) q += 2;
+        break;
+      case 'P':
+        if (StartsWith(q, "OR"))
+          q += 2;
+        else if (BareIn(q))
+          return false;
+        break;
+      case 'I':
+        if (BareIn(q)) return false;
+        break;
+      case 'Y':
+        if (firstItem && StartsWith(q, "INYL")) return false;
+        break;
+      default:
+        break;
+    }
+    element = e.element;
+    p = q;
+    return true;
+  }
+  return false;
+}
+
+struct Stem {
+  const char* text;
+  unsigned size;
+  bool saturated;
+};
+
+// Stems in the order they are tried (longer texts first within a size).
+bool ReadStem(const char*& p, unsigned& size, bool& saturated) {
+  static const Stem kStems[] = {
+      {"IRAN", 3, true},   {"IRIDIN", 3, true}, {"IREN", 3, false}, {"IRIN", 3, false},
+      {"ETAN", 4, true},   {"ETIDIN", 4, true}, {"ET", 4, false},   {"OLAN", 5, true},
+      {"OLIDIN", 5, true}, {"OL", 5, false},    {"INAN", 6, true},  {"ININ", 6, false},
+      {"IN", 6, false},    {"EPAN", 7, true},   {"EPIN", 7, false}, {"OCAN", 8, true},
+      {"OCIN", 8, false},  {"ONAN", 9, true},   {"ONIN", 9, false}, {"ECAN", 10, true},
+      {"ECIN", 10, false},
+  };
+  // Texts that look like a stem but are not.
+  if (StartsWith(p, "IR") && !StartsWith(p, "IRAN") && !StartsWith(p, "IRIDIN") &&
+      !StartsWith(p, "IREN") && !StartsWith(p, "IRIN"))
+    return false;
+  if (StartsWith(p, "OLANTHA") || StartsWith(p, "OLEAD") || StartsWith(p, "OLITH") ||
+      StartsWith(p, "OLUTE"))
+    return false;
+  if ((StartsWith(p, "INO") && p[3] != '[') || StartsWith(p, "INIC") || StartsWith(p, "INATE")) {
+    if (!StartsWith(p, "INAN") && !StartsWith(p, "ININ")) return false;
+  }
+  if (StartsWith(p, "EP") && !StartsWith(p, "EPAN") && !StartsWith(p, "EPIN")) return false;
+  if (StartsWith(p, "OC") && !StartsWith(p, "OCAN") && !StartsWith(p, "OCIN")) return false;
+  if (StartsWith(p, "OCINCHO") || StartsWith(p, "OCINNAM") || StartsWith(p, "OCINNOL")) return false;
+  if (StartsWith(p, "ON") && !StartsWith(p, "ONAN") && !StartsWith(p, "ONIN")) return false;
+  if (StartsWith(p, "EC") && !StartsWith(p, "ECAN") && !StartsWith(p, "ECIN")) return false;
+  for (const Stem& s : kStems) {
+    if (StartsWith(p, s.text)) {
+      p += std::strlen(s.text);
+      size = s.size;
+      saturated = s.saturated;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Implicit hydrogens of a ring position by its element's group and bonding
+// number b.
+unsigned RingHydrogens(unsigned element, unsigned b, bool unsaturated) {
+  switch (element) {
+    case 5: case 7: case 13: case 15: case 31: case 33: case 49: case 51: case 81: case 83:
+      if (!unsaturated) return b == 0 ? 1 : (b <= 2 ? 0 : b - 2);
+      return b <= 3 ? 0 : b - 3;
+    case 6: case 14: case 32: case 50: case 82:
+      if (!unsaturated) return b == 0 ? 2 : (b <= 2 ? 0 : b - 2);
+      return b == 0 ? 1 : (b <= 3 ? 0 : b - 3);
+    default:
+      return b <= 2 ? 0 : b - 2;
+  }
+}
+
+// The family code of a heteroatom's element locants ("N1", "S2" ...); 0
+// for elements without one.
+std::uint32_t ElementLocantFamily(unsigned element) {
+  switch (element) {
+    case 7: return LocantFamily::N;
+    case 15: return LocantFamily::P;
+    case 16: return LocantFamily::S;
+    case 33: return LocantFamily::As;
+    case 34: return LocantFamily::Se;
+    case 52: return LocantFamily::Te;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqMolBase& mol, bool benzo,
+                                    bool unsaturated, unsigned n, const unsigned* elements) {
+  auto fragment = std::make_unique<Fragment>(benzo ? n + 2 : n);
+  std::vector<XqAtomBase*> ring(n + 1, nullptr);
+  for (unsigned i = 1; i <= n; ++i) {
+    XqAtomBase* atom = mol.NewAtom(elements[i - 1]);
+    ring[i] = atom;
+    atom->SetIntType(static_cast<int>(NumericLocant(i)));
+    if (unsaturated) atom->SetAromatic(true);
+    atom->SetImplicitHCount(RingHydrogens(elements[i - 1], bondingNumbers[i - 1], unsaturated));
+    fragment->SetSlot(i, atom);
+    if (const std::uint32_t family = ElementLocantFamily(elements[i - 1])) {
+      fragment->SetLocant(MakeLocant(family, i), atom);
+      // The bare element locant ("N", "S") names the first atom of the
+      // element; the first nitrogen is the fragment's first attachment.
+      if (family == LocantFamily::N) {
+        if (!fragment->m_nAtom) fragment->m_nAtom = atom;
+      } else if (!fragment->HasLocant(MakeLocant(family))) {
+        fragment->SetLocant(MakeLocant(family), atom);
+      }
+    }
+  }
+  for (unsigned i = 2; i + 1 <= n; ++i) {
+    if (unsaturated)
+      AddAromaticBond(mol, ring[i - 1], ring[i]);
+    else
+      mol.NewBond(ring[i - 1], ring[i], 1);
+  }
+  if (unsaturated || benzo)
+    AddAromaticBond(mol, ring[n - 1], ring[n]);
+  else
+    mol.NewBond(ring[n - 1], ring[n], 1);
+  if (unsaturated)
+    AddAromaticBond(mol, ring[n], ring[1]);
+  else
+    mol.NewBond(ring[n], ring[1], 1);
+  if (benzo) {
+    XqAtomBase* f1 = ring[n - 1];
+    XqAtomBase* f2 = ring[n];
+    f1->SetImplicitHCount(0);
+    f2->SetImplicitHCount(0);
+    XqAtomBase* prev = f1;
+    for (unsigned k = 0; k < 4; ++k) {
+      XqAtomBase* c = mol.NewAtom(6);
+      c->SetAromatic(true);
+      c->SetImplicitHCount(1);
+      c->SetIntType(static_cast<int>(NumericLocant(n - 1 + k)));
+      fragment->SetSlot(n - 1 + k, c);
+      AddAromaticBond(mol, prev, c);
+      prev = c;
+    }
+    AddAromaticBond(mol, prev, f2);
+    const LocantCode first = NumericLocant(n - 2, 1);
+    const LocantCode second = NumericLocant(n + 2, 1);
+    f1->SetIntType(static_cast<int>(first));
+    f2->SetIntType(static_cast<int>(second));
+    fragment->SetLocant(first, f1);
+    fragment->SetLocant(second, f2);
+  }
+  return fragment;
+}
+
+unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed) {
+  if (m_state == ParseState::Multiplier || m_scope->multiplier != 1) return 0;
+  const char* p = m_lexer.GetPosition();
+  bool benzo = false;
+  if (StartsWith(p, "BENZO[")) {
+    benzo = true;
+    p += 5;
+  }
+  // Locants with their bonding numbers.
+  unsigned locants[kMaxHetero];
+  unsigned lambdas[kMaxHetero];
+  unsigned locantCount = 0;
+  {
+    char end = '-';
+    const char* q = p;
+    if (*q == '[') {
+      if (!Digit1To9(q[1])) return 0;
+      end = ']';
+      ++q;
+    }
+    if (Digit1To9(*q)) {
+      for (;;) {
+        unsigned value = 0;
+        if (q[0] == '1' && q[1] == '0') {
+          value = 10;
+          q += 2;
+        } else if (Digit1To9(q[0])) {
+          value = static_cast<unsigned>(q[0] - '0');
+          ++q;
+        } else {
+          return 0;
+        }
+        if (locantCount == kMaxHetero) return 0;
+        locants[locantCount] = value;
+        lambdas[locantCount] = ParseLambdaValence(q);
+        ++locantCount;
+        if (*q == ',') {
+          ++q;
+          continue;
+        }
+        break;
+      }
+      if (*q != end) return 0;
+      p = q + 1;
+    }
+  }
+  // Benzo inside the name: benzoxazole, 1,3-benzodioxole.
+  if (StartsWith(p, "BENZ")) {
+    if (benzo) return 0;
+    benzo = true;
+    p += 4;
+    if (*p == 'O' && p[1] != 'X') ++p;
+  }
+  // Prefix items.
+  unsigned itemCount = 0;
+  unsigned multiplicity[kMaxHetero];
+  unsigned itemElement[kMaxHetero];
+  unsigned heteroCount = 0;
+  bool elided = false;
+  unsigned size = 0;
+  bool saturated = false;
+  for (;;) {
+    static const struct {
+      const char* text;
+      unsigned value;
+    } kMultipliers[] = {{"DI", 2},  {"TRI", 3},  {"TETR", 4}, {"PENT", 5}, {"HEX", 6},
+                        {"HEPT", 7}, {"OCT", 8}, {"NON", 9},  {"DEC", 10}};
+    unsigned m = 1;
+    for (const auto& mp : kMultipliers) {
+      if (!StartsWith(p, mp.text)) continue;
+      const char* q = p + std::strlen(mp.text);
+      if (mp.value <= 3) {
+        m = mp.value;
+        p = q;
+        elided = false;
+      } else if (*q == 'A') {
+        m = mp.value;
+        p = q + 1;
+        elided = true;
+      } else if (*q == 'O' || *q == 'I') {
+        m = mp.value;
+        p = q;
+        elided = false;
+      } else {
+        return 0;
+      }
+      break;
+    }
+    unsigned element = 0;
+    if (!ReadElementPrefix(p, elided, itemCount == 0, element)) return 0;
+    if (itemCount == kMaxHetero || heteroCount + m > kMaxHetero) return 0;
+    multiplicity[itemCount] = m;
+    itemElement[itemCount] = element;
+    ++itemCount;
+    heteroCount += m;
+    if (p[0] == 'A' && p[1] == 'N' && !StartsWith(p + 1, "NON")) {
+      if (element != 8 && element != 16 && element != 34 && element != 52 && element != 83)
+        return 0;
+      if (StartsWith(p, "ANAPH") || StartsWith(p, "ANTHE") || StartsWith(p, "ANTHO") ||
+          StartsWith(p, "ANTHR"))
+        return 0;
+      size = 6;
+      saturated = true;
+      p += 2;
+      break;
+    }
+    if (p[0] == 'A') {
+      ++p;
+      elided = true;
+      continue;
+    }
+    if (StartsWith(p, "OX")) {
+      elided = false;
+      continue;
+    }
+    if (!ReadStem(p, size, saturated)) return 0;
+    break;
+  }
+  // Checks and placement.
+  if (heteroCount > size) return 0;
+  unsigned positions[kMaxHetero];
+  unsigned bonding[kMaxHetero];
+  if (locantCount == 1) {
+    if (heteroCount != 1 || (lambdas[0] == 0 && !benzo)) return 0;
+    positions[0] = locants[0];
+    bonding[0] = lambdas[0];
+  } else if (locantCount == 0) {
+    for (unsigned i = 0; i < heteroCount; ++i) {
+      positions[i] = i + 1;
+      bonding[i] = 0;
+    }
+    if (size == 5 && itemCount == 2 && multiplicity[0] == 1 && multiplicity[1] == 1 &&
+        (itemElement[0] == 8 || itemElement[0] == 16) && itemElement[1] == 7)
+      positions[1] = 3;
+  } else {
+    if (locantCount != heteroCount) return 0;
+    for (unsigned i = 0; i < heteroCount; ++i) {
+      positions[i] = locants[i];
+      bonding[i] = lambdas[i];
+    }
+  }
+  unsigned elements[10];
+  unsigned bondingNumbers[10];
+  for (unsigned i = 0; i < 10; ++i) {
+    elements[i] = 6;
+    bondingNumbers[i] = 0;
+  }
+  unsigned next = 0;
+  for (unsigned item = 0; item < itemCount; ++item) {
+    for (unsigned k = 0; k < multiplicity[item]; ++k, ++next) {
+      const unsigned pos = positions[next];
+      if (pos < 1 || pos > size || elements[pos - 1] != 6) return 0;
+      elements[pos - 1] = itemElement[item];
+      bondingNumbers[pos - 1] = bonding[next];
+    }
+  }
+  if (benzo && (elements[size - 2] != 6 || elements[size - 1] != 6)) return 0;
+  const bool unsaturated = !saturated;
+
+  // As the attached component of a fused name.
+  if (fusionAllowed && unsaturated && *p == 'O') {
+    XqGraphMol scratch;
+    FragmentPtr attached =
+        BuildHantzschWidmanRing(bondingNumbers, *scratch, benzo, unsaturated, size, elements);
+    const char* before = m_lexer.GetPosition();
+    m_lexer.SetPosition(p + 1);
+    const unsigned k = ParseFusedName(*scratch, attached.get());
+    if (k != 0) return k;
+    m_lexer.SetPosition(before);
+  }
+  if (*p == 'E') ++p;
+  m_lexer.SetPosition(p);
+  m_parent = BuildHantzschWidmanRing(bondingNumbers, mol, benzo, unsaturated, size, elements);
+  return unsaturated || benzo ? 2 : 1;
+}
+
+}  // namespace XqIUPAC

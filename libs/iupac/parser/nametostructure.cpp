@@ -1,0 +1,176 @@
+// The parse entry: runs the parser over one name, then settles what the
+// grammar rules and fragment builders leave open (aromatic bonds and the
+// hydrogens next to them, ring flags, the Kekule form, aromaticity, stereo).
+#include "xqiupac/xqnametostructure.h"
+
+#include "xqchem/xqaromaticity.h"
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqkekule.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+bool InGroup(unsigned z, const unsigned (&group)[5]) {
+  for (unsigned member : group)
+    if (z == member) return true;
+  return false;
+}
+
+// Gives an end atom of a bond that lost its aromatic flag the hydrogens it
+// needs: a bare two-connected nitrogen one, an under-valent carbon the rest
+// of its four bonds.
+void CapWithHydrogens(XqAtomBase& atom) {
+  if (IsBareDivalentNitrogen(atom)) {
+    atom.SetImplicitHCount(1);
+  } else if (IsUnderValentCarbon(atom)) {
+    atom.SetImplicitHCount(4 - atom.GetExplicitValence());
+  }
+}
+
+// Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
+// Kekule step must run); tells whether a bond was settled as triple.
+bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
+  bool needKekule = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    if (!bond.IsAromatic()) {
+      bond.SetIntType(static_cast<int>(bond.GetOrder()));
+      continue;
+    }
+    XqAtomBase& begin = *bond.GetBeginAtom();
+    XqAtomBase& end = *bond.GetEndAtom();
+    int type = 5;
+    if (AtomBlocksAromaticBond(begin)) {
+      bond.SetAromatic(false);
+      CapWithHydrogens(end);
+      type = 1;
+    }
+    if (AtomBlocksAromaticBond(end)) {
+      bond.SetAromatic(false);
+      CapWithHydrogens(begin);
+      type = 1;
+    } else if (type == 5) {
+      if (IsBareDivalentCarbon(begin) && IsBareDivalentCarbon(end)) {
+        bond.SetAromatic(false);
+        type = 3;
+        madeTriple = true;
+      } else {
+        needKekule = true;
+      }
+    }
+    bond.SetIntType(type);
+  }
+  return needKekule;
+}
+
+}  // namespace
+
+bool IsBareDivalentCarbon(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 6 && atom.GetExplicitDegree() == 2 &&
+         atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0;
+}
+
+bool HasAromaticBond(const XqAtomBase& atom) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.IsAromatic()) return true;
+  return false;
+}
+
+bool IsBareDivalentNitrogen(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 2 &&
+         atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0 && !HasAromaticBond(atom);
+}
+
+bool IsUnderValentCarbon(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 6 && atom.GetValence() <= 3 && atom.GetFormalCharge() == 0 &&
+         !HasAromaticBond(atom);
+}
+
+bool AtomBlocksAromaticBond(const XqAtomBase& atom) {
+  static constexpr unsigned kGroup13[5] = {5, 13, 31, 49, 81};
+  static constexpr unsigned kGroup14[5] = {6, 14, 32, 50, 82};
+  static constexpr unsigned kGroup15[5] = {7, 15, 33, 51, 83};
+  static constexpr unsigned kGroup16[5] = {8, 16, 34, 52, 84};
+  const unsigned degree = atom.GetDegree();
+  const unsigned z = atom.GetAtomicNum();
+  const int charge = atom.GetFormalCharge();
+  const unsigned valence = atom.GetValence();
+  if (degree >= 5) return true;
+  if (degree == 4) return !(z == 15 && charge == 0 && valence == 4);
+  if (InGroup(z, kGroup13)) return !(charge == 0 && valence <= 2);
+  if (InGroup(z, kGroup14)) {
+    if (charge == 0) return XqChem::XqHasMultipleBond(atom);
+    if (charge == 1 || charge == -1) return valence >= 3;
+    return true;
+  }
+  if (InGroup(z, kGroup15)) {
+    if (charge == 0) return valence == 3;
+    if (charge == 1) return XqChem::XqHasMultipleBond(atom);
+    return true;
+  }
+  if (InGroup(z, kGroup16)) return charge == 1 ? valence == 3 : true;
+  return true;
+}
+
+void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
+  for (XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    if (b.GetOrder() != 2 || b.GetNbr(&atom)->GetExplicitDegree() == 1) continue;
+    for (XqBondBase& c : XqChem::XqBondsOf(atom)) {
+      if (c.GetOrder() != 1) continue;
+      XqAtomBase& x = *c.GetNbr(&atom);
+      const unsigned z = x.GetAtomicNum();
+      if (x.GetExplicitDegree() != 1 || !(z == 8 || z == 16 || z == 34 || z == 52)) continue;
+      x.SetImplicitHCount(0);
+      x.SetFormalCharge(0);
+      c.SetIntType(2);
+      c.SetOrder(2);
+      b.SetIntType(1);
+      b.SetOrder(1);
+      break;
+    }
+  }
+  atom.SetAromatic(false);
+}
+
+bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
+  bool result = parsed;
+  bool madeTriple = false;
+  const bool needKekule = SettleAromaticBonds(mol, madeTriple);
+  XqChem::XqPerceiveRings(mol);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
+  if (needKekule) {
+    if (!XqChem::XqAssignKekuleBonds(mol) && result) {
+      XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
+      result = false;
+    }
+  } else if (madeTriple) {
+    // Without the Kekule step nothing turns the settled types into orders;
+    // a bond between two bare divalent carbons is triple all the same.
+    for (XqBondBase& bond : XqChem::XqBondsOf(mol))
+      if (bond.GetIntType() == 3 && bond.GetOrder() == 1) bond.SetOrder(3);
+  }
+  XqChem::XqPerceiveAromaticity(mol, XqChem::XqAromaticModelDefault, true, 0, false);
+  return result;
+}
+
+bool NameToStructure(XqMolBase& mol, const char* name) {
+  NameParser parser(mol, name);
+  bool parsed = parser.ParseName();
+  // A rule that produced no atom leaves a stand-in atom: never a success.
+  if (parser.HadInternalError()) parsed = false;
+  const bool result = SettleParsedMolecule(mol, parsed);
+  parser.ApplyStereoDescriptors();
+  return result;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,491 @@
+// Principal suffixes on a parent already in place (propan-2-ol,
+// hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
+// named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+unsigned ReadOrder(NameLexer& lexer) {
+  const TokenCode token = lexer.PeekToken();
+  if (token == Word::IDEN || token == Word::IDYN) {
+    lexer.NextToken();
+    return token == Word::IDEN ? 2 : 3;
+  }
+  return 1;
+}
+
+}  // namespace
+
+// The compound is complete: the scope's records are resolved and the name
+// may only end, or go on with a blank or a new component.
+bool NameParser::FinishSuffix(TokenCode closer) {
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  if (closer != 0) {
+    if (m_lexer.PeekToken() != closer) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+  }
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
+    return m_lexer.ReportSyntaxError();
+  }
+  m_scope->multiplier = 1;
+  m_state = ParseState::Complete;
+  return true;
+}
+
+// The atom a suffix row names: the queue's tail locant, else the default.
+XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
+  ok = false;
+  if (m_scope->multiplier != 1) return nullptr;
+  if (m_scope->tail) {
+    const LocantCode locant = m_scope->tail->locant;
+    if (!IsPlainNumericLocant(locant)) return nullptr;
+    XqAtomBase* atom = FindAtomByLocant(locant, m_fragment.get(), 1, nullptr, 1);
+    PopLocantTail();
+    ok = atom != nullptr;
+    return atom;
+  }
+  ok = fallback != nullptr;
+  return fallback;
+}
+
+bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, target, kind)) return false;
+  ClearPending();
+  AddPendingAttachment(target, m_scope->count != 0, kind, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+bool NameParser::ParseParentSuffix() {
+  if (!m_fragment) return m_lexer.ReportSyntaxError();
+  TokenCode s = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  if (s == Word::BIS || s == Word::TRIS || s == Token::OpenBrace || s == Token::OpenBracket ||
+      s == Token::OpenParen) {
+    return ParseBracketedSuffix();
+  }
+  switch (s) {
+    case Token::End:
+    case Token::ComponentSeparator:
+    case Token::WordSeparator:
+      return FinishSuffix(0);
+    case Word::AMINIDE:
+    case Word::AMINIUM:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::AMINE:
+    case Word::AMINYL:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 1);
+      return ParseSuffixMultiplier();
+    case Word::IMINIDE:
+    case Word::IMINIUM:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::IMINE:
+    case Word::IMINE_OXIDE:
+    case Word::IMINYL:
+    case Word::SELONE:
+    case Word::TELLONE:
+    case Word::THIONE:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 2);
+      return FinishSuffix(0);
+    case Word::DIAZONIUM:
+    case Word::OLATE:
+    case Word::PEROXOLATE:
+    case Word::SELENOLATE:
+    case Word::TELLUROLATE:
+    case Word::THIOLATE:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::DISELENOPEROXOL:
+    case Word::DITELLUROPEROXOL:
+    case Word::DITHIOPEROXOL:
+    case Word::OL:
+    case Word::PEROXOL:
+    case Word::SELENOL:
+    case Word::TELLUROL:
+    case Word::THIOL: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
+      return FinishSuffix(0);
+    }
+    case Word::ONE:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 2);
+      return FinishSuffix(0);
+    case Word::ID:
+    case Word::IDE:
+    case Word::IUM:
+    case Word::UID:
+    case Word::UIDE:
+    case Word::YLIUM: {
+      m_lexer.NextToken();
+      Fragment& f = *m_fragment;
+      const unsigned m = m_scope->multiplier;
+      const bool located = m_scope->count >= m;
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* x = nullptr;
+        if (located) {
+          x = FindAtomByLocant(m_scope->tail->locant, &f, 0, nullptr, 1);
+          PopLocantTail();
+        } else if (f.m_nAtom) {
+          x = i == 1 && f.m_nPrimeAtom ? f.m_nPrimeAtom : f.m_nAtom;
+        } else {
+          x = FirstAtom(f);
+        }
+        if (!x) return m_lexer.ReportSyntaxError();
+        const unsigned h = x->GetImplicitHCount();
+        const int q = x->GetFormalCharge();
+        if (s == Word::ID || s == Word::IDE) {
+          if (h > 0) x->SetImplicitHCount(h - 1);
+          x->SetFormalCharge(q - 1);
+        } else if (s == Word::UID || s == Word::UIDE) {
+          x->SetImplicitHCount(h + 1);
+          x->SetFormalCharge(q - 1);
+        } else if (s == Word::YLIUM) {
+          if (h > 0) x->SetImplicitHCount(h - 1);
+          x->SetFormalCharge(q + 1);
+        } else {
+          const unsigned z = x->GetAtomicNum();
+          bool gains = true;
+          if (z == 7 || z == 15) {
+            gains = !(x->GetExplicitDegree() == 3 && HasAromaticBond(*x));
+          } else if (z == 8 || z == 16 || z == 34 || z == 52) {
+            gains = x->GetExplicitDegree() != 3;
+          }
+          if (gains) x->SetImplicitHCount(h + 1);
+          x->SetFormalCharge(q + 1);
+        }
+      }
+      m_scope->multiplier = 1;
+      m_ionic = true;
+      return ParseSuffixMultiplier();
+    }
+    case Word::CARBOXYLIC: {
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      TokenCode suffix = s;
+      const TokenCode w = m_lexer.PeekToken();
+      if (w == Word::ACID) {
+        m_lexer.NextToken();
+        const char* afterAcid = m_lexer.GetPosition();
+        if (m_lexer.NextToken() == Token::WordSeparator) {
+          const TokenCode derived = CarboSuffixForClassWord(m_lexer.PeekToken());
+          if (derived != 0) {
+            m_lexer.NextToken();
+            suffix = derived;
+          } else {
+            m_lexer.SetPosition(afterAcid);
+          }
+        } else {
+          m_lexer.SetPosition(afterAcid);
+        }
+      } else {
+        suffix = CarboSuffixForClassWord(w);
+        if (suffix == 0) return m_lexer.ReportSyntaxError();
+        m_lexer.NextToken();
+      }
+      MultiplySubstituentGroup(suffix, 1);
+      if (suffix == Word::CARBOXYLIC && m_lexer.ScanFor(Word::ESTER)) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(Word::ESTER, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
+    case Word::CARBALDEHYDE:
+    case Word::CARBOXALDEHYDE: {
+      m_lexer.NextToken();
+      TokenCode suffix = s;
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+            word == Word::TELLUROXIME || word == Word::THIOXIME) {
+          m_lexer.NextToken();
+          suffix = word;
+        } else {
+          m_lexer.SetPosition(beforeBlank);
+        }
+      } else {
+        m_lexer.SetPosition(beforeBlank);
+      }
+      NameScope& scope = *m_scope;
+      const TokenCode ahead =
+          scope.multiplier == 1 && suffix == s ? FindClassWordAhead(m_lexer) : TokenCode{0};
+      const unsigned copies = ahead ? 1 : scope.multiplier;
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < copies; ++i) {
+        FragmentPtr group = BuildAldehydeGroupFragment(mol, ahead ? ahead : suffix);
+        if (!group) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      if (ahead) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(ahead, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
+    case Word::BUT:
+    case Word::ETH:
+    case Word::METH:
+    case Word::PROP: {
+      // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
+      bool ok = false;
+      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_state = ParseState::Material;
+      m_lexer.NextToken();
+      return ParseChainParent(ChainStemLength(s), false, target);
+    }
+    case Word::YL: {
+      bool ok = false;
+      XqAtomBase* target =
+          SuffixTarget(FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      return AttachSuffixTarget(target, ReadOrder(m_lexer));
+    }
+    default: {
+      if (IsAteGroupToken(s)) {
+        m_lexer.NextToken();
+        if (!BuildAteGroups(s)) return false;
+        return FinishSuffix(0);
+      }
+      if (IsAcylSuffix(s)) return AcylSuffix(s);
+      if (IsSimpleSuffix(s)) {
+        m_lexer.NextToken();
+        MultiplySubstituentGroup(s, 1);
+        return FinishSuffix(0);
+      }
+      if (IsAcidSuffix(s)) return AcidSuffix(s);
+      NameScope& scope = *m_scope;
+      if (scope.tail && scope.multiplier == 1 && IsPlainNumericLocant(scope.tail->locant)) {
+        XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
+        if (t) {
+          PopLocantTail();
+          if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+          AddPendingAttachment(t, false, 1, 0);
+          m_state = ParseState::Material;
+          return true;
+        }
+      }
+      return m_lexer.ReportSyntaxError();
+    }
+  }
+}
+
+// ethane-1,2-bis(olate): a multiplied suffix in brackets, which must close.
+bool NameParser::ParseBracketedSuffix() {
+  XqChem::XqMolBase& mol = *m_mol;
+  TokenCode token = m_lexer.PeekToken();
+  if (token == Word::BIS || token == Word::TRIS) {
+    if (m_scope->multiplier != 1) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    m_scope->multiplier = token == Word::BIS ? 2 : 3;
+    token = m_lexer.PeekToken();
+  }
+  TokenCode closer = 0;
+  switch (token) {
+    case Token::OpenBrace: closer = Token::CloseBrace; break;
+    case Token::OpenBracket: closer = Token::CloseBracket; break;
+    case Token::OpenParen: closer = Token::CloseParen; break;
+    default: return m_lexer.ReportSyntaxError();
+  }
+  m_lexer.NextToken();
+  const TokenCode s = m_lexer.PeekToken();
+  switch (s) {
+    case Word::DIAZONIUM:
+    case Word::OLATE:
+    case Word::PEROXOLATE:
+    case Word::SELENOLATE:
+    case Word::TELLUROLATE:
+    case Word::THIOLATE:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::DISELENOPEROXOL:
+    case Word::DITELLUROPEROXOL:
+    case Word::DITHIOPEROXOL: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
+      return FinishSuffix(closer);
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+}
+
+// benzenesulfonic acid, phosphonic acid amide: the acid group, or the group
+// its class word derives from it.
+bool NameParser::AcidSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  TokenCode w = m_lexer.PeekToken();
+  if (w == Word::ACID) {
+    m_lexer.NextToken();
+    const char* afterAcid = m_lexer.GetPosition();
+    bool derivedRead = false;
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode derived = AcidSuffixForClassWord(s, m_lexer.PeekToken());
+      if (derived != 0) {
+        w = m_lexer.NextToken();
+        s = derived;
+        derivedRead = true;
+      }
+    }
+    if (!derivedRead) m_lexer.SetPosition(afterAcid);
+  } else if (w == Word::ANION || w == Word::AMIDE || w == Word::HYDRAZIDE) {
+    s = AcidSuffixForClassWord(s, w);
+    if (s == 0) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  MultiplySubstituentGroup(s, 1);
+  if (w == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return FinishSuffix(0);
+}
+
+// carbonyl chloride, sulfonyl chloride after a parent (an acyl halide), or
+// an acyl substituent waiting for its own parent (4-methylbenzenesulfonyl).
+bool NameParser::AcylSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  m_lexer.NextToken();
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    TokenCode d = m_lexer.PeekToken();
+    if ((d == Word::DI && scope.multiplier == 2) || (d == Word::TRI && scope.multiplier == 3)) {
+      m_lexer.NextToken();
+      d = m_lexer.PeekToken();
+    }
+    if (IsHalideClassWord(d)) {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr group = BuildFragment(mol, s);
+        if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddBond(mol, BuildSubstituent(mol, d), FirstAtom(*group), 1);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      return FinishSuffix(0);
+    }
+  }
+  m_lexer.SetPosition(beforeBlank);
+  bool ok = false;
+  XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+  if (!ok) return m_lexer.ReportSyntaxError();
+  XqAtomBase* group = BuildSuffixGroup(mol, s, target, m_fragment.get());
+  if (!group) return m_lexer.ReportSyntaxError();
+  if (!ResolvePendingAttachments(mol, m_fragment.get())) return false;
+  AddPendingAttachment(group, scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
+  const TokenCode stem = m_lexer.NextToken();
+  if (ParentHydrideKind(stem) == 0) return m_lexer.ReportSyntaxError();
+  const TokenCode e = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  switch (e) {
+    case Word::AMINE:
+    case Word::AMINIUM:
+    case Word::IMINE:
+    case Word::IMINIUM:
+    case Word::OL:
+    case Word::OLATE:
+    case Word::ONE:
+      if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      m_scope->multiplier = 1;
+      return ParseParentSuffix();
+    case Word::E:
+      if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      m_scope->multiplier = 1;
+      return ParseSuffixMultiplier();
+    case Word::IDE:
+    case Word::IUM:
+    case Word::UIDE:
+    case Word::YLIUM:
+      if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      m_scope->multiplier = 1;
+      if (!ParseSuffixMultiplier()) return false;
+      m_ionic = true;
+      return true;
+    case Word::IDYL:
+    case Word::IUMYL:
+    case Word::UIDYL:
+    case Word::YLIUMYL:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::YL: {
+      m_lexer.NextToken();
+      const unsigned k = ReadOrder(m_lexer);
+      if (count <= 1) {
+        if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+        Fragment& f = *m_fragment;
+        XqAtomBase* a = FirstAtom(f);
+        XqAtomBase* far = f.Slot(chainLength);
+        if (chainLength == 1 || ParentHydrideKind(stem) == 1) {
+          NameScope& scope = *m_scope;
+          while (PendingAttachment* r = scope.pending) {
+            scope.pending = r->next;
+            if (r->atom) AddBond(mol, far, r->atom, r->kind);
+            if (r->locant > Role::MostHydrogens) QueueLocant(r->locant);
+            delete r;
+          }
+        } else {
+          f.m_preferredAtom = far;
+          if (!ResolveAttachments(mol, &f, m_scope->pending, a, k)) return false;
+          ClearPending();
+        }
+        AddPendingAttachment(a, m_scope->count != 0, k, 0);
+      } else {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < count; ++i) {
+          FragmentPtr h = BuildElementHydride(mol, stem, e, chainLength, 0);
+          AddPendingAttachment(h ? FirstAtom(*h) : nullptr, fromQueue, k, 0);
+        }
+        DestroyCurrentFragment();
+      }
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return true;
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+}
+
+}  // namespace XqIUPAC

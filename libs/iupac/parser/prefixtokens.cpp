@@ -1,0 +1,321 @@
+// The prefix machinery of the parse loop: locants and indicated hydrogen,
+// multiplying prefixes, chain stems, hydro prefixes and stereo words.
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+bool IsElementStem(TokenCode token) { return ParentHydrideKind(token) != 0; }
+
+TokenCode CloserOf(TokenCode opener) {
+  switch (opener) {
+    case Token::OpenBrace: return Token::CloseBrace;
+    case Token::OpenBracket: return Token::CloseBracket;
+    case Token::OpenParen: return Token::CloseParen;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// --- Locants and indicated hydrogen --------------------------------------------
+
+NameParser::Step NameParser::OnLocant() {
+  if (m_state == ParseState::Multiplier) return SyntaxError();
+  LocantCode locant = ParseLocant(true);
+  if (locant == 0) return SyntaxError();
+
+  if (m_lexer.PeekToken() == Word::H) {
+    // Indicated hydrogen: 2H-, 1H,3H-.
+    m_lexer.NextToken();
+    while (m_lexer.PeekToken() != Token::Hyphen) {
+      if (m_lexer.NextToken() != Token::Comma) return SyntaxError();
+      const LocantCode next = ParseLocant(true);
+      if (next == 0) return SyntaxError();
+      AddIndicatedHydrogen(locant);
+      if (!m_lexer.Expect(Word::H)) return Step::Fail;
+      locant = next;
+    }
+    m_lexer.NextToken();
+    LocantCode ring = 0;
+    if (unsigned kind = TrySpecialConstruct(ring)) {
+      return ApplySpecialConstruct(kind, locant) ? Step::Continue : Step::Fail;
+    }
+    if (m_lexer.PeekToken() == Token::Number) {
+      for (;;) {
+        const LocantCode item = ParseLocant(false);
+        if (item == 0) return SyntaxError();
+        QueueLocant(item);
+        if (m_lexer.PeekToken() != Token::Comma) break;
+        m_lexer.NextToken();
+      }
+      if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+    }
+    const unsigned kind = TrySpecialConstruct(ring);
+    if (kind == 0) {
+      if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+      AddIndicatedHydrogen(locant);
+      return Step::FinishPrefix;
+    }
+    if (kind == 2 || kind == 4) {
+      return ApplySpecialConstruct(kind, locant) ? Step::Continue : Step::Fail;
+    }
+    return SyntaxError();
+  }
+
+  // A locant list, possibly followed by added hydrogen: 1(2H)-.
+  QueueLocant(locant);
+  while (m_lexer.PeekToken() == Token::Comma) {
+    m_lexer.NextToken();
+    const TokenCode next = m_lexer.PeekToken();
+    if (next == Word::CIS || next == Word::TRANS) {
+      m_lexer.NextToken();
+      continue;
+    }
+    const LocantCode item = ParseLocant(false);
+    if (item == 0) return SyntaxError();
+    QueueLocant(item);
+  }
+  if (m_lexer.PeekToken() != Token::OpenParen) {
+    if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+    m_state = ParseState::Locants;
+    return Step::Continue;
+  }
+  m_lexer.NextToken();
+  locant = ParseLocant(true);
+  if (locant == 0) return SyntaxError();
+  for (;;) {
+    if (!m_lexer.Expect(Word::H)) return Step::Fail;
+    if (m_lexer.PeekToken() == Token::CloseParen) break;
+    if (m_lexer.NextToken() != Token::Comma) return SyntaxError();
+    const LocantCode next = ParseLocant(true);
+    if (next == 0) return SyntaxError();
+    AddIndicatedHydrogen(locant);
+    locant = next;
+  }
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  LocantCode ring = 0;
+  const unsigned kind = TrySpecialConstruct(ring);
+  if (kind != 2 && kind != 4) return SyntaxError();
+  return ApplySpecialConstruct(kind, locant) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnPer() {
+  if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  QueueLocant(Role::EveryPosition);
+  m_state = ParseState::Locants;
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnOrthoMetaPara(TokenCode token) {
+  m_lexer.NextToken();
+  switch (token) {
+    case Word::O: return ParseOrthoMetaPara(0x0b, 0x04, 2) ? Step::Continue : Step::Fail;
+    case Word::ORTHO: return ParseOrthoMetaPara(0x0b, 0x0b, 2) ? Step::Continue : Step::Fail;
+    case Word::M:
+    case Word::META: return ParseOrthoMetaPara(0x0c, 0x0c, 3) ? Step::Continue : Step::Fail;
+    case Word::P: return ParseOrthoMetaPara(0x0d, 0x05, 4) ? Step::Continue : Step::Fail;
+    default: return ParseOrthoMetaPara(0x0d, 0x0d, 4) ? Step::Continue : Step::Fail;
+  }
+}
+
+// --- Multiplying prefixes ------------------------------------------------------
+
+// DI and TRI: a multiplier before a prefix, or after a complete compound a
+// salt multiplier (or the count of an oxide); an element stem that follows
+// makes a chain of that many atoms.
+NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
+  if (m_state == ParseState::Start || m_state == ParseState::Locants ||
+      m_state == ParseState::Material) {
+    m_scope->multiplier = count;
+    m_state = ParseState::Multiplier;
+  } else if (m_state == ParseState::Complete) {
+    if (m_lexer.PeekToken() == Word::OXIDE) {
+      m_scope->multiplier = count;
+    } else if (!ParseSaltMultiplier(count, false)) {
+      return Step::Fail;
+    }
+  } else {
+    return SyntaxError();
+  }
+  if (IsElementStem(m_lexer.PeekToken())) {
+    return ParseElementHydride(1, count) ? Step::Continue : Step::Fail;
+  }
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnDi() {
+  if (m_state == ParseState::Multiplier) return SyntaxError();
+  m_lexer.NextToken();
+  return AfterSaltMultiplier(2);
+}
+
+NameParser::Step NameParser::OnMultiplierWord() {
+  const unsigned n = ParseMultiplier();
+  if (n < 3) return SyntaxError();
+  if (n == 3) {
+    if (m_state == ParseState::Multiplier) return SyntaxError();
+    return AfterSaltMultiplier(3);
+  }
+  if (m_lexer.PeekToken() == Word::A && IsPlainAfterNextToken()) {
+    if (m_state == ParseState::Start || m_state == ParseState::Locants ||
+        m_state == ParseState::Material) {
+      m_lexer.NextToken();
+      if (m_lexer.PeekToken() == Word::KIS) {
+        m_lexer.NextToken();
+        if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+      } else if (IsElementStem(m_lexer.PeekToken())) {
+        return ParseElementHydride(1, n) ? Step::Continue : Step::Fail;
+      }
+      m_scope->multiplier = n;
+      m_state = ParseState::Multiplier;
+      return Step::Continue;
+    }
+    if (m_state == ParseState::Complete) {
+      m_lexer.NextToken();
+      return ParseSaltMultiplier(n, false) ? Step::Continue : Step::Fail;
+    }
+    return SyntaxError();
+  }
+  if (n == 4) return SyntaxError();
+  return ParseChainParent(n, false) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnMono() {
+  if (m_state == ParseState::Start || m_state == ParseState::Locants) {
+    m_lexer.NextToken();
+    m_scope->multiplier = 1;
+    m_state = ParseState::Multiplier;
+    return Step::Continue;
+  }
+  if (m_state == ParseState::Complete) {
+    m_lexer.NextToken();
+    return ParseSaltMultiplier(1, false) ? Step::Continue : Step::Fail;
+  }
+  return SyntaxError();
+}
+
+NameParser::Step NameParser::OnBisTris(TokenCode token) {
+  if (m_state != ParseState::Start && m_state != ParseState::Locants &&
+      m_state != ParseState::Material) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  m_scope->multiplier = token == Word::BIS ? 2 : 3;
+  const TokenCode closer = CloserOf(m_lexer.PeekToken());
+  if (closer != 0) {
+    m_lexer.NextToken();
+    PushScope(closer, false);
+  } else {
+    m_state = ParseState::Multiplier;
+  }
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnSaltMultiplier(TokenCode token) {
+  if (m_state != ParseState::Complete) return SyntaxError();
+  m_lexer.NextToken();
+  const unsigned count = token == Word::SESQUI ? 3 : 1;
+  return ParseSaltMultiplier(count, true) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnChainStem(TokenCode token) {
+  m_lexer.NextToken();
+  return ParseChainParent(ChainStemLength(token), false) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnCyclo() {
+  m_lexer.NextToken();
+  const TokenCode token = m_lexer.PeekToken();
+  unsigned n = 0;
+  if (token == Word::PROP || token == Word::BUT) {
+    m_lexer.NextToken();
+    n = ChainStemLength(token);
+  } else if (IsMultiplierToken(token)) {
+    n = ParseMultiplier();
+    if (n < 5) return SyntaxError();
+  } else {
+    return SyntaxError();
+  }
+  return ParseChainParent(n, true) ? Step::Continue : Step::Fail;
+}
+
+// --- Hydro prefixes ------------------------------------------------------------
+
+NameParser::Step NameParser::OnHydro(TokenCode token) {
+  m_lexer.NextToken();
+  const bool fromQueue = FromQueue();
+  const unsigned m = m_scope->multiplier;
+  if (m < 2) {
+    AddHydroRecord(fromQueue);
+  } else {
+    for (unsigned i = 0; i < m; ++i) AddHydroRecord(fromQueue);
+    m_scope->multiplier = 1;
+  }
+  DestroyCurrentFragment();
+  m_state = ParseState::Material;
+  if (token == Word::HYDRO && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnDehydro() {
+  m_lexer.NextToken();
+  const unsigned m = m_scope->multiplier;
+  const unsigned q = m_scope->count;
+  bool fromQueue;
+  if (q >= 2 * m) {
+    m_scope->multiplier = 2 * m;
+    fromQueue = true;
+  } else {
+    fromQueue = q >= m;
+  }
+  const unsigned records = m_scope->multiplier;
+  if (records < 2) {
+    AddDehydroRecord(fromQueue);
+  } else {
+    for (unsigned i = 0; i < records; ++i) AddDehydroRecord(fromQueue);
+    m_scope->multiplier = 1;
+  }
+  DestroyCurrentFragment();
+  m_state = ParseState::Material;
+  if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  return Step::Continue;
+}
+
+// --- Stereo words outside parentheses --------------------------------------
+
+NameParser::Step NameParser::OnStereoWord(TokenCode token) {
+  if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  auto codeOf = [](TokenCode word) -> unsigned {
+    return word == Word::E || word == Word::TRANS ? 'E' : 'Z';
+  };
+  m_scope->stereo.push_back({codeOf(token), 0, 0});
+  while (m_lexer.PeekToken() == Token::Comma) {
+    m_lexer.NextToken();
+    const TokenCode word = m_lexer.PeekToken();
+    if (word != Word::CIS && word != Word::Z && word != Word::E && word != Word::TRANS) {
+      return SyntaxError();
+    }
+    m_scope->stereo.push_back({codeOf(word), 0, 0});
+    m_lexer.NextToken();
+  }
+  if (m_lexer.PeekToken() != Token::Hyphen) return SyntaxError();
+  m_lexer.NextToken();
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnRelativeConfiguration() {
+  if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  return m_lexer.Expect(Token::Hyphen) ? Step::Continue : Step::Fail;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,345 @@
+// Ring components and fused ring names: a ring word (pyridine, indole,
+// piperidine ...), an annulene, a mancude carbocycle, a Hantzsch-Widman ring,
+// or a fused system of an attached component ending in "o", a fusion
+// descriptor and a base component (furo[3,2-b]pyridine, benzo[b]thiophene).
+// A fused system is built in a scratch molecule, numbered by template and
+// copied into the parser's molecule as the parent fragment.
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/ringnumbering.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using namespace XqChem;
+
+#include "ringcomponents_generated.inc"
+
+namespace {
+
+constexpr TokenCode kBenzeneToken = 455;
+// Annulene sizes: the fused-ring numbering keeps plain locants below 100.
+constexpr std::int32_t kLargestAnnulene = 99;
+
+// The default indicated hydrogen of a ring word, as the negated numeric
+// locant; 0 for none.
+LocantCode DefaultHydrogen(std::uint32_t position) {
+  return position == 0 ? 0 : static_cast<LocantCode>(0u - NumericLocant(position));
+}
+
+struct ListRule {
+  char list;
+  bool fusion;        // a fusion prefix may be formed from the word
+  std::uint32_t hydrogen;  // default indicated hydrogen position, 0 none
+  unsigned kind;
+};
+
+const ListRule kListRules[] = {
+    {'A', true, 9, 4},  {'B', true, 1, 4},  {'C', true, 4, 4},   {'D', true, 2, 4},
+    {'E', true, 7, 4},  {'F', true, 10, 4}, {'G', false, 5, 4},  {'H', true, 0, 4},
+    {'I', false, 0, 4}, {'J', true, 0, 2},  {'K', true, 2, 2},   {'L', true, 1, 2},
+    {'M', true, 10, 2}, {'N', false, 0, 2}, {'O', false, 0, 2},  {'P', false, 0, 1},
+    {'Q', false, 0, 3},
+};
+
+const ListRule* RuleOf(char list) {
+  for (const ListRule& r : kListRules)
+    if (r.list == list) return &r;
+  return nullptr;
+}
+
+// Base components that take a "-" before them in a fused name.
+bool TakesHyphenBefore(TokenCode t) {
+  switch (t) {
+    case 53: case 54: case 55: case 56: case 57: case 58: case 59: case 60:
+    case 98: case 99: case 100: case 101: case 102: case 170: case 171: case 213:
+    case 400: case 2011:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
+                                        LocantCode* indicatedH) {
+  if (m_state == ParseState::Multiplier) return 0;
+  NameLexer& lexer = m_lexer;
+  const char* start = lexer.GetPosition();
+  const TokenCode token = lexer.PeekToken();
+
+  auto build = [&](FragmentPtr fragment) -> bool {
+    m_parent = std::move(fragment);
+    return m_parent != nullptr;
+  };
+  auto setHydrogen = [&](std::uint32_t position) {
+    if (indicatedH && position != 0) *indicatedH = DefaultHydrogen(position);
+  };
+  // With "O" next: the ring of the word as attached component of a fused
+  // name. A zero result puts the cursor back on the "O".
+  auto fusionAttempt = [&](auto makeAttached) -> unsigned {
+    if (!fusionAllowed || lexer.PeekToken() != Word::O) return 0;
+    const char* atO = lexer.GetPosition();
+    lexer.NextToken();
+    XqGraphMol scratch;
+    FragmentPtr attached = makeAttached(*scratch);
+    const unsigned k = attached ? ParseFusedName(*scratch, attached.get()) : 0;
+    if (k == 0) lexer.SetPosition(atO);
+    return k;
+  };
+  // A word of list R, "BENZ"/"BENZO", or an n-membered aromatic cycle used
+  // as attached component without its own "O".
+  auto directFusion = [&](auto makeAttached) -> unsigned {
+    XqGraphMol scratch;
+    FragmentPtr attached = makeAttached(*scratch);
+    return attached ? ParseFusedName(*scratch, attached.get()) : 0;
+  };
+
+  const char list = RingComponentList(token);
+  if (list == 'R') {
+    if (!fusionAllowed) return 0;
+    lexer.NextToken();
+    const unsigned k =
+        directFusion([&](XqMolBase& s) { return BuildParentRing(s, token, 0); });
+    if (k != 0) return k;
+    lexer.SetPosition(start);
+    return 0;
+  }
+  if (const ListRule* rule = RuleOf(list)) {
+    if (list == 'N') m_ionic = true;
+    lexer.NextToken();
+    if (rule->fusion) {
+      if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildParentRing(s, token, 0); }))
+        return k;
+    }
+    if (!build(BuildParentRing(mol, token, 0))) {
+      lexer.SetPosition(start);
+      return 0;
+    }
+    setHydrogen(rule->hydrogen);
+    return rule->kind;
+  }
+
+  switch (token) {
+    case Word::THEOPHYLLIN:
+    case Word::GLYOXALINE: {
+      lexer.NextToken();
+      if (token == Word::THEOPHYLLIN) {
+        if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildParentRing(s, token, 0); }))
+          return k;
+      }
+      if (!build(BuildParentRing(mol, token, 0))) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      setHydrogen(token == Word::THEOPHYLLIN ? 7 : 1);
+      return 2;
+    }
+    case Word::ANTHRANIL: {
+      lexer.NextToken();
+      if (IsAcidStemSuffix(lexer.PeekToken())) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      if (!build(BuildParentRing(mol, token, 0))) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      return 2;
+    }
+    case Word::PYRAZIN:
+    case Word::QUINOLIN: {
+      lexer.NextToken();
+      if (IsAcidStemSuffix(lexer.PeekToken())) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildParentRing(s, token, 0); }))
+        return k;
+      if (!build(BuildParentRing(mol, token, 0))) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      return 4;
+    }
+    case Word::CYCLOPENTA_A_PHENANTHREN: {
+      if (!fusionAllowed) return 0;
+      lexer.NextToken();
+      if (!build(BuildParentRing(mol, token, 0))) {
+        lexer.SetPosition(start);
+        return 0;
+      }
+      setHydrogen(15);
+      return 4;
+    }
+    case Word::BENZ:
+    case Word::BENZO: {
+      if (fusionAllowed) {
+        lexer.NextToken();
+        const unsigned k = directFusion([](XqMolBase& s) { return BuildBenzeneRing(s, 0); });
+        if (k != 0) return k;
+        lexer.SetPosition(start);
+      }
+      return ParseHantzschWidmanName(mol, fusionAllowed);
+    }
+    case Token::OpenBracket: {
+      lexer.NextToken();
+      if (lexer.PeekToken() == Token::Number) {
+        lexer.NextToken();
+        const std::int32_t n = lexer.GetNumber();
+        if (lexer.PeekToken() == Token::CloseBracket) {
+          lexer.NextToken();
+          if (lexer.PeekToken() == Word::ANNULEN) {
+            if (n < 3) return 0;
+            // Beyond the largest size the name fails (the ring could not be
+            // numbered anyway).
+            if (n > kLargestAnnulene) {
+              lexer.SetPosition(start);
+              return 0;
+            }
+            lexer.NextToken();
+            const auto size = static_cast<std::uint32_t>(n);
+            if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildAromaticCycle(s, size); }))
+              return k;
+            if (n % 2 == 1) setHydrogen(1);
+            if (!build(BuildAromaticCycle(mol, size))) {
+              lexer.SetPosition(start);
+              return 0;
+            }
+            return 4;
+          }
+        }
+      }
+      lexer.SetPosition(start);
+      return ParseHantzschWidmanName(mol, fusionAllowed);
+    }
+    case Word::CYCLO: {
+      lexer.NextToken();
+      std::uint32_t n = 0;
+      const TokenCode next = lexer.PeekToken();
+      if (next == Word::PROP || next == Word::BUT) {
+        lexer.NextToken();
+        n = next == Word::PROP ? 3 : 4;
+      } else if (IsMultiplierToken(next)) {
+        n = ParseMultiplier();
+        if (n < 5) n = 0;
+      }
+      if (n != 0) {
+        if (fusionAllowed) {
+          if (lexer.PeekToken() == Word::IN) {
+            lexer.NextToken();
+            if (build(BuildAromaticCycle(mol, n))) return 4;
+          } else {
+            if (lexer.PeekToken() == Word::A) lexer.NextToken();
+            const unsigned k = directFusion([&](XqMolBase& s) { return BuildAromaticCycle(s, n); });
+            if (k != 0) return k;
+          }
+        } else if (lexer.PeekToken() == Word::EN || lexer.PeekToken() == Word::IN) {
+          lexer.NextToken();
+          if (build(BuildAromaticCycle(mol, n))) return 4;
+        }
+      }
+      lexer.SetPosition(start);
+      return ParseHantzschWidmanName(mol, fusionAllowed);
+    }
+    default:
+      return ParseHantzschWidmanName(mol, fusionAllowed);
+  }
+}
+
+unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
+  if (m_state == ParseState::Multiplier || m_scope->multiplier != 1 || !attached) return 0;
+  NameLexer& lexer = m_lexer;
+  XqAtomBase* a1 = nullptr;
+  XqAtomBase* a2 = nullptr;
+  char letter = 0;
+  const TokenCode open = lexer.PeekToken();
+  if (open == Word::CYCLO) {
+    letter = 'A';
+  } else if (open == Token::OpenBracket || open == Token::OpenParen) {
+    const TokenCode close = open == Token::OpenBracket ? Token::CloseBracket : Token::CloseParen;
+    const char* atBracket = lexer.GetPosition();
+    lexer.NextToken();
+    bool annulene = false;
+    if (lexer.PeekToken() == Token::Number) {
+      const char* atNumber = lexer.GetPosition();
+      lexer.NextToken();
+      if (lexer.NextToken() == close && lexer.PeekToken() == Word::ANNULEN) annulene = true;
+      lexer.SetPosition(annulene ? atBracket : atNumber);
+    }
+    if (annulene) {
+      letter = 'A';
+    } else {
+      const char* p = lexer.GetPosition();
+      if (*p >= 'A' && *p <= 'Z') {
+        letter = *p;
+        lexer.SetPosition(p + 1);
+      } else {
+        const LocantCode first = ParseLocant(false);
+        if (first == 0) return 0;
+        a1 = FindAtomByLocant(first, attached, 1, nullptr, 1);
+        if (!a1 || lexer.NextToken() != Token::Comma) return 0;
+        const LocantCode second = ParseLocant(false);
+        if (second == 0) return 0;
+        a2 = FindAtomByLocant(second, attached, 1, nullptr, 1);
+        if (!a2 || a2 == a1 || lexer.NextToken() != Token::Hyphen) return 0;
+        p = lexer.GetPosition();
+        if (*p < 'A' || *p > 'Z') return 0;
+        letter = *p;
+        lexer.SetPosition(p + 1);
+      }
+      if (lexer.NextToken() != close) return 0;
+    }
+  } else {
+    return 0;
+  }
+  if (!a1) {
+    a1 = attached->Slot(1);
+    a2 = attached->Slot(2);
+    if (!a1 || !a2) return 0;
+  }
+  if (lexer.PeekToken() == Token::Hyphen) {
+    lexer.NextToken();
+    if (!TakesHyphenBefore(lexer.PeekToken())) return 0;
+  }
+
+  const unsigned base = ParseRingComponent(scratch, false, nullptr);
+  auto fail = [&]() -> unsigned {
+    m_parent.reset();
+    return 0;
+  };
+  if (base != 2 && base != 4) return fail();
+  XqAtomBase* x = nullptr;
+  XqAtomBase* y = nullptr;
+  if (!m_parent || !FindPeripheralBond(*m_parent, letter, x, y)) return fail();
+  if (a1->GetAtomicNum() != x->GetAtomicNum() || a2->GetAtomicNum() != y->GetAtomicNum())
+    return fail();
+  FuseAtBond(scratch, a1, a2, x, y);
+  scratch.PurgeDeleted();
+  m_parent.reset();
+  if (!NumberRingByTemplate(scratch)) return 0;
+  m_parent.reset(CopyNumberedRingIntoMolecule(*m_mol, scratch));
+  return base;
+}
+
+FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
+  if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
+  FragmentPtr fragment = std::move(m_parent);
+  if (!fragment) return nullptr;
+  if (kind == 2 || kind == 4) {
+    if (locant != 0) {
+      XqAtomBase* atom = FindAtomByLocant(locant, fragment.get(), 1, nullptr, 1);
+      if (!atom) return nullptr;
+      atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+    }
+    return fragment;
+  }
+  if (locant != 0) return nullptr;
+  return fragment;
+}
+
+}  // namespace XqIUPAC

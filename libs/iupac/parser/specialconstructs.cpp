@@ -1,0 +1,300 @@
+// Special constructs: parents that are no single vocabulary token (von
+// Baeyer and spiro names, replacement names such as silacyclohexane, ring
+// components and fused names), tried at every pass of the parse loop, and
+// what may follow such a parent (the "e", locants with indicated hydrogen, a
+// multiplier, the suffix or a "yl" ending).
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using namespace XqChem;
+
+namespace {
+
+bool IsTentative(LocantCode h) { return (h & 0x80000000u) != 0; }
+
+// Removes the atoms made since the molecule had limit atom indices (a parent
+// built by a reading that was then given up).
+void RemoveAtomsSince(XqMolBase& mol, unsigned limit) {
+  std::vector<XqAtomBase*> made;
+  for (XqAtomBase& a : XqAtomsOf(mol))
+    if (a.GetIndex() >= limit) made.push_back(&a);
+  for (XqAtomBase* a : made) mol.DeleteAtom(a);
+  if (!made.empty()) mol.PurgeDeleted();
+}
+
+// Suffixes that may follow a parent read without its final "e".
+bool IsVowelSuffix(TokenCode t) {
+  switch (t) {
+    case 300: case 301: case 302: case 303: case 1247: case 1248: case 1250: case 1274:
+    case 1275: case 1276: case 1278: case 1421: case 1422: case 1652: case 1653: case 1655:
+    case 2552: case 2553: case 2554: case 2622: case 2623: case 2624:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
+  hydrogenLocant = 0;
+  NameLexer& lexer = m_lexer;
+  const char* p0 = lexer.GetPosition();
+  std::vector<ReplacementPrefix> records;
+  const char* p1 = ParseReplacementPrefixes(p0, records);
+  const unsigned atomLimit = m_mol->GetAtomIndexLimit();
+  auto applies = [&]() {
+    return m_parent && ApplyReplacementRecords(*m_parent, records.data(), records.size());
+  };
+  auto giveUp = [&]() {
+    m_parent.reset();
+    RemoveAtomsSince(*m_mol, atomLimit);
+  };
+
+  lexer.SetPosition(p1);
+  if (ParseVonBaeyerParent()) {
+    if (applies() && ParseUnsaturationEnding()) return 3;
+    giveUp();
+  }
+  lexer.SetPosition(p1);
+  if (ParseSpiroParent()) {
+    if (applies() && ParseUnsaturationEnding()) return 3;
+    giveUp();
+  }
+  lexer.SetPosition(p0);
+  if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) return k;
+  hydrogenLocant = 0;
+  if (p1 != p0) {
+    lexer.SetPosition(p1);
+    if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) {
+      if (applies()) return k;
+      giveUp();
+    }
+    hydrogenLocant = 0;
+    lexer.SetPosition(p1);
+    if (ParseCycloalkaneParent()) {
+      if (applies()) {
+        const TokenCode t = lexer.PeekToken();
+        if (t == Word::A) {
+          const char* atA = lexer.GetPosition();
+          lexer.NextToken();
+          const TokenCode after = lexer.PeekToken();
+          if (after == Word::SELENONE || after == Word::TELLURONE || after == Word::THIONE) return 1;
+          lexer.SetPosition(atA);
+        }
+        if (t == Word::ANONE) {
+          lexer.SetPosition(lexer.GetPosition() + 2);
+          return 1;
+        }
+        if (t == Word::ONE) return 1;
+        if (t == Word::EN || t == Word::YN) {
+          XqBondBase* bond = m_parent->GetBond(NumericLocant(1), NumericLocant(2));
+          if (bond) {
+            RaiseBondOrder(*bond, t == Word::EN ? 2 : 3);
+            lexer.NextToken();
+            return 3;
+          }
+        } else if (ParseUnsaturationEnding()) {
+          return 3;
+        }
+      }
+      giveUp();
+    }
+  }
+  lexer.SetPosition(p0);
+  return 0;
+}
+
+bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
+  NameLexer& lexer = m_lexer;
+  bool withE = kind == 3 || kind == 4;
+  if (IsTentative(h) && (m_state != ParseState::Start || !InOutermostScope())) h = 0;
+  if (lexer.PeekToken() == Word::E) {
+    if (!withE) return lexer.ReportSyntaxError();
+    lexer.NextToken();
+    withE = false;
+  }
+  if (lexer.PeekToken() == Token::Hyphen) {
+    lexer.NextToken();
+    const char* here = lexer.GetPosition();
+    const bool locantFollows = ParseLocant(false) != 0;
+    lexer.SetPosition(here);
+    if (locantFollows) {
+      if (!ParseLocantList()) return false;
+      if (lexer.PeekToken() == Token::OpenParen) {
+        if (kind != 2 && kind != 4) return lexer.ReportSyntaxError();
+        lexer.NextToken();
+        LocantCode d = ParseLocant(true);
+        if (d == 0) return lexer.ReportSyntaxError();
+        if (!IsTentative(h) && h != 0 && h != d) AddIndicatedHydrogen(h);
+        for (;;) {
+          if (!lexer.Expect(Word::H)) return false;
+          if (lexer.PeekToken() == Token::CloseParen) break;
+          if (lexer.NextToken() != Token::Comma) return lexer.ReportSyntaxError();
+          const LocantCode next = ParseLocant(true);
+          if (next == 0) return lexer.ReportSyntaxError();
+          AddIndicatedHydrogen(d);
+          d = next;
+        }
+        lexer.NextToken();
+        h = d;
+      }
+      if (lexer.PeekToken() != Token::Hyphen) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+    }
+  }
+  bool readMultiplier = false;
+  const TokenCode m = lexer.PeekToken();
+  if (m == Word::DI || m == Word::TRI) {
+    if (withE) return lexer.ReportSyntaxError();
+    lexer.NextToken();
+    m_scope->multiplier = m == Word::DI ? 2 : 3;
+    readMultiplier = true;
+  } else if (IsMultiplierToken(m)) {
+    if (withE) return lexer.ReportSyntaxError();
+    const unsigned value = ParseMultiplier();
+    if (value < 3) return lexer.ReportSyntaxError();
+    m_scope->multiplier = value;
+    if (lexer.PeekToken() == Word::A) lexer.NextToken();
+    readMultiplier = true;
+  }
+  if (m_scope->multiplier == 1 && withE && !IsVowelSuffix(lexer.PeekToken()))
+    return lexer.ReportSyntaxError();
+  if (IsTentative(h)) {
+    const TokenCode next = lexer.PeekToken();
+    const bool ends = next == Token::End || next == Token::ComponentSeparator ||
+                      next == Token::WordSeparator;
+    h = ends ? static_cast<LocantCode>(0u - h) : 0;
+  }
+  FragmentPtr q = TakeParentFragment(kind, h);
+  if (!q) return lexer.ReportSyntaxError();
+  if (lexer.PeekToken() != Word::YL) {
+    if (m_state != ParseState::Start && m_state != ParseState::Locants &&
+        m_state != ParseState::Material)
+      return lexer.ReportSyntaxError();
+    if (!AdoptFragment(std::move(q))) return false;
+    return ParseParentSuffix();
+  }
+  if (readMultiplier) return lexer.ReportSyntaxError();
+  const unsigned multiplier = m_scope->multiplier;
+  const bool fromQueue = m_scope->count >= (multiplier < 1 ? 1 : multiplier) && m_scope->count > 0;
+  LocantCode c = Role::FirstWithHydrogens;
+  if (m_scope->count > 0 && m_scope->tail) {
+    c = m_scope->tail->locant;
+    PopLocantTail();
+  }
+  lexer.NextToken();
+  unsigned order = 1;
+  if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {
+    order = lexer.PeekToken() == Word::IDEN ? 2 : 3;
+    lexer.NextToken();
+  }
+  if (multiplier < 2) {
+    if (!AdoptFragment(std::move(q))) return false;
+    XqAtomBase* atom = FindAtomByLocant(c, m_fragment.get(), 1, nullptr, 1);
+    if (!atom) return lexer.ReportSyntaxError();
+    if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, atom, order)) return false;
+    ClearPending();
+    AddPendingAttachment(atom, fromQueue, order, 0);
+  } else {
+    XqAtomBase* atom = FindAtomByLocant(c, q.get(), 1, nullptr, 1);
+    if (!atom) return lexer.ReportSyntaxError();
+    for (unsigned i = 1; i < multiplier; ++i) {
+      XqAtomBase* copy = CopyFragmentIntoMolecule(*this, atom);
+      if (!copy) return lexer.ReportSyntaxError();
+      AddPendingAttachment(copy, fromQueue, order, 0);
+    }
+    AddPendingAttachment(atom, fromQueue, order, 0);
+    m_scope->multiplier = 1;
+    q.reset();
+    DestroyCurrentFragment();
+  }
+  m_state = ParseState::Material;
+  return true;
+}
+
+// Lambda-convention hydride names: a bonding number, "-", an element stem
+// and its ending (lambda5-phosphane, lambda4-sulfanyl).
+bool NameParser::ParseLambdaName() {
+  NameLexer& lexer = m_lexer;
+  lexer.NextToken();
+  const char* p = lexer.GetPosition();
+  auto digit = [](char c) { return c >= '1' && c <= '9'; };
+  unsigned n = 0;
+  if (p[0] == '^' && p[1] == '{' && digit(p[2]) && p[3] == '}') {
+    n = static_cast<unsigned>(p[2] - '0');
+    p += 4;
+  } else if ((p[0] == '*' || p[0] == '~') && digit(p[1]) && p[2] == p[0]) {
+    n = static_cast<unsigned>(p[1] - '0');
+    p += 3;
+  } else if (p[0] == '^' && digit(p[1])) {
+    n = static_cast<unsigned>(p[1] - '0');
+    p += 2;
+  } else if (digit(p[0])) {
+    n = static_cast<unsigned>(p[0] - '0');
+    p += 1;
+  } else {
+    return lexer.ReportSyntaxError();
+  }
+  if (*p != '-') return lexer.ReportSyntaxError();
+  lexer.SetPosition(p + 1);
+  const TokenCode stem = lexer.PeekToken();
+  if (ParentHydrideKind(stem) == 0) return lexer.ReportSyntaxError();
+  lexer.NextToken();
+  const TokenCode t = lexer.PeekToken();
+  const bool early = m_state <= ParseState::Material;
+  switch (t) {
+    case Word::AMINE:
+    case Word::AMINIUM:
+    case Word::IMINE:
+    case Word::IMINIUM:
+    case Word::OL:
+    case Word::OLATE:
+    case Word::ONE:
+      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
+      m_scope->multiplier = 1;
+      return ParseParentSuffix();
+    case Word::E:
+      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
+      m_scope->multiplier = 1;
+      return ParseSuffixMultiplier();
+    case Word::YL: {
+      if (m_scope->multiplier != 1) return lexer.ReportSyntaxError();
+      lexer.NextToken();
+      unsigned kind = 1;
+      if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {
+        kind = lexer.PeekToken() == Word::IDEN ? 2 : 3;
+        lexer.NextToken();
+      }
+      if (!AdoptFragment(BuildElementHydride(*m_mol, stem, Word::YL, 1, n))) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      NameScope& scope = *m_scope;
+      while (PendingAttachment* r = scope.pending) {
+        scope.pending = r->next;
+        if (r->atom) AddBond(*m_mol, first, r->atom, r->kind);
+        if (r->locant > Role::MostHydrogens) QueueLocant(r->locant);
+        delete r;
+      }
+      AddPendingAttachment(first, scope.count != 0, kind, 0);
+      scope.multiplier = 1;
+      m_state = ParseState::Material;
+      return true;
+    }
+    default:
+      return lexer.ReportSyntaxError();
+  }
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,394 @@
+// Chains and carbocycles with their endings, principal suffixes, substituent
+// prefixes and element hydrides, end to end through NameToStructure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqtest_capture.h"
+
+namespace {
+
+using XqChem::XqGraphMol;
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+
+struct NameCase {
+  const char* name;
+  const char* smiles;
+};
+
+void ExpectStructures(const NameCase* begin, const NameCase* end) {
+  for (const NameCase* c = begin; c != end; ++c) {
+    XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
+}
+
+TEST(ChainRules, ParentsEndingsAndSuffixes) {
+  const NameCase cases[] = {
+      {"methane", "C"},
+      {"ethane", "CC"},
+      {"pentane", "CCCCC"},
+      {"cyclohexane", "C1CCCCC1"},
+      {"propan-2-ol", "CC(C)O"},
+      {"ethanol", "CCO"},
+      {"cyclohexanol", "OC1CCCCC1"},
+      {"propanone", "CC(C)=O"},
+      {"propan-2-one", "CC(C)=O"},
+      {"butan-2-one", "CCC(C)=O"},
+      {"pentane-2,4-dione", "CC(=O)CC(C)=O"},
+      {"butene", "C=CCC"},
+      {"but-2-ene", "CC=CC"},
+      {"buta-1,3-diene", "C=CC=C"},
+      {"hex-2-yne", "CC#CCCC"},
+      {"but-3-enoic acid", "C=CCC(=O)O"},
+      {"ethanedioyl dichloride", "O=C(Cl)C(=O)Cl"},
+      {"propanoyl chloride", "CCC(Cl)=O"},
+      {"ethanal", "CC=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SuffixesAfterTheKeptE) {
+  const NameCase cases[] = {
+      {"hexane-1,6-diamine", "NCCCCCCN"},
+      {"ethanedial", "O=CC=O"},
+      {"ethanedial oxime", "ON=CC=NO"},
+      {"ethanethioic S-acid", "CC(=O)S"},
+      {"ethanethioic O-acid", "CC(O)=S"},
+      {"butanedioic acid", "OC(=O)CCC(=O)O"},
+      {"butanediamide", "NC(=O)CCC(N)=O"},
+      {"hexanedinitrile", "N#CCCCCC#N"},
+      {"ethanethiol", "CCS"},
+      {"propane-1,2,3-triol", "OCC(O)CO"},
+      {"diethyl butanedioate", "CCOC(=O)CCC(=O)OCC"},
+      {"disodium butanedioate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"butanedioic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SuffixesOnARingParent) {
+  const NameCase cases[] = {
+      {"cyclohexanone oxime", "ON=C1CCCCC1"},
+      {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
+      {"cyclohexanecarbaldehyde oxime", "ON=CC1CCCCC1"},
+      {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+      {"methyl cyclohexanecarboxylate", "COC(=O)C1CCCCC1"},
+      {"cyclohexanecarboxylic acid methyl ester", "COC(=O)C1CCCCC1"},
+      {"sodium cyclohexanecarboxylate", "[Na+].[O-]C(=O)C1CCCCC1"},
+      {"cyclohexanecarbonyl chloride", "ClC(=O)C1CCCCC1"},
+      {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
+      {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+      {"cyclohexanemethanol", "OCC1CCCCC1"},
+      {"cyclohexanepropanoic acid", "OC(=O)CCC1CCCCC1"},
+      {"cyclohexanemethanamine", "NCC1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SulfurAcidsAndTheirDerivatives) {
+  const NameCase cases[] = {
+      {"ethanesulfonic acid", "CCS(=O)(=O)O"},
+      {"ethanesulfonic acid methyl ester", "CCS(=O)(=O)OC"},
+      {"methanesulfonamide", "CS(N)(=O)=O"},
+      {"methanesulfonyl chloride", "CS(Cl)(=O)=O"},
+      {"ethane-1,2-disulfonate", "[O-]S(=O)(=O)CCS([O-])(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, AmidesAndAmines) {
+  const NameCase cases[] = {
+      {"butanamide", "CCCC(N)=O"},
+      {"N,N-dimethylbutanamide", "CCCC(=O)N(C)C"},
+      {"ethylamine", "CCN"},
+      {"triethylamine", "CCN(CC)CC"},
+      {"2-aminoethanol", "NCCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, FunctionalClassNamesAndSalts) {
+  const NameCase cases[] = {
+      {"ethyl bromide", "CCBr"},
+      {"diethyl sulfide", "CCSCC"},
+      {"ethyl ether", "CCOCC"},
+      {"ethyl alcohol", "CCO"},
+      {"sodium chloride", "[Na+].[Cl-]"},
+      {"sodium hydroxide", "[Na+].[OH-]"},
+      {"acetone", "CC(C)=O"},
+      {"acetone oxime", "CC(C)=NO"},
+      {"benzyl chloride", "ClCc1ccccc1"},
+      {"1,4-xylene", "Cc1ccc(C)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, TriviallyNamedAcids) {
+  const NameCase cases[] = {
+      {"acetic acid", "CC(=O)O"},
+      {"acetyl chloride", "CC(Cl)=O"},
+      {"ethyl acetate", "CCOC(C)=O"},
+      {"acetic acid ethyl ester", "CCOC(C)=O"},
+      {"sodium acetate", "[Na+].CC([O-])=O"},
+      {"acetamide", "CC(N)=O"},
+      {"acetaldehyde", "CC=O"},
+      {"chloroacetic acid", "OC(=O)CCl"},
+      {"formic acid", "OC=O"},
+      {"butyric acid", "CCCC(=O)O"},
+      {"benzoic acid", "OC(=O)c1ccccc1"},
+      {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+      {"methyl benzoate", "COC(=O)c1ccccc1"},
+      {"4-chlorobenzoic acid", "OC(=O)c1ccc(Cl)cc1"},
+      {"isonicotinic acid", "OC(=O)c1ccncc1"},
+      {"nicotinamide", "NC(=O)c1cccnc1"},
+      {"benzenamine", "Nc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, UnsaturatedAcidStemsKeepTheirConfiguration) {
+  const NameCase cases[] = {
+      {"crotonic acid", "C/C=C/C(=O)O"},
+      {"isocrotonic acid", "C/C=C\\C(=O)O"},
+      {"sorbic acid", "C/C=C/C=C/C(=O)O"},
+      {"oleic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, DicarboxylicAcidStems) {
+  const NameCase cases[] = {
+      {"succinic acid", "OC(=O)CCC(=O)O"},
+      {"succinic anhydride", "O=C1CCC(=O)O1"},
+      {"succinimide", "O=C1CCC(=O)N1"},
+      {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
+      {"ethyl succinate", "CCOC(=O)CCC([O-])=O"},
+      {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+      {"succinyl dichloride", "ClC(=O)CCC(Cl)=O"},
+      {"oxalic acid", "OC(=O)C(=O)O"},
+      {"phthalic anhydride", "O=C1OC(=O)c2ccccc12"},
+      {"terephthalic acid", "OC(=O)c1ccc(C(=O)O)cc1"},
+      {"maleic acid", "OC(=O)/C=C\\C(=O)O"},
+      {"fumaric acid", "OC(=O)/C=C/C(=O)O"},
+      {"maleic anhydride", "O=C1C=CC(=O)O1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, OrthoMetaParaNames) {
+  const NameCase cases[] = {
+      {"p-xylene", "Cc1ccc(C)cc1"},
+      {"o-xylene", "Cc1ccccc1C"},
+      {"m-xylene", "Cc1cccc(C)c1"},
+      {"ortho-xylene", "Cc1ccccc1C"},
+      {"o-cresol", "Cc1ccccc1O"},
+      {"p-toluidine", "Cc1ccc(N)cc1"},
+      {"p-benzoquinone", "O=C1C=CC(=O)C=C1"},
+      {"p-tolyl", "*c1ccc(C)cc1"},
+      {"di-p-tolyl ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
+}
+
+TEST(ChainRules, OrthoMetaParaStemsAndAldehydeOximes) {
+  const NameCase cases[] = {
+      {"p-toluic acid", "Cc1ccc(C(=O)O)cc1"},
+      {"m-toluic acid", "Cc1cccc(C(=O)O)c1"},
+      {"p-anisic acid", "COc1ccc(C(=O)O)cc1"},
+      {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
+      {"o-toluamide", "Cc1ccccc1C(N)=O"},
+      {"p-tolunitrile", "Cc1ccc(C#N)cc1"},
+      {"p-tolualdehyde oxime", "Cc1ccc(C=NO)cc1"},
+      {"acetaldehyde oxime", "CC=NO"},
+      {"benzaldehyde oxime", "ON=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
+  const NameCase cases[] = {
+      {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
+      {"acetone dihydrate", "CC(C)=O.O.O"},
+      {"ethanol sesquihydrate", "CCO.CCO.O.O.O"},
+      {"ethylamine diacetate", "CCN.CC([O-])=O.CC([O-])=O"},
+      {"ASPIRIN SODIUM SALT", "CC(=O)Oc1ccccc1C(=O)O.[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
+  const NameCase cases[] = {
+      {"ammonium chloride", "[NH4+].[Cl-]"},
+      {"tetramethylammonium chloride", "C[N+](C)(C)C.[Cl-]"},
+      {"sulfuric acid", "OS(=O)(=O)O"},
+      {"sulfuric acid dimethyl ester", "COS(=O)(=O)OC"},
+      {"isopropyl alcohol", "CC(C)O"},
+      {"isobutane", "CC(C)C"},
+      {"isopropyl bromide", "CC(C)Br"},
+      {"2-isopropoxypropane", "CC(C)OC(C)C"},
+      {"hydrogen chloride", "Cl"},
+      {"sodium hydrogen carbonate", "[Na+].OC([O-])=O"},
+      {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
+      {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
+      {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
+      {"ferric chloride", "[Fe+3].[Cl-]"},
+      {"dimethylzinc", "C[Zn]C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, BracketedSubstituents) {
+  const NameCase cases[] = {
+      {"1-chloro-2-(chloromethyl)butane", "CCC(CCl)CCl"},
+      {"2,2-bis(chloromethyl)propane-1,3-diol", "OCC(CO)(CCl)CCl"},
+      {"3-(2-chloroethyl)pentane", "CCC(CC)CCCl"},
+      {"1-(2-hydroxyethyl)cyclohexanol", "OCCC1(O)CCCCC1"},
+      {"[2-(chloromethyl)butyl]cyclohexane", "CCC(CCl)CC1CCCCC1"},
+      {"4-(1-methylethyl)heptane", "CCCC(CCC)C(C)C"},
+      {"chloro(methoxy)methane", "COCCl"},
+      {"3-ethyl-2,4-dimethylpentane", "CCC(C(C)C)C(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, PhenylLinksAndFunctionalClassCompounds) {
+  const NameCase cases[] = {
+      {"phenol", "Oc1ccccc1"},
+      {"4-chlorophenol", "Oc1ccc(Cl)cc1"},
+      {"sodium phenolate", "[Na+].[O-]c1ccccc1"},
+      {"phenyl", "*c1ccccc1"},
+      {"2-phenylpropane", "CC(C)c1ccccc1"},
+      {"triphenylmethane", "C(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"phenoxyethane", "CCOc1ccccc1"},
+      {"diphenyl ether", "c1ccc(Oc2ccccc2)cc1"},
+      {"phenyl acetate", "CC(=O)Oc1ccccc1"},
+      {"carbonyl dichloride", "O=C(Cl)Cl"},
+      {"thionyl chloride", "O=S(Cl)Cl"},
+      {"2-(methylsulfonyl)propane", "CC(C)S(C)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
+  const NameCase cases[] = {
+      {"ethyl butanoate", "CCCC(=O)OCC"},
+      {"methyl 2-methylpropanoate", "COC(=O)C(C)C"},
+      {"sodium propanoate", "[Na+].CCC([O-])=O"},
+      {"butanoate", "CCCC([O-])=O"},
+      {"butanenitrile", "CCCC#N"},
+      {"butan-1-imine", "CCCC=N"},
+      {"butanal oxime", "CCCC=NO"},
+      {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+      {"butanoic acid amide", "CCCC(N)=O"},
+      {"propanoic chloride", "CCC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, RingStemSubstituentsAndMethylene) {
+  const NameCase cases[] = {
+      {"2-pyridyl", "*c1ccccn1"},
+      {"3-pyridylmethanol", "OCc1cccnc1"},
+      {"2-furylmethanol", "OCc1ccco1"},
+      {"2-thienyl", "*c1cccs1"},
+      {"1-piperidylethane", "CCN1CCCCC1"},
+      {"methylenecyclohexane", "C=C1CCCCC1"},
+      {"2-methylenebutane", "CCC(C)=C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SubstituentPrefixes) {
+  const NameCase cases[] = {
+      {"2,2-dichloropropane", "CC(C)(Cl)Cl"},
+      {"perchloroethane", "ClC(Cl)(Cl)C(Cl)(Cl)Cl"},
+      {"1-chloro-2-methylpropane", "CC(C)CCl"},
+      {"2-methylpropan-1-ol", "CC(C)CO"},
+      {"2-methylbutane", "CCC(C)C"},
+      {"cyclohexylmethanol", "OCC1CCCCC1"},
+      {"1,2-dichloroethene", "ClC=CCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, SubstituentsEndInAnAttachmentPoint) {
+  const NameCase cases[] = {
+      {"butyl", "*CCCC"},
+      {"propan-2-yl", "*C(C)C"},
+      {"2-methylbutan-2-yl", "*C(C)(C)CC"},
+      {"ethylidene", "*=CC"},
+      {"methoxy", "*OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, ElementHydrides) {
+  const NameCase cases[] = {
+      {"silane", "[SiH4]"},
+      {"azanium", "[NH4+]"},
+      {"boranuide", "[BH4-]"},
+      {"disilane", "[SiH3][SiH3]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, BracketedSuffixesAndChalcogenAldehydes) {
+  const NameCase cases[] = {
+      {"ethane-1,2-bis(olate)", "[O-]CC[O-]"},
+      {"ethanethial", "CC=S"},
+      {"propanedithial", "S=CCC=S"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A bracket that is not closed, a suffix that may not stand in brackets,
+// and a chalcogen aldehyde with the wrong multiplier fail instead of being
+// reported as parsed.
+TEST(ChainRules, MalformedSuffixesFail) {
+  const char* names[] = {"ethane-1,2-bis(olate", "ethane-1,2-bis(olate]", "ethane-1,2-bis(ol)",
+                         "ethanetrithial", "methanedithial"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_FALSE(messages.lines.empty()) << name;
+  }
+}
+
+TEST(ChainRules, WrongLocantsAndFormsFail) {
+  // In the last name the locant 1 comes to name the methyl group's own
+  // carbon: the group would be left unattached, so the name fails.
+  const char* names[] = {"1-(1-phenylcyclopentyl)methylamine", "6-chlorobutane", "propan-4-ol", "but-3-ene-2-yne", "cyclohexanal",
+                         "cyclopropanoic acid", "ethanoic", "ethan-1,2-diol-"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_FALSE(messages.lines.empty()) << name;
+  }
+}
+
+// A failing name and a good one in the same process, the molecule cleared
+// between them as the conversion loop does.
+TEST(ChainRules, ASyntaxErrorNeverStopsTheNextName) {
+  XqGraphMol mol;
+  {
+    XqTest::XqOutputCapture output;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "9-chlorosuccinate"));
+    EXPECT_NE(output.Text().find("^\n"), std::string::npos) << output.Text();
+  }
+  mol->Clear();
+  EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, "WATER"));
+  EXPECT_EQ(Canonical(*mol), "O");
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Reads one name per line on standard input and writes, per line, our
+// canonical SMILES of it, or an empty line when the name does not parse.
+#include <iostream>
+#include <string>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/xqnametostructure.h"
+
+int main() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    XqChem::XqGraphMol mol;
+    if (XqIUPAC::NameToStructure(*mol, line.c_str()))
+      std::cout << XqChem::XqWriteCanonicalIsomericSmiles(*mol) << '\n';
+    else
+      std::cout << '\n';
+  }
+  return 0;
+}

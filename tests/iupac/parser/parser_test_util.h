@@ -1,0 +1,35 @@
+// Helpers of the name parser tests: molecules compared as canonical SMILES
+// of our writer, and the normalised text a name becomes.
+#ifndef NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
+#define NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
+
+#include <string>
+
+#include "xqchem/xqaromaticity.h"
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+
+namespace XqTest {
+
+// Canonical isomeric SMILES (stereo, isotopes, charges) of a molecule.
+inline std::string Canonical(const XqChem::XqMolBase& mol) {
+  return XqChem::XqWriteCanonicalIsomericSmiles(mol);
+}
+
+// The same for a SMILES text read by our reader, with its aromaticity
+// perceived under the default model (as the parse entry does); empty when
+// the text does not read.
+inline std::string CanonicalOfSmiles(const char* smiles) {
+  XqChem::XqGraphMol mol;
+  if (!XqChem::XqReadSmilesInto(*mol, smiles)) return std::string();
+  XqChem::XqClearAromaticity(*mol);
+  XqChem::XqPerceiveRings(*mol);
+  XqChem::XqPerceiveAromaticity(*mol, XqChem::XqAromaticModelDefault, true, 0, false);
+  return Canonical(*mol);
+}
+
+}  // namespace XqTest
+
+#endif  // NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
