@@ -10,7 +10,7 @@
 namespace {
 
 using namespace XqIUPAC;
-using XqIUPACTest::ExactBuffer;
+using XqTest::ExactBuffer;
 
 struct TextCase {
   const char* input;

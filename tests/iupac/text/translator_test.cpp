@@ -14,7 +14,7 @@
 namespace {
 
 using namespace XqIUPAC;
-using XqIUPACTest::ExactBuffer;
+using XqTest::ExactBuffer;
 
 enum CaseFlags : unsigned {
   kFinal = 0,
