@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
 #include "xqsystem/xqbase.h"
 
 namespace XqChem {
@@ -50,6 +51,20 @@ const XqResidue& XqAtomResidue(const XqAtomBase& atom) {
 
 bool XqStoreAtomResidue(XqAtomBase& atom, const XqResidue& residue) {
   return atom.SetDataT(kResidueTag, residue);
+}
+
+bool XqRemoveAtomResidue(XqAtomBase& atom) {
+  return atom.DeleteData(kResidueTag);
+}
+
+bool XqMolHasResidues(const XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol))
+    if (XqAtomHasResidue(a)) return true;
+  return false;
+}
+
+void XqRemoveMolResidues(XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol)) XqRemoveAtomResidue(a);
 }
 
 void XqNameResidueHydrogens(XqAtomBase& heavy, unsigned count) {
