@@ -31,7 +31,7 @@ const XqFormatRow kFormats[XqFormat::Count] = {
     {0, "UNDEFINED", "", 0, 0, 0, nullptr, nullptr},
     {1, "SMILES", "smi", RW, 0x4000, 0x4024, XqReadSmilesRecord, XqWriteSmilesRecord},
     {2, "MDL Mol", "mdl,mol,rxn", RW, 0x4000, 0x17, XqReadMDLRecord, XqWriteMDLRecord},
-    {3, "PDB", "ent,pdb", RW, 0x4F86, 0x1344, nullptr, nullptr},
+    {3, "PDB", "ent,pdb", RW, 0x4F86, 0x1344, XqReadPDBRecord, XqWritePDBRecord},
     {4, "Tripos MOL2", "mol2,syb", RW, 0x4000, 0x400F, nullptr, nullptr},
     {5, "XqBinary v1", "bin", R | Binary, 0x4000, 0, nullptr, nullptr},
     {6, "Daylight TDT", "tdt", 0, 0, 0, nullptr, nullptr},
