@@ -46,6 +46,8 @@ int XqWriteMDLRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteSDRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 bool XqReadPDBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadFASTARecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteFASTARecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
