@@ -355,7 +355,9 @@ bool XqReadMacroModelMolecule(xqmolistream& in, XqMolBase& mol) {
       if (len < orderCol) break;
       const int partner = DigitField(line, len, 6 + 8 * k, 10 + 8 * k);
       const char d = line[orderCol - 1];
-      if (d != '0' && partner > i) bonds.push_back({i, partner, static_cast<unsigned>(d - '0')});
+      // An order character that is not a digit makes the field unreadable.
+      if (d >= '1' && d <= '9' && partner > i)
+        bonds.push_back({i, partner, static_cast<unsigned>(d - '0')});
     }
     double xyz[3] = {0, 0, 0};
     if (len >= 64) xyz[0] = RealField(line, 54, 64);

@@ -72,7 +72,8 @@ int PutElementColumns(char* buf, int at, const XqAtomBase& atom, const XqPDBElem
 
 void WriteTer(xqmolostream& out, const XqResidue& p) {
   char buf[96];
-  std::snprintf(buf, sizeof buf, "TER   %5d      %-3s %c%4d%c", p.GetSerialNumber() + 1,
+  std::snprintf(buf, sizeof buf, "TER   %5lld      %-3s %c%4d%c",
+                static_cast<long long>(p.GetSerialNumber()) + 1,
                 p.GetName().c_str(), p.GetChainId(), p.GetResidueNumber(), p.GetInsertCode());
   Line(out, buf);
 }
