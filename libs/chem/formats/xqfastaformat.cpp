@@ -255,6 +255,7 @@ bool XqReadFASTARecord(xqmolistream& is, XqMolBase& mol, unsigned) {
 }
 
 int XqWriteFASTARecord(xqmolostream& os, XqMolBase& mol, unsigned) {
+  if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 0);
   XqWriteFASTAMolecule(os, mol, "Id");
   return 0;
 }

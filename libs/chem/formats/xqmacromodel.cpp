@@ -444,6 +444,7 @@ bool XqReadMacroModelRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
 }
 
 int XqWriteMacroModelRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
+  if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 0);
   if (flavor & 0x1) XqAssignMacroModelTypes(mol);
   XqWriteMacroModelMolecule(os, mol);
   return 0;

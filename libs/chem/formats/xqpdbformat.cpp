@@ -26,10 +26,14 @@ int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   const bool threeD = mol.GetDimension() >= 3;
   unsigned flags;
   if ((flavor & 0x1FFF) == kDefaultOutput) {
-    if (XqMolHasResidues(mol)) XqOrderAtomsPDB(mol);
+    if (XqMolHasResidues(mol))
+      XqOrderAtomsPDB(mol);
+    else
+      XqPerceiveResidues(mol, 255);
     flags = threeD ? 0x1344 : 0x1347;
   } else {
     if (flavor & 0x200) {
+      if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 255);
     } else if (flavor & 0x400) {
       XqRemoveMolResidues(mol);
     }

@@ -102,6 +102,13 @@ bool XqPDBAtomLess(const XqAtomBase& a, const XqAtomBase& b);
 // Reorders the atoms by XqPDBAtomLess (a stable sort).
 bool XqOrderAtomsPDB(XqMolBase& mol);
 
+// Residue data and PDB atom names from the bond graph alone; the atoms end
+// up in PDB order. For atoms that already have residue data the option bits
+// keep fields of their record: 0x1 chain, 0x2 residue number, 0x4 residue
+// name, 0x8 serial, 0x10 alternate location, 0x20 insertion code, 0x40
+// hetero flag, 0x80 atom name (255 keeps everything).
+void XqPerceiveResidues(XqMolBase& mol, unsigned option);
+
 }  // namespace XqChem
 
 #endif  // XQCHEM_XQRESIDUE_H
