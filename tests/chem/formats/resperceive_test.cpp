@@ -179,3 +179,21 @@ TEST(HetDictionary, KeysComeBackFromTheCanonicalWriter) {
     EXPECT_EQ(XqSmilesOf(*mol, 0x40), entries[i].smiles) << entries[i].residue;
   }
 }
+
+TEST(ResiduePerception, WritesPerceiveWhenNoResidueData) {
+  XqGraphMol peptide = XqTest::FromSmiles("NCC(=O)N[C@@H](CO)C(=O)N[C@@H](C)C(=O)O", "tri");
+  peptide->SetDimension(3);
+  const std::vector<std::string> pdb =
+      XqTest::Lines(XqTest::WriteToString(XqFormat::PDB, {&*peptide}));
+  ASSERT_GE(pdb.size(), 2u);
+  EXPECT_EQ(pdb[0], "COMPND    tri");
+  EXPECT_EQ(pdb[1].substr(0, 26), "ATOM      1  N   GLY A   1");
+  XqGraphMol again = XqTest::FromSmiles("NCC(=O)N[C@@H](CO)C(=O)N[C@@H](C)C(=O)O", "tri");
+  EXPECT_EQ(XqTest::Lines(XqTest::WriteToString(XqFormat::FASTA, {&*again})),
+            (std::vector<std::string>{">IdA tri", "GSA"}));
+  XqGraphMol third = XqTest::FromSmiles("NCC(=O)N[C@@H](CO)C(=O)N[C@@H](C)C(=O)O", "tri");
+  const std::vector<std::string> mm =
+      XqTest::Lines(XqTest::WriteToString(XqFormat::MacroModel, {&*third}));
+  ASSERT_GE(mm.size(), 2u);
+  EXPECT_EQ(mm[1].substr(88, 8), "     1GA");
+}
