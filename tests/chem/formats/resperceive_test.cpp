@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats_test_util.h"
-#include "../../../libs/chem/formats/xqhetdictionary.h"
+#include "xqhetdictionary.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
