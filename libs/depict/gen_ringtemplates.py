@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Turns the ring-template data file into the C++ table.
 
-Input rows: key <TAB> x0 y0 x1 y1 ... <TAB> auxiliary bytes or "-".
+Input rows: key <TAB> x0 y0 x1 y1 ... <TAB> auxiliary bytes or "-" <TAB> the
+skeleton the row was made from (not used here).
 Rows come out in byte order of their keys; equal coordinate blocks and equal
 auxiliary blocks are stored once.
 """
@@ -15,7 +16,7 @@ def main(src, out):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            key, coords, aux = line.split("\t")
+            key, coords, aux = line.split("\t")[:3]
             xy = [float(v) for v in coords.split()]
             aux_bytes = None if aux == "-" else [int(v) for v in aux.split()]
             if aux_bytes is not None and len(aux_bytes) * 2 != len(xy):

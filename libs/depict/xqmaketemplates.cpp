@@ -83,6 +83,8 @@ void Orient(std::vector<Pt>& p, const std::vector<int>& aux, bool singleRing) {
   double angle;
   if (singleRing && heavy >= 0) {
     angle = M_PI / 6 - std::atan2(p[heavy].y, p[heavy].x);
+  } else if (singleRing) {
+    angle = 0;  // as laid out: the first bond horizontal
   } else {
     double sxx = 0, syy = 0, sxy = 0;
     for (Pt q : p) sxx += q.x * q.x, syy += q.y * q.y, sxy += q.x * q.y;
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1]);
   std::ofstream out(argv[2]);
   out << "# key\tcoordinates in canonical atom order\tauxiliary bytes (bit 0 free-direction "
-         "flag, the rest a signed weight) or -\n";
+         "flag, the rest a signed weight) or -\tskeleton it was made from\n";
   std::string line;
   std::set<std::string> seen;
   int kept = 0, dropped = 0;
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
     } else {
       for (std::size_t i = 0; i < aux.size(); ++i) out << (i ? " " : "") << aux[i];
     }
-    out << '\n';
+    out << '\t' << source << '\n';
     ++kept;
   }
   std::fprintf(stderr, "%d rows written, %d left out\n", kept, dropped);
