@@ -274,6 +274,7 @@ class NameParser {
   Step OnOxoPrefix(TokenCode token);
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
+  Step OnMetalAdjective(TokenCode token);
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
@@ -286,6 +287,8 @@ class NameParser {
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
+  Step OnRingStemYl(TokenCode stem);
+  Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);
   Step OnBivalentPrefix(TokenCode token);
   Step OnMultiplePrefix(TokenCode token, unsigned kind);
@@ -302,12 +305,15 @@ class NameParser {
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
   bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaStem(TokenCode stem, unsigned position);
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AcidClassWordGroup(TokenCode word, unsigned length,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
   bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,

@@ -108,8 +108,24 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
       break;
     }
     case Word::ONITRILE:
+    case Word::NITRILE:
       AddBond(mol, acyl, NewAtomWithHydrogens(mol, 7, 3), 3);
       break;
+    case Word::OXIME:
+    case Word::ALDOXIME:
+    case Word::HYDRAZONE:
+    case Word::SELENOXIME:
+    case Word::TELLUROXIME:
+    case Word::THIOXIME: {
+      // The aldehyde's oxime: C=N-OH, its N the E/Z position.
+      FragmentPtr group = BuildFragment(mol, suffix == Word::ALDOXIME ? TokenCode{Word::OXIME} : suffix);
+      XqAtomBase* nitrogen = group ? FirstAtom(*group) : nullptr;
+      if (!nitrogen) return nullptr;
+      AddBond(mol, acyl, nitrogen, 2);
+      MergeLocantMaps(0, *group, f, 0);
+      f.SetLocant(Role::DoubleBond, nitrogen);
+      break;
+    }
     case Word::ATE:
     case Word::OATE: {
       AddBond(mol, acyl, NewAtomWithHydrogens(mol, 8, 2), 2);
@@ -140,7 +156,22 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     case Word::ONITRILE: {
       if (!parentState) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
-      if (!AdoptFragment(BuildTrivialAcid(stem, ending))) return false;
+      TokenCode suffix = ending;
+      if (ending == Word::ALDEHYDE) {
+        // acetaldehyde oxime: the class word's group in place of the oxygen.
+        const char* beforeBlank = m_lexer.GetPosition();
+        const bool blank = m_lexer.NextToken() == Token::WordSeparator;
+        const TokenCode word = m_lexer.PeekToken();
+        if (blank && (word == Word::OXIME || word == Word::HYDRAZONE ||
+                      word == Word::SELENOXIME || word == Word::TELLUROXIME ||
+                      word == Word::THIOXIME)) {
+          m_lexer.NextToken();
+          suffix = word;
+        } else {
+          m_lexer.SetPosition(beforeBlank);
+        }
+      }
+      if (!AdoptFragment(BuildTrivialAcid(stem, suffix))) return false;
       if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
       return Complete() == Step::Continue;
     }

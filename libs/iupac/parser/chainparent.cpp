@@ -233,8 +233,71 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     case Word::AL: {
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
-      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      // butanal oxime: the class word's group in place of the oxygen.
+      TokenCode classWord = 0;
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::THIOXIME ||
+            word == Word::SELENOXIME || word == Word::TELLUROXIME) {
+          m_lexer.NextToken();
+          classWord = word;
+        }
+      }
+      if (classWord == 0) m_lexer.SetPosition(beforeBlank);
+      if (classWord != 0) {
+        FragmentPtr group = BuildFragment(mol, classWord);
+        XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
+        if (!first) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(NumericLocant(1), *group, f, 0);
+        AddBond(mol, c1, first, 2);
+      } else {
+        AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      }
       if (n >= 2) f.SetSlot(1, nullptr);
+      return EndParent(saved);
+    }
+    case Word::ANONITRILE:
+    case Word::ENITRILE:
+    case Word::ONITRILE:
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
+      return EndParent(saved);
+    case Word::IMINE:
+    case Word::IMINE_OXIDE:
+    case Word::IMINYL:
+    case Word::IMINIDE:
+    case Word::IMINIUM: {
+      m_lexer.NextToken();
+      if (token == Word::IMINIDE || token == Word::IMINIUM) m_ionic = true;
+      XqAtomBase* at = c1;
+      if (m_scope->head) {
+        at = FindAtomByLocant(m_scope->head->locant, &f, 2, nullptr, 1);
+        PopLocantHead();
+      }
+      XqAtomBase* group = BuildSubstituent(mol, token);
+      if (!at || !group) return m_lexer.ReportSyntaxError();
+      AddBond(mol, at, group, 2);
+      f.m_nAtom = group;
+      return EndParent(saved);
+    }
+    case Word::OATE: {
+      // =O and -O: the ester of a substituent named first, else the anion.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(0x04000100, oxygen);
+      if (!ResolvePendingAttachments(mol, &f)) return false;
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        if (n >= 2) f.SetSlot(1, oxygen);
+        if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, oxygen);
+      }
       return EndParent(saved);
     }
     case Word::ONE:
@@ -305,7 +368,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator)) return false;
       const TokenCode word = ParseAcidClassWord();
-      if (word != Word::ACID) return word == 0 ? false : m_lexer.ReportSyntaxError();
+      if (word == 0) return false;
+      if (word != Word::ACID) return AcidClassWordGroup(word, n, saved);
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
       XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 1);
       AddBond(mol, c1, hydroxy, 1);
@@ -352,6 +416,48 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     default:
       return m_lexer.ReportSyntaxError();
   }
+}
+
+// The -oic ending with its class word: butanoic anhydride, butanoic acid
+// amide, butanoyl-type halides written as butanoic chloride.
+bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
+                                    const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+  switch (word) {
+    case Word::ALDEHYDE:
+      break;
+    case Word::AMIDE: {
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      f.SetLocant(0x03000100, nitrogen);
+      break;
+    }
+    case Word::ANION: {
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 1);
+      AddBond(mol, c1, oxygen, 1);
+      oxygen->SetFormalCharge(-1);
+      m_ionic = true;
+      break;
+    }
+    case Word::ANHYDRIDE: {
+      // The oxygen joins a copy of the whole acyl group.
+      XqAtomBase* copy = CopyFragmentIntoMolecule(*this, c1);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      AddBond(mol, oxygen, copy, 1);
+      break;
+    }
+    default:
+      if (!IsHalideClassWord(word)) return m_lexer.ReportSyntaxError();
+      AddBond(mol, c1, BuildSubstituent(mol, word), 1);
+      break;
+  }
+  AssignGreekLocants(f, false);
+  return EndParent(saved);
 }
 
 // Ketone groups (or, after a blank, the groups of an oxime-type class word)

@@ -63,6 +63,10 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       m_scope->multiplier = 2;
       m_state = ParseState::Multiplier;
       return true;
+    case Word::ANIS:
+    case Word::TOLU:
+      m_lexer.NextToken();
+      return OrthoMetaParaStem(w, position);
     case Word::ANISOYL:
     case Word::TOLUOYL:
     case Word::TOLUYL:
@@ -84,6 +88,64 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       m_state = ParseState::Locants;
       return true;
   }
+}
+
+// p-toluic acid, p-anisaldehyde, o-toluamide: the stem's parent with the
+// ending's group on its locant-1 carbon.
+bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
+  const bool topLevel =
+      (m_state == ParseState::Start || m_state == ParseState::Material) && InOutermostScope();
+  TokenCode e = m_lexer.PeekToken();
+  switch (e) {
+    case Word::ALDEHYDE: {
+      if (!topLevel) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::SELENOXIME || word == Word::TELLUROXIME ||
+            word == Word::THIOXIME || word == Word::HYDRAZONE) {
+          m_lexer.NextToken();
+          e = word;
+          break;
+        }
+      }
+      m_lexer.SetPosition(beforeBlank);
+      break;
+    }
+    case Word::AMIDE:
+    case Word::ONITRILE:
+    case Word::NITRILE:
+      if (!topLevel) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      break;
+    case Word::IC:
+    case Word::OIC:
+      if (!topLevel) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      e = ParseAcidClassWord();
+      if (e == 0) return false;
+      break;
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+  if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, stem, position))) return false;
+  Fragment& f = *m_fragment;
+  XqAtomBase* carbon = f.Slot(1);
+  if (!carbon) return m_lexer.ReportSyntaxError();
+  FragmentPtr owned = std::move(m_fragment);
+  // The ending's group; an ending without one leaves the parent as it is.
+  FragmentPtr built = BuildAcylGroup(std::move(owned), carbon, e, 0);
+  if (!built) return m_lexer.ReportSyntaxError();
+  m_fragment = std::move(built);
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
+    return m_lexer.ReportSyntaxError();
+  }
+  m_state = ParseState::Complete;
+  return true;
 }
 
 // p-tolyl, di-p-tolyl, o-toluidino: the substituted benzene as a substituent.

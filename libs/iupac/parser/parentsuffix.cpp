@@ -243,6 +243,18 @@ bool NameParser::ParseParentSuffix() {
       }
       return FinishSuffix(0);
     }
+    case Word::BUT:
+    case Word::ETH:
+    case Word::METH:
+    case Word::PROP: {
+      // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
+      bool ok = false;
+      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_state = ParseState::Material;
+      m_lexer.NextToken();
+      return ParseChainParent(ChainStemLength(s), false, target);
+    }
     case Word::YL: {
       bool ok = false;
       XqAtomBase* target =

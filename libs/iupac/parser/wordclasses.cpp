@@ -24,6 +24,10 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnPhen();
     return ClassResult::Handled;
   }
+  if (token == Word::METHYLENE) {
+    step = OnMethylene();
+    return ClassResult::Handled;
+  }
   if (token == Word::HYDROGEN) {
     step = OnHydrogen();
     return ClassResult::Handled;
@@ -44,6 +48,7 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
     case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
     case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
+    case 18: step = OnRingStemYl(token); return ClassResult::Handled;
     case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
     default: break;
   }
@@ -69,6 +74,7 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
     case 14: step = OnAnionName(token); return ClassResult::Handled;
     case 15: step = OnMetal(token); return ClassResult::Handled;
+    case 16: step = OnMetalAdjective(token); return ClassResult::Handled;
     case 18: step = OnAnionWord(token); return ClassResult::Handled;
     case 19: step = OnSaltWord(token); return ClassResult::Handled;
     default: return ClassResult::NotHandled;
@@ -137,6 +143,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     }
     return SyntaxError();
   }
+  if (m_state == ParseState::Material) return OnCentralAtom(token);
   if (m_state == ParseState::Complete && noRecords) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
@@ -146,6 +153,21 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     return Step::Continue;
   }
   return SyntaxError();
+}
+
+// ferric chloride, cuprous oxide: the metal ion of the adjective.
+NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
+  NameScope& scope = *m_scope;
+  if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
+      scope.pending || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  for (unsigned i = 0; i < scope.multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  scope.multiplier = 1;
+  m_ionic = true;
+  return Step::NewComponent;
 }
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
@@ -455,6 +477,90 @@ NameParser::Step NameParser::OnPhen() {
     default:
       return SyntaxError();
   }
+}
+
+// pyridin-2-yl written as 2-pyridyl or pyridyl, furyl, thienyl, piperidyl.
+NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
+  if (m_state > ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  const bool firstByDefault = stem == Word::ISOQUINOL || stem == Word::PHENANTHR ||
+                              stem == Word::PIPERID || stem == Word::ANTHR ||
+                              stem == Word::ISOBENZOFUR || stem == Word::_2_BENZOFUR ||
+                              stem == Word::_2_BENZOTHIEN;
+  LocantCode at = NumericLocant(firstByDefault ? 1 : 2);
+  NameScope& scope = *m_scope;
+  if (m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    const LocantCode locant = ParseLocant(false);
+    if (locant == 0) return SyntaxError();
+    QueueLocant(locant);
+    if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  }
+  if (!m_lexer.Expect(Word::YL)) return Step::Fail;
+  if (scope.tail) {
+    const LocantCode tail = scope.tail->locant;
+    const std::uint32_t family = LocantFamilyOf(tail);
+    if (IsPlainNumericLocant(tail) ||
+        (stem == Word::PYRID && (family == LocantFamily::Alpha || family == LocantFamily::Beta))) {
+      at = tail;
+      PopLocantTail();
+    }
+  }
+  if (LocantFamilyOf(at) == LocantFamily::Alpha) at = NumericLocant(2);
+  if (LocantFamilyOf(at) == LocantFamily::Beta) at = NumericLocant(3);
+  unsigned kind = 1;
+  const TokenCode ending = m_lexer.PeekToken();
+  if (ending == Word::IDEN || ending == Word::IDYN) {
+    m_lexer.NextToken();
+    kind = ending == Word::IDEN ? 2 : 3;
+  }
+  XqChem::XqMolBase& mol = *m_mol;
+  if (scope.multiplier > 1) {
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr ring = BuildParentRing(mol, stem, 0);
+      XqAtomBase* atom = ring ? FindAtomByLocant(at, ring.get(), 1, nullptr, 1) : nullptr;
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, fromQueue, kind, 0);
+    }
+    scope.multiplier = 1;
+    return Step::FinishPrefix;
+  }
+  const bool fromQueue = FromQueue();
+  if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
+  XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
+  if (!atom) return SyntaxError();
+  if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
+  ClearPending();
+  AddPendingAttachment(atom, fromQueue, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// methylene: a CH2 link between the waiting group and its parent, or the
+// =CH2 prefix.
+NameParser::Step NameParser::OnMethylene() {
+  m_lexer.NextToken();
+  NameScope& scope = *m_scope;
+  if (scope.multiplier > 1) return RecordMultipliedPrefix(Word::METHYLENE, 2, false);
+  PendingAttachment* r = scope.pending;
+  if (r && !r->next && r->atom) {
+    XqAtomBase* carbon = nullptr;
+    if (m_fragment) {
+      carbon = m_mol->NewAtom(6);
+      carbon->SetImplicitHCount(4);
+      m_fragment->m_preferredAtom = carbon;
+    } else {
+      if (!AdoptBuiltFragment(Word::METHYLENE)) return Step::Fail;
+      carbon = FirstAtom(*m_fragment);
+    }
+    AddBond(*m_mol, carbon, r->atom, r->kind);
+    r->kind = 2;
+    r->atom = carbon;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  return AdoptPrefix(Word::METHYLENE, 2, false);
 }
 
 // isopropyl, isobutane, neopentyloxy.

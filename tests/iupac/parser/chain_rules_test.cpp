@@ -83,6 +83,9 @@ TEST(ChainRules, SuffixesOnARingParent) {
       {"cyclohexanecarbonyl chloride", "ClC(=O)C1CCCCC1"},
       {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
       {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+      {"cyclohexanemethanol", "OCC1CCCCC1"},
+      {"cyclohexanepropanoic acid", "OC(=O)CCC1CCCCC1"},
+      {"cyclohexanemethanamine", "NCC1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -196,6 +199,21 @@ TEST(ChainRules, OrthoMetaParaNames) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "m-benzoquinone"));
 }
 
+TEST(ChainRules, OrthoMetaParaStemsAndAldehydeOximes) {
+  const NameCase cases[] = {
+      {"p-toluic acid", "Cc1ccc(C(=O)O)cc1"},
+      {"m-toluic acid", "Cc1cccc(C(=O)O)c1"},
+      {"p-anisic acid", "COc1ccc(C(=O)O)cc1"},
+      {"p-anisaldehyde", "COc1ccc(C=O)cc1"},
+      {"o-toluamide", "Cc1ccccc1C(N)=O"},
+      {"p-tolunitrile", "Cc1ccc(C#N)cc1"},
+      {"p-tolualdehyde oxime", "Cc1ccc(C=NO)cc1"},
+      {"acetaldehyde oxime", "CC=NO"},
+      {"benzaldehyde oxime", "ON=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
   const NameCase cases[] = {
       {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
@@ -222,6 +240,8 @@ TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
       {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
       {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
       {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
+      {"ferric chloride", "[Fe+3].[Cl-]"},
+      {"dimethylzinc", "C[Zn]C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -254,6 +274,35 @@ TEST(ChainRules, PhenylLinksAndFunctionalClassCompounds) {
       {"carbonyl dichloride", "O=C(Cl)Cl"},
       {"thionyl chloride", "O=S(Cl)Cl"},
       {"2-(methylsulfonyl)propane", "CC(C)S(C)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, ChainEstersNitrilesIminesAndAcidClassWords) {
+  const NameCase cases[] = {
+      {"ethyl butanoate", "CCCC(=O)OCC"},
+      {"methyl 2-methylpropanoate", "COC(=O)C(C)C"},
+      {"sodium propanoate", "[Na+].CCC([O-])=O"},
+      {"butanoate", "CCCC([O-])=O"},
+      {"butanenitrile", "CCCC#N"},
+      {"butan-1-imine", "CCCC=N"},
+      {"butanal oxime", "CCCC=NO"},
+      {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+      {"butanoic acid amide", "CCCC(N)=O"},
+      {"propanoic chloride", "CCC(Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(ChainRules, RingStemSubstituentsAndMethylene) {
+  const NameCase cases[] = {
+      {"2-pyridyl", "*c1ccccn1"},
+      {"3-pyridylmethanol", "OCc1cccnc1"},
+      {"2-furylmethanol", "OCc1ccco1"},
+      {"2-thienyl", "*c1cccs1"},
+      {"1-piperidylethane", "CCN1CCCCC1"},
+      {"methylenecyclohexane", "C=C1CCCCC1"},
+      {"2-methylenebutane", "CCC(C)=C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -518,6 +518,41 @@ TEST(CountAttachments, CountsPendingAndResolved) {
   EXPECT_EQ(BondKindToOrder(5), 0u);
 }
 
+// --- Stereo words ------------------------------------------------------------
+
+TEST(StereoWords, RecordDescriptorsForTheParentsDoubleBonds) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned> codes;  // the bond descriptors, in order
+  };
+  const Case cases[] = {
+      {"cis-but-2-ene", {'Z'}},
+      {"trans-but-2-ene", {'E'}},
+      {"E-but-2-ene", {'E'}},
+      {"E,Z-hexa-2,4-diene", {'E', 'Z'}},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol;
+    NameParser parser(*mol, c.name);
+    ASSERT_TRUE(parser.ParseName()) << c.name;
+    std::vector<unsigned> codes;
+    for (const NameParser::BondDescriptor& d : parser.BondDescriptors()) {
+      codes.push_back(d.code);
+      EXPECT_EQ(d.bond->GetOrder(), 2u) << c.name;
+    }
+    EXPECT_EQ(codes, c.codes) << c.name;
+  }
+}
+
+TEST(StereoWords, AreRefusedAfterALocantOrWithoutAHyphen) {
+  for (const char* name : {"2-cis-butene", "cis but-2-ene", "cis,X-but-2-ene"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    NameParser parser(*mol, name);
+    EXPECT_FALSE(parser.ParseName()) << name;
+  }
+}
+
 // --- Token classes -----------------------------------------------------------------
 
 TEST(TokenClasses, MembersFromTheTables) {

@@ -1,0 +1,80 @@
+// nomcraft: chemical names in, one per line; molecules out, one record for
+// every line that gives a molecule, in input order.
+#include <string>
+
+#include "banner.h"
+#include "convertnames.h"
+#include "nameinput.h"
+#include "nomcraftdefinition.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolstream.h"
+#include "xqiupac/xqnamekeywords.h"
+#include "xqplatform/xqfstream.h"
+#include "xqsystem/xqerror.h"
+#include "xqsystem/xqinterface.h"
+#include "xqsystem/xqmempool.h"
+#include "xqsystem/xqprogressdots.h"
+
+using namespace XqSystem;
+
+namespace {
+
+// Ends the run when the output has refused bytes: a full disk must not look
+// like a completed conversion.
+void FailOnWriteError(const std::string& outName) {
+  if (outName == "-")
+    XqGlobalErrorHandler.Fatal("Unable to write to standard output");
+  else
+    XqGlobalErrorHandler.Fatal("Unable to write to output file: %s", outName.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Only this thread allocates; set before the first pooled object exists.
+  XqSetMemPoolMode(XqMemPoolMode::UnboundedCache);
+
+  // A silent first pass over the command line, only to learn whether the
+  // banner is wanted: the banner then precedes any complaint of the run pass.
+  {
+    XqInterface first;
+    Configure(first, NomcraftDefinition);
+    ParseCommandLine(first, argc, argv, nullptr, XqErrorLevel::Debug);
+    if (!first.Get<bool>("-nobanner")) Nomcraft::PrintBanner();
+  }
+
+  // Answers help (status 0) and ends on any command-line error (status 1).
+  XqInterface itf(NomcraftDefinition, argc, argv);
+
+  XqPlatform::xqifstream input;
+  const std::string inName = itf.Get<std::string>("-in");
+  Nomcraft::OpenNameInput(input, inName);
+
+  // SMILES on standard output unless "-out" names a file or a format.
+  XqChem::xqmolostream output;
+  const std::string outName = itf.Get<std::string>("-out");
+  if (!output.open(outName)) XqGlobalErrorHandler.Fatal("Unable to create output file: %s\n", outName.c_str());
+
+  Nomcraft::ConversionOptions options;
+  options.language = XqIUPAC::XqGetIUPACLanguage(itf.Get<std::string>("-language"));
+  options.dots = itf.Get<bool>("-dots");
+  options.empty = itf.Get<bool>("-empty");
+  options.hasTag = itf.Has<std::string>("-tag");
+  if (options.hasTag) options.tag = itf.Get<std::string>("-tag");
+  if (itf.Get<bool>("-depict"))
+    XqGlobalErrorHandler.Warning("2D depiction is not available in this build: molecules are written without coordinates");
+
+  XqChem::XqGraphMol mol(XqChem::XqMolImplType::Graph);
+  XqProgressDots progress(10000, 200, "names");
+
+  if (Nomcraft::ConvertNames(input, output, options, progress, *mol).outputFailed) FailOnWriteError(outName);
+  // A read error is not the end of the names: the records so far are kept,
+  // but the run does not pass for complete.
+  if (input.error()) {
+    output.close();
+    Nomcraft::FailOnReadError(inName);
+  }
+  if (options.dots) progress.Finish();
+  if (!output.close()) FailOnWriteError(outName);
+  return 0;
+}

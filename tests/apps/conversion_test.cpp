@@ -1,0 +1,175 @@
+// Names in, records out: what nomcraft writes for names that parse and names
+// that do not, titles and SD tags, output files, gzip and write failures.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "nomcraft_run.h"
+#include "records.h"
+
+using namespace NomcraftTest;
+
+namespace {
+
+class NomcraftConvert : public ::testing::Test {
+ protected:
+  std::string m_dir = MakeTempDir();
+
+  std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+};
+
+std::string Gunzip(const std::string& path) {
+  std::string text;
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return "<not readable>";
+  char buf[4096];
+  int n;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+  gzclose(f);
+  return text;
+}
+
+bool IsGzip(const std::string& bytes) {
+  return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
+         static_cast<unsigned char>(bytes[1]) == 0x8b;
+}
+
+}  // namespace
+
+TEST_F(NomcraftConvert, SmilesOnStandardOutputByDefault) {
+  WriteFile(Path("names.txt"), "water\naspirin\n");
+  const RunResult r = RunNomcraft({"-nobanner", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 2u) << r.out;
+  EXPECT_EQ(lines[0], "O water");
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 8), " aspirin");
+}
+
+TEST_F(NomcraftConvert, UnparsableNamesAreSkippedOrWrittenEmpty) {
+  WriteFile(Path("names.txt"), "methane\nxyzzy-not-a-name\nethane\n");
+  RunResult r = RunNomcraft({"-nobanner", "names.txt", "out.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> records = SdRecords(ReadFile(Path("out.sdf")));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Lines(records[0])[0], "methane");
+  EXPECT_EQ(Lines(records[1])[0], "ethane");
+  EXPECT_EQ(SdAtomCount(records[0]), 1);
+  EXPECT_EQ(SdAtomCount(records[1]), 2);
+
+  r = RunNomcraft({"-nobanner", "-empty", "names.txt", "out.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  records = SdRecords(ReadFile(Path("out.sdf")));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(Lines(records[0])[0], "methane");
+  EXPECT_EQ(Lines(records[1])[0], "xyzzy-not-a-name");
+  EXPECT_EQ(Lines(records[2])[0], "ethane");
+  EXPECT_EQ(SdAtomCount(records[0]), 1);
+  EXPECT_EQ(SdAtomCount(records[1]), 0);
+  EXPECT_EQ(SdAtomCount(records[2]), 2);
+}
+
+TEST_F(NomcraftConvert, TitleAndTagAreTheRawLine) {
+  struct Case {
+    const char* language;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"american", "water\nBenzoic acid, 4-chloro-\n  ammonia\nnot a name at all\n"},
+      {"french", "eau\nacide benzo\xc3\xafque\nWATER\n"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path("names.txt"), c.input);
+    const RunResult r =
+        RunNomcraft({"-nobanner", "-empty", "-language", c.language, "-tag", "NAME", "names.txt", "out.sdf"}, m_dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(c.input);
+    const std::vector<std::string> records = SdRecords(ReadFile(Path("out.sdf")));
+    ASSERT_EQ(records.size(), lines.size()) << c.language;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(Lines(records[i])[0], lines[i]);
+      EXPECT_EQ(SdItem(records[i], "NAME"), lines[i]);
+    }
+  }
+}
+
+TEST_F(NomcraftConvert, KeylessInputAndOutputAreTheOptions) {
+  WriteFile(Path("names.txt"), "water\naspirin\nammonia\n");
+  RunResult r = RunNomcraft({"-nobanner", "names.txt", "keyless.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", "keyed.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string keyless = ReadFile(Path("keyless.sdf"));
+  EXPECT_EQ(SdRecords(keyless).size(), 3u);
+  EXPECT_EQ(MaskSdTimeStamps(keyless), MaskSdTimeStamps(ReadFile(Path("keyed.sdf"))));
+}
+
+TEST_F(NomcraftConvert, GzipOutputHoldsTheSameRecords) {
+  WriteFile(Path("names.txt"), "water\naspirin\nammonia\n");
+  RunResult r = RunNomcraft({"-nobanner", "names.txt", "out.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = RunNomcraft({"-nobanner", "names.txt", "out.sdf.gz"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string gz = ReadFile(Path("out.sdf.gz"));
+  EXPECT_TRUE(IsGzip(gz));
+  const std::string plain = ReadFile(Path("out.sdf"));
+  EXPECT_EQ(SdRecords(plain).size(), 3u);
+  EXPECT_EQ(MaskSdTimeStamps(Gunzip(Path("out.sdf.gz"))), MaskSdTimeStamps(plain));
+}
+
+TEST_F(NomcraftConvert, OutputThatCannotBeCreatedIsFatal) {
+  WriteFile(Path("names.txt"), "water\n");
+  const RunResult r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", "/no/such/dir/x.smi"}, m_dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("Warning: Unable to open \"/no/such/dir/x.smi\" for writing molecules.\n"
+                        "Fatal: Unable to create output file: /no/such/dir/x.smi\n",
+                        0),
+            0u)
+      << r.err;
+}
+
+TEST_F(NomcraftConvert, WriteFailureIsFatal) {
+  // One short record fails only at the final flush; many fail on the way.
+  for (const int count : {1, 20000}) {
+    std::string names;
+    for (int i = 0; i < count; ++i) names += "water\n";
+    RunOptions options;
+    options.input = names;
+    options.stdoutTo = "/dev/full";
+    const RunResult r = RunNomcraft({"-nobanner", "-"}, m_dir, options);
+    EXPECT_EQ(r.status, 1) << count;
+    EXPECT_NE(r.err.find("Fatal: Unable to write to standard output\n"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(NomcraftConvert, LanguageWords) {
+  WriteFile(Path("names.txt"), "water\n");
+  RunResult r = RunNomcraft({"-nobanner", "-language", "english", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Warning: Unknown language string passed to XqGetIUPACLanguage: english\n");
+  EXPECT_EQ(r.out, "O water\n");
+
+  r = RunNomcraft({"-nobanner", "-lang", "us", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "O water\n");
+}
+
+TEST_F(NomcraftConvert, DepictWarnsOnceAndStillWrites) {
+  WriteFile(Path("names.txt"), "water\nnot-a-name\nammonia\n");
+  const RunResult r = RunNomcraft({"-nobanner", "-depict", "-empty", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  const std::string warning =
+      "Warning: 2D depiction is not available in this build: molecules are written without coordinates\n";
+  EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find(warning, 1), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "O water\n not-a-name\nN ammonia\n");
+}
+
+TEST_F(NomcraftConvert, InputThatCannotBeReadIsFatal) {
+  // A directory opens, but reading it fails: that is no end of the names.
+  const RunResult r = RunNomcraft({"-nobanner", "-in", m_dir, "-out", "out.smi"}, m_dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Fatal: Unable to read input file: " + m_dir + "\n");
+}
