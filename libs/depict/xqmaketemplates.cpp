@@ -10,8 +10,10 @@
 // a hand-drawn row, written as its key, gives coordinates and bytes in the
 // order of the atoms in its text. A projection is exempt from the length and
 // distance checks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -68,6 +70,90 @@ std::string Check(const XqMolBase& mol, const std::vector<Pt>& p, const std::vec
   return "";
 }
 
+// The relaxation of a picture that failed the checks: bonds pulled toward
+// 1.0, the angles at each atom toward the regular polygon of the smallest
+// ring through them (120 degrees where none), non-bonded atoms pushed to at
+// least 1.0 apart. Plain gradient descent from a slightly shaken start.
+void Relax(std::vector<Pt>& p, const std::vector<std::pair<unsigned, unsigned>>& bonds) {
+  const std::size_t n = p.size();
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  // Shortest path from j to k that avoids atom i, in bonds; 0 when none.
+  auto path = [&](unsigned i, unsigned j, unsigned k) {
+    std::vector<int> dist(n, -1);
+    std::vector<unsigned> queue{j};
+    dist[j] = 0;
+    dist[i] = -2;
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+      const unsigned a = queue[q];
+      if (a == k) return dist[a];
+      for (unsigned b : nbrs[a])
+        if (dist[b] == -1 && !(a == j && b == i)) {
+          dist[b] = dist[a] + 1;
+          queue.push_back(b);
+        }
+    }
+    return 0;
+  };
+  struct Term {
+    unsigned a, b;
+    double target, weight;
+    bool angle;
+  };
+  std::vector<Term> terms;
+  std::vector<std::vector<bool>> related(n, std::vector<bool>(n, false));
+  for (auto [a, b] : bonds) {
+    terms.push_back({a, b, 1.0, 20.0, false});
+    related[a][b] = related[b][a] = true;
+  }
+  for (unsigned i = 0; i < n; ++i) {
+    const auto& nb = nbrs[i];
+    for (std::size_t x = 0; x < nb.size(); ++x)
+      for (std::size_t y = x + 1; y < nb.size(); ++y) {
+        double angle = 2.0 * M_PI / 3.0;
+        if (nb.size() == 2) {
+          const int len = path(i, nb[x], nb[y]);
+          if (len > 0 && len + 2 <= 12) angle = M_PI - 2.0 * M_PI / (len + 2);
+        } else if (nb.size() > 3) {
+          continue;
+        }
+        terms.push_back({nb[x], nb[y], 2.0 * std::sin(angle / 2.0), 2.0, true});
+        related[nb[x]][nb[y]] = related[nb[y]][nb[x]] = true;
+      }
+  }
+  for (unsigned i = 0; i < n; ++i) {
+    p[i].x += 0.05 * std::sin(1.7 * i + 0.3);
+    p[i].y += 0.05 * std::cos(2.3 * i + 0.1);
+  }
+  std::vector<Pt> g(n);
+  double step = 0.02;
+  // The last rounds mostly straighten the bond lengths.
+  for (int iter = 0; iter < 6000; ++iter) {
+    const double angleScale = iter < 4000 ? 1.0 : 0.05;
+    for (Pt& v : g) v = {0, 0};
+    auto pull = [&](unsigned a, unsigned b, double target, double weight, bool repulsive) {
+      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+      const double d = std::max(1e-6, std::hypot(dx, dy));
+      if (repulsive && d >= target) return;
+      const double f = weight * (d - target) / d;
+      g[a].x += f * dx, g[a].y += f * dy;
+      g[b].x -= f * dx, g[b].y -= f * dy;
+    };
+    for (const Term& t : terms) pull(t.a, t.b, t.target, t.weight * (t.angle ? angleScale : 1.0), false);
+    for (unsigned i = 0; i < n; ++i)
+      for (unsigned j = i + 1; j < n; ++j)
+        if (!related[i][j]) pull(i, j, 1.05, 3.0, true);
+    for (unsigned i = 0; i < n; ++i) {
+      p[i].x -= step * g[i].x;
+      p[i].y -= step * g[i].y;
+    }
+    if (iter == 3000) step = 0.005;
+  }
+}
+
 // Single rings with auxiliary data: the heaviest corner at the upper right
 // (30 degrees from the centre). Other skeletons: the long axis horizontal,
 // then mirrored so that the heaviest atom lies up and to the right.
@@ -117,7 +203,7 @@ int main(int argc, char** argv) {
          "flag, the rest a signed weight) or -\tskeleton it was made from\n";
   std::string line;
   std::set<std::string> seen;
-  int kept = 0, dropped = 0;
+  int kept = 0, dropped = 0, relaxedRows = 0;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> f;
@@ -178,7 +264,21 @@ int main(int argc, char** argv) {
       }
       Orient(p, aux, mol.CountBonds() == mol.CountAtoms());
     }
-    const std::string fault = Check(mol, p, pos, projection);
+    std::string fault = Check(mol, p, pos, projection);
+    if (!fault.empty() && !hand) {
+      std::vector<std::pair<unsigned, unsigned>> bonds;
+      for (XqBondBase& b : XqBondsOf(mol)) bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
+      std::vector<Pt> relaxed = p;
+      Relax(relaxed, bonds);
+      Orient(relaxed, aux, mol.CountBonds() == mol.CountAtoms());
+      const std::string again = Check(mol, relaxed, pos, projection);
+      if (std::getenv("XQDEPICT_TRACE")) std::fprintf(stderr, "relaxed: %s\n", again.c_str());
+      if (again.empty()) {
+        p = relaxed;
+        fault.clear();
+        ++relaxedRows;
+      }
+    }
     if (!fault.empty()) {
       std::fprintf(stderr, "left out (%s): %s\n", fault.c_str(), key.c_str());
       ++dropped;
@@ -199,6 +299,7 @@ int main(int argc, char** argv) {
     out << '\t' << source << '\n';
     ++kept;
   }
-  std::fprintf(stderr, "%d rows written, %d left out\n", kept, dropped);
+  std::fprintf(stderr, "%d rows written (%d of them relaxed), %d left out\n", kept, relaxedRows,
+               dropped);
   return 0;
 }
