@@ -1,7 +1,9 @@
 #include "convertnames.h"
 
+#include "xqchem/xqmdl.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqsddata.h"
+#include "xqdepict/xqdepict.h"
 #include "xqiupac/xqcasuninvert.h"
 #include "xqiupac/xqnamecase.h"
 #include "xqiupac/xqnamekeywords.h"
@@ -46,6 +48,11 @@ ConversionResult ConvertNames(XqPlatform::xqistream& input, XqChem::xqmolostream
     }
     if (options.hasTag) XqChem::XqPutSDTag(mol, options.tag, line);
     mol.SetTitle(line);
+    if (options.depict) {
+      XqDepict::XqMakeStereoHydrogensExplicit(mol);
+      XqDepict::XqLayout2D(mol);
+      XqChem::XqAssignWedgeHashBonds(mol);
+    }
     if (XqChem::XqWriteMolToStream(output, mol) == XqChem::XqWriteStatus::WriteFailed) {
       result.outputFailed = true;
       break;
