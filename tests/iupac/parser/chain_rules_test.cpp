@@ -377,6 +377,30 @@ TEST(ChainRules, WrongLocantsAndFormsFail) {
   }
 }
 
+// Locants that no rule takes, and prefixes left without a parent, fail with
+// the syntax-error report instead of giving another molecule.
+TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
+  const char* names[] = {"1,4-diazane",     "3-oxepine",     "65535-silacyclohexane",
+                         "2-disilane",      "2-silane",      "1-benzene",
+                         "methyl ethyl",    "2-methyl ethyl", "3-ethanol; water"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqOutputCapture output;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << ": " << output.Text();
+  }
+  // The same locants where a rule does take them.
+  const NameCase cases[] = {
+      {"2-silylpropane", "CC(C)[SiH3]"},
+      {"1,2-disilylethane", "[SiH3]CC[SiH3]"},
+      {"disilanyl", "*[SiH2][SiH3]"},
+      {"1-(2-chloroethyl)benzene", "ClCCc1ccccc1"},
+      {"pyridine 1-oxide", "[O-][n+]1ccccc1"},
+      {"2H-pyran", "C1C=CC=CO1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // A failing name and a good one in the same process, the molecule cleared
 // between them as the conversion loop does.
 TEST(ChainRules, ASyntaxErrorNeverStopsTheNextName) {
