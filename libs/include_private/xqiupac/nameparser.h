@@ -287,6 +287,9 @@ class NameParser {
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
+  Step OnNaphth();
+  Step OnAnthra();
+  Step QuinoneOxygens();
   Step OnRingStemYl(TokenCode stem);
   Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);

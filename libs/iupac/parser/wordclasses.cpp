@@ -24,6 +24,14 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnPhen();
     return ClassResult::Handled;
   }
+  if (token == Word::NAPHTH) {
+    step = OnNaphth();
+    return ClassResult::Handled;
+  }
+  if (token == Word::ANTHRA) {
+    step = OnAnthra();
+    return ClassResult::Handled;
+  }
   if (token == Word::METHYLENE) {
     step = OnMethylene();
     return ClassResult::Handled;

@@ -377,6 +377,41 @@ TEST(ChainRules, WrongLocantsAndFormsFail) {
   }
 }
 
+// Names on the naphth- and anthra- stems; the expected structures are
+// OPSIN's.
+TEST(ChainRules, NaphthAndAnthraStems) {
+  const NameCase cases[] = {
+      {"1-naphthol", "C1(=CC=CC2=CC=CC=C12)O"},
+      {"naphth-2-ol", "C1=C(C=CC2=CC=CC=C12)O"},
+      {"4-chloro-1-naphthol", "ClC1=CC=C(C2=CC=CC=C12)O"},
+      {"2-naphthylamine", "C1=C(C=CC2=CC=CC=C12)N"},
+      {"2-naphthylmethanol", "C1=C(C=CC2=CC=CC=C12)CO"},
+      {"1-naphthylacetic acid", "C1(=CC=CC2=CC=CC=C12)CC(=O)O"},
+      {"2-naphthoic acid", "C1=C(C=CC2=CC=CC=C12)C(=O)O"},
+      {"1-naphthaldehyde", "C1(=CC=CC2=CC=CC=C12)C=O"},
+      {"2-naphthamide", "C1=C(C=CC2=CC=CC=C12)C(=O)N"},
+      {"2-naphthonitrile", "C1=C(C=CC2=CC=CC=C12)C#N"},
+      {"methyl 2-naphthoate", "C1=C(C=CC2=CC=CC=C12)C(=O)OC"},
+      {"2-naphthoic acid ethyl ester", "C(C)OC(=O)C1=CC2=CC=CC=C2C=C1"},
+      {"2-naphthoyl chloride", "C1=C(C=CC2=CC=CC=C12)C(=O)Cl"},
+      {"sodium 2-naphthoate", "C1=C(C=CC2=CC=CC=C12)C(=O)[O-].[Na+]"},
+      {"1,2-naphthoquinone", "C1(C(C=CC2=CC=CC=C12)=O)=O"},
+      {"naphthoquinone", "C1(C=CC(C2=CC=CC=C12)=O)=O"},
+      {"2-methyl-1,4-naphthoquinone", "CC=1C(C2=CC=CC=C2C(C1)=O)=O"},
+      {"anthraquinone", "C1=CC=CC=2C(C3=CC=CC=C3C(C12)=O)=O"},
+      {"anthra-9,10-quinone", "C1=CC=CC=2C(=O)C3=CC=CC=C3C(=O)C12"},
+      {"2-ethylanthraquinone", "C(C)C1=CC=2C(C3=CC=CC=C3C(C2C=C1)=O)=O"},
+      {"2-naphthyloxy", "*Oc1ccc2ccccc2c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // The endings other than -yl and -quinone need the ring position.
+  for (const char* name : {"naphthol", "naphthoic acid", "9-naphthol", "naphthalene-quinone"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
