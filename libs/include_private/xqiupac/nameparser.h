@@ -164,6 +164,7 @@ class NameParser {
   bool ApplySpecialConstruct(unsigned kind, LocantCode hydrogenLocant);
   bool ParseLambdaName();
   bool ParseAcidStem(TokenCode stem, TokenCode replacement);
+  bool ParseStemWithoutEnding(TokenCode stem, TokenCode ending);
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);
@@ -290,6 +291,10 @@ class NameParser {
   Step OnNaphth();
   Step OnAnthra();
   Step QuinoneOxygens();
+  Step ModifyWaitingGroup(TokenCode token);
+  Step OnHydrazonoOrImido(TokenCode token);
+  Step OnPeroxy();
+  Step OnChalcogenReplacement(TokenCode chalcogen);
   Step OnRingStemYl(TokenCode stem);
   Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);
@@ -338,7 +343,7 @@ class NameParser {
   // The fragment of a trivially named acid stem with its ending; acyl, when
   // given, receives the acyl carbon. Null for a stem or ending not known.
   FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
-                               XqChem::XqAtomBase** acyl = nullptr);
+                               XqChem::XqAtomBase** acyl = nullptr, TokenCode modifier = 0);
   // The fragment of a dicarboxylic acid stem with its ending (or the ring
   // the ending closes); null for a stem or ending not known.
   FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
@@ -346,8 +351,10 @@ class NameParser {
                             XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
   // The characteristic group of an acid ending on the acyl carbon, whose
   // locant is n; null for an ending not known.
+  // modifier is the replacement word read before the stem (thio, seleno,
+  // hydrazono, imido ...), 0 for none.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
-                             unsigned n);
+                             unsigned n, TokenCode modifier = 0);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;

@@ -24,6 +24,15 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnPhen();
     return ClassResult::Handled;
   }
+  switch (token) {
+    case Word::HYDRAZONO:
+    case Word::IMIDO: step = OnHydrazonoOrImido(token); return ClassResult::Handled;
+    case Word::PEROXY: step = OnPeroxy(); return ClassResult::Handled;
+    case Word::THIO:
+    case Word::SELENO:
+    case Word::TELLURO: step = OnChalcogenReplacement(token); return ClassResult::Handled;
+    default: break;
+  }
   if (token == Word::NAPHTH) {
     step = OnNaphth();
     return ClassResult::Handled;

@@ -412,6 +412,56 @@ TEST(ChainRules, NaphthAndAnthraStems) {
   }
 }
 
+// Trivial acid stems with their other endings and with a replacement word
+// before them; the expected structures are OPSIN's.
+TEST(ChainRules, AcidStemEndingsAndReplacementWords) {
+  const NameCase cases[] = {
+      {"thioacetamide", "C(C)(=S)N"},
+      {"thioacetic acid", "C(C)(=S)O"},
+      {"thioacetic S-acid", "C(C)(=O)S"},
+      {"thioacetic O-acid", "C(C)(=S)O"},
+      {"thiobenzamide", "C(C1=CC=CC=C1)(=S)N"},
+      {"potassium thioacetate", "C(C)(=S)[O-].[K+]"},
+      {"thioacetyl chloride", "C(C)(=S)Cl"},
+      {"O-ethyl thioacetate", "CCOC(C)=S"},
+      {"peroxyacetic acid", "C(C)(=O)OO"},
+      {"sodium peroxyacetate", "C(C)(=O)O[O-].[Na+]"},
+      {"2-(methylthio)ethanol", "CSCCO"},
+      {"4-(methylthio)phenol", "CSC1=CC=C(C=C1)O"},
+      {"tert-butylperoxy", "*OOC(C)(C)C"},
+      {"2-acetamidoethanol", "C(C)(=O)NCCO"},
+      {"benzoyloxy", "*OC(=O)c1ccccc1"},
+      {"acetimidic acid", "C(C)(O)=N"},
+      {"sodium acetimidate", "CC(=N)[O-].[Na+]"},
+      {"benzohydroxamic acid", "C(C1=CC=CC=C1)(=O)NO"},
+      {"acetohydrazide", "C(C)(=O)NN"},
+      {"N'-phenylacetohydrazide", "CC(=O)NNc1ccccc1"},
+      {"acetanilide", "C(C)(=O)NC1=CC=CC=C1"},
+      {"propiophenone", "C(CC)(=O)C1=CC=CC=C1"},
+      {"benzamidine", "C(C1=CC=CC=C1)(=N)N"},
+      {"acetamidoxime", "CC(=NO)N"},
+      {"benzonitrile oxide", "c1ccc(cc1)C#[N+][O-]"},
+      {"benzoic anhydride", "C(C1=CC=CC=C1)(=O)OC(C1=CC=CC=C1)=O"},
+      {"benzoyl azide", "C(C1=CC=CC=C1)(=O)N=[N+]=[N-]"},
+      {"acetyl cyanide", "C(C)(=O)C#N"},
+      {"acetimidoyl chloride", "C(C)(=N)Cl"},
+      {"piperonyl alcohol", "C(C1=CC=2OCOC2C=C1)O"},
+      {"salicyl alcohol", "C(C=1C(O)=CC=CC1)O"},
+      {"salicylidene", "*=Cc1ccccc1O"},
+      {"benzil", "C1(=CC=CC=C1)C(=O)C(=O)C1=CC=CC=C1"},
+      {"niacin", "OC(=O)c1cccnc1"},
+      // A hydrazono or imido word before an acid stem replaces its oxo group.
+      {"hydrazonoacetic acid", "CC(=NN)O"},
+      {"imidoacetic acid", "CC(=N)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"thioacetic Se-acid", "imidomethane", "thiobenzil", "peroxy"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
