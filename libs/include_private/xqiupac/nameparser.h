@@ -165,6 +165,10 @@ class NameParser {
   bool ParseLambdaName();
   bool ParseAcidStem(TokenCode stem, TokenCode replacement);
   bool ParseStemWithoutEnding(TokenCode stem, TokenCode ending);
+  // The suffix rows of chalcogen carboxylic acids, quinones, amido-type and
+  // charged substituent endings; NotARow leaves the cursor unmoved.
+  enum class SuffixRow { NotARow, Read, Failed };
+  SuffixRow ParseSuffixRow(TokenCode s);
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);

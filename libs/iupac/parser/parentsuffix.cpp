@@ -264,6 +264,11 @@ bool NameParser::ParseParentSuffix() {
       return AttachSuffixTarget(target, ReadOrder(m_lexer));
     }
     default: {
+      switch (ParseSuffixRow(s)) {
+        case SuffixRow::Read: return true;
+        case SuffixRow::Failed: return false;
+        case SuffixRow::NotARow: break;
+      }
       if (IsAteGroupToken(s)) {
         m_lexer.NextToken();
         if (!BuildAteGroups(s)) return false;

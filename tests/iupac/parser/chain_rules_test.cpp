@@ -462,6 +462,33 @@ TEST(ChainRules, AcidStemEndingsAndReplacementWords) {
   }
 }
 
+// Suffix rows after a parent: chalcogen carboxylic acids, quinones,
+// amido-type and charged substituent endings; expected structures are
+// OPSIN's where it reads the name.
+TEST(ChainRules, ChalcogenAcidQuinoneAndAmidoSuffixes) {
+  const NameCase cases[] = {
+      {"benzenecarbodithioic acid", "C1(=CC=CC=C1)C(=S)S"},
+      {"benzenecarbothioic S-acid", "C1(=CC=CC=C1)C(S)=O"},
+      {"benzenecarbothioic O-acid", "C1(=CC=CC=C1)C(O)=S"},
+      {"benzenecarbothioamide", "C1(=CC=CC=C1)C(N)=S"},
+      {"benzene-1,4-dicarbodithioic acid", "C1(=CC=C(C=C1)C(=S)S)C(=S)S"},
+      {"anthracene-9,10-quinone", "C1=CC=CC=2C(C3=CC=CC=C3C(C12)=O)=O"},
+      {"naphthalene-1,4-quinone", "C1(C=CC(C2=CC=CC=C12)=O)=O"},
+      {"4-(benzenesulfonamido)benzoic acid",
+       "C1(=CC=CC=C1)S(=O)(=O)NC1=CC=C(C(=O)O)C=C1"},
+      {"4-(cyclohexanecarboxamido)phenol", "C1(CCCCC1)C(=O)NC1=CC=C(C=C1)O"},
+      {"2-(benzenesulfonamido)ethanol", "C1(=CC=CC=C1)S(=O)(=O)NCCO"},
+      {"N-methylbenzenesulfonamido", "*N(C)S(=O)(=O)c1ccccc1"},
+      {"methanidyl", "*[CH2-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"benzenecarbodithioic O-acid", "benzene-1,4-bis(sulfonamido)"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
