@@ -351,6 +351,7 @@ class NameParser {
   // The fragment of a dicarboxylic acid stem with its ending (or the ring
   // the ending closes); null for a stem or ending not known.
   FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  void AddPhenyl(Fragment& fragment, XqChem::XqAtomBase* nitrogen);
   void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
                             XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
   // The characteristic group of an acid ending on the acyl carbon, whose

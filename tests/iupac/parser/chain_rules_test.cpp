@@ -489,6 +489,34 @@ TEST(ChainRules, ChalcogenAcidQuinoneAndAmidoSuffixes) {
   }
 }
 
+// Dicarboxylic stems with their amic, anil, hydrazide and imidic endings;
+// OPSIN's structures where it reads the name, else built by hand from the
+// ring the ending closes.
+TEST(ChainRules, DicarboxylicAmicAnilAndHydrazideEndings) {
+  const NameCase cases[] = {
+      {"succinamic acid", "C(CCC(=O)N)(=O)O"},
+      {"succinic acid monoamide", "C(CCC(=O)O)(=O)N"},
+      {"succinanilic acid", "C(CCC(=O)NC1=CC=CC=C1)(=O)O"},
+      {"phthalamic acid", "C(C=1C(C(=O)N)=CC=CC1)(=O)O"},
+      {"succinanil", "O=C1CCC(=O)N1c1ccccc1"},
+      {"phthalanil", "O=C1c2ccccc2C(=O)N1c1ccccc1"},
+      {"succinic hydrazide", "O=C1CCC(=O)NN1"},
+      {"succinohydrazide", "C(CCC(=O)NN)(=O)NN"},
+      {"succinimidic acid", "C(CCC(O)=N)(O)=N"},
+      {"disodium succinimidate", "C(CCC([O-])=N)([O-])=N.[Na+].[Na+]"},
+      {"succinamidine", "C(CCC(=N)N)(=N)N"},
+      {"succinaldehydic acid", "C(CCC=O)(=O)O"},
+      {"succinimidium", "C1(CCC([NH2+]1)=O)=O"},
+      {"sodium succinimidide", "O=C1CCC(=O)[N-]1.[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"succinamic", "succinanil acid", "disodium succinanilate"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
