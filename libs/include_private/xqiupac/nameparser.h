@@ -316,7 +316,8 @@ class NameParser {
   Step OnBenz();
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
-  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position, unsigned order = 1);
+  bool BuildBiphenylDiamine(TokenCode word, unsigned position);
   bool OrthoMetaParaStem(TokenCode stem, unsigned position);
 
   // Chain parents and suffixes.

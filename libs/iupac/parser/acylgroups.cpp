@@ -410,6 +410,7 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
     case Word::NITRILE:
       b.On(acyl, 7, 3, 0);
       break;
+    case Word::NITRILE_OXIDE:
     case Word::ONITRILE_OXIDE: {
       // Written charge-separated: C#[N+][O-].
       XqAtomBase* nitrogen = b.On(acyl, 7, 3, 0);
@@ -418,6 +419,7 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
       nitrogen->SetImplicitHCount(0);
       break;
     }
+    case Word::NITRILIUM:
     case Word::ONITRILIUM: {
       XqAtomBase* nitrogen = b.On(acyl, 7, 3, 1);
       nitrogen->SetFormalCharge(1);

@@ -284,15 +284,14 @@ void NameParser::AddPhenyl(Fragment& f, XqAtomBase* nitrogen) {
   if (!ring || !FirstAtom(*ring)) return;
   AddBond(mol, nitrogen, FirstAtom(*ring), 1);
   for (unsigned i = 1; i <= 6; ++i) {
-    XqAtomBase* atom = ring->Slot(i);
-    if (!atom) continue;
-    const LocantCode primed = NumericLocant(i, 0, 1);
-    atom->SetIntType(static_cast<int>(primed));
-    f.SetLocant(primed, atom);
+    if (XqAtomBase* atom = ring->Slot(i)) {
+      atom->SetIntType(static_cast<int>(NumericLocant(i, 0, 1)));
+    }
   }
   const LocantCode omp[3] = {0x0b000000, 0x0c000000, 0x0d000000};
   for (unsigned i = 0; i < 3; ++i)
     if (!f.GetAtom(omp[i])) f.SetLocant(omp[i], ring->Slot(i + 2));
+  f.TakePrimedAtomsFrom(*ring);
 }
 
 // Esters and salts of a dicarboxylic acid: the acid oxygens take the

@@ -517,6 +517,39 @@ TEST(ChainRules, DicarboxylicAmicAnilAndHydrazideEndings) {
   }
 }
 
+// Benzidines, semidines, cresidines and the anis- substituents by their o-,
+// m-, p- position; structures drawn by hand from the positions (OPSIN reads
+// none of these but the anisyl and toluic names).
+TEST(ChainRules, OrthoMetaParaBenzidinesAndAnisylNames) {
+  const NameCase cases[] = {
+      {"p-benzidine", "Nc1ccc(-c2ccc(N)cc2)cc1"},
+      {"o-benzidine", "Nc1ccccc1-c1ccccc1N"},
+      {"m-benzidine", "Nc1cccc(-c2cccc(N)c2)c1"},
+      {"o-tolidine", "Cc1cc(-c2ccc(N)c(C)c2)ccc1N"},
+      {"m-tolidine", "Cc1cc(N)ccc1-c1ccc(N)cc1C"},
+      {"o-dianisidine", "COc1cc(-c2ccc(N)c(OC)c2)ccc1N"},
+      {"p-semidine", "Nc1ccc(Nc2ccccc2)cc1"},
+      {"o-semidine", "Nc1ccccc1Nc1ccccc1"},
+      {"m-semidine", "Nc1cccc(Nc2ccccc2)c1"},
+      {"p-cresidine", "COc1ccc(C)cc1N"},
+      {"m-cresidine", "COc1ccc(N)c(C)c1"},
+      {"p-anisal", "*=Cc1ccc(OC)cc1"},
+      {"p-anisylidene", "*=Cc1ccc(OC)cc1"},
+      {"p-anisyl alcohol", "C(C1=CC=C(C=C1)OC)O"},
+      {"p-anisyl chloride", "C(C1=CC=C(C=C1)OC)Cl"},
+      {"p-toluanilide", "C1(=CC=C(C=C1)C(=O)NC1=CC=CC=C1)C"},
+      {"p-toluamidine", "C1(=CC=C(C=C1)C(=N)N)C"},
+      {"p-tolualdoxime", "C1(=CC=C(C=C1)C=NO)C"},
+      {"4'-chlorosuccinanilic acid", "OC(=O)CCC(=O)Nc1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"p-tolidine", "m-dianisidine", "o-cresidine"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
