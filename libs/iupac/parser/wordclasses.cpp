@@ -706,7 +706,7 @@ NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
   const bool classWord = wordClass == 2 || token == Word::KETONE || token == Word::SELENOKETONE ||
-                         token == Word::TELLUROKETONE;
+                         token == Word::TELLUROKETONE || token == Word::THIOKETONE;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();

@@ -550,6 +550,18 @@ TEST(ChainRules, OrthoMetaParaBenzidinesAndAnisylNames) {
   }
 }
 
+// Thioketone is a class word like ketone: it needs the groups before it.
+TEST(ChainRules, ThioketoneClassWord) {
+  const NameCase cases[] = {
+      {"diethyl thioketone", "C(C)C(=S)CC"},
+      {"ethyl methyl thioketone", "CC(=S)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "thioketone"));
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
