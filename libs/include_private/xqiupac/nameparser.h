@@ -169,6 +169,8 @@ class NameParser {
   // charged substituent endings; NotARow leaves the cursor unmoved.
   enum class SuffixRow { NotARow, Read, Failed };
   SuffixRow ParseSuffixRow(TokenCode s);
+  SuffixRow ParseChainSuffixRow(TokenCode token, unsigned n, bool cyclic,
+                                const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);

@@ -562,6 +562,44 @@ TEST(ChainRules, ThioketoneClassWord) {
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "thioketone"));
 }
 
+// Chain suffixes that build an acid-derived group on C1, charges on chain
+// atoms and cyclic imides; OPSIN's structures where it reads the name.
+TEST(ChainRules, AcidDerivedChainSuffixes) {
+  const NameCase cases[] = {
+      {"butanimidamide", "C(CCC)(N)=N"},
+      {"butanamidium", "C(CCC)(=O)[NH3+]"},
+      {"propanenitrile oxide", "C(CC)#[N+][O-]"},
+      {"propanenitrilium", "C(CC)#[NH+]"},
+      {"butanehydrazide", "C(CCC)(=O)NN"},
+      {"butanethiohydrazide", "C(CCC)(NN)=S"},
+      {"butanimidohydrazide", "C(CCC)(NN)=N"},
+      {"butanophenone", "C(CCC)(=O)C1=CC=CC=C1"},
+      {"butanehydrazonic acid", "C(CCC)(O)=NN"},
+      {"butanehydroxamic acid", "C(CCC)(=O)NO"},
+      {"butanehydroximic acid", "C(CCC)(O)=NO"},
+      {"butanimidic acid", "C(CCC)(O)=N"},
+      {"butanimidothioic acid", "C(CCC)(=N)S"},
+      {"sodium butanehydroxamate", "C(CCC)(=O)N[O-].[Na+]"},
+      {"methyl butanimidate", "C(CCC)(OC)=N"},
+      {"sodium butanimidate", "C(CCC)([O-])=N.[Na+]"},
+      {"butanimidoyl chloride", "C(CCC)(=N)Cl"},
+      {"butanethioyl chloride", "C(CCC)(=S)Cl"},
+      {"butanimidoyl", "*C(=N)CCC"},
+      {"butanehydrazonoyl", "*C(=NN)CCC"},
+      {"butanimidamido", "*NC(=N)CCC"},
+      {"butanimide", "O=C1CCC(=O)N1"},
+      {"pentanimide", "O=C1CCCC(=O)N1"},
+      {"butanide", "[CH2-]CCC"},
+      {"ethylium", "[CH2+]C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"butanimidic", "cyclohexanimidamide", "methanimide", "butanehydroxamic"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
 // Locants that no rule takes, and prefixes left without a parent, fail with
 // the syntax-error report instead of giving another molecule.
 TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
