@@ -2,7 +2,10 @@
 // maleic and fumaric acid, disodium succinate, diethyl malonate, succinyl
 // dichloride. The stem's skeleton comes from its acid; the ending builds
 // its groups on both acyl carbons, or the ring it closes between them.
+#include <memory>
+
 #include "acidskeleton.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -37,6 +40,17 @@ constexpr LocantCode kO = 0x04000000;
 constexpr LocantCode kN = 0x03000000;
 
 LocantCode Numbered(LocantCode family, unsigned k) { return family | (k << 8); }
+
+// The charged acid atom of an anion ending on the acyl carbon (on the
+// carbon or one atom further out), null for the neutral endings.
+XqAtomBase* FindChargedAcidAtom(XqAtomBase* acyl) {
+  for (XqAtomBase& a : XqChem::XqNbrsOf(*acyl)) {
+    if (a.GetFormalCharge() < 0) return &a;
+    for (XqAtomBase& b : XqChem::XqNbrsOf(a))
+      if (&b != acyl && b.GetFormalCharge() < 0) return &b;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -263,6 +277,49 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) 
         AddBond(mol, acyl[g], nitrogen, 2);
       }
       break;
+    case Word::IMIDOHYDRAZIDE:
+    case Word::IMIDOPEROXOIC:
+    case Word::IMIDOSELENOIC:
+    case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC:
+    case Word::OHYDRAZONIC:
+    case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC:
+    case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC:
+    case Word::OHYDROXAMIC:
+    case Word::OHYDROXIMIC:
+    case Word::IMIDOPEROXOATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: {
+      // The acyl group of the ending on each acyl carbon; the group on C4
+      // gives the second attachment atom.
+      FragmentPtr second = std::make_unique<Fragment>(0);
+      fragment = BuildAcylGroup(std::move(fragment), c1, ending, k[0]);
+      second = BuildAcylGroup(std::move(second), c2, ending, 0);
+      if (!fragment || !second) return nullptr;
+      Fragment& built = *fragment;
+      built.m_nPrimeAtom = second->m_nAtom;
+      if (k[1] && second->m_nAtom) built.SetLocant(Numbered(kN, k[1]), second->m_nAtom);
+      if (!built.m_groupAtom2) built.m_groupAtom2 = second->m_groupAtom1;
+      XqAtomBase* anions[2] = {FindChargedAcidAtom(c1), FindChargedAcidAtom(c2)};
+      if (anions[0] && anions[1]) {
+        // Ester or salt: the acid form first, then the waiting substituents
+        // or the anions.
+        for (XqAtomBase* a : anions) {
+          a->SetFormalCharge(0);
+          a->SetImplicitHCount(1);
+        }
+        if (!ResolvePendingAttachments(mol, &built)) return nullptr;
+        ResolveDicarboxylate(built, anions[0], anions[1], 0, 0);
+      }
+      return fragment;
+    }
     default:
       if (!IsHalideClassWord(ending)) return nullptr;
       // succinyl dichloride: =O and the halide group on both acyl carbons.
@@ -331,6 +388,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::IMIDIDE:
     case Word::IMIDIUM:
     case Word::OHYDRAZIDE:
+    case Word::IMIDOHYDRAZIDE:
     case Word::AMIDIUM:
     case Word::ONITRILIUM:
       if (!parentState) return SyntaxError();
@@ -340,12 +398,31 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::AMIC:
     case Word::ANILIC:
     case Word::IMIDIC:
+    case Word::IMIDOPEROXOIC:
+    case Word::IMIDOSELENOIC:
+    case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC:
+    case Word::OHYDRAZONIC:
+    case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC:
+    case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC:
+    case Word::OHYDROXAMIC:
+    case Word::OHYDROXIMIC:
       // succinamic acid: the adjective with its acid word.
       if (!parentState) return SyntaxError();
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
       break;
     case Word::IMIDATE:
+    case Word::IMIDOPEROXOATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE:
     case Word::ATE: {
       if (!InOutermostScope()) return SyntaxError();
       if (m_state == ParseState::Multiplier) {

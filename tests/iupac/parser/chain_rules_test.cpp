@@ -508,6 +508,14 @@ TEST(ChainRules, DicarboxylicAmicAnilAndHydrazideEndings) {
       {"succinaldehydic acid", "C(CCC=O)(=O)O"},
       {"succinimidium", "C1(CCC([NH2+]1)=O)=O"},
       {"sodium succinimidide", "O=C1CCC(=O)[N-]1.[Na+]"},
+      {"succinimidothioic acid", "C(CCC(=N)S)(=N)S"},
+      {"succinohydrazonic acid", "C(CCC(O)=NN)(O)=NN"},
+      {"succinohydroxamic acid", "C(CCC(=O)NO)(=O)NO"},
+      {"succinohydroximic acid", "C(CCC(O)=NO)(O)=NO"},
+      {"succinimidohydrazide", "C(CCC(NN)=N)(NN)=N"},
+      {"disodium succinohydroxamate", "C(CCC(=O)N[O-])(=O)N[O-].[Na+].[Na+]"},
+      {"diethyl succinohydrazonate", "C(CCC(OCC)=NN)(OCC)=NN"},
+      {"disodium succinohydrazonate", "C(CCC([O-])=NN)([O-])=NN.[Na+].[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   for (const char* name : {"succinamic", "succinanil acid", "disodium succinanilate"}) {
