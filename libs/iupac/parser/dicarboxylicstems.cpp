@@ -164,6 +164,29 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) 
       f.SetLocant(kO, hydroxy);
       break;
     }
+    case Word::AMOYL: {
+      // succinamoyl: C1 the acyl carbon that attaches, the amide on C4.
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c2, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      nitrogen->SetIntType(static_cast<int>(kN));
+      f.SetSlot(1, c1);
+      break;
+    }
+    case Word::IMIDO: {
+      // succinimido: the imide ring, attached by its nitrogen.
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      AddBond(mol, c2, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      nitrogen->SetIntType(static_cast<int>(kN));
+      f.SetSlot(1, nitrogen);
+      break;
+    }
     case Word::ANIL:
     case Word::IMIDIDE:
     case Word::IMIDIUM:
@@ -414,6 +437,29 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
       break;
+    case Word::AMOYL:
+    case Word::IMIDO: {
+      // succinimido, succinamoyl: the stem as a substituent.
+      m_lexer.NextToken();
+      NameScope& scope = *m_scope;
+      const bool fromQueue = FromQueue();
+      if (scope.multiplier == 1) {
+        if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
+        XqAtomBase* first = FirstAtom(*m_fragment);
+        if (!ResolvePendingAttachments(mol, m_fragment.get())) return Step::Fail;
+        AddPendingAttachment(first, fromQueue, 1, 0);
+      } else {
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr group = BuildDicarboxylicAcid(stem, e);
+          if (!group) return SyntaxError();
+          AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        DestroyCurrentFragment();
+      }
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
     case Word::IMIDATE:
     case Word::IMIDOPEROXOATE:
     case Word::OHYDRAZONATE:

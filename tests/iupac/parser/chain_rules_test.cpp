@@ -516,6 +516,12 @@ TEST(ChainRules, DicarboxylicAmicAnilAndHydrazideEndings) {
       {"disodium succinohydroxamate", "C(CCC(=O)N[O-])(=O)N[O-].[Na+].[Na+]"},
       {"diethyl succinohydrazonate", "C(CCC(OCC)=NN)(OCC)=NN"},
       {"disodium succinohydrazonate", "C(CCC([O-])=NN)([O-])=NN.[Na+].[Na+]"},
+      // The stems as substituents: by the imide nitrogen, or by C1.
+      {"2-succinimidoethanol", "C1(CCC(N1CCO)=O)=O"},
+      {"2-phthalimidoethanol", "C1(C=2C(C(N1CCO)=O)=CC=CC2)=O"},
+      {"1-(2-phthalimidoethyl)benzene", "C1(C=2C(C(N1CCC1=CC=CC=C1)=O)=CC=CC2)=O"},
+      {"4-succinamoylphenol", "C(CCC(=O)N)(=O)C1=CC=C(C=C1)O"},
+      {"N-succinamoylglycine", "C(CCC(=O)N)(=O)NCC(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   for (const char* name : {"succinamic", "succinanil acid", "disodium succinanilate"}) {
