@@ -3,6 +3,8 @@
 // chloride, butanimidoyl), the charge suffixes on a chain atom, and the
 // cyclic imides made from both chain ends. The group itself comes from the
 // acyl-group table shared with the trivial acid stems.
+#include <memory>
+
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -156,7 +158,12 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
 
   const ChainRow row = ChainSuffixRow(token);
   if (row.kind == RowKind::None) return SuffixRow::NotARow;
-  if (cyclic || scope.multiplier != 1) return done(m_lexer.ReportSyntaxError());
+  // Multiplier 2 puts the group at both chain ends (hexanedihydrazide);
+  // the acyl and substituent forms take C1 alone.
+  const bool bothEnds = scope.multiplier == 2 && n >= 2 &&
+                        (row.kind == RowKind::Parent || row.kind == RowKind::AcidTest ||
+                         row.kind == RowKind::Anion);
+  if (cyclic || (scope.multiplier != 1 && !bothEnds)) return done(m_lexer.ReportSyntaxError());
   m_lexer.NextToken();
   if (row.kind == RowKind::AcidTest) {
     if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) {
@@ -169,26 +176,41 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (row.kind == RowKind::Anion && !ResolvePendingAttachments(mol, m_fragment.get())) {
     return SuffixRow::Failed;
   }
+  XqAtomBase* cn = bothEnds ? m_fragment->Slot(n) : nullptr;
+  if (bothEnds && !cn) return done(m_lexer.ReportSyntaxError());
   FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);
   if (!built) return done(m_lexer.ReportSyntaxError());
   m_fragment = std::move(built);
   Fragment& f = *m_fragment;
+  if (bothEnds) {
+    FragmentPtr other = BuildAcylGroup(std::make_unique<Fragment>(0), cn, row.group, n);
+    if (!other) return done(m_lexer.ReportSyntaxError());
+    if (other->m_nAtom) {
+      f.m_nPrimeAtom = other->m_nAtom;
+      f.SetLocant(MakeLocant(LocantFamily::N, n), other->m_nAtom);
+    }
+    if (!f.m_groupAtom2) f.m_groupAtom2 = other->m_groupAtom1;
+    scope.multiplier = 1;
+  }
   switch (row.kind) {
     case RowKind::Anion: {
-      XqAtomBase* acid = FindAnionAtom(c1);
-      if (!acid && token != Word::IMIDOPEROXOATE) {
-        // The chalcogen imidates: the acid atom of the imidic form loses
-        // its hydrogen.
-        for (XqAtomBase& a : XqChem::XqNbrsOf(*c1)) {
-          const unsigned z = a.GetAtomicNum();
-          if ((z == 16 || z == 34 || z == 52) && a.GetImplicitHCount() == 1) {
-            a.SetImplicitHCount(0);
-            a.SetFormalCharge(-1);
-            acid = &a;
+      for (XqAtomBase* end : {c1, cn}) {
+        if (!end) continue;
+        XqAtomBase* acid = FindAnionAtom(end);
+        if (!acid && token != Word::IMIDOPEROXOATE) {
+          // The chalcogen imidates: the acid atom of the imidic form loses
+          // its hydrogen.
+          for (XqAtomBase& a : XqChem::XqNbrsOf(*end)) {
+            const unsigned z = a.GetAtomicNum();
+            if ((z == 16 || z == 34 || z == 52) && a.GetImplicitHCount() == 1) {
+              a.SetImplicitHCount(0);
+              a.SetFormalCharge(-1);
+              acid = &a;
+            }
           }
         }
+        if (acid) AttachWaitingSubstituent(mol, &f, acid, 0);
       }
-      if (acid) AttachWaitingSubstituent(mol, &f, acid, 0);
       return done(EndParent(saved));
     }
     case RowKind::Acyl: {

@@ -605,9 +605,16 @@ TEST(ChainRules, AcidDerivedChainSuffixes) {
       {"pentanimide", "O=C1CCCC(=O)N1"},
       {"butanide", "[CH2-]CCC"},
       {"ethylium", "[CH2+]C"},
+      // With "di" the group sits at both chain ends.
+      {"hexanedihydrazide", "C(CCCCC(=O)NN)(=O)NN"},
+      {"hexanedihydroxamic acid", "C(CCCCC(=O)NO)(=O)NO"},
+      {"disodium hexanedihydroxamate", "C(CCCCC(=O)N[O-])(=O)N[O-].[Na+].[Na+]"},
+      {"diethyl butanediimidate", "CCOC(=N)CCC(=N)OCC"},
+      {"propanedihydrazonic acid", "OC(=NN)CC(O)=NN"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
-  for (const char* name : {"butanimidic", "cyclohexanimidamide", "methanimide", "butanehydroxamic"}) {
+  for (const char* name : {"butanimidic", "cyclohexanimidamide", "methanimide", "butanehydroxamic",
+                           "methanedihydrazide", "butanetrihydrazide"}) {
     XqGraphMol mol;
     XqTest::XqMessageCapture messages;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
