@@ -1,0 +1,42 @@
+// The standard registration of the molecule record functions.
+#include "xqchem/xqbhandler.h"
+#include "xqchem/xqbrecords.h"
+
+namespace XqChem {
+
+bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMultiConf*/) {
+  h.AddReader(XqMolBaseReadFxn(), false);
+  h.AddReader(XqMolTitleReadFxn(), false);
+  h.AddReader(XqMolCTReadFxn(), false);
+  h.AddReader(XqMolFloatCoordReadFxn(), false);
+  h.AddReader(XqMolAtomNamesReadFxn(), false);
+  h.AddReader(XqMolAtomTypesReadFxn(), false);
+  h.AddReader(XqMolAtomIntTypeReadFxn(), false);
+  h.AddReader(XqMolBondIntTypeReadFxn(), false);
+  h.AddReader(XqMolResidueReadFxn(), false);
+  h.AddReader(XqMolPartialChargeReadFxn(), false);
+  h.AddReader(XqMolEnergyReadFxn(), false);
+  h.AddReader(XqMolRadiiReadFxn(), false);
+  h.AddReader(XqMolDimensionReadFxn(), false);
+  h.AddReader(XqMolSDDataReadFxn(), false);
+  h.AddReader(XqMolPDBDataReadFxn(), false);
+
+  XqMolCollectWriteFxn mol;
+  mol.AddPart(XqMolTitleWriteFxn());
+  mol.AddPart(XqMolCTWriteFxn());
+  mol.AddPart(XqMolAtomNamesWriteFxn());
+  mol.AddPart(XqMolAtomTypesWriteFxn());
+  mol.AddPart(XqMolResidueWriteFxn());
+  mol.AddPart(XqMolSDDataWriteFxn());
+  mol.AddPart(XqMolPDBDataWriteFxn());
+  mol.AddPart(XqMolPartialChargeWriteFxn());
+  mol.AddPart(XqMolEnergyWriteFxn());
+  mol.AddPart(XqMolRadiiWriteFxn());
+  mol.AddPart(XqMolFloatCoordWriteFxn());
+  mol.AddPart(XqMolDimensionWriteFxn());
+  mol.AddPart(XqMolUnknownDataWriteFxn());
+  h.AddWriter(mol, false);
+  return true;
+}
+
+}  // namespace XqChem
