@@ -1,6 +1,8 @@
 // The standard registration of the molecule record functions.
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbrecords.h"
+#include "xqsystem/xqheader.h"
 
 namespace XqChem {
 
@@ -18,10 +20,22 @@ bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMulti
   h.AddReader(XqMolEnergyReadFxn(), false);
   h.AddReader(XqMolRadiiReadFxn(), false);
   h.AddReader(XqMolDimensionReadFxn(), false);
+  h.AddReader(XqSystem::XqBasePODReadFxn<XqSystem::XqBase>(), false);
+  h.AddReader(XqSystem::XqBasePODReadFxn<XqMolBase>(), false);
   h.AddReader(XqMolSDDataReadFxn(), false);
   h.AddReader(XqMolPDBDataReadFxn(), false);
+  h.AddReader(XqMolAtomPODReadFxn(), false);
+  h.AddReader(XqMolBondPODReadFxn(), false);
+  h.AddReader(XqSystem::XqGroupReadFxn<XqMolBase, XqSystem::XqBase>(), false);
+  h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqContainer, XqSystem::XqBase>(), false);
+  h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqBase, XqSystem::XqBase>(), false);
+
+  XqSystem::XqCollectWriteFxn<XqSystem::XqBase> base("XqBase");
+  base.AddPart(XqSystem::XqBasePODWriteFxn());
+  h.AddWriter(base, false);
 
   XqMolCollectWriteFxn mol;
+  mol.AddPart(XqSystem::XqTransmogWriteFxn<XqMolBase, XqSystem::XqBase>());
   mol.AddPart(XqMolTitleWriteFxn());
   mol.AddPart(XqMolCTWriteFxn());
   mol.AddPart(XqMolAtomNamesWriteFxn());
@@ -32,6 +46,8 @@ bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMulti
   mol.AddPart(XqMolPartialChargeWriteFxn());
   mol.AddPart(XqMolEnergyWriteFxn());
   mol.AddPart(XqMolRadiiWriteFxn());
+  mol.AddPart(XqMolAtomPODWriteFxn());
+  mol.AddPart(XqMolBondPODWriteFxn());
   mol.AddPart(XqMolFloatCoordWriteFxn());
   mol.AddPart(XqMolDimensionWriteFxn());
   mol.AddPart(XqMolUnknownDataWriteFxn());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
@@ -401,6 +402,82 @@ TEST(BinaryStream, BadRecordWarnsAndReadingGoesOn) {
   ASSERT_GE(capture.lines.size(), 2u);
   EXPECT_EQ(capture.lines[0], "size of partial charge array appears to be corrupt");
   EXPECT_EQ(capture.lines[1], "Error reading from XqBinary v2, return value was \"Incorrect Size\"");
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t EntryCount(const XqSystem::XqBase& o) {
+  return o.GetImpl() ? o.GetImpl()->Entries().size() : 0;
+}
+
+TEST(BinaryGenericData, RecordBytesAndKinds) {
+  XqGraphMol mol;
+  mol->AddData("n", 5);
+  mol->AddData("s", std::string("ab"));
+  XqPlatform::xqosstream os;
+  ASSERT_TRUE(XqSystem::XqWriteBasePOD(os, *mol, "XqBasePOD", Standard()));
+  const std::string record = os.str();
+  EXPECT_EQ(record, Bytes({0x01, 0x91, 0x01, 0x3F, 0x00, 0x81, 'n', 0x01, 5, 0, 0, 0, 0x00, 0x81,
+                           's', 0x10, 0x82, 'a', 'b'}));
+  XqGraphMol back;
+  ASSERT_EQ(ReadRecord(record, *back), 0);
+  EXPECT_EQ(back->GetData<int>("n"), 5);
+  EXPECT_EQ(back->GetData<std::string>("s"), "ab");
+
+  // Markers 00 00: every number reversed.
+  XqGraphMol swapped;
+  ASSERT_EQ(ReadRecord(Bytes({0x01, 0x8A, 0x00, 0x00, 0x00, 0x81, 'n', 0x01, 0, 0, 0, 7}),
+                       *swapped),
+            0);
+  EXPECT_EQ(swapped->GetData<int>("n"), 7);
+
+  XqGraphMol none;
+  none->SetData("f", false);
+  XqPlatform::xqosstream empty;
+  ASSERT_TRUE(XqSystem::XqWriteBasePOD(empty, *none, "XqBasePOD", Standard()));
+  EXPECT_EQ(empty.str(), "");
+
+  // Unassigned tag code 5 comes back as "UnknownXqB5" and is written as 5.
+  XqGraphMol unknown;
+  const std::string coded = Bytes({0x01, 0x88, 0x01, 0x3F, 0x05, 0x01, 9, 0, 0, 0});
+  ASSERT_EQ(ReadRecord(coded, *unknown), 0);
+  EXPECT_EQ(unknown->GetData<int>("UnknownXqB5"), 9);
+  XqPlatform::xqosstream again;
+  ASSERT_TRUE(XqSystem::XqWriteBasePOD(again, *unknown, "XqBasePOD", Standard()));
+  EXPECT_EQ(again.str(), coded);
+}
+
+TEST(BinaryGenericData, AtomDataRecords) {
+  XqGraphMol mol = XqTest::Read("CCCCC");
+  EXPECT_EQ(WritePart<XqMolAtomPODWriteFxn>(*mol), "");
+  AtomsOf(*mol)[2]->AddData("q", 3);
+  const std::string record = WritePart<XqMolAtomPODWriteFxn>(*mol);
+  EXPECT_EQ(record, Bytes({0x0C, 0x8B, 0x82, 0x01, 0x3F, 0x00, 0x81, 'q', 0x01, 3, 0, 0, 0}));
+  XqGraphMol back = XqTest::Read("CCCCC");
+  ASSERT_EQ(ReadRecord(record, *back), 0);
+  EXPECT_EQ(AtomsOf(*back)[2]->GetData<int>("q"), 3);
+  std::string far = record;
+  far[2] = static_cast<char>(0x87);
+  EXPECT_EQ(ReadRecord(far, *back), 1);
+}
+
+TEST(BinaryGenericData, MoleculeWithDataWritesTheSameBytesAgain) {
+  XqGraphMol mol = RichMolecule();
+  mol->AddData("count", 12);
+  mol->AddData("weights", std::vector<double>{1.5, -2.0});
+  AtomsOf(*mol)[1]->AddData("label", std::string("centre"));
+  const std::string first = WriteMol(*mol);
+  XqGraphMol back;
+  ASSERT_EQ(ReadRecord(first, *back), 0);
+  ExpectSame(*mol, *back);
+  EXPECT_EQ(back->GetData<int>("count"), 12);
+  EXPECT_EQ(AtomsOf(*back)[1]->GetData<std::string>("label"), "centre");
+  EXPECT_EQ(WriteMol(*back), first);
+  for (std::size_t i = 0; i < AtomsOf(*mol).size(); ++i)
+    EXPECT_EQ(EntryCount(*AtomsOf(*back)[i]), EntryCount(*AtomsOf(*mol)[i])) << i;
+  EXPECT_EQ(EntryCount(*back), EntryCount(*mol));
 }
 
 }  // namespace
