@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqmolheader.h"
 #include "xqchem/xqmolio.h"
 #include "../formats/xqformattable.h"
 #include "xqsystem/xqbinitializer.h"
@@ -69,6 +70,42 @@ bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
     return false;
   }
   return true;
+}
+
+}  // namespace XqChem
+
+namespace XqChem {
+
+bool XqWriteHeader(xqmolostream& os, const XqSystem::XqHeader& header) {
+  if (os.GetFormat() != XqFormat::BinaryV2) return false;
+  if (!os.IsOpen()) {
+    XqGlobalErrorHandler.Warning("Cannot write headers to a closed xqmolostream.");
+    return false;
+  }
+  xqostream& out = os.GetCurrent();
+  if (out.tell() > 0) {
+    XqGlobalErrorHandler.Warning("Headers must be written first to an xqmolstream.");
+    return false;
+  }
+  return XqBWriteTypedObject<XqSystem::XqHeader>(out, header, os.GetBinaryIOHandler());
+}
+
+bool XqReadHeader(xqmolistream& is, XqSystem::XqHeader& header) {
+  if (header.HasAnyData()) {
+    XqSystem::XqHeader fresh;
+    if (!XqReadHeader(is, fresh)) return false;
+    header.AddToHistory(fresh);
+    return true;
+  }
+  if (is.GetFormat() != XqFormat::BinaryV2 || !is.HasMore() || is.tell() != 0) return false;
+  xqistream& in = is.GetCurrent();
+  char name[XqBTagBufferSize];
+  name[0] = 0;
+  unsigned char code = 0;
+  const bool tagged = XqBReadTag(in, name, code);
+  in.seek(0);
+  if (!tagged || std::strcmp(name, "XqHeader") != 0) return false;
+  return XqBReadTypedObject<XqSystem::XqHeader>(in, header, is.GetBinaryIOHandler()) == XqBSuccess;
 }
 
 }  // namespace XqChem

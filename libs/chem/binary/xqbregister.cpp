@@ -34,6 +34,12 @@ bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMulti
   base.AddPart(XqSystem::XqBasePODWriteFxn());
   h.AddWriter(base, false);
 
+  XqSystem::XqCollectWriteFxn<XqSystem::XqHeader> header("XqHeader");
+  header.AddPart(XqSystem::XqBaseWriteFxn<XqSystem::XqHeader>());
+  h.AddWriter(header, false);
+  h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqHeader, XqSystem::XqHeader>("XqHeader"), false);
+  h.AddReader(XqSystem::XqBasePODReadFxn<XqSystem::XqHeader>(), false);
+
   XqMolCollectWriteFxn mol;
   mol.AddPart(XqSystem::XqTransmogWriteFxn<XqMolBase, XqSystem::XqBase>());
   mol.AddPart(XqMolTitleWriteFxn());

@@ -31,6 +31,17 @@ class XqBasePODWriteFxn final : public XqWriteFxn<XqBase> {
   }
 };
 
+// The generic data of a header as an "XqBasePOD" record.
+template <class T>
+class XqBaseWriteFxn final : public XqWriteFxn<T> {
+ public:
+  const char* GetTag() const override { return "XqBasePOD"; }
+  XqWriteFxnBase* CreateCopy() const override { return new XqBaseWriteFxn(*this); }
+  bool Write(xqostream& os, const T& object, XqBinaryIOHandler& handler) const override {
+    return XqWriteBasePOD(os, object, "XqBasePOD", handler);
+  }
+};
+
 template <class T>
 class XqBasePODReadFxn final : public XqReadFxn<T> {
  public:

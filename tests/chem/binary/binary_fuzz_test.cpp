@@ -22,7 +22,7 @@ TEST(BinaryFuzz, MutatedSeeds) {
   std::mt19937 random(20261212);
   const auto seeds = XqTest::BinarySeedFiles();
   std::uniform_int_distribution<int> anyByte(0, 255);
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 20000; ++round) {
     std::string bytes = seeds[static_cast<std::size_t>(round) % seeds.size()];
     const int edits = 1 + round % 4;
     for (int e = 0; e < edits; ++e) {
@@ -42,7 +42,7 @@ TEST(BinaryFuzz, MutatedSeeds) {
 TEST(BinaryFuzz, RandomBytes) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> anyByte(0, 255);
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 10000; ++round) {
     std::string bytes(1 + random() % 48, '\0');
     for (char& b : bytes) {
       const int r = anyByte(random);

@@ -10,6 +10,7 @@
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolheader.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolstream.h"
@@ -478,6 +479,40 @@ TEST(BinaryGenericData, MoleculeWithDataWritesTheSameBytesAgain) {
   for (std::size_t i = 0; i < AtomsOf(*mol).size(); ++i)
     EXPECT_EQ(EntryCount(*AtomsOf(*back)[i]), EntryCount(*AtomsOf(*mol)[i])) << i;
   EXPECT_EQ(EntryCount(*back), EntryCount(*mol));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BinaryStream, HeaderComesFirst) {
+  XqSystem::XqHeader header;
+  header.AddData("creator", std::string("test"));
+  xqmolostream os;
+  ASSERT_TRUE(os.openstring());
+  ASSERT_TRUE(os.SetFormat(XqFormat::BinaryV2));
+  ASSERT_TRUE(XqWriteHeader(os, header));
+  XqGraphMol mol = XqTest::Read("CCO");
+  EXPECT_EQ(XqWriteMolToStream(os, *mol), 0);
+  {
+    XqTest::XqMessageCapture capture;
+    EXPECT_FALSE(XqWriteHeader(os, header));
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_EQ(capture.lines[0], "Headers must be written first to an xqmolstream.");
+  }
+  const std::string bytes = os.GetString();
+  ASSERT_GT(bytes.size(), 10u);
+  EXPECT_EQ(bytes.substr(0, 10), Bytes({0x00, 0x88}) + "XqHeader");
+
+  xqmolistream is;
+  ASSERT_TRUE(is.openstring(bytes));
+  ASSERT_TRUE(is.SetFormat(XqFormat::BinaryV2));
+  XqSystem::XqHeader back;
+  ASSERT_TRUE(XqReadHeader(is, back));
+  EXPECT_EQ(back.GetData<std::string>("creator"), "test");
+  XqGraphMol read;
+  ASSERT_TRUE(XqReadMolFromStream(is, *read));
+  EXPECT_EQ(XqWriteCanonicalSmiles(*read), XqWriteCanonicalSmiles(*mol));
 }
 
 }  // namespace
