@@ -1,5 +1,6 @@
 // The standard registration of the molecule record functions.
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqbannotation.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbrecords.h"
 #include "xqsystem/xqheader.h"
@@ -58,6 +59,7 @@ bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMulti
   mol.AddPart(XqMolDimensionWriteFxn());
   mol.AddPart(XqMolUnknownDataWriteFxn());
   h.AddWriter(mol, false);
+  XqSystem::XqRegisterAnnotationHandlers(h);
   return true;
 }
 

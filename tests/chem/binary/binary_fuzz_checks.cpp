@@ -1,5 +1,6 @@
 #include "binary_fuzz_checks.h"
 
+#include "xqchem/xqbannotation.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
@@ -42,6 +43,14 @@ std::string CheckBinaryReaders(const std::uint8_t* data, std::size_t size) {
     }
   }
   {
+    XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
+    XqSystem::XqAnnotation a;
+    const int status = XqSystem::XqBReadTypedObject<XqSystem::XqAnnotation>(is, a, Standard());
+    if (status < 0 || status > 11) failure = "annotation status out of range";
+    XqPlatform::xqosstream os;
+    XqSystem::XqBWriteTypedObject<XqSystem::XqAnnotation>(os, a, Standard());
+  }
+  {
     XqChem::xqmolistream is;
     is.openstring(data, size);
     is.SetFormat(XqChem::XqFormat::BinaryV2);
@@ -76,9 +85,15 @@ std::vector<std::string> BinarySeedFiles() {
       XqChem::XqStoreAtomResidue(a, r);
       ++i;
     }
+    XqSystem::XqAnnotation note(4, "n");
+    note.AddChild(XqSystem::XqAnnotation(1, "c"));
+    mol->SetDataT(XqSystem::XqTagIdFor("note"), note);
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqChem::XqMolBase>(os, *mol, Standard());
     out.push_back(os.str());
+    XqPlatform::xqosstream as;
+    XqSystem::XqBWriteTypedObject<XqSystem::XqAnnotation>(as, note, Standard());
+    out.push_back(as.str());
   }
   return out;
 }
