@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqsystem/xqerror.h"
 
@@ -557,6 +558,18 @@ bool XqMolBondPODWriteFxn::Write(xqostream& os, const XqMolBase& mol,
 XqBReturn XqMolBondPODReadFxn::Read(xqistream& is, XqMolBase& mol, unsigned long long size,
                                     XqBinaryIOHandler&) const {
   return ReadElementData(is, size, XqBondsOf(mol));
+}
+
+}  // namespace XqChem
+
+namespace XqChem {
+
+bool XqBWriteHeldObject(xqostream& os, const XqGraphMol& value, XqBinaryIOHandler& handler) {
+  return XqBWriteTypedObject<XqMolBase>(os, *value, handler);
+}
+
+XqBReturn XqBReadHeldObject(xqistream& is, XqGraphMol& value, XqBinaryIOHandler& handler) {
+  return XqBReadTypedObject<XqMolBase>(is, *value, handler);
 }
 
 }  // namespace XqChem

@@ -3,9 +3,21 @@
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbrecords.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqsystem/xqheader.h"
 
 namespace XqChem {
+
+namespace {
+
+// An object type that generic data may hold: its typed writer and reader.
+template <class T>
+void RegisterHeldObject(XqSystem::XqBinaryIOHandler& h, const char* tag) {
+  h.AddTypedWriter(XqSystem::XqBaseXqBWriteFxn<T>(tag));
+  h.AddReader(XqSystem::XqBaseXqBReadFxn<T>(tag), false);
+}
+
+}  // namespace
 
 bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMultiConf*/) {
   h.AddReader(XqMolBaseReadFxn(), false);
@@ -34,12 +46,15 @@ bool XqRegisterXqBFunctions(XqSystem::XqBinaryIOHandler& h, bool /*compressMulti
   XqSystem::XqCollectWriteFxn<XqSystem::XqBase> base("XqBase");
   base.AddPart(XqSystem::XqBasePODWriteFxn());
   h.AddWriter(base, false);
+  RegisterHeldObject<XqGraphMol>(h, "XqBaseXqGraphMol");
+  RegisterHeldObject<XqSystem::XqContainer>(h, "XqBaseXqContainer");
 
   XqSystem::XqCollectWriteFxn<XqSystem::XqHeader> header("XqHeader");
   header.AddPart(XqSystem::XqBaseWriteFxn<XqSystem::XqHeader>());
   h.AddWriter(header, false);
   h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqHeader, XqSystem::XqHeader>("XqHeader"), false);
   h.AddReader(XqSystem::XqBasePODReadFxn<XqSystem::XqHeader>(), false);
+  RegisterHeldObject<XqSystem::XqHeader>(h, "XqBaseXqHeader");
 
   XqMolCollectWriteFxn mol;
   mol.AddPart(XqSystem::XqTransmogWriteFxn<XqMolBase, XqSystem::XqBase>());

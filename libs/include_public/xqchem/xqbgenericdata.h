@@ -8,6 +8,7 @@
 
 #include "xqchem/xqbrecords.h"
 #include "xqplatform/xqmemstream.h"
+#include "xqsystem/xqheader.h"
 
 namespace XqSystem {
 
@@ -127,9 +128,80 @@ bool XqCollectWriteFxn<T>::Write(xqostream& os, const T& object, XqBinaryIOHandl
   return XqWriteCollected(os, m_tag, collected.str());
 }
 
+// The record of an object held as generic data: its own typed record; a
+// container, which has no writer, as an "XqBase" record of its generic data.
+// Molecule handles add overloads of their own (found by argument lookup).
+template <class T>
+bool XqBWriteHeldObject(xqostream& os, const T& value, XqBinaryIOHandler& handler) {
+  return XqBWriteTypedObject<T>(os, value, handler);
+}
+inline bool XqBWriteHeldObject(xqostream& os, const XqContainer& value, XqBinaryIOHandler& handler) {
+  return XqBWriteTypedObject<XqBase>(os, value, handler);
+}
+template <class T>
+XqBReturn XqBReadHeldObject(xqistream& is, T& value, XqBinaryIOHandler& handler) {
+  return XqBReadTypedObject<T>(is, value, handler);
+}
+
+// Writes a generic-data entry holding a T: this tag, then a payload of the
+// entry's tag name and the T's own record. Entries of another type write
+// nothing; a failed nested write leaves nothing in the output.
+template <class T>
+class XqBaseXqBWriteFxn final : public XqWriteFxn<XqBaseData> {
+ public:
+  explicit XqBaseXqBWriteFxn(const char* tag) : m_tag(tag) {}
+  const char* GetTag() const override { return m_tag.c_str(); }
+  int GetType() const override { return XqTypeId<T>(); }
+  XqWriteFxnBase* CreateCopy() const override { return new XqBaseXqBWriteFxn(*this); }
+  bool Write(xqostream& os, const XqBaseData& entry, XqBinaryIOHandler& handler) const override {
+    if (entry.GetDataType() != XqTypeId<T>()) return true;
+    XqPlatform::xqosstream nested;
+    const char* name = XqTagNameFor(entry.GetTag());
+    if (!XqBWriteTag(nested, name ? name : "")) return false;
+    if (!XqBWriteHeldObject(nested, static_cast<const XqBaseDataT<T>&>(entry).GetValue(), handler))
+      return false;
+    return XqBWriteRecord(os, m_tag.c_str(), nested.str());
+  }
+
+ private:
+  std::string m_tag;
+};
+
+// Reads what XqBaseXqBWriteFxn<T> wrote and appends the T to the owner
+// under the entry's tag name.
+template <class T>
+class XqBaseXqBReadFxn final : public XqReadFxn<XqBase> {
+ public:
+  explicit XqBaseXqBReadFxn(const char* tag) : m_tag(tag) {}
+  const char* GetTag() const override { return m_tag.c_str(); }
+  XqReadFxnBase* CreateCopy() const override { return new XqBaseXqBReadFxn(*this); }
+  XqBReturn Read(xqistream& is, XqBase& owner, unsigned long long size,
+                 XqBinaryIOHandler& handler) const override {
+    if (size == 0) return XqBSuccess;
+    std::string payload;
+    if (size >= (1ull << 32) || !XqBReadPayload(is, size, payload)) return XqBIncorrectSize;
+    XqPlatform::xqisstream in(payload.data(), payload.size(), false);
+    char name[XqBTagBufferSize];
+    if (!XqBReadTag(in, name)) return XqBReadTagFailed;
+    T value;
+    const XqBReturn status = XqBReadHeldObject(in, value, handler);
+    if (status == XqBSuccess) owner.AddData(XqBaseDataT<T>(XqTagIdFor(name), value));
+    return status;
+  }
+
+ private:
+  std::string m_tag;
+};
+
 }  // namespace XqSystem
 
 namespace XqChem {
+
+class XqGraphMol;
+
+// Molecule handles held as generic data travel as "XqMolBase" records.
+bool XqBWriteHeldObject(xqostream& os, const XqGraphMol& value, XqBinaryIOHandler& handler);
+XqBReturn XqBReadHeldObject(xqistream& is, XqGraphMol& value, XqBinaryIOHandler& handler);
 
 class XqMolAtomPODWriteFxn final : public XqMolWriteFxnT<XqMolAtomPODWriteFxn> {
  public:

@@ -84,3 +84,43 @@ TEST(AnnotationRecords, ReadIntoOwnerKeepsBothEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GenericObjectRecords, MoleculeAndHeaderHeldAsData) {
+  XqChem::XqGraphMol inner;
+  XqChem::XqReadSmilesInto(*inner, "CCN");
+  inner->SetTitle("inner");
+  XqHeader header;
+  header.AddData("v", 2);
+  XqContainer owner;
+  owner.AddDataT(XqTagIdFor("XqMolTitle"), inner);
+  owner.AddDataT(XqTagIdFor("h"), header);
+  XqPlatform::xqosstream os;
+  ASSERT_TRUE(XqWriteBasePOD(os, owner, "XqBasePOD", Standard()));
+  // The inner tag of a predefined name is its code byte.
+  EXPECT_NE(os.str().find(std::string("\x19\x0A")), std::string::npos);
+  XqPlatform::xqisstream is(os.str());
+  XqContainer back;
+  ASSERT_EQ(XqBReadTypedObject<XqBase>(is, static_cast<XqBase&>(back), Standard()), 0);
+  const auto& mol = back.GetData<XqChem::XqGraphMol>(XqTagIdFor("XqMolTitle"));
+  EXPECT_STREQ(mol->GetTitle(), "inner");
+  EXPECT_EQ(mol->CountAtoms(), 3u);
+  EXPECT_EQ(back.GetData<XqHeader>(XqTagIdFor("h")).GetData<int>("v"), 2);
+
+  // Read with a handler without the generic-object functions: kept as
+  // unhandled data and written again byte for byte.
+  XqBinaryIOHandler bare;
+  XqPlatform::xqisstream again(os.str());
+  char name[XqBTagBufferSize];
+  ASSERT_TRUE(XqBReadTag(again, name));
+  const uint64_t size = XqBReadDataLength(again);
+  XqContainer kept;
+  ASSERT_EQ(XqReadBasePOD(again, kept, size, bare), 0);
+  EXPECT_TRUE(kept.HasData("XqMolTitle"));
+  XqPlatform::xqosstream rewritten;
+  ASSERT_TRUE(XqWriteBasePOD(rewritten, kept, "XqBasePOD", bare));
+  EXPECT_EQ(rewritten.str(), os.str());
+}
+
+}  // namespace
