@@ -55,6 +55,11 @@ int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
 
+bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+// Deletes a stream's binary handler (null allowed).
+void XqReleaseBinaryIOHandler(XqSystem::XqBinaryIOHandler* handler);
+
 }  // namespace XqChem
 
 #endif  // XQCHEM_FORMATS_XQFORMATTABLE_H
