@@ -1,12 +1,15 @@
 #include "convertnames.h"
 
+#include "xqchem/xqmdl.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqsddata.h"
+#include "xqdepict/xqdepict.h"
 #include "xqiupac/xqcasuninvert.h"
 #include "xqiupac/xqnamecase.h"
 #include "xqiupac/xqnamekeywords.h"
 #include "xqiupac/xqnamemarkup.h"
 #include "xqiupac/xqnametostructure.h"
+#include "xqiupac/xqtranslate.h"
 #include "xqsystem/xqerror.h"
 
 namespace Nomcraft {
@@ -14,15 +17,14 @@ namespace Nomcraft {
 namespace {
 
 // The name of one line as the parser reads it: a CAS index-style name in
-// uninverted order, a name in another language in markup with its case
-// folded.
+// uninverted order; a name in another language in markup with its case
+// folded, translated into English.
 const char* EnglishName(const char* line, int language, std::string& uninverted, std::string& text) {
   uninverted = XqIUPAC::UninvertCasName(line);
   const char* name = uninverted.empty() ? line : uninverted.c_str();
   if (language == XqIUPAC::LanguageAmericanEnglish) return name;
-  // Translation into English is not part of this build: a name in another
-  // language reaches the parser after markup and case folding.
-  text = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(name).c_str());
+  const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(name).c_str());
+  text = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language));
   return text.c_str();
 }
 
@@ -46,6 +48,11 @@ ConversionResult ConvertNames(XqPlatform::xqistream& input, XqChem::xqmolostream
     }
     if (options.hasTag) XqChem::XqPutSDTag(mol, options.tag, line);
     mol.SetTitle(line);
+    if (options.depict) {
+      XqDepict::XqMakeStereoHydrogensExplicit(mol);
+      XqDepict::XqLayout2D(mol);
+      XqChem::XqAssignWedgeHashBonds(mol);
+    }
     if (XqChem::XqWriteMolToStream(output, mol) == XqChem::XqWriteStatus::WriteFailed) {
       result.outputFailed = true;
       break;

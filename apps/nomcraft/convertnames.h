@@ -18,6 +18,7 @@ struct ConversionOptions {
   bool dots = false;     // tick the progress dots once a line
   bool empty = false;    // write an empty molecule for a name that does not parse
   bool hasTag = false;   // store the raw line as SD data under tag
+  bool depict = false;   // give every molecule 2D coordinates and wedges
   std::string tag;
 };
 

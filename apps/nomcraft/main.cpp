@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
   options.empty = itf.Get<bool>("-empty");
   options.hasTag = itf.Has<std::string>("-tag");
   if (options.hasTag) options.tag = itf.Get<std::string>("-tag");
-  if (itf.Get<bool>("-depict"))
-    XqGlobalErrorHandler.Warning("2D depiction is not available in this build: molecules are written without coordinates");
+  options.depict = itf.Get<bool>("-depict");
 
   XqChem::XqGraphMol mol(XqChem::XqMolImplType::Graph);
   XqProgressDots progress(10000, 200, "names");

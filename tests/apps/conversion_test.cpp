@@ -156,14 +156,13 @@ TEST_F(NomcraftConvert, LanguageWords) {
   EXPECT_EQ(r.out, "O water\n");
 }
 
-TEST_F(NomcraftConvert, DepictWarnsOnceAndStillWrites) {
+TEST_F(NomcraftConvert, DepictWritesEveryRecordWithoutWarning) {
   WriteFile(Path("names.txt"), "water\nnot-a-name\nammonia\n");
   const RunResult r = RunNomcraft({"-nobanner", "-depict", "-empty", "names.txt"}, m_dir);
   EXPECT_EQ(r.status, 0);
-  const std::string warning =
-      "Warning: 2D depiction is not available in this build: molecules are written without coordinates\n";
-  EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
-  EXPECT_EQ(r.err.find(warning, 1), std::string::npos) << r.err;
+  // The parser's own warnings about the bad name remain; depiction adds none.
+  EXPECT_EQ(r.err.find("depiction"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("coordinates"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "O water\n not-a-name\nN ammonia\n");
 }
 

@@ -44,10 +44,21 @@ int XqWriteSmilesRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 bool XqReadMDLRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteMDLRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteSDRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadPDBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadFASTARecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteFASTARecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadMacroModelRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteMacroModelRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
+
+bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+// Deletes a stream's binary handler (null allowed).
+void XqReleaseBinaryIOHandler(XqSystem::XqBinaryIOHandler* handler);
 
 }  // namespace XqChem
 

@@ -47,6 +47,20 @@ bool XqStoreAtomResidue(XqAtomBase& atom, const XqResidue& residue) {
   return atom.SetDataT(kResidueTag, residue);
 }
 
+bool XqRemoveAtomResidue(XqAtomBase& atom) {
+  return atom.DeleteData(kResidueTag);
+}
+
+bool XqMolHasResidues(const XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol))
+    if (XqAtomHasResidue(a)) return true;
+  return false;
+}
+
+void XqRemoveMolResidues(XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol)) XqRemoveAtomResidue(a);
+}
+
 void XqNameResidueHydrogens(XqAtomBase& heavy, unsigned count) {
   const XqResidue record = XqAtomResidue(heavy);
   char s1 = ' ';

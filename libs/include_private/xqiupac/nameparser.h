@@ -164,6 +164,13 @@ class NameParser {
   bool ApplySpecialConstruct(unsigned kind, LocantCode hydrogenLocant);
   bool ParseLambdaName();
   bool ParseAcidStem(TokenCode stem, TokenCode replacement);
+  bool ParseStemWithoutEnding(TokenCode stem, TokenCode ending);
+  // The suffix rows of chalcogen carboxylic acids, quinones, amido-type and
+  // charged substituent endings; NotARow leaves the cursor unmoved.
+  enum class SuffixRow { NotARow, Read, Failed };
+  SuffixRow ParseSuffixRow(TokenCode s);
+  SuffixRow ParseChainSuffixRow(TokenCode token, unsigned n, bool cyclic,
+                                const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);
@@ -287,6 +294,13 @@ class NameParser {
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
+  Step OnNaphth();
+  Step OnAnthra();
+  Step QuinoneOxygens();
+  Step ModifyWaitingGroup(TokenCode token);
+  Step OnHydrazonoOrImido(TokenCode token);
+  Step OnPeroxy();
+  Step OnChalcogenReplacement(TokenCode chalcogen);
   Step OnRingStemYl(TokenCode stem);
   Step OnMethylene();
   void BondPendingTo(XqChem::XqAtomBase* atom);
@@ -304,7 +318,8 @@ class NameParser {
   Step OnBenz();
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
-  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position);
+  bool OrthoMetaParaSubstituent(TokenCode word, unsigned position, unsigned order = 1);
+  bool BuildBiphenylDiamine(TokenCode word, unsigned position);
   bool OrthoMetaParaStem(TokenCode stem, unsigned position);
 
   // Chain parents and suffixes.
@@ -335,16 +350,19 @@ class NameParser {
   // The fragment of a trivially named acid stem with its ending; acyl, when
   // given, receives the acyl carbon. Null for a stem or ending not known.
   FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
-                               XqChem::XqAtomBase** acyl = nullptr);
+                               XqChem::XqAtomBase** acyl = nullptr, TokenCode modifier = 0);
   // The fragment of a dicarboxylic acid stem with its ending (or the ring
   // the ending closes); null for a stem or ending not known.
   FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  void AddPhenyl(Fragment& fragment, XqChem::XqAtomBase* nitrogen);
   void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
                             XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
   // The characteristic group of an acid ending on the acyl carbon, whose
   // locant is n; null for an ending not known.
+  // modifier is the replacement word read before the stem (thio, seleno,
+  // hydrazono, imido ...), 0 for none.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
-                             unsigned n);
+                             unsigned n, TokenCode modifier = 0);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;

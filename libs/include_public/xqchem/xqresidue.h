@@ -9,6 +9,7 @@
 namespace XqChem {
 
 class XqAtomBase;
+class XqMolBase;
 
 class XqResidue {
  public:
@@ -76,6 +77,37 @@ bool XqStoreAtomResidue(XqAtomBase& atom, const XqResidue& residue);
 // and a residue-style name; nothing for a hydrogen.
 void XqCopyResidueToHydrogens(XqAtomBase& heavy);
 void XqNameResidueHydrogens(XqAtomBase& heavy, unsigned count);
+// Names the explicit hydrogens of every heavy atom after it.
+void XqNameAllResidueHydrogens(XqMolBase& mol);
+
+bool XqRemoveAtomResidue(XqAtomBase& atom);
+bool XqMolHasResidues(const XqMolBase& mol);
+void XqRemoveMolResidues(XqMolBase& mol);
+unsigned XqAtomResidueCode(const XqAtomBase& atom);
+
+// Residue vocabulary. Residue names are three characters with their blanks
+// ("  A", " DA"); atom names four ("CA" is " CA ").
+unsigned XqGetResidueCode(const char* name);
+unsigned XqGetResidueCode(const XqResidue& residue);
+const char* XqGetResidueCodeName(unsigned code);  // null when none
+char XqGetResidueOneLetter(unsigned code);        // '\0' when none
+unsigned XqGetAtomNameCode(const char* name);     // '*' stands for a prime
+unsigned XqGetAtomNameCode(const XqAtomBase& atom);
+const char* XqGetAtomNameOfCode(unsigned code);   // null when none
+
+// PDB order: negative when atom name A comes first within a residue of
+// that name, positive when B does, 0 when no order is defined.
+int XqCompareResidueAtomNames(const char* residueName, const char* nameA, const char* nameB);
+bool XqPDBAtomLess(const XqAtomBase& a, const XqAtomBase& b);
+// Reorders the atoms by XqPDBAtomLess (a stable sort).
+bool XqOrderAtomsPDB(XqMolBase& mol);
+
+// Residue data and PDB atom names from the bond graph alone; the atoms end
+// up in PDB order. For atoms that already have residue data the option bits
+// keep fields of their record: 0x1 chain, 0x2 residue number, 0x4 residue
+// name, 0x8 serial, 0x10 alternate location, 0x20 insertion code, 0x40
+// hetero flag, 0x80 atom name (255 keeps everything).
+void XqPerceiveResidues(XqMolBase& mol, unsigned option);
 
 }  // namespace XqChem
 

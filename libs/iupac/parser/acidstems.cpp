@@ -46,7 +46,8 @@ const AcidStemRow* FindStem(TokenCode stem) {
 
 }  // namespace
 
-FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut) {
+FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut,
+                                         TokenCode modifier) {
   const AcidStemRow* row = FindStem(stem);
   if (!row) return nullptr;
   AcidSkeleton skeleton;
@@ -72,178 +73,327 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
-  return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant);
+  return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier);
 }
 
-FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, TokenCode suffix,
-                                       unsigned n) {
-  XqMolBase& mol = *m_mol;
-  Fragment& f = *fragment;
-  const LocantCode oKey = 0x04000000;
-  const LocantCode nKey = 0x03000000;
-  switch (suffix) {
-    case Word::ACID:
-    case Word::IC:
-    case Word::OIC: {
-      AddBond(mol, acyl, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, acyl, hydroxy, 1);
-      hydroxy->SetImplicitHCount(1);
-      f.m_groupAtom1 = hydroxy;
-      f.SetLocant(oKey, hydroxy);
-      if (n) f.SetLocant(oKey | (n << 8), hydroxy);
-      break;
-    }
-    case Word::ALDEHYDE:
-    case Word::OYL:
-    case Word::YL:
-      AddBond(mol, acyl, NewAtomWithHydrogens(mol, 8, 2), 2);
-      break;
-    case Word::AMIDE: {
-      AddBond(mol, acyl, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
-      AddBond(mol, acyl, nitrogen, 1);
-      f.m_nAtom = nitrogen;
-      if (n) f.SetLocant(nKey | (n << 8), nitrogen);
-      break;
-    }
-    case Word::ONITRILE:
-    case Word::NITRILE:
-      AddBond(mol, acyl, NewAtomWithHydrogens(mol, 7, 3), 3);
-      break;
-    case Word::OXIME:
-    case Word::ALDOXIME:
-    case Word::HYDRAZONE:
-    case Word::SELENOXIME:
-    case Word::TELLUROXIME:
-    case Word::THIOXIME: {
-      // The aldehyde's oxime: C=N-OH, its N the E/Z position.
-      FragmentPtr group = BuildFragment(mol, suffix == Word::ALDOXIME ? TokenCode{Word::OXIME} : suffix);
-      XqAtomBase* nitrogen = group ? FirstAtom(*group) : nullptr;
-      if (!nitrogen) return nullptr;
-      AddBond(mol, acyl, nitrogen, 2);
-      MergeLocantMaps(0, *group, f, 0);
-      f.SetLocant(Role::DoubleBond, nitrogen);
-      break;
-    }
-    case Word::ATE:
-    case Word::OATE: {
-      AddBond(mol, acyl, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 1);
-      AddBond(mol, acyl, oxygen, 1);
-      oxygen->SetFormalCharge(-1);
-      f.SetLocant(oKey, oxygen);
-      if (!ResolvePendingAttachments(mol, &f)) return nullptr;
-      // ethyl acetate: the substituent named first takes the oxygen.
-      AttachWaitingSubstituent(mol, &f, oxygen, 0);
-      break;
-    }
-    default:
-      return nullptr;
-  }
-  return fragment;
+namespace {
+
+bool IsOximeTypeWord(TokenCode word) {
+  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+         word == Word::TELLUROXIME || word == Word::THIOXIME;
 }
+
+// Endings that make the acid a parent on their own (acetamide, acetonitrile).
+bool IsAmideTypeEnding(TokenCode c) {
+  switch (c) {
+    case Word::ALDOXIME: case Word::AMIDE: case Word::AMIDINE: case Word::AMIDOXIME:
+    case Word::AMINE: case Word::ANILIDE: case Word::HYDRAZIDE: case Word::IMIDAMIDE:
+    case Word::IMIDOHYDRAZIDE: case Word::OANILIDE: case Word::OHYDRAZIDE:
+    case Word::OHYDRAZONAMIDE: case Word::OHYDROXIMAMIDE: case Word::ONITRILE:
+    case Word::ONITRILE_OXIDE: case Word::OPHENONE: case Word::OSELENOHYDRAZIDE:
+    case Word::OTELLUROHYDRAZIDE: case Word::OTHIOHYDRAZIDE: case Word::SELENOHYDRAZIDE:
+    case Word::TELLUROHYDRAZIDE: case Word::THIOHYDRAZIDE: case Word::AMIDIUM:
+    case Word::ONITRILIUM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Endings that make the acid a substituent (acetamido, acetoxy).
+bool IsSubstituentEnding(TokenCode c) {
+  return c == Word::AMIDO || c == Word::AMINO || c == Word::IMIDAMIDO || c == Word::OHYDRAZIDO ||
+         c == Word::OHYDRAZONAMIDO || c == Word::OXY;
+}
+
+// Anion endings (acetate, acetimidate, thioacetate ...).
+bool IsAnionEnding(TokenCode c) {
+  switch (c) {
+    case Word::ATE: case Word::HYDRAZONATE: case Word::HYDROXAMATE: case Word::HYDROXIMATE:
+    case Word::IMIDATE: case Word::IMIDOPEROXOATE: case Word::OATE: case Word::ODISELENOATE:
+    case Word::ODITELLUROATE: case Word::ODITHIOATE: case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE: case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE: case Word::OHYDRAZONOTHIOATE: case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: case Word::OPEROXOATE: case Word::OSELENOATE:
+    case Word::OTELLUROATE: case Word::OTHIOATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Acid adjectives read with their class word (acetimidic acid).
+bool IsAcidAdjective(TokenCode c) {
+  switch (c) {
+    case Word::HYDRAZONIC: case Word::HYDROXAMIC: case Word::HYDROXIMIC: case Word::IMIDIC:
+    case Word::IMIDOPEROXOIC: case Word::IMIDOSELENOIC: case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC: case Word::ODISELENOIC: case Word::ODITELLUROIC:
+    case Word::ODITHIOIC: case Word::OHYDRAZONIC: case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC: case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC: case Word::OHYDROXAMIC: case Word::OHYDROXIMIC:
+    case Word::OPEROXOIC: case Word::PEROXOIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Acyl endings (acetyl, acetimidoyl, thioacetyl).
+bool IsAcylEnding(TokenCode c) {
+  return c == Word::IMIDOYL || c == Word::OHYDRAZONOYL || c == Word::OHYDROXIMOYL ||
+         c == Word::OSELENOYL || c == Word::OTELLUROYL || c == Word::OTHIOYL ||
+         c == Word::OYL || c == Word::YL;
+}
+
+}  // namespace
 
 bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
-  if (replacement != 0) return m_lexer.ReportSyntaxError();
   const TokenCode ending = m_lexer.PeekToken();
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();
   XqMolBase& mol = *m_mol;
-  switch (ending) {
-    case Word::ALDEHYDE:
-    case Word::AMIDE:
-    case Word::ONITRILE: {
-      if (!parentState) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      TokenCode suffix = ending;
-      if (ending == Word::ALDEHYDE) {
-        // acetaldehyde oxime: the class word's group in place of the oxygen.
-        const char* beforeBlank = m_lexer.GetPosition();
-        const bool blank = m_lexer.NextToken() == Token::WordSeparator;
-        const TokenCode word = m_lexer.PeekToken();
-        if (blank && (word == Word::OXIME || word == Word::HYDRAZONE ||
-                      word == Word::SELENOXIME || word == Word::TELLUROXIME ||
-                      word == Word::THIOXIME)) {
-          m_lexer.NextToken();
-          suffix = word;
-        } else {
-          m_lexer.SetPosition(beforeBlank);
-        }
-      }
-      if (!AdoptFragment(BuildTrivialAcid(stem, suffix))) return false;
-      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
-      return Complete() == Step::Continue;
-    }
-    case Word::ATE:
-    case Word::OATE: {
-      if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
-      if (m_state == ParseState::Multiplier) {
-        for (unsigned i = 0; i < m_scope->multiplier; ++i)
-          if (!BuildTrivialAcid(stem, ending)) return m_lexer.ReportSyntaxError();
-        m_scope->multiplier = 1;
-      } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
-                 m_state == ParseState::Complete) {
-        if (!AdoptFragment(BuildTrivialAcid(stem, ending))) return false;
-        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
-      } else {
-        return m_lexer.ReportSyntaxError();
-      }
-      m_lexer.NextToken();
-      return Complete() == Step::Continue;
-    }
-    case Word::IC:
-    case Word::OIC: {
-      if (!parentState) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      if (!m_lexer.Expect(Token::WordSeparator)) return false;
-      const TokenCode word = ParseAcidClassWord();
-      if (word == 0) return false;
-      if (!AdoptFragment(BuildTrivialAcid(stem, word))) return false;
-      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
-      if (word == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
-        PushScope(Word::ESTER, true);
-        return true;
-      }
-      return Complete() == Step::Continue;
-    }
-    case Word::OYL:
-    case Word::YL: {
-      m_lexer.NextToken();
-      if (m_scope->multiplier != 1) {
-        const bool fromQueue = FromQueue();
-        for (unsigned i = 0; i < m_scope->multiplier; ++i) {
-          XqAtomBase* acyl = nullptr;
-          BuildTrivialAcid(stem, ending, &acyl);
-          AddPendingAttachment(acyl, fromQueue, 1, 0);
-        }
-        m_scope->multiplier = 1;
-        DestroyCurrentFragment();
-        m_state = ParseState::Material;
-        return true;
-      }
-      XqAtomBase* acyl = nullptr;
-      FragmentPtr acid = BuildTrivialAcid(stem, ending, &acyl);
-      if (!acid) return m_lexer.ReportSyntaxError();
-      if (!AdoptFragment(std::move(acid))) return false;
-      const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
-        // acetyl chloride
-        if (!parentState) return m_lexer.ReportSyntaxError();
-        AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
-        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
-        return Complete() == Step::Continue;
-      }
-      m_lexer.SetPosition(beforeBlank);
-      if (!ResolveAttachments(mol, m_fragment.get(), m_scope->pending, acyl, 1)) return false;
-      ClearPending();
-      AddPendingAttachment(acyl, m_scope->count != 0, 1, 0);
-      m_state = ParseState::Material;
+  NameScope& scope = *m_scope;
+  // The acid becomes the parent; the waiting prefixes go onto it.
+  auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
+    if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
+    return ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1);
+  };
+  // After an acid word: a later ESTER opens its class scope, else the
+  // component is complete.
+  auto esterOrComplete = [&](TokenCode word) {
+    if (word == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+      PushScope(Word::ESTER, true);
       return true;
     }
-    default:
-      return m_lexer.ReportSyntaxError();
+    return Complete() == Step::Continue;
+  };
+
+  if (ending == Token::End || ending == Token::ComponentSeparator ||
+      ending == Token::WordSeparator || (!IsAmideTypeEnding(ending) &&
+      !IsSubstituentEnding(ending) && !IsAnionEnding(ending) && !IsAcidAdjective(ending) &&
+      !IsAcylEnding(ending) && ending != Word::ALDEHYDE && ending != Word::IC &&
+      ending != Word::OIC && ending != Word::OSELENOIC && ending != Word::OTELLUROIC &&
+      ending != Word::OTHIOIC)) {
+    if (replacement != 0) return m_lexer.ReportSyntaxError();
+    return ParseStemWithoutEnding(stem, ending);
   }
+
+  if (ending == Word::ALDEHYDE) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    // acetaldehyde oxime: the class word's group in place of the oxygen.
+    const char* beforeBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeTypeWord(m_lexer.PeekToken())) {
+      const TokenCode word = m_lexer.NextToken();
+      if (!becomeParent(word, replacement)) return false;
+      return Complete() == Step::Continue;
+    }
+    m_lexer.SetPosition(beforeBlank);
+    if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
+      if (!becomeParent(ahead, replacement)) return false;
+      MovePendingToResolved();
+      PushScope(ahead, true);
+      return true;
+    }
+    if (!becomeParent(Word::ALDEHYDE, replacement)) return false;
+    return Complete() == Step::Continue;
+  }
+
+  if (IsAmideTypeEnding(ending)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (ending == Word::AMIDIUM || ending == Word::ONITRILIUM) m_ionic = true;
+    if (!becomeParent(ending, replacement)) return false;
+    return Complete() == Step::Continue;
+  }
+
+  if (IsSubstituentEnding(ending)) {
+    m_lexer.NextToken();
+    if (scope.multiplier == 1) {
+      if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      const bool fromQueue = FromQueue();
+      if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
+      ClearPending();
+      AddPendingAttachment(first, fromQueue, 1, 0);
+    } else {
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr acid = BuildTrivialAcid(stem, ending, nullptr, replacement);
+        if (!acid) return false;
+        AddPendingAttachment(FirstAtom(*acid), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      DestroyCurrentFragment();
+    }
+    m_state = ParseState::Material;
+    return true;
+  }
+
+  if (IsAnionEnding(ending)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (m_state == ParseState::Multiplier) {
+      for (unsigned i = 0; i < scope.multiplier; ++i)
+        if (!BuildTrivialAcid(stem, ending, nullptr, replacement)) return false;
+      scope.multiplier = 1;
+    } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
+               m_state == ParseState::Complete) {
+      if (!becomeParent(ending, replacement)) return false;
+    } else {
+      return m_lexer.ReportSyntaxError();
+    }
+    m_lexer.NextToken();
+    return Complete() == Step::Continue;
+  }
+
+  if (IsAcidAdjective(ending)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = m_lexer.PeekToken();
+    if (!IsAcidWordAllowed(ending, word)) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!becomeParent(ending, replacement)) return false;
+    return esterOrComplete(Word::ACID);
+  }
+
+  if (ending == Word::IC || ending == Word::OIC) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = ParseAcidClassWord();
+    if (word == 0) return false;
+    if (!becomeParent(word, replacement)) return false;
+    return esterOrComplete(word);
+  }
+
+  if (ending == Word::OSELENOIC || ending == Word::OTELLUROIC || ending == Word::OTHIOIC) {
+    // benzenecarbothioic-type stems: thiobenzoic S-acid written on the stem.
+    if (!parentState || replacement != 0) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = m_lexer.PeekToken();
+    if (!IsAcidWordAllowed(ending, word)) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!becomeParent(word, ending)) return false;
+    return esterOrComplete(Word::ACID);
+  }
+
+  // Acyl endings: acetyl, acetyl chloride, thioacetyl.
+  m_lexer.NextToken();
+  if (scope.multiplier != 1) {
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      XqAtomBase* acyl = nullptr;
+      if (!BuildTrivialAcid(stem, ending, &acyl, replacement)) return false;
+      AddPendingAttachment(acyl, fromQueue, 1, 0);
+    }
+    scope.multiplier = 1;
+    DestroyCurrentFragment();
+    m_state = ParseState::Material;
+    return true;
+  }
+  XqAtomBase* acyl = nullptr;
+  FragmentPtr acid = BuildTrivialAcid(stem, ending, &acyl, replacement);
+  if (!acid) return m_lexer.ReportSyntaxError();
+  if (!AdoptFragment(std::move(acid))) return false;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+    // acetyl chloride
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    return Complete() == Step::Continue;
+  }
+  m_lexer.SetPosition(beforeBlank);
+  if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
+  ClearPending();
+  AddPendingAttachment(acyl, scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+// A stem with no ending of its own: benzil, niacin, and the stems that are
+// substituent names by themselves (capryl, piperonyl, salicyl).
+bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
+  XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
+                           InOutermostScope();
+  const bool standsAlone = ending == Token::End || ending == Token::ComponentSeparator ||
+                           ending == Token::WordSeparator;
+  if (standsAlone && (stem == Word::BENZIL || stem == Word::NIACIN)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    if (stem == Word::BENZIL) {
+      if (!AdoptBuiltFragment(Word::BENZIL)) return false;
+    } else if (!AdoptFragment(BuildTrivialAcid(stem, Word::ACID))) {
+      return false;
+    }
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    m_state = ParseState::Complete;
+    return true;
+  }
+  if (stem == Word::CAPRYL || stem == Word::HOMOPIPERONYL || stem == Word::PIPERONYL) {
+    const bool fromQueue = FromQueue();
+    if (scope.multiplier == 1) {
+      if (!AdoptBuiltFragment(stem)) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
+      ClearPending();
+      AddPendingAttachment(first, fromQueue, 1, 0);
+    } else {
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr f = BuildFragment(mol, stem);
+        if (!f) return m_lexer.ReportSyntaxError();
+        AddPendingAttachment(FirstAtom(*f), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      DestroyCurrentFragment();
+    }
+    m_state = ParseState::Material;
+    return true;
+  }
+  if (stem != Word::SALICYL) return m_lexer.ReportSyntaxError();
+  if (m_state == ParseState::Material) {
+    // 4-methoxysalicyl-type use: the salicyl group built on the waiting group.
+    if (!scope.pending) {
+      PendingAttachment* r = scope.resolved;
+      if (!r || r->next || r->kind != 1) return m_lexer.ReportSyntaxError();
+      if (scope.marker == r) scope.marker = nullptr;
+      scope.resolved = nullptr;
+      scope.pending = r;
+    }
+    for (PendingAttachment* r = scope.pending; r; r = r->next) {
+      if (r->kind != 1 || !r->atom) return m_lexer.ReportSyntaxError();
+      r->atom = BuildSuffixGroup(mol, Word::SALICYL, r->atom, m_fragment.get());
+      if (!r->atom) return m_lexer.ReportSyntaxError();
+    }
+    return true;
+  }
+  unsigned kind = 1;
+  if (ending == Word::AL || ending == Word::IDEN) {
+    m_lexer.NextToken();
+    kind = 2;
+  } else if (ending == Word::IDYN) {
+    m_lexer.NextToken();
+    kind = 3;
+  }
+  const bool fromQueue = FromQueue();
+  if (scope.multiplier == 1) {
+    if (!AdoptBuiltFragment(Word::SALICYL)) return false;
+    BondPendingTo(FirstAtom(*m_fragment));
+    AddPendingAttachment(FirstAtom(*m_fragment), scope.count != 0, kind, 0);
+  } else {
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr f = BuildFragment(mol, Word::SALICYL);
+      if (!f) return m_lexer.ReportSyntaxError();
+      AddPendingAttachment(FirstAtom(*f), fromQueue, kind, 0);
+    }
+    scope.multiplier = 1;
+    DestroyCurrentFragment();
+  }
+  m_state = ParseState::Material;
+  return true;
 }
 
 }  // namespace XqIUPAC

@@ -414,6 +414,11 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       return EndSubstituent(token, n, at, order);
     }
     default:
+      switch (ParseChainSuffixRow(token, n, cyclic, saved)) {
+        case SuffixRow::Read: return true;
+        case SuffixRow::Failed: return false;
+        case SuffixRow::NotARow: break;
+      }
       return m_lexer.ReportSyntaxError();
   }
 }
@@ -633,6 +638,11 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       return EndParent(saved);
     }
     default:
+      switch (ParseChainSuffixRow(token, n, cyclic, saved)) {
+        case SuffixRow::Read: return true;
+        case SuffixRow::Failed: return false;
+        case SuffixRow::NotARow: break;
+      }
       // No suffix: the parent ends here (ethane, cyclohexene).
       m_state = ParseState::Material;
       return EndParent(saved);

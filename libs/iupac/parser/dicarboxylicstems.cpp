@@ -2,7 +2,10 @@
 // maleic and fumaric acid, disodium succinate, diethyl malonate, succinyl
 // dichloride. The stem's skeleton comes from its acid; the ending builds
 // its groups on both acyl carbons, or the ring it closes between them.
+#include <memory>
+
 #include "acidskeleton.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -37,6 +40,17 @@ constexpr LocantCode kO = 0x04000000;
 constexpr LocantCode kN = 0x03000000;
 
 LocantCode Numbered(LocantCode family, unsigned k) { return family | (k << 8); }
+
+// The charged acid atom of an anion ending on the acyl carbon (on the
+// carbon or one atom further out), null for the neutral endings.
+XqAtomBase* FindChargedAcidAtom(XqAtomBase* acyl) {
+  for (XqAtomBase& a : XqChem::XqNbrsOf(*acyl)) {
+    if (a.GetFormalCharge() < 0) return &a;
+    for (XqAtomBase& b : XqChem::XqNbrsOf(a))
+      if (&b != acyl && b.GetFormalCharge() < 0) return &b;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -118,6 +132,217 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) 
       }
       break;
     }
+    case Word::AMIC:
+    case Word::MONOAMIDE:
+    case Word::ANILIC: {
+      // One acid group and one amide: the amide on C4 (succinamic acid,
+      // succinanilic acid) or, for the monoamide, on C1.
+      const unsigned amideGroup = ending == Word::MONOAMIDE ? 0 : 1;
+      for (unsigned g = 0; g < 2; ++g) {
+        oxo(acyl[g]);
+        if (g == amideGroup) {
+          XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, ending == Word::ANILIC ? 3 : 3);
+          AddBond(mol, acyl[g], nitrogen, 1);
+          if (ending == Word::ANILIC) AddPhenyl(f, nitrogen);
+          f.m_nAtom = nitrogen;
+          nitrogen->SetIntType(static_cast<int>(kN));
+        } else {
+          XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+          AddBond(mol, acyl[g], hydroxy, 1);
+          f.m_groupAtom1 = hydroxy;
+          f.SetLocant(kO, hydroxy);
+        }
+      }
+      break;
+    }
+    case Word::ALDEHYDIC: {
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, hydroxy, 1);
+      f.m_groupAtom1 = hydroxy;
+      f.SetLocant(kO, hydroxy);
+      break;
+    }
+    case Word::AMOYL: {
+      // succinamoyl: C1 the acyl carbon that attaches, the amide on C4.
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c2, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      nitrogen->SetIntType(static_cast<int>(kN));
+      f.SetSlot(1, c1);
+      break;
+    }
+    case Word::IMIDO: {
+      // succinimido: the imide ring, attached by its nitrogen.
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      AddBond(mol, c2, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      nitrogen->SetIntType(static_cast<int>(kN));
+      f.SetSlot(1, nitrogen);
+      break;
+    }
+    case Word::ANIL:
+    case Word::IMIDIDE:
+    case Word::IMIDIUM:
+    case Word::HYDRAZIDE: {
+      // Rings closed through nitrogen: succinanil (N-phenyl imide), the
+      // imide anion and cation, and the cyclic hydrazide C1-N-N-C4.
+      oxo(c1);
+      oxo(c2);
+      XqAtomBase* first = NewAtomWithHydrogens(mol, 7, ending == Word::IMIDIUM ? 4 : 3);
+      AddBond(mol, c1, first, 1);
+      XqAtomBase* last = first;
+      if (ending == Word::HYDRAZIDE) {
+        last = NewAtomWithHydrogens(mol, 7, 3);
+        AddBond(mol, first, last, 1);
+        f.m_nPrimeAtom = last;
+        last->SetIntType(static_cast<int>(kN | 1));
+      }
+      AddBond(mol, c2, last, 1);
+      f.m_nAtom = first;
+      first->SetIntType(static_cast<int>(kN));
+      if (ending == Word::ANIL) AddPhenyl(f, first);
+      if (ending == Word::IMIDIDE) {
+        first->SetImplicitHCount(0);
+        first->SetFormalCharge(-1);
+        m_ionic = true;
+      } else if (ending == Word::IMIDIUM) {
+        first->SetFormalCharge(1);
+        m_ionic = true;
+      }
+      break;
+    }
+    case Word::OHYDRAZIDE:
+      for (unsigned g = 0; g < 2; ++g) {
+        oxo(acyl[g]);
+        XqAtomBase* inner = NewAtomWithHydrogens(mol, 7, 3);
+        AddBond(mol, acyl[g], inner, 1);
+        XqAtomBase* terminal = NewAtomWithHydrogens(mol, 7, 3);
+        AddBond(mol, inner, terminal, 1);
+        if (g == 0) {
+          f.m_nAtom = inner;
+          f.m_nPrimeAtom = terminal;
+        }
+        if (k[g]) {
+          f.SetLocant(Numbered(kN, k[g]), inner);
+          f.SetLocant(Numbered(kN, k[g]) | 1, terminal);
+        }
+      }
+      break;
+    case Word::AMIDINE:
+    case Word::IMIDAMIDE:
+    case Word::AMIDIUM:
+      for (unsigned g = 0; g < 2; ++g) {
+        const bool amidium = ending == Word::AMIDIUM;
+        XqAtomBase* doubly = NewAtomWithHydrogens(mol, amidium ? 8 : 7, amidium ? 2 : 3);
+        AddBond(mol, acyl[g], doubly, 2);
+        XqAtomBase* amino = NewAtomWithHydrogens(mol, 7, amidium ? 4 : 3);
+        AddBond(mol, acyl[g], amino, 1);
+        if (amidium) amino->SetFormalCharge(1);
+        if (g == 0) {
+          f.m_nAtom = amino;
+          f.m_nPrimeAtom = amidium ? nullptr : doubly;
+        } else if (amidium) {
+          f.m_nPrimeAtom = amino;
+        }
+        if (k[g]) f.SetLocant(Numbered(kN, k[g]), amino);
+        if (k[g] && !amidium) f.SetLocant(Numbered(kN, k[g]) | 1, doubly);
+      }
+      if (ending == Word::AMIDIUM) m_ionic = true;
+      break;
+    case Word::ONITRILIUM:
+      for (unsigned g = 0; g < 2; ++g) {
+        XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 4);
+        AddBond(mol, acyl[g], nitrogen, 3);
+        nitrogen->SetFormalCharge(1);
+        if (g == 0) f.m_nAtom = nitrogen; else f.m_nPrimeAtom = nitrogen;
+        if (k[g]) f.SetLocant(Numbered(kN, k[g]), nitrogen);
+      }
+      m_ionic = true;
+      break;
+    case Word::IMIDIC:
+    case Word::IMIDATE: {
+      XqAtomBase* oxygens[2];
+      for (unsigned g = 0; g < 2; ++g) {
+        XqAtomBase* imino = NewAtomWithHydrogens(mol, 7, 3);
+        AddBond(mol, acyl[g], imino, 2);
+        if (g == 0) f.m_nAtom = imino; else f.m_nPrimeAtom = imino;
+        if (k[g]) f.SetLocant(Numbered(kN, k[g]), imino);
+        oxygens[g] = NewAtomWithHydrogens(mol, 8, 2);
+        AddBond(mol, acyl[g], oxygens[g], 1);
+        if (k[g]) f.SetLocant(Numbered(kO, k[g]), oxygens[g]);
+      }
+      f.m_groupAtom1 = oxygens[0];
+      f.m_groupAtom2 = oxygens[1];
+      f.SetLocant(kO, oxygens[0]);
+      f.SetLocant(kO | 1, oxygens[1]);
+      if (ending == Word::IMIDATE) {
+        if (!ResolvePendingAttachments(mol, &f)) return nullptr;
+        ResolveDicarboxylate(f, oxygens[0], oxygens[1], 0, 0);
+      }
+      break;
+    }
+    case Word::OXIME:
+    case Word::HYDRAZONE:
+    case Word::SELENOXIME:
+    case Word::TELLUROXIME:
+    case Word::THIOXIME:
+      for (unsigned g = 0; g < 2; ++g) {
+        FragmentPtr group = BuildFragment(mol, ending);
+        XqAtomBase* nitrogen = group ? FirstAtom(*group) : nullptr;
+        if (!nitrogen) return nullptr;
+        AddBond(mol, acyl[g], nitrogen, 2);
+      }
+      break;
+    case Word::IMIDOHYDRAZIDE:
+    case Word::IMIDOPEROXOIC:
+    case Word::IMIDOSELENOIC:
+    case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC:
+    case Word::OHYDRAZONIC:
+    case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC:
+    case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC:
+    case Word::OHYDROXAMIC:
+    case Word::OHYDROXIMIC:
+    case Word::IMIDOPEROXOATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: {
+      // The acyl group of the ending on each acyl carbon; the group on C4
+      // gives the second attachment atom.
+      FragmentPtr second = std::make_unique<Fragment>(0);
+      fragment = BuildAcylGroup(std::move(fragment), c1, ending, k[0]);
+      second = BuildAcylGroup(std::move(second), c2, ending, 0);
+      if (!fragment || !second) return nullptr;
+      Fragment& built = *fragment;
+      built.m_nPrimeAtom = second->m_nAtom;
+      if (k[1] && second->m_nAtom) built.SetLocant(Numbered(kN, k[1]), second->m_nAtom);
+      if (!built.m_groupAtom2) built.m_groupAtom2 = second->m_groupAtom1;
+      XqAtomBase* anions[2] = {FindChargedAcidAtom(c1), FindChargedAcidAtom(c2)};
+      if (anions[0] && anions[1]) {
+        // Ester or salt: the acid form first, then the waiting substituents
+        // or the anions.
+        for (XqAtomBase* a : anions) {
+          a->SetFormalCharge(0);
+          a->SetImplicitHCount(1);
+        }
+        if (!ResolvePendingAttachments(mol, &built)) return nullptr;
+        ResolveDicarboxylate(built, anions[0], anions[1], 0, 0);
+      }
+      return fragment;
+    }
     default:
       if (!IsHalideClassWord(ending)) return nullptr;
       // succinyl dichloride: =O and the halide group on both acyl carbons.
@@ -128,6 +353,25 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) 
       break;
   }
   return fragment;
+}
+
+// The N-phenyl of anils and anilic acids: its positions are the primed
+// locants 1' to 6', and o, m, p name its ring positions unless the stem has
+// them already.
+void NameParser::AddPhenyl(Fragment& f, XqAtomBase* nitrogen) {
+  XqMolBase& mol = *m_mol;
+  FragmentPtr ring = BuildBenzeneRing(mol, 0);
+  if (!ring || !FirstAtom(*ring)) return;
+  AddBond(mol, nitrogen, FirstAtom(*ring), 1);
+  for (unsigned i = 1; i <= 6; ++i) {
+    if (XqAtomBase* atom = ring->Slot(i)) {
+      atom->SetIntType(static_cast<int>(NumericLocant(i, 0, 1)));
+    }
+  }
+  const LocantCode omp[3] = {0x0b000000, 0x0c000000, 0x0d000000};
+  for (unsigned i = 0; i < 3; ++i)
+    if (!f.GetAtom(omp[i])) f.SetLocant(omp[i], ring->Slot(i + 2));
+  f.TakePrimedAtomsFrom(*ring);
 }
 
 // Esters and salts of a dicarboxylic acid: the acid oxygens take the
@@ -161,9 +405,70 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::AMIDE:
     case Word::IMIDE:
     case Word::ONITRILE:
+    case Word::AMIDINE:
+    case Word::ANIL:
+    case Word::IMIDAMIDE:
+    case Word::IMIDIDE:
+    case Word::IMIDIUM:
+    case Word::OHYDRAZIDE:
+    case Word::IMIDOHYDRAZIDE:
+    case Word::AMIDIUM:
+    case Word::ONITRILIUM:
       if (!parentState) return SyntaxError();
       m_lexer.NextToken();
       break;
+    case Word::ALDEHYDIC:
+    case Word::AMIC:
+    case Word::ANILIC:
+    case Word::IMIDIC:
+    case Word::IMIDOPEROXOIC:
+    case Word::IMIDOSELENOIC:
+    case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC:
+    case Word::OHYDRAZONIC:
+    case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC:
+    case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC:
+    case Word::OHYDROXAMIC:
+    case Word::OHYDROXIMIC:
+      // succinamic acid: the adjective with its acid word.
+      if (!parentState) return SyntaxError();
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+      break;
+    case Word::AMOYL:
+    case Word::IMIDO: {
+      // succinimido, succinamoyl: the stem as a substituent.
+      m_lexer.NextToken();
+      NameScope& scope = *m_scope;
+      const bool fromQueue = FromQueue();
+      if (scope.multiplier == 1) {
+        if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
+        XqAtomBase* first = FirstAtom(*m_fragment);
+        if (!ResolvePendingAttachments(mol, m_fragment.get())) return Step::Fail;
+        AddPendingAttachment(first, fromQueue, 1, 0);
+      } else {
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr group = BuildDicarboxylicAcid(stem, e);
+          if (!group) return SyntaxError();
+          AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        DestroyCurrentFragment();
+      }
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    case Word::IMIDATE:
+    case Word::IMIDOPEROXOATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE:
     case Word::ATE: {
       if (!InOutermostScope()) return SyntaxError();
       if (m_state == ParseState::Multiplier) {

@@ -11,6 +11,16 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// The atom of locant n' (one prime).
+XqAtomBase* PrimedAtom(const Fragment& f, unsigned n) {
+  if (XqAtomBase* atom = f.PrimedSlot(n)) return atom;
+  return f.GetAtom(NumericLocant(n, 0, 1));
+}
+
+}  // namespace
+
 bool NameParser::FinishOrthoMetaPara() {
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
   m_state = ParseState::Complete;
@@ -63,6 +73,30 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       m_scope->multiplier = 2;
       m_state = ParseState::Multiplier;
       return true;
+    case Word::BENZIDINE:
+    case Word::TOLIDINE:
+    case Word::DIANISIDINE:
+    case Word::SEMIDINE:
+    case Word::CRESIDINE:
+      if (!topLevel) return m_lexer.ReportSyntaxError();
+      if (!BuildBiphenylDiamine(w, position)) return false;
+      m_lexer.NextToken();
+      return FinishOrthoMetaPara();
+    case Word::ANISAL:
+      m_lexer.NextToken();
+      return OrthoMetaParaSubstituent(w, position, 2);
+    case Word::ANISYL: {
+      m_lexer.NextToken();
+      unsigned order = 1;
+      if (m_lexer.PeekToken() == Word::IDEN) {
+        m_lexer.NextToken();
+        order = 2;
+      } else if (m_lexer.PeekToken() == Word::IDYN) {
+        m_lexer.NextToken();
+        order = 3;
+      }
+      return OrthoMetaParaSubstituent(w, position, order);
+    }
     case Word::ANIS:
     case Word::TOLU:
       m_lexer.NextToken();
@@ -113,9 +147,20 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
       m_lexer.SetPosition(beforeBlank);
       break;
     }
+    case Word::AMIDIUM:
+    case Word::NITRILIUM:
+    case Word::ONITRILIUM:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::ALDOXIME:
     case Word::AMIDE:
-    case Word::ONITRILE:
+    case Word::AMIDINE:
+    case Word::ANILIDE:
     case Word::NITRILE:
+    case Word::NITRILE_OXIDE:
+    case Word::OANILIDE:
+    case Word::ONITRILE:
+    case Word::ONITRILE_OXIDE:
       if (!topLevel) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       break;
@@ -149,7 +194,7 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
 }
 
 // p-tolyl, di-p-tolyl, o-toluidino: the substituted benzene as a substituent.
-bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position) {
+bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, unsigned order) {
   const bool viaNitrogen =
       word == Word::ANISIDINO || word == Word::TOLUIDINO || word == Word::PHENETIDINO;
   const bool substituted = word == Word::CRESYL || word == Word::CUMENYL ||
@@ -159,7 +204,10 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position) {
   const TokenCode parent = word == Word::CUMENYL    ? Word::CUMENE
                            : word == Word::PHENETYL ? Word::PHENETOLE
                                                     : Word::TOLUENE;
+  // Anisal and anisyl hang by the carbon of the anis- stem.
+  const bool anis = word == Word::ANISAL || word == Word::ANISYL;
   auto build = [&]() {
+    if (anis) return BuildDerivedBenzeneParent(*m_mol, Word::ANIS, position);
     return substituted ? BuildSubstitutedBenzeneParent(*m_mol, parent, position)
                        : BuildDerivedBenzeneParent(*m_mol, word, position);
   };
@@ -170,18 +218,109 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position) {
   if (m < 2) {
     FragmentPtr fragment = build();
     if (!fragment) return m_lexer.ReportSyntaxError();
-    AddPendingAttachment(attachment(*fragment), located, 1, 0);
+    AddPendingAttachment(attachment(*fragment), located, order, 0);
     if (!AdoptFragment(std::move(fragment))) return false;
   } else {
     for (unsigned i = 0; i < m; ++i) {
       FragmentPtr fragment = build();
-      AddPendingAttachment(fragment ? attachment(*fragment) : nullptr, located, 1, 0);
+      AddPendingAttachment(fragment ? attachment(*fragment) : nullptr, located, order, 0);
     }
     scope.multiplier = 1;
     DestroyCurrentFragment();
   }
   m_state = ParseState::Material;
   return true;
+}
+
+// Benzidine and its relatives: o-, m-, p-benzidine, o- and m-tolidine,
+// o-dianisidine, the semidines and m-, p-cresidine.
+bool NameParser::BuildBiphenylDiamine(TokenCode word, unsigned position) {
+  XqChem::XqMolBase& mol = *m_mol;
+  auto newGroup = [&](XqAtomBase* on, unsigned element, unsigned hydrogens) {
+    XqAtomBase* atom = mol.NewAtom(element);
+    atom->SetImplicitHCount(hydrogens + 1);
+    AddBond(mol, on, atom, 1);
+    return atom;
+  };
+  auto methyl = [&](XqAtomBase* on) { return on ? newGroup(on, 6, 3) : nullptr; };
+  auto methoxy = [&](XqAtomBase* on) {
+    if (!on) return false;
+    XqAtomBase* oxygen = newGroup(on, 8, 1);
+    newGroup(oxygen, 6, 3);
+    oxygen->SetImplicitHCount(0);
+    return true;
+  };
+  const LocantCode nKey = 0x03000000;
+  switch (word) {
+    case Word::BENZIDINE: {
+      if (position == 4) return AdoptBuiltFragment(Word::BENZIDINE);
+      if (!AdoptBuiltFragment(Word::BIPHENYL)) return false;
+      Fragment& f = *m_fragment;
+      XqAtomBase* a = f.GetAtom(NumericLocant(position));
+      XqAtomBase* b = PrimedAtom(f, position);
+      if (!a || !b) return m_lexer.ReportSyntaxError();
+      XqAtomBase* first = newGroup(a, 7, 2);
+      XqAtomBase* second = newGroup(b, 7, 2);
+      f.SetLocant(nKey | (position << 8), first);
+      f.SetLocant(nKey | (position << 8) | 1, second);
+      f.m_nAtom = first;
+      f.m_nPrimeAtom = second;
+      return true;
+    }
+    case Word::TOLIDINE:
+    case Word::DIANISIDINE: {
+      if (position == 4 || (word == Word::DIANISIDINE && position != 2)) {
+        return m_lexer.ReportSyntaxError();
+      }
+      if (!AdoptBuiltFragment(Word::BENZIDINE)) return false;
+      Fragment& f = *m_fragment;
+      const unsigned k = position == 2 ? 3 : 2;
+      XqAtomBase* a = f.GetAtom(NumericLocant(k));
+      XqAtomBase* b = PrimedAtom(f, k);
+      if (!a || !b) return m_lexer.ReportSyntaxError();
+      if (word == Word::TOLIDINE) {
+        methyl(a);
+        methyl(b);
+      } else {
+        methoxy(a);
+        methoxy(b);
+      }
+      return true;
+    }
+    case Word::SEMIDINE: {
+      if (position == 4) return AdoptBuiltFragment(Word::SEMIDINE);
+      FragmentPtr ring = BuildBenzeneRing(mol, 0);
+      FragmentPtr second = BuildBenzeneRing(mol, 0);
+      if (!ring || !second) return m_lexer.ReportSyntaxError();
+      XqAtomBase* k = ring->GetAtom(NumericLocant(position));
+      XqAtomBase* one = ring->GetAtom(NumericLocant(1));
+      if (!k || !one) return m_lexer.ReportSyntaxError();
+      XqAtomBase* amino = newGroup(k, 7, 2);
+      ring->SetLocant(nKey | (position << 8), amino);
+      ring->m_nPrimeAtom = amino;
+      XqAtomBase* link = newGroup(one, 7, 2);
+      AddBond(mol, link, FirstAtom(*second), 1);
+      ring->SetLocant(nKey | (1u << 8), link);
+      ring->m_nAtom = link;
+      for (unsigned i = 1; i <= 6; ++i) {
+        if (XqAtomBase* atom = second->Slot(i)) {
+          atom->SetIntType(static_cast<int>(NumericLocant(i, 0, 1)));
+        }
+      }
+      ring->TakePrimedAtomsFrom(*second);
+      return AdoptFragment(std::move(ring));
+    }
+    case Word::CRESIDINE: {
+      if (position == 2) return m_lexer.ReportSyntaxError();
+      FragmentPtr f = BuildDerivedBenzeneParent(mol, Word::ANISIDINE, position == 4 ? 2 : 4);
+      if (!f || !methyl(f->GetAtom(NumericLocant(position == 4 ? 5 : 2)))) {
+        return m_lexer.ReportSyntaxError();
+      }
+      return AdoptFragment(std::move(f));
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
 }
 
 }  // namespace XqIUPAC

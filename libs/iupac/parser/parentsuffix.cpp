@@ -264,6 +264,11 @@ bool NameParser::ParseParentSuffix() {
       return AttachSuffixTarget(target, ReadOrder(m_lexer));
     }
     default: {
+      switch (ParseSuffixRow(s)) {
+        case SuffixRow::Read: return true;
+        case SuffixRow::Failed: return false;
+        case SuffixRow::NotARow: break;
+      }
       if (IsAteGroupToken(s)) {
         m_lexer.NextToken();
         if (!BuildAteGroups(s)) return false;
@@ -414,6 +419,11 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
   if (ParentHydrideKind(stem) == 0) return m_lexer.ReportSyntaxError();
   const TokenCode e = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
+  // Only the -yl forms take locants before the stem (as substituents); the
+  // element hydride as a parent has none to give.
+  const bool substituent = e == Word::YL || e == Word::IDYL || e == Word::IUMYL ||
+                           e == Word::UIDYL || e == Word::YLIUMYL;
+  if (!substituent && m_scope->count != 0) return m_lexer.ReportSyntaxError();
   switch (e) {
     case Word::AMINE:
     case Word::AMINIUM:

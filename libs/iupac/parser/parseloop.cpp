@@ -205,6 +205,8 @@ NameParser::Step NameParser::OnHyphen() {
 
 NameParser::Step NameParser::OnEnd() {
   if (!InOutermostScope()) return SyntaxError();
+  // A locant that no rule took would silently give another molecule.
+  if (m_scope->count != 0) return SyntaxError();
   if (m_state == ParseState::Start || m_state == ParseState::Complete) return Step::Done;
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
@@ -217,7 +219,11 @@ NameParser::Step NameParser::OnEnd() {
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
     delete r;
+    // Records from before the last blank wait for a parent that never came
+    // (methyl ethyl): they must not become substituents of the last word.
+    if (scope.marker) return SyntaxError();
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
+    if (m_scope->count != 0) return SyntaxError();
     AddBond(*m_mol, atom, m_mol->NewAtom(0), kind);
     return Step::Done;
   }
@@ -283,6 +289,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     delete r;
     if (!m_fragment) m_fragment = OneAtomFragment(atom);
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
+    if (scope->count != 0) return SyntaxError();
     PopScope();
     const unsigned m = m_scope->multiplier;
     const bool fromQueue = FromQueue();
@@ -298,7 +305,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnComponentSeparator() {
-  if (!InOutermostScope() ||
+  if (!InOutermostScope() || m_scope->count != 0 ||
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();
   }

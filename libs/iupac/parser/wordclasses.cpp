@@ -24,6 +24,23 @@ NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& ste
     step = OnPhen();
     return ClassResult::Handled;
   }
+  switch (token) {
+    case Word::HYDRAZONO:
+    case Word::IMIDO: step = OnHydrazonoOrImido(token); return ClassResult::Handled;
+    case Word::PEROXY: step = OnPeroxy(); return ClassResult::Handled;
+    case Word::THIO:
+    case Word::SELENO:
+    case Word::TELLURO: step = OnChalcogenReplacement(token); return ClassResult::Handled;
+    default: break;
+  }
+  if (token == Word::NAPHTH) {
+    step = OnNaphth();
+    return ClassResult::Handled;
+  }
+  if (token == Word::ANTHRA) {
+    step = OnAnthra();
+    return ClassResult::Handled;
+  }
   if (token == Word::METHYLENE) {
     step = OnMethylene();
     return ClassResult::Handled;
@@ -689,7 +706,7 @@ NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
   const bool classWord = wordClass == 2 || token == Word::KETONE || token == Word::SELENOKETONE ||
-                         token == Word::TELLUROKETONE;
+                         token == Word::TELLUROKETONE || token == Word::THIOKETONE;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();

@@ -258,8 +258,8 @@ TEST(MolStream, TracerAndStringInput) {
 TEST(MolStream, UnreadableFormatDoesNotLoop) {
   XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict, XqSystem::XqErrorLevel::Error);
   xqmolistream is;
-  is.openstring(std::string("ATOM      1  C   UNL     1       0.000   0.000   0.000\n"));
-  ASSERT_TRUE(is.SetFormat(3));
+  is.openstring(std::string("some bytes of a sketch file\n"));
+  ASSERT_TRUE(is.SetFormat(20));
   XqGraphMol mol;
   EXPECT_FALSE(XqReadMolFromStream(is, mol));
   ASSERT_FALSE(capture.lines.empty());

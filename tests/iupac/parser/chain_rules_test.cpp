@@ -377,6 +377,274 @@ TEST(ChainRules, WrongLocantsAndFormsFail) {
   }
 }
 
+// Names on the naphth- and anthra- stems; the expected structures are
+// OPSIN's.
+TEST(ChainRules, NaphthAndAnthraStems) {
+  const NameCase cases[] = {
+      {"1-naphthol", "C1(=CC=CC2=CC=CC=C12)O"},
+      {"naphth-2-ol", "C1=C(C=CC2=CC=CC=C12)O"},
+      {"4-chloro-1-naphthol", "ClC1=CC=C(C2=CC=CC=C12)O"},
+      {"2-naphthylamine", "C1=C(C=CC2=CC=CC=C12)N"},
+      {"2-naphthylmethanol", "C1=C(C=CC2=CC=CC=C12)CO"},
+      {"1-naphthylacetic acid", "C1(=CC=CC2=CC=CC=C12)CC(=O)O"},
+      {"2-naphthoic acid", "C1=C(C=CC2=CC=CC=C12)C(=O)O"},
+      {"1-naphthaldehyde", "C1(=CC=CC2=CC=CC=C12)C=O"},
+      {"2-naphthamide", "C1=C(C=CC2=CC=CC=C12)C(=O)N"},
+      {"2-naphthonitrile", "C1=C(C=CC2=CC=CC=C12)C#N"},
+      {"methyl 2-naphthoate", "C1=C(C=CC2=CC=CC=C12)C(=O)OC"},
+      {"2-naphthoic acid ethyl ester", "C(C)OC(=O)C1=CC2=CC=CC=C2C=C1"},
+      {"2-naphthoyl chloride", "C1=C(C=CC2=CC=CC=C12)C(=O)Cl"},
+      {"sodium 2-naphthoate", "C1=C(C=CC2=CC=CC=C12)C(=O)[O-].[Na+]"},
+      {"1,2-naphthoquinone", "C1(C(C=CC2=CC=CC=C12)=O)=O"},
+      {"naphthoquinone", "C1(C=CC(C2=CC=CC=C12)=O)=O"},
+      {"2-methyl-1,4-naphthoquinone", "CC=1C(C2=CC=CC=C2C(C1)=O)=O"},
+      {"anthraquinone", "C1=CC=CC=2C(C3=CC=CC=C3C(C12)=O)=O"},
+      {"anthra-9,10-quinone", "C1=CC=CC=2C(=O)C3=CC=CC=C3C(=O)C12"},
+      {"2-ethylanthraquinone", "C(C)C1=CC=2C(C3=CC=CC=C3C(C2C=C1)=O)=O"},
+      {"2-naphthyloxy", "*Oc1ccc2ccccc2c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // The endings other than -yl and -quinone need the ring position.
+  for (const char* name : {"naphthol", "naphthoic acid", "9-naphthol", "naphthalene-quinone"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Trivial acid stems with their other endings and with a replacement word
+// before them; the expected structures are OPSIN's.
+TEST(ChainRules, AcidStemEndingsAndReplacementWords) {
+  const NameCase cases[] = {
+      {"thioacetamide", "C(C)(=S)N"},
+      {"thioacetic acid", "C(C)(=S)O"},
+      {"thioacetic S-acid", "C(C)(=O)S"},
+      {"thioacetic O-acid", "C(C)(=S)O"},
+      {"thiobenzamide", "C(C1=CC=CC=C1)(=S)N"},
+      {"potassium thioacetate", "C(C)(=S)[O-].[K+]"},
+      {"thioacetyl chloride", "C(C)(=S)Cl"},
+      {"O-ethyl thioacetate", "CCOC(C)=S"},
+      {"peroxyacetic acid", "C(C)(=O)OO"},
+      {"sodium peroxyacetate", "C(C)(=O)O[O-].[Na+]"},
+      {"2-(methylthio)ethanol", "CSCCO"},
+      {"4-(methylthio)phenol", "CSC1=CC=C(C=C1)O"},
+      {"tert-butylperoxy", "*OOC(C)(C)C"},
+      {"2-acetamidoethanol", "C(C)(=O)NCCO"},
+      {"benzoyloxy", "*OC(=O)c1ccccc1"},
+      {"acetimidic acid", "C(C)(O)=N"},
+      {"sodium acetimidate", "CC(=N)[O-].[Na+]"},
+      {"benzohydroxamic acid", "C(C1=CC=CC=C1)(=O)NO"},
+      {"acetohydrazide", "C(C)(=O)NN"},
+      {"N'-phenylacetohydrazide", "CC(=O)NNc1ccccc1"},
+      {"acetanilide", "C(C)(=O)NC1=CC=CC=C1"},
+      {"propiophenone", "C(CC)(=O)C1=CC=CC=C1"},
+      {"benzamidine", "C(C1=CC=CC=C1)(=N)N"},
+      {"acetamidoxime", "CC(=NO)N"},
+      {"benzonitrile oxide", "c1ccc(cc1)C#[N+][O-]"},
+      {"benzoic anhydride", "C(C1=CC=CC=C1)(=O)OC(C1=CC=CC=C1)=O"},
+      {"benzoyl azide", "C(C1=CC=CC=C1)(=O)N=[N+]=[N-]"},
+      {"acetyl cyanide", "C(C)(=O)C#N"},
+      {"acetimidoyl chloride", "C(C)(=N)Cl"},
+      {"piperonyl alcohol", "C(C1=CC=2OCOC2C=C1)O"},
+      {"salicyl alcohol", "C(C=1C(O)=CC=CC1)O"},
+      {"salicylidene", "*=Cc1ccccc1O"},
+      {"benzil", "C1(=CC=CC=C1)C(=O)C(=O)C1=CC=CC=C1"},
+      {"niacin", "OC(=O)c1cccnc1"},
+      // A hydrazono or imido word before an acid stem replaces its oxo group.
+      {"hydrazonoacetic acid", "CC(=NN)O"},
+      {"imidoacetic acid", "CC(=N)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"thioacetic Se-acid", "imidomethane", "thiobenzil", "peroxy"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Suffix rows after a parent: chalcogen carboxylic acids, quinones,
+// amido-type and charged substituent endings; expected structures are
+// OPSIN's where it reads the name.
+TEST(ChainRules, ChalcogenAcidQuinoneAndAmidoSuffixes) {
+  const NameCase cases[] = {
+      {"benzenecarbodithioic acid", "C1(=CC=CC=C1)C(=S)S"},
+      {"benzenecarbothioic S-acid", "C1(=CC=CC=C1)C(S)=O"},
+      {"benzenecarbothioic O-acid", "C1(=CC=CC=C1)C(O)=S"},
+      {"benzenecarbothioamide", "C1(=CC=CC=C1)C(N)=S"},
+      {"benzene-1,4-dicarbodithioic acid", "C1(=CC=C(C=C1)C(=S)S)C(=S)S"},
+      {"anthracene-9,10-quinone", "C1=CC=CC=2C(C3=CC=CC=C3C(C12)=O)=O"},
+      {"naphthalene-1,4-quinone", "C1(C=CC(C2=CC=CC=C12)=O)=O"},
+      {"4-(benzenesulfonamido)benzoic acid",
+       "C1(=CC=CC=C1)S(=O)(=O)NC1=CC=C(C(=O)O)C=C1"},
+      {"4-(cyclohexanecarboxamido)phenol", "C1(CCCCC1)C(=O)NC1=CC=C(C=C1)O"},
+      {"2-(benzenesulfonamido)ethanol", "C1(=CC=CC=C1)S(=O)(=O)NCCO"},
+      {"N-methylbenzenesulfonamido", "*N(C)S(=O)(=O)c1ccccc1"},
+      {"methanidyl", "*[CH2-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"benzenecarbodithioic O-acid", "benzene-1,4-bis(sulfonamido)"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Dicarboxylic stems with their amic, anil, hydrazide and imidic endings;
+// OPSIN's structures where it reads the name, else built by hand from the
+// ring the ending closes.
+TEST(ChainRules, DicarboxylicAmicAnilAndHydrazideEndings) {
+  const NameCase cases[] = {
+      {"succinamic acid", "C(CCC(=O)N)(=O)O"},
+      {"succinic acid monoamide", "C(CCC(=O)O)(=O)N"},
+      {"succinanilic acid", "C(CCC(=O)NC1=CC=CC=C1)(=O)O"},
+      {"phthalamic acid", "C(C=1C(C(=O)N)=CC=CC1)(=O)O"},
+      {"succinanil", "O=C1CCC(=O)N1c1ccccc1"},
+      {"phthalanil", "O=C1c2ccccc2C(=O)N1c1ccccc1"},
+      {"succinic hydrazide", "O=C1CCC(=O)NN1"},
+      {"succinohydrazide", "C(CCC(=O)NN)(=O)NN"},
+      {"succinimidic acid", "C(CCC(O)=N)(O)=N"},
+      {"disodium succinimidate", "C(CCC([O-])=N)([O-])=N.[Na+].[Na+]"},
+      {"succinamidine", "C(CCC(=N)N)(=N)N"},
+      {"succinaldehydic acid", "C(CCC=O)(=O)O"},
+      {"succinimidium", "C1(CCC([NH2+]1)=O)=O"},
+      {"sodium succinimidide", "O=C1CCC(=O)[N-]1.[Na+]"},
+      {"succinimidothioic acid", "C(CCC(=N)S)(=N)S"},
+      {"succinohydrazonic acid", "C(CCC(O)=NN)(O)=NN"},
+      {"succinohydroxamic acid", "C(CCC(=O)NO)(=O)NO"},
+      {"succinohydroximic acid", "C(CCC(O)=NO)(O)=NO"},
+      {"succinimidohydrazide", "C(CCC(NN)=N)(NN)=N"},
+      {"disodium succinohydroxamate", "C(CCC(=O)N[O-])(=O)N[O-].[Na+].[Na+]"},
+      {"diethyl succinohydrazonate", "C(CCC(OCC)=NN)(OCC)=NN"},
+      {"disodium succinohydrazonate", "C(CCC([O-])=NN)([O-])=NN.[Na+].[Na+]"},
+      // The stems as substituents: by the imide nitrogen, or by C1.
+      {"2-succinimidoethanol", "C1(CCC(N1CCO)=O)=O"},
+      {"2-phthalimidoethanol", "C1(C=2C(C(N1CCO)=O)=CC=CC2)=O"},
+      {"1-(2-phthalimidoethyl)benzene", "C1(C=2C(C(N1CCC1=CC=CC=C1)=O)=CC=CC2)=O"},
+      {"4-succinamoylphenol", "C(CCC(=O)N)(=O)C1=CC=C(C=C1)O"},
+      {"N-succinamoylglycine", "C(CCC(=O)N)(=O)NCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"succinamic", "succinanil acid", "disodium succinanilate"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Benzidines, semidines, cresidines and the anis- substituents by their o-,
+// m-, p- position; structures drawn by hand from the positions (OPSIN reads
+// none of these but the anisyl and toluic names).
+TEST(ChainRules, OrthoMetaParaBenzidinesAndAnisylNames) {
+  const NameCase cases[] = {
+      {"p-benzidine", "Nc1ccc(-c2ccc(N)cc2)cc1"},
+      {"o-benzidine", "Nc1ccccc1-c1ccccc1N"},
+      {"m-benzidine", "Nc1cccc(-c2cccc(N)c2)c1"},
+      {"o-tolidine", "Cc1cc(-c2ccc(N)c(C)c2)ccc1N"},
+      {"m-tolidine", "Cc1cc(N)ccc1-c1ccc(N)cc1C"},
+      {"o-dianisidine", "COc1cc(-c2ccc(N)c(OC)c2)ccc1N"},
+      {"p-semidine", "Nc1ccc(Nc2ccccc2)cc1"},
+      {"o-semidine", "Nc1ccccc1Nc1ccccc1"},
+      {"m-semidine", "Nc1cccc(Nc2ccccc2)c1"},
+      {"p-cresidine", "COc1ccc(C)cc1N"},
+      {"m-cresidine", "COc1ccc(N)c(C)c1"},
+      {"p-anisal", "*=Cc1ccc(OC)cc1"},
+      {"p-anisylidene", "*=Cc1ccc(OC)cc1"},
+      {"p-anisyl alcohol", "C(C1=CC=C(C=C1)OC)O"},
+      {"p-anisyl chloride", "C(C1=CC=C(C=C1)OC)Cl"},
+      {"p-toluanilide", "C1(=CC=C(C=C1)C(=O)NC1=CC=CC=C1)C"},
+      {"p-toluamidine", "C1(=CC=C(C=C1)C(=N)N)C"},
+      {"p-tolualdoxime", "C1(=CC=C(C=C1)C=NO)C"},
+      {"4'-chlorosuccinanilic acid", "OC(=O)CCC(=O)Nc1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"p-tolidine", "m-dianisidine", "o-cresidine"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Thioketone is a class word like ketone: it needs the groups before it.
+TEST(ChainRules, ThioketoneClassWord) {
+  const NameCase cases[] = {
+      {"diethyl thioketone", "C(C)C(=S)CC"},
+      {"ethyl methyl thioketone", "CC(=S)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "thioketone"));
+}
+
+// Chain suffixes that build an acid-derived group on C1, charges on chain
+// atoms and cyclic imides; OPSIN's structures where it reads the name.
+TEST(ChainRules, AcidDerivedChainSuffixes) {
+  const NameCase cases[] = {
+      {"butanimidamide", "C(CCC)(N)=N"},
+      {"butanamidium", "C(CCC)(=O)[NH3+]"},
+      {"propanenitrile oxide", "C(CC)#[N+][O-]"},
+      {"propanenitrilium", "C(CC)#[NH+]"},
+      {"butanehydrazide", "C(CCC)(=O)NN"},
+      {"butanethiohydrazide", "C(CCC)(NN)=S"},
+      {"butanimidohydrazide", "C(CCC)(NN)=N"},
+      {"butanophenone", "C(CCC)(=O)C1=CC=CC=C1"},
+      {"butanehydrazonic acid", "C(CCC)(O)=NN"},
+      {"butanehydroxamic acid", "C(CCC)(=O)NO"},
+      {"butanehydroximic acid", "C(CCC)(O)=NO"},
+      {"butanimidic acid", "C(CCC)(O)=N"},
+      {"butanimidothioic acid", "C(CCC)(=N)S"},
+      {"sodium butanehydroxamate", "C(CCC)(=O)N[O-].[Na+]"},
+      {"methyl butanimidate", "C(CCC)(OC)=N"},
+      {"sodium butanimidate", "C(CCC)([O-])=N.[Na+]"},
+      {"butanimidoyl chloride", "C(CCC)(=N)Cl"},
+      {"butanethioyl chloride", "C(CCC)(=S)Cl"},
+      {"butanimidoyl", "*C(=N)CCC"},
+      {"butanehydrazonoyl", "*C(=NN)CCC"},
+      {"butanimidamido", "*NC(=N)CCC"},
+      {"butanimide", "O=C1CCC(=O)N1"},
+      {"pentanimide", "O=C1CCCC(=O)N1"},
+      {"butanide", "[CH2-]CCC"},
+      {"ethylium", "[CH2+]C"},
+      // With "di" the group sits at both chain ends.
+      {"hexanedihydrazide", "C(CCCCC(=O)NN)(=O)NN"},
+      {"hexanedihydroxamic acid", "C(CCCCC(=O)NO)(=O)NO"},
+      {"disodium hexanedihydroxamate", "C(CCCCC(=O)N[O-])(=O)N[O-].[Na+].[Na+]"},
+      {"diethyl butanediimidate", "CCOC(=N)CCC(=N)OCC"},
+      {"propanedihydrazonic acid", "OC(=NN)CC(O)=NN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name : {"butanimidic", "cyclohexanimidamide", "methanimide", "butanehydroxamic",
+                           "methanedihydrazide", "butanetrihydrazide"}) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  }
+}
+
+// Locants that no rule takes, and prefixes left without a parent, fail with
+// the syntax-error report instead of giving another molecule.
+TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
+  const char* names[] = {"1,4-diazane",     "3-oxepine",     "65535-silacyclohexane",
+                         "2-disilane",      "2-silane",      "1-benzene",
+                         "methyl ethyl",    "2-methyl ethyl", "3-ethanol; water"};
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqOutputCapture output;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << ": " << output.Text();
+  }
+  // The same locants where a rule does take them.
+  const NameCase cases[] = {
+      {"2-silylpropane", "CC(C)[SiH3]"},
+      {"1,2-disilylethane", "[SiH3]CC[SiH3]"},
+      {"disilanyl", "*[SiH2][SiH3]"},
+      {"1-(2-chloroethyl)benzene", "ClCCc1ccccc1"},
+      {"pyridine 1-oxide", "[O-][n+]1ccccc1"},
+      {"2H-pyran", "C1C=CC=CO1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // A failing name and a good one in the same process, the molecule cleared
 // between them as the conversion loop does.
 TEST(ChainRules, ASyntaxErrorNeverStopsTheNextName) {

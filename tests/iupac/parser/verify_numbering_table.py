@@ -11,12 +11,19 @@ Usage: verify_numbering_table.py GENERATED.inc DATA_DIR
 - the naming flag is 0 exactly on the skeletons the listing marks;
 - every quoted template is one of the rows of its skeleton, up to a symmetry
   of the skeleton;
-- each template is a numbering of its own skeleton, ordinals 1..N once.
+- each template is a numbering of its own skeleton, ordinals 1..N once;
+- no row is redundant: for every row some placement of one or two
+  heteroatoms makes that row, and no other, give the numbering that the
+  run-time comparison prefers (lowest heteroatom locants, then lowest
+  fusion-carbon locants, ...). This is why the skeletons whose derived count
+  exceeds the listing's cannot be cut down without misnumbering some
+  heterocycle.
 RDKit is the oracle for graph identity and symmetry.
 """
 import os
 import re
 import sys
+from itertools import combinations
 
 from rdkit import Chem
 
@@ -62,6 +69,63 @@ def numbering_classes(skeleton, template):
     return min(tuple(m[a] for a in order) for m in autos)
 
 
+def template_orders(skeleton_mol, template):
+    """Every way the template's numbering lies on the skeleton: per match,
+    the skeleton atoms in ordinal order (as the run-time search yields them,
+    symmetric matches included)."""
+    tm = Chem.MolFromSmiles(template)
+    plain = Chem.RWMol(tm)
+    for a in plain.GetAtoms():
+        a.SetIsotope(0)
+    orders = []
+    for match in skeleton_mol.GetSubstructMatches(plain, uniquify=False, maxMatches=1000000):
+        order = [None] * len(match)
+        for i, a in enumerate(tm.GetAtoms()):
+            order[a.GetIsotope() - 1] = match[i]
+        orders.append(tuple(order))
+    return orders
+
+
+def candidate(fusion, order, hetero):
+    """The comparison key of one numbering for a ring system whose
+    heteroatoms (all of one element) sit at the atoms in hetero: heteroatom
+    locants, fusion-carbon locants, fusion-heteroatom locants, non-fusion
+    flags; lower sorts first."""
+    code = 0
+    het, fus_c, fus_h, nonfus = [], [], [], []
+    for a in order:
+        if not fusion[a] or a in hetero:
+            code = (code & ~0xf0) + 0x100
+        else:
+            code += 0x10
+        if a in hetero:
+            het.append(code)
+            nonfus.append(0 if fusion[a] else 1)
+            if fusion[a]:
+                fus_h.append(code)
+        elif fusion[a]:
+            fus_c.append(code)
+    return (het, fus_c, fus_h, nonfus)
+
+
+def redundant_rows(skeleton, templates):
+    """Indices of rows that never alone give the preferred numbering for
+    any placement of one or two heteroatoms."""
+    mol = Chem.MolFromSmiles(skeleton)
+    fusion = [a.GetDegree() != 2 for a in mol.GetAtoms()]
+    per_row = [template_orders(mol, t) for t in templates]
+    needed = [False] * len(templates)
+    n = mol.GetNumAtoms()
+    for hetero in [(i,) for i in range(n)] + list(combinations(range(n), 2)):
+        hs = set(hetero)
+        best = [min(candidate(fusion, o, hs) for o in orders) for orders in per_row]
+        top = min(best)
+        winners = [i for i, b in enumerate(best) if b == top]
+        if len(winners) == 1:
+            needed[winners[0]] = True
+    return [i for i, ok in enumerate(needed) if not ok]
+
+
 def main():
     rows = read_rows(sys.argv[1])
     data = sys.argv[2]
@@ -87,6 +151,8 @@ def main():
                 failures.append("%s: naming flag %d, expected %d" % (sk, f, flag))
             if numbering_classes(sk, t) is None:
                 failures.append("%s: template %s is not a numbering of it" % (sk, t))
+        for i in redundant_rows(sk, [t for _, t in got]):
+            failures.append("%s: row %d never alone gives the preferred numbering" % (sk, i + 1))
     for sk, t, _ in quoted:
         want = numbering_classes(sk, t)
         have = [numbering_classes(sk, x) for _, x in by_skeleton.get(sk, [])]

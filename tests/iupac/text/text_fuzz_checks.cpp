@@ -7,6 +7,7 @@
 #include "xqiupac/xqnamecase.h"
 #include "xqiupac/xqnamekeywords.h"
 #include "xqiupac/xqnamemarkup.h"
+#include "xqiupac/xqtranslate.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqTest {
@@ -59,6 +60,20 @@ std::string CheckTextFunctions(const std::uint8_t* data, std::size_t size) {
     return "CapitalizeName changed more than one character";
   // The main road: markup first, then folding.
   if (FoldNameCase(markup.c_str()).size() != markup.size()) return "FoldNameCase of markup";
+
+  // Translation into English: the folded markup in every language, the raw
+  // text (Latin-1 bytes included) in one language chosen by its length, and
+  // the English codes, which return the text unchanged.
+  const std::string folded_markup = FoldNameCase(markup.c_str());
+  for (unsigned code = LanguageChinese; code <= LanguageWelsh; ++code) {
+    const std::string translated = TranslateToEnglish(folded_markup.c_str(), code);
+    if (!IsMarkup(translated)) return "TranslateToEnglish of markup wrote a byte outside markup";
+  }
+  const std::string raw = TranslateToEnglish(text, LanguageChinese + length % 18);
+  if (!HasNoZeroByte(raw)) return "TranslateToEnglish wrote a zero byte";
+  for (unsigned code : {0u, 1u, 2u, 21u})
+    if (TranslateToEnglish(text, code) != text) return "TranslateToEnglish changed an English name";
+  if (!HasNoZeroByte(FixElision(text))) return "FixElision wrote a zero byte";
 
   // The lookups warn on nearly every input; keep standard error quiet.
   const unsigned threshold = XqSystem::XqGlobalErrorHandler.GetLevel();

@@ -47,6 +47,10 @@ TEST(TextFuzz, SeedInputsAndAllTheirPrefixes) {
       "(2E,4Z)-Hexa-2,4-dien-\\u00c9thanol$l^{5}-BLAH",
       "\xCE\xB1-\xE3\x83\xA1\xF0\x9F\x98\x80\xC3\\u041d-\\u0000\\u30a2",
       "tert-\\u03b1-p,p'-4a-\xE9\xF7\xFF$",
+      // Names for the translators, with elision marks and separators.
+      "ácido 2-clorobenzoico;cloruro de sodio; ヘキサ-1-イン 二甲基亚砜",
+      "kwas octowy ;S-kwas essigs\xE4" "ure propan?-2-ol an?yl e?4a a?",
+      "asid anhydrid asid ethanoig кислота αιθανόλη-с] BLAHol",
   };
   for (const std::string& seed : seeds) {
     for (std::size_t n = 0; n <= seed.size(); ++n) {

@@ -1,0 +1,104 @@
+// The layout workspace shared by the depiction stages: one record per atom
+// index, one per bond index, and the pool of angle slots. Slot i of an atom
+// holds the direction (radians in [0, 2pi), clockwise in the placement's
+// standard handedness; negative when unset) of its i-th neighbour.
+#ifndef XQDEPICT_XQLAYOUTWORK_H
+#define XQDEPICT_XQLAYOUTWORK_H
+
+#include <cstdint>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqDepict {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kTwoPiThirds = 2.0943951f;
+constexpr float kFourPiThirds = 4.1887903f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kThreeHalfPi = 4.712389f;
+
+struct XqAtomRecord {
+  unsigned first = 0;      // first slot in the pool
+  float x = 0.0f;
+  float y = 0.0f;
+  float freeDir = 0.0f;    // preferred substituent direction, -1 for none
+  int segment = 0;
+  std::uint16_t degree = 0;
+  std::uint8_t crossKind = 0;
+  std::uint8_t mark = 0;
+};
+
+struct XqBondRecord {
+  float length = 0.0f;
+  std::uint8_t flippable = 0;
+  std::uint8_t stretchable = 0;
+  std::uint8_t walkMark = 0;
+  std::uint8_t flip = 0;
+};
+
+struct XqLayoutWork {
+  explicit XqLayoutWork(XqChem::XqMolBase& m);
+
+  XqChem::XqMolBase& mol;
+  std::vector<XqAtomRecord> atoms;        // by atom index
+  std::vector<XqBondRecord> bonds;        // by bond index
+  std::vector<float> slots;               // the slot pool
+  std::vector<unsigned> slotNbr;          // neighbour atom index of each slot
+  std::vector<XqChem::XqBondBase*> slotBond;
+  std::vector<XqChem::XqAtomBase*> atomAt;  // by atom index
+  std::vector<XqChem::XqBondBase*> bondAt;  // by bond index
+  std::vector<XqChem::XqAtomBase*> order;   // atoms in iteration order
+
+  float* Slots(unsigned atom) { return slots.data() + atoms[atom].first; }
+  // Slot position of neighbour nbr in atom's slots, or -1.
+  int SlotOf(unsigned atom, unsigned nbr) const;
+  float& Slot(unsigned atom, unsigned nbr) { return slots[atoms[atom].first + SlotOf(atom, nbr)]; }
+};
+
+// Atom and bond tests of the layout.
+bool XqIsLinearAtom(const XqChem::XqAtomBase& atom);
+bool XqIsBridgingCarbon(const XqChem::XqAtomBase& atom);
+bool XqIsCrowdedAtom(const XqChem::XqAtomBase& atom);
+bool XqIsStretchableBond(const XqChem::XqBondBase& bond);
+float XqBondLayoutLength(const XqChem::XqBondBase& bond);
+
+float XqReduceAngle(float a);  // into [0, 2pi)
+
+// The stages, in the order the drivers run them.
+void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
+                         const unsigned char* fixedAtoms);
+void XqRingSystemStage(XqLayoutWork& w);
+void XqChainAngleStage(XqLayoutWork& w, const unsigned char* fixedAtoms);
+void XqDoubleBondStereoStage(XqLayoutWork& w);
+bool XqPlaceAndSearch(XqLayoutWork& w, unsigned start, float a, float b);
+
+// Free angle [u, v] among the set slots (v may exceed 2pi); pref < 0: widest.
+void XqFindFreeAngle(unsigned count, const float* slots, float pref, float& u, float& v);
+
+// Pair penalty and overlap score of the placement.
+int XqPairPenalty(const XqAtomRecord& i, const XqAtomRecord& j);
+int XqOverlapScore(const XqLayoutWork& w);
+
+// Steps of the drivers: bond records, segment numbering from the start
+// atom, and one full placement from the start atom.
+void XqSetupBondRecords(XqLayoutWork& w);
+void XqNumberSegments(XqLayoutWork& w, unsigned start);
+void XqFullPlacement(XqLayoutWork& w, unsigned start, float a, float b);
+
+// Single-piece and fixed-atom drivers.
+void XqLayoutPiece(XqChem::XqMolBase& mol);
+void XqLayoutPieceFixed(XqChem::XqMolBase& mol, const unsigned char* fixedAtoms,
+                        const unsigned char* fixedBonds);
+
+// Fusion bond test shared by the two ring stages: the ortho-fusion test
+// of a bond of a ring-system copy.
+bool XqIsOrthoFusionBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
+
+// Fusion substituent rule for atom a with fusion partner f.
+void XqApplyFusionSubstituentRule(XqLayoutWork& w, unsigned a, unsigned f);
+
+}  // namespace XqDepict
+
+#endif  // XQDEPICT_XQLAYOUTWORK_H

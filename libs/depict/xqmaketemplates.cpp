@@ -1,0 +1,305 @@
+// Builds the ring-template data file: every skeleton of the key list is laid
+// out by the library itself with an empty table, turned to its drawing
+// orientation, checked, and written with its auxiliary bytes. A row of the
+// key list may give its coordinates by hand (cage projections).
+//
+//   xqdepict_maketemplates ringtemplatekeys.txt ringtemplates.tsv
+//
+// Key-list rows: skeleton <TAB> auxiliary bytes or "-" [<TAB> x0 y0 x1 y1 ...
+// <TAB> "ring" or "projection"]. Auxiliary bytes are in canonical atom order;
+// a hand-drawn row, written as its key, gives coordinates and bytes in the
+// order of the atoms in its text. A projection is exempt from the length and
+// distance checks.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqdepict/xqdepict.h"
+#include "xqdepict/xqringtemplates.h"
+
+using namespace XqChem;
+
+namespace {
+
+struct Pt {
+  double x, y;
+};
+
+bool Crosses(Pt a, Pt b, Pt c, Pt d) {
+  auto orient = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const double o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+  return ((o1 > 1e-6 && o2 < -1e-6) || (o1 < -1e-6 && o2 > 1e-6)) &&
+         ((o3 > 1e-6 && o4 < -1e-6) || (o3 < -1e-6 && o4 > 1e-6));
+}
+
+// Bonds 1.00 +- 0.01 and no non-bonded pair closer than 0.8 (both skipped for
+// projections), no crossing bonds.
+std::string Check(const XqMolBase& mol, const std::vector<Pt>& p, const std::vector<unsigned>& pos,
+                  bool projection) {
+  std::vector<std::pair<unsigned, unsigned>> bonds;
+  for (XqBondBase& b : XqBondsOf(mol)) bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
+  for (auto [i, j] : bonds) {
+    const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
+    if (!projection && std::fabs(d - 1.0) > 0.01) return "bond length";
+  }
+  if (!projection)
+    for (std::size_t i = 0; i < p.size(); ++i)
+      for (std::size_t j = i + 1; j < p.size(); ++j) {
+        bool bonded = false;
+        for (auto [a, b] : bonds)
+          if ((a == i && b == j) || (a == j && b == i)) bonded = true;
+        if (!bonded && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < 0.8) return "close pair";
+      }
+  for (std::size_t i = 0; i < bonds.size(); ++i)
+    for (std::size_t j = i + 1; j < bonds.size(); ++j) {
+      auto [a, b] = bonds[i];
+      auto [c, d] = bonds[j];
+      if (a == c || a == d || b == c || b == d) continue;
+      if (Crosses(p[a], p[b], p[c], p[d])) return "crossing bonds";
+    }
+  return "";
+}
+
+// The relaxation of a picture that failed the checks: bonds pulled toward
+// 1.0, the angles at each atom toward the regular polygon of the smallest
+// ring through them (120 degrees where none), non-bonded atoms pushed to at
+// least 1.0 apart. Plain gradient descent from a slightly shaken start.
+void Relax(std::vector<Pt>& p, const std::vector<std::pair<unsigned, unsigned>>& bonds) {
+  const std::size_t n = p.size();
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  // Shortest path from j to k that avoids atom i, in bonds; 0 when none.
+  auto path = [&](unsigned i, unsigned j, unsigned k) {
+    std::vector<int> dist(n, -1);
+    std::vector<unsigned> queue{j};
+    dist[j] = 0;
+    dist[i] = -2;
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+      const unsigned a = queue[q];
+      if (a == k) return dist[a];
+      for (unsigned b : nbrs[a])
+        if (dist[b] == -1 && !(a == j && b == i)) {
+          dist[b] = dist[a] + 1;
+          queue.push_back(b);
+        }
+    }
+    return 0;
+  };
+  struct Term {
+    unsigned a, b;
+    double target, weight;
+    bool angle;
+  };
+  std::vector<Term> terms;
+  std::vector<std::vector<bool>> related(n, std::vector<bool>(n, false));
+  for (auto [a, b] : bonds) {
+    terms.push_back({a, b, 1.0, 20.0, false});
+    related[a][b] = related[b][a] = true;
+  }
+  for (unsigned i = 0; i < n; ++i) {
+    const auto& nb = nbrs[i];
+    for (std::size_t x = 0; x < nb.size(); ++x)
+      for (std::size_t y = x + 1; y < nb.size(); ++y) {
+        double angle = 2.0 * M_PI / 3.0;
+        if (nb.size() == 2) {
+          const int len = path(i, nb[x], nb[y]);
+          if (len > 0 && len + 2 <= 12) angle = M_PI - 2.0 * M_PI / (len + 2);
+        } else if (nb.size() > 3) {
+          continue;
+        }
+        terms.push_back({nb[x], nb[y], 2.0 * std::sin(angle / 2.0), 2.0, true});
+        related[nb[x]][nb[y]] = related[nb[y]][nb[x]] = true;
+      }
+  }
+  for (unsigned i = 0; i < n; ++i) {
+    p[i].x += 0.05 * std::sin(1.7 * i + 0.3);
+    p[i].y += 0.05 * std::cos(2.3 * i + 0.1);
+  }
+  std::vector<Pt> g(n);
+  double step = 0.02;
+  // The last rounds mostly straighten the bond lengths.
+  for (int iter = 0; iter < 6000; ++iter) {
+    const double angleScale = iter < 4000 ? 1.0 : 0.05;
+    for (Pt& v : g) v = {0, 0};
+    auto pull = [&](unsigned a, unsigned b, double target, double weight, bool repulsive) {
+      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+      const double d = std::max(1e-6, std::hypot(dx, dy));
+      if (repulsive && d >= target) return;
+      const double f = weight * (d - target) / d;
+      g[a].x += f * dx, g[a].y += f * dy;
+      g[b].x -= f * dx, g[b].y -= f * dy;
+    };
+    for (const Term& t : terms) pull(t.a, t.b, t.target, t.weight * (t.angle ? angleScale : 1.0), false);
+    for (unsigned i = 0; i < n; ++i)
+      for (unsigned j = i + 1; j < n; ++j)
+        if (!related[i][j]) pull(i, j, 1.05, 3.0, true);
+    for (unsigned i = 0; i < n; ++i) {
+      p[i].x -= step * g[i].x;
+      p[i].y -= step * g[i].y;
+    }
+    if (iter == 3000) step = 0.005;
+  }
+}
+
+// Single rings with auxiliary data: the heaviest corner at the upper right
+// (30 degrees from the centre). Other skeletons: the long axis horizontal,
+// then mirrored so that the heaviest atom lies up and to the right.
+void Orient(std::vector<Pt>& p, const std::vector<int>& aux, bool singleRing) {
+  double cx = 0, cy = 0;
+  for (Pt q : p) cx += q.x, cy += q.y;
+  cx /= p.size(), cy /= p.size();
+  for (Pt& q : p) q.x -= cx, q.y -= cy;
+  int heavy = -1;
+  for (std::size_t i = 0; i < aux.size(); ++i)
+    if (heavy < 0 || static_cast<signed char>(aux[i] & 0xFE) > static_cast<signed char>(aux[heavy] & 0xFE))
+      heavy = static_cast<int>(i);
+  double angle;
+  if (singleRing && heavy >= 0) {
+    angle = M_PI / 6 - std::atan2(p[heavy].y, p[heavy].x);
+  } else if (singleRing) {
+    angle = 0;  // as laid out: the first bond horizontal
+  } else {
+    double sxx = 0, syy = 0, sxy = 0;
+    for (Pt q : p) sxx += q.x * q.x, syy += q.y * q.y, sxy += q.x * q.y;
+    angle = -0.5 * std::atan2(2 * sxy, sxx - syy);
+  }
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (Pt& q : p) q = {c * q.x - s * q.y, s * q.x + c * q.y};
+  if (!singleRing && heavy >= 0) {
+    if (p[heavy].x < -1e-6) for (Pt& q : p) q.x = -q.x;
+    if (p[heavy].y < -1e-6) for (Pt& q : p) q.y = -q.y;
+  }
+  for (Pt& q : p) {
+    if (std::fabs(q.x) < 5e-5) q.x = 0;
+    if (std::fabs(q.y) < 5e-5) q.y = 0;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s keys.txt templates.tsv\n", argv[0]);
+    return 2;
+  }
+  static const XqDepict::XqRingTemplateTable kEmpty{nullptr, 0, nullptr, nullptr, 0, 0};
+  XqDepict::XqSetActiveRingTemplates(&kEmpty);
+  std::ifstream in(argv[1]);
+  std::ofstream out(argv[2]);
+  out << "# key\tcoordinates in canonical atom order\tauxiliary bytes (bit 0 free-direction "
+         "flag, the rest a signed weight) or -\tskeleton it was made from\n";
+  std::string line;
+  std::set<std::string> seen;
+  int kept = 0, dropped = 0, relaxedRows = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::stringstream ss(line);
+    for (std::string part; std::getline(ss, part, '\t');) f.push_back(part);
+    XqGraphMol handle(1);
+    XqMolBase& mol = *handle;
+    const std::string& source = f[0];
+    if (!XqReadSmilesInto(mol, source.c_str())) {
+      std::fprintf(stderr, "unreadable skeleton: %s\n", source.c_str());
+      ++dropped;
+      continue;
+    }
+    XqPerceiveRings(mol);
+    XqDepict::XqNormaliseRingSkeleton(mol);
+    const std::string key = XqSmilesOf(mol, 64);
+    if (!seen.insert(key).second) continue;
+    const bool given = f.size() > 1 && f[1] != "-";
+    if ((given || f.size() > 2) && key != source) {
+      std::fprintf(stderr, "a fixed row must be written as its key: %s gives %s\n",
+                   source.c_str(), key.c_str());
+      return 1;
+    }
+    if (kept == 2048) break;
+    std::vector<XqAtomBase*> textOrder;  // the reader creates atoms in text order
+    for (XqAtomBase& a : XqAtomsOf(mol)) textOrder.push_back(&a);
+    XqOrderAtomsCanonically(mol);
+    std::vector<unsigned> pos(mol.GetAtomIndexLimit(), 0);
+    unsigned k = 0;
+    for (XqAtomBase& a : XqAtomsOf(mol)) pos[a.GetIndex()] = k++;
+    std::vector<int> aux;
+    if (f.size() > 1 && f[1] != "-") {
+      std::stringstream as(f[1]);
+      for (int v; as >> v;) aux.push_back(v);
+    }
+    std::vector<Pt> p(k);
+    const bool hand = f.size() > 2;
+    if (hand && !aux.empty()) {  // hand-drawn rows give their bytes in text order
+      std::vector<int> canonical(aux.size());
+      for (std::size_t i = 0; i < aux.size() && i < textOrder.size(); ++i)
+        canonical[pos[textOrder[i]->GetIndex()]] = aux[i];
+      aux.swap(canonical);
+    }
+    const bool projection = f.size() > 3 && f[3] == "projection";
+    if (hand) {
+      std::stringstream cs(f[2]);
+      for (XqAtomBase* a : textOrder) {
+        Pt q{0, 0};
+        cs >> q.x >> q.y;
+        p[pos[a->GetIndex()]] = q;
+      }
+    } else {
+      XqDepict::XqLayout2D(mol);
+      for (XqAtomBase& a : XqAtomsOf(mol)) {
+        float c[3];
+        mol.GetCoords(&a, c);
+        p[pos[a.GetIndex()]] = {c[0], c[1]};
+      }
+      Orient(p, aux, mol.CountBonds() == mol.CountAtoms());
+    }
+    std::string fault = Check(mol, p, pos, projection);
+    if (!fault.empty() && !hand) {
+      std::vector<std::pair<unsigned, unsigned>> bonds;
+      for (XqBondBase& b : XqBondsOf(mol)) bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
+      std::vector<Pt> relaxed = p;
+      Relax(relaxed, bonds);
+      Orient(relaxed, aux, mol.CountBonds() == mol.CountAtoms());
+      const std::string again = Check(mol, relaxed, pos, projection);
+      if (std::getenv("XQDEPICT_TRACE")) std::fprintf(stderr, "relaxed: %s\n", again.c_str());
+      if (again.empty()) {
+        p = relaxed;
+        fault.clear();
+        ++relaxedRows;
+      }
+    }
+    if (!fault.empty()) {
+      std::fprintf(stderr, "left out (%s): %s\n", fault.c_str(), key.c_str());
+      ++dropped;
+      continue;
+    }
+    out << key << '\t';
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%s%.4f %.4f", i ? " " : "", p[i].x, p[i].y);
+      out << buf;
+    }
+    out << '\t';
+    if (aux.empty()) {
+      out << '-';
+    } else {
+      for (std::size_t i = 0; i < aux.size(); ++i) out << (i ? " " : "") << aux[i];
+    }
+    out << '\t' << source << '\n';
+    ++kept;
+  }
+  std::fprintf(stderr, "%d rows written (%d of them relaxed), %d left out\n", kept, relaxedRows,
+               dropped);
+  return 0;
+}

@@ -1,0 +1,234 @@
+// The principal suffixes of a chain that build an acid-derived group on C1
+// (butanimidamide, butanehydrazonic acid, butanimidate, butanethioyl
+// chloride, butanimidoyl), the charge suffixes on a chain atom, and the
+// cyclic imides made from both chain ends. The group itself comes from the
+// acyl-group table shared with the trivial acid stems.
+#include <memory>
+
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+enum class RowKind { None, Parent, AcidTest, Anion, Acyl, Substituent };
+
+struct ChainRow {
+  RowKind kind;
+  TokenCode group;  // the acyl-table ending that builds it
+};
+
+ChainRow ChainSuffixRow(TokenCode token) {
+  switch (token) {
+    case Word::AMIDINE: case Word::IMIDAMIDE: return {RowKind::Parent, Word::AMIDINE};
+    case Word::AMIDIUM: return {RowKind::Parent, Word::AMIDIUM};
+    case Word::ANONITRILE_OXIDE: case Word::ENITRILE_OXIDE: case Word::ONITRILE_OXIDE:
+      return {RowKind::Parent, Word::ONITRILE_OXIDE};
+    case Word::ANONITRILIUM: case Word::ENITRILIUM: case Word::ONITRILIUM:
+      return {RowKind::Parent, Word::ONITRILIUM};
+    case Word::OHYDRAZIDE: case Word::OSELENOHYDRAZIDE: case Word::OTELLUROHYDRAZIDE:
+    case Word::OTHIOHYDRAZIDE: case Word::IMIDOHYDRAZIDE: case Word::OPHENONE:
+    case Word::HYDRAZIDE: case Word::SELENOHYDRAZIDE: case Word::TELLUROHYDRAZIDE:
+    case Word::THIOHYDRAZIDE:
+      return {RowKind::Parent, token};
+    case Word::HYDRAZONIC: case Word::OHYDRAZONIC: return {RowKind::AcidTest, Word::OHYDRAZONIC};
+    case Word::HYDRAZONOPEROXOIC: case Word::OHYDRAZONOPEROXOIC:
+      return {RowKind::AcidTest, Word::OHYDRAZONOPEROXOIC};
+    case Word::HYDRAZONOSELENOIC: case Word::OHYDRAZONOSELENOIC:
+      return {RowKind::AcidTest, Word::OHYDRAZONOSELENOIC};
+    case Word::HYDRAZONOTELLUROIC: case Word::OHYDRAZONOTELLUROIC:
+      return {RowKind::AcidTest, Word::OHYDRAZONOTELLUROIC};
+    case Word::HYDRAZONOTHIOIC: case Word::OHYDRAZONOTHIOIC:
+      return {RowKind::AcidTest, Word::OHYDRAZONOTHIOIC};
+    case Word::HYDROXAMIC: case Word::OHYDROXAMIC: return {RowKind::AcidTest, Word::OHYDROXAMIC};
+    case Word::HYDROXIMIC: case Word::OHYDROXIMIC: return {RowKind::AcidTest, Word::OHYDROXIMIC};
+    case Word::IMIDIC: case Word::IMIDOPEROXOIC: case Word::IMIDOSELENOIC:
+    case Word::IMIDOTELLUROIC: case Word::IMIDOTHIOIC:
+      return {RowKind::AcidTest, token};
+    case Word::HYDRAZONATE: case Word::OHYDRAZONATE: return {RowKind::Anion, Word::OHYDRAZONATE};
+    case Word::HYDRAZONOPEROXOATE: case Word::OHYDRAZONOPEROXOATE:
+      return {RowKind::Anion, Word::OHYDRAZONOPEROXOATE};
+    case Word::HYDRAZONOSELENOATE: case Word::OHYDRAZONOSELENOATE:
+      return {RowKind::Anion, Word::OHYDRAZONOSELENOATE};
+    case Word::HYDRAZONOTELLUROATE: case Word::OHYDRAZONOTELLUROATE:
+      return {RowKind::Anion, Word::OHYDRAZONOTELLUROATE};
+    case Word::HYDRAZONOTHIOATE: case Word::OHYDRAZONOTHIOATE:
+      return {RowKind::Anion, Word::OHYDRAZONOTHIOATE};
+    case Word::HYDROXAMATE: case Word::OHYDROXAMATE: return {RowKind::Anion, Word::OHYDROXAMATE};
+    case Word::HYDROXIMATE: case Word::OHYDROXIMATE: return {RowKind::Anion, Word::OHYDROXIMATE};
+    case Word::IMIDATE: case Word::IMIDOPEROXOATE: return {RowKind::Anion, token};
+    case Word::IMIDOSELENOATE: return {RowKind::Anion, Word::IMIDOSELENOIC};
+    case Word::IMIDOTELLUROATE: return {RowKind::Anion, Word::IMIDOTELLUROIC};
+    case Word::IMIDOTHIOATE: return {RowKind::Anion, Word::IMIDOTHIOIC};
+    case Word::IMIDOYL: return {RowKind::Acyl, Word::IMIDOYL};
+    case Word::SELENOYL: return {RowKind::Acyl, Word::OSELENOYL};
+    case Word::TELLUROYL: return {RowKind::Acyl, Word::OTELLUROYL};
+    case Word::THIOYL: return {RowKind::Acyl, Word::OTHIOYL};
+    case Word::HYDRAZONOYL: case Word::OHYDRAZONOYL: return {RowKind::Acyl, Word::OHYDRAZONOYL};
+    case Word::IMIDAMIDO: return {RowKind::Substituent, Word::IMIDAMIDO};
+    default: return {RowKind::None, 0};
+  }
+}
+
+// The atom of the group on the acyl carbon that carries the acid hydrogen
+// or the anion: the neighbour (or its neighbour) with a negative charge.
+XqAtomBase* FindAnionAtom(XqAtomBase* acyl) {
+  for (XqAtomBase& a : XqChem::XqNbrsOf(*acyl)) {
+    if (a.GetFormalCharge() < 0) return &a;
+    for (XqAtomBase& b : XqChem::XqNbrsOf(a))
+      if (&b != acyl && b.GetFormalCharge() < 0) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned n, bool cyclic,
+                                                      const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *m_scope;
+  auto done = [](bool ok) { return ok ? SuffixRow::Read : SuffixRow::Failed; };
+
+  if (token == Word::IDE || token == Word::IUM || token == Word::UIDE || token == Word::YLIUM) {
+    // Charges on the chain atoms of the queued locants, or on C1.
+    m_lexer.NextToken();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      XqAtomBase* at = m_fragment->Slot(1);
+      if (scope.head) {
+        at = FindAtomByLocant(scope.head->locant, m_fragment.get(), 0, nullptr, 1);
+        PopLocantHead();
+      }
+      if (!at) return done(m_lexer.ReportSyntaxError());
+      const unsigned h = at->GetImplicitHCount();
+      if (token == Word::IDE) {
+        if (h > 0) at->SetImplicitHCount(h - 1);
+        at->SetFormalCharge(at->GetFormalCharge() - 1);
+      } else if (token == Word::IUM) {
+        at->SetImplicitHCount(h + 1);
+        at->SetFormalCharge(at->GetFormalCharge() + 1);
+      } else if (token == Word::UIDE) {
+        at->SetImplicitHCount(h + 1);
+        at->SetFormalCharge(at->GetFormalCharge() - 1);
+      } else {
+        if (h > 0) at->SetImplicitHCount(h - 1);
+        at->SetFormalCharge(at->GetFormalCharge() + 1);
+      }
+    }
+    scope.multiplier = 1;
+    m_ionic = true;
+    return done(EndParent(saved));
+  }
+
+  if (token == Word::IMIDE || token == Word::IMIDIDE || token == Word::IMIDIUM) {
+    // The cyclic imide from both chain ends: C1(=O)-N-Cn(=O).
+    if (cyclic || n < 2) return done(m_lexer.ReportSyntaxError());
+    m_lexer.NextToken();
+    Fragment& f = *m_fragment;
+    XqAtomBase* c1 = f.Slot(1);
+    XqAtomBase* cn = f.Slot(n);
+    if (!c1 || !cn) return done(m_lexer.ReportSyntaxError());
+    for (XqAtomBase* c : {c1, cn}) {
+      XqAtomBase* oxygen = mol.NewAtom(8);
+      oxygen->SetImplicitHCount(2);
+      AddBond(mol, c, oxygen, 2);
+    }
+    XqAtomBase* nitrogen = mol.NewAtom(7);
+    nitrogen->SetImplicitHCount(token == Word::IMIDIUM ? 4 : 3);
+    AddBond(mol, c1, nitrogen, 1);
+    AddBond(mol, cn, nitrogen, 1);
+    if (token == Word::IMIDIDE) {
+      nitrogen->SetImplicitHCount(0);
+      nitrogen->SetFormalCharge(-1);
+    } else if (token == Word::IMIDIUM) {
+      nitrogen->SetFormalCharge(1);
+    }
+    if (token != Word::IMIDE) m_ionic = true;
+    f.m_nAtom = nitrogen;
+    f.SetSlot(1, nitrogen);
+    return done(EndParent(saved));
+  }
+
+  const ChainRow row = ChainSuffixRow(token);
+  if (row.kind == RowKind::None) return SuffixRow::NotARow;
+  // Multiplier 2 puts the group at both chain ends (hexanedihydrazide);
+  // the acyl and substituent forms take C1 alone.
+  const bool bothEnds = scope.multiplier == 2 && n >= 2 &&
+                        (row.kind == RowKind::Parent || row.kind == RowKind::AcidTest ||
+                         row.kind == RowKind::Anion);
+  if (cyclic || (scope.multiplier != 1 && !bothEnds)) return done(m_lexer.ReportSyntaxError());
+  m_lexer.NextToken();
+  if (row.kind == RowKind::AcidTest) {
+    if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) {
+      return SuffixRow::Failed;
+    }
+  }
+  if (token == Word::AMIDIUM || row.group == Word::ONITRILIUM) m_ionic = true;
+  XqAtomBase* c1 = m_fragment->Slot(1);
+  if (!c1) return done(m_lexer.ReportSyntaxError());
+  if (row.kind == RowKind::Anion && !ResolvePendingAttachments(mol, m_fragment.get())) {
+    return SuffixRow::Failed;
+  }
+  XqAtomBase* cn = bothEnds ? m_fragment->Slot(n) : nullptr;
+  if (bothEnds && !cn) return done(m_lexer.ReportSyntaxError());
+  FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);
+  if (!built) return done(m_lexer.ReportSyntaxError());
+  m_fragment = std::move(built);
+  Fragment& f = *m_fragment;
+  if (bothEnds) {
+    FragmentPtr other = BuildAcylGroup(std::make_unique<Fragment>(0), cn, row.group, n);
+    if (!other) return done(m_lexer.ReportSyntaxError());
+    if (other->m_nAtom) {
+      f.m_nPrimeAtom = other->m_nAtom;
+      f.SetLocant(MakeLocant(LocantFamily::N, n), other->m_nAtom);
+    }
+    if (!f.m_groupAtom2) f.m_groupAtom2 = other->m_groupAtom1;
+    scope.multiplier = 1;
+  }
+  switch (row.kind) {
+    case RowKind::Anion: {
+      for (XqAtomBase* end : {c1, cn}) {
+        if (!end) continue;
+        XqAtomBase* acid = FindAnionAtom(end);
+        if (!acid && token != Word::IMIDOPEROXOATE) {
+          // The chalcogen imidates: the acid atom of the imidic form loses
+          // its hydrogen.
+          for (XqAtomBase& a : XqChem::XqNbrsOf(*end)) {
+            const unsigned z = a.GetAtomicNum();
+            if ((z == 16 || z == 34 || z == 52) && a.GetImplicitHCount() == 1) {
+              a.SetImplicitHCount(0);
+              a.SetFormalCharge(-1);
+              acid = &a;
+            }
+          }
+        }
+        if (acid) AttachWaitingSubstituent(mol, &f, acid, 0);
+      }
+      return done(EndParent(saved));
+    }
+    case RowKind::Acyl: {
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+        AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
+        return done(EndParent(saved));
+      }
+      m_lexer.SetPosition(beforeBlank);
+      return done(EndSubstituent(token, n, c1, 1));
+    }
+    case RowKind::Substituent:
+      return done(EndSubstituent(token, n, f.m_nAtom ? f.m_nAtom : c1, 1));
+    default:
+      if (row.kind == RowKind::Parent && f.m_nAtom && n >= 2) f.SetSlot(1, f.m_nAtom);
+      AssignGreekLocants(f, false);
+      return done(EndParent(saved));
+  }
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,187 @@
+// Replacement words before a trivial acid stem (thioacetamide,
+// peroxyacetic acid, hydrazonoacetic acid, imidoacetic acid) and, without
+// a stem after them, the links they insert after the waiting group
+// (methylthio, ethylseleno, tert-butylperoxy).
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The endings a hydrazono or imido stem may carry.
+bool TakesNitrogenReplacement(TokenCode e) {
+  switch (e) {
+    case Word::AMIDE: case Word::AMIDIUM: case Word::AMIDO: case Word::AMINE:
+    case Word::AMINO: case Word::ANILIDE: case Word::ATE: case Word::IC:
+    case Word::OANILIDE: case Word::OATE: case Word::OHYDRAZIDE: case Word::OHYDRAZIDO:
+    case Word::OIC: case Word::OPHENONE: case Word::OYL: case Word::YL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The endings a thio, seleno or telluro stem hands on to the acid rule.
+bool TakesChalcogenReplacement(TokenCode e) {
+  switch (e) {
+    case Word::IMIDIC: case Word::OHYDRAZIDE: case Word::OHYDRAZIDO: case Word::OANILIDE:
+    case Word::OATE: case Word::OHYDRAZONATE: case Word::OHYDRAZONIC: case Word::ALDOXIME:
+    case Word::AMIDE: case Word::AMIDIUM: case Word::AMIDO: case Word::AMIDOXIME:
+    case Word::AMINE: case Word::AMINO: case Word::ATE: case Word::IMIDATE:
+    case Word::ANILIDE: case Word::OPHENONE: case Word::OYL: case Word::YL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The acid word of the chalcogen itself: S-acid after thio.
+TokenCode OwnAcidWord(TokenCode chalcogen) {
+  switch (chalcogen) {
+    case Word::THIO: return Word::S_ACID;
+    case Word::SELENO: return Word::SE_ACID;
+    default: return Word::TE_ACID;
+  }
+}
+
+}  // namespace
+
+// The waiting group gets the link built on its atom: the pending records,
+// or else the single collected record (ethylthio after a hyphen).
+NameParser::Step NameParser::ModifyWaitingGroup(TokenCode token) {
+  NameScope& scope = *m_scope;
+  if (m_state != ParseState::Material) return SyntaxError();
+  if (!scope.pending) {
+    PendingAttachment* r = scope.resolved;
+    if (!r || r->next) return SyntaxError();
+    if (scope.marker == r) scope.marker = nullptr;
+    scope.resolved = nullptr;
+    scope.pending = r;
+  }
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind == 5) r->kind = 1;
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    r->atom = BuildSuffixGroup(*m_mol, token, r->atom, nullptr);
+    if (!r->atom) return SyntaxError();
+  }
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnHydrazonoOrImido(TokenCode token) {
+  const char* start = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const TokenCode stem = m_lexer.PeekToken();
+  if (IsMonoacidStem(stem)) {
+    m_lexer.NextToken();
+    if (!TakesNitrogenReplacement(m_lexer.PeekToken())) return SyntaxError();
+    return ParseAcidStem(stem, token) ? Step::Continue : Step::Fail;
+  }
+  if (token == Word::IMIDO) return SyntaxError();
+  // hydrazono as a doubly bonded prefix.
+  m_lexer.SetPosition(start);
+  return OnFragmentPrefix(token, false, false, 2);
+}
+
+NameParser::Step NameParser::OnPeroxy() {
+  m_lexer.NextToken();
+  const TokenCode stem = m_lexer.PeekToken();
+  if (IsMonoacidStem(stem)) {
+    const char* atStem = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const TokenCode e = m_lexer.PeekToken();
+    if (e == Word::ATE || e == Word::OATE) {
+      if (!InOutermostScope() || (m_state != ParseState::Start &&
+                                  m_state != ParseState::Material &&
+                                  m_state != ParseState::Complete)) {
+        return SyntaxError();
+      }
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE))) return Step::Fail;
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      m_lexer.NextToken();
+      return Complete();
+    }
+    if (e == Word::IC || e == Word::OIC) {
+      if (!InOutermostScope() ||
+          (m_state != ParseState::Start && m_state != ParseState::Material)) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOIC))) return Step::Fail;
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      if (m_lexer.ScanFor(Word::ESTER)) {
+        PushScope(Word::ESTER, true);
+        return Step::Continue;
+      }
+      return Complete();
+    }
+    m_lexer.SetPosition(atStem);
+  }
+  return ModifyWaitingGroup(Word::PEROXY);
+}
+
+NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
+  m_lexer.NextToken();
+  const TokenCode stem = m_lexer.PeekToken();
+  if (!IsMonoacidStem(stem)) return ModifyWaitingGroup(chalcogen);
+  m_lexer.NextToken();
+  const TokenCode e = m_lexer.PeekToken();
+  if (TakesChalcogenReplacement(e)) {
+    return ParseAcidStem(stem, chalcogen) ? Step::Continue : Step::Fail;
+  }
+  const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
+                           InOutermostScope();
+  if (e == Word::ALDEHYDE) {
+    if (!parentState) return SyntaxError();
+    m_lexer.NextToken();
+    TokenCode ending = Word::ALDEHYDE;
+    const char* beforeBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator && m_lexer.PeekToken() == Word::OXIME) {
+      ending = m_lexer.NextToken();
+    } else {
+      m_lexer.SetPosition(beforeBlank);
+    }
+    if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, chalcogen))) return Step::Fail;
+    return ResolveAndComplete();
+  }
+  if (e != Word::IC && e != Word::OIC) return SyntaxError();
+  if (!parentState) return SyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
+  TokenCode word = m_lexer.PeekToken();
+  if (word == Word::ACID) {
+    m_lexer.NextToken();
+    // thioacetic acid amide: the class word after the acid word.
+    const char* afterAcid = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode c = m_lexer.PeekToken();
+      if (c == Word::AMIDE || c == Word::ALDEHYDE || c == Word::HYDRAZIDE || c == Word::ANION) {
+        word = m_lexer.NextToken();
+      } else {
+        m_lexer.SetPosition(afterAcid);
+      }
+    } else {
+      m_lexer.SetPosition(afterAcid);
+    }
+  } else if (IsHalideClassWord(word) || word == Word::ALDEHYDE || word == Word::AMIDE ||
+             word == Word::HYDRAZIDE || word == Word::O_ACID || word == OwnAcidWord(chalcogen)) {
+    m_lexer.NextToken();
+  } else {
+    return SyntaxError();
+  }
+  if (!AdoptFragment(BuildTrivialAcid(stem, word, nullptr, chalcogen))) return SyntaxError();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (word == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,33 @@
+#include "biofuzz_checks.h"
+
+#include <string>
+
+#include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmolio.h"
+#include "xqchem/xqmolstream.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqTest {
+
+unsigned CheckBiopolymerRead(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  static const unsigned kFormats[] = {XqChem::XqFormat::PDB, XqChem::XqFormat::FASTA,
+                                      XqChem::XqFormat::MacroModel};
+  const unsigned format = kFormats[data[0] % 3];
+  XqChem::xqmolistream is;
+  is.SetFormat(format);
+  if (!is.openstring(data + 1, size - 1)) return 0;
+  XqChem::xqmolostream os;
+  os.SetFormat(format);
+  os.openstring(false);
+  unsigned count = 0;
+  XqChem::XqGraphMolImpl mol;
+  // Bounded: a reader that does not advance must not hang the check.
+  for (int i = 0; i < 64 && XqChem::XqReadMolFromStream(is, mol); ++i) {
+    ++count;
+    XqChem::XqWriteMolToStream(os, mol);
+  }
+  return count;
+}
+
+}  // namespace XqTest

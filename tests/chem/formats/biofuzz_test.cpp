@@ -1,0 +1,94 @@
+// Random and mutated PDB, FASTA and MacroModel files through the readers
+// and back through the writers: the same checks as the libFuzzer target, run
+// briefly by every test build (the sanitizer build included).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "biofuzz_checks.h"
+#include "xqsystem/xqerror.h"
+
+namespace {
+
+std::string Fixture(const char* name) {
+  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
+  std::ifstream in(std::string(top ? top : ".") + "/tests/chem/formats/data/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+unsigned Check(char format, const std::string& text) {
+  std::string bytes(1, format);
+  bytes += text;
+  return XqTest::CheckBiopolymerRead(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                     bytes.size());
+}
+
+// Pieces that keep mutated files close to real records.
+const char* const kPieces[] = {"ATOM  ", "HETATM", "TER", "END", "ENDMDL", "MODEL     ",
+                               "CONECT", "ANISOU", "COMPND", "\n", "\t", " ", "-", "9", "99999",
+                               "*", ">", "'", "CL", "ZN", "  0 0", "     9 9", "-1", "e99"};
+
+std::string Mutate(std::string text, std::mt19937& random) {
+  for (int edits = 1 + random() % 6; edits > 0 && !text.empty(); --edits) {
+    std::uniform_int_distribution<std::size_t> where(0, text.size() - 1);
+    const std::size_t i = where(random);
+    switch (random() % 5) {
+      case 0: text.erase(i, 1 + random() % 8); break;
+      case 1: text.insert(i, text.substr(where(random), 1 + random() % 40)); break;
+      case 2: text.replace(i, 1, kPieces[random() % std::size(kPieces)]); break;
+      case 3: text[i] = static_cast<char>(random() % 256); break;
+      default: std::swap(text[i], text[where(random)]); break;
+    }
+  }
+  return text;
+}
+
+class BiopolymerFuzz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XqSystem::XqGlobalErrorHandler.SetStrict(false);
+    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
+    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
+  }
+  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
+  unsigned m_level = 0;
+};
+
+}  // namespace
+
+TEST_F(BiopolymerFuzz, SeedFilesRead) {
+  EXPECT_EQ(Check(0, Fixture("sample.pdb")), 2u);
+  EXPECT_EQ(Check(1, Fixture("sample.fasta")), 2u);  // the empty record is skipped
+  EXPECT_EQ(Check(2, Fixture("sample.mmd")), 1u);
+}
+
+TEST_F(BiopolymerFuzz, MutatedSeedFiles) {
+  const std::string seeds[] = {Fixture("sample.pdb"), Fixture("sample.fasta"), Fixture("sample.mmd")};
+  std::mt19937 random(20261212);
+  for (int i = 0; i < 1500; ++i) {
+    const int which = i % 3;
+    Check(static_cast<char>(which), Mutate(seeds[which], random));
+  }
+}
+
+TEST_F(BiopolymerFuzz, RandomBytes) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 1500; ++i) {
+    std::string text;
+    for (int n = random() % 300; n > 0; --n) {
+      if (random() % 4 == 0)
+        text += kPieces[random() % std::size(kPieces)];
+      else
+        text += static_cast<char>(random() % 128);
+    }
+    Check(static_cast<char>(i % 3), text);
+  }
+}

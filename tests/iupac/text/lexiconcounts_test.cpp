@@ -1,0 +1,83 @@
+// The sizes of the lexicons: a lost or doubled row changes them. The counts
+// are those of the translators' descriptions, plus the rows added to mend
+// translations (noted in the lexicon files).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexicon.h"
+
+namespace {
+
+using namespace XqIUPAC::Text;
+
+struct LexiconSize {
+  const char* language;
+  const Lexicon& lexicon;
+  int entries;
+  int spellings;
+};
+
+TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
+  const LexiconSize sizes[] = {
+      {"Spanish", SpanishLexicon(), 520, 585},
+      {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
+      {"French", FrenchLexicon(), 62, 77},
+      {"Portuguese", PortugueseLexicon(), 8 + 3, 9 + 3},
+      {"German", GermanLexicon(), 732, 732 + 94},
+      {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
+      {"Danish", DanishLexicon(), 107 + 1, 116 + 1},
+      // 181 ordinary entries and three deferred ones; two keys have a Latin-1
+      // spelling.
+      {"Welsh", WelshLexicon(), 184, 186},
+      {"Chinese", ChineseLexicon(), 767 + 1, 767 + 1},
+      {"Swedish", SwedishLexicon(), 399, 399},
+      {"Romanian", RomanianLexicon(), 132, 132},
+      {"Hungarian", HungarianLexicon(), 500, 755},
+      {"Polish", PolishLexicon(), 544, 561},
+      {"Russian", RussianLexicon(), 225 + 1, 225 + 1},
+      {"Slovak", SlovakLexicon(), 245 + 1, 329 + 1},
+      {"Irish", IrishLexicon(), 266, 366},
+      {"Greek", GreekLexicon(), 84, 84},
+  };
+  for (const auto& s : sizes) {
+    EXPECT_EQ(s.lexicon.entry_count, s.entries) << s.language;
+    EXPECT_EQ(s.lexicon.spelling_count, s.spellings) << s.language;
+  }
+}
+
+// Every row is reached by its own key: alone at the end of a component, or
+// followed by a byte that starts no key where the row needs more text after it
+// or another row of the key takes the end of the component.
+TEST(Lexicons, EveryRowIsReachedByItsKey) {
+  const Lexicon* lexicons[] = {
+      &SpanishLexicon(), &ItalianLexicon(), &FrenchLexicon(),  &PortugueseLexicon(),
+      &GermanLexicon(),  &DutchLexicon(),   &DanishLexicon(),  &WelshLexicon(),
+      &ChineseLexicon(), &SwedishLexicon(), &RomanianLexicon(), &HungarianLexicon(),
+      &PolishLexicon(),  &RussianLexicon(), &SlovakLexicon(),  &IrishLexicon(),
+      &GreekLexicon()};
+  for (const Lexicon* lexicon : lexicons) {
+    for (int i = 0; i < lexicon->spelling_count; ++i) {
+      const LexiconEntry& e = lexicon->entries[i];
+      const bool shares_key_with_end_row =
+          i > 0 && lexicon->entries[i - 1].condition == ConditionEnd &&
+          lexicon->entries[i - 1].length == e.length &&
+          std::string(lexicon->entries[i - 1].key, e.length) == std::string(e.key, e.length);
+      const std::string after =
+          (e.condition == ConditionNotEnd || shares_key_with_end_row) ? "\001" : "";
+      const std::string text = std::string(e.key, e.length) + after;
+      const std::string expected = e.deferred ? after + e.text : e.text + after;
+      EXPECT_EQ(LexiconTranslate(text.c_str(), *lexicon), expected) << e.key;
+    }
+  }
+}
+
+TEST(Lexicons, JapaneseTrieHoldsTheDescribedKeysAndTexts) {
+  const TrieSizes sizes = JapaneseTrieSizes();
+  EXPECT_EQ(sizes.keys, 1826);
+  // 1753 texts; the O,O key got a text of its own and two keys a trailing
+  // blank, and one text gained its acid word.
+  EXPECT_EQ(sizes.texts, 1753 + 3);
+}
+
+}  // namespace
