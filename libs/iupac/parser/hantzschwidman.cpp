@@ -19,8 +19,12 @@ namespace {
 
 constexpr unsigned kMaxHetero = 10;
 
+// strncmp(p, text, strlen(text)) == 0 without the library calls: most
+// texts differ at the first character, and this runs at every position.
 bool StartsWith(const char* p, const char* text) {
-  return std::strncmp(p, text, std::strlen(text)) == 0;
+  while (*text)
+    if (*p++ != *text++) return false;
+  return true;
 }
 
 bool Digit1To9(char c) { return c >= '1' && c <= '9'; }

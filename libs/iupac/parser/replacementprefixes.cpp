@@ -11,8 +11,12 @@ namespace XqIUPAC {
 
 namespace {
 
+// strncmp(p, text, strlen(text)) == 0 without the library calls: most
+// texts differ at the first character, and this runs at every position.
 bool StartsWith(const char* p, const char* text) {
-  return std::strncmp(p, text, std::strlen(text)) == 0;
+  while (*text)
+    if (*p++ != *text++) return false;
+  return true;
 }
 
 struct Prefix {
