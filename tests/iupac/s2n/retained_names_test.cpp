@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -198,6 +199,22 @@ TEST(RetainedNameTables, KeyListsAndRowKeys) {
   const std::set<std::string> groups(groupKeys.begin(), groupKeys.end());
   for (const RetainedNameRow& row : PartNameRows()) EXPECT_TRUE(parts.count(row.smiles)) << row.smiles;
   for (const GroupPrefixRow& row : FunGrpNameRows()) EXPECT_TRUE(groups.count(row.smiles)) << row.smiles;
+}
+
+// Every key, read and written again by our canonical writer as the table
+// checks do, comes back byte for byte.
+TEST(RetainedNameTables, EveryKeyIsOurCanonicalSmiles) {
+  std::FILE* sink = std::tmpfile();
+  ASSERT_NE(sink, nullptr);
+  for (const char* key : PartNameKeys()) CheckTableSmiles(key, "PartName", sink);
+  for (const char* key : FunGrpNameKeys()) CheckTableSmiles(key, "FunGrpName", sink);
+  for (const RetainedNameRow& row : ComponentNameRows()) CheckTableSmiles(row.smiles, "ComponentName", sink);
+  CheckTableSmiles("OCC", "Control", sink);  // a key spelled otherwise is reported
+  std::string report;
+  std::rewind(sink);
+  for (int c; (c = std::fgetc(sink)) != EOF;) report += static_cast<char>(c);
+  std::fclose(sink);
+  EXPECT_EQ(report, "Control: OCC != CCO\n");
 }
 
 }  // namespace
