@@ -1,7 +1,6 @@
 // The alphanumeric order of names: the lower-case letters that count first
 // (capitals, digits, marks and "tert-" are skipped), then the numbers
 // embedded in the names.
-#include <cstring>
 
 #include "xqiupac/locanttext.h"
 
