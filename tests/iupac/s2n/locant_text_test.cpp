@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,25 @@ TEST(Orderings, PartsPrefixesAndKeyedNames) {
   EXPECT_TRUE(KeyedNameLess({"zinc", 1}, {"acetate", 2}));
   EXPECT_TRUE(KeyedNameLess({"acetate", 2}, {"zinc", 2}));
   EXPECT_FALSE(KeyedNameLess({"zinc", 2}, {"acetate", 2}));
+}
+
+// Seeded random texts: the comparison is a consistent order (antisymmetric,
+// reflexive) and never reads past a text; every locant word gives a text.
+TEST(AlphanumericCompare, RandomTextsAndLocants) {
+  std::mt19937 rng(20261212);
+  const std::string alphabet = "abtert-sec-N,()[]'0123456789$ ";
+  auto randomText = [&] {
+    std::string text(rng() % 16, ' ');
+    for (char& c : text) c = alphabet[rng() % alphabet.size()];
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string a = randomText(), b = randomText();
+    EXPECT_EQ(Sign(AlphanumericCompare(a, b)), -Sign(AlphanumericCompare(b, a))) << a << " / " << b;
+    EXPECT_EQ(AlphanumericCompare(a, a), 0) << a;
+    const LocantCode code = static_cast<LocantCode>(rng());
+    EXPECT_FALSE(LocantText(code, (i & 1) != 0).empty() && (code >> 24) != 0x7f) << std::hex << code;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "stylerecords.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/xqnamekeywords.h"
 
 using namespace XqIUPAC;
 
@@ -172,6 +173,22 @@ TEST(SingleAtomName, HydridesIonsAndIsotopes) {
                                      (const unsigned char*)kTraditional, (const unsigned char*)kFlag13,
                                      (const unsigned char*)kFlag15})
     EXPECT_EQ(SingleAtomName(7, 4, 1, 0, style), "azanium");
+}
+
+// The built-in style records, as the engine receives them.
+TEST(SingleAtomName, UnderTheBuiltInStyles) {
+  const char* const styles[] = {"corvane", "iupac", "cas", "traditional", "systematic",
+                                "casindex", "autonom", "iupac79", "iupac93", "acdname"};
+  for (const char* keyword : styles) {
+    const unsigned char* style = XqGetIUPACNamStyle(keyword);
+    EXPECT_EQ(SingleAtomName(7, 4, 1, 0, style), "azanium") << keyword;
+  }
+  // record 6 sets flag 13
+  EXPECT_EQ(SingleAtomName(11, 0, 1, 0, XqGetIUPACNamStyle("autonom")), "sodium(1+) cation");
+  EXPECT_EQ(SingleAtomName(11, 0, 1, 0, XqGetIUPACNamStyle("corvane")), "sodium(1+)");
+  EXPECT_EQ(NumeralStem(20, XqGetIUPACNamStyle("traditional")), "eicos");
+  EXPECT_EQ(NumeralStem(20, XqGetIUPACNamStyle("cas")), "eicos");
+  EXPECT_EQ(NumeralStem(20, XqGetIUPACNamStyle("corvane")), "icos");
 }
 
 TEST(BondOrderEnding, Orders) {
