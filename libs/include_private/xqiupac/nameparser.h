@@ -335,6 +335,14 @@ class NameParser {
                     const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChainEndsImidoRow(TokenCode token, unsigned length, bool cyclic,
+                         const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAnionAtC1(TokenCode token, bool cyclic,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAcidWordAtC1(unsigned chalcogen, TokenCode word,
+                             const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChainEndsBisRow(unsigned length, bool cyclic,
+                       const std::vector<XqChem::XqAtomBase*>& saved);
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);

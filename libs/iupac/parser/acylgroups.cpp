@@ -160,12 +160,10 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
       if (suffix == Word::THIOAMIDE) modifier = Word::THIO;
       if (suffix == Word::SELENOAMIDE) modifier = Word::SELENO;
       if (suffix == Word::TELLUROAMIDE) modifier = Word::TELLURO;
-      const bool nitrogenReplacement = modifier == Word::HYDRAZONO || modifier == Word::IMIDO;
       b.Doubly(modifier, 1);
       XqAtomBase* nitrogen = b.On(acyl, 7, 1, suffix == Word::AMIDIUM ? 3 : 2);
       if (suffix == Word::AMIDIUM) nitrogen->SetFormalCharge(1);
       b.Attachment(nitrogen, 0);
-      (void)nitrogenReplacement;
       break;
     }
     case Word::AMIDINE:

@@ -612,9 +612,25 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
+      // ethanebis(dithioic acid); other words after bis are read by the
+      // suffix rule (ethane-1,2-bis(olate)).
+      return ChainEndsBisRow(n, cyclic, saved);
     case Word::TRIS:
-      // ethane-1,2-bis(olate): read by the suffix rule, as after any parent.
       return ParseParentSuffix();
+    case Word::DIAMIDINE:
+    case Word::DIIMIDAMIDE:
+    case Word::DIIMIDOYL:
+      return ChainEndsImidoRow(token, n, cyclic, saved);
+    case Word::DISELENOATE:
+    case Word::DITELLUROATE:
+    case Word::DITHIOATE:
+    case Word::DISELENOIC:
+    case Word::DITELLUROIC:
+    case Word::DITHIOIC:
+    case Word::SELENOATE:
+    case Word::TELLUROATE:
+    case Word::THIOATE:
+      return ChalcogenAnionAtC1(token, cyclic, saved);
     case Word::SELENAL:
     case Word::TELLURAL:
     case Word::THIAL: {
@@ -656,6 +672,9 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
   TokenCode word = 0;
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
+    // ethanedial dioxime: the multiplier repeats the two ends of -dial.
+    const char* afterBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
     const TokenCode next = m_lexer.PeekToken();
     if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
         next == Word::TELLUROXIME || next == Word::THIOXIME) {
@@ -784,9 +803,19 @@ bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
     doubleZ = x;
     singleZ = 8;
   } else {
-    return m_lexer.ReportSyntaxError();
+    return ChalcogenAcidWordAtC1(x, word, saved);
   }
   m_lexer.NextToken();
+  if (doubleZ == 8) {
+    // ethanethioic acid amide: the word after the acid names the group.
+    const char* afterAcid = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode next = m_lexer.PeekToken();
+      if (next == Word::AMIDE || next == Word::ANION || next == Word::HYDRAZIDE)
+        return ChalcogenAcidWordAtC1(x, next, saved);
+    }
+    m_lexer.SetPosition(afterAcid);
+  }
   XqAtomBase* doubled = NewAtomWithHydrogens(mol, doubleZ, 2);
   AddBond(mol, c1, doubled, 2);
   XqAtomBase* single = NewAtomWithHydrogens(mol, singleZ, 2);
