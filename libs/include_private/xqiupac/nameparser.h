@@ -361,7 +361,9 @@ class NameParser {
                                XqChem::XqAtomBase** acyl = nullptr, TokenCode modifier = 0);
   // The fragment of a dicarboxylic acid stem with its ending (or the ring
   // the ending closes); null for a stem or ending not known.
-  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  // acylEnding: IMIDOYL, HYDRAZONOYL or OHYDRAZONOYL for the halide names
+  // (succinimidoyl dichloride); 0 gives the plain acyl halide.
+  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending, TokenCode acylEnding = 0);
   void AddPhenyl(Fragment& fragment, XqChem::XqAtomBase* nitrogen);
   void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
                             XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
