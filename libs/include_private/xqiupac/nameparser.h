@@ -371,8 +371,12 @@ class NameParser {
   // locant is n; null for an ending not known.
   // modifier is the replacement word read before the stem (thio, seleno,
   // hydrazono, imido ...), 0 for none.
+  // greek asks for the Greek-letter locants alpha, beta ... on the stem's
+  // chain after the endings that take them.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
-                             unsigned n, TokenCode modifier = 0);
+                             unsigned n, TokenCode modifier = 0, bool greek = false);
+  FragmentPtr BuildAcylGroupOnly(FragmentPtr fragment, XqChem::XqAtomBase* acyl,
+                                 TokenCode suffix, unsigned n, TokenCode modifier);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
