@@ -257,6 +257,16 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       if (n >= 2) f.SetSlot(1, nullptr);
       return EndParent(saved);
     }
+    case Word::O: {
+      // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
+      // parent's atoms at the queued locants.
+      NameScope& scope = *m_scope;
+      if (cyclic || scope.count < 2 * scope.multiplier) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddPendingAttachment(c1, true, 1, 0);
+      AddPendingAttachment(f.Slot(n), true, 1, 0);
+      return true;
+    }
     case Word::ANONITRILE:
     case Word::ENITRILE:
     case Word::ONITRILE:
