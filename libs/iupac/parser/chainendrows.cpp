@@ -250,9 +250,12 @@ bool NameParser::ChainEndsBisRow(unsigned n, bool cyclic, const std::vector<XqAt
         single->SetFormalCharge(-1);
       }
     } else if (IsChalcogenoate(token)) {
-      single->SetImplicitHCount(0);
-      single->SetFormalCharge(-1);
+      // As for the single thioate: ester or anion (dimethyl ethanebis(thioate)).
       ends[i]->SetAromatic(true);
+      if (!AttachWaitingSubstituent(mol, &f, single, 0)) {
+        single->SetImplicitHCount(0);
+        single->SetFormalCharge(-1);
+      }
       if (i == 0) {
         f.SetLocant(MakeLocant(family), doubled);
         f.SetLocant(MakeLocant(LocantFamily::O), single);

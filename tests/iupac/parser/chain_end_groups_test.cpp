@@ -93,6 +93,7 @@ TEST(ChainEndGroups, BisFormsAtBothChainEnds) {
       {"butanebis(thioic acid)", "O=C(S)CCC(=O)S"},
       // By hand: the thioate anion at both ends.
       {"ethanebis(thioate)", "[O-]C(=S)C([O-])=S"},
+      {"dimethyl ethanebis(thioate)", "COC(=S)C(=S)OC"},
       // Other words after bis belong to the suffix rule.
       {"ethane-1,2-bis(olate)", "[O-]CC[O-]"},
   };
