@@ -577,15 +577,34 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
     }
-    case Word::NITRILE: {
+    case Word::NITRILE:
+    case Word::NITRILE_OXIDE: {
+      // hexanedinitrile: N joined by a triple bond at each queued locant or
+      // at the first atoms with three hydrogens; the oxide written
+      // charge-separated, C#[N+][O-].
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
-        AddPendingAttachment(m_mol->NewAtom(7), fromQueue, 3, 0);
+      for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+        XqAtomBase* nitrogen = m_mol->NewAtom(7);
+        if (token == Word::NITRILE_OXIDE) {
+          XqAtomBase* oxygen = m_mol->NewAtom(8);
+          m_mol->NewBond(nitrogen, oxygen, 1);
+          nitrogen->SetFormalCharge(1);
+          oxygen->SetFormalCharge(-1);
+        }
+        AddPendingAttachment(nitrogen, fromQueue, 3, 0);
+      }
       m_scope->multiplier = 1;
       m_state = ParseState::Material;
       return EndParent(saved);
     }
+    case Word::NITRILIUM:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(token, 3);
+      m_ionic = true;
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return EndParent(saved);
     case Word::DIOIC:
     case Word::DIOATE:
     case Word::DIAMIDE:

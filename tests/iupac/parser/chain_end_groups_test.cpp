@@ -115,6 +115,10 @@ TEST(ChainEndGroups, AcidDerivedSuffixesAtC1AndAtBothEnds) {
       {"butanehydroximoyl chloride", "CCCC(Cl)=NO"},
       {"butanehydrazonoyl chloride", "CCCC(Cl)=NN"},
       {"N-methylbutanimidoyl chloride", "CCCC(Cl)=NC"},
+      {"hexanedinitrilium", "[NH+]#CCCCCC#[NH+]"},
+      // By hand: the oxide on each nitrile of the multiplied suffix (OPSIN
+      // puts one oxide only).
+      {"hexanedinitrile oxide", "[O-][N+]#CCCCCC#[N+][O-]"},
       // By hand (OPSIN reads neither): the acid group at both chain ends.
       {"butanediimidic acid", "N=C(O)CCC(=N)O"},
       {"butanediperoxoic acid", "O=C(CCC(=O)OO)OO"},
