@@ -335,6 +335,9 @@ class NameParser {
                     const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
+  // Drops the queued locants 1 and length that name the chain ends of a
+  // suffix built at both ends (but-2-ene-1,4-dioic acid).
+  void DropChainEndLocants(unsigned length);
   bool ChainEndsImidoRow(TokenCode token, unsigned length, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAnionAtC1(TokenCode token, bool cyclic,

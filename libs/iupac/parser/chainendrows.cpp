@@ -66,6 +66,19 @@ XqAtomBase* Singly(XqChem::XqMolBase& mol, XqAtomBase* carbon, unsigned z, unsig
 
 }  // namespace
 
+void NameParser::DropChainEndLocants(unsigned n) {
+  NameScope& scope = *m_scope;
+  if (scope.count != 2 || !scope.head || !scope.head->next) return;
+  const LocantCode a = scope.head->locant;
+  const LocantCode b = scope.head->next->locant;
+  const LocantCode first = NumericLocant(1);
+  const LocantCode last = NumericLocant(n);
+  if ((a == first && b == last) || (a == last && b == first)) {
+    PopLocantHead();
+    PopLocantHead();
+  }
+}
+
 // butanediamidine, butanediimidamide, butanediimidoyl dichloride: both ends.
 bool NameParser::ChainEndsImidoRow(TokenCode token, unsigned n, bool cyclic,
                                    const std::vector<XqAtomBase*>& saved) {
@@ -79,6 +92,7 @@ bool NameParser::ChainEndsImidoRow(TokenCode token, unsigned n, bool cyclic,
     if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
   }
+  DropChainEndLocants(n);
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
@@ -234,6 +248,7 @@ bool NameParser::ChainEndsBisRow(unsigned n, bool cyclic, const std::vector<XqAt
     m_lexer.NextToken();
     if (closer && !m_lexer.Expect(closer)) return false;
   }
+  DropChainEndLocants(n);
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};

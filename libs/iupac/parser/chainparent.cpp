@@ -629,6 +629,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
                                  : token == Word::DISELENOYL  ? 34
                                  : token == Word::DITELLUROYL ? 52
                                                               : 16;
+      DropChainEndLocants(n);
       Fragment& f = *m_fragment;
       for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
         AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
@@ -670,6 +671,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       const unsigned z = token == Word::THIAL ? 16 : token == Word::SELENAL ? 34 : 52;
       const LocantCode family = z == 16 ? LocantFamily::S : z == 34 ? LocantFamily::Se
                                                                     : LocantFamily::Te;
+      if (m == 2) DropChainEndLocants(n);
       Fragment& f = *m_fragment;
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* chalcogen = NewAtomWithHydrogens(*m_mol, z, 2);
@@ -712,6 +714,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     }
   }
   if (word == 0) m_lexer.SetPosition(beforeBlank);
+  DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
@@ -752,6 +755,7 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
       (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
     return false;
   }
+  DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};

@@ -188,6 +188,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (row.kind == RowKind::Anion && !ResolvePendingAttachments(mol, m_fragment.get())) {
     return SuffixRow::Failed;
   }
+  if (bothEnds) DropChainEndLocants(n);
   XqAtomBase* cn = bothEnds ? m_fragment->Slot(n) : nullptr;
   if (bothEnds && !cn) return done(m_lexer.ReportSyntaxError());
   FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);

@@ -126,6 +126,21 @@ TEST(ChainEndGroups, AcidDerivedSuffixesAtC1AndAtBothEnds) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Locants 1 and n before a suffix built at both ends name those ends.
+TEST(ChainEndGroups, EndLocantsOfSuffixesAtBothEnds) {
+  const NameCase cases[] = {
+      {"but-2-ene-1,4-dioic acid", "OC(=O)C=CC(=O)O"},
+      {"but-2-ene-1,4-diamidine", "N=C(N)C=CC(=N)N"},
+      {"butane-1,4-dioic acid", "OC(=O)CCC(=O)O"},
+      {"butane-1,4-diamide", "NC(=O)CCC(N)=O"},
+      {"but-2-ene-1,4-dial", "O=CC=CC=O"},
+      {"hex-3-ene-1,6-dihydrazide", "NNC(=O)CC=CCC(=O)NN"},
+      {"butane-1,4-dithial", "S=CCCC=S"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  ExpectSyntaxErrors({"butane-1,3-dioic acid", "butane-1,4,5-diamide"});
+}
+
 TEST(ChainEndGroups, SubstituentFormsOfAcidDerivedSuffixes) {
   const NameCase cases[] = {
       {"2-(butanethioylamino)acetic acid", "CCCC(=S)NCC(=O)O"},
