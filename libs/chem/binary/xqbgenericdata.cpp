@@ -592,7 +592,13 @@ XqBReturn XqBReadHeldObject(xqistream& is, XqGraphMol& value, XqBinaryIOHandler&
 }
 
 bool XqBWriteHeldObject(xqostream& os, const XqMol& value, XqBinaryIOHandler& handler) {
-  return XqBWriteTypedObject<XqMCMolBase>(os, *value, handler);
+  XqPlatform::xqosstream record;
+  if (!XqBWriteTypedObject<XqMCMolBase>(record, *value, handler)) return false;
+  // A handler without a multi-conformer writer writes nothing: the entry
+  // would read back as an empty molecule, so the write fails instead.
+  const std::string bytes = record.str();
+  if (bytes.empty() && value->CountAtoms() != 0) return false;
+  return os.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 XqBReturn XqBReadHeldObject(xqistream& is, XqMol& value, XqBinaryIOHandler& handler) {

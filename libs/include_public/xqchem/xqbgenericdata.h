@@ -206,6 +206,13 @@ class XqBaseXqBReadFxn final : public XqReadFxn<XqBase> {
     char name[XqBTagBufferSize];
     if (!XqBReadTag(in, name)) return XqBReadTagFailed;
     T value;
+    // An object whose own record is empty (a container without data) is
+    // written as the entry tag alone: it reads back as a fresh object.
+    if (in.get() < 0) {
+      owner.AddData(XqBaseDataT<T>(XqTagIdFor(name), value));
+      return XqBSuccess;
+    }
+    in.seek(static_cast<int64_t>(in.tell()) - 1);
     const XqBReturn status = XqBReadHeldObject(in, value, handler);
     if (status == XqBSuccess) owner.AddData(XqBaseDataT<T>(XqTagIdFor(name), value));
     return status;

@@ -277,3 +277,31 @@ TEST(BinaryRegistry, CollectingWriter) {
   ASSERT_TRUE(XqSystem::XqDecompress(unpacked, gz, "gz"));
   EXPECT_EQ(a.str().substr(a.str().size() - unpacked.size()), unpacked);
 }
+
+TEST(BinaryRegistry, HeldObjectsWithoutRecordStayReadable) {
+  XqBinaryIOHandler h;
+  XqRegisterXqBFunctions(h, false);
+  XqGraphMol mol = XqTest::Read("CCO");
+  const unsigned box = XqSystem::XqTagIdFor("box");
+  const unsigned conformers = XqSystem::XqTagIdFor("conformers");
+  const unsigned empty = XqSystem::XqTagIdFor("emptyConformers");
+  mol->SetDataT(box, XqSystem::XqContainer());
+  XqMol withAtoms;
+  withAtoms->NewAtom(6);
+  mol->SetDataT(conformers, withAtoms);
+  mol->SetDataT(empty, XqMol());
+  XqTest::XqMessageCapture capture;
+  const std::string record = WriteMol(*mol, h);
+  // The multi-conformer molecule with atoms has no record of its own yet:
+  // it is left out with a warning rather than written as an empty one.
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_EQ(capture.lines[0], "Failed to write XqBase data for tag conformers.  Skipping...");
+
+  XqGraphMol back;
+  XqPlatform::xqisstream in(record);
+  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *back, h), 0);
+  EXPECT_TRUE(back->HasData(box));
+  EXPECT_TRUE(back->HasData(empty));
+  EXPECT_FALSE(back->HasData(conformers));
+  EXPECT_EQ(XqWriteCanonicalSmiles(*back), XqWriteCanonicalSmiles(*mol));
+}
