@@ -9,6 +9,7 @@
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqpackedmol.h"
 #include "xqchem/xqsmiles.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqerror.h"
@@ -73,5 +74,22 @@ void BM_BinaryRead(benchmark::State& state) {
   state.SetItemsProcessed(count);
 }
 BENCHMARK(BM_BinaryRead)->Unit(benchmark::kMillisecond);
+
+// Packing every molecule of the fixture into a packed molecule, then
+// unpacking them all.
+void BM_PackUnpack(benchmark::State& state) {
+  std::vector<XqChem::XqPackedMol*> packed;
+  for (const XqChem::XqGraphMol& mol : Molecules()) packed.push_back(new XqChem::XqPackedMol(*mol));
+  for (auto _ : state) {
+    for (XqChem::XqPackedMol* mol : packed) {
+      mol->SetDimension(3);  // a change, so that every Compress writes
+      mol->Compress();
+    }
+    for (XqChem::XqPackedMol* mol : packed) mol->UnCompress();
+  }
+  for (XqChem::XqPackedMol* mol : packed) delete mol;
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Molecules().size()));
+}
+BENCHMARK(BM_PackUnpack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

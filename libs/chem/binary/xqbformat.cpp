@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolheader.h"
 #include "xqchem/xqmolio.h"
 #include "../formats/xqformattable.h"
@@ -56,20 +57,24 @@ bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
   char name[XqBTagBufferSize];
   name[0] = 0;
   if (!XqBPeekTag(in, name)) return false;
-  XqBReturn status;
   if (std::strcmp(name, "XqMolBase") == 0) {
-    status = XqBReadTypedObject<XqMolBase>(in, mol, is.GetBinaryIOHandler());
-  } else {
-    // Other top-level records are not molecules of this reader: passed over.
-    status = XqBSkipRecord(in);
-    if (status == XqBSuccess) return false;
-  }
-  if (status != XqBSuccess) {
+    const XqBReturn status = XqBReadTypedObject<XqMolBase>(in, mol, is.GetBinaryIOHandler());
+    if (status == XqBSuccess) return true;
     XqGlobalErrorHandler.Warning("Error reading from XqBinary v2, return value was \"%s\"",
                                  XqBGetReturnString(status));
     return false;
   }
-  return true;
+  // Any other record is read as a multi-conformer molecule. One that holds
+  // no molecule (a header, say) reads cleanly into an empty molecule, which
+  // the stream passes over without a message.
+  XqMol temp;
+  const XqBReturn status = XqBReadTypedObject<XqMCMolBase>(in, *temp, is.GetBinaryIOHandler());
+  if (temp->IsValid()) mol.Copy(*temp);
+  if (status == XqBSuccess) return true;
+  if (is.HasMore() || mol.IsValid())
+    XqGlobalErrorHandler.Warning("Error reading from XqBinary v2, return value was \"%s\"",
+                                 XqBGetReturnString(status));
+  return false;
 }
 
 }  // namespace XqChem

@@ -74,7 +74,8 @@ bool XqBReadTag(xqistream& is, char* name, unsigned char& code) {
   }
   const std::size_t got = is.read(name, static_cast<std::size_t>(n));
   name[got] = 0;
-  return got == n && !is.eof();
+  // A name that ends the data is whole: only a short read fails.
+  return got == n;
 }
 
 bool XqBReadTag(xqistream& is, char* name) {

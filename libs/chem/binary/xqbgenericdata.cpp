@@ -309,7 +309,7 @@ XqBReturn ReadHandled(const std::string& nested, XqBase& object, const char* ent
   const uint64_t size = XqBReadDataLength(in);
   if (size == 0) return in.good() ? XqBZeroSize : XqBEndOfStream;
   const int type = XqTypeId<XqBase>();
-  for (XqReadFxnBase* f : handler.GetReaders())
+  for (XqReadFxnBase* f : handler.ReaderList())
     if (f->GetType() == type && std::strcmp(f->GetTag(), name) == 0)
       return static_cast<XqReadFxn<XqBase>*>(f)->Read(in, object, size, handler);
   char inner[XqBTagBufferSize];
@@ -361,7 +361,7 @@ bool XqWriteBasePOD(xqostream& os, const XqBase& object, const std::string& tag,
     }
     const XqWriteFxn<XqBaseData>* typed = nullptr;
     if (kind == 0) {
-      for (const XqWriteFxn<XqBaseData>* f : handler.GetTypedWriters())
+      for (const XqWriteFxn<XqBaseData>* f : handler.TypedWriterList())
         if (f->GetType() == entry->GetDataType()) {
           typed = f;
           break;
@@ -477,9 +477,28 @@ XqBReturn XqReadGroupPayload(xqistream& is, unsigned long long size,
   return status;
 }
 
-bool XqWriteCollected(xqostream& os, const char* tag, const std::string& payload) {
+bool XqWriteCollected(xqostream& os, const char* tag, const std::string& payload,
+                      bool compress) {
   if (payload.empty()) return true;
-  return XqBWriteRecord(os, tag, payload);
+  if (!compress) return XqBWriteRecord(os, tag, payload);
+  std::string packed;
+  if (payload.size() > 0x7FFFFFFFu || !XqCompress(packed, payload, "gz")) return false;
+  return XqBWriteRecord(os, tag, packed);
+}
+
+bool XqWriteUnknownRecords(xqostream& os, const XqBase& object, int typeId) {
+  static const unsigned tag = XqTagIdFor("XqUnknownXqBData");
+  const XqBaseImpl* impl = object.GetImpl();
+  if (!impl) return true;
+  bool ok = true;
+  for (const XqBaseData* entry : impl->Entries()) {
+    if (entry->GetTag() != tag || entry->GetDataType() != XqDataTypeId<XqUnknownXqBData>())
+      continue;
+    const auto& unknown = static_cast<const XqBaseDataT<XqUnknownXqBData>*>(entry)->GetValue();
+    if (unknown.GetTypeId() != typeId) continue;
+    if (unknown.GetPayload().size() >= (1ull << 32) || !unknown.Write(os)) ok = false;
+  }
+  return ok;
 }
 
 }  // namespace XqSystem
@@ -570,6 +589,20 @@ bool XqBWriteHeldObject(xqostream& os, const XqGraphMol& value, XqBinaryIOHandle
 
 XqBReturn XqBReadHeldObject(xqistream& is, XqGraphMol& value, XqBinaryIOHandler& handler) {
   return XqBReadTypedObject<XqMolBase>(is, *value, handler);
+}
+
+bool XqBWriteHeldObject(xqostream& os, const XqMol& value, XqBinaryIOHandler& handler) {
+  XqPlatform::xqosstream record;
+  if (!XqBWriteTypedObject<XqMCMolBase>(record, *value, handler)) return false;
+  // A handler without a multi-conformer writer writes nothing: the entry
+  // would read back as an empty molecule, so the write fails instead.
+  const std::string bytes = record.str();
+  if (bytes.empty() && value->CountAtoms() != 0) return false;
+  return os.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+XqBReturn XqBReadHeldObject(xqistream& is, XqMol& value, XqBinaryIOHandler& handler) {
+  return XqBReadTypedObject<XqMCMolBase>(is, *value, handler);
 }
 
 }  // namespace XqChem

@@ -32,7 +32,13 @@ XqBReturn XqDefaultReader::Read(xqistream& is, unsigned long long size) const {
 XqBinaryIOHandler::XqBinaryIOHandler()
     : m_defaultReader(new XqDefaultReader), m_defaultWriter(new XqDefaultWriter) {}
 
-XqBinaryIOHandler::XqBinaryIOHandler(const XqBinaryIOHandler& other) : XqBase(other) {
+XqBinaryIOHandler::XqBinaryIOHandler(const XqBinaryIOHandler& other)
+    : XqBinaryIOHandlerBase(other) {
+  CopyFrom(other);
+}
+
+XqBinaryIOHandler::XqBinaryIOHandler(const XqBinaryIOHandlerBase& other)
+    : XqBinaryIOHandlerBase(other) {
   CopyFrom(other);
 }
 
@@ -58,21 +64,36 @@ void XqBinaryIOHandler::Release() {
   m_defaultWriter = nullptr;
 }
 
-void XqBinaryIOHandler::CopyFrom(const XqBinaryIOHandler& other) {
-  if (other.m_defaultReader) {
+void XqBinaryIOHandler::CopyFrom(const XqBinaryIOHandlerBase& other) {
+  if (const XqReadFxnBase* f = other.GetDefaultReader()) {
     delete m_defaultReader;
-    m_defaultReader = other.m_defaultReader->CreateCopy();
+    m_defaultReader = f->CreateCopy();
   }
-  if (other.m_defaultWriter) {
+  if (const XqWriteFxnBase* f = other.GetDefaultWriter()) {
     delete m_defaultWriter;
-    m_defaultWriter = other.m_defaultWriter->CreateCopy();
+    m_defaultWriter = f->CreateCopy();
   }
   if (!m_defaultReader) m_defaultReader = new XqDefaultReader;
   if (!m_defaultWriter) m_defaultWriter = new XqDefaultWriter;
-  for (XqReadFxnBase* f : other.m_readers) m_readers.push_back(f->CreateCopy());
-  for (XqWriteFxnBase* f : other.m_writers) m_writers.push_back(f->CreateCopy());
-  for (XqWriteFxn<XqBaseData>* f : other.m_typedWriters)
+  for (XqIter<XqReadFxnBase> f = other.GetReaders(); f; ++f)
+    m_readers.push_back(f->CreateCopy());
+  for (XqIter<XqWriteFxnBase> f = other.GetWriters(); f; ++f)
+    m_writers.push_back(f->CreateCopy());
+  for (XqIter<XqWriteFxn<XqBaseData>> f = other.GetTypedWriters(); f; ++f)
     m_typedWriters.push_back(static_cast<XqWriteFxn<XqBaseData>*>(f->CreateCopy()));
+}
+
+XqIter<XqReadFxnBase> XqBinaryIOHandler::GetReaders() const {
+  return new XqVectorPtrIter<XqReadFxnBase>(const_cast<std::vector<XqReadFxnBase*>*>(&m_readers));
+}
+
+XqIter<XqWriteFxnBase> XqBinaryIOHandler::GetWriters() const {
+  return new XqVectorPtrIter<XqWriteFxnBase>(const_cast<std::vector<XqWriteFxnBase*>*>(&m_writers));
+}
+
+XqIter<XqWriteFxn<XqBaseData>> XqBinaryIOHandler::GetTypedWriters() const {
+  return new XqVectorPtrIter<XqWriteFxn<XqBaseData>>(
+      const_cast<std::vector<XqWriteFxn<XqBaseData>*>*>(&m_typedWriters));
 }
 
 void XqBinaryIOHandler::Clear() {

@@ -1,6 +1,7 @@
 // The molecule record: a payload of part records, read one by one and
 // written by a collecting writer; records no reader took go back unchanged.
 #include "xqchem/xqbrecords.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqbasedata.h"
 #include "xqsystem/xqtypeid.h"
@@ -9,11 +10,14 @@ namespace XqChem {
 
 using namespace XqSystem;
 
-XqBReturn XqMolBaseReadFxn::Read(xqistream& is, XqMolBase& mol, unsigned long long size,
-                                 XqBinaryIOHandler& handler) const {
+namespace {
+
+// Reads each part record of a molecule payload into the molecule.
+XqBReturn ReadMolPayload(xqistream& is, XqMolBase& mol, unsigned long long size,
+                         XqBinaryIOHandler& handler, bool setDimension) {
   std::string payload;
   if (!XqBReadPayload(is, size, payload)) return XqBIncorrectSize;
-  mol.SetDimension(3);
+  if (setDimension) mol.SetDimension(3);
   XqPlatform::xqisstream in(payload.data(), payload.size(), false);
   XqBReturn status = XqBSuccess;
   while (status == XqBSuccess && in.good()) {
@@ -26,44 +30,23 @@ XqBReturn XqMolBaseReadFxn::Read(xqistream& is, XqMolBase& mol, unsigned long lo
   return status;
 }
 
-XqMolCollectWriteFxn::XqMolCollectWriteFxn(const XqMolCollectWriteFxn& other)
-    : XqMolWriteFxnT<XqMolCollectWriteFxn>(other) {
-  for (const XqWriteFxn<XqMolBase>* part : other.m_parts)
-    m_parts.push_back(static_cast<XqWriteFxn<XqMolBase>*>(part->CreateCopy()));
-}
+}  // namespace
 
-XqMolCollectWriteFxn::~XqMolCollectWriteFxn() {
-  for (XqWriteFxn<XqMolBase>* part : m_parts) delete part;
-}
-
-void XqMolCollectWriteFxn::AddPart(const XqWriteFxn<XqMolBase>& part) {
-  m_parts.push_back(static_cast<XqWriteFxn<XqMolBase>*>(part.CreateCopy()));
-}
-
-bool XqMolCollectWriteFxn::Write(xqostream& os, const XqMolBase& mol,
+XqBReturn XqMolBaseReadFxn::Read(xqistream& is, XqMolBase& mol, unsigned long long size,
                                  XqBinaryIOHandler& handler) const {
-  XqPlatform::xqosstream collected;
-  for (const XqWriteFxn<XqMolBase>* part : m_parts)
-    if (!part->Write(collected, mol, handler)) return false;
-  const std::string payload = collected.str();
-  if (payload.empty()) return true;
-  return XqBWriteRecord(os, GetTag(), payload);
+  return ReadMolPayload(is, mol, size, handler, true);
 }
 
-bool XqMolUnknownDataWriteFxn::Write(xqostream& os, const XqMolBase& mol,
-                                     XqBinaryIOHandler&) const {
-  static const unsigned tag = XqTagIdFor("XqUnknownXqBData");
-  const XqBaseImpl* impl = mol.GetImpl();
-  if (!impl) return true;
-  const int type = XqTypeId<XqMolBase>();
-  for (const XqBaseData* entry : impl->Entries()) {
-    if (entry->GetTag() != tag || entry->GetDataType() != XqDataTypeId<XqUnknownXqBData>())
-      continue;
-    const auto& unknown = static_cast<const XqBaseDataT<XqUnknownXqBData>*>(entry)->GetValue();
-    if (unknown.GetTypeId() != type) continue;
-    if (!unknown.Write(os)) return false;
-  }
-  return true;
+XqBReturn XqCreateMolBaseReadFxn::Read(xqistream& is, XqBase*& result, unsigned long long size,
+                                       XqBinaryIOHandler& handler) const {
+  XqMolBase* mol = XqCreateMolBase(XqMolImplType::Graph);
+  result = mol;
+  return ReadMolPayload(is, *mol, size, handler, false);
+}
+
+bool XqMolXqBaseWriteFxn::Write(xqostream& os, const XqMolBase& mol,
+                                XqBinaryIOHandler& handler) const {
+  return XqBWriteTypedObject<XqBase>(os, mol, handler);
 }
 
 }  // namespace XqChem

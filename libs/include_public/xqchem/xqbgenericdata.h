@@ -80,12 +80,15 @@ class XqGroupReadFxn final : public XqReadFxn<T> {
   const char* m_tag;
 };
 
-// Collects the records of its parts (writers of T) under one tag.
+// Collects the records of its parts (writers of T) under one tag, the
+// collected payload gzip-compressed when the compress flag is set.
 template <class T>
 class XqCollectWriteFxn final : public XqWriteFxn<T> {
  public:
-  explicit XqCollectWriteFxn(const char* tag) : m_tag(tag) {}
-  XqCollectWriteFxn(const XqCollectWriteFxn& other) : XqWriteFxn<T>(other), m_tag(other.m_tag) {
+  explicit XqCollectWriteFxn(const char* tag, bool compress = false)
+      : m_compress(compress), m_tag(tag) {}
+  XqCollectWriteFxn(const XqCollectWriteFxn& other)
+      : XqWriteFxn<T>(other), m_compress(other.m_compress), m_tag(other.m_tag) {
     for (const XqWriteFxn<T>* part : other.m_parts)
       m_parts.push_back(static_cast<XqWriteFxn<T>*>(part->CreateCopy()));
   }
@@ -93,16 +96,18 @@ class XqCollectWriteFxn final : public XqWriteFxn<T> {
   ~XqCollectWriteFxn() override {
     for (XqWriteFxn<T>* part : m_parts) delete part;
   }
-  const char* GetTag() const override { return m_tag; }
+  const char* GetTag() const override { return m_tag.c_str(); }
   XqWriteFxnBase* CreateCopy() const override { return new XqCollectWriteFxn(*this); }
   void AddPart(const XqWriteFxn<T>& part) {
     m_parts.push_back(static_cast<XqWriteFxn<T>*>(part.CreateCopy()));
   }
   const std::vector<XqWriteFxn<T>*>& GetParts() const { return m_parts; }
+  bool IsCompressed() const { return m_compress; }
   bool Write(xqostream& os, const T& object, XqBinaryIOHandler& handler) const override;
 
  private:
-  const char* m_tag;
+  bool m_compress;
+  std::string m_tag;
   std::vector<XqWriteFxn<T>*> m_parts;
 };
 
@@ -110,23 +115,40 @@ class XqCollectWriteFxn final : public XqWriteFxn<T> {
 template <class T, class U>
 class XqTransmogWriteFxn final : public XqWriteFxn<T> {
  public:
-  const char* GetTag() const override { return "XqTransmog"; }
+  const char* GetTag() const override { return ""; }
   XqWriteFxnBase* CreateCopy() const override { return new XqTransmogWriteFxn(*this); }
   bool Write(xqostream& os, const T& object, XqBinaryIOHandler& handler) const override {
     return XqBWriteTypedObject<U>(os, static_cast<const U&>(object), handler);
   }
 };
 
-// Writes collected bytes as one record; nothing for an empty payload.
-bool XqWriteCollected(xqostream& os, const char* tag, const std::string& payload);
+// Writes collected bytes as one record, compressed with "gz" when asked;
+// nothing for an empty payload.
+bool XqWriteCollected(xqostream& os, const char* tag, const std::string& payload,
+                      bool compress = false);
 
 template <class T>
 bool XqCollectWriteFxn<T>::Write(xqostream& os, const T& object, XqBinaryIOHandler& handler) const {
   XqPlatform::xqosstream collected;
   for (const XqWriteFxn<T>* part : m_parts)
     if (!part->Write(collected, object, handler)) return false;
-  return XqWriteCollected(os, m_tag, collected.str());
+  return XqWriteCollected(os, m_tag.c_str(), collected.str(), m_compress);
 }
+
+// Writes back, unchanged and in the order they were read, the records that
+// were read into the object as a T but that no reader understood. Used as
+// the last part of a collecting writer, so they end the object's payload.
+bool XqWriteUnknownRecords(xqostream& os, const XqBase& object, int typeId);
+
+template <class T>
+class XqUnknownDataWriteFxn final : public XqWriteFxn<T> {
+ public:
+  const char* GetTag() const override { return ""; }
+  XqWriteFxnBase* CreateCopy() const override { return new XqUnknownDataWriteFxn(); }
+  bool Write(xqostream& os, const T& object, XqBinaryIOHandler&) const override {
+    return XqWriteUnknownRecords(os, object, XqTypeId<T>());
+  }
+};
 
 // The record of an object held as generic data: its own typed record; a
 // container, which has no writer, as an "XqBase" record of its generic data.
@@ -184,6 +206,13 @@ class XqBaseXqBReadFxn final : public XqReadFxn<XqBase> {
     char name[XqBTagBufferSize];
     if (!XqBReadTag(in, name)) return XqBReadTagFailed;
     T value;
+    // An object whose own record is empty (a container without data) is
+    // written as the entry tag alone: it reads back as a fresh object.
+    if (in.get() < 0) {
+      owner.AddData(XqBaseDataT<T>(XqTagIdFor(name), value));
+      return XqBSuccess;
+    }
+    in.seek(static_cast<int64_t>(in.tell()) - 1);
     const XqBReturn status = XqBReadHeldObject(in, value, handler);
     if (status == XqBSuccess) owner.AddData(XqBaseDataT<T>(XqTagIdFor(name), value));
     return status;
@@ -198,10 +227,14 @@ class XqBaseXqBReadFxn final : public XqReadFxn<XqBase> {
 namespace XqChem {
 
 class XqGraphMol;
+class XqMol;
 
-// Molecule handles held as generic data travel as "XqMolBase" records.
+// Molecule handles held as generic data travel as the records of the
+// molecules they hold: "XqMolBase", or the multi-conformer record.
 bool XqBWriteHeldObject(xqostream& os, const XqGraphMol& value, XqBinaryIOHandler& handler);
 XqBReturn XqBReadHeldObject(xqistream& is, XqGraphMol& value, XqBinaryIOHandler& handler);
+bool XqBWriteHeldObject(xqostream& os, const XqMol& value, XqBinaryIOHandler& handler);
+XqBReturn XqBReadHeldObject(xqistream& is, XqMol& value, XqBinaryIOHandler& handler);
 
 class XqMolAtomPODWriteFxn final : public XqMolWriteFxnT<XqMolAtomPODWriteFxn> {
  public:

@@ -76,27 +76,20 @@ XQB_MOL_READER(XqMolAtomNamesReadFxn, "XqMolAtomNames")
 XQB_MOL_WRITER(XqMolAtomNamesWriteFxn, "XqMolAtomNames")
 XQB_MOL_READER(XqMolAtomTypesReadFxn, "XqMolAtomTypes")
 XQB_MOL_WRITER(XqMolAtomTypesWriteFxn, "XqMolAtomTypes")
-// Writes back the records that no reader took when the molecule was read.
-XQB_MOL_WRITER(XqMolUnknownDataWriteFxn, "XqUnknownXqBData")
+// The molecule's generic data alone, as an "XqBase" record.
+XQB_MOL_WRITER(XqMolXqBaseWriteFxn, "ThisTagShouldNeverAppear")
 
 #undef XQB_MOL_READER
 #undef XQB_MOL_WRITER
 
-// Collects the records of its parts into one payload and writes it under its
-// tag; parts that all write nothing give no record.
-class XqMolCollectWriteFxn final : public XqMolWriteFxnT<XqMolCollectWriteFxn> {
+// Reads a molecule record into a new graph molecule, handed to the caller
+// in result (which then owns it, whatever the status).
+class XqCreateMolBaseReadFxn final : public XqSystem::XqReadFxn<XqSystem::XqBase*> {
  public:
-  XqMolCollectWriteFxn() = default;
-  XqMolCollectWriteFxn(const XqMolCollectWriteFxn& other);
-  XqMolCollectWriteFxn& operator=(const XqMolCollectWriteFxn&) = delete;
-  ~XqMolCollectWriteFxn() override;
   const char* GetTag() const override { return "XqMolBase"; }
-  void AddPart(const XqSystem::XqWriteFxn<XqMolBase>& part);
-  const std::vector<XqSystem::XqWriteFxn<XqMolBase>*>& GetParts() const { return m_parts; }
-  bool Write(xqostream& os, const XqMolBase& mol, XqBinaryIOHandler& handler) const override;
-
- private:
-  std::vector<XqSystem::XqWriteFxn<XqMolBase>*> m_parts;
+  XqSystem::XqReadFxnBase* CreateCopy() const override { return new XqCreateMolBaseReadFxn(); }
+  XqBReturn Read(xqistream& is, XqSystem::XqBase*& result, unsigned long long size,
+                 XqBinaryIOHandler& handler) const override;
 };
 
 // Data pairs as inner records (shared with the conformer data records).

@@ -12,6 +12,7 @@
 #include "xqchem/xqsmiles.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqerror.h"
+#include "xqsystem/xqheader.h"
 
 namespace XqTest {
 
@@ -51,6 +52,18 @@ std::string CheckBinaryReaders(const std::uint8_t* data, std::size_t size) {
     XqSystem::XqBWriteTypedObject<XqSystem::XqAnnotation>(os, a, Standard());
   }
   {
+    // The creating reader, over the first record's payload.
+    XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
+    char name[XqSystem::XqBTagBufferSize];
+    if (XqSystem::XqBReadTag(is, name)) {
+      const unsigned long long length = XqSystem::XqBReadDataLength(is);
+      XqSystem::XqBase* made = nullptr;
+      const int status = XqChem::XqCreateMolBaseReadFxn().Read(is, made, length, Standard());
+      if (status < 0 || status > 11) failure = "creating reader status out of range";
+      delete made;
+    }
+  }
+  {
     XqChem::xqmolistream is;
     is.openstring(data, size);
     is.SetFormat(XqChem::XqFormat::BinaryV2);
@@ -88,9 +101,20 @@ std::vector<std::string> BinarySeedFiles() {
     XqSystem::XqAnnotation note(4, "n");
     note.AddChild(XqSystem::XqAnnotation(1, "c"));
     mol->SetDataT(XqSystem::XqTagIdFor("note"), note);
+    // A molecule and a multi-conformer molecule held as generic data.
+    XqChem::XqGraphMol inner;
+    XqChem::XqReadSmilesInto(*inner, "CN");
+    mol->SetDataT(XqSystem::XqTagIdFor("held"), inner);
+    mol->SetDataT(XqSystem::XqTagIdFor("heldMC"), XqChem::XqMol());
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqChem::XqMolBase>(os, *mol, Standard());
     out.push_back(os.str());
+    // A header record before the molecule.
+    XqSystem::XqHeader header;
+    header.AddData("creator", std::string(smiles));
+    XqPlatform::xqosstream hs;
+    XqSystem::XqBWriteTypedObject<XqSystem::XqHeader>(hs, header, Standard());
+    out.push_back(hs.str() + os.str());
     XqPlatform::xqosstream as;
     XqSystem::XqBWriteTypedObject<XqSystem::XqAnnotation>(as, note, Standard());
     out.push_back(as.str());

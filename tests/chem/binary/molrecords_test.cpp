@@ -516,3 +516,46 @@ TEST(BinaryStream, HeaderComesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BinaryStream, RecordsOtherThanMoleculesArePassedOver) {
+  XqSystem::XqHeader header;
+  header.AddData("creator", std::string("test"));
+  xqmolostream os;
+  ASSERT_TRUE(os.openstring());
+  ASSERT_TRUE(os.SetFormat(XqFormat::BinaryV2));
+  ASSERT_TRUE(XqWriteHeader(os, header));
+  XqGraphMol mol = XqTest::Read("CCO");
+  mol->SetTitle("ethanol");
+  EXPECT_EQ(XqWriteMolToStream(os, *mol), 0);
+  const std::string comment = Bytes({0x1D, 0x82, 'h', 'i'});
+  const std::string bytes = os.GetString() + comment;
+
+  // The header, then the molecule, then a lone comment record: one molecule
+  // and not a word.
+  xqmolistream is;
+  ASSERT_TRUE(is.openstring(bytes));
+  ASSERT_TRUE(is.SetFormat(XqFormat::BinaryV2));
+  XqTest::XqMessageCapture capture;
+  XqGraphMol read;
+  ASSERT_TRUE(XqReadMolFromStream(is, *read));
+  EXPECT_STREQ(read->GetTitle(), "ethanol");
+  EXPECT_FALSE(XqReadMolFromStream(is, *read));
+  EXPECT_TRUE(capture.lines.empty());
+  EXPECT_EQ(capture.Text(), "");
+
+  // A non-molecule record cut short is reported, once by the format and
+  // once by the stream, and the reading goes on.
+  xqmolistream cut;
+  ASSERT_TRUE(cut.openstring(Bytes({0x1D, 0x80}) + WriteMol(*mol)));
+  ASSERT_TRUE(cut.SetFormat(XqFormat::BinaryV2));
+  XqGraphMol next;
+  ASSERT_TRUE(XqReadMolFromStream(cut, *next));
+  EXPECT_STREQ(next->GetTitle(), "ethanol");
+  ASSERT_EQ(capture.lines.size(), 2u);
+  EXPECT_EQ(capture.lines[0], "Error reading from XqBinary v2, return value was \"Zero Size\"");
+  EXPECT_EQ(capture.lines[1], "Error reading molecule \"\" in XqBinary v2 format.");
+}
+
+}  // namespace
