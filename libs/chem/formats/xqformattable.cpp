@@ -42,7 +42,7 @@ const XqFormatRow kFormats[XqFormat::Count] = {
     {10, "Canonical SMILES", "can", RW, 0x4000, 0x4064, XqReadSmilesRecord,
      XqWriteSmilesRecord},
     {11, "Molecular Formula", "mf", W, 0, 1, nullptr, XqWriteFormulaRecord},
-    {12, "XYZ", "xyz", RW, 0x401F, 3, nullptr, nullptr},
+    {12, "XYZ", "xyz", RW, 0x401F, 3, XqReadXYZRecord, XqWriteXYZRecord},
     {13, "FASTA", "fasta,seq", RW, 0x4000, 0, XqReadFASTARecord, XqWriteFASTARecord},
     {14, "MOPAC", "mopac,pac", W, 0, 2, nullptr, nullptr},
     {15, "XqBinary v2", "xqb", RW | Binary, 0x4000, 0, nullptr, nullptr},
