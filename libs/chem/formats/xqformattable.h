@@ -53,6 +53,7 @@ int XqWriteMacroModelRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 bool XqReadXYZRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteXYZRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+int XqWriteMOPACRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 
 // The perception a coordinate-only record gets after reading, each step when
 // asked, in this order: bonds from distances (alternate locations honoured),
