@@ -19,6 +19,7 @@ constexpr double kMinBond2 = 0.16;
 constexpr double kCellScale = 0.22573363431151244;  // 1 / 4.43
 constexpr double kSlack = 0.45;
 constexpr double kZReach = 2.44;
+constexpr unsigned kBuckets = 1024;
 
 struct Record {
   XqAtomBase* atom;
@@ -203,7 +204,7 @@ void XqBondsFromDistances(XqMolBase& mol, bool honourAltLoc) {
       XqZSweepPairs(recs, [](const Record& r) { return r.radius + kZReach; }, bond);
       break;
     case XqPairMethod::Hash:
-      XqHashPairs(recs, kCellScale, bond);
+      XqHashPairs(recs, kCellScale, kBuckets, bond);
       break;
   }
   SplitOverConnectedResidues(mol);

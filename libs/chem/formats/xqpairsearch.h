@@ -46,31 +46,62 @@ inline std::int32_t XqCellIndex(double v) {
   return static_cast<std::int32_t>(v);
 }
 
-// Cubic cells of width 1/scale, keyed 239·cx + 137·cy + 13·cz (cell indices
-// truncated toward zero) in 1024 buckets. Points are inserted in order; each
-// is first paired, as fn(current, earlier), with the earlier points whose key
-// is one of its 27 neighbour keys, most recently inserted first.
-template <class P, class Fn>
-void XqHashPairs(const std::vector<P>& pts, double scale, Fn&& fn) {
-  constexpr unsigned kBuckets = 1024;
-  std::vector<int> head(kBuckets, -1);
-  std::vector<int> next(pts.size(), -1);
-  std::vector<std::int32_t> key(pts.size());
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    const P& p = pts[i];
-    const std::int32_t k = 239 * XqCellIndex(p.x * scale) + 137 * XqCellIndex(p.y * scale) +
-                           13 * XqCellIndex(p.z * scale);
-    key[i] = k;
+// A chained hash of points over cubic cells, keyed 239·cx + 137·cy + 13·cz
+// (cell indices truncated toward zero), with a power-of-two bucket count.
+// Entries are added in order; a lookup visits the entries of the 27 cells
+// around a position (a, b, c each from -1 to 1, a outermost), only those
+// whose key equals the visited key, the most recently added first.
+class XqCellHash {
+ public:
+  XqCellHash(double scale, unsigned buckets, std::size_t capacity)
+      : m_scale(scale), m_mask(buckets - 1), m_head(buckets, -1) {
+    m_next.reserve(capacity);
+    m_key.reserve(capacity);
+  }
+
+  std::int32_t Key(double x, double y, double z) const {
+    return 239 * XqCellIndex(x * m_scale) + 137 * XqCellIndex(y * m_scale) +
+           13 * XqCellIndex(z * m_scale);
+  }
+
+  // fn(entry index) for each entry in the cells around the key's cell.
+  template <class Fn>
+  void Visit(std::int32_t key, Fn&& fn) const {
     for (int a = -1; a <= 1; ++a)
       for (int b = -1; b <= 1; ++b)
         for (int c = -1; c <= 1; ++c) {
-          const std::int32_t nk = k + 239 * a + 137 * b + 13 * c;
-          for (int j = head[static_cast<std::uint32_t>(nk) & (kBuckets - 1)]; j >= 0; j = next[j])
-            if (key[j] == nk) fn(p, pts[j]);
+          const std::int32_t nk = key + 239 * a + 137 * b + 13 * c;
+          for (int j = m_head[static_cast<std::uint32_t>(nk) & m_mask]; j >= 0; j = m_next[j])
+            if (m_key[j] == nk) fn(static_cast<std::size_t>(j));
         }
-    const unsigned bucket = static_cast<std::uint32_t>(k) & (kBuckets - 1);
-    next[i] = head[bucket];
-    head[bucket] = static_cast<int>(i);
+  }
+
+  // Adds the next entry (its index is the number added before).
+  void Add(std::int32_t key) {
+    const unsigned bucket = static_cast<std::uint32_t>(key) & m_mask;
+    m_next.push_back(m_head[bucket]);
+    m_key.push_back(key);
+    m_head[bucket] = static_cast<int>(m_key.size() - 1);
+  }
+
+ private:
+  double m_scale;
+  unsigned m_mask;
+  std::vector<int> m_head;
+  std::vector<int> m_next;
+  std::vector<std::int32_t> m_key;
+};
+
+// Points are added in order; each is first paired, as fn(current, earlier),
+// with the earlier points around it, then added.
+template <class P, class Fn>
+void XqHashPairs(const std::vector<P>& pts, double scale, unsigned buckets, Fn&& fn) {
+  XqCellHash hash(scale, buckets, pts.size());
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const P& p = pts[i];
+    const std::int32_t key = hash.Key(p.x, p.y, p.z);
+    hash.Visit(key, [&](std::size_t j) { fn(p, pts[j]); });
+    hash.Add(key);
   }
 }
 
