@@ -132,7 +132,7 @@ class XqZCoordSortImpl : public PointQueryImpl {
   XqZCoordSortImpl(const XqMolBase& mol, double maxdist)
       : PointQueryImpl(maxdist * maxdist), m_points(PointsOf(mol, true)), m_maxdist(maxdist) {
     std::stable_sort(m_points.begin(), m_points.end(),
-                     [](const Point& a, const Point& b) { return a.z < b.z; });
+                     [](const Point& a, const Point& b) { return XqSortZ(a.z) < XqSortZ(b.z); });
   }
 
  protected:

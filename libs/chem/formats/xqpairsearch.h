@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace XqChem {
@@ -27,11 +28,16 @@ void XqAllPairs(const std::vector<P>& pts, Fn&& fn) {
     for (std::size_t j = i + 1; j < pts.size(); ++j) fn(pts[i], pts[j]);
 }
 
+// The sort key of a z coordinate: a value that is not a number sorts last,
+// so the order stays strict and weak whatever a file held.
+inline float XqSortZ(float z) { return z != z ? std::numeric_limits<float>::infinity() : z; }
+
 // Sorts the points stably by z and calls fn(i, j) for each j after i whose
 // z is at most zi + reach(i).
 template <class P, class Reach, class Fn>
 void XqZSweepPairs(std::vector<P>& pts, Reach&& reach, Fn&& fn) {
-  std::stable_sort(pts.begin(), pts.end(), [](const P& a, const P& b) { return a.z < b.z; });
+  std::stable_sort(pts.begin(), pts.end(),
+                   [](const P& a, const P& b) { return XqSortZ(a.z) < XqSortZ(b.z); });
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const float limit = static_cast<float>(pts[i].z + reach(pts[i]));
     for (std::size_t j = i + 1; j < pts.size() && pts[j].z <= limit; ++j) fn(pts[i], pts[j]);
