@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "perceive3d_util.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqnearestnbrs.h"
 #include "xqtestsupport.h"
 
@@ -164,4 +165,23 @@ TEST(NearestNbrs, CallerCoordinatesAndOtherMolecule) {
   std::vector<unsigned> found;
   for (const Record& r : Drain(XqGetNearestNbrs(mol, probe, 2.5))) found.push_back(std::get<0>(r));
   EXPECT_EQ(found, BruteForce(mol, q, 2.5));
+}
+
+TEST(NearestNbrs, WithoutCoordinates) {
+  // A multi-conformer molecule whose conformers are all gone has atoms but
+  // no coordinates: the finder warns and places every atom at the origin.
+  XqMol mol;
+  AddAtom(*mol, 6, 1, 0, 0);
+  AddAtom(*mol, 6, 5, 0, 0);
+  mol->DeleteConfs();
+  std::vector<float> probe(3 * mol->GetAtomIndexLimit());
+  if (mol->GetCoords(probe.data())) GTEST_SKIP() << "the model keeps a live conformer";
+  for (unsigned method : {1u, 2u, 3u}) {
+    XqTest::XqMessageCapture capture;
+    XqNearestNbrs finder(*mol, 1.0, method);
+    EXPECT_EQ(capture.Text(), "Warning: Coordinates needed to perform nearest neighbor search.\n");
+    const float origin[3] = {0, 0, 0};
+    EXPECT_EQ(Drain(finder.GetNbrs(origin)).size(), 2u) << method;
+  }
+  EXPECT_EQ(XqGetNbrPairs(*mol, 1.0), nullptr);
 }
