@@ -29,6 +29,27 @@ function(nc_add_bench name)
   target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
 endfunction()
 
+# nc_add_fuzz_target(<name> SOURCES <files...> ARGS <libFuzzer options...>
+#                    [LIBS <targets...>] [INCLUDES <dirs...>] [DEPENDS <targets...>])
+# With Clang, a coverage-guided libFuzzer executable, run briefly as a test
+# with ARGS (longer by hand); with other compilers, nothing. The public
+# headers are always on its include path.
+function(nc_add_fuzz_target name)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;ARGS;LIBS;INCLUDES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${ARG_INCLUDES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
+endfunction()
+
 # The Debian system Python, for which python3-rdkit is built.
 set(NOMCRAFT_SYSTEM_PYTHON /usr/bin/python3 CACHE FILEPATH "System Python 3 with RDKit")
 
