@@ -80,7 +80,8 @@ endfunction()
 # nc_generated_sources(<library> NAME <target> SCRIPT <script.py> INPUTS <files...>
 #                      OUTPUTS <files...> COMMENT <text>)
 # Runs a checked-in generator (system Python) as `script inputs... outputs...`
-# whenever the script or an input changes; the library waits for it. The library
+# whenever the script, an input or the generators' shared helpers (ncgen.py)
+# change; the library waits for it. The library
 # is defined in a parent folder, so the generation is a target of its own.
 function(nc_generated_sources lib)
   cmake_parse_arguments(ARG "" "NAME;SCRIPT;COMMENT" "INPUTS;OUTPUTS" ${ARGN})
@@ -94,7 +95,7 @@ function(nc_generated_sources lib)
     OUTPUT ${ARG_OUTPUTS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dirs}
     COMMAND ${NOMCRAFT_SYSTEM_PYTHON} ${ARG_SCRIPT} ${ARG_INPUTS} ${ARG_OUTPUTS}
-    DEPENDS ${ARG_SCRIPT} ${ARG_INPUTS}
+    DEPENDS ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR}/cmake/ncgen.py ${ARG_INPUTS}
     COMMENT "${ARG_COMMENT}"
     VERBATIM)
   add_custom_target(${ARG_NAME} DEPENDS ${ARG_OUTPUTS})
