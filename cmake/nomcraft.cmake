@@ -29,6 +29,27 @@ function(nc_add_bench name)
   target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
 endfunction()
 
+# nc_add_fuzz_target(<name> SOURCES <files...> ARGS <libFuzzer options...>
+#                    [LIBS <targets...>] [INCLUDES <dirs...>] [DEPENDS <targets...>])
+# With Clang, a coverage-guided libFuzzer executable, run briefly as a test
+# with ARGS (longer by hand); with other compilers, nothing. The public
+# headers are always on its include path.
+function(nc_add_fuzz_target name)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;ARGS;LIBS;INCLUDES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${ARG_INCLUDES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
+endfunction()
+
 # The Debian system Python, for which python3-rdkit is built.
 set(NOMCRAFT_SYSTEM_PYTHON /usr/bin/python3 CACHE FILEPATH "System Python 3 with RDKit")
 
@@ -59,7 +80,8 @@ endfunction()
 # nc_generated_sources(<library> NAME <target> SCRIPT <script.py> INPUTS <files...>
 #                      OUTPUTS <files...> COMMENT <text>)
 # Runs a checked-in generator (system Python) as `script inputs... outputs...`
-# whenever the script or an input changes; the library waits for it. The library
+# whenever the script, an input or the generators' shared helpers (ncgen.py)
+# change; the library waits for it. The library
 # is defined in a parent folder, so the generation is a target of its own.
 function(nc_generated_sources lib)
   cmake_parse_arguments(ARG "" "NAME;SCRIPT;COMMENT" "INPUTS;OUTPUTS" ${ARGN})
@@ -73,7 +95,7 @@ function(nc_generated_sources lib)
     OUTPUT ${ARG_OUTPUTS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dirs}
     COMMAND ${NOMCRAFT_SYSTEM_PYTHON} ${ARG_SCRIPT} ${ARG_INPUTS} ${ARG_OUTPUTS}
-    DEPENDS ${ARG_SCRIPT} ${ARG_INPUTS}
+    DEPENDS ${ARG_SCRIPT} ${PROJECT_SOURCE_DIR}/cmake/ncgen.py ${ARG_INPUTS}
     COMMENT "${ARG_COMMENT}"
     VERBATIM)
   add_custom_target(${ARG_NAME} DEPENDS ${ARG_OUTPUTS})

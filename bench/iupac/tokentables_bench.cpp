@@ -2,6 +2,7 @@
 // every parent, retained and functional-parent word of every name.
 #include <benchmark/benchmark.h>
 
+#include "buildloop.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
 
@@ -9,16 +10,7 @@ namespace {
 
 using namespace XqIUPAC;
 
-// A molecule reused as the conversion loop reuses it: cleared every 64 builds.
-template <class Build>
-void RunBuilds(benchmark::State& state, Build build) {
-  XqChem::XqGraphMol mol;
-  unsigned count = 0;
-  for (auto _ : state) {
-    build(*mol);
-    if (++count % 64 == 0) mol->Clear();
-  }
-}
+using Bench::RunBuilds;
 
 void RunTokens(benchmark::State& state, const unsigned* tokens, unsigned n) {
   unsigned i = 0;

@@ -6,27 +6,12 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 #include "xqdepict/xqdepict.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 
 namespace XqDepictTest {
-namespace {
-
-// The reader warns about most random inputs.
-class QuietHandler {
- public:
-  QuietHandler() : m_level(XqSystem::XqGlobalErrorHandler.GetLevel()) {
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  ~QuietHandler() { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-
- private:
-  unsigned m_level;
-};
-
-}  // namespace
 
 std::string CheckDepiction(const std::uint8_t* data, std::size_t size) {
-  QuietHandler quiet;
+  XqTest::XqQuietMessages quiet;
   const std::string text(reinterpret_cast<const char*>(data), size);
   XqChem::XqGraphMol mol(1);
   XqChem::XqReadSmilesInto(*mol, text);

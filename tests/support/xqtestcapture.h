@@ -103,6 +103,22 @@ class XqMessageCapture {
   XqBackEndSwap m_swap;  // last: installed after, removed before the rest
 };
 
+// Raises the message handler's level to fatal while alive, so that checks run
+// on random input (which makes readers warn about most of it) stay quiet; puts
+// the level back after.
+class XqQuietMessages {
+ public:
+  XqQuietMessages() : m_level(XqSystem::XqGlobalErrorHandler.GetLevel()) {
+    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
+  }
+  ~XqQuietMessages() { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
+  XqQuietMessages(const XqQuietMessages&) = delete;
+  XqQuietMessages& operator=(const XqQuietMessages&) = delete;
+
+ private:
+  unsigned m_level;
+};
+
 }  // namespace XqTest
 
 #endif  // NOMCRAFT_TESTS_SUPPORT_XQTESTCAPTURE_H

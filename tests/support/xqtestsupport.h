@@ -13,6 +13,8 @@
 //                    RunSomething();
 //                    EXPECT_EQ(capture.lines, std::vector<std::string>{"..."});
 //                    EXPECT_EQ(capture.Text(), "Warning: ...\n");
+//                  XqTest::XqQuietMessages: the handler held at the fatal
+//                  level while alive (checks run on random input).
 // xqtestfiles.h    MakeTempDir (removed at the end of the run), WriteFile,
 //                  ReadFile, RunProgram (a program in a child process, with
 //                  its exit status, standard output and error).

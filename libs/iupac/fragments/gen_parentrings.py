@@ -18,7 +18,11 @@ the same form, with p for the position that the name gives.
 """
 
 import re
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 
 def fail(msg):
@@ -597,15 +601,7 @@ PARENT_CODE_LIMIT = 2634
 
 
 def write(path, lines):
-    text = '\n'.join(lines) + '\n'
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
+    ncgen.write_if_changed(path, '\n'.join(lines) + '\n')
 
 
 def main(argv):

@@ -19,7 +19,11 @@ every output in the member's encoding: Latin-1 letters as single bytes,
 others as "\\u" and four lower-case hexadecimal digits, as the encoding
 allows. Every byte outside printable ASCII is written as an octal escape.
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 ENCODINGS = ("latin1", "latin1markup", "markup", "ascii")
 CONDITIONS = ("none", "end")
@@ -27,13 +31,9 @@ EFFECTS = ("append", "class")
 PROVENANCES = ("spec", "example", "rule", "authored")
 
 
-def fail(path, number, message):
-    sys.exit(f"{path}:{number}: {message}")
-
-
 def quoted(path, number, field):
     if len(field) < 2 or field[0] != '"' or field[-1] != '"':
-        fail(path, number, f"field {field!r} is not in double quotes")
+        ncgen.fail(path, number, f"field {field!r} is not in double quotes")
     return field[1:-1]
 
 
@@ -48,24 +48,8 @@ def encode(path, number, text, encoding):
         elif encoding in ("latin1markup", "markup") and code < 0x10000:
             out += b"\\u%04x" % code
         else:
-            fail(path, number, f"{ch!r} cannot be written in encoding {encoding}")
+            ncgen.fail(path, number, f"{ch!r} cannot be written in encoding {encoding}")
     return bytes(out)
-
-
-def c_literal(data):
-    parts = []
-    for b in data:
-        if b == 0x22:
-            parts.append('\\"')
-        elif b == 0x5C:
-            parts.append("\\\\")
-        elif b == 0x3F:
-            parts.append("\\?")  # no trigraphs
-        elif 0x20 <= b < 0x7F:
-            parts.append(chr(b))
-        else:
-            parts.append("\\%03o" % b)
-    return '"' + "".join(parts) + '"'
 
 
 def read_table(path):
@@ -82,18 +66,18 @@ def read_table(path):
                 continue
             fields = line.split("\t")
             if len(fields) != 5:
-                fail(path, number, f"{len(fields)} fields, not 5")
+                ncgen.fail(path, number, f"{len(fields)} fields, not 5")
             key = quoted(path, number, fields[0])
             output = quoted(path, number, fields[2])
             condition, effect, provenance = fields[1], fields[3], fields[4]
             if condition not in CONDITIONS:
-                fail(path, number, f"unknown condition {condition!r}")
+                ncgen.fail(path, number, f"unknown condition {condition!r}")
             if effect not in EFFECTS:
-                fail(path, number, f"unknown effect {effect!r}")
+                ncgen.fail(path, number, f"unknown effect {effect!r}")
             if provenance not in PROVENANCES:
-                fail(path, number, f"unknown provenance {provenance!r}")
+                ncgen.fail(path, number, f"unknown provenance {provenance!r}")
             if not key or any(ord(c) > 0x7E or c in ";\0" for c in key):
-                fail(path, number, f"key {key!r} must be non-empty ASCII without ';'")
+                ncgen.fail(path, number, f"key {key!r} must be non-empty ASCII without ';'")
             rows.append((number, key, condition, output, effect, provenance))
     return props, rows
 
@@ -113,15 +97,15 @@ def main():
     compiled = []
     for number, key, condition, output, effect, _ in rows:
         if (key, condition) in seen:
-            fail(source, number, f"key {key!r} ({condition}) repeats line {seen[(key, condition)]}")
+            ncgen.fail(source, number, f"key {key!r} ({condition}) repeats line {seen[(key, condition)]}")
         seen[(key, condition)] = number
         if effect == "class" and buffer != "yes":
-            fail(source, number, "class word in a member without component buffer")
+            ncgen.fail(source, number, "class word in a member without component buffer")
         if effect == "class" and not key.startswith(" "):
-            fail(source, number, "a class-word key begins with a blank")
+            ncgen.fail(source, number, "a class-word key begins with a blank")
         data = encode(source, number, output, encoding)
         if len(key) > 255 or len(data) > 255:
-            fail(source, number, "key or output longer than 255 bytes")
+            ncgen.fail(source, number, "key or output longer than 255 bytes")
         compiled.append((key.encode("ascii"), 0 if condition == "end" else 1, data, effect))
     compiled.sort(key=lambda r: (r[0], r[1]))
     lines = [
@@ -131,7 +115,7 @@ def main():
     ]
     for key, cond, data, effect in compiled:
         lines.append(
-            f"    {{{c_literal(key)}, {c_literal(data)}, {len(key)}, {len(data)}, "
+            f"    {{{ncgen.c_bytes_literal(key)}, {ncgen.c_bytes_literal(data)}, {len(key)}, {len(data)}, "
             f"{'true' if cond == 0 else 'false'}, {'true' if effect == 'class' else 'false'}}},")
     lines.append("};")
     with open(target, "w", encoding="ascii") as out:

@@ -37,7 +37,11 @@ longest accepted spelling. A test never reads past the first character that
 fails, so no matcher reads past the terminating NUL.
 """
 
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 STRIP = {'digit': 0, 'bracket': 1, 'paren': 1, 'hash': 1, 'ortho': 1,
          'slower': 1, 'alpha': 0, 'beta': 0, 'gamma': 0, 'dollar': 1,
@@ -335,19 +339,8 @@ def main():
         'namespace LexerWords {',
     ] + body + ['', '}  // namespace LexerWords', '}  // namespace XqIUPAC', '']
 
-    write_if_changed(sys.argv[2], '\n'.join(header))
-    write_if_changed(sys.argv[3], '\n'.join(source))
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
+    ncgen.write_if_changed(sys.argv[2], '\n'.join(header))
+    ncgen.write_if_changed(sys.argv[3], '\n'.join(source))
 
 
 if __name__ == '__main__':

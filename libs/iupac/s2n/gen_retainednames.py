@@ -10,14 +10,14 @@ stand together in byte order of the keys, the unconditional row of a key (if
 any) comes last, and only the style conditions in use appear. Any violation
 stops the build with a message naming the line.
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 CONDITIONS = {0, 1, 2, 3, 4, 11, 13, 15, 16, -4}
 PROVENANCES = {"spec", "parser+opsin", "parser", "authored x2"}
-
-
-def fail(path, line, message):
-    sys.exit(f"{path}:{line}: {message}")
 
 
 def read_keys(path):
@@ -28,7 +28,7 @@ def read_keys(path):
             if not key or key.startswith("#"):
                 continue
             if keys and key.encode() <= keys[-1].encode():
-                fail(path, number, f"key {key!r} not after {keys[-1]!r}")
+                ncgen.fail(path, number, f"key {key!r} not after {keys[-1]!r}")
             keys.append(key)
     return keys
 
@@ -44,33 +44,33 @@ def read_rows(path, keys, categories):
                 continue
             fields = line.split("\t")
             if len(fields) != 5:
-                fail(path, number, "expected five tab-separated fields")
+                ncgen.fail(path, number, "expected five tab-separated fields")
             first, condition, smiles, name, provenance = fields
             condition = int(condition)
             if condition not in CONDITIONS:
-                fail(path, number, f"style condition {condition} not in use")
+                ncgen.fail(path, number, f"style condition {condition} not in use")
             if provenance not in PROVENANCES:
-                fail(path, number, f"unknown provenance {provenance!r}")
+                ncgen.fail(path, number, f"unknown provenance {provenance!r}")
             if known is not None and smiles not in known:
-                fail(path, number, f"key {smiles!r} is not in the key list")
+                ncgen.fail(path, number, f"key {smiles!r} is not in the key list")
             if not name or '"' in name or "\\" in name:
-                fail(path, number, "empty name or a character the C++ text cannot hold as is")
+                ncgen.fail(path, number, "empty name or a character the C++ text cannot hold as is")
             if rows:
                 previous = rows[-1][2]
                 if smiles.encode() < previous.encode():
-                    fail(path, number, f"key {smiles!r} before {previous!r}")
+                    ncgen.fail(path, number, f"key {smiles!r} before {previous!r}")
                 if smiles != previous and smiles in closed:
-                    fail(path, number, f"rows of {smiles!r} are split")
+                    ncgen.fail(path, number, f"rows of {smiles!r} are split")
             if smiles in closed:
-                fail(path, number, f"row of {smiles!r} after its unconditional row")
+                ncgen.fail(path, number, f"row of {smiles!r} after its unconditional row")
             if condition == 0:
                 closed.add(smiles)
             if categories is not None:
                 if int(first) not in categories:
-                    fail(path, number, f"category {first} not allowed")
+                    ncgen.fail(path, number, f"category {first} not allowed")
             else:
                 if len(first) != 4 or any(c not in "01" for c in first):
-                    fail(path, number, "flags must be four digits 0 or 1")
+                    ncgen.fail(path, number, "flags must be four digits 0 or 1")
             rows.append((first, condition, smiles, name))
     return rows
 

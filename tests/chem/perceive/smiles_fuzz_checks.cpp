@@ -7,7 +7,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 
 namespace XqTest {
 namespace {
@@ -15,19 +15,6 @@ namespace {
 using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 using XqChem::XqMolBase;
-
-// Silences the message handler while a check runs (the reader warns about
-// most random inputs).
-class QuietHandler {
- public:
-  QuietHandler() : m_level(XqSystem::XqGlobalErrorHandler.GetLevel()) {
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  ~QuietHandler() { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-
- private:
-  unsigned m_level;
-};
 
 // Element, charge, isotope, hydrogens (implicit and explicit), degree and
 // the sum of bond orders: what every Kekule form of one molecule shares.
@@ -105,7 +92,7 @@ bool HasHydrogenOnMultipleBond(const XqMolBase& mol) {
 }  // namespace
 
 std::string CheckSmilesRoundTrip(const std::uint8_t* data, std::size_t size) {
-  QuietHandler quiet;
+  XqQuietMessages quiet;
   // The reader takes one line of text; a NUL would end it early anyway.
   std::string text(reinterpret_cast<const char*>(data), size);
   text.erase(std::find(text.begin(), text.end(), '\0'), text.end());

@@ -1,0 +1,44 @@
+"""Helpers shared by the checked-in table generators.
+
+A generator puts this folder on its path with two lines at its top:
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), <up>, "cmake"))
+    import ncgen
+"""
+import sys
+
+
+def fail(path, number, message):
+    """Stops the generator with a message that points at a line of a table."""
+    sys.exit(f"{path}:{number}: {message}")
+
+
+def c_bytes_literal(data):
+    """A C string literal holding exactly the given bytes.
+
+    Printable ASCII stands as itself; quote and backslash are escaped; every
+    other byte, and '?' (no trigraphs), is a three-digit octal escape, which
+    cannot swallow a digit that follows it.
+    """
+    out = ['"']
+    for b in data:
+        if b == 0x22 or b == 0x5C:
+            out.append("\\" + chr(b))
+        elif 0x20 <= b < 0x7F and b != 0x3F:
+            out.append(chr(b))
+        else:
+            out.append(f"\\{b:03o}")
+    out.append('"')
+    return "".join(out)
+
+
+def write_if_changed(path, text):
+    """Writes text to path unless the file already holds it, so that what
+    depends on a regenerated but unchanged file is not built again."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
