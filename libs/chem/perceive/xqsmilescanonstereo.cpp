@@ -465,9 +465,12 @@ class StereoSearch {
     }
     bool unresolved = m_st.Atom(a).chirality == 8;
     if (!unresolved && !XqHasDoubleBond(*a)) {
+      // Members with no neighbour but `a` and hydrogens that end there (a
+      // hydrogen bridging to another atom leads on) are placed as they come.
       bool terminal = true;
       for (const XqAtomBase* m : g)
-        if (m->GetHeavyDegree() != 1) terminal = false;
+        for (const XqAtomBase& n : XqNbrsOf(*m))
+          if (&n != a && !(n.IsHydrogen() && n.GetExplicitDegree() == 1)) terminal = false;
       if (terminal) {
         for (const XqAtomBase* m : g) Place(m, a);
         return;
