@@ -291,7 +291,10 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned 
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
-  if (z == 0 && (flags & F::RGroups) && atom.GetMapIndex() != 0) {
+  // "[R1]" says nothing but the number: a mapped dummy with hydrogens, a
+  // charge, an isotope or a stereo mark is written as "[*...:1]" instead.
+  if (z == 0 && (flags & F::RGroups) && atom.GetMapIndex() != 0 && h == 0 && chirality == 0 &&
+      atom.GetFormalCharge() == 0 && !((flags & F::Isotopes) && atom.GetIsotope() != 0)) {
     std::snprintf(buffer, sizeof buffer, "[R%d]", static_cast<int>(atom.GetMapIndex()));
     text += buffer;
     return;

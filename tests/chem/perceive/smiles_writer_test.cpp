@@ -34,6 +34,10 @@ TEST(SmilesWriter, InputOrderTexts) {
       {"C[*:1]", F::AttachmentPoints, "C&1"},
       {"C=[*:1]", F::AttachmentPoints, "C&=1"},
       {"[*:1][*:2]", F::AttachmentPoints, "**"},
+      {"C[*:2]", F::Mapped, "C[R2]"},
+      // "[R2]" would lose the hydrogen or the charge.
+      {"C[*H:2]", F::Mapped, "C[*H:2]"},
+      {"C[*+:2]", F::Mapped, "C[*+:2]"},
       {"[NH4+]", 0, "[NH4+]"},
       {"[13CH4]", F::Isotopes, "[13CH4]"},
       {"[13CH4]", 0, "C"},
