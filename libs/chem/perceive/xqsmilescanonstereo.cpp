@@ -93,17 +93,17 @@ bool XqSmilesWriterState::DoubleBondReferenceAtoms(const XqBondBase& bond,
 }
 
 namespace {
-const XqBondBase* FirstStereoDoubleBond(const XqAtomBase* a) {
+const XqBondBase* FirstStereoDoubleBond(const XqSmilesWriterState& st, const XqAtomBase* a) {
   for (const XqBondBase& b : XqBondsOf(*a))
-    if (XqIsWrittenStereoDoubleBond(b)) return &b;
+    if (st.WritesBondStereo(b)) return &b;
   return nullptr;
 }
 }  // namespace
 
 int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b) {
   if (int c = XqCompareNeighbourClasses(st, a, b)) return c;
-  const XqBondBase* ba = FirstStereoDoubleBond(a);
-  const XqBondBase* bb = FirstStereoDoubleBond(b);
+  const XqBondBase* ba = FirstStereoDoubleBond(st, a);
+  const XqBondBase* bb = FirstStereoDoubleBond(st, b);
   if (!ba != !bb) return ba ? 1 : -1;
   if (!ba) return 0;
   std::vector<XqAtomBase*> la, lb;
@@ -117,7 +117,7 @@ int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAt
 bool XqSmilesWriterState::BondStereoAmbiguous() {
   std::vector<const XqBondBase*> stereoBonds;
   for (const XqBondBase& b : XqBondsOf(*molecule))
-    if (XqIsWrittenStereoDoubleBond(b)) stereoBonds.push_back(&b);
+    if (WritesBondStereo(b)) stereoBonds.push_back(&b);
   for (const XqBondBase* b : stereoBonds) {
     const XqAtomBase* ends[2] = {b->GetBeginAtom(), b->GetEndAtom()};
     for (int side = 0; side < 2; ++side) {
@@ -235,6 +235,7 @@ class StereoSearch {
           const XqBondBase* bx = x[i]->GetBond(x[j]);
           const XqBondBase* by = y[i]->GetBond(y[j]);
           if (!bx || !by || bx->GetOrder() != 2 || by->GetOrder() != 2) continue;
+          if (m_st.DropsBondStereo(*bx) || m_st.DropsBondStereo(*by)) continue;
           unsigned vx = BondStereoAt(x, bx, len), vy = BondStereoAt(y, by, len);
           if (vx == 4 && vy == 3) return true;
           if (vx == 3 && vy == 4) return false;
@@ -402,7 +403,8 @@ class StereoSearch {
     if (g.size() == 2) {
       if (prev) {
         const XqBondBase* pb = prev->GetBond(a);
-        if (pb && pb->HasStereoSpecified(64) && prev->GetExplicitDegree() == 2) {
+        if (pb && pb->HasStereoSpecified(64) && !m_st.DropsBondStereo(*pb) &&
+            prev->GetExplicitDegree() == 2) {
           bool countH = XqBondStereoNeedsHydrogen(*prev);
           XqAtomBase* x = nullptr;
           for (XqAtomBase& n : XqNbrsOf(*prev))
@@ -463,9 +465,12 @@ class StereoSearch {
     }
     bool unresolved = m_st.Atom(a).chirality == 8;
     if (!unresolved && !XqHasDoubleBond(*a)) {
+      // Members with no neighbour but `a` and hydrogens that end there (a
+      // hydrogen bridging to another atom leads on) are placed as they come.
       bool terminal = true;
       for (const XqAtomBase* m : g)
-        if (m->GetHeavyDegree() != 1) terminal = false;
+        for (const XqAtomBase& n : XqNbrsOf(*m))
+          if (&n != a && !(n.IsHydrogen() && n.GetExplicitDegree() == 1)) terminal = false;
       if (terminal) {
         for (const XqAtomBase* m : g) Place(m, a);
         return;

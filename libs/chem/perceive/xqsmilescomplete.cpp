@@ -121,15 +121,6 @@ void XqSmilesParser::CompleteBondStereo(bool successMode) {
 }
 
 void XqSmilesParser::Complete(bool successMode) {
-  for (const Attachment& at : m_attachments) {
-    XqAtomBase* dummy = m_mol->NewAtom(0);
-    dummy->SetMapIndex(at.number);
-    // The dummy belongs to the reaction component of the atom it hangs on.
-    dummy->SetReactionRole(at.atom->GetReactionRole());
-    XqBondBase* bond = m_mol->NewBond(at.atom, dummy, 0);
-    bond->SetIntType(at.kind);
-  }
-  m_attachments.clear();
   if (m_reaction) {
     m_mol->SetReaction(true);
     for (XqAtomBase& a : XqAtomsOf(*m_mol)) {
@@ -137,6 +128,16 @@ void XqSmilesParser::Complete(bool successMode) {
       a.SetReactionRole(1);
     }
   }
+  for (const Attachment& at : m_attachments) {
+    XqAtomBase* dummy = m_mol->NewAtom(0);
+    dummy->SetMapIndex(at.number);
+    // The dummy belongs to the reaction component of the atom it hangs on
+    // (reactants have their role by now).
+    dummy->SetReactionRole(at.atom->GetReactionRole());
+    XqBondBase* bond = m_mol->NewBond(at.atom, dummy, 0);
+    bond->SetIntType(at.kind);
+  }
+  m_attachments.clear();
   XqPerceiveRings(*m_mol);
   for (XqBondBase& b : XqBondsOf(*m_mol))
     if (b.GetIntType() == 5 && b.IsInRing()) b.SetAromatic(true);

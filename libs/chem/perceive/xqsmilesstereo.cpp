@@ -67,27 +67,31 @@ void XqSmilesWriterState::AssignAtomStereo(const XqMolBase& mol) {
   }
 }
 
-namespace {
 // Only a plain single bond carries a direction mark (/ or \ ) : the mark
 // replaces the bond's own symbol, so on a triple, quadruple or aromatic bond
 // the order would be lost, and between two aromatic atoms the marked bond
 // would read as aromatic.
-bool TakesDirection(const XqBondBase& b) {
+bool XqTakesDirectionMark(const XqBondBase& b) {
   return b.GetOrder() == 1 && !b.IsAromatic() &&
          !(b.GetBeginAtom()->IsAromatic() && b.GetEndAtom()->IsAromatic());
 }
 
+namespace {
 // A direction mark needs a written bond on each side: a hydrogen counted on
 // the atom is not written as a bond and cannot carry one.
 bool HasMarkableBond(const XqAtomBase& atom, const XqBondBase& dbl) {
   for (const XqBondBase& b : XqBondsOf(atom))
-    if (&b != &dbl && TakesDirection(b)) return true;
+    if (&b != &dbl && XqTakesDirectionMark(b)) return true;
   return false;
 }
 }  // namespace
 
 bool XqIsWrittenStereoDoubleBond(const XqBondBase& b) {
-  if (!b.HasStereoSpecified(64) || b.GetOrder() != 2) return false;
+  return b.HasStereoSpecified(64) && XqDoubleBondTakesMarks(b);
+}
+
+bool XqDoubleBondTakesMarks(const XqBondBase& b) {
+  if (b.GetOrder() != 2) return false;
   const XqAtomBase* p = b.GetBeginAtom();
   const XqAtomBase* q = b.GetEndAtom();
   if (!XqHasSingleBondOrHydrogen(*p) || !XqHasSingleBondOrHydrogen(*q)) return false;
@@ -115,7 +119,8 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
   auto opposite = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* x) {
     int v = XqSmilesOtherDirection(DirectionSeenFrom(*d, x));
     for (const XqBondBase& b : XqBondsOf(*x))
-      if (&b != dbl && &b != d && TakesDirection(b)) SetDirectionSeenFrom(b, x, v);
+      if (&b != dbl && &b != d && XqTakesDirectionMark(b) && MayMark(b))
+        SetDirectionSeenFrom(b, x, v);
   };
   auto transfer = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* y) {
     const XqAtomBase* n = dbl->GetNbr(y);
@@ -123,7 +128,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     int v = DirectionSeenFrom(*d, n);
     std::vector<XqAtomBase*> pair(2);
     for (const XqBondBase& q : XqBondsOf(*y)) {
-      if (&q == dbl || !TakesDirection(q)) continue;
+      if (&q == dbl || !XqTakesDirectionMark(q) || !MayMark(q)) continue;
       pair[0] = s;
       pair[1] = q.GetNbr(y);
       int w = v;
@@ -135,7 +140,9 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqBondBase* s1 = nullptr;
     const XqBondBase* s2 = nullptr;
     for (const XqBondBase& b : XqBondsOf(*x)) {
-      if (&b == dbl || !TakesDirection(b) || Bond(&b).walkOrigin == -2) continue;
+      if (&b == dbl || !XqTakesDirectionMark(b) || !MayMark(b) ||
+          Bond(&b).walkOrigin == XqSmilesWalkOrigin::FoldedHydrogen)
+        continue;
       if (!s1) s1 = &b;
       s2 = &b;
     }
@@ -191,7 +198,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqAtomBase* a = f.atom;
     const XqBondBase* b = f.pending[f.next++];
     if (bondSeen[b->GetIndex()]) continue;
-    if (XqIsWrittenStereoDoubleBond(*b)) {
+    if (WritesBondStereo(*b)) {
       const XqAtomBase* p = b->GetBeginAtom();
       const XqAtomBase* q = b->GetEndAtom();
       const XqAtomBase* nearAtom = Atom(p).walkNumber <= Atom(q).walkNumber ? p : q;

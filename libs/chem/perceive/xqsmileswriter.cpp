@@ -49,21 +49,27 @@ void XqSmilesWriterState::KeepAllHydrogens() {
     Atom(&a).hydrogenCount = static_cast<std::uint8_t>(a.GetImplicitHCount());
 }
 
-namespace {
-// A hydrogen kept for a double bond's stereo must be one whose marks are
-// written; otherwise it would come back folded.
-bool HasWrittenStereoDoubleBond(const XqAtomBase& atom) {
-  for (const XqBondBase& b : XqBondsOf(atom))
-    if (XqIsWrittenStereoDoubleBond(b)) return true;
-  return false;
-}
-}  // namespace
-
 void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo) {
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
     XqSmilesAtomRecord& rec = Atom(&a);
     rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
-    if (rec.hydrogenCount != 0 || a.GetAtomicNum() != 1) continue;
+  }
+  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo);
+}
+
+// Folds the hydrogen atoms not folded yet; run again when stereo that kept a
+// hydrogen has been given up.
+void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo) {
+  // A hydrogen kept for a double bond's stereo must be one whose marks are
+  // written; otherwise it would come back folded.
+  auto hasWrittenStereoDoubleBond = [this](const XqAtomBase& atom) {
+    for (const XqBondBase& b : XqBondsOf(atom))
+      if (WritesBondStereo(b)) return true;
+    return false;
+  };
+  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
+    XqSmilesAtomRecord& rec = Atom(&a);
+    if (rec.hydrogenCount != 0 || a.GetAtomicNum() != 1 || rec.state == FoldedHydrogen) continue;
     if ((flags & F::AtomMaps) && a.GetMapIndex() != 0) continue;
     if (a.GetFormalCharge() != 0 || (isotopes && a.GetIsotope() != 0)) continue;
     if (a.GetExplicitDegree() != 1) continue;
@@ -71,7 +77,7 @@ void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bon
     if (!bond || bond->GetOrder() != 1) continue;
     XqAtomBase* n = bond->GetNbr(&a);
     if (atomStereo && XqAtomStereoNeedsHydrogen(*n)) continue;
-    if (bondStereo && XqBondStereoNeedsHydrogen(*n) && HasWrittenStereoDoubleBond(*n)) continue;
+    if (bondStereo && XqBondStereoNeedsHydrogen(*n) && hasWrittenStereoDoubleBond(*n)) continue;
     rec.state = FoldedHydrogen;
     XqSmilesAtomRecord& nr = Atom(n);
     nr.hydrogenCount = static_cast<std::uint8_t>(nr.hydrogenCount + 1);
@@ -285,7 +291,10 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned 
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
-  if (z == 0 && (flags & F::RGroups) && atom.GetMapIndex() != 0) {
+  // "[R1]" says nothing but the number: a mapped dummy with hydrogens, a
+  // charge, an isotope or a stereo mark is written as "[*...:1]" instead.
+  if (z == 0 && (flags & F::RGroups) && atom.GetMapIndex() != 0 && h == 0 && chirality == 0 &&
+      atom.GetFormalCharge() == 0 && !((flags & F::Isotopes) && atom.GetIsotope() != 0)) {
     std::snprintf(buffer, sizeof buffer, "[R%d]", static_cast<int>(atom.GetMapIndex()));
     text += buffer;
     return;
@@ -536,10 +545,13 @@ bool XqSmilesWriterState::HasAnyAtomStereo() const {
   return false;
 }
 
-bool XqSmilesWriterState::HasAnyBondStereo() const {
-  for (const XqBondBase& b : XqBondsOf(*molecule))
-    if (XqIsWrittenStereoDoubleBond(b)) return true;
-  return false;
+bool XqSmilesWriterState::FindWrittenStereoBonds() {
+  for (const XqBondBase& b : XqBondsOf(*molecule)) {
+    if (!XqIsWrittenStereoDoubleBond(b)) continue;
+    if (bondStereo.empty()) bondStereo.assign(bondLimit, 0);
+    bondStereo[b.GetIndex()] = XqSmilesBondStereo::Written;
+  }
+  return !bondStereo.empty();
 }
 
 bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags, XqSmilesWalkPair* walk) {
@@ -547,12 +559,13 @@ bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags, XqSmiles
   if (mol.CountAtoms() == 0) return true;
   XqSmilesWriterState state(mol, flags);
   if (flags & F::AtomStereo) state.atomStereoPresent = state.HasAnyAtomStereo();
-  if (flags & F::BondStereo) state.bondStereoPresent = state.HasAnyBondStereo();
+  if (flags & F::BondStereo) state.bondStereoPresent = state.FindWrittenStereoBonds();
   if (flags & F::Hydrogens)
     state.KeepAllHydrogens();
   else
     state.FoldHydrogens(flags & F::Isotopes, flags & F::AtomStereo, flags & F::BondStereo);
   if (flags & F::AttachmentPoints) state.MarkAttachmentPoints();
+  if (state.bondStereoPresent) state.SettleBondMarks();
   if (flags & F::Canonical)
     state.OrderCanonically(flags);
   else

@@ -58,6 +58,16 @@ struct XqSmilesBondRecord {
   int direction;   // XqSmilesDirection
 };
 
+// A bond's entry in XqSmilesWriterState::bondStereo (bits).
+namespace XqSmilesBondStereo {
+enum : unsigned char {
+  Written = 1,   // a stereo double bond whose marks are written
+  Unmarked = 2,  // a single bond that must not carry a mark
+  Dropped = 4,   // a stereo double bond given up: it reads back without stereo
+  Marked = 8,    // working bit: the bond would carry a mark
+};
+}
+
 namespace XqSmilesAtomState {
 enum : std::uint8_t { New = 0, Visited = 1, FoldedHydrogen = 2, Written = 3, HiddenAttachment = 4 };
 }
@@ -97,6 +107,7 @@ class XqSmilesWriterState {
   // Hydrogen counts and folded hydrogens.
   void KeepAllHydrogens();
   void FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo);
+  void FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo);
   void MarkAttachmentPoints();
   void FillOrderWithUnwritten();
 
@@ -146,7 +157,24 @@ class XqSmilesWriterState {
 
   // Stereo marks and directions.
   bool HasAnyAtomStereo() const;
-  bool HasAnyBondStereo() const;
+  // Fills bondStereo with the double bonds XqIsWrittenStereoDoubleBond takes;
+  // false when there are none.
+  bool FindWrittenStereoBonds();
+  // Settles which single bonds carry marks so that no double bond without
+  // written stereo gets a mark on both sides (it would read back as
+  // specified); a stereo double bond that cannot be marked without that is
+  // given up with a warning. Runs after the hydrogens are folded.
+  void SettleBondMarks();
+  bool WritesBondStereo(const XqBondBase& b) const {
+    return !bondStereo.empty() && (bondStereo[b.GetIndex()] & XqSmilesBondStereo::Written);
+  }
+  // Stereo that the output does not carry (given up by SettleBondMarks).
+  bool DropsBondStereo(const XqBondBase& b) const {
+    return !bondStereo.empty() && (bondStereo[b.GetIndex()] & XqSmilesBondStereo::Dropped);
+  }
+  bool MayMark(const XqBondBase& b) const {
+    return bondStereo.empty() || !(bondStereo[b.GetIndex()] & XqSmilesBondStereo::Unmarked);
+  }
   void AssignAtomStereo(const XqMolBase& mol);
   void AssignBondDirections(const XqMolBase& mol);
   int DirectionSeenFrom(const XqBondBase& bond, const XqAtomBase* from) const;
@@ -169,6 +197,8 @@ class XqSmilesWriterState {
   bool atomStereoPresent = false;
   bool bondStereoPresent = false;
   bool digitOverflow = false;  // more than 99 ring closures open at once
+  // Per bond, XqSmilesBondStereo bits; empty unless bond stereo is written.
+  std::vector<unsigned char> bondStereo;
 
   // Bonds of every atom (by atom index) gathered once for the partition.
   struct Link {
@@ -191,8 +221,16 @@ class XqSmilesWriterState {
 
 // A double bond with cis/trans stereo that the writer marks with direction
 // marks (not in a ring of up to seven atoms, room for the marks on both
-// sides). Canonical ranking considers only these, as they are written.
+// sides), unless SettleBondMarks gives it up. Canonical ranking considers
+// only the bonds whose marks are written.
 bool XqIsWrittenStereoDoubleBond(const XqBondBase& b);
+// The same without the stereo: a double bond whose stereo would be written
+// if it had any (and so is read back with stereo from marks on both sides).
+bool XqDoubleBondTakesMarks(const XqBondBase& b);
+
+// A bond that can carry a direction mark: a plain single bond, not between
+// two aromatic atoms.
+bool XqTakesDirectionMark(const XqBondBase& b);
 
 }  // namespace XqChem
 

@@ -90,13 +90,17 @@ TEST(SmilesRoundTrip, MutatedFixtureMolecules) {
 
 // Inputs that once came back as another molecule or as text the reader
 // refused: an aromatic atom outside any ring on a single bond, an aromatic
-// ring closed by an explicit single bond, and a direction mark next to a
-// quadruple bond.
+// ring closed by an explicit single bond, a direction mark next to a
+// quadruple bond, double bonds without stereo between two with stereo, and
+// a stereo centre whose two like ring neighbours meet at a hydrogen atom, and
+// a hydrogen on a numbered dummy, and an attachment on a reactant.
 TEST(SmilesRoundTrip, KnownHardCases) {
   for (const char* text : {"n-c1oc1", "N=c1[nH]nc(-c2ccccc2)-1", "N=c1[nH]nc(C)-1",
                            "B\\C=C1$CC\\1", "CC#C/C=C/C", "C#C/C=C/C#C", "c1ccccc1-c1ccccc1",
                            "c1ccccc1-n1cccc1", "N#C/C=C/c1ccccc1", "Ohhh", "c1ncc1[nH]2ncc2nc", "H/C=C=/F", "Cl(>)C>", "c/C=N/=C", "C2:CC:2:C", "C2p:C2:C", "*>>N&0", "C/C=c\\-p",
-                           "CC(C)=CC1C(C(=O)Cc2cccc(Oc3ccccc3)c2)/C=C/1(C)C"})
+                           "CC(C)=CC1C(C(=O)Cc2cccc(Oc3ccccc3)c2)/C=C/1(C)C",
+                           "C/C=C2/CC2=C/C=C/C", "CC=\\2/C=C/CBCCC2=C/C", "H2C[C@](N)C2",
+                           "H1C[C@](C1)O", "H&1", "C&1*>>O"})
     EXPECT_EQ(Check(text), "") << text;
 }
 

@@ -108,6 +108,12 @@ TEST(SmilesReader, TitleReactionAndLenientForms) {
   std::vector<unsigned> roles;
   for (XqAtomBase& a : XqAtomsOf(*rx)) roles.push_back(a.GetReactionRole());
   EXPECT_EQ(roles, (std::vector<unsigned>{1, 1, 3, 3}));
+  // Attachment dummies (added last) take the role of their atom, reactants
+  // included.
+  roles.clear();
+  XqGraphMol attached = Read("C&1>C>C&2");
+  for (XqAtomBase& a : XqAtomsOf(*attached)) roles.push_back(a.GetReactionRole());
+  EXPECT_EQ(roles, (std::vector<unsigned>{1, 2, 3, 1, 3}));
 
   XqGraphMol cl = Read("CL");
   EXPECT_EQ(AtomAt(*cl, 0)->GetAtomicNum(), 17u);

@@ -34,6 +34,10 @@ TEST(SmilesWriter, InputOrderTexts) {
       {"C[*:1]", F::AttachmentPoints, "C&1"},
       {"C=[*:1]", F::AttachmentPoints, "C&=1"},
       {"[*:1][*:2]", F::AttachmentPoints, "**"},
+      {"C[*:2]", F::Mapped, "C[R2]"},
+      // "[R2]" would lose the hydrogen or the charge.
+      {"C[*H:2]", F::Mapped, "C[*H:2]"},
+      {"C[*+:2]", F::Mapped, "C[*+:2]"},
       {"[NH4+]", 0, "[NH4+]"},
       {"[13CH4]", F::Isotopes, "[13CH4]"},
       {"[13CH4]", 0, "C"},
@@ -126,6 +130,38 @@ TEST(SmilesWriter, StereoMarks) {
   for (const auto& c : cases) {
     XqGraphMol m = Read(c.in);
     EXPECT_EQ(Write(*m, F::Stereo), c.out) << c.in;
+  }
+}
+
+// The reader gives stereo to any double bond with a marked bond on each side,
+// so the marks of stereo double bonds must never flank one without stereo.
+TEST(SmilesWriter, DoubleBondWithoutStereoGetsNoMarksOnBothSides) {
+  const struct {
+    const char* in;
+    const char* out;
+    unsigned stereoBonds;  // double bonds with stereo when the output is read
+    std::size_t warnings;
+  } cases[] = {
+      // The ring closure of the left stereo bond would flank the exocyclic
+      // double bond; the other ring bond takes the mark alone.
+      {"C/C=C2/CC2=C/C=C/C", "C/C=C1/CC1=C/C=C/C", 2, 0},
+      // Both sides of the middle bond have another bond to mark.
+      {"C/C=C(/F)C=CC(/Cl)=C/C", "C/C=C(/F)C=CC(=C\\C)\\Cl", 2, 0},
+      // No other bond on either side (the hydrogens fold into their atoms):
+      // both stereo bonds are given up rather than the middle one invented.
+      {"C/C=C(/[H])C=C([H])/C=C/C", "CC=CC=CC=CC", 0, 1},
+  };
+  for (const auto& c : cases) {
+    XqGraphMol m = Read(c.in);
+    XqMessageCapture capture;
+    std::string out = Write(*m, F::Stereo);
+    EXPECT_EQ(out, c.out) << c.in;
+    EXPECT_EQ(capture.lines.size(), c.warnings) << c.in;
+    XqGraphMol back = Read(out);
+    unsigned stereoBonds = 0;
+    for (const XqBondBase& b : XqBondsOf(*back))
+      if (b.GetOrder() == 2 && b.HasStereoSpecified(64)) ++stereoBonds;
+    EXPECT_EQ(stereoBonds, c.stereoBonds) << c.in;
   }
 }
 
