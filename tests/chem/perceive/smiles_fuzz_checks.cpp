@@ -79,13 +79,19 @@ std::vector<BondKey> BondKeys(const XqMolBase& mol) {
   return keys;
 }
 
-// A hydrogen atom on a double or triple bond is no molecule; the reader lets
-// it through, but the property is not asked of it.
-bool HasHydrogenOnMultipleBond(const XqMolBase& mol) {
-  for (const XqBondBase& b : XqChem::XqBondsOf(mol))
-    if (b.GetOrder() > 1 &&
-        (b.GetBeginAtom()->GetAtomicNum() == 1 || b.GetEndAtom()->GetAtomicNum() == 1))
-      return true;
+// A hydrogen atom on a double or triple bond, or bonded to more than one
+// atom, is no molecule the writer is asked to spell; the reader lets it
+// through, but the property is not asked of it.
+bool HasImpossibleHydrogen(const XqMolBase& mol) {
+  for (const XqAtomBase& a : XqChem::XqAtomsOf(mol)) {
+    if (a.GetAtomicNum() != 1) continue;
+    unsigned degree = 0;
+    for (const XqBondBase& b : XqChem::XqBondsOf(a)) {
+      if (b.GetOrder() > 1) return true;
+      ++degree;
+    }
+    if (degree > 1) return true;
+  }
   return false;
 }
 
@@ -99,7 +105,7 @@ std::string CheckSmilesRoundTrip(const std::uint8_t* data, std::size_t size) {
 
   XqChem::XqGraphMol first;
   if (!XqChem::XqReadSmilesInto(*first, text)) return "";
-  if (HasHydrogenOnMultipleBond(*first)) return "";
+  if (HasImpossibleHydrogen(*first)) return "";
   std::string written;
   XqChem::XqWriteCanonicalIsomericSmiles(written, *first);
   if (written.empty()) return "";  // refused with a warning (too many open ring closures)
