@@ -1,5 +1,6 @@
 #include "biofuzz_checks.h"
 
+#include <iterator>
 #include <string>
 
 #include "xqchem/xqgraphmol.h"
@@ -12,8 +13,9 @@ namespace XqTest {
 unsigned CheckBiopolymerRead(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const unsigned kFormats[] = {XqChem::XqFormat::PDB, XqChem::XqFormat::FASTA,
-                                      XqChem::XqFormat::MacroModel};
-  const unsigned format = kFormats[data[0] % 3];
+                                      XqChem::XqFormat::MacroModel, XqChem::XqFormat::MOL2,
+                                      XqChem::XqFormat::MOL2H};
+  const unsigned format = kFormats[data[0] % std::size(kFormats)];
   XqChem::xqmolistream is;
   is.SetFormat(format);
   if (!is.openstring(data + 1, size - 1)) return 0;
