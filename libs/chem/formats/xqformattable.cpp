@@ -48,7 +48,7 @@ const XqFormatRow kFormats[XqFormat::Count] = {
     {15, "XqBinary v2", "xqb", RW | Binary, 0x4000, 0, nullptr, nullptr},
     {16, "Macromodel", "dat,mmd,mmod", RW, 0x4000, 1, XqReadMacroModelRecord,
      XqWriteMacroModelRecord},
-    {17, "Tripos SLN", "sln", W, 0, 0x4000, nullptr, nullptr},
+    {17, "Tripos SLN", "sln", W, 0, 0x4000, nullptr, XqWriteSLNRecord},
     {18, "MDL RDF", "rd,rdf", R, 0x4000, 0, XqReadMDLRecord, nullptr},
     {19, "ChemDraw CDX", "cdx", RW | Binary, 0x4000, 1, nullptr, nullptr},
     {20, "MDL ISIS Sketch File", "skc", R | Binary, 0x4000, 0, nullptr, nullptr},

@@ -54,6 +54,7 @@ int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 bool XqReadMOL2Record(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 bool XqReadMOL2HRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteMOL2Record(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+int XqWriteSLNRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
