@@ -55,6 +55,15 @@ bool XqReadMOL2Record(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 bool XqReadMOL2HRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteMOL2Record(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteSLNRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadXYZRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteXYZRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+int XqWriteMOPACRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+
+// The perception a coordinate-only record gets after reading, each step when
+// asked, in this order: bonds from distances (alternate locations honoured),
+// rings, bond orders from geometry, implicit hydrogens, formal charges.
+void XqPerceiveFromCoordinates(XqMolBase& mol, bool bonds, bool rings, bool orders,
+                               bool hydrogens, bool charges);
 
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);

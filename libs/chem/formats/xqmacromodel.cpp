@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "xqchem/xqcharges.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmacromodel.h"
 #include "xqchem/xqmolrange.h"
@@ -437,10 +438,10 @@ void XqWriteMacroModelMolecule(xqmolostream& out, const XqMolBase& mol) {
   }
 }
 
-bool XqReadMacroModelRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
-  // Formal charges from valences (flavour 0x80) come with the perception
-  // from 3D coordinates.
-  return XqReadMacroModelMolecule(is, mol);
+bool XqReadMacroModelRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
+  if (!XqReadMacroModelMolecule(is, mol)) return false;
+  if (flavor & 0x80) XqFormalChargesFromValence(mol);
+  return true;
 }
 
 int XqWriteMacroModelRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "xqchem/xqatompred.h"
+#include "xqchem/xqcharges.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
@@ -303,8 +304,7 @@ bool XqReadMOL2Molecule(xqmolistream& in, XqMolBase& mol, bool explicitHydrogens
       if (h > 0) a.SetImplicitHCount(static_cast<unsigned>(h));
     }
   }
-  // Formal charges from valences follow here once the valence charge model
-  // is available to the readers.
+  XqFormalChargesFromValence(mol);
   mol.SetDimension(3);
   return true;
 }

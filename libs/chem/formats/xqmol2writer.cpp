@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "xqchem/xqaromaticity.h"
+#include "xqchem/xqcharges.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolio.h"
@@ -28,12 +29,6 @@ struct XqSubstructure {
   unsigned group;            // group number of a run without residue data
   unsigned rootAtom;         // number of the run's first atom
 };
-
-bool AnyPartialCharge(const XqMolBase& mol) {
-  for (XqAtomBase& a : XqAtomsOf(mol))
-    if (a.GetPartialCharge() != 0) return true;
-  return false;
-}
 
 bool NeedsExplicitHydrogens(const XqMolBase& mol) {
   for (XqAtomBase& a : XqAtomsOf(mol)) {
@@ -165,7 +160,7 @@ void XqWriteMOL2Molecule(xqmolostream& out, const XqMolBase& mol, bool writeHydr
                 static_cast<unsigned>(mol.CountBonds()) + h, subCount);
   Line(os, buf);
   Line(os, subCount > 1 ? "PROTEIN" : "SMALL");
-  Line(os, AnyPartialCharge(mol) ? "USER_CHARGES" : "NO_CHARGES");
+  Line(os, XqAnyPartialCharge(mol) ? "USER_CHARGES" : "NO_CHARGES");
   Line(os, "");
   const char* comment = XqGetMolComment(mol);
   if (comment && *comment) Line(os, comment);

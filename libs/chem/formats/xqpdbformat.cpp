@@ -16,7 +16,11 @@ constexpr unsigned kMaxPDBAtoms = 99999;
 }  // namespace
 
 bool XqReadPDBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
-  return XqReadPDBMolecule(is, mol, flavor & 0x7F);
+  if (!XqReadPDBMolecule(is, mol, flavor & 0x7F)) return false;
+  const bool all = (flavor & 0xF80) == 0xF80;
+  XqPerceiveFromCoordinates(mol, all || (flavor & 0x800), all || (flavor & 0x400),
+                            all || (flavor & 0x200), all || (flavor & 0x100), all || (flavor & 0x80));
+  return true;
 }
 
 int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {

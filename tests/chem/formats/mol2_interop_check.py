@@ -19,12 +19,6 @@ from rdkit import Chem, RDLogger
 
 RDLogger.DisableLog("rdApp.*")
 
-# Molecules whose charges our reader gets only from its last step, the formal
-# charges from valences, which is not in this build yet: nitro groups,
-# quaternary nitrogens, carboxylates and the thiocyanate anion. They are
-# reported but do not fail the check; the list goes when the step is in.
-PENDING = {("nomcraft", n) for n in ("set3d_6", "set3d_55", "set3d_76", "set3d_77", "set3d_88",
-                                     "set3d_139", "set3d_163", "set3d_171", "set3d_176")}
 
 
 def canonical(mol):
@@ -79,9 +73,7 @@ def main():
             failures.append("%s: %d molecules for %d" % (check, len(got), len(want)))
             return
         for name, w, g in zip(names, want, got):
-            if g != w and (check, name) in PENDING:
-                print("pending %s %s: %s, expected %s" % (check, name, g, w))
-            elif g != w and (check, name) not in allowed:
+            if g != w and (check, name) not in allowed:
                 failures.append("%s %s: %s, expected %s" % (check, name, g, w))
 
     ours = os.path.join(work, "set3d.mol2h")

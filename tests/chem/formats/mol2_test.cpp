@@ -141,6 +141,8 @@ TEST(MOL2Reader, BenzeneAndCarboxylate) {
   EXPECT_EQ(AtomAt(*acetate, 2)->GetImplicitHCount(), 0u);
   EXPECT_EQ(AtomAt(*acetate, 3)->GetImplicitHCount(), 0u);
   EXPECT_EQ(AtomAt(*acetate, 0)->GetImplicitHCount(), 3u);
+  EXPECT_EQ(AtomAt(*acetate, 2)->GetFormalCharge(), 0);
+  EXPECT_EQ(AtomAt(*acetate, 3)->GetFormalCharge(), -1);  // from its valence
 }
 
 TEST(MOL2Reader, ChargesFromTypes) {
@@ -317,10 +319,10 @@ TEST(MOL2Writer, ProteinResidues) {
 }
 
 TEST(MOL2Writer, RoundTripThroughTheDispatch) {
-  // Neutral molecules: charged groups also need the formal charges from
-  // valences, which the reader's last step adds.
   const char* smiles[] = {"CC(=O)O", "c1ccncc1", "CC(=O)NC", "c1ccc2[nH]ccc2c1", "OCC#N",
-                          "Clc1ccccc1Br", "CSC(=S)N", "CC(=O)Oc1ccccc1C(=O)O", "C=CC#CP(C)C"};
+                          "Clc1ccccc1Br", "CSC(=S)N", "CC(=O)Oc1ccccc1C(=O)O", "C=CC#CP(C)C",
+                          "CC(=O)[O-]", "NC(N)=[NH2+]", "O=[N+]([O-])c1ccccc1", "CS(=O)(=O)[O-]",
+                          "C[NH3+]", "C[N+](C)(C)C", "C[n+]1ccccc1", "[Na+].[Cl-]"};
   for (const char* s : smiles) {
     XqGraphMol mol = XqTest::FromSmiles(s, "t");
     const std::string want = Canonical(*mol);
