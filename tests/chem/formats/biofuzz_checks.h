@@ -1,5 +1,6 @@
 // Reading any bytes as PDB, FASTA, MacroModel or MOL2, and writing what was read
-// back in the same format, must neither crash nor trip a sanitizer. Shared
+// back in the same format, and cutting it into records with the format's
+// tokenizer, must neither crash nor trip a sanitizer. Shared
 // by the seeded random-input test and the libFuzzer target.
 #ifndef NOMCRAFT_TESTS_CHEM_FORMATS_BIOFUZZ_CHECKS_H
 #define NOMCRAFT_TESTS_CHEM_FORMATS_BIOFUZZ_CHECKS_H
