@@ -337,3 +337,25 @@ TEST(MOL2Writer, RoundTripThroughTheDispatch) {
     }
   }
 }
+
+TEST(MOL2Writer, ChargesCommentAndUntitled) {
+  XqGraphMolImpl mol;
+  XqAtomBase* c = mol.NewAtom(6);
+  c->SetPartialCharge(-0.125);
+  c->SetImplicitHCount(4);
+  XqSetMolComment(mol, "made by hand");
+  const std::vector<std::string> lines = Lines(XqTest::WriteToString(XqFormat::MOL2, {&mol}));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[1], "*****");
+  EXPECT_EQ(lines[4], "USER_CHARGES");
+  EXPECT_EQ(lines[6], "made by hand");
+  EXPECT_EQ(lines[8], "      1 C1          0.0000    0.0000    0.0000 C.3       1 <0>        -0.1250");
+  // Read back: the comment is the fourth line after the counts line.
+  xqmolistream is;
+  is.SetFormat(XqFormat::MOL2);
+  is.openstring(XqTest::WriteToString(XqFormat::MOL2, {&mol}));
+  XqGraphMolImpl back;
+  ASSERT_TRUE(XqReadMolFromStream(is, back));
+  EXPECT_STREQ(XqGetMolComment(back), "made by hand");
+  EXPECT_FLOAT_EQ(static_cast<float>(AtomAt(back, 0)->GetPartialCharge()), -0.125f);
+}
