@@ -46,6 +46,15 @@ TEST_F(NomcraftConvert, SmilesOnStandardOutputByDefault) {
   EXPECT_EQ(lines[1].substr(lines[1].size() - 8), " aspirin");
 }
 
+// A syntax error in one name costs that line only: the run goes on.
+TEST_F(NomcraftConvert, SyntaxErrorDoesNotStopTheRun) {
+  WriteFile(Path("names.txt"), "9-chlorosuccinate\nWATER\n");
+  const RunResult r = RunNomcraft({"-nobanner", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), std::vector<std::string>{"O WATER"});
+  EXPECT_NE(r.err.find("9-CHLOROSUCCINATE"), std::string::npos) << r.err;
+}
+
 TEST_F(NomcraftConvert, UnparsableNamesAreSkippedOrWrittenEmpty) {
   WriteFile(Path("names.txt"), "methane\nxyzzy-not-a-name\nethane\n");
   RunResult r = RunNomcraft({"-nobanner", "names.txt", "out.sdf"}, m_dir);

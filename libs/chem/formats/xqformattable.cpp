@@ -45,7 +45,7 @@ const XqFormatRow kFormats[XqFormat::Count] = {
     {12, "XYZ", "xyz", RW, 0x401F, 3, XqReadXYZRecord, XqWriteXYZRecord},
     {13, "FASTA", "fasta,seq", RW, 0x4000, 0, XqReadFASTARecord, XqWriteFASTARecord},
     {14, "MOPAC", "mopac,pac", W, 0, 2, nullptr, XqWriteMOPACRecord},
-    {15, "XqBinary v2", "xqb", RW | Binary, 0x4000, 0, nullptr, nullptr},
+    {15, "XqBinary v2", "xqb", RW | Binary, 0x4000, 0, XqReadXqBRecord, XqWriteXqBRecord},
     {16, "Macromodel", "dat,mmd,mmod", RW, 0x4000, 1, XqReadMacroModelRecord,
      XqWriteMacroModelRecord},
     {17, "Tripos SLN", "sln", W, 0, 0x4000, nullptr, XqWriteSLNRecord},

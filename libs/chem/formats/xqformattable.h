@@ -68,6 +68,11 @@ void XqPerceiveFromCoordinates(XqMolBase& mol, bool bonds, bool rings, bool orde
 // Aromatic flags cleared, MDL parities set or removed as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
 
+bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+// Deletes a stream's binary handler (null allowed).
+void XqReleaseBinaryIOHandler(XqSystem::XqBinaryIOHandler* handler);
+
 }  // namespace XqChem
 
 #endif  // XQCHEM_FORMATS_XQFORMATTABLE_H

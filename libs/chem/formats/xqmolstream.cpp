@@ -11,6 +11,7 @@
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
+#include "xqformattable.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -37,7 +38,10 @@ xqmolstreambase& xqmolstreambase::operator=(const xqmolstreambase& other) {
   return *this;
 }
 
-xqmolstreambase::~xqmolstreambase() { delete[] m_flavors; }
+xqmolstreambase::~xqmolstreambase() {
+  delete[] m_flavors;
+  XqReleaseBinaryIOHandler(m_binaryHandler);
+}
 
 // ---------------------------------------------------------------- output
 

@@ -2,14 +2,14 @@
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqminimol.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqpackedmol.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
 
 namespace {
 
-// Types known to the factory; a packed molecule is made as a graph molecule
-// until the packed form exists.
+// Types known to the factory.
 bool KnownMolType(unsigned type) {
   if (type == XqMolImplType::Graph || type == XqMolImplType::Packed ||
       type == XqMolImplType::Compact)
@@ -27,12 +27,16 @@ bool KnownMCMolType(unsigned type) {
 }  // namespace
 
 XqMolBase* XqCreateMolBase(unsigned type) {
-  if (KnownMolType(type) && type == XqMolImplType::Compact) return new XqMiniMol();
+  if (!KnownMolType(type)) return new XqGraphMolImpl();
+  if (type == XqMolImplType::Compact) return new XqMiniMol();
+  if (type == XqMolImplType::Packed) return new XqPackedMol();
   return new XqGraphMolImpl();
 }
 
 XqMolBase* XqCreateMolBase(const XqMolBase& source, unsigned type) {
-  if (KnownMolType(type) && type == XqMolImplType::Compact) return new XqMiniMol(source);
+  if (!KnownMolType(type)) return new XqGraphMolImpl(source);
+  if (type == XqMolImplType::Compact) return new XqMiniMol(source);
+  if (type == XqMolImplType::Packed) return new XqPackedMol(source);
   return new XqGraphMolImpl(source);
 }
 

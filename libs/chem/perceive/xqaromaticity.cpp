@@ -348,6 +348,22 @@ void XqPerceiveAromaticity(XqMolBase& mol, const XqAromaticityModel* model, bool
   mol.SetData(XqMolTag::AromaticityModel, ModelId(model));
   mol.SetStateFlag(XqMolState::ChiralityPerceived, false);
   if (mol.GetAtomIndexLimit() == 0) return;
+  // The search walks ring atoms and ring bonds only: without ring atoms it
+  // finds no cycle and would only clear the flags.
+  bool anyRingAtom = false;
+  for (XqAtomBase& a : XqAtomsOf(mol)) {
+    if (a.IsInRing()) {
+      anyRingAtom = true;
+      break;
+    }
+  }
+  if (!anyRingAtom) {
+    if (assignAll) {
+      for (XqAtomBase& a : XqAtomsOf(mol)) a.SetAromatic(false);
+      for (XqBondBase& b : XqBondsOf(mol)) b.SetAromatic(false);
+    }
+    return;
+  }
   AromaticSearch search(mol, *model);
   search.Prune();
   if (maxRingSize == 0) maxRingSize = mol.CountAtoms();

@@ -335,6 +335,17 @@ class NameParser {
                     const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
+  // Drops the queued locants 1 and length that name the chain ends of a
+  // suffix built at both ends (but-2-ene-1,4-dioic acid).
+  void DropChainEndLocants(unsigned length);
+  bool ChainEndsImidoRow(TokenCode token, unsigned length, bool cyclic,
+                         const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAnionAtC1(TokenCode token, bool cyclic,
+                          const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenAcidWordAtC1(unsigned chalcogen, TokenCode word,
+                             const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChainEndsBisRow(unsigned length, bool cyclic,
+                       const std::vector<XqChem::XqAtomBase*>& saved);
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
@@ -353,7 +364,9 @@ class NameParser {
                                XqChem::XqAtomBase** acyl = nullptr, TokenCode modifier = 0);
   // The fragment of a dicarboxylic acid stem with its ending (or the ring
   // the ending closes); null for a stem or ending not known.
-  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending);
+  // acylEnding: IMIDOYL, HYDRAZONOYL or OHYDRAZONOYL for the halide names
+  // (succinimidoyl dichloride); 0 gives the plain acyl halide.
+  FragmentPtr BuildDicarboxylicAcid(TokenCode stem, TokenCode ending, TokenCode acylEnding = 0);
   void AddPhenyl(Fragment& fragment, XqChem::XqAtomBase* nitrogen);
   void ResolveDicarboxylate(Fragment& fragment, XqChem::XqAtomBase* first,
                             XqChem::XqAtomBase* second, unsigned t1, unsigned t2);
@@ -361,8 +374,12 @@ class NameParser {
   // locant is n; null for an ending not known.
   // modifier is the replacement word read before the stem (thio, seleno,
   // hydrazono, imido ...), 0 for none.
+  // greek asks for the Greek-letter locants alpha, beta ... on the stem's
+  // chain after the endings that take them.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
-                             unsigned n, TokenCode modifier = 0);
+                             unsigned n, TokenCode modifier = 0, bool greek = false);
+  FragmentPtr BuildAcylGroupOnly(FragmentPtr fragment, XqChem::XqAtomBase* acyl,
+                                 TokenCode suffix, unsigned n, TokenCode modifier);
 
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;

@@ -11,16 +11,25 @@
 #include <span>
 
 #include "xqiupac/dictionaryrows.h"
+#include "xqiupac/retainednames.h"
 #include "xqiupac/ringnumbering.h"
 
 namespace XqIUPAC {
 
+// The structure-to-name engine's retained-name tables, as checked.
+struct RetainedNameTables {
+  std::span<const GroupPrefixRow> groupPrefixes;  // FunGrpName
+  std::span<const RetainedNameRow> components;    // ComponentName
+  std::span<const RetainedNameRow> parts;         // PartName
+};
+
 // Every check in turn over the tables compiled in: key order, the count
-// line of the NumberingTable, its canonical skeleton keys and its numbering
-// templates, the Dictionary, and the token count.
+// lines, the canonical keys, the numbering templates, style conflicts between
+// neighbouring rows of one key, the Dictionary, and the token count.
 void CheckNomenclatureTables();
 // The same over given tables (rows without their end row).
-void CheckNomenclatureTables(std::span<const NumberingRow> numbering,
+void CheckNomenclatureTables(const RetainedNameTables& retained,
+                             std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary,
                              std::FILE* out = stdout, std::FILE* err = stderr);
 

@@ -17,18 +17,43 @@ class XqIterRange {
   explicit XqIterRange(XqSystem::XqIterBase<T>* it) : m_it(it) {}
 
   struct Sentinel {};
+  // Over a plain pointer sequence the cursor steps by itself and hands the
+  // distance it went back to the iterator when the loop ends, so the range
+  // is left as the iterator's own steps would have left it.
   class Cursor {
    public:
-    explicit Cursor(XqSystem::XqIterBase<T>* it) : m_it(it) {}
-    T& operator*() const { return m_it->Current(); }
+    explicit Cursor(XqSystem::XqIterBase<T>* it) : m_it(it) {
+      m_direct = m_it && m_it->GetPointerSequence(m_sequence);
+      m_start = m_sequence.offset;
+    }
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+    ~Cursor() {
+      if (m_direct && m_sequence.offset != m_start) m_it->Forward(m_sequence.offset - m_start);
+    }
+    T& operator*() const {
+      if (!m_direct) return m_it->Current();
+      const unsigned i = m_sequence.offset;
+      return *(m_sequence.vector ? (*m_sequence.vector)[i] : m_sequence.array[i]);
+    }
     Cursor& operator++() {
-      m_it->Increment();
+      if (m_direct)
+        ++m_sequence.offset;
+      else
+        m_it->Increment();
       return *this;
     }
-    bool operator!=(Sentinel) const { return m_it && m_it->IsValid(); }
+    bool operator!=(Sentinel) const {
+      if (!m_direct) return m_it && m_it->IsValid();
+      const unsigned i = m_sequence.offset;
+      return m_sequence.vector ? i < m_sequence.vector->size() : i < m_sequence.count;
+    }
 
    private:
     XqSystem::XqIterBase<T>* m_it;
+    XqSystem::XqPointerSequence<T> m_sequence;
+    unsigned m_start = 0;
+    bool m_direct = false;
   };
 
   Cursor begin() const { return Cursor(m_it.get()); }

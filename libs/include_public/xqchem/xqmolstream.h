@@ -19,6 +19,10 @@
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqiter.h"
 
+namespace XqSystem {
+class XqBinaryIOHandler;
+}
+
 namespace XqChem {
 
 class XqConfTestBase;
@@ -44,8 +48,12 @@ class xqmolstreambase {
     return format < XqFormat::Count ? m_flavors[format] : 0u;
   }
   bool IsGzip() const { return m_gzip; }
+  // The stream's own binary-format handler, made and loaded by the
+  // registered initialisers on first use.
+  XqSystem::XqBinaryIOHandler& GetBinaryIOHandler();
 
  protected:
+  XqSystem::XqBinaryIOHandler* m_binaryHandler = nullptr;
   unsigned m_format = 0;
   unsigned* m_flavors;
   bool m_gzip = false;

@@ -12,6 +12,18 @@ namespace XqSystem {
 template <class T>
 class XqConcatIter;
 
+// The plain sequence of element pointers under an iterator, from its
+// current offset: an array with its count, or a vector whose size is read
+// at each step (so elements appended meanwhile are reached, as the iterator
+// would reach them).
+template <class T>
+struct XqPointerSequence {
+  T* const* array = nullptr;
+  unsigned count = 0;
+  const std::vector<T*>* vector = nullptr;
+  unsigned offset = 0;
+};
+
 // A polymorphic iterator on the heap, owned by exactly one owner (normally
 // an XqIter handle). It either stands on an element (IsValid) or is off the
 // sequence; stepping off either end is allowed.
@@ -36,6 +48,9 @@ class XqIterBase {
   virtual T& Current() = 0;
   virtual T* CurrentPtr() = 0;
   virtual bool IsValid() const { return false; }
+  // For loops that step through a plain pointer sequence without a virtual
+  // call per element; false for the kinds that are no such sequence.
+  virtual bool GetPointerSequence(XqPointerSequence<T>&) const { return false; }
   // The current element's address; composite kinds reach inner elements so.
   T* Get() { return CurrentPtr(); }
 };

@@ -35,6 +35,11 @@ class XqVectorPtrIter : public XqOffsetIterBase<T> {
   T& Current() override { return *(*m_vec)[m_offset]; }
   T* CurrentPtr() override { return (*m_vec)[m_offset]; }
   bool IsValid() const override { return m_offset < m_vec->size(); }
+  bool GetPointerSequence(XqPointerSequence<T>& sequence) const override {
+    sequence.vector = m_vec;
+    sequence.offset = m_offset;
+    return true;
+  }
 
  private:
   std::vector<T*>* m_vec;
@@ -57,6 +62,12 @@ class XqPtrArrayIter : public XqOffsetIterBase<T> {
   T& Current() override { return *m_array[m_offset]; }
   T* CurrentPtr() override { return m_array[m_offset]; }
   bool IsValid() const override { return m_array && m_offset < m_count; }
+  bool GetPointerSequence(XqPointerSequence<T>& sequence) const override {
+    sequence.array = m_array;
+    sequence.count = m_array ? m_count : 0;
+    sequence.offset = m_offset;
+    return true;
+  }
 
  private:
   T** m_array;

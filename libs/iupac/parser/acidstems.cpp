@@ -54,6 +54,9 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   if (!AppendAcidSkeleton(*m_mol, row->acid, row->acylLocant, 0, 1, skeleton)) return nullptr;
   XqAtomBase* acyl = skeleton.acyl[0];
   FragmentPtr fragment = std::move(skeleton.fragment);
+  // Chain stems, numbered from the acyl carbon, also take the Greek-letter
+  // locants (beta-hydroxybutyric acid); ring stems do not.
+  const bool greek = stem == Word::ACET || fragment->Slot(1) == acyl;
   fragment->GrowSlots(row->sharedTo > row->acylLocant ? row->sharedTo : row->acylLocant);
   if (row->sharedFrom != 0) fragment->SetSlot(row->sharedTo, fragment->Slot(row->sharedFrom));
   if (stem == Word::ACET) {
@@ -73,7 +76,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
-  return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier);
+  return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 
 namespace {

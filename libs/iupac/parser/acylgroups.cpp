@@ -95,10 +95,37 @@ unsigned ReplacedChalcogen(TokenCode modifier) {
   }
 }
 
+// The groups after which the stem's chain carbons are alpha, beta ...: the
+// acids and the hydrazides, hydrazonamides and hydroximamides.
+bool TakesGreekLocants(TokenCode suffix) {
+  switch (suffix) {
+    case Word::ACID: case Word::IC: case Word::OIC:
+    case Word::HYDRAZIDE: case Word::OHYDRAZIDE:
+    case Word::HYDRAZONAMIDE: case Word::HYDRAZONAMIDO:
+    case Word::OHYDRAZONAMIDE: case Word::OHYDRAZONAMIDO:
+    case Word::HYDROXIMAMIDE: case Word::HYDROXIMAMIDO:
+    case Word::OHYDROXIMAMIDE: case Word::OHYDROXIMAMIDO:
+    case Word::O_ACID: case Word::S_ACID: case Word::SE_ACID: case Word::TE_ACID:
+    case Word::OSELENOHYDRAZIDE: case Word::SELENOHYDRAZIDE:
+    case Word::OTELLUROHYDRAZIDE: case Word::TELLUROHYDRAZIDE:
+    case Word::OTHIOHYDRAZIDE: case Word::THIOHYDRAZIDE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, TokenCode suffix,
-                                       unsigned n, TokenCode modifier) {
+                                       unsigned n, TokenCode modifier, bool greek) {
+  fragment = BuildAcylGroupOnly(std::move(fragment), acyl, suffix, n, modifier);
+  if (fragment && greek && TakesGreekLocants(suffix)) AssignGreekLocants(*fragment, false);
+  return fragment;
+}
+
+FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acyl,
+                                           TokenCode suffix, unsigned n, TokenCode modifier) {
   XqMolBase& mol = *m_mol;
   Fragment& f = *fragment;
   AcylBuilder b{mol, f, acyl, n};
@@ -160,12 +187,10 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
       if (suffix == Word::THIOAMIDE) modifier = Word::THIO;
       if (suffix == Word::SELENOAMIDE) modifier = Word::SELENO;
       if (suffix == Word::TELLUROAMIDE) modifier = Word::TELLURO;
-      const bool nitrogenReplacement = modifier == Word::HYDRAZONO || modifier == Word::IMIDO;
       b.Doubly(modifier, 1);
       XqAtomBase* nitrogen = b.On(acyl, 7, 1, suffix == Word::AMIDIUM ? 3 : 2);
       if (suffix == Word::AMIDIUM) nitrogen->SetFormalCharge(1);
       b.Attachment(nitrogen, 0);
-      (void)nitrogenReplacement;
       break;
     }
     case Word::AMIDINE:
@@ -202,14 +227,14 @@ FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, T
     case Word::ANILIDE:
     case Word::OANILIDE:
     case Word::OPHENONE: {
+      // The phenyl's positions are the primed locants 1' to 6' and its o, m,
+      // p (4'-chloropropiophenone, 2'-methylacetanilide).
       b.Doubly(modifier);
-      FragmentPtr ring = BuildBenzeneRing(mol, 0);
-      if (!ring) return nullptr;
       if (suffix == Word::OPHENONE) {
-        AddBond(mol, acyl, FirstAtom(*ring), 1);
+        AddPhenyl(f, acyl);
       } else {
         XqAtomBase* nitrogen = b.On(acyl, 7, 1, 2);
-        AddBond(mol, nitrogen, FirstAtom(*ring), 1);
+        AddPhenyl(f, nitrogen);
         b.Attachment(nitrogen, 0);
       }
       if (m_scope->resolved && m_scope->pending && !ResolvePendingAttachments(mol, &f)) {

@@ -257,6 +257,16 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       if (n >= 2) f.SetSlot(1, nullptr);
       return EndParent(saved);
     }
+    case Word::O: {
+      // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
+      // parent's atoms at the queued locants.
+      NameScope& scope = *m_scope;
+      if (cyclic || scope.count < 2 * scope.multiplier) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddPendingAttachment(c1, true, 1, 0);
+      AddPendingAttachment(f.Slot(n), true, 1, 0);
+      return true;
+    }
     case Word::ANONITRILE:
     case Word::ENITRILE:
     case Word::ONITRILE:
@@ -567,15 +577,34 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
     }
-    case Word::NITRILE: {
+    case Word::NITRILE:
+    case Word::NITRILE_OXIDE: {
+      // hexanedinitrile: N joined by a triple bond at each queued locant or
+      // at the first atoms with three hydrogens; the oxide written
+      // charge-separated, C#[N+][O-].
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
-        AddPendingAttachment(m_mol->NewAtom(7), fromQueue, 3, 0);
+      for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+        XqAtomBase* nitrogen = m_mol->NewAtom(7);
+        if (token == Word::NITRILE_OXIDE) {
+          XqAtomBase* oxygen = m_mol->NewAtom(8);
+          m_mol->NewBond(nitrogen, oxygen, 1);
+          nitrogen->SetFormalCharge(1);
+          oxygen->SetFormalCharge(-1);
+        }
+        AddPendingAttachment(nitrogen, fromQueue, 3, 0);
+      }
       m_scope->multiplier = 1;
       m_state = ParseState::Material;
       return EndParent(saved);
     }
+    case Word::NITRILIUM:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(token, 3);
+      m_ionic = true;
+      m_scope->multiplier = 1;
+      m_state = ParseState::Material;
+      return EndParent(saved);
     case Word::DIOIC:
     case Word::DIOATE:
     case Word::DIAMIDE:
@@ -600,6 +629,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
                                  : token == Word::DISELENOYL  ? 34
                                  : token == Word::DITELLUROYL ? 52
                                                               : 16;
+      DropChainEndLocants(n);
       Fragment& f = *m_fragment;
       for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
         AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
@@ -612,9 +642,25 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
+      // ethanebis(dithioic acid); other words after bis are read by the
+      // suffix rule (ethane-1,2-bis(olate)).
+      return ChainEndsBisRow(n, cyclic, saved);
     case Word::TRIS:
-      // ethane-1,2-bis(olate): read by the suffix rule, as after any parent.
       return ParseParentSuffix();
+    case Word::DIAMIDINE:
+    case Word::DIIMIDAMIDE:
+    case Word::DIIMIDOYL:
+      return ChainEndsImidoRow(token, n, cyclic, saved);
+    case Word::DISELENOATE:
+    case Word::DITELLUROATE:
+    case Word::DITHIOATE:
+    case Word::DISELENOIC:
+    case Word::DITELLUROIC:
+    case Word::DITHIOIC:
+    case Word::SELENOATE:
+    case Word::TELLUROATE:
+    case Word::THIOATE:
+      return ChalcogenAnionAtC1(token, cyclic, saved);
     case Word::SELENAL:
     case Word::TELLURAL:
     case Word::THIAL: {
@@ -625,6 +671,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       const unsigned z = token == Word::THIAL ? 16 : token == Word::SELENAL ? 34 : 52;
       const LocantCode family = z == 16 ? LocantFamily::S : z == 34 ? LocantFamily::Se
                                                                     : LocantFamily::Te;
+      if (m == 2) DropChainEndLocants(n);
       Fragment& f = *m_fragment;
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* chalcogen = NewAtomWithHydrogens(*m_mol, z, 2);
@@ -656,6 +703,9 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
   TokenCode word = 0;
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
+    // ethanedial dioxime: the multiplier repeats the two ends of -dial.
+    const char* afterBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
     const TokenCode next = m_lexer.PeekToken();
     if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
         next == Word::TELLUROXIME || next == Word::THIOXIME) {
@@ -664,6 +714,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     }
   }
   if (word == 0) m_lexer.SetPosition(beforeBlank);
+  DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
@@ -704,6 +755,7 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
       (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
     return false;
   }
+  DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
@@ -784,9 +836,19 @@ bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
     doubleZ = x;
     singleZ = 8;
   } else {
-    return m_lexer.ReportSyntaxError();
+    return ChalcogenAcidWordAtC1(x, word, saved);
   }
   m_lexer.NextToken();
+  if (doubleZ == 8) {
+    // ethanethioic acid amide: the word after the acid names the group.
+    const char* afterAcid = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode next = m_lexer.PeekToken();
+      if (next == Word::AMIDE || next == Word::ANION || next == Word::HYDRAZIDE)
+        return ChalcogenAcidWordAtC1(x, next, saved);
+    }
+    m_lexer.SetPosition(afterAcid);
+  }
   XqAtomBase* doubled = NewAtomWithHydrogens(mol, doubleZ, 2);
   AddBond(mol, c1, doubled, 2);
   XqAtomBase* single = NewAtomWithHydrogens(mol, singleZ, 2);

@@ -74,6 +74,18 @@ ChainRow ChainSuffixRow(TokenCode token) {
     case Word::THIOYL: return {RowKind::Acyl, Word::OTHIOYL};
     case Word::HYDRAZONOYL: case Word::OHYDRAZONOYL: return {RowKind::Acyl, Word::OHYDRAZONOYL};
     case Word::IMIDAMIDO: return {RowKind::Substituent, Word::IMIDAMIDO};
+    case Word::THIOAMIDE: case Word::SELENOAMIDE: case Word::TELLUROAMIDE:
+    case Word::HYDRAZONAMIDE: case Word::HYDROXIMAMIDE:
+      return {RowKind::Parent, token};
+    case Word::PEROXOIC: return {RowKind::AcidTest, Word::PEROXOIC};
+    case Word::PEROXOATE: return {RowKind::Anion, Word::PEROXOATE};
+    case Word::HYDROXIMOYL: return {RowKind::Acyl, Word::OHYDROXIMOYL};
+    case Word::HYDRAZIDO: return {RowKind::Substituent, Word::OHYDRAZIDO};
+    case Word::HYDRAZONAMIDO: case Word::HYDROXIMAMIDO:
+      return {RowKind::Substituent, token};
+    case Word::THIOAMIDO: return {RowKind::Substituent, Word::THIOAMIDE};
+    case Word::SELENOAMIDO: return {RowKind::Substituent, Word::SELENOAMIDE};
+    case Word::TELLUROAMIDO: return {RowKind::Substituent, Word::TELLUROAMIDE};
     default: return {RowKind::None, 0};
   }
 }
@@ -176,6 +188,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (row.kind == RowKind::Anion && !ResolvePendingAttachments(mol, m_fragment.get())) {
     return SuffixRow::Failed;
   }
+  if (bothEnds) DropChainEndLocants(n);
   XqAtomBase* cn = bothEnds ? m_fragment->Slot(n) : nullptr;
   if (bothEnds && !cn) return done(m_lexer.ReportSyntaxError());
   FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);
@@ -223,6 +236,9 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
       return done(EndSubstituent(token, n, c1, 1));
     }
     case RowKind::Substituent:
+      // hydrazido attaches at its terminal nitrogen, the amido forms at
+      // their amino nitrogen.
+      if (row.group == Word::OHYDRAZIDO) return done(EndSubstituent(token, n, f.Slot(1), 1));
       return done(EndSubstituent(token, n, f.m_nAtom ? f.m_nAtom : c1, 1));
     default:
       if (row.kind == RowKind::Parent && f.m_nAtom && n >= 2) f.SetSlot(1, f.m_nAtom);

@@ -54,7 +54,8 @@ XqAtomBase* FindChargedAcidAtom(XqAtomBase* acyl) {
 
 }  // namespace
 
-FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) {
+FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
+                                               TokenCode acylEnding) {
   const DicarboxylicStemRow* row = nullptr;
   for (const DicarboxylicStemRow& r : kDicarboxylicStems)
     if (r.stem == stem) row = &r;
@@ -345,9 +346,26 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending) 
     }
     default:
       if (!IsHalideClassWord(ending)) return nullptr;
-      // succinyl dichloride: =O and the halide group on both acyl carbons.
+      // succinyl dichloride: =O and the halide group on both acyl carbons;
+      // succinimidoyl and succinohydrazonoyl dichloride: =NH or =N-NH2, whose
+      // terminal nitrogens answer N1 and N1'.
       for (unsigned g = 0; g < 2; ++g) {
-        oxo(acyl[g]);
+        if (acylEnding == Word::IMIDOYL || acylEnding == Word::HYDRAZONOYL ||
+            acylEnding == Word::OHYDRAZONOYL) {
+          XqAtomBase* imino = NewAtomWithHydrogens(mol, 7, 3);
+          AddBond(mol, acyl[g], imino, 2);
+          XqAtomBase* terminal = imino;
+          if (acylEnding != Word::IMIDOYL) {
+            terminal = NewAtomWithHydrogens(mol, 7, 2);
+            mol.NewBond(imino, terminal, 1);
+            imino->SetImplicitHCount(0);
+          }
+          terminal->SetIntType(static_cast<int>(kN | g));
+          (g == 0 ? f.m_nAtom : f.m_nPrimeAtom) = terminal;
+          if (k[0]) f.SetLocant(Numbered(kN, k[0]) | g, terminal);
+        } else {
+          oxo(acyl[g]);
+        }
         AddBond(mol, acyl[g], BuildSubstituent(mol, ending), 1);
       }
       break;
@@ -400,8 +418,28 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       (m_state == ParseState::Start || m_state == ParseState::Material) && InOutermostScope();
   XqMolBase& mol = *m_mol;
   TokenCode ending = e;
+  TokenCode acylEnding = 0;
   switch (e) {
-    case Word::ALDEHYDE:
+    case Word::ALDEHYDE: {
+      // succinaldehyde, succinaldehyde dioxime: a class word after the blank
+      // builds its =N-X group on both acyl carbons.
+      if (!parentState) return SyntaxError();
+      m_lexer.NextToken();
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+        const TokenCode word = m_lexer.PeekToken();
+        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+            word == Word::TELLUROXIME ||
+            word == Word::THIOXIME) {
+          m_lexer.NextToken();
+          ending = word;
+          break;
+        }
+      }
+      m_lexer.SetPosition(beforeBlank);
+      break;
+    }
     case Word::AMIDE:
     case Word::IMIDE:
     case Word::ONITRILE:
@@ -488,9 +526,13 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       return Complete();
     }
     case Word::OYL:
-    case Word::YL: {
-      // succinyl dichloride
+    case Word::YL:
+    case Word::IMIDOYL:
+    case Word::HYDRAZONOYL:
+    case Word::OHYDRAZONOYL: {
+      // succinyl dichloride, succinimidoyl dichloride
       if (!parentState) return SyntaxError();
+      if (e != Word::OYL && e != Word::YL) acylEnding = e;
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
       if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
@@ -526,7 +568,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     default:
       return SyntaxError();
   }
-  if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending))) return Step::Fail;
+  if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
   if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if ((e == Word::IC && ending == Word::ACID) && m_lexer.ScanFor(Word::ESTER)) {
     PushScope(Word::ESTER, true);

@@ -3,6 +3,7 @@
 // normalised name: locants, an optional benzo, element prefixes with their
 // multipliers, and a stem giving ring size and saturation.
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,12 @@ namespace {
 
 constexpr unsigned kMaxHetero = 10;
 
+// strncmp(p, text, strlen(text)) == 0 without the library calls: most
+// texts differ at the first character, and this runs at every position.
 bool StartsWith(const char* p, const char* text) {
-  return std::strncmp(p, text, std::strlen(text)) == 0;
+  while (*text)
+    if (*p++ != *text++) return false;
+  return true;
 }
 
 bool Digit1To9(char c) { return c >= '1' && c <= '9'; }
@@ -51,9 +56,36 @@ bool BareIn(const char* p) {
   return StartsWith(p, "IN") && !StartsWith(p, "INAN") && !StartsWith(p, "ININ");
 }
 
-// Reads one element prefix at p; false when none fits.
+// The element prefixes grouped by first letter, each group in table order.
+struct PrefixesByLetter {
+  unsigned char order[std::size(kElementPrefixes)];
+  unsigned begin[27];
+};
+
+const PrefixesByLetter& PrefixIndex() {
+  static const PrefixesByLetter index = [] {
+    PrefixesByLetter built{};
+    unsigned n = 0;
+    for (unsigned letter = 0; letter < 26; ++letter) {
+      built.begin[letter] = n;
+      for (unsigned i = 0; i < std::size(kElementPrefixes); ++i)
+        if (kElementPrefixes[i].text[0] == static_cast<char>('A' + letter))
+          built.order[n++] = static_cast<unsigned char>(i);
+    }
+    built.begin[26] = n;
+    return built;
+  }();
+  return index;
+}
+
+// Reads one element prefix at p; false when none fits. Only the prefixes
+// with the text's first letter can fit; they are tried in table order.
 bool ReadElementPrefix(const char*& p, bool elided, bool firstItem, unsigned& element) {
-  for (const ElementPrefix& e : kElementPrefixes) {
+  const unsigned char first = static_cast<unsigned char>(*p);
+  if (first < 'A' || first > 'Z') return false;
+  const PrefixesByLetter& index = PrefixIndex();
+  for (unsigned i = index.begin[first - 'A']; i < index.begin[first - 'A' + 1]; ++i) {
+    const ElementPrefix& e = kElementPrefixes[index.order[i]];
     if (e.elidedOnly && !elided) continue;
     if (!StartsWith(p, e.text)) continue;
     const char* q = p + std::strlen(e.text);

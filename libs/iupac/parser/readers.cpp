@@ -129,18 +129,20 @@ unsigned ParseLambdaValence(const char*& text) {
   static const char* const kMarks[] = {"${L}", "$L", "&LAMBDA;", "&#955;", "&#X3BB;",
                                        ".LAMBDA.", "LAMBDA", "\\U03BB", "\xCE\xBB"};
   const char* p = text;
-  bool marked = false;
-  for (const char* mark : kMarks) {
-    const std::size_t length = std::strlen(mark);
-    if (std::strncmp(p, mark, length) == 0) {
-      p += length;
-      marked = true;
-      break;
+  // Every mark starts with one of these; most texts start with none.
+  const char first = *p;
+  if (first == '$' || first == '&' || first == '.' || first == 'L' || first == '\\' ||
+      first == '\xCE') {
+    bool marked = false;
+    for (const char* mark : kMarks) {
+      const std::size_t length = std::strlen(mark);
+      if (std::strncmp(p, mark, length) == 0) {
+        p += length;
+        marked = true;
+        break;
+      }
     }
-  }
-  if (!marked) {
-    const char c = *p;
-    if (c == '$' || c == '&' || c == '.' || c == 'L' || c == '\\' || c == '\xCE') return 0;
+    if (!marked) return 0;
   }
   // The digit: ^{d}, *d*, ~d~, ^d or d alone.
   auto digit = [](char c) { return c >= '1' && c <= '9'; };

@@ -3,6 +3,7 @@
 // Read on the characters of the normalised name as groups of locants, a
 // multiplier that counts them, an element prefix and an ending.
 #include <cstring>
+#include <iterator>
 
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -11,8 +12,12 @@ namespace XqIUPAC {
 
 namespace {
 
+// strncmp(p, text, strlen(text)) == 0 without the library calls: most
+// texts differ at the first character, and this runs at every position.
 bool StartsWith(const char* p, const char* text) {
-  return std::strncmp(p, text, std::strlen(text)) == 0;
+  while (*text)
+    if (*p++ != *text++) return false;
+  return true;
 }
 
 struct Prefix {
@@ -46,6 +51,27 @@ const Prefix kFull[] = {
     {"FERM", 100},     {"MENDELEV", 101}, {"NOBEL", 102},
 };
 
+// The full forms grouped by first letter, each group in table order.
+struct FullFormsByLetter {
+  unsigned char order[std::size(kFull)];
+  unsigned begin[27];
+};
+
+const FullFormsByLetter& FullFormIndex() {
+  static const FullFormsByLetter index = [] {
+    FullFormsByLetter built{};
+    unsigned n = 0;
+    for (unsigned letter = 0; letter < 26; ++letter) {
+      built.begin[letter] = n;
+      for (unsigned i = 0; i < std::size(kFull); ++i)
+        if (kFull[i].text[0] == static_cast<char>('A' + letter)) built.order[n++] = static_cast<unsigned char>(i);
+    }
+    built.begin[26] = n;
+    return built;
+  }();
+  return index;
+}
+
 // The multiplier that must spell a count of locants; null when none has
 // that count.
 const char* MultiplierFor(unsigned count) {
@@ -66,12 +92,24 @@ bool ReadElement(const char*& p, bool mayElide, unsigned& element) {
       }
     }
   }
-  // The longest full form that fits.
+  // The longest full form that fits; the first listed among equally long.
+  // Only the forms with the text's first letter are tried, in table order.
+  const unsigned char first = static_cast<unsigned char>(*p);
+  if (first < 'A' || first > 'Z') return false;
+  const FullFormsByLetter& index = FullFormIndex();
   const Prefix* best = nullptr;
-  for (const Prefix& e : kFull)
-    if (StartsWith(p, e.text) && (!best || std::strlen(e.text) > std::strlen(best->text))) best = &e;
+  std::size_t bestLength = 0;
+  for (unsigned i = index.begin[first - 'A']; i < index.begin[first - 'A' + 1]; ++i) {
+    const Prefix& e = kFull[index.order[i]];
+    if (!StartsWith(p, e.text)) continue;
+    const std::size_t length = std::strlen(e.text);
+    if (!best || length > bestLength) {
+      best = &e;
+      bestLength = length;
+    }
+  }
   if (!best) return false;
-  p += std::strlen(best->text);
+  p += bestLength;
   element = best->element;
   return true;
 }

@@ -34,6 +34,16 @@ void CheckKeyOrder(std::span<const Row> rows, Key key, const char* tableName, st
   }
 }
 
+// Neighbouring rows of one key must differ in a style that tells them apart.
+template <class Row>
+void CheckStyleConflicts(std::span<const Row> rows, const char* tableName, std::FILE* out) {
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    if (rows[i].smiles && rows[i + 1].smiles && std::strcmp(rows[i].smiles, rows[i + 1].smiles) == 0 &&
+        !StylesDistinct(rows[i].condition, rows[i + 1].condition))
+      std::fprintf(out, "Warning: %s style issue %s\n", tableName, rows[i].smiles);
+  }
+}
+
 bool ReadKeySmiles(XqChem::XqMolBase& mol, const char* smiles) {
   return XqChem::XqReadSmilesInto(mol, smiles, false, false);
 }
@@ -120,22 +130,42 @@ void CheckDictionary(std::span<const DictionaryRow> rows, std::FILE* out) {
 void CheckDictionary(std::FILE* out) { CheckDictionary(DictionaryRows(), out); }
 
 void CheckNomenclatureTables() {
-  CheckNomenclatureTables(std::span<const NumberingRow>(kNumberingTable, kNumberingTableSize),
+  CheckNomenclatureTables({FunGrpNameRows(), ComponentNameRows(), PartNameRows()},
+                          std::span<const NumberingRow>(kNumberingTable, kNumberingTableSize),
                           DictionaryRows(), stdout, stderr);
 }
 
-void CheckNomenclatureTables(std::span<const NumberingRow> numbering,
+void CheckNomenclatureTables(const RetainedNameTables& retained,
+                             std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary, std::FILE* out,
                              std::FILE* err) {
+  auto smilesKey = [](const auto& r) { return r.smiles; };
+  CheckKeyOrder(retained.groupPrefixes, smilesKey, "FunGrpName", out);
+  CheckKeyOrder(retained.components, smilesKey, "ComponentName", out);
+  CheckKeyOrder(retained.parts, smilesKey, "PartName", out);
   CheckKeyOrder(numbering, [](const NumberingRow& r) { return r.skeleton; },
                 "NumberingTable", out);
+  std::fprintf(out, "%d Functional group prefixes\n", static_cast<int>(retained.groupPrefixes.size()));
   std::fprintf(out, "%d Ring numbering templates\n", static_cast<int>(numbering.size()));
+  std::fprintf(out, "%d Parts\n", static_cast<int>(retained.parts.size()));
+  for (const GroupPrefixRow& row : retained.groupPrefixes) {
+    if (row.smiles) CheckTableSmiles(row.smiles, "FunGrpName", err);
+  }
+  for (const RetainedNameRow& row : retained.components) {
+    if (row.smiles) CheckTableSmiles(row.smiles, "ComponentName", err);
+  }
+  for (const RetainedNameRow& row : retained.parts) {
+    if (row.smiles) CheckTableSmiles(row.smiles, "PartName", err);
+  }
   for (const NumberingRow& row : numbering) {
     if (row.skeleton) CheckTableSmiles(row.skeleton, "NumberingTable", err);
   }
   for (const NumberingRow& row : numbering) {
     if (row.skeleton) CheckNumberingTemplate(row.skeleton, row.numbered, err);
   }
+  CheckStyleConflicts(retained.groupPrefixes, "FunGrpName", out);
+  CheckStyleConflicts(retained.components, "ComponentName", out);
+  CheckStyleConflicts(retained.parts, "PartName", out);
   CheckDictionary(dictionary, out);
   std::fprintf(out, "%d Tokens\n", static_cast<int>(Token::Last));
 }

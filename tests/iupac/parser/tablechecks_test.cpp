@@ -145,16 +145,34 @@ TEST(NomenclatureTablesCheck, ReportInOrder) {
       {"*1**2**2*1", 0, "[4*]1[5*][6*]2[1*][2*]2[3*]1"},  // out of order
   };
   const DictionaryRow dictionary[] = {{"ACETONE", "CC(C)=O"}, {"WATER", "O"}};
+  // Group prefixes: a condition 4 row before a row that is not unconditional.
+  const XqIUPAC::GroupPrefixRow groups[] = {{{1, 1, 1, 0}, 4, "*=O", "oxidanylidene"},
+                                            {{1, 1, 1, 0}, 3, "*=O", "keto"},
+                                            {{1, 1, 1, 0}, 0, "*C", "methyl"}};
+  // Components out of order; parts with two rows that no style tells apart
+  // and a key our writer spells otherwise.
+  const XqIUPAC::RetainedNameRow components[] = {{0, 0, "[Na+]", "sodium"}, {3, 0, "O", "hydrate"}};
+  const XqIUPAC::RetainedNameRow parts[] = {{1, 0, "C#C", "acetylene"}, {1, 0, "C#C", "ethyne"},
+                                            {1, 0, "OCC", "ethanol"}};
   Sink out;
   Sink err;
-  XqIUPAC::CheckNomenclatureTables(numbering, dictionary, out.File(), err.File());
+  XqIUPAC::CheckNomenclatureTables({groups, components, parts}, numbering, dictionary, out.File(),
+                                   err.File());
   EXPECT_EQ(out.Text(),
+            "Warning: ComponentName [Na+] > O\n"
             "Warning: NumberingTable *1*2*1*2 > *1**2**2*1\n"
+            "3 Functional group prefixes\n"
             "4 Ring numbering templates\n"
+            "3 Parts\n"
+            "Warning: FunGrpName style issue *=O\n"
+            "Warning: PartName style issue C#C\n"
             "2 Dictionary entries\n"
             "2633 Tokens\n");
-  // The non-canonical key, then its template's repeated index.
-  const std::string text = err.Text();
+  // The non-canonical keys, then the template's repeated index.
+  std::string text = err.Text();
+  const std::string partHead = "PartName: OCC != CCO\n";
+  ASSERT_EQ(text.compare(0, partHead.size(), partHead), 0) << text;
+  text = text.substr(partHead.size());
   const std::string head = "NumberingTable: *1*****2*1***2 != ";
   EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
   const std::string tail = "\nNumbering: Duplicate index 8 for *1*****2*1***2\n";
@@ -188,6 +206,20 @@ unsigned NumberingRowsExpected() {
   return total;
 }
 
+// The rows of a retained-name table as its data file holds them (lines
+// that are neither blank nor comments).
+unsigned RetainedRowsExpected(const char* file) {
+  const char* source = std::getenv("NOMCRAFT_SOURCE_DIR");
+  EXPECT_NE(source, nullptr);
+  if (source == nullptr) return 0;
+  std::ifstream in(std::string(source) + "/libs/iupac/s2n/" + file);
+  EXPECT_TRUE(in) << file;
+  unsigned rows = 0;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') ++rows;
+  return rows;
+}
+
 // The tables as compiled: the count lines and not one complaint.
 TEST(NomenclatureTablesCheck, CompiledTablesPass) {
   const std::string stdoutText = [] {
@@ -198,7 +230,9 @@ TEST(NomenclatureTablesCheck, CompiledTablesPass) {
   }();
   const std::string stderrText = testing::internal::GetCapturedStderr();
   EXPECT_EQ(stdoutText,
-            std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n" +
+            std::to_string(RetainedRowsExpected("fungrpname.tsv")) + " Functional group prefixes\n" +
+                std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n" +
+                std::to_string(RetainedRowsExpected("partname.tsv")) + " Parts\n" +
                 DictionaryCountLine() + "2633 Tokens\n");
   EXPECT_EQ(stderrText, "");
 }

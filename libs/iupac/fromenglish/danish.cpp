@@ -1,0 +1,15 @@
+// Danish: the word table compiled from danish.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/danish.inc"
+}  // namespace
+
+const WordTable kDanishWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToDanish(const char* text) { return TranslateWords(kDanishWords, text); }
+
+}  // namespace XqIUPAC

@@ -1,0 +1,15 @@
+// French: the word table compiled from french.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/french.inc"
+}  // namespace
+
+const WordTable kFrenchWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToFrench(const char* text) { return TranslateWords(kFrenchWords, text); }
+
+}  // namespace XqIUPAC

@@ -1,0 +1,15 @@
+// Hungarian: the word table compiled from hungarian.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/hungarian.inc"
+}  // namespace
+
+const WordTable kHungarianWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToHungarian(const char* text) { return TranslateWords(kHungarianWords, text); }
+
+}  // namespace XqIUPAC

@@ -1,0 +1,15 @@
+// Italian: the word table compiled from italian.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/italian.inc"
+}  // namespace
+
+const WordTable kItalianWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToItalian(const char* text) { return TranslateWords(kItalianWords, text); }
+
+}  // namespace XqIUPAC

@@ -1,0 +1,15 @@
+// Polish: the word table compiled from polish.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/polish.inc"
+}  // namespace
+
+const WordTable kPolishWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToPolish(const char* text) { return TranslateWords(kPolishWords, text); }
+
+}  // namespace XqIUPAC

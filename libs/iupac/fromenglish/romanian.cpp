@@ -1,0 +1,15 @@
+// Romanian: the word table compiled from romanian.tsv.
+#include <iterator>
+
+#include "translators.h"
+
+namespace XqIUPAC {
+namespace {
+#include "xqiupac/fromenglish/romanian.inc"
+}  // namespace
+
+const WordTable kRomanianWords = {kRows, std::size(kRows), kComponentBuffer};
+
+std::string EnglishToRomanian(const char* text) { return TranslateWords(kRomanianWords, text); }
+
+}  // namespace XqIUPAC

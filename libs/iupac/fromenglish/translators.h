@@ -1,0 +1,49 @@
+// The translators from English, one per language, and their word tables.
+#ifndef XQIUPAC_FROMENGLISH_TRANSLATORS_H
+#define XQIUPAC_FROMENGLISH_TRANSLATORS_H
+
+#include "xqiupac/wordtranslator.h"
+
+namespace XqIUPAC {
+
+extern const WordTable kDutchWords;
+extern const WordTable kDanishWords;
+extern const WordTable kGreekWords;
+extern const WordTable kSlovakWords;
+extern const WordTable kIrishWords;
+extern const WordTable kWelshWords;
+extern const WordTable kItalianWords;
+extern const WordTable kGermanWords;
+extern const WordTable kSwedishWords;
+extern const WordTable kHungarianWords;
+extern const WordTable kRussianWords;
+extern const WordTable kPolishWords;
+extern const WordTable kChineseWords;
+extern const WordTable kJapaneseWords;
+extern const WordTable kFrenchWords;
+extern const WordTable kPortugueseWords;
+extern const WordTable kRomanianWords;
+extern const WordTable kSpanishWords;
+
+std::string EnglishToDutch(const char* text);
+std::string EnglishToDanish(const char* text);
+std::string EnglishToGreek(const char* text);
+std::string EnglishToSlovak(const char* text);
+std::string EnglishToIrish(const char* text);
+std::string EnglishToWelsh(const char* text);
+std::string EnglishToItalian(const char* text);
+std::string EnglishToGerman(const char* text);
+std::string EnglishToSwedish(const char* text);
+std::string EnglishToHungarian(const char* text);
+std::string EnglishToRussian(const char* text);
+std::string EnglishToPolish(const char* text);
+std::string EnglishToChinese(const char* text);
+std::string EnglishToJapanese(const char* text);
+std::string EnglishToFrench(const char* text);
+std::string EnglishToPortuguese(const char* text);
+std::string EnglishToRomanian(const char* text);
+std::string EnglishToSpanish(const char* text);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_FROMENGLISH_TRANSLATORS_H

@@ -1,0 +1,231 @@
+// Trivial names of short and classic acids and of their derivatives.
+
+#include "xqiupac/groupwords.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+constexpr LocantCode At(unsigned n) { return 0x7f000000u + (n << 8); }
+
+const char* DiacidStem(unsigned n) {
+  switch (n) {
+    case 3: return "malon";
+    case 4: return "succin";
+    case 5: return "glutar";
+    case 6: return "adip";
+    case 7: return "pimel";
+    case 8: return "suber";
+    case 9: return "azela";
+    case 10: return "sebac";
+    case 13: return "brassyl";
+    case 16: return "thaps";
+    case 21: return "japan";
+    default: return nullptr;
+  }
+}
+
+const char* TraditionalMonoacidStem(unsigned n) {
+  switch (n) {
+    case 3: return "propion";
+    case 4: return "butyr";
+    case 5: return "valer";
+    case 7: return "enanth";
+    case 8: return "capryl";
+    case 9: return "pelargon";
+    case 10: return "capr";
+    case 12: return "laur";
+    case 14: return "myrist";
+    case 16: return "palmit";
+    case 18: return "stear";
+    case 20: return "arachid";
+    case 22: return "behen";
+    case 24: return "lignocer";
+    case 26: return "cerot";
+    case 28: return "montan";
+    case 30: return "meliss";
+    case 32: return "laccer";
+    case 33: return "ceromeliss";
+    case 34: return "gedd";
+    case 35: return "ceroplast";
+    default: return nullptr;
+  }
+}
+
+const char* const kHalides[11] = {"fluoride", "chloride", "bromide", "iodide", "azide", "cyanide",
+                                  "isocyanide", "isocyanate", "isothiocyanate",
+                                  "isoselenocyanate", "isotellurocyanate"};
+
+// "thio", "seleno", "telluro" for the classes of one chalcogen in pairs or
+// threes starting at first.
+const char* Chalcogen(int index) {
+  static const char* const kX[3] = {"thio", "seleno", "telluro"};
+  return kX[index];
+}
+
+}  // namespace
+
+std::optional<std::string> TrivialAcidStem(const ChainPath& chain, NamingStyle style, bool both) {
+  const unsigned n = chain.length, m = chain.multipleBonds, d = chain.doubleBonds;
+  const bool f3 = StyleFlag(style, 3);
+  if (both) {
+    if (n == 2 && m == 0) return "oxal";
+    if (f3 && m == 0) {
+      if (const char* stem = DiacidStem(n)) return stem;
+    }
+    if (f3 && n == 6 && m == 2 && d == 2 && chain.doubleBondLocants.size() == 2 &&
+        chain.doubleBondLocants[0] == At(2) && chain.doubleBondLocants[1] == At(4))
+      return "mucon";
+    return std::nullopt;
+  }
+  if (n == 1) return "form";
+  if (n == 2 && m == 0) return "acet";
+  if (chain.suffixCount == 1 && m == 0) {
+    if ((StyleFlag(style, 13) || StyleFlag(style, 15)) && (n == 3 || n == 4))
+      return n == 3 ? "propion" : "butyr";
+    if (f3) {
+      if (const char* stem = TraditionalMonoacidStem(n)) return stem;
+    }
+  }
+  if ((f3 || StyleFlag(style, 13) || StyleFlag(style, 15)) && n == 3 && m == 1 && d == 1 &&
+      chain.doubleBondLocants.size() == 1 && chain.doubleBondLocants[0] == At(2))
+    return "acryl";
+  if ((f3 || StyleFlag(style, 15)) && n == 3 && m == 1 && d == 0 &&
+      chain.tripleBondLocants.size() == 1 && chain.tripleBondLocants[0] == At(2))
+    return "propiol";
+  return std::nullopt;
+}
+
+bool TakesOylEnding(const std::string& stem) {
+  static const char* const kOyl[] = {"acryl", "arachid", "azela", "behen", "ceromeliss",
+                                     "ceroplast", "cerot", "gedd", "laccer", "laur",
+                                     "lignocer", "meliss", "montan", "myrist", "palmit",
+                                     "pimel", "propiol", "sebac", "stear", "suber"};
+  for (const char* s : kOyl)
+    if (stem == s) return true;
+  return false;
+}
+
+std::string AcylHalideName(const std::string& stem, bool both, const std::string& word) {
+  if (both) return stem + (stem == "adip" ? "oyl di" : "yl di") + word;
+  return stem + (stem == "acryl" || stem == "propiol" ? "oyl " : "yl ") + word;
+}
+
+std::string TrivialAcidName(int c, NamingStyle style, const ChainPath& chain,
+                            const std::string& tail, bool both) {
+  const std::optional<std::string> stem = TrivialAcidStem(chain, style, both);
+  if (!stem) return {};
+  const std::string& s = *stem;
+  const bool f1 = StyleFlag(style, 1), f3 = StyleFlag(style, 3), f5 = StyleFlag(style, 5),
+             f13 = StyleFlag(style, 13);
+  const bool one = !both;
+  switch (c) {
+    case 4: return f13 ? s + "ic acid anion" : s + "ate";
+    case 5: return f1 ? "peroxy" + s + "ate" : std::string();
+    case 6:
+    case 7:
+    case 8:
+      if (!one || !(f13 || f3)) return {};
+      return std::string(Chalcogen(c - 6)) + s + (f13 ? "ic acid anion" : "ate");
+    case 12: return f3 ? s + "imidate" : std::string();
+    case 13: return f3 ? s + "imidoperoxoate" : std::string();
+    case 14:
+    case 15:
+    case 16:
+      return one && f3 ? Chalcogen(c - 14) + s + "imidate" : std::string();
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: {
+      static const char* const kEnd[5] = {"ohydrazonate", "ohydrazonoperoxoate", "ohydrazonothioate",
+                                          "ohydrazonoselenoate", "ohydrazonotelluroate"};
+      return f3 ? s + kEnd[c - 17] : std::string();
+    }
+    case 100: return s + "onitrilium";
+    case 117: return s + "ic acid";
+    case 118:
+      if (f3) {
+        if (s == "form") return "performic acid";
+        if (s == "acet") return "peracetic acid";
+      }
+      return f1 ? "peroxy" + s + "ic acid" : std::string();
+    case 119:
+    case 120:
+    case 121:
+    case 122:
+    case 123:
+    case 124:
+      return one && (f3 || f13) ? Chalcogen((c - 119) / 2) + s + "ic acid" : std::string();
+    case 128: return f3 ? s + "imidic acid" : std::string();
+    case 129: return f3 ? s + "imidoperoxoic acid" : std::string();
+    case 130:
+    case 131:
+    case 132:
+      return one && f3 ? Chalcogen(c - 130) + s + "imidic acid" : std::string();
+    case 133:
+    case 134:
+    case 135:
+    case 136:
+    case 137: {
+      static const char* const kEnd[5] = {"ohydrazonic acid", "ohydrazonoperoxoic acid",
+                                          "ohydrazonothioic acid", "ohydrazonoselenoic acid",
+                                          "ohydrazonotelluroic acid"};
+      return f3 ? s + kEnd[c - 133] : std::string();
+    }
+    case 251: return f5 ? s + "ic acid" + tail : s + "ate";
+    case 252:
+      if (f5) {
+        if (f3 && s == "form") return "performic acid" + tail;
+        if (f3 && s == "acet") return "peracetic acid" + tail;
+        return f1 ? "peroxy" + s + "ic acid" + tail : std::string();
+      }
+      return f1 ? "peroxy" + s + "ate" : std::string();
+    case 262:
+    case 263:
+    case 264:
+    case 265: {
+      if (!one || !f3) return {};
+      const std::string x = c == 262 ? "" : Chalcogen(c - 263);
+      return f5 ? x + s + "imidic acid" + tail : x + s + "imidate";
+    }
+    case 266:
+      if (!f3) return {};
+      return f5 ? s + "ohydrazonic acid" + tail : s + "ohydrazonate";
+    case 481: return s == "oxal" ? "oxamide" : s + "amide";
+    case 489: return one && (f1 || f13) ? "thio" + s + "amide" : std::string();
+    case 497: return one && f13 ? "seleno" + s + "amide" : std::string();
+    case 505: return one && f13 ? "telluro" + s + "amide" : std::string();
+    case 515: return f1 || f13 ? s + "amidine" : std::string();
+    case 527:
+      if (both) return f3 ? s + "ohydrazide" : std::string();
+      return f13 ? s + "ic acid hydrazide" : s + "ohydrazide";
+    case 528:
+    case 529:
+    case 530:
+      if (!one || !(f13 || f3)) return {};
+      return Chalcogen(c - 528) + s + (f13 ? "ic acid hydrazide" : "ohydrazide");
+    case 534: return s == "propion" ? "propionitrile" : s + "onitrile";
+    case 535:
+      if (!one) return {};
+      return s == "propion" ? "propionitrile oxide" : s + "onitrile oxide";
+    case 536:
+      if (f3 && s == "acryl") return "acrolein";
+      if (s == "oxal") return "oxaldehyde";
+      return s + "aldehyde";
+    case 537: return f3 ? s + "aldoxime" : s + "aldehyde oxime";
+    case 538: return s + "aldehyde hydrazone";
+    case 539:
+    case 540:
+    case 541:
+      return one && f3 ? Chalcogen(c - 539) + s + "aldehyde" : std::string();
+    default:
+      break;
+  }
+  if (c >= 358 && c <= 368) return AcylHalideName(s, both, kHalides[c - 358]);
+  if (c >= 402 && c <= 412) return f1 ? s + "imidoyl " + kHalides[c - 402] : std::string();
+  if (c >= 413 && c <= 416) return f3 ? s + "ohydrazonoyl " + kHalides[c - 413] : std::string();
+  return {};
+}
+
+}  // namespace XqIUPAC
