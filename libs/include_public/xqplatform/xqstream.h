@@ -124,6 +124,11 @@ class xqistream : public xqstream {
     if (m_cur == m_end && !fill()) return -1;
     return *m_cur++;
   }
+  // The next byte without consuming it (0 to 255), or -1 at the end.
+  int peek() {
+    if (m_cur == m_end && !fill()) return -1;
+    return static_cast<unsigned char>(*m_cur);
+  }
 
  protected:
   // Emptied window on the own buffer, position 0, size unknown, end flag set.

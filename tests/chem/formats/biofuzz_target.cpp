@@ -1,4 +1,4 @@
-// libFuzzer entry (Clang only): PDB, FASTA and MacroModel reading on any bytes.
+// libFuzzer entry (Clang only): PDB, FASTA, MacroModel and MOL2 reading on any bytes.
 #include <cstddef>
 #include <cstdint>
 
