@@ -35,6 +35,13 @@ char GetCipAtomLabel(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // cannot be ranked.
 char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 
+// True for a saturated atom with four different substituents (at most one of
+// them an implicit hydrogen), i.e. one that can carry R or S.
+bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
+// True for a non-aromatic double bond outside rings whose two ends each have
+// a highest-ranked neighbour, i.e. one that can carry E or Z.
+bool IsCipStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
+
 // The explicit neighbours of an atom of explicit degree 3 or 4 in descending
 // priority (implicit hydrogens, always lowest, are left out). False when two
 // neighbours tie, the degree is wrong or the byte budget ran out (the last

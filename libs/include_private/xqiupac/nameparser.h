@@ -104,6 +104,13 @@ class NameParser {
   bool ParseName();
   // Applies the E/Z and R/S descriptors recorded during the parse.
   void ApplyStereoDescriptors();
+  // Places the descriptors without a locant whose parent has no default
+  // stereo position on the molecule's one stereocentre (R/S) or one
+  // stereogenic double bond (E/Z). False, with a syntax error reported,
+  // when an R/S has no such atom or either kind has several candidates;
+  // an E/Z without any candidate is dropped. Call once the molecule is
+  // settled and before ApplyStereoDescriptors.
+  bool PlaceUnlocatedDescriptors();
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
@@ -222,6 +229,8 @@ class NameParser {
   };
   std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
   std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
+  // Codes of the descriptors without a locant that found no default place.
+  std::vector<unsigned>& UnlocatedDescriptors() { return m_unlocatedDescriptors; }
 
   // Reports a rule that produced no atom ("Fatal internal error!") and
   // marks the parse failed.
@@ -384,6 +393,7 @@ class NameParser {
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
+  std::vector<unsigned> m_unlocatedDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;

@@ -8,6 +8,7 @@
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -185,15 +186,26 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
     if (record.code == 'E' || record.code == 'Z') {
       const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
-      if (!atom) continue;
+      if (!atom) {
+        // (E)- on a parent without a double bond: it may name one elsewhere.
+        if (!record.locant) m_unlocatedDescriptors.push_back(record.code);
+        continue;
+      }
       if (XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
         m_bondDescriptors.push_back({record.code, bond});
       } else {
         m_atomDescriptors.push_back({record.code, atom});
       }
     } else if (record.code == 'R' || record.code == 'S') {
+      // (R)- on a parent without a default stereo position (a chain, whose
+      // first atom can never carry R/S): the finished molecule's one
+      // stereocentre takes it.
       const LocantCode l = record.locant ? record.locant : Role::Configuration;
-      if (XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1)) {
+      XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!record.locant && (!atom || (!fragment->GetAtom(Role::Configuration) &&
+                                       !IsCipStereocentre(mol, *atom)))) {
+        m_unlocatedDescriptors.push_back(record.code);
+      } else if (atom) {
         m_atomDescriptors.push_back({record.code, atom});
       }
     }

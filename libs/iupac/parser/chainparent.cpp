@@ -251,6 +251,18 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         if (!first) return m_lexer.ReportSyntaxError();
         MergeLocantMaps(NumericLocant(1), *group, f, 0);
         AddBond(mol, c1, first, 2);
+        // C1's entry is cleared below, so the descriptors of the new C=N
+        // bond, (E)- and (1E)-, reach it through the double-bond key.
+        if (XqAtomBase* earlier = f.GetAtom(Role::DoubleBond)) {
+          f.SetLocant(Role::SecondDoubleBond, earlier);
+        }
+        f.SetLocant(Role::DoubleBond, c1);
+        if (n >= 2) {
+          for (StereoRecord& record : m_scope->stereo) {
+            const bool bondCode = record.code == 'E' || record.code == 'Z';
+            if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
+          }
+        }
       } else {
         AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
       }

@@ -266,4 +266,21 @@ char GetCipBondLabel(XqMolBase& mol, XqBondBase& bond) {
   }
 }
 
+bool IsCipStereocentre(XqMolBase& mol, XqAtomBase& atom) {
+  const unsigned degree = atom.GetExplicitDegree();
+  const unsigned h = atom.GetImplicitHCount();
+  if (degree + h != 4 || h > 1 || atom.IsAromatic()) return false;
+  if (atom.GetExplicitValence() != degree) return false;  // a multiple bond
+  std::size_t byteCount = 0;
+  std::vector<XqAtomBase*> ranked;
+  return RankCipNeighbours(mol, atom, ranked, byteCount);
+}
+
+bool IsCipStereoBond(XqMolBase& mol, XqBondBase& bond) {
+  if (bond.GetOrder() != 2 || bond.IsAromatic() || bond.IsInRing()) return false;
+  std::size_t byteCount = 0;
+  XqAtomBase* pair[2];
+  return RankCipBondEnds(bond, mol, pair, byteCount);
+}
+
 }  // namespace XqIUPAC

@@ -168,7 +168,8 @@ bool NameToStructure(XqMolBase& mol, const char* name) {
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
-  const bool result = SettleParsedMolecule(mol, parsed);
+  bool result = SettleParsedMolecule(mol, parsed);
+  if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   return result;
 }

@@ -2,6 +2,7 @@
 // (cis)- at the start of a name or component, and the configurations they
 // give the finished molecule.
 #include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
@@ -132,6 +133,33 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     }
   }
   return closeList();
+}
+
+bool NameParser::PlaceUnlocatedDescriptors() {
+  XqChem::XqMolBase& mol = *m_mol;
+  for (const unsigned code : m_unlocatedDescriptors) {
+    unsigned found = 0;
+    if (code == 'R' || code == 'S') {
+      XqChem::XqAtomBase* only = nullptr;
+      for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+        if (IsCipStereocentre(mol, atom) && ++found == 1) only = &atom;
+        if (found > 1) break;
+      }
+      if (found != 1) return m_lexer.ReportSyntaxError();
+      m_atomDescriptors.push_back({code, only});
+    } else if (code == 'E' || code == 'Z') {
+      XqChem::XqBondBase* only = nullptr;
+      for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+        if (IsCipStereoBond(mol, bond) && ++found == 1) only = &bond;
+        if (found > 1) break;
+      }
+      // A cis/trans word on a ring without a double bond names no bond.
+      if (found > 1) return m_lexer.ReportSyntaxError();
+      if (only) m_bondDescriptors.push_back({code, only});
+    }
+  }
+  m_unlocatedDescriptors.clear();
+  return true;
 }
 
 void NameParser::ApplyStereoDescriptors() {

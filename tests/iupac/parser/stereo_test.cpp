@@ -269,9 +269,9 @@ TEST(StereoNames, DescriptorsThatCannotApplyAreDroppedSilently) {
     const char* smiles;
   };
   const Case cases[] = {
-      {"(R)-propan-2-ol", "CC(C)O"},  // two methyl groups
-      {"(E)-propene", "C=CC"},        // a terminal double bond
-      {"(Z)-butane", "CCCC"},         // no double bond at all
+      {"(E)-propene", "C=CC"},  // a terminal double bond
+      {"(Z)-butane", "CCCC"},   // no double bond at all
+      {"cis-1,2-dimethylcyclohexane", "CC1CCCCC1C"},
   };
   for (const Case& c : cases) {
     XqGraphMol mol;
@@ -279,6 +279,64 @@ TEST(StereoNames, DescriptorsThatCannotApplyAreDroppedSilently) {
     EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c.name)) << c.name;
     EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name;
     EXPECT_TRUE(messages.messages.empty()) << c.name;
+  }
+}
+
+// Expected structures as OPSIN writes them.
+TEST(StereoNames, DescriptorWithoutLocantTakesTheOneStereocentre) {
+  struct Case {
+    const char* name;
+    const char* smiles;
+  };
+  const Case cases[] = {
+      {"(R)-butan-2-ol", "C[C@H](CC)O"},
+      {"(S)-butan-2-ol", "C[C@@H](CC)O"},
+      {"(R)-2-chlorobutane", "Cl[C@H](C)CC"},
+      {"(S)-2-chlorobutane", "Cl[C@@H](C)CC"},
+      {"(S)-1-chloro-1-(1-chloroethyl)cyclohexane", "ClC1(CCCCC1)[C@H](C)Cl"},
+      {"(E)-1-(prop-1-en-1-yl)cyclohexane", "C(=C\\C)/C1CCCCC1"},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c.name)) << c.name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name;
+    EXPECT_TRUE(messages.messages.empty()) << c.name;
+  }
+}
+
+TEST(StereoNames, DescriptorWithoutLocantAndWithoutOnePlaceIsASyntaxError) {
+  const char* const names[] = {
+      "(R)-propan-2-ol",                          // no stereocentre
+      "(R)-butane",                               // no stereocentre
+      "(R)-3-chlorobutan-2-ol",                   // two stereocentres
+      "(E)-1,2-di(prop-1-en-1-yl)cyclohexane",    // two double bonds
+  };
+  for (const char* name : names) {
+    XqGraphMol mol;
+    XqTest::XqOutputCapture output;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << output.Text();
+  }
+}
+
+TEST(StereoNames, ChainAldehydeOximesTakeTheirDescriptors) {
+  struct Case {
+    const char* name;
+    const char* smiles;
+  };
+  const Case cases[] = {
+      {"(1E)-ethanal oxime", "C(\\C)=N/O"},
+      {"(E)-ethanal oxime", "C(\\C)=N/O"},
+      {"(1Z)-propanal oxime", "C(/CC)=N/O"},
+      {"(Z)-ethanal oxime", "C(/C)=N/O"},
+      {"(E)-acetaldehyde oxime", "C(\\C)=N/O"},
+      {"(2E)-but-2-enal oxime", "C/C=C/C=NO"},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c.name)) << c.name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name;
   }
 }
 
