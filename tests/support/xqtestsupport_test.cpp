@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "xqplatform/xqfstream.h"
-#include "xqtest_capture.h"
 #include "xqtestsupport.h"
 
 namespace XqTest {
@@ -79,10 +78,9 @@ TEST(MessageCapture, SeesDirectWritesToStandardError) {
   ::close(before);
 }
 
-// The older name reads the printed text, with errors as warnings when not
-// strict.
-TEST(MessageCapture, OlderOutputCaptureName) {
-  XqOutputCapture output(false);
+// Captured text as printed, with errors as warnings when not strict.
+TEST(MessageCapture, NotStrictPrintsErrorsAsWarnings) {
+  XqMessageCapture output(XqStrictness::NotStrict);
   XqGlobalErrorHandler.Error("e");
   EXPECT_EQ(output.Text(), "Warning: e\n");
 }

@@ -10,7 +10,7 @@
 #include "xqchem/xqmacromodel.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::Lines;

@@ -9,7 +9,7 @@
 
 #include "parser_test_util.h"
 #include "xqiupac/xqnametostructure.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void ExpectStructures(const NameCase* begin, const NameCase* end) {
 
 void ExpectSyntaxErrors(std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     XqGraphMol mol;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
     EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << ": " << output.Text();

@@ -6,7 +6,7 @@
 
 #include "parser_test_util.h"
 #include "xqiupac/xqnametostructure.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -629,7 +629,7 @@ TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
                          "methyl ethyl",    "2-methyl ethyl", "3-ethanol; water"};
   for (const char* name : names) {
     XqGraphMol mol;
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
     EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << ": " << output.Text();
   }
@@ -650,7 +650,7 @@ TEST(ChainRules, UnusedLocantsAndOrphanPrefixesFail) {
 TEST(ChainRules, ASyntaxErrorNeverStopsTheNextName) {
   XqGraphMol mol;
   {
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "9-chlorosuccinate"));
     EXPECT_NE(output.Text().find("^\n"), std::string::npos) << output.Text();
   }

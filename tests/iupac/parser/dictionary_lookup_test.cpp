@@ -13,7 +13,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/xqnametostructure.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST(DictionaryLookup, PendingKeysFindNoRowAndTheNameFailsCleanly) {
     // builds it (SULFANOL is sulfane with a hydroxy group), else it fails
     // with the syntax-error report.
     XqGraphMol mol;
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     if (!XqIUPAC::NameToStructure(*mol, key.c_str())) {
       EXPECT_NE(output.Text().find("^\n"), std::string::npos) << key << ": " << output.Text();
       ++failed;

@@ -10,7 +10,7 @@
 #include "parser_test_util.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(NameToStructure, EmptyNameGivesAnEmptyMolecule) {
 
 TEST(NameToStructure, CommaIsAnUnexpectedToken) {
   XqGraphMol mol;
-  XqTest::XqOutputCapture output;
+  XqTest::XqMessageCapture output;
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, ","));
   EXPECT_EQ(output.Text(), "Warning: Unexpected token 0005!\nWarning: ,\nWarning: ^\n");
   EXPECT_EQ(mol->CountAtoms(), 0u);
@@ -94,7 +94,7 @@ TEST(NameToStructure, CommaIsAnUnexpectedToken) {
 
 TEST(NameToStructure, UnknownWordFailsWithTheSyntaxErrorReport) {
   XqGraphMol mol;
-  XqTest::XqOutputCapture output;
+  XqTest::XqMessageCapture output;
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "ASPIRINX"));
   EXPECT_EQ(mol->CountAtoms(), 0u);
   EXPECT_NE(output.Text().find("Warning: ASPIRINX\n"), std::string::npos) << output.Text();
@@ -226,7 +226,7 @@ TEST(SettleParsedMolecule, KekuleFailureWarnsOnlyAfterASuccessfulParse) {
     Built b;
     for (int i = 0; i < 5; ++i) b.Add(6, 1, true);
     for (unsigned i = 0; i < 5; ++i) b.Bond(i, (i + 1) % 5, 1, true);
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     EXPECT_FALSE(XqIUPAC::SettleParsedMolecule(*b.mol, parsed));
     // The message ends in a line feed of its own, after which the handler
     // ends the line.

@@ -13,7 +13,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/xqnametostructure.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(CipRanking, SpentByteBudgetStopsTheRanking) {
   Mol m("FC(Cl)Br");
   m.mol->SetTitle("halothane part");
   std::vector<XqAtomBase*> out;
-  XqTest::XqOutputCapture output;
+  XqTest::XqMessageCapture output;
   std::size_t bytes = XqIUPAC::kCipByteLimit;
   EXPECT_FALSE(XqIUPAC::RankCipNeighbours(*m.mol, *m.atoms[1], out, bytes));
   EXPECT_EQ(output.Text(), "Warning: Problem getting CIP stereo for atom 1 of halothane part\n");
@@ -314,7 +314,7 @@ TEST(StereoNames, DescriptorWithoutLocantAndWithoutOnePlaceIsASyntaxError) {
   };
   for (const char* name : names) {
     XqGraphMol mol;
-    XqTest::XqOutputCapture output;
+    XqTest::XqMessageCapture output;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
     EXPECT_NE(output.Text().find("^\n"), std::string::npos) << name << output.Text();
   }
@@ -342,7 +342,7 @@ TEST(StereoNames, ChainAldehydeOximesTakeTheirDescriptors) {
 
 TEST(StereoNames, SignWithoutHyphenIsASyntaxError) {
   XqGraphMol mol;
-  XqTest::XqOutputCapture output;
+  XqTest::XqMessageCapture output;
   EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "(+)butan-2-ol"));
   const std::string text = output.Text();
   EXPECT_NE(text.find("Warning: Expected token 0006 but found "), std::string::npos) << text;

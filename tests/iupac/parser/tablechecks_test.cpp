@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 namespace {
 

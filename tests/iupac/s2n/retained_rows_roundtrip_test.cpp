@@ -12,7 +12,7 @@
 #include "xqiupac/retainednames.h"
 #include "xqiupac/xqcasuninvert.h"
 #include "xqiupac/xqnametostructure.h"
-#include "xqtest_capture.h"
+#include "xqtestsupport.h"
 
 using namespace XqIUPAC;
 
