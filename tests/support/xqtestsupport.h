@@ -18,6 +18,8 @@
 // xqtestfiles.h    MakeTempDir (removed at the end of the run), WriteFile,
 //                  ReadFile, RunProgram (a program in a child process, with
 //                  its exit status, standard output and error).
+// xqtestmutate.h   MutateRecordText: random edits of record files for the
+//                  seeded fuzz tests of the readers.
 // xqtestmol.h      molecules: Read/Write (SMILES), AtomAt/BondAt/BondBetween
 //                  by index, ShuffleAtoms, Chain and Build (atom by atom, with
 //                  coordinates), Coords, Collect/Indices over iterators,
@@ -31,5 +33,6 @@
 #include "xqtestcapture.h"
 #include "xqtestfiles.h"
 #include "xqtestmol.h"
+#include "xqtestmutate.h"
 
 #endif  // NOMCRAFT_TESTS_SUPPORT_XQTESTSUPPORT_H

@@ -12,6 +12,7 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmdl.h"
+#include "xqmdllines.h"
 #include "xqchem/xqmdlvalence.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmolbase.h"
@@ -291,13 +292,12 @@ void XqWriteMDLConnectionTableV2000(xqostream& os, XqMolBase& mol, unsigned flav
 // ---------------------------------------------------------------- reading
 
 namespace {
-
-constexpr std::size_t kLineLimit = 80;
-constexpr std::size_t kPropLimit = 4096;
+constexpr std::size_t kLineLimit = 80;  // columns of a fixed-format line
+}  // namespace
 
 // One line of at most 80 characters with tabs expanded to the next multiple
 // of 8; false at the end of the input.
-bool ReadFixedLine(xqistream& is, std::string& out) {
+bool XqReadMDLLine(xqistream& is, std::string& out) {
   char raw[kLineLimit + 2];
   if (!is.getline(raw, kLineLimit + 1)) return false;
   out.clear();
@@ -313,15 +313,8 @@ bool ReadFixedLine(xqistream& is, std::string& out) {
   return true;
 }
 
-bool ReadPropLine(xqistream& is, std::string& out) {
-  thread_local std::vector<char> raw(kPropLimit + 1);
-  if (!is.getline(raw.data(), kPropLimit + 1)) return false;
-  out.assign(raw.data());
-  return true;
-}
-
 // A fixed-width integer field (columns from, to; 1-based, inclusive).
-int Field(const std::string& line, unsigned from, unsigned to) {
+int XqMDLIntField(const std::string& line, unsigned from, unsigned to) {
   int v = 0;
   bool neg = false;
   for (unsigned c = from; c <= to && c <= line.size(); ++c) {
@@ -333,6 +326,18 @@ int Field(const std::string& line, unsigned from, unsigned to) {
   }
   return neg ? -v : v;
 }
+
+namespace {
+
+constexpr std::size_t kPropLimit = 4096;
+
+bool ReadPropLine(xqistream& is, std::string& out) {
+  thread_local std::vector<char> raw(kPropLimit + 1);
+  if (!is.getline(raw.data(), kPropLimit + 1)) return false;
+  out.assign(raw.data());
+  return true;
+}
+
 
 float CoordField(const std::string& line, unsigned from) {
   char buf[11] = {};
@@ -403,21 +408,21 @@ bool XqSkipToMDLRecordSeparator(xqistream& is) {
 
 bool XqReadMDLHeader(xqistream& is, XqMolBase& mol) {
   std::string line;
-  if (!ReadFixedLine(is, line)) return false;
+  if (!XqReadMDLLine(is, line)) return false;
   for (;;) {
     if (StartsWith(line, "$RDFILE ")) {
       if (!XqSkipToMDLRecordSeparator(is)) return false;
-      if (!ReadFixedLine(is, line)) return false;
+      if (!XqReadMDLLine(is, line)) return false;
     }
     if (StartsWith(line, "$MFMT")) {
-      if (!ReadFixedLine(is, line)) return false;
+      if (!XqReadMDLLine(is, line)) return false;
     }
     TrimBlanks(line);
     if (!line.empty()) mol.SetTitle(line);
-    if (!ReadFixedLine(is, line)) return false;
+    if (!XqReadMDLLine(is, line)) return false;
     if (StartsWith(line, "$$$$")) {
       mol.SetTitle("");
-      if (!ReadFixedLine(is, line)) return false;
+      if (!XqReadMDLLine(is, line)) return false;
       continue;
     }
     break;
@@ -426,7 +431,7 @@ bool XqReadMDLHeader(xqistream& is, XqMolBase& mol) {
     if (line[20] == '3') mol.SetDimension(3);
     else if (line[20] == '2') mol.SetDimension(2);
   }
-  if (!ReadFixedLine(is, line)) return false;
+  if (!XqReadMDLLine(is, line)) return false;
   if (!line.empty()) XqSetMolComment(mol, line);
   return true;
 }
@@ -434,21 +439,21 @@ bool XqReadMDLHeader(xqistream& is, XqMolBase& mol) {
 bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& titleTag,
                               unsigned defaultRole, bool queryMode) {
   std::string line;
-  if (!ReadFixedLine(is, line)) return false;
+  if (!XqReadMDLLine(is, line)) return false;
   if (line.size() < 6) {
     XqSkipToMDLRecordSeparator(is);
     return false;
   }
-  const int atomCount = std::max(0, Field(line, 1, 3));
-  const int bondCount = std::max(0, Field(line, 4, 6));
-  const int listCount = line.size() >= 9 ? std::max(0, Field(line, 7, 9)) : 0;
-  if (line.size() >= 15 && Field(line, 13, 15) == 1) mol.SetData(XqMDLParityTag(), true);
+  const int atomCount = std::max(0, XqMDLIntField(line, 1, 3));
+  const int bondCount = std::max(0, XqMDLIntField(line, 4, 6));
+  const int listCount = line.size() >= 9 ? std::max(0, XqMDLIntField(line, 7, 9)) : 0;
+  if (line.size() >= 15 && XqMDLIntField(line, 13, 15) == 1) mol.SetData(XqMDLParityTag(), true);
 
   std::vector<ReadRecord> recs;
   recs.reserve(atomCount);
   bool parities = false, reaction = false;
   for (int i = 0; i < atomCount; ++i) {
-    if (!ReadFixedLine(is, line)) return false;
+    if (!XqReadMDLLine(is, line)) return false;
     ReadRecord rec;
     XqAtomBase* atom = mol.NewAtom(0u);
     rec.atom = atom;
@@ -488,12 +493,12 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       atom->SetName(name);
     }
     if (z != 0 || special) {
-      const int diff = Field(line, 35, 36);
+      const int diff = XqMDLIntField(line, 35, 36);
       const unsigned base = XqElementMassNumber(z != 0 ? z : 1);
       if (diff != 0 && static_cast<int>(base) + diff >= 1)
         atom->SetIsotope(static_cast<unsigned>(static_cast<int>(base) + diff));
     }
-    switch (Field(line, 37, 39)) {
+    switch (XqMDLIntField(line, 37, 39)) {
       case 1: atom->SetFormalCharge(3); break;
       case 2: atom->SetFormalCharge(2); break;
       case 3: atom->SetFormalCharge(1); break;
@@ -505,12 +510,12 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       default: break;
     }
     if (line.size() >= 42) {
-      const int parity = Field(line, 40, 42);
+      const int parity = XqMDLIntField(line, 40, 42);
       if (parity != 0) atom->SetData(XqMDLAtomParityTag(), static_cast<unsigned>(parity));
       if (parity == 1 || parity == 2) parities = true;
     }
     if (line.size() >= 45) {
-      const int hc = Field(line, 43, 45);
+      const int hc = XqMDLIntField(line, 43, 45);
       if (hc >= 1 && hc <= 5) {
         atom->SetImplicitHCount(static_cast<unsigned>(hc - 1));
         rec.hcountGiven = true;
@@ -520,12 +525,12 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
     }
     if (queryMode && line.size() >= 48)
       atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomStereoCare"),
-                    static_cast<unsigned>(Field(line, 46, 48)));
+                    static_cast<unsigned>(XqMDLIntField(line, 46, 48)));
     if (line.size() >= 51) {
-      const int v = Field(line, 49, 51);
+      const int v = XqMDLIntField(line, 49, 51);
       if (v >= 1 && v <= 15) rec.valence = static_cast<unsigned char>(v);
     }
-    const int role = line.size() >= 57 ? Field(line, 55, 57) : 0;
+    const int role = line.size() >= 57 ? XqMDLIntField(line, 55, 57) : 0;
     if (role == 1 || role == 2) {
       atom->SetReactionRole(role == 1 ? 1 : 3);
       reaction = true;
@@ -533,7 +538,7 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       atom->SetReactionRole(defaultRole);
     }
     if (line.size() >= 63) {
-      const int map = Field(line, 61, 63);
+      const int map = XqMDLIntField(line, 61, 63);
       if (map > 0) atom->SetMapIndex(static_cast<unsigned>(map));
     }
     recs.push_back(rec);
@@ -542,13 +547,13 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
   bool aromaticBonds = false, wedges = false;
   std::vector<unsigned char> cisTransMask;
   for (int i = 0; i < bondCount; ++i) {
-    if (!ReadFixedLine(is, line)) return false;
-    const int a1 = Field(line, 1, 3), a2 = Field(line, 4, 6);
+    if (!XqReadMDLLine(is, line)) return false;
+    const int a1 = XqMDLIntField(line, 1, 3), a2 = XqMDLIntField(line, 4, 6);
     if (a1 < 1 || a1 > atomCount || a2 < 1 || a2 > atomCount || a1 == a2) continue;
     XqAtomBase* begin = recs[a1 - 1].atom;
     XqAtomBase* end = recs[a2 - 1].atom;
     if (begin->IsConnected(end)) continue;
-    const int type = Field(line, 7, 9);
+    const int type = XqMDLIntField(line, 7, 9);
     unsigned order = 1;
     int intType = 1;
     if (type == 2) order = 2, intType = 2;
@@ -558,7 +563,7 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
     bond->SetIntType(intType);
     if (queryMode)
       bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondType"), static_cast<unsigned>(type));
-    const int stereo = Field(line, 10, 12);
+    const int stereo = XqMDLIntField(line, 10, 12);
     if (stereo == 1) {
       XqSetBondMark(*bond, XqBondMark::Wedge);
       wedges = true;
@@ -573,14 +578,14 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       cisTransMask[bond->GetIndex()] = 1;
     }
     if (queryMode) {
-      const int topology = Field(line, 16, 18);
+      const int topology = XqMDLIntField(line, 16, 18);
       if (topology == 1 || topology == 2)
         bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondTopology"),
                       static_cast<unsigned>(topology));
     }
   }
   for (int i = 0; i < listCount; ++i)
-    if (!ReadFixedLine(is, line)) return false;
+    if (!XqReadMDLLine(is, line)) return false;
 
   // Properties block.
   bool chargesReset = false, isotopesReset = false;
@@ -604,15 +609,15 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       continue;
     }
     if (StartsWith(line, "A  ")) {
-      const int n = Field(line, 4, 6);
+      const int n = XqMDLIntField(line, 4, 6);
       std::string alias;
-      if (!ReadFixedLine(is, alias)) return false;
+      if (!XqReadMDLLine(is, alias)) return false;
       if (validAtom(n)) XqSetAtomComment(recs[n - 1].atom, alias);
       continue;
     }
     if (StartsWith(line, "G  ")) {
       std::string skipped;
-      if (!ReadFixedLine(is, skipped)) return false;
+      if (!XqReadMDLLine(is, skipped)) return false;
       continue;
     }
     if (!StartsWith(line, "M  ") || line.size() < 6) continue;

@@ -5,6 +5,7 @@
 
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmdl.h"
+#include "xqmdllines.h"
 #include "xqchem/xqqmolbase.h"
 #include "xqchem/xqsddata.h"
 #include "xqsystem/xqerror.h"
@@ -13,47 +14,18 @@ namespace XqChem {
 
 namespace {
 
-constexpr std::size_t kLineLimit = 80;
-
-bool ReadLine(XqPlatform::xqistream& is, std::string& out) {
-  char raw[kLineLimit + 2];
-  if (!is.getline(raw, kLineLimit + 1)) return false;
-  out.clear();
-  for (const char* p = raw; *p && out.size() < kLineLimit; ++p) {
-    if (*p == '\t') {
-      do out += ' ';
-      while (out.size() % 8 != 0);
-    } else {
-      out += *p;
-    }
-  }
-  if (out.size() > kLineLimit) out.resize(kLineLimit);
-  return true;
-}
-
-int Field(const std::string& line, unsigned from, unsigned to) {
-  int v = 0;
-  bool neg = false;
-  for (unsigned c = from; c <= to && c <= line.size(); ++c) {
-    const char ch = line[c - 1];
-    if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
-    else if (ch == '-') neg = true;
-  }
-  return neg ? -v : v;
-}
-
 // One component: its title (dropped), program and comment lines, then the
 // connection table with the default role.
 int ReadComponent(XqPlatform::xqistream& is, XqMolBase& mol, const std::string& titleTag,
                   unsigned role, bool queryMode) {
   std::string line;
-  if (!ReadLine(is, line)) return -1;
-  if (!ReadLine(is, line)) return -1;
+  if (!XqReadMDLLine(is, line)) return -1;
+  if (!XqReadMDLLine(is, line)) return -1;
   if (line.size() > 21) {
     if (line[20] == '3') mol.SetDimension(3);
     else if (line[20] == '2') mol.SetDimension(2);
   }
-  if (!ReadLine(is, line)) return -1;
+  if (!XqReadMDLLine(is, line)) return -1;
   if (!line.empty()) XqSetMolComment(mol, line);
   return XqReadMDLConnectionTable(is, mol, titleTag, role, queryMode) ? 1 : 0;
 }
@@ -63,15 +35,15 @@ int ReadComponent(XqPlatform::xqistream& is, XqMolBase& mol, const std::string& 
 bool XqReadMDLReaction(XqPlatform::xqistream& is, XqMolBase& mol, const std::string& titleTag,
                        bool queryMode) {
   std::string line;
-  if (!ReadLine(is, line) || line.compare(0, 4, "$RXN") != 0) {
+  if (!XqReadMDLLine(is, line) || line.compare(0, 4, "$RXN") != 0) {
     XqSystem::XqGlobalErrorHandler.Warning("file does not appear to be RXN format");
     return false;
   }
   for (int i = 0; i < 4; ++i)
-    if (!ReadLine(is, line)) return false;
-  const int reactants = Field(line, 1, 3);
-  const int products = Field(line, 4, 6);
-  if (!ReadLine(is, line)) return false;  // the first "$MOL"
+    if (!XqReadMDLLine(is, line)) return false;
+  const int reactants = XqMDLIntField(line, 1, 3);
+  const int products = XqMDLIntField(line, 4, 6);
+  if (!XqReadMDLLine(is, line)) return false;  // the first "$MOL"
   bool ok = true;
   for (int i = 0; i < reactants + products; ++i) {
     const int r = ReadComponent(is, mol, titleTag, i < reactants ? 1 : 3, queryMode);

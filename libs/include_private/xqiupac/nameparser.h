@@ -42,6 +42,9 @@ struct PendingAttachment {
   unsigned kind;
 };
 
+// Deletes a list of attachment records.
+void FreeAttachmentRecords(PendingAttachment* record);
+
 struct LocantNode {
   LocantNode* next;
   LocantCode locant;

@@ -35,6 +35,25 @@ inline constexpr LocantCode kSecondAttachment = 0x03000001;
 inline constexpr LocantCode kThirdAttachment = 0x03000002;
 inline constexpr LocantCode kFourthAttachment = 0x03000003;
 
+// The bare element locants of the chalcogens, where a group keeps its
+// characteristic atom.
+inline constexpr LocantCode kOxygenKey = MakeLocant(LocantFamily::O);
+inline constexpr LocantCode kSulfurKey = MakeLocant(LocantFamily::S);
+inline constexpr LocantCode kSeleniumKey = MakeLocant(LocantFamily::Se);
+inline constexpr LocantCode kTelluriumKey = MakeLocant(LocantFamily::Te);
+
+// The element locant of a chalcogen by atomic number (16, 34, 52; else O).
+constexpr LocantCode ChalcogenKey(unsigned element) {
+  return element == 16 ? kSulfurKey
+         : element == 34 ? kSeleniumKey
+         : element == 52 ? kTelluriumKey
+                         : kOxygenKey;
+}
+
+// The attachment order a substituent ending gives: 2 after "idene", 3 after
+// "idyne" (either is consumed), else 1.
+unsigned ReadAttachmentOrder(NameLexer& lexer);
+
 // The process-wide debug level of the naming engine (0: quiet).
 extern int NamingDebugLevel;
 

@@ -19,20 +19,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-constexpr LocantCode kO = 0x04000000;
-constexpr LocantCode kS = 0x06000000;
-constexpr LocantCode kSe = 0x08000000;
-constexpr LocantCode kTe = 0x0a000000;
-
-// The element and key family of a chalcogen: 8, 16, 34 or 52.
-LocantCode ChalcogenKey(unsigned element) {
-  switch (element) {
-    case 16: return kS;
-    case 34: return kSe;
-    case 52: return kTe;
-    default: return kO;
-  }
-}
 
 struct AcylBuilder {
   XqMolBase& mol;
@@ -305,7 +291,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       if (hydrazone) {
         f.m_nPrimeAtom = end;
       } else {
-        f.SetLocant(kO, end);
+        f.SetLocant(kOxygenKey, end);
       }
       f.SetSlot(1, amino);
       break;
@@ -358,7 +344,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       XqAtomBase* oxygen = b.On(nitrogen, 8, 1, anion ? 0 : 1);
       if (anion) oxygen->SetFormalCharge(-1);
       b.Attachment(nitrogen, 0);
-      f.SetLocant(kO, oxygen);
+      f.SetLocant(kOxygenKey, oxygen);
       if (!anion) f.m_groupAtom1 = oxygen;
       break;
     }
@@ -369,7 +355,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
     case Word::OHYDROXIMOYL: {
       XqAtomBase* imino = b.On(acyl, 7, 2, 1);
       XqAtomBase* oxime = b.On(imino, 8, 1, 1);
-      f.SetLocant(kO, oxime);
+      f.SetLocant(kOxygenKey, oxime);
       if (suffix == Word::OHYDROXIMOYL) break;
       const bool anion = suffix == Word::HYDROXIMATE || suffix == Word::OHYDROXIMATE;
       XqAtomBase* group = b.On(acyl, 8, 1, anion ? 0 : 1);
@@ -398,7 +384,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       if (suffix == Word::IMIDOPEROXOATE || suffix == Word::IMIDOPEROXOIC) {
         group->SetImplicitHCount(1);
         group = b.On(group, 8, 1, anion ? 0 : 1);
-        f.SetLocant(kO, group);
+        f.SetLocant(kOxygenKey, group);
       }
       if (anion) group->SetFormalCharge(-1);
       if (!anion) f.m_groupAtom1 = group;
@@ -460,7 +446,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       XqAtomBase* inner = b.On(acyl, 8, 1, 1);
       XqAtomBase* outer = b.On(inner, 8, 1, anion ? 0 : 1);
       if (anion) outer->SetFormalCharge(-1);
-      f.SetLocant(kO, outer);
+      f.SetLocant(kOxygenKey, outer);
       if (!anion) f.m_groupAtom1 = outer;
       break;
     }
@@ -472,7 +458,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       b.KeyChalcogen(chalcogen);
       XqAtomBase* oxygen = b.On(acyl, 8, 1, 0);
       oxygen->SetFormalCharge(-1);
-      f.SetLocant(kO, oxygen);
+      f.SetLocant(kOxygenKey, oxygen);
       b.Marker();
       break;
     }
@@ -525,7 +511,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       }
       XqAtomBase* oxygen = b.On(acyl, 8, 1, 0);
       oxygen->SetFormalCharge(-1);
-      f.SetLocant(kO, oxygen);
+      f.SetLocant(kOxygenKey, oxygen);
       if (!ResolvePendingAttachments(mol, &f)) return nullptr;
       // ethyl acetate: the substituent named first takes the oxygen.
       AttachWaitingSubstituent(mol, &f, oxygen, 0);

@@ -60,14 +60,6 @@ unsigned ReadElement(const char*& p) {
   }
 }
 
-LocantCode FamilyKey(unsigned z) {
-  switch (z) {
-    case 16: return 0x06000000;
-    case 34: return 0x08000000;
-    case 52: return 0x0a000000;
-    default: return 0x04000000;
-  }
-}
 
 struct BuiltGroup {
   XqAtomBase* central = nullptr;
@@ -147,7 +139,7 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   unsigned raise = 0;
   for (unsigned i = 0; i < m; ++i) {
     BuiltGroup group = BuildGroup(*m_mol, notation);
-    const LocantCode key = FamilyKey(group.acid->GetAtomicNum());
+    const LocantCode key = ChalcogenKey(group.acid->GetAtomicNum());
     XqAtomBase* parent = nullptr;
     LocantCode used = 0;
     if (!located) {
@@ -163,7 +155,7 @@ bool NameParser::BuildAteGroups(TokenCode token) {
         group.nitrogens[k]->SetIntType(static_cast<int>(role));
         f.SetLocant(role, group.nitrogens[k]);
       }
-      if (group.oximeOxygen) f.SetLocant(v | 0x04000000, group.oximeOxygen);
+      if (group.oximeOxygen) f.SetLocant(v | kOxygenKey, group.oximeOxygen);
       parent = FindAtomByLocant(l, &f, 1, nullptr, 1);
       PopLocantHead();
       used = l;

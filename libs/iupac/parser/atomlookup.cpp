@@ -19,7 +19,6 @@ int NamingDebugLevel = 0;
 
 namespace {
 
-constexpr LocantCode kOxygen = 0x04000000;
 constexpr LocantCode kPhosphorus = 0x05000000;
 constexpr LocantCode kOrtho = 0x0b000000;
 constexpr LocantCode kPara = 0x0d000000;
@@ -169,8 +168,8 @@ XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count
   switch (code) {
     case kFirstAttachment: return fragment->m_nAtom;
     case kSecondAttachment: return fragment->m_nPrimeAtom;
-    case kOxygen:
-    case kOxygen | 1:
+    case kOxygenKey:
+    case kOxygenKey | 1:
       if (fragment->HasLocant(code)) return fragment->GetAtom(code);
       return fragment->GetAtom(kOrtho | (code & 1));
     case kPhosphorus:
@@ -179,7 +178,7 @@ XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count
       return fragment->GetAtom(kPara | (code & 1));
     case kOrtho:
       if (fragment->HasLocant(kOrtho)) return fragment->GetAtom(kOrtho);
-      return fragment->GetAtom(kOxygen);
+      return fragment->GetAtom(kOxygenKey);
     default: break;
   }
   if (LocantFamilyOf(code) == LocantFamily::Numeric && LocantLetter(code) == 0) {

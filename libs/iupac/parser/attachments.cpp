@@ -21,14 +21,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-void FreeRecords(PendingAttachment* record) {
-  while (record) {
-    PendingAttachment* next = record->next;
-    delete record;
-    record = next;
-  }
-}
-
 // Adds the hydrogen of a kind-5 record where the atom's valence allows it.
 void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
   const unsigned h = atom.GetImplicitHCount();
@@ -226,7 +218,7 @@ bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) 
   PendingAttachment* prefixes = last ? own : nullptr;
   if (last) last->next = nullptr;
   const bool ok = ResolveAttachments(mol, fragment, prefixes, r->atom, r->kind);
-  FreeRecords(prefixes);
+  FreeAttachmentRecords(prefixes);
   r->next = scope.marker;
   return ok;
 }

@@ -16,16 +16,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The attachment order of a substituent ending: IDEN 2, IDYN 3, else 1.
-unsigned ReadAttachmentOrder(NameLexer& lexer) {
-  const TokenCode token = lexer.PeekToken();
-  if (token == Word::IDEN || token == Word::IDYN) {
-    lexer.NextToken();
-    return token == Word::IDEN ? 2 : 3;
-  }
-  return 1;
-}
-
 XqAtomBase* NewAtomWithHydrogens(XqChem::XqMolBase& mol, unsigned z, unsigned h) {
   XqAtomBase* atom = mol.NewAtom(z);
   atom->SetImplicitHCount(h);
@@ -49,9 +39,9 @@ bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant) {
     case Word::IMIDAMIDO:
       return locant == kFirstAttachment || locant == kSecondAttachment;
     case Word::HYDROXIMAMIDO:
-      return locant == kFirstAttachment || locant == 0x04000000;
+      return locant == kFirstAttachment || locant == kOxygenKey;
     case Word::HYDROXIMOYL:
-      return locant == 0x04000000;
+      return locant == kOxygenKey;
     default:
       return false;
   }
@@ -318,7 +308,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         oxygen->SetImplicitHCount(0);
         oxygen->SetFormalCharge(-1);
         if (n >= 2) f.SetSlot(1, oxygen);
-        if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, oxygen);
+        if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
       }
       return EndParent(saved);
     }
@@ -396,7 +386,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 1);
       AddBond(mol, c1, hydroxy, 1);
       hydroxy->SetImplicitHCount(1);
-      f.SetLocant(0x04000000, hydroxy);
+      f.SetLocant(kOxygenKey, hydroxy);
       f.SetLocant(0x04000100, hydroxy);
       f.m_groupAtom1 = hydroxy;
       if (n >= 2) {

@@ -36,7 +36,6 @@ constexpr DicarboxylicStemRow kDicarboxylicStems[] = {
 #include "dicarboxylicstems_generated.inc"
 };
 
-constexpr LocantCode kO = 0x04000000;
 constexpr LocantCode kN = 0x03000000;
 
 LocantCode Numbered(LocantCode family, unsigned k) { return family | (k << 8); }
@@ -85,12 +84,12 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         oxygens[g] = NewAtomWithHydrogens(mol, 8, 2);
         AddBond(mol, acyl[g], oxygens[g], 1);
         oxygens[g]->SetImplicitHCount(1);
-        if (k[g]) f.SetLocant(Numbered(kO, k[g]), oxygens[g]);
+        if (k[g]) f.SetLocant(Numbered(kOxygenKey, k[g]), oxygens[g]);
       }
       f.m_groupAtom1 = oxygens[0];
       f.m_groupAtom2 = oxygens[1];
-      f.SetLocant(kO, oxygens[0]);
-      f.SetLocant(kO | 1, oxygens[1]);
+      f.SetLocant(kOxygenKey, oxygens[0]);
+      f.SetLocant(kOxygenKey | 1, oxygens[1]);
       if (ending == Word::ATE || ending == Word::OATE) {
         if (!ResolvePendingAttachments(mol, &f)) return nullptr;
         ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
@@ -151,7 +150,7 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
           AddBond(mol, acyl[g], hydroxy, 1);
           f.m_groupAtom1 = hydroxy;
-          f.SetLocant(kO, hydroxy);
+          f.SetLocant(kOxygenKey, hydroxy);
         }
       }
       break;
@@ -162,7 +161,7 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
       AddBond(mol, c1, hydroxy, 1);
       f.m_groupAtom1 = hydroxy;
-      f.SetLocant(kO, hydroxy);
+      f.SetLocant(kOxygenKey, hydroxy);
       break;
     }
     case Word::AMOYL: {
@@ -277,12 +276,12 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         if (k[g]) f.SetLocant(Numbered(kN, k[g]), imino);
         oxygens[g] = NewAtomWithHydrogens(mol, 8, 2);
         AddBond(mol, acyl[g], oxygens[g], 1);
-        if (k[g]) f.SetLocant(Numbered(kO, k[g]), oxygens[g]);
+        if (k[g]) f.SetLocant(Numbered(kOxygenKey, k[g]), oxygens[g]);
       }
       f.m_groupAtom1 = oxygens[0];
       f.m_groupAtom2 = oxygens[1];
-      f.SetLocant(kO, oxygens[0]);
-      f.SetLocant(kO | 1, oxygens[1]);
+      f.SetLocant(kOxygenKey, oxygens[0]);
+      f.SetLocant(kOxygenKey | 1, oxygens[1]);
       if (ending == Word::IMIDATE) {
         if (!ResolvePendingAttachments(mol, &f)) return nullptr;
         ResolveDicarboxylate(f, oxygens[0], oxygens[1], 0, 0);

@@ -15,10 +15,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-constexpr LocantCode kO = 0x04000000;
-constexpr LocantCode kS = 0x06000000;
-constexpr LocantCode kSe = 0x08000000;
-constexpr LocantCode kTe = 0x0a000000;
 
 // Stores the atom under the code and marks it with the code as its type.
 void Register(Fragment& fragment, LocantCode code, XqAtomBase* atom) {
@@ -66,7 +62,7 @@ void MergeLocantMaps(LocantCode locant, Fragment& source, Fragment& target, unsi
     const LocantCode p = locant & 0x00fffff0u;
     if (first) Register(target, p | kFirstAttachment, first);
     if (second) Register(target, p | kSecondAttachment, second);
-    for (LocantCode key : {kThirdAttachment, kO, kO | 1, kS, kSe, kTe}) {
+    for (LocantCode key : {kThirdAttachment, kOxygenKey, kOxygenKey | 1, kSulfurKey, kSeleniumKey, kTelluriumKey}) {
       if (source.HasLocant(key)) Register(target, p | key, source.GetAtom(key));
     }
   } else if (LocantFamilyOf(locant) == LocantFamily::Numeric && first && !second) {
@@ -97,7 +93,7 @@ void MergeLocantMaps(LocantCode locant, Fragment& source, Fragment& target, unsi
     }
   }
 
-  for (LocantCode key : {kO, kS, kSe, kTe}) {
+  for (LocantCode key : {kOxygenKey, kSulfurKey, kSeleniumKey, kTelluriumKey}) {
     if (!source.HasLocant(key)) continue;
     if (slot == 0) {
       target.SetLocant(key, source.GetAtom(key));
@@ -164,7 +160,7 @@ bool ConvertCarbonylForClassWord(TokenCode token, XqMolBase& mol, Fragment& frag
   switch (token) {
     case Word::OXIME:
       element = z;
-      key = z == 8 ? kO : z == 16 ? kS : z == 34 ? kSe : z == 52 ? kTe : 0;
+      key = z == 8 ? kOxygenKey : z == 16 ? kSulfurKey : z == 34 ? kSeleniumKey : z == 52 ? kTelluriumKey : 0;
       break;
     case Word::HYDRAZONE:
       if (z != 8) return false;
@@ -174,17 +170,17 @@ bool ConvertCarbonylForClassWord(TokenCode token, XqMolBase& mol, Fragment& frag
     case Word::SELENOXIME:
       if (z != 8 && z != 34) return false;
       element = 34;
-      key = kSe;
+      key = kSeleniumKey;
       break;
     case Word::TELLUROXIME:
       if (z != 8 && z != 52) return false;
       element = 52;
-      key = kTe;
+      key = kTelluriumKey;
       break;
     case Word::THIOXIME:
       if (z != 8 && z != 16) return false;
       element = 16;
-      key = kS;
+      key = kSulfurKey;
       break;
     default:
       return false;
@@ -204,22 +200,22 @@ bool ConvertCarbonylForClassWord(TokenCode token, XqMolBase& mol, Fragment& frag
 XqAtomBase* AddHydroxyLikeGroup(TokenCode token, XqMolBase& mol, Fragment& fragment,
                                 unsigned number, XqAtomBase* atom) {
   unsigned element = 8;
-  LocantCode key = kO;
+  LocantCode key = kOxygenKey;
   switch (token) {
     case Word::SELENO:
     case Word::OSELENOIC:
       element = 34;
-      key = kSe;
+      key = kSeleniumKey;
       break;
     case Word::TELLURO:
     case Word::OTELLUROIC:
       element = 52;
-      key = kTe;
+      key = kTelluriumKey;
       break;
     case Word::THIO:
     case Word::OTHIOIC:
       element = 16;
-      key = kS;
+      key = kSulfurKey;
       break;
     default:
       break;
@@ -255,17 +251,17 @@ XqAtomBase* AddDoublyBondedGroup(TokenCode token, XqMolBase& mol, Fragment& frag
     case Word::OSELENOIC:
     case Word::SELENO:
       element = 34;
-      key = kSe;
+      key = kSeleniumKey;
       break;
     case Word::OTELLUROIC:
     case Word::TELLURO:
       element = 52;
-      key = kTe;
+      key = kTelluriumKey;
       break;
     case Word::OTHIOIC:
     case Word::THIO:
       element = 16;
-      key = kS;
+      key = kSulfurKey;
       break;
     default: {
       XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
@@ -294,19 +290,19 @@ FragmentPtr BuildAldehydeGroupFragment(XqMolBase& mol, TokenCode token) {
       break;
     case Word::OXIME:
       element = 8;
-      key = kO;
+      key = kOxygenKey;
       break;
     case Word::SELENOXIME:
       element = 34;
-      key = kSe;
+      key = kSeleniumKey;
       break;
     case Word::TELLUROXIME:
       element = 52;
-      key = kTe;
+      key = kTelluriumKey;
       break;
     case Word::THIOXIME:
       element = 16;
-      key = kS;
+      key = kSulfurKey;
       break;
     default:
       return nullptr;

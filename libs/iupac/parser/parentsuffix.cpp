@@ -12,9 +12,7 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-unsigned ReadOrder(NameLexer& lexer) {
+unsigned ReadAttachmentOrder(NameLexer& lexer) {
   const TokenCode token = lexer.PeekToken();
   if (token == Word::IDEN || token == Word::IDYN) {
     lexer.NextToken();
@@ -22,8 +20,6 @@ unsigned ReadOrder(NameLexer& lexer) {
   }
   return 1;
 }
-
-}  // namespace
 
 // The compound is complete: the scope's records are resolved and the name
 // may only end, or go on with a blank or a new component.
@@ -261,7 +257,7 @@ bool NameParser::ParseParentSuffix() {
           SuffixTarget(FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
-      return AttachSuffixTarget(target, ReadOrder(m_lexer));
+      return AttachSuffixTarget(target, ReadAttachmentOrder(m_lexer));
     }
     default: {
       switch (ParseSuffixRow(s)) {
@@ -461,7 +457,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
       [[fallthrough]];
     case Word::YL: {
       m_lexer.NextToken();
-      const unsigned k = ReadOrder(m_lexer);
+      const unsigned k = ReadAttachmentOrder(m_lexer);
       if (count <= 1) {
         if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
         Fragment& f = *m_fragment;

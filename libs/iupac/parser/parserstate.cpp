@@ -11,14 +11,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-void FreeRecords(PendingAttachment* record) {
-  while (record) {
-    PendingAttachment* next = record->next;
-    delete record;
-    record = next;
-  }
-}
-
 PendingAttachment* NewRecord(PendingAttachment* next, XqAtomBase* atom, LocantCode locant,
                              unsigned kind) {
   return new PendingAttachment{next, atom, locant, kind};
@@ -38,6 +30,14 @@ LocantCode TakeLocantHead(NameScope& scope) {
 
 }  // namespace
 
+void FreeAttachmentRecords(PendingAttachment* record) {
+  while (record) {
+    PendingAttachment* next = record->next;
+    delete record;
+    record = next;
+  }
+}
+
 NameParser::NameParser(XqMolBase& mol, const char* name)
     : m_mol(&mol), m_lexer(name), m_scope(new NameScope) {}
 
@@ -51,8 +51,8 @@ void NameParser::ClearScopes() {
 
 void NameParser::PopScope() {
   NameScope* scope = m_scope;
-  FreeRecords(scope->resolved);
-  FreeRecords(scope->pending);
+  FreeAttachmentRecords(scope->resolved);
+  FreeAttachmentRecords(scope->pending);
   while (scope->head) TakeLocantHead(*scope);
   m_scope = scope->outer;
   delete scope;
@@ -87,13 +87,13 @@ void NameParser::MovePendingToResolved() {
 }
 
 void NameParser::ClearResolved() {
-  FreeRecords(m_scope->resolved);
+  FreeAttachmentRecords(m_scope->resolved);
   m_scope->resolved = nullptr;
   m_scope->marker = nullptr;
 }
 
 void NameParser::ClearPending() {
-  FreeRecords(m_scope->pending);
+  FreeAttachmentRecords(m_scope->pending);
   m_scope->pending = nullptr;
 }
 

@@ -864,7 +864,7 @@ NameParser::Step NameParser::OnAnionName(TokenCode token) {
       !AttachWaitingSubstituent(*m_mol, &f, group, 0)) {
     group->SetImplicitHCount(0);
     group->SetFormalCharge(-1);
-    if (!f.HasLocant(0x04000000)) f.SetLocant(0x04000000, group);
+    if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, group);
     m_ionic = true;
   }
   return ResolveAndComplete();

@@ -13,6 +13,7 @@
 
 #include "biofuzz_checks.h"
 #include "xqsystem/xqerror.h"
+#include "xqtestmutate.h"
 
 namespace {
 
@@ -38,19 +39,8 @@ const char* const kPieces[] = {"ATOM  ", "HETATM", "TER", "END", "ENDMDL", "MODE
                                "@<TRIPOS>MOLECULE", "@<TRIPOS>ATOM", "@<TRIPOS>BOND", "@MOL",
                                " ar ", " nc ", "C.ar", "O.co2", "N.pl3", "C.cat", " 99999 "};
 
-std::string Mutate(std::string text, std::mt19937& random) {
-  for (int edits = 1 + random() % 6; edits > 0 && !text.empty(); --edits) {
-    std::uniform_int_distribution<std::size_t> where(0, text.size() - 1);
-    const std::size_t i = where(random);
-    switch (random() % 5) {
-      case 0: text.erase(i, 1 + random() % 8); break;
-      case 1: text.insert(i, text.substr(where(random), 1 + random() % 40)); break;
-      case 2: text.replace(i, 1, kPieces[random() % std::size(kPieces)]); break;
-      case 3: text[i] = static_cast<char>(random() % 256); break;
-      default: std::swap(text[i], text[where(random)]); break;
-    }
-  }
-  return text;
+std::string Mutate(const std::string& text, std::mt19937& random) {
+  return XqTest::MutateRecordText(text, random, kPieces);
 }
 
 class BiopolymerFuzz : public ::testing::Test {
