@@ -54,7 +54,7 @@ endfunction()
 set(NOMCRAFT_SYSTEM_PYTHON /usr/bin/python3 CACHE FILEPATH "System Python 3 with RDKit")
 
 # nc_folder_library(<target> PARTS <sub-folders...> DEPS <targets...>)
-# One static library assembled from several sub-folders; each sub-folder adds
+# One library (static unless NOMCRAFT_LIBRARY_TYPE says SHARED) assembled from several sub-folders; each sub-folder adds
 # its sources with target_sources(<target> PRIVATE ...). The library exists
 # once at least one sub-folder has joined the build.
 function(nc_folder_library name)
@@ -68,7 +68,7 @@ function(nc_folder_library name)
   if(NOT present)
     return()
   endif()
-  add_library(${name} STATIC)
+  add_library(${name} ${NOMCRAFT_LIBRARY_TYPE})
   target_include_directories(${name} PUBLIC ${NOMCRAFT_PUBLIC_INCLUDE}
                                      PRIVATE ${NOMCRAFT_PRIVATE_INCLUDE})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
