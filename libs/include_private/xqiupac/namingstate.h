@@ -1,0 +1,68 @@
+// The state of naming one connected part of a molecule: the per-atom naming
+// records, the functional-group cache, the zones and the senior class. Built
+// by NameConnectedPart and passed by reference to every naming function.
+#ifndef XQIUPAC_NAMINGSTATE_H
+#define XQIUPAC_NAMINGSTATE_H
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingrecords.h"
+
+namespace XqIUPAC {
+
+// Per atom index: seven 32-bit words, in this order.
+struct AtomNameInfo {
+  std::int32_t savedMapIndex = 0;  // the atom's map index before naming
+  std::int32_t locant = 0;         // LocantCode in the parent's numbering
+  std::int32_t consumed = 0;       // used by the suffix or the chain being named
+  std::int32_t groupCode = 0;      // perceived group code (signed)
+  std::int32_t atomType = 0;       // the atom's role in its group
+  std::int32_t pass2Code = 0;      // written and read by group perception only
+  std::int32_t pass3Code = 0;      // written and read by group perception only
+};
+
+// Functional-group cache slots of one bond: word 0 for the bond seen from its
+// end atom, word 1 seen from its begin atom; -1 while empty.
+using BondCacheSlots = std::array<std::int32_t, 2>;
+
+// Trace level shared with the name parser (0: silent; 1: trace lines on
+// standard output; 2: also the group cache lines).
+extern int NamingDebugLevel;
+
+struct NamingState {
+  NamingState(XqChem::XqMolBase& part, NamingStyle namingStyle)
+      : mol(part),
+        atomInfo(part.GetAtomIndexLimit()),
+        bondInfo(part.GetBondIndexLimit(), BondCacheSlots{-1, -1}),
+        atomByIndex(part.GetAtomIndexLimit(), nullptr),
+        style(namingStyle),
+        zoneOfAtom(part.GetAtomIndexLimit(), 0),
+        atomLimit(part.GetAtomIndexLimit()),
+        bondLimit(part.GetBondIndexLimit()) {}
+
+  XqChem::XqMolBase& mol;
+  std::vector<AtomNameInfo> atomInfo;         // by atom index, zero-filled
+  std::vector<BondCacheSlots> bondInfo;       // by bond index, every word -1
+  std::vector<XqChem::XqAtomBase*> atomByIndex;  // by atom index
+  std::vector<GroupPrefix> groupList;         // the functional-group cache
+  NamingStyle style = nullptr;
+  std::vector<unsigned> zoneOfAtom;  // ring systems 1..R, carbon zones R+1..Z, 0 none
+  unsigned atomLimit = 0;
+  unsigned bondLimit = 0;
+  unsigned ringSystemCount = 0;  // R
+  unsigned zoneCount = 0;        // Z
+  unsigned parentZone = 0;
+  unsigned carried = 1;          // carried along by the naming functions, never read
+  int seniorClass = 0;           // FG class of the senior group; 0 when none
+  // Set when a word could not be formed ("BLAH" stands in the name): the
+  // checked entry then reports the name as incomplete.
+  bool incomplete = false;
+};
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_NAMINGSTATE_H
