@@ -124,7 +124,9 @@ TEST(FromEnglishAuthoring, ResolutionsAreTheTablesOutputs) {
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> f = SplitTabs(line);
     ASSERT_EQ(f.size(), 7u) << line;
-    EXPECT_NE(f[3], f[4]) << "not a disagreement: " << line;
+    // A disagreement of the two authorings, or a row both wrote alike and the
+    // round-trip review changed.
+    EXPECT_TRUE(f[3] != f[4] || f[6].rfind("round trip: ", 0) == 0) << line;
     EXPECT_FALSE(f[6].empty()) << "no reason: " << line;
     const auto row = rows.find(f[0] + "\t" + f[1] + "\t" + f[2]);
     ASSERT_NE(row, rows.end()) << "no such row: " << line;
