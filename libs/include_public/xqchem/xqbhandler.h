@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "xqchem/xqbframing.h"
@@ -173,7 +174,9 @@ XqBReturn XqBReadTypedObject(xqistream& is, T& object, XqBinaryIOHandler& handle
       return static_cast<XqReadFxn<T>*>(f)->Read(is, object, size, handler);
   XqUnknownXqBData unknown(is, type, size, name, code);
   if (!unknown.IsComplete()) return XqBZeroSize;
-  XqAttachUnknownXqBData(unknown, object);
+  // An object that carries no generic data (an expression read into a
+  // pointer) has nowhere to keep it: the record is passed over.
+  if constexpr (std::is_base_of_v<XqBase, T>) XqAttachUnknownXqBData(unknown, object);
   return XqBSuccess;
 }
 
@@ -187,6 +190,20 @@ bool XqBWriteTypedObject(xqostream& os, const T& object, XqBinaryIOHandler& hand
     return fallback->Write(os, &object, handler);
   return true;
 }
+
+}  // namespace XqSystem
+
+namespace XqChem {
+class XqQMol;
+}
+
+namespace XqSystem {
+
+// The query handle writes the query molecule it holds with the writer of
+// query molecules, and gives that writer's result.
+template <>
+bool XqBWriteTypedObject<XqChem::XqQMol>(xqostream& os, const XqChem::XqQMol& query,
+                                         XqBinaryIOHandler& handler);
 
 }  // namespace XqSystem
 
