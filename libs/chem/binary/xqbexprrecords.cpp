@@ -106,6 +106,9 @@ bool WriteBody(xqostream& out, const XqExprBase& expr, unsigned type, XqBinaryIO
     }
     default:
       if (!ByteValueOf(expr, type, value)) return false;
+      // A hydrogen count below 0 is the SMARTS reader's bare "H", which
+      // stands for one hydrogen: written as 1 it keeps its meaning.
+      if (type == XqExprType::HCount && value < 0) value = 1;
       // The low 8 bits: 0 to 255 survive, a charge -128 to 127.
       out.put(static_cast<char>(value & 0xFF));
       return true;
