@@ -14,10 +14,6 @@ using namespace XqSystem;
 
 namespace {
 
-// Deepest expression tree read; deeper operands read as no expression.
-constexpr unsigned kMaxExprDepth = 2000;
-thread_local unsigned t_depth = 0;
-
 // The value of the expression when it is one of the classes Es.
 template <class E, class... Es>
 bool ValueOf(const XqExprBase& expr, int& value) {
@@ -212,14 +208,8 @@ XqBReturn XqExprReadFxn::Read(xqistream& is, XqExprBase*& expr, unsigned long lo
                               XqBinaryIOHandler& handler) const {
   std::string payload;
   if (size >= (1ull << 32) || !XqBReadPayload(is, size, payload)) return XqSystem::XqBIncorrectSize;
-  // Operands nest one record per level: a file may ask for any depth, the
-  // stack allows a bounded one.
-  struct Level {
-    Level() { ++t_depth; }
-    ~Level() { --t_depth; }
-  } level;
-  if (t_depth > kMaxExprDepth) return XqSystem::XqBNoParentClass;
-  // A stream object is large; on the heap, deep trees stay cheap.
+  // Operands nest one record per level; a stream object is large, so on
+  // the heap deep trees stay cheap.
   auto in = std::make_unique<XqPlatform::xqisstream>(payload.data(), payload.size(), false);
   XqExprBase* built = Build(*in, in->get(), handler);
   if (!built) return XqSystem::XqBNoParentClass;

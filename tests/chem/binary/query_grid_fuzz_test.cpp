@@ -10,6 +10,8 @@
 #include <random>
 
 #include "query_grid_fuzz_checks.h"
+#include "xqchem/xqbgridrecords.h"
+#include "xqplatform/xqmemstream.h"
 
 namespace {
 
@@ -73,6 +75,30 @@ TEST(QueryGridFuzz, LengthAndCountFieldsClaimingTooMuch) {
       std::string("\x00\x8AXqExprBase\x86\x1C\x00\x00\x00\x00\x88", 18),
   };
   for (const std::string& bytes : cases) EXPECT_EQ(Check(bytes), "");
+}
+
+TEST(QueryGridFuzz, DeepNestingIsRefused) {
+  // "XqBase" groups nested thousands deep inside a grid record and inside
+  // the molecule of a query record: a status, not a stack overflow.
+  std::string group = std::string("\x01\x82\x01\x3F", 4);
+  std::string mol = std::string("\x19\x81x", 3);
+  for (int i = 0; i < 5000; ++i) {
+    XqPlatform::xqosstream g, m;
+    XqSystem::XqBWriteRecord(g, "XqBase", group);
+    XqSystem::XqBWriteRecord(m, "XqMolBase", mol);
+    group = g.str();
+    mol = m.str();
+  }
+  XqPlatform::xqosstream grid, query;
+  XqSystem::XqBWriteRecord(grid, "XqIntGrid", group);
+  XqSystem::XqBWriteRecord(query, "XqQMolBase", mol);
+  EXPECT_EQ(Check(grid.str()), "");
+  EXPECT_EQ(Check(query.str()), "");
+  XqSystem::XqBinaryIOHandler h;
+  XqChem::XqRegisterXqBFunctions(h, false);
+  XqSystem::XqGrid<int> g;
+  XqPlatform::xqisstream in(grid.str());
+  EXPECT_EQ(XqSystem::XqBReadTypedObject<XqSystem::XqGrid<int>>(in, g, h), 4);
 }
 
 TEST(QueryGridFuzz, MutatedSeeds) {
