@@ -80,9 +80,10 @@ class XqGrid : public XqFixedGrid<T> {
 template <class T>
 class XqMultiGrid : public XqGridBase {
  public:
-  // One point and no grid.
-  XqMultiGrid() = default;
-  // The geometry and generic data of geometry, with n grids of value 0.
+  // One point and one grid of value 0: a multi-grid always holds a grid.
+  XqMultiGrid() { SetNumGrids(1); }
+  // The geometry and generic data of geometry, with n grids (at least one)
+  // of value 0.
   XqMultiGrid(const XqGridBase& geometry, unsigned n);
   XqMultiGrid(const XqMultiGrid& other);
   XqMultiGrid& operator=(const XqMultiGrid& other);

@@ -56,7 +56,7 @@ bool XqGrid<T>::IsTypeId(int id) const {
 
 template <class T>
 XqMultiGrid<T>::XqMultiGrid(const XqGridBase& geometry, unsigned n) : XqGridBase(geometry) {
-  SetNumGrids(n);
+  SetNumGrids(n ? n : 1);
 }
 
 template <class T>

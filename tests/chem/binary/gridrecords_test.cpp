@@ -235,6 +235,11 @@ TEST(GridRecords, RoundTripOfEveryKind) {
   ExpectSameGeometry(fixedBack, fixed);
   ASSERT_EQ(fixedBack.GetNumGrids(), 3u);
   EXPECT_EQ(std::memcmp(fixedBack.GetValues(), fixed.GetValues(), 144), 0);
+  // A fresh multi-grid holds one grid and reads back as such.
+  XqMultiGrid<int> fresh, freshBack;
+  ASSERT_EQ(Read(Write(fresh), freshBack), 0);
+  EXPECT_EQ(freshBack.GetNumGrids(), 1u);
+
   XqMultiGrid<float> plain;
   Describe(plain);
   plain.SetNumGrids(3);

@@ -62,7 +62,8 @@ TEST(ValueGrid, MultiGridViews) {
   XqMultiGrid<int> multi;
   ASSERT_TRUE(multi.SetDimensions(2, 1, 1));
   multi.SetTitle("t");
-  EXPECT_EQ(multi.GetNumGrids(), 0u);
+  EXPECT_EQ(multi.GetNumGrids(), 1u);
+  EXPECT_EQ(multi.GetGrid(0)->GetSize(), 2u);
   EXPECT_FALSE(multi.SetNumGrids(0));
   ASSERT_TRUE(multi.SetNumGrids(3));
   for (int i = 0; i < 6; ++i) multi.GetValues()[i] = i;
