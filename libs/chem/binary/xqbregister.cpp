@@ -3,7 +3,9 @@
 // takes the first matching function.
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbgenericdata.h"
+#include "xqchem/xqbgridrecords.h"
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqbqueryrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqsystem/xqbitvector.h"
@@ -47,6 +49,7 @@ void RegisterMolReaders(XqBinaryIOHandler& h) {
   h.AddReader(XqSystem::XqGroupReadFxn<XqMolBase, XqSystem::XqBase>(), false);
   h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqContainer, XqSystem::XqBase>(), false);
   h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqBase, XqSystem::XqBase>(), false);
+  XqRegisterQueryReaders(h);
 }
 
 // An object's generic data as an "XqBase" record.
@@ -114,7 +117,11 @@ bool XqRegisterXqBFunctions(XqBinaryIOHandler& h, bool /*compressMultiConf*/) {
   RegisterHeldObjects(h);
   RegisterHeader(h);
   RegisterMolWriter(h, false, false);
+  XqRegisterQueryWriters(h);
+  XqRegisterGridWriters(h, XqGridSelection());
+  XqRegisterGridReaders(h, XqGridSelection());
   XqSystem::XqRegisterAnnotationHandlers(h);
+  XqRegisterQMolReader(h);
   return true;
 }
 
@@ -123,13 +130,28 @@ bool XqRegisterXqBFunctions(XqBinaryIOHandler& h, const char* readerSelection,
   const XqSystem::XqBitVector readers = SelectionFrom(readerSelection);
   const XqSystem::XqBitVector writers = SelectionFrom(writerSelection);
   if (Selected(readers, 1)) RegisterMolReaders(h);
+  XqGridSelection gridReaders;
+  gridReaders.intGrid = Selected(readers, 11);
+  gridReaders.intMultiGrid = Selected(readers, 12);
+  gridReaders.floatGrid = Selected(readers, 13);
+  gridReaders.floatMultiGrid = Selected(readers, 14);
+  XqRegisterGridReaders(h, gridReaders);
   if (Selected(writers, 2)) {
     if (Selected(writers, 3)) RegisterBaseWriter(h);
     RegisterMolWriter(h, Selected(writers, 9), Selected(writers, 10));
+    XqRegisterQueryWriters(h);
+    XqGridSelection gridWriters;
+    gridWriters.intGrid = Selected(writers, 11);
+    gridWriters.intMultiGrid = Selected(writers, 12);
+    gridWriters.floatGrid = Selected(writers, 13);
+    gridWriters.floatMultiGrid = Selected(writers, 14);
+    gridWriters.fixedFloatMultiGrid = Selected(writers, 15);
+    XqRegisterGridWriters(h, gridWriters);
   }
   RegisterHeldObjects(h);
   RegisterHeader(h);
   XqSystem::XqRegisterAnnotationHandlers(h);
+  if (Selected(readers, 1)) XqRegisterQMolReader(h);
   return true;
 }
 
