@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "xqplatform/xqmemstream.h"
 #include "xqplatform/xqstream.h"
 
 namespace XqChem {
@@ -77,6 +78,17 @@ class XqMMODTokenizer : public XqTokenizerBase {
  public:
   XqMMODTokenizer() : XqTokenizerBase(132) {}
   std::string* NextRecord(XqPlatform::xqistream& is) override;
+};
+
+// Format 15: one binary-format record (tag, data length, payload), given
+// back re-encoded. The buffer grows only as payload bytes arrive.
+class XqXqBTokenizer : public XqTokenizerBase {
+ public:
+  XqXqBTokenizer() : XqTokenizerBase(0) {}
+  std::string* NextRecord(XqPlatform::xqistream& is) override;
+
+ private:
+  XqPlatform::xqosstream m_record;
 };
 
 bool XqHasTokenizer(unsigned format);
