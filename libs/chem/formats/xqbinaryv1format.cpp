@@ -91,7 +91,8 @@ void SetTorsion(float* xyz, const DrivenTorsion& t, double angle) {
   double shift[3] = {0, 0, 0};
   const float b[3] = {pb[0], pb[1], pb[2]};
   const float c[3] = {pc[0], pc[1], pc[2]};
-  XqAxisRotation(R, shift, b, c, angle - now);
+  // A turn about the axis taken from c to b lowers the torsion by its angle.
+  XqAxisRotation(R, shift, b, c, now - angle);
   const unsigned n = static_cast<unsigned>(t.moving.size());
   XqRotateSelectedCoords(xyz, R, t.moving.data(), n);
   XqTranslateSelectedCoords(xyz, shift, t.moving.data(), n);
