@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "binarybytes_util.h"
 #include "binfuzz_checks.h"
 #include "xqchem/xqbframing.h"
 #include "xqplatform/xqmemstream.h"
@@ -184,5 +185,61 @@ TEST_F(BinaryFormatFuzz, RandomBytesBehindHeaders) {
         bytes += static_cast<char>(random() % 256);
     }
     CheckBytes(check, bytes);
+  }
+}
+
+// Shapes that random bytes rarely hit: bonds of an atom to itself, repeated
+// ids, extreme elements and counts. Read, perceived and written without harm.
+TEST_F(BinaryFormatFuzz, HostileShapes) {
+  using XqTest::Bytes;
+  auto cdx = [](uint32_t begin, uint32_t end, unsigned element, unsigned hydrogens) {
+    Bytes b;
+    b.Text("VjCD0100").U8(4).U8(3).U8(2).U8(1).Text(std::string(16, '\0'));
+    b.U16(0x8000).U32(1).U16(0x8001).U32(2).U16(0x8003).U32(3);
+    for (uint32_t id : {10u, 11u, 10u}) {
+      b.U16(0x8004).U32(id).U16(0x0402).U16(2).U16(element).U16(0x042B).U16(2).U16(hydrogens);
+      b.U16(0x0421).U16(1).U8(0x80).U16(0x0420).U16(2).U16(65535).U16(0);
+    }
+    for (uint32_t id : {20u, 21u, 20u})
+      b.U16(0x8005).U32(id).U16(0x0604).U16(4).U32(begin).U16(0x0605).U16(4).U32(end)
+          .U16(0x0600).U16(2).U16(0x80).U16(0);
+    b.U16(0).U16(0).U16(0);
+    return b.str();
+  };
+  for (unsigned element : {0u, 1u, 6u, 118u, 255u, 32767u}) {
+    CheckBytes(CDX, cdx(10, 10, element, 0));
+    CheckBytes(CDX, cdx(10, 11, element, 65535));
+    CheckBytes(CDX, cdx(10, 99, element, 3));
+  }
+  auto sketch = [](int i, int j, unsigned element) {
+    Bytes b;
+    b.U8(1).U8(3).U8(0).U8(0);
+    for (int k = 0; k < 3; ++k)
+      b.U8(3).U16(3).U8(33).U8(23).U16(4).U16(element).U8(27).U16(3).U8(255).U8(29).U16(3).U8(255);
+    b.U8(3).U16(3).U8(32).U8(39).U16(6).U16(static_cast<unsigned>(i)).U16(static_cast<unsigned>(j));
+    b.U8(40).U16(3).U8(3).U8(41).U16(3).U8(1);
+    return b.str();
+  };
+  for (unsigned element : {0u, 1u, 6u, 103u, 104u, 65535u}) {
+    CheckBytes(Sketch, sketch(0, 0, element));
+    CheckBytes(Sketch, sketch(0, 2, element));
+    CheckBytes(Sketch, sketch(2, 32767, element));
+  }
+  auto v1 = [](unsigned element, unsigned first, unsigned second) {
+    Bytes body(true);
+    body.U8(0).U32((3u << 16) | 3u).U8(element).U8(element).U8(element);
+    body.U8(first).U8(second).U8(5).U8(1).U8(2).U8(3).U8(2).U8(3).U8(1);
+    for (int k = 0; k < 6; ++k) body.U32(k < 3 ? 0 : 0x7FFFFFFF);
+    body.U32(1).U32(2);
+    body.U32(0xFFFFFFFF).U32(0).U32(0x12345678);
+    body.U32(1).U8(1).U8(first).U8(second).U8(3).U8(0).U8(7).U8(0).U8(200);
+    return Bytes(true).U32(static_cast<uint32_t>(body.size())).Append(body).str();
+  };
+  for (unsigned element : {0u, 1u, 6u, 200u, 255u}) {
+    for (Check check : {OldBinary, OldBinaryMC}) {
+      CheckBytes(check, v1(element, 1, 1));
+      CheckBytes(check, v1(element, 1, 2));
+      CheckBytes(check, v1(element, 2, 2));
+    }
   }
 }
