@@ -42,7 +42,7 @@ std::string Concat(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-TEST(XqBTokenizer, WrittenFileComesBackByteForByte) {
+TEST(BinaryRecordTokenizer, WrittenFileComesBackByteForByte) {
   std::vector<XqGraphMol> mols;
   for (const char* smi : {"CCO", "c1ccccc1C(=O)[O-]", "N[C@@H](C)C(=O)O", "[Na+].[Cl-]"})
     mols.push_back(XqTest::FromSmiles(smi, smi));
@@ -77,7 +77,7 @@ TEST(XqBTokenizer, WrittenFileComesBackByteForByte) {
   }
 }
 
-TEST(XqBTokenizer, LargePayloadGrowsTheBuffer) {
+TEST(BinaryRecordTokenizer, LargePayloadGrowsTheBuffer) {
   const std::string payload(200000, 'x');
   xqmolostream os;
   os.SetFormat(XqFormat::BinaryV2);
@@ -89,7 +89,7 @@ TEST(XqBTokenizer, LargePayloadGrowsTheBuffer) {
   EXPECT_EQ(tok.BufferSize(), 262144u);
 }
 
-TEST(XqBTokenizer, BadLengthsGiveNoRecord) {
+TEST(BinaryRecordTokenizer, BadLengthsGiveNoRecord) {
   XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   // A length of 2^31 with a few bytes behind it: no record, and the buffer
   // keeps its first size.
