@@ -106,8 +106,8 @@ bool SkipBytes(xqmolistream& is, uint32_t n) {
   return false;
 }
 
-// A property whose length is shorter than its data would desynchronise the
-// tag stream: it fails the read.
+// A known property shorter than its data (which would desynchronise the tag
+// stream), or objects nested deeper than any drawing: the read fails.
 bool ReadFailure(xqmolistream& is) {
   XqGlobalErrorHandler.Warning("Error: %s failed at position: %d", "ReadCDX",
                                static_cast<int>(is.tell()));
