@@ -170,28 +170,28 @@ TEST(BinaryV1Reader, CoordinateSetsAreConformers) {
 }
 
 TEST(BinaryV1Reader, DrivenConformers) {
-  // Butane a-b-c-d, cis in base set 0 and at 45 degrees in set 1; three
+  // Butane a-b-c-d, cis in base set 0 and at 45 degrees in set 1; four
   // driven conformers with angle bytes 128 (-179.3 degrees) on set 0, 64
-  // (90.4) on set 1 and 255 (0) on set 0.
+  // (90.4) on set 1, 255 (0) on set 0 and 0 on set 1.
   for (bool reversedBond : {false, true}) {
     const BondRow middle = reversedBond ? BondRow{3, 2, 1} : BondRow{2, 3, 1};
     Bytes body = Graph("butane", {6, 6, 6, 6}, {{1, 2, 1}, middle, {3, 4, 1}});
-    body.Append(Frame(2, 3));
+    body.Append(Frame(2, 4));
     body.U32(Pack(0, 1, 0)).U32(Pack(0, 0, 0)).U32(Pack(1, 0, 0)).U32(Pack(1, 1, 0));
     body.U32(Pack(0, 1, 0)).U32(Pack(0, 0, 0)).U32(Pack(1, 0, 0)).U32(Pack(1, 1, 1));
     body.U32(1).U8(1).U8(2).U8(3).U8(4);
-    body.U8(0).U8(128).U8(1).U8(64).U8(0).U8(255);
+    body.U8(0).U8(128).U8(1).U8(64).U8(0).U8(255).U8(1).U8(0);
     XqMol mol;
     ASSERT_TRUE(Reader(Record(body)).Next(*mol)) << reversedBond;
     const std::vector<XqConfBase*> confs = Confs(*mol);
-    ASSERT_EQ(confs.size(), 3u);
-    const double want[3] = {128 * 360.0 / 255.0 - 360.0, 64 * 360.0 / 255.0, 0.0};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(confs.size(), 4u);
+    const double want[4] = {128 * 360.0 / 255.0 - 360.0, 64 * 360.0 / 255.0, 0.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
       const float* p = confs[i]->GetCoordsPtr();
       const double got = XqPointTorsion(p, p + 3, p + 6, p + 9) * 180.0 / M_PI;
       EXPECT_NEAR(std::remainder(got - want[i], 360.0), 0.0, 1e-3) << i << " " << reversedBond;
       // Rigid turns: the bond lengths stay.
-      EXPECT_NEAR(XqPointDistance(p + 6, p + 9), i == 1 ? std::sqrt(2.0) : 1.0, 1e-5);
+      EXPECT_NEAR(XqPointDistance(p + 6, p + 9), i % 2 ? std::sqrt(2.0) : 1.0, 1e-5);
       EXPECT_NEAR(XqPointDistance(p, p + 3), 1.0, 1e-5);
       // One side of the middle bond stays where it was.
       const unsigned fixed = reversedBond ? 2 : 1;
