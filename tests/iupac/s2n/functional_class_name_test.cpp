@@ -68,6 +68,14 @@ TEST(FunctionalClassName, AGroupWithoutANameStandsAsBLAHAndIsReported) {
   EXPECT_FALSE(NameOf("CN(C)C(=O)NC", "iupac").incomplete);
 }
 
+TEST(FunctionalClassName, TheSeniorClassesOfTheExamples) {
+  EXPECT_EQ(NameOf("COS(=O)(=O)OC", "corvane").seniorClass, 314);
+  EXPECT_EQ(NameOf("CCOC(=O)N(C)C", "corvane").seniorClass, 282);
+  EXPECT_EQ(NameOf("CSC(N)=O", "corvane").seniorClass, 285);
+  EXPECT_EQ(NameOf("CN(C)N", "corvane").seniorClass, 562);
+  EXPECT_EQ(NameOf("P(c1ccccc1)(c1ccccc1)c1ccccc1", "iupac").seniorClass, 565);
+}
+
 TEST(FunctionalClassName, UreaNitrogenLocants) {
   EXPECT_EQ(NameOf("CN(C)C(N)=O", "iupac").name, "1,1-dimethylurea");
   EXPECT_EQ(NameOf("CNC(N)=O", "iupac").name, "methylurea");
@@ -121,6 +129,8 @@ TEST(FunctionalClassName, TheCentreWithMoreSubstituentsNamesTheCompound) {
   EXPECT_EQ(CentreOf("CP(C)CCP"), 1);
   // equal totals and equal lists: the first in atom order stays
   EXPECT_EQ(CentreOf("CP(C)CCP(C)C"), 1);
+  // equal totals, the later list strictly preferred ("ethyl" before "methyl")
+  EXPECT_EQ(CentreOf("CP(C)CCP(CC)CC"), 4);
 }
 
 TEST(CentralAtomName, MetalIonsAndHydrides) {
