@@ -130,7 +130,7 @@ TEST(FunctionalClassName, TheCentreWithMoreSubstituentsNamesTheCompound) {
   // equal totals and equal lists: the first in atom order stays
   EXPECT_EQ(CentreOf("CP(C)CCP(C)C"), 1);
   // equal totals, the later list strictly preferred ("ethyl" before "methyl")
-  EXPECT_EQ(CentreOf("CP(C)CCP(CC)CC"), 4);
+  EXPECT_EQ(CentreOf("CP(C)CCP(CC)CC"), 5);
 }
 
 TEST(CentralAtomName, MetalIonsAndHydrides) {
