@@ -47,7 +47,7 @@ TEST(GroupFuzz, MutatedSeeds) {
   std::mt19937 random(20261212);
   std::uniform_int_distribution<std::size_t> seedOf(0, std::size(kSeeds) - 1);
   std::uniform_int_distribution<std::size_t> pieceOf(0, std::size(kPieces) - 1);
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     std::string text = kSeeds[seedOf(random)];
     const int edits = 1 + random() % 4;
     for (int e = 0; e < edits; ++e) {
@@ -66,7 +66,7 @@ TEST(GroupFuzz, RandomBytes) {
   static const std::string kSpecial = "CNOSPFIBrcl[]()=#+-*:0123456789.H@/\\%";
   std::mt19937 random(35);
   std::uniform_int_distribution<int> length(0, 40);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     std::string text(length(random), ' ');
     for (char& c : text)
       c = random() % 5 ? kSpecial[random() % kSpecial.size()] : static_cast<char>(random() % 256);
