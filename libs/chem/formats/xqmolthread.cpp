@@ -99,11 +99,14 @@ class XqThreadStreamSlot {
   XqThreadStreamSlot(const XqThreadStreamSlot&) = delete;
   XqThreadStreamSlot& operator=(const XqThreadStreamSlot&) = delete;
 
+  // The calling thread's stream, made on its first call. It is made on no
+  // byte stream at all (it reads and writes strings only), so that it never
+  // touches standard input or output, which the worker thread may be using.
   template <class Stream>
   Stream* Get() {
     if (m_index == XqPlatform::XqThreadLocalNoIndex) return nullptr;
     if (void* v = XqPlatform::XqThreadLocalGetValue(m_index)) return static_cast<Stream*>(v);
-    auto* stream = new Stream();
+    auto* stream = new Stream(nullptr, false);
     if (!XqPlatform::XqThreadLocalSetValue(m_index, stream)) {
       std::perror("Unable to assign a value to XqThreadLocal<>");
       delete stream;
