@@ -4,6 +4,11 @@
 // records it takes in a molecule stream of its own. An output stream works
 // the other way round: each calling thread formats its molecule into text
 // and queues it, and one writer thread writes the texts to the file.
+//
+// A calling thread's own molecule stream lives as long as the threaded
+// stream. A calling thread that ends before the process calls
+// XqPlatform::XqThreadLocalCleanup, as every thread of the toolkit must, to
+// free its memory-pool caches.
 #ifndef XQCHEM_XQMOLTHREAD_H
 #define XQCHEM_XQMOLTHREAD_H
 

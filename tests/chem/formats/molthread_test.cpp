@@ -20,6 +20,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolthread.h"
+#include "xqplatform/xqthreadlocal.h"
 #include "xqrecordqueue.h"
 #include "xqtestsupport.h"
 
@@ -29,6 +30,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A thread of the test that works with molecules frees its thread-local
+// values (the memory pools' caches, ...) when it ends, as every thread of
+// the toolkit that ends before the process must.
+struct ToolkitThread {
+  ~ToolkitThread() { XqPlatform::XqThreadLocalCleanup(); }
+};
+
 // Runs fn on a thread and waits for it at most `limit`; false on time-out
 // (the thread is then left to finish once `unblock` has run).
 template <class Fn, class Unblock>
@@ -37,7 +45,10 @@ bool FinishesWithin(std::chrono::seconds limit, Fn fn, Unblock unblock) {
   std::condition_variable cv;
   bool done = false;
   std::thread t([&] {
-    fn();
+    {
+      ToolkitThread end;
+      fn();
+    }
     std::lock_guard<std::mutex> lock(m);
     done = true;
     cv.notify_all();
@@ -158,6 +169,7 @@ TEST(MolThread, EmptyFileGivesEveryReaderFalse) {
   std::vector<std::thread> readers;
   for (int i = 0; i < 3; ++i)
     readers.emplace_back([&] {
+      ToolkitThread end;
       XqGraphMol mol;
       if (!XqReadMolFromStream(is, mol)) ++falses;
     });
@@ -173,6 +185,7 @@ TEST(MolThread, TwoReadersShareTenRecordsEachOnce) {
   std::mutex m;
   std::vector<std::string> titles;
   auto reader = [&] {
+    ToolkitThread end;
     XqGraphMol mol;
     while (XqReadMolFromStream(is, mol)) {
       std::lock_guard<std::mutex> lock(m);
@@ -242,7 +255,10 @@ TEST(MolThread, RecordsFedOneAtATimeAreReadAsTheyCome) {
     EXPECT_TRUE(FinishesWithin(
         60s,
         [&] {
-          std::thread reader([&] { read = XqReadMolFromStream(is, mol); });
+          std::thread reader([&] {
+            ToolkitThread end;
+            read = XqReadMolFromStream(is, mol);
+          });
           std::this_thread::sleep_for(50ms);
           in.Write(std::string(i, 'C') + " r" + std::to_string(i) + "\n");
           reader.join();
@@ -310,6 +326,7 @@ TEST(MolThread, WritesFromSeveralThreadsAllArrive) {
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t)
       writers.emplace_back([&os, t] {
+        ToolkitThread end;
         XqGraphMol mol = XqTest::Read("CN");
         for (int i = 0; i < 250; ++i) {
           mol->SetTitle("t" + std::to_string(t) + "_" + std::to_string(i));
