@@ -394,3 +394,87 @@ TEST(MDLQuery, CheckedInSetFindsExactlyTheExpectedTargets) {
   }
   EXPECT_EQ(queries, 14u);
 }
+
+TEST(MDLQuery, ReactionQueryKeepsRolesAndMarksProducts) {
+  // Reactant C-O, product C=O whose carbon has hydrogen-count column 2 (at
+  // least one hydrogen).
+  const std::string reactant = Molfile({{"C"}, {"O"}}, {{1, 2, 1}});
+  const std::string product = Molfile({{"C", 2}, {"O"}}, {{1, 2, 2}});
+  const std::string rxn = "$RXN\n\n  -XqChem-\n\n  1  1\n$MOL\n" + reactant + "$MOL\n" + product;
+  XqQMol query;
+  xqmolistream is;
+  is.SetFormat(XqFormat::MDL);
+  is.openstring(rxn);
+  ASSERT_TRUE(XqReadRXNQuery(is, *query, 0x8));
+  ASSERT_EQ(query->CountAtoms(), 4u);
+  EXPECT_EQ(XqTest::AtomAt(*query, 0)->GetReactionRole(), 1u);
+  EXPECT_EQ(XqTest::AtomAt(*query, 2)->GetReactionRole(), 3u);
+  // Components numbered under tag 56.
+  EXPECT_EQ(XqTest::AtomAt(*query, 1)->GetData<unsigned>(56u), 1u);
+  EXPECT_EQ(XqTest::AtomAt(*query, 3)->GetData<unsigned>(56u), 2u);
+  // In a product that count is exact: one implicit hydrogen (no drawn
+  // hydrogen). Formaldehyde's carbon has two, acetaldehyde's one.
+  XqGraphMol formaldehyde = XqTest::Read("C=O");
+  XqGraphMol acetaldehyde = XqTest::Read("CC=O");
+  EXPECT_FALSE(AtomAccepts(*query, 2, *formaldehyde, 0));
+  EXPECT_TRUE(AtomAccepts(*query, 2, *acetaldehyde, 1));
+
+  XqQMol notRxn;
+  xqmolistream bad;
+  bad.SetFormat(XqFormat::MDL);
+  bad.openstring(reactant);
+  XqTest::XqMessageCapture capture;
+  EXPECT_FALSE(XqReadRXNQuery(bad, *notRxn, 0));
+  EXPECT_EQ(capture.lines, std::vector<std::string>{"file does not appear to be RXN format"});
+}
+
+TEST(MDLQuery, ExtendedModeMarksDirectionsAroundMappedDoubleBonds) {
+  // C1-C2=C3-C4 in 2D, trans or cis; C2 and C3 mapped (columns 61-63).
+  auto build = [](bool trans) {
+    const char* y4 = trans ? "   -0.5000" : "    0.5000";
+    return std::string("query\n  -XqChem-01010100002D\n\n") +
+           "  4  3  0  0  0  0  0  0  0  0999 V2000\n" +
+           "    0.0000    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n" +
+           "    1.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  1  0  0\n" +
+           "    2.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  2  0  0\n" +
+           "    3.0000" + y4 + "    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n" +
+           "  1  2  1  0  0  0  0\n  2  3  2  0  0  0  0\n  3  4  1  0  0  0  0\nM  END\n";
+  };
+  auto mark = [](const XqQMolBase& q, unsigned bond) {
+    const XqExprBase* e = XqExprOf(XqTest::BondAt(q, bond));
+    if (e->GetType() != XqExprType::And) return 0;
+    const XqExprBase* right = static_cast<const XqBinaryExpr*>(e)->GetRight();
+    return right->GetType() == XqExprType::Stereo ? static_cast<const XqStereoExpr*>(right)->GetValue()
+                                                  : 0;
+  };
+  XqQMol trans, cis, plain;
+  ASSERT_TRUE(ReadQuery(build(true), *trans, 0x8));
+  ASSERT_TRUE(ReadQuery(build(false), *cis, 0x8));
+  ASSERT_TRUE(ReadQuery(build(true), *plain, 0));
+  // As "/" and "\" read from begin to end: C/C=C/C is trans, C/C=C\C cis.
+  EXPECT_EQ(mark(*trans, 0), 1);
+  EXPECT_EQ(mark(*trans, 2), 1);
+  EXPECT_EQ(mark(*cis, 0), 1);
+  EXPECT_EQ(mark(*cis, 2), 2);
+  EXPECT_EQ(mark(*plain, 0), 0);
+  EXPECT_EQ(mark(*plain, 2), 0);
+  // Direction marks alone do not constrain the search.
+  EXPECT_TRUE(Matches(*trans, "C/C=C\\C"));
+}
+
+TEST(MDLQuery, ExtendedModeKeepsTetrahedralStereo) {
+  // L-alanine written with its MDL parity, read back as a query.
+  XqGraphMol ala = XqTest::Read("N[C@@H](C)C(=O)O");
+  xqmolostream os;
+  os.SetFormat(XqFormat::MDL);
+  os.SetFlavor(XqFormat::MDL, os.GetFlavor(XqFormat::MDL) | 0x10);
+  os.openstring(false);
+  XqWriteMolToStream(os, ala);
+  const std::string text = os.GetString();
+  XqQMol stereo, flat;
+  ASSERT_TRUE(ReadQuery(text, *stereo, 0x8));
+  ASSERT_TRUE(ReadQuery(text, *flat, 0));
+  EXPECT_TRUE(Matches(*stereo, "N[C@@H](C)C(=O)O"));
+  EXPECT_FALSE(Matches(*stereo, "N[C@H](C)C(=O)O"));
+  EXPECT_TRUE(Matches(*flat, "N[C@H](C)C(=O)O"));
+}
