@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "xqchem/xqformat.h"
+#include "xqchem/xqmolheader.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
@@ -97,6 +98,27 @@ class StdinPipe {
   int m_saved = -1;
   int m_write = -1;
 };
+
+XqSystem::XqHeader Header(const char* program) {
+  XqSystem::XqHeader header;
+  header.SetProgram(program);
+  header.SetComment("three molecules");
+  return header;
+}
+
+// A binary-format file: a header and three molecules.
+std::string BinaryFile() {
+  xqmolostream os;
+  os.SetFormat(XqFormat::BinaryV2);
+  os.openstring(false);
+  EXPECT_TRUE(XqWriteHeader(os, Header("writer")));
+  for (const char* smiles : {"CCO", "c1ccccc1N", "[NH4+].[Cl-]"}) {
+    XqGraphMol mol = XqTest::Read(smiles);
+    mol->SetTitle(smiles);
+    EXPECT_EQ(XqWriteMolToStream(os, mol), 0);
+  }
+  return os.GetString();
+}
 
 }  // namespace
 
@@ -380,4 +402,45 @@ TEST(MolThread, GzipOutputAndInputRoundTrip) {
   ASSERT_TRUE(XqReadMolFromStream(is, back));
   EXPECT_STREQ(back->GetTitle(), "amine");
   EXPECT_EQ(back->CountAtoms(), 3u);
+}
+
+TEST(MolThread, BinaryFormatHeadersAreReadAndWritten) {
+  xqmolithread is;
+  ASSERT_TRUE(is.SetFormat(XqFormat::BinaryV2));
+  ASSERT_TRUE(is.openstring(BinaryFile()));
+  XqSystem::XqHeader header;
+  ASSERT_TRUE(XqReadHeader(is, header));
+  EXPECT_EQ(header.GetProgram(), "writer");
+  std::vector<std::string> titles;
+  XqGraphMol mol;
+  while (XqReadMolFromStream(is, mol)) titles.push_back(mol->GetTitle());
+  EXPECT_EQ(titles, (std::vector<std::string>{"CCO", "c1ccccc1N", "[NH4+].[Cl-]"}));
+
+  xqmolothread os;
+  XqTest::XqMessageCapture capture;
+  os.close();
+  ASSERT_TRUE(os.SetFormat(XqFormat::BinaryV2));
+  EXPECT_FALSE(XqWriteHeader(os, Header("threads")));
+  EXPECT_EQ(capture.lines,
+            std::vector<std::string>{"Cannot write headers to a closed xqmolothread."});
+  ASSERT_TRUE(os.openstring());
+  ASSERT_TRUE(XqWriteHeader(os, Header("threads")));
+  XqGraphMol water = XqTest::Read("O");
+  water->SetTitle("water");
+  ASSERT_EQ(XqWriteMolToStream(os, water), 0);
+  const std::string written = os.GetString();
+
+  xqmolistream back;
+  back.SetFormat(XqFormat::BinaryV2);
+  back.openstring(written);
+  XqSystem::XqHeader read;
+  ASSERT_TRUE(XqReadHeader(back, read));
+  EXPECT_EQ(read.GetProgram(), "threads");
+  ASSERT_TRUE(XqReadMolFromStream(back, mol));
+  EXPECT_STREQ(mol->GetTitle(), "water");
+
+  // A header is only looked for in binary-format streams.
+  xqmolothread text;
+  ASSERT_TRUE(text.openstring());
+  EXPECT_FALSE(XqWriteHeader(text, Header("x")));
 }
