@@ -1,6 +1,6 @@
-// Record tokenizer of the binary format: one tagged record (tag, data length
-// and payload) read from the input and written again, unchanged in meaning,
-// into a memory stream whose bytes are the record.
+// The record tokenizer of the binary molecule format: one tagged record at a
+// time, copied through without being decoded.
+#include <algorithm>
 #include <cstdint>
 
 #include "xqchem/xqbframing.h"
@@ -11,12 +11,11 @@ namespace XqChem {
 
 namespace {
 
-using XqSystem::XqGlobalErrorHandler;
+// Payload bytes asked of the input at a time.
+constexpr std::size_t kChunk = 65536;
 
-// Failures are reported only while the input still holds data: at its end
-// the reader thread simply stops.
-std::string* Failed(XqPlatform::xqistream& is, const char* text) {
-  if (is.good()) XqGlobalErrorHandler.Warning("%s", text);
+std::string* Fail(XqPlatform::xqistream& is, const char* message) {
+  if (is.good()) XqSystem::XqGlobalErrorHandler.Warning("%s", message);
   return nullptr;
 }
 
@@ -25,32 +24,33 @@ std::string* Failed(XqPlatform::xqistream& is, const char* text) {
 std::string* XqXqBTokenizer::NextRecord(XqPlatform::xqistream& is) {
   if (is.peek() < 0) return nullptr;
   char name[XqSystem::XqBTagBufferSize];
+  name[0] = 0;
   unsigned char code = 0;
-  if (!XqSystem::XqBReadTag(is, name, code)) return Failed(is, "XqBReadTag failed in XqXqBTokenizer");
-  m_record.reset();
-  if (!XqSystem::XqBWriteTag(m_record, name, code))
-    return Failed(is, "XqBWriteTag failed in XqXqBTokenizer");
-  unsigned long long size = 0;
-  XqSystem::XqBReadDataLength(is, size);
-  // A payload that does not fit 32 bits is no record.
-  if (size == 0 || size > UINT32_MAX)
-    return Failed(is, "XqBReadDataLength failed in XqXqBTokenizer");
-  if (!XqSystem::XqBWriteDataLength(m_record, size))
-    return Failed(is, "XqBWriteDataLength failed in XqXqBTokenizer");
-  // The buffer doubles only when the bytes already read fill it, so a length
-  // beyond the input never reserves more than twice what arrived.
-  std::size_t got = 0;
-  while (got < size) {
-    if (got == m_buffer.size()) m_buffer.resize(2 * m_buffer.size());
-    const std::size_t room = m_buffer.size() - got;
-    const std::size_t want = size - got < room ? static_cast<std::size_t>(size - got) : room;
-    const std::size_t n = is.read(m_buffer.data() + got, want);
-    got += n;
-    if (n < want) return Failed(is, "Failed to read the required number of bytes");
+  if (!XqSystem::XqBReadTag(is, name, code)) {
+    XqSystem::XqGlobalErrorHandler.Warning("XqBReadTag failed in XqXqBTokenizer");
+    return nullptr;
   }
-  if (m_record.write(m_buffer.data(), got) != got)
-    return Failed(is, "Failed to write the required number of bytes");
-  return new std::string(m_record.str());
+  m_out.reset();
+  if (!XqSystem::XqBWriteTag(m_out, name, code))
+    return Fail(is, "XqBWriteTag failed in XqXqBTokenizer");
+  const uint64_t length = XqSystem::XqBReadDataLength(is);
+  if (length == 0 || length > 0xFFFFFFFFull)
+    return Fail(is, "XqBReadDataLength failed in XqXqBTokenizer");
+  if (!XqSystem::XqBWriteDataLength(m_out, static_cast<unsigned long long>(length)))
+    return Fail(is, "XqBWriteDataLength failed in XqXqBTokenizer");
+  // The buffer doubles only as payload bytes actually arrive.
+  std::size_t have = 0;
+  while (have < length) {
+    const std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(length) - have, kChunk);
+    while (m_buffer.size() < have + want) m_buffer.resize(m_buffer.size() * 2);
+    const std::size_t got = is.read(m_buffer.data() + have, want);
+    have += got;
+    if (got < want) break;
+  }
+  if (have < length) return Fail(is, "Failed to read the required number of bytes");
+  if (m_out.write(m_buffer.data(), have) != have)
+    return Fail(is, "Failed to write the required number of bytes");
+  return new std::string(m_out.str());
 }
 
 }  // namespace XqChem

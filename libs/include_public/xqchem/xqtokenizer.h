@@ -73,22 +73,23 @@ class XqXYZTokenizer : public XqTokenizerBase {
   std::string* NextRecord(XqPlatform::xqistream& is) override;
 };
 
-// Format 16: header line and its atom lines.
-class XqMMODTokenizer : public XqTokenizerBase {
- public:
-  XqMMODTokenizer() : XqTokenizerBase(132) {}
-  std::string* NextRecord(XqPlatform::xqistream& is) override;
-};
-
-// Format 15: one binary-format record (tag, data length, payload), given
-// back re-encoded. The buffer grows only as payload bytes arrive.
+// Format 15: one binary-format record (tag, data length and payload),
+// re-encoded. The payload is read as it comes, so a length field larger than
+// the input never makes the buffer grow beyond the bytes present.
 class XqXqBTokenizer : public XqTokenizerBase {
  public:
   XqXqBTokenizer() : XqTokenizerBase(0) {}
   std::string* NextRecord(XqPlatform::xqistream& is) override;
 
  private:
-  XqPlatform::xqosstream m_record;
+  XqPlatform::xqosstream m_out;
+};
+
+// Format 16: header line and its atom lines.
+class XqMMODTokenizer : public XqTokenizerBase {
+ public:
+  XqMMODTokenizer() : XqTokenizerBase(132) {}
+  std::string* NextRecord(XqPlatform::xqistream& is) override;
 };
 
 bool XqHasTokenizer(unsigned format);
