@@ -320,23 +320,37 @@ TEST(MolThread, FormatsWithoutATokenizerAreRefused) {
 // ---------------------------------------------------------------- output
 
 TEST(MolThread, FiveThousandWritesKeepTheirOrder) {
-  xqmolothread os;
-  ASSERT_TRUE(os.openstring());
-  XqGraphMol mol = XqTest::Read("CO");
-  for (int i = 0; i < 5000; ++i) {
-    mol->SetTitle("n" + std::to_string(i));
-    ASSERT_EQ(XqWriteMolToStream(os, mol), 0);
-  }
-  const std::vector<std::string> lines = [&] {
+  auto lines = [](const std::string& text) {
     std::vector<std::string> out;
-    const std::string text = os.GetString();
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
       out.push_back(text.substr(start, end - start));
     return out;
-  }();
-  ASSERT_EQ(lines.size(), 5000u);
-  for (int i = 0; i < 5000; ++i) EXPECT_EQ(lines[i], "CO n" + std::to_string(i));
+  };
+  XqGraphMol mol = XqTest::Read("CO");
+  // Into a file, then close.
+  const std::string path = XqTest::MakeTempDir() + "/many.smi";
+  xqmolothread os(path);
+  ASSERT_TRUE(os.IsOpen());
+  for (int i = 0; i < 5000; ++i) {
+    mol->SetTitle("n" + std::to_string(i));
+    ASSERT_EQ(XqWriteMolToStream(os, mol), 0);
+  }
+  os.close();
+  EXPECT_FALSE(os.IsOpen());
+  const std::vector<std::string> written = lines(XqTest::ReadFile(path));
+  ASSERT_EQ(written.size(), 5000u);
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(written[i], "CO n" + std::to_string(i));
+
+  // Into memory: GetString writes what is queued first.
+  ASSERT_TRUE(os.openstring());
+  for (int i = 0; i < 5000; ++i) {
+    mol->SetTitle("s" + std::to_string(i));
+    ASSERT_EQ(XqWriteMolToStream(os, mol), 0);
+  }
+  const std::vector<std::string> collected = lines(os.GetString());
+  ASSERT_EQ(collected.size(), 5000u);
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(collected[i], "CO s" + std::to_string(i));
   EXPECT_FALSE(os.IsOpen());
 }
 
