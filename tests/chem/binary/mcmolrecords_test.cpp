@@ -307,3 +307,54 @@ TEST(BinaryMCMol, MoleculeWithoutAtomsReadsBack) {
   EXPECT_STREQ(back->GetTitle(), "nothing");
   EXPECT_EQ(back->CountConfs(), 1u);
 }
+
+namespace {
+
+const XqSystem::XqCollectWriteFxn<XqMCMolBase>* MCWriter(const XqSystem::XqBinaryIOHandler& h) {
+  for (XqSystem::XqWriteFxnBase* w : h.WriterList())
+    if (w->GetType() == XqSystem::XqTypeId<XqMCMolBase>())
+      return dynamic_cast<const XqSystem::XqCollectWriteFxn<XqMCMolBase>*>(w);
+  return nullptr;
+}
+
+const XqSystem::XqReadFxnBase* TorsionReader(const XqSystem::XqBinaryIOHandler& h) {
+  for (XqSystem::XqReadFxnBase* r : h.ReaderList())
+    if (std::strcmp(r->GetTag(), "XqConfTorsion") == 0) return r;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(BinaryMCMol, RegisteredWriterAndTorsionReader) {
+  XqSystem::XqBinaryIOHandler plain, zipped, keeping, compressedSelection;
+  XqRegisterXqBFunctions(plain, false);
+  XqRegisterXqBFunctions(zipped, true);
+  XqRegisterXqBFunctions(keeping, XqGetXqBTorsionSelection(), XqGetXqBTorsionSelection());
+  XqRegisterXqBFunctions(compressedSelection, XqGetXqBCompressedSelection(),
+                         XqGetXqBCompressedSelection());
+
+  const auto* writer = MCWriter(plain);
+  ASSERT_NE(writer, nullptr);
+  EXPECT_STREQ(writer->GetTag(), "XqMCMolBase");
+  EXPECT_FALSE(writer->IsCompressed());
+  std::vector<std::string> parts;
+  for (const auto* part : writer->GetParts()) parts.push_back(part->GetTag());
+  EXPECT_EQ(parts, (std::vector<std::string>{"", "XqMCMolCartConf", "XqConfSDData",
+                                             "XqConfPDBData", "XqConfPOD", "XqConfEnergy",
+                                             "XqConfDimension", ""}));
+  EXPECT_NE(dynamic_cast<const XqMCMolRotCompressWriteFxn*>(writer->GetParts()[1]), nullptr);
+  for (XqSystem::XqBinaryIOHandler* h : {&zipped, &compressedSelection}) {
+    ASSERT_NE(MCWriter(*h), nullptr);
+    EXPECT_STREQ(MCWriter(*h)->GetTag(), "zXqMCMolBase");
+    EXPECT_TRUE(MCWriter(*h)->IsCompressed());
+  }
+  EXPECT_STREQ(MCWriter(keeping)->GetTag(), "XqMCMolBase");
+
+  // The standard registration drops the torsion data after reading; the
+  // torsion selection keeps it.
+  EXPECT_NE(dynamic_cast<const XqMCMolConfTorsionsDefaultReadFxn*>(TorsionReader(plain)), nullptr);
+  const XqSystem::XqReadFxnBase* kept = TorsionReader(keeping);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(dynamic_cast<const XqMCMolConfTorsionsDefaultReadFxn*>(kept), nullptr);
+  EXPECT_NE(dynamic_cast<const XqMCMolConfTorsionsReadFxn*>(kept), nullptr);
+}
