@@ -158,6 +158,20 @@ class XqBinaryIOHandler : public XqBinaryIOHandlerBase {
   XqWriteFxnBase* m_defaultWriter = nullptr;
 };
 
+// Records nest (a molecule holds generic data that may hold molecules, and
+// so on); each read of a record counts one level on its thread while it
+// runs, and a record nested deeper than XqBMaxNesting is refused (status 2)
+// rather than read until the stack runs out.
+constexpr unsigned XqBMaxNesting = 100;
+class XqBNestingLevel {
+ public:
+  XqBNestingLevel();
+  ~XqBNestingLevel();
+  XqBNestingLevel(const XqBNestingLevel&) = delete;
+  XqBNestingLevel& operator=(const XqBNestingLevel&) = delete;
+  bool TooDeep() const;
+};
+
 // Reads one record into the object.
 template <class T>
 XqBReturn XqBReadTypedObject(xqistream& is, T& object, XqBinaryIOHandler& handler) {
@@ -167,6 +181,8 @@ XqBReturn XqBReadTypedObject(xqistream& is, T& object, XqBinaryIOHandler& handle
   if (is.eof()) return XqBEndOfStream;
   const uint64_t size = XqBReadDataLength(is);
   if (size == 0) return is.good() ? XqBZeroSize : XqBEndOfStream;
+  const XqBNestingLevel level;
+  if (level.TooDeep()) return XqBCheckFailed;
   const int type = XqTypeId<T>();
   for (XqReadFxnBase* f : handler.ReaderList())
     if (f->GetType() == type && std::strcmp(f->GetTag(), name) == 0)

@@ -358,3 +358,25 @@ TEST(BinaryMCMol, RegisteredWriterAndTorsionReader) {
   EXPECT_EQ(dynamic_cast<const XqMCMolConfTorsionsDefaultReadFxn*>(kept), nullptr);
   EXPECT_NE(dynamic_cast<const XqMCMolConfTorsionsReadFxn*>(kept), nullptr);
 }
+
+TEST(BinaryMCMol, DeepNestingIsRefused) {
+  // Records nested thousands deep in a small file: refused with status 2
+  // instead of read until the stack runs out; moderate nesting still reads.
+  for (int code : {0x0A, 0x0B}) {
+    for (int depth : {50, 5000}) {
+      std::string record = Record(0x19, "x");
+      for (int i = 0; i < depth; ++i) {
+        std::string length;
+        XqSystem::XqBAppendDataLength(length, record.size());
+        record = std::string(1, char(code)) + length + record;
+      }
+      XqPlatform::xqisstream is(record);
+      XqMol mc;
+      XqGraphMol plain;
+      const int status = code == 0x0B
+                             ? XqSystem::XqBReadTypedObject<XqMCMolBase>(is, *mc, Standard())
+                             : XqSystem::XqBReadTypedObject<XqMolBase>(is, *plain, Standard());
+      EXPECT_EQ(status, depth == 50 ? 0 : 2) << code << " " << depth;
+    }
+  }
+}
