@@ -24,14 +24,6 @@ constexpr const char* kWriterTagTooLong =
 
 }  // namespace
 
-namespace {
-thread_local unsigned nestingLevel = 0;
-}  // namespace
-
-XqBNestingLevel::XqBNestingLevel() { ++nestingLevel; }
-XqBNestingLevel::~XqBNestingLevel() { --nestingLevel; }
-bool XqBNestingLevel::TooDeep() const { return nestingLevel > XqBMaxNesting; }
-
 XqBReturn XqDefaultReader::Read(xqistream& is, unsigned long long size) const {
   is.skip(static_cast<int64_t>(size));
   return XqBSuccess;

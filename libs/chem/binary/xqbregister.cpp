@@ -3,8 +3,10 @@
 // takes the first matching function.
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbgenericdata.h"
+#include "xqchem/xqbgridrecords.h"
 #include "xqchem/xqbhandler.h"
 #include "xqchem/xqbmcmol.h"
+#include "xqchem/xqbqueryrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqsystem/xqbitvector.h"
@@ -68,6 +70,7 @@ void RegisterMolReaders(XqBinaryIOHandler& h, bool keepTorsions) {
   RegisterMCMolReaders(h, keepTorsions);
   h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqContainer, XqSystem::XqBase>(), false);
   h.AddReader(XqSystem::XqGroupReadFxn<XqSystem::XqBase, XqSystem::XqBase>(), false);
+  XqRegisterQueryReaders(h);
 }
 
 // An object's generic data as an "XqBase" record.
@@ -152,7 +155,11 @@ bool XqRegisterXqBFunctions(XqBinaryIOHandler& h, bool compressMultiConf) {
   RegisterHeader(h);
   RegisterMolWriter(h, false, false);
   RegisterMCMolWriter(h, compressMultiConf);
+  XqRegisterQueryWriters(h);
+  XqRegisterGridWriters(h, XqGridSelection());
+  XqRegisterGridReaders(h, XqGridSelection());
   XqSystem::XqRegisterAnnotationHandlers(h);
+  XqRegisterQMolReader(h);
   return true;
 }
 
@@ -161,14 +168,29 @@ bool XqRegisterXqBFunctions(XqBinaryIOHandler& h, const char* readerSelection,
   const XqSystem::XqBitVector readers = SelectionFrom(readerSelection);
   const XqSystem::XqBitVector writers = SelectionFrom(writerSelection);
   if (Selected(readers, 1)) RegisterMolReaders(h, Selected(readers, 8));
+  XqGridSelection gridReaders;
+  gridReaders.intGrid = Selected(readers, 11);
+  gridReaders.intMultiGrid = Selected(readers, 12);
+  gridReaders.floatGrid = Selected(readers, 13);
+  gridReaders.floatMultiGrid = Selected(readers, 14);
+  XqRegisterGridReaders(h, gridReaders);
   if (Selected(writers, 2)) {
     if (Selected(writers, 3)) RegisterBaseWriter(h);
     RegisterMolWriter(h, Selected(writers, 9), Selected(writers, 10));
     RegisterMCMolWriter(h, Selected(writers, 7));
+    XqRegisterQueryWriters(h);
+    XqGridSelection gridWriters;
+    gridWriters.intGrid = Selected(writers, 11);
+    gridWriters.intMultiGrid = Selected(writers, 12);
+    gridWriters.floatGrid = Selected(writers, 13);
+    gridWriters.floatMultiGrid = Selected(writers, 14);
+    gridWriters.fixedFloatMultiGrid = Selected(writers, 15);
+    XqRegisterGridWriters(h, gridWriters);
   }
   RegisterHeldObjects(h);
   RegisterHeader(h);
   XqSystem::XqRegisterAnnotationHandlers(h);
+  if (Selected(readers, 1)) XqRegisterQMolReader(h);
   return true;
 }
 

@@ -12,7 +12,8 @@ Every other line is one row of five tab-separated fields:
   "key"  condition  "output"  effect  provenance
 with key and output in double quotes (blanks are part of them), condition
 "none" or "end", effect "append" or "class", and provenance "spec",
-"example", "rule" or "authored".
+"example", "rule" or "authored x2" (an output of our own, written twice
+independently and compared; a row written only once is not accepted).
 
 The rows are written sorted by key bytes (an at-end row before its twin) with
 every output in the member's encoding: Latin-1 letters as single bytes,
@@ -28,7 +29,7 @@ import ncgen  # noqa: E402
 ENCODINGS = ("latin1", "latin1markup", "markup", "ascii")
 CONDITIONS = ("none", "end")
 EFFECTS = ("append", "class")
-PROVENANCES = ("spec", "example", "rule", "authored")
+PROVENANCES = ("spec", "example", "rule", "authored x2")
 
 
 def quoted(path, number, field):

@@ -2,6 +2,7 @@
 // registration, the handler's operations and the typed dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,8 +12,10 @@
 
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqbgridrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqqmolbase.h"
 #include "xqchem/xqsmiles.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqannotation.h"
@@ -42,6 +45,14 @@ int TypeNamed(const std::string& name) {
       {"XqMol", XqTypeId<XqMol>()},
       {"XqMCMolBase", XqTypeId<XqMCMolBase>()},
       {"XqAnnotation", XqTypeId<XqSystem::XqAnnotation>()},
+      {"XqExprBase", XqTypeId<XqExprBase>()},
+      {"XqExprBase*", XqTypeId<XqExprBase*>()},
+      {"XqQMolBase", XqTypeId<XqQMolBase>()},
+      {"XqGrid<int>", XqTypeId<XqSystem::XqGrid<int>>()},
+      {"XqGrid<float>", XqTypeId<XqSystem::XqGrid<float>>()},
+      {"XqMultiGrid<int>", XqTypeId<XqSystem::XqMultiGrid<int>>()},
+      {"XqMultiGrid<float>", XqTypeId<XqSystem::XqMultiGrid<float>>()},
+      {"XqFixedMultiGrid<float>", XqTypeId<XqSystem::XqFixedMultiGrid<float>>()},
   };
   auto it = types.find(name);
   EXPECT_NE(it, types.end()) << name;
@@ -127,17 +138,27 @@ TEST(BinaryRegistry, SelectiveRegistration) {
   EXPECT_STREQ(XqGetXqBRotorCartTag(), "XqMCMolRotorCart");
   EXPECT_STREQ(XqGetXqBRotorTag(), "__rotorTag__");
 
-  // The standard selection loads the readers of the full form, and its
-  // bit 10 adds the bond integer types to the molecule's parts.
+  // The standard selection loads the readers of the full form (the grid
+  // readers before the held-object ones), and its bit 10 adds the bond
+  // integer types to the molecule's parts.
   XqBinaryIOHandler full, standard;
   XqRegisterXqBFunctions(full, false);
   ASSERT_TRUE(XqRegisterXqBFunctions(standard, XqGetXqBStandardSelection(),
                                      XqGetXqBStandardSelection()));
-  EXPECT_EQ(Listed(standard.GetReaders()), Listed(full.GetReaders()));
-  // Its writer section comes before the header functions.
+  auto sortedReaders = [](const XqBinaryIOHandler& h) {
+    auto list = Listed(h.GetReaders());
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  EXPECT_EQ(sortedReaders(standard), sortedReaders(full));
+  EXPECT_EQ(Listed(standard.GetReaders()).back().first, "XqQMolBase");
+  // Its writer section comes before the header functions; without bit 15
+  // there is no writer of the fixed float multi-grid.
   std::vector<std::string> writers;
   for (const auto& w : Listed(standard.GetWriters())) writers.push_back(w.first);
-  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqMCMolBase", "XqHeader",
+  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqMCMolBase", "XqQMolBase",
+                                               "XqExprBase", "XqIntGrid", "XqIntMultiGrid",
+                                               "XqFloatGrid", "XqFloatMultiGrid", "XqHeader",
                                                "XqAnnotation"}));
   EXPECT_EQ(Listed(standard.GetTypedWriters()), Listed(full.GetTypedWriters()));
   std::vector<std::string> parts = kMolParts;

@@ -100,3 +100,41 @@ TEST(FromEnglishRoundTrip, EstablishedWordsReadBackAsTheirKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every output that two independent authorings disagreed on is recorded with
+// the chosen output and its source; the table holds the chosen one, and the
+// row says that it was written twice.
+TEST(FromEnglishAuthoring, ResolutionsAreTheTablesOutputs) {
+  std::map<std::string, std::pair<std::string, std::string>> rows;  // language, key, condition
+  for (const Member& m : kMembers) {
+    std::ifstream in(SourceDir() + "/libs/iupac/fromenglish/" + m.name + ".tsv");
+    ASSERT_TRUE(in) << m.name;
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] != '"') continue;
+      const std::vector<std::string> f = SplitTabs(line);
+      if (f.size() == 5) rows[std::string(m.name) + "\t" + f[0] + "\t" + f[1]] = {f[2], f[4]};
+    }
+  }
+  std::ifstream list(SourceDir() + "/tests/iupac/fromenglish/authoring_resolutions.tsv");
+  ASSERT_TRUE(list);
+  int count = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = SplitTabs(line);
+    ASSERT_EQ(f.size(), 7u) << line;
+    // A disagreement of the two authorings, or a row both wrote alike and the
+    // round-trip review changed.
+    EXPECT_TRUE(f[3] != f[4] || f[6].rfind("round trip: ", 0) == 0) << line;
+    EXPECT_FALSE(f[6].empty()) << "no reason: " << line;
+    const auto row = rows.find(f[0] + "\t" + f[1] + "\t" + f[2]);
+    ASSERT_NE(row, rows.end()) << "no such row: " << line;
+    EXPECT_EQ(row->second.first, f[5]) << line;
+    EXPECT_EQ(row->second.second, "authored x2") << line;
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
+
+}  // namespace
