@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "xqchem/xqbframing.h"
+#include "xqchem/xqbinaryv1.h"
+#include "xqchem/xqcharges.h"
 #include "xqchem/xqconftest.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolhandle.h"
@@ -196,6 +199,30 @@ void MovePDBDataUp(XqMCMolBase& mol) {
   }
 }
 
+// Old binary records carry their conformers: one record is one molecule.
+bool ReadBinaryV1MCMol(xqmolistream& is, XqMCMolBase& mol) {
+  if (CheckConfCache(is, mol)) return true;
+  const unsigned flavor = is.GetFlavor(XqFormat::BinaryV1);
+  bool ok;
+  do {
+    const int64_t start = is.tell();
+    ok = XqReadBinaryV1Molecule(is, mol);
+    if (ok) {
+      XqSetImplicitHCounts(mol);
+      XqFormalChargesFromValence(mol);
+      XqApplyAromaticFlavor(flavor, mol, XqAromaticModelDefault, true, 0, false);
+    } else if (is.HasMore() || mol.CountAtoms() > 0) {
+      XqGlobalErrorHandler.Warning("Error reading multi-conformer mol \"%s\" with %s format.",
+                                   mol.GetTitle(), XqGetFormatName(XqFormat::BinaryV1));
+      is.IncrementErrorCount();
+    }
+    // A read that failed without consuming anything would fail again.
+    if (!ok && is.tell() == start) break;
+  } while (is.HasMore() && (!ok || mol.CountAtoms() == 0));
+  if (!ok) mol.Clear();
+  return ok;
+}
+
 }  // namespace
 
 bool XqReadMolFromStream(xqmolistream& is, XqMolBase& mol) {
@@ -249,6 +276,7 @@ bool XqReadMCMolFromStream(xqmolistream& is, XqMCMolBase& mol) {
       mol.Copy(*tmp);
       return ok;
     }
+    case XqFormat::BinaryV1: return ReadBinaryV1MCMol(is, mol);
     default: break;
   }
   if (!XqIsReadableFormat(format)) {
