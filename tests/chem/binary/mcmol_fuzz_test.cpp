@@ -1,7 +1,12 @@
 // Random and mutated inputs through the multi-conformer record readers: the same
-// checks as the libFuzzer target, run briefly by every test build.
+// checks as the libFuzzer target, run briefly by every test build. This
+// program's operator new also watches the largest single allocation, which
+// no length or count field of the input may inflate.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "mcmol_fuzz_checks.h"
@@ -12,8 +17,40 @@
 
 namespace {
 
+std::atomic<std::size_t> g_largest{0};
+
+void* Allocate(std::size_t size) {
+  std::size_t seen = g_largest.load(std::memory_order_relaxed);
+  while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+  }
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
 const std::uint8_t* Data(const std::string& s) {
   return reinterpret_cast<const std::uint8_t*>(s.data());
+}
+
+// The checks, and no single allocation beyond the fixed cost of a few
+// stream buffers plus a small multiple of the input.
+std::string Check(const std::uint8_t* data, std::size_t size) {
+  g_largest = 0;
+  std::string failure = XqTest::CheckMCMolReaders(data, size);
+  const std::size_t limit = (256u << 10) + 16 * size;
+  if (failure.empty() && g_largest > limit)
+    failure = "allocation of " + std::to_string(g_largest.load()) + " bytes";
+  return failure;
 }
 
 // The seeds themselves are good files: the mutations start from records
@@ -40,7 +77,7 @@ TEST(MCMolFuzz, SeedFilesAndAllTheirPrefixes) {
   XqTest::XqStderrRedirect quiet;  // the gzip reader reports corrupt data itself
   for (const std::string& seed : XqTest::MCMolSeedFiles())
     for (std::size_t n = 0; n <= seed.size(); ++n)
-      EXPECT_EQ(XqTest::CheckMCMolReaders(Data(seed), n), "") << n;
+      EXPECT_EQ(Check(Data(seed), n), "") << n;
 }
 
 TEST(MCMolFuzz, MutatedSeeds) {
@@ -61,7 +98,7 @@ TEST(MCMolFuzz, MutatedSeeds) {
       }
       if (bytes.empty()) bytes = "x";
     }
-    ASSERT_EQ(XqTest::CheckMCMolReaders(Data(bytes), bytes.size()), "") << round;
+    ASSERT_EQ(Check(Data(bytes), bytes.size()), "") << round;
   }
 }
 
@@ -75,7 +112,7 @@ TEST(MCMolFuzz, RandomBytes) {
       const int r = anyByte(random);
       b = static_cast<char>(r < 64 ? 0x0A + r % 31 : r);
     }
-    ASSERT_EQ(XqTest::CheckMCMolReaders(Data(bytes), bytes.size()), "") << round;
+    ASSERT_EQ(Check(Data(bytes), bytes.size()), "") << round;
   }
 }
 
