@@ -146,15 +146,13 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMol& mol) { return XqWriteMCMolToSt
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMCMolBase& mol) {
   // The binary record is written from the molecule itself.
-  if (os.GetFormat() == XqFormat::BinaryV2 && mol.CountConfs() != 0)
-    return XqWriteXqBMCRecord(os, mol);
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMol& mol) {
-  if (os.GetFormat() == XqFormat::BinaryV2 && mol->CountConfs() != 0)
-    return XqWriteXqBMCRecord(os, *mol);
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, *mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }

@@ -180,3 +180,24 @@ TEST(BinaryMCStream, BadMultiConformerRecordWarnsAndCounts) {
             "\"Incorrect Size\"");
   EXPECT_EQ(is.GetErrorCount(), 1);
 }
+
+TEST(BinaryMCStream, CopyingFormsWriteTheMultiConformerRecord) {
+  // The copying forms write the multi-conformer record from the caller's
+  // molecule, whatever its conformers; the in-place form writes a molecule
+  // without conformers as a plain molecule record.
+  XqMol mol;
+  mol->DeleteConfs();
+  mol->SetTitle("no conformers");
+  xqmolostream os;
+  ASSERT_TRUE(os.openstring());
+  ASSERT_TRUE(os.SetFormat(XqFormat::BinaryV2));
+  ASSERT_EQ(XqWriteMCMolToStream(os, static_cast<const XqMol&>(mol)), 0);
+  const size_t first = os.GetString().size();
+  ASSERT_EQ(XqWriteMCMolToStream(os, static_cast<const XqMCMolBase&>(*mol)), 0);
+  ASSERT_EQ(XqWriteMCMolToStream(os, mol), 0);
+  const std::string bytes = os.GetString();
+  ASSERT_GT(first, 0u);
+  EXPECT_EQ(bytes[0], 0x0B);
+  EXPECT_EQ(bytes[first], 0x0B);
+  EXPECT_EQ(bytes[2 * first], 0x0A);
+}
