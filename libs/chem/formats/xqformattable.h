@@ -76,6 +76,9 @@ void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
 
 bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+// A multi-conformer molecule as one record of the binary format.
+int XqWriteXqBMCRecord(xqmolostream& os, const XqMCMolBase& mol);
+bool XqReadXqBMCRecord(xqmolistream& is, XqMCMolBase& mol);
 // Deletes a stream's binary handler (null allowed).
 void XqReleaseBinaryIOHandler(XqSystem::XqBinaryIOHandler* handler);
 

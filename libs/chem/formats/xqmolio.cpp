@@ -1,9 +1,11 @@
 // Read and write dispatch: a walk over the format table.
 #include "xqchem/xqmolio.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "xqchem/xqbframing.h"
 #include "xqchem/xqbinaryv1.h"
 #include "xqchem/xqcharges.h"
 #include "xqchem/xqconftest.h"
@@ -89,6 +91,8 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
   const unsigned format = os.GetFormat();
   if (mol.CountConfs() == 0) return XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));
   switch (format) {
+    case XqFormat::BinaryV2:
+      return XqWriteXqBMCRecord(os, mol);
     case XqFormat::SMILES:
     case XqFormat::IsomericSMILES:
     case XqFormat::CanonicalSMILES:
@@ -141,11 +145,14 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
 int XqWriteMCMolToStream(xqmolostream& os, XqMol& mol) { return XqWriteMCMolToStream(os, *mol); }
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMCMolBase& mol) {
+  // The binary record is written from the molecule itself.
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMol& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, *mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }
@@ -273,6 +280,14 @@ bool XqReadMCMolFromStream(xqmolistream& is, XqMCMolBase& mol) {
   if (!XqIsReadableFormat(format)) {
     XqGlobalErrorHandler.Warning("Format %s was not readable.", XqGetFormatName(format));
     return false;
+  }
+  if (format == XqFormat::BinaryV2 && !is.PeekPending()) {
+    // A multi-conformer record is read whole; molecule records are joined
+    // into conformers like the records of any other format.
+    char name[XqSystem::XqBTagBufferSize];
+    name[0] = 0;
+    if (!XqSystem::XqBPeekTag(is.GetCurrent(), name)) return false;
+    if (std::strcmp(name, "XqMolBase") != 0) return XqReadXqBMCRecord(is, mol);
   }
   XqConfTestBase& test = is.GetConfTest();
   XqGraphMol scratch;

@@ -43,6 +43,7 @@ int TypeNamed(const std::string& name) {
       {"XqHeader", XqTypeId<XqSystem::XqHeader>()},
       {"XqGraphMol", XqTypeId<XqGraphMol>()},
       {"XqMol", XqTypeId<XqMol>()},
+      {"XqMCMolBase", XqTypeId<XqMCMolBase>()},
       {"XqAnnotation", XqTypeId<XqSystem::XqAnnotation>()},
       {"XqExprBase", XqTypeId<XqExprBase>()},
       {"XqExprBase*", XqTypeId<XqExprBase*>()},
@@ -107,7 +108,7 @@ const std::vector<std::string> kMolParts = {
     "",            "XqMolTitle", "XqMolCT",     "XqMolAtomNames",  "XqMolAtomTypes",
     "XqMolResidue", "XqMolSDData", "XqMolPDBData", "XqMolPartialCharge", "XqMolEnergy",
     "XqMolRadii",  "XqAtomPOD",  "XqBondPOD",   "XqMolFloatCoord", "XqMolDimension",
-    ""};
+    "XqMolRotor", ""};
 
 std::string WriteMol(const XqMolBase& mol, XqBinaryIOHandler& h) {
   XqPlatform::xqosstream os;
@@ -155,9 +156,10 @@ TEST(BinaryRegistry, SelectiveRegistration) {
   // there is no writer of the fixed float multi-grid.
   std::vector<std::string> writers;
   for (const auto& w : Listed(standard.GetWriters())) writers.push_back(w.first);
-  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqQMolBase", "XqExprBase",
-                                               "XqIntGrid", "XqIntMultiGrid", "XqFloatGrid",
-                                               "XqFloatMultiGrid", "XqHeader", "XqAnnotation"}));
+  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqMCMolBase", "XqQMolBase",
+                                               "XqExprBase", "XqIntGrid", "XqIntMultiGrid",
+                                               "XqFloatGrid", "XqFloatMultiGrid", "XqHeader",
+                                               "XqAnnotation"}));
   EXPECT_EQ(Listed(standard.GetTypedWriters()), Listed(full.GetTypedWriters()));
   std::vector<std::string> parts = kMolParts;
   parts.insert(parts.begin() + 5, "XqMolBondIntType");
@@ -299,7 +301,7 @@ TEST(BinaryRegistry, CollectingWriter) {
   EXPECT_EQ(a.str().substr(a.str().size() - unpacked.size()), unpacked);
 }
 
-TEST(BinaryRegistry, HeldObjectsWithoutRecordStayReadable) {
+TEST(BinaryRegistry, HeldObjectsRoundTrip) {
   XqBinaryIOHandler h;
   XqRegisterXqBFunctions(h, false);
   XqGraphMol mol = XqTest::Read("CCO");
@@ -309,20 +311,21 @@ TEST(BinaryRegistry, HeldObjectsWithoutRecordStayReadable) {
   mol->SetDataT(box, XqSystem::XqContainer());
   XqMol withAtoms;
   withAtoms->NewAtom(6);
+  withAtoms->SetTitle("held");
   mol->SetDataT(conformers, withAtoms);
   mol->SetDataT(empty, XqMol());
   XqTest::XqMessageCapture capture;
   const std::string record = WriteMol(*mol, h);
-  // The multi-conformer molecule with atoms has no record of its own yet:
-  // it is left out with a warning rather than written as an empty one.
-  ASSERT_EQ(capture.lines.size(), 1u);
-  EXPECT_EQ(capture.lines[0], "Failed to write XqBase data for tag conformers.  Skipping...");
+  EXPECT_TRUE(capture.lines.empty());
 
   XqGraphMol back;
   XqPlatform::xqisstream in(record);
   ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *back, h), 0);
   EXPECT_TRUE(back->HasData(box));
   EXPECT_TRUE(back->HasData(empty));
-  EXPECT_FALSE(back->HasData(conformers));
+  ASSERT_TRUE(back->HasData(conformers));
+  const XqMol& held = back->GetData<XqMol>(conformers);
+  EXPECT_EQ(held->CountAtoms(), 1u);
+  EXPECT_STREQ(held->GetTitle(), "held");
   EXPECT_EQ(XqWriteCanonicalSmiles(*back), XqWriteCanonicalSmiles(*mol));
 }
