@@ -9,6 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/partnaming.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/substituentlist.h"
 #include "xqiupac/xqnamekeywords.h"
@@ -242,12 +243,13 @@ struct MolFixture {
     EXPECT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
     for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(*mol)) atoms.push_back(&a);
     state = std::make_unique<NamingState>(*mol, style);
+    PrepareNamingState(*state);
   }
   XqChem::XqAtomBase& At(int i) { return *atoms[i]; }
 };
 
 TEST(AddSubstituent, EqualPrefixTextsMergeAndVisitedFlagsAreRestored) {
-  MolFixture f("CC(C)(CC)N(C)Cl", Style("iupac"));
+  MolFixture f("CC(C)(CC)N(C)[4H]", Style("iupac"));
   SubstituentList list;
   // the centre carbon (atom 1): methyl, methyl, ethyl
   EXPECT_TRUE(AddSubstituent(list, f.At(1), f.At(0), *f.state, NumericLocant(2)));
@@ -260,8 +262,8 @@ TEST(AddSubstituent, EqualPrefixTextsMergeAndVisitedFlagsAreRestored) {
   EXPECT_EQ(SubstituentPrefixText(*f.state, list, bracket, false), "2,4-dimethyl");
   EXPECT_FALSE(f.state->incomplete);
 
-  // the nitrogen (atom 5): every unvisited neighbour; the carbon side and the
-  // chlorine have no name here and enter as "BLAH", marking the state
+  // the nitrogen (atom 5): every unvisited neighbour; the hydrogen of mass 4
+  // has no name and enters as "BLAH", marking the state
   f.state->atomInfo[1].consumed = 1;
   SubstituentList nitrogen;
   bool allParentheses = true;
