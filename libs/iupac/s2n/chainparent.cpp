@@ -217,6 +217,10 @@ std::string NameChainParentCompound(NamingState& state) {
     state.incomplete = true;
     return "BLAH";
   }
+  // The chain words name the neutral skeleton: a charged chain carbon would
+  // be lost, so such a name is reported incomplete.
+  for (XqAtomBase* atom : best.atoms)
+    if (atom->GetFormalCharge() != 0) state.incomplete = true;
   std::string parent, tail;
   SubstituentList list;
   bool hyphen = false;

@@ -78,8 +78,14 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     const bool numbered = !first || second;
     const std::int32_t saved = state.atomInfo[anchor.GetIndex()].consumed;
     state.atomInfo[anchor.GetIndex()].consumed = 1;
+    std::int32_t savedN2 = 0;
+    if (n2 != nullptr) {
+      savedN2 = state.atomInfo[n2->GetIndex()].consumed;
+      state.atomInfo[n2->GetIndex()].consumed = 1;
+    }
     AddSubstituentsOf(list, *n1, state, numbered ? cN : plainN);
     if (n2 != nullptr) {
+      state.atomInfo[n2->GetIndex()].consumed = savedN2;
       const std::int32_t savedN1 = state.atomInfo[n1->GetIndex()].consumed;
       state.atomInfo[n1->GetIndex()].consumed = 1;
       AddSubstituentsOf(list, *n2, state, numbered ? cN2 : plainN2);

@@ -3,6 +3,8 @@
 #include "xqiupac/substituentrules.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
@@ -87,6 +89,26 @@ bool ComposeLinker(NamingState& state, XqAtomBase& x, XqAtomBase& r, const std::
   }
   return ok;
 }
+
+// The double-bonded partners of x that its word names ("sulfonyl" holds
+// both oxygens), kept out of the substituents of x while it is named.
+struct PartnersConsumed {
+  NamingState& state;
+  std::vector<std::pair<XqAtomBase*, std::int32_t>> saved;
+  PartnersConsumed(NamingState& s, XqAtomBase& x) : state(s) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+      XqAtomBase& nbr = *bond.GetNbr(&x);
+      if (bond.GetOrder() != 2 || nbr.GetExplicitDegree() != 1) continue;
+      saved.emplace_back(&nbr, ConsumedOf(state, nbr));
+      ConsumedOf(state, nbr) = 1;
+    }
+  }
+  ~PartnersConsumed() {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) ConsumedOf(state, *it->first) = it->second;
+  }
+  PartnersConsumed(const PartnersConsumed&) = delete;
+  PartnersConsumed& operator=(const PartnersConsumed&) = delete;
+};
 
 // A finished word for a group whose first atom may carry further groups.
 bool WordWithSubstituents(NamingState& state, XqAtomBase& p, XqAtomBase& x, const std::string& word,
@@ -182,6 +204,9 @@ std::string NameChainSubstituent(std::string& out, NamingState& state, XqAtomBas
     text += ending;
   }
   if (StyleFlag(style, 1) || StyleFlag(style, 13) || StyleFlag(style, 15)) retained = RetainChainText(text);
+  // The chain words name the neutral skeleton (see NameChainParentCompound).
+  for (XqAtomBase* atom : chain.atoms)
+    if (atom->GetFormalCharge() != 0) state.incomplete = true;
   // The parent-side atom and the chain itself are not substituents of the chain.
   XqAtomBase* p = bond.GetNbr(&x);
   const std::int32_t savedP = ConsumedOf(state, *p);
@@ -257,6 +282,13 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
     if (r == nullptr) return false;
     return ComposeLinker(state, x, *r, word, enclose, LinkerStereo(state, x, stereoBond), out);
   };
+
+  // Words such as "sulfonyl", "phosphoryl" and "azoryl" include the atoms
+  // double-bonded to x.
+  const bool namesPartners = role == 39 || role == 43 || role == 103 || role == 108 || role == 128 ||
+                             role == 130 || role == 202 || role == 204 || role == 267 || role == 269;
+  std::optional<PartnersConsumed> partners;
+  if (namesPartners) partners.emplace(state, x);
 
   switch (role) {
     case 1: {
@@ -337,7 +369,9 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         chain.noEnclosure = 1;
         std::string text;
         NameChainSubstituent(text, state, *r, *xr, chain, "yl", false);
-        const bool plain = chain.noEnclosure != 0;  // no prefixes of its own
+        // A plain alkyl group: no prefixes of its own, named from its end.
+        const bool plain =
+            chain.noEnclosure != 0 && text.find_first_of("0123456789") == std::string::npos;
         if (plain) {
           NameChainSubstituent(text, state, *r, *xr, out, "oxy", false);
           out.prefix = text;

@@ -124,6 +124,12 @@ TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   ASSERT_TRUE(XqChem::XqReadSmilesInto(*ring, "C1CCCCC1"));
   EXPECT_FALSE(StructureToName(*ring, Style("corvane"), name));
   EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
+  // A charged chain carbon is not expressed by the chain words: incomplete.
+  for (const char* charged : {"CC(C)=[CH-]", "CC(C)[N+]#[C-]"}) {
+    XqChem::XqGraphMol ion;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*ion, charged));
+    EXPECT_FALSE(StructureToName(*ion, Style("corvane"), name)) << charged << " " << name;
+  }
   // A named chain is complete.
   XqChem::XqGraphMol ethanol;
   ASSERT_TRUE(XqChem::XqReadSmilesInto(*ethanol, "CCO"));
