@@ -7,6 +7,7 @@
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/groupcache.h"
 #include "xqiupac/prefixbuilders.h"
+#include "xqiupac/retainednames.h"
 #include "xqiupac/substituentrules.h"
 
 using namespace XqIUPAC;
@@ -103,6 +104,30 @@ TEST(GroupCache, TableRowsComeFirst) {
   EXPECT_EQ(Ask(t, 1, 2).prefix, "mercapto");
   StateFixture s("CCS", Style("systematic"));
   EXPECT_EQ(Ask(s, 1, 2).prefix, "sulfanyl");
+}
+
+TEST(GroupCache, EveryFunGrpNameKeyIsCutOutAgain) {
+  // The key with an atom in place of its "*", cut out from that atom, is the
+  // key again (the atom is uranium here, only to find it).
+  unsigned checked = 0;
+  for (const char* key : FunGrpNameKeys()) {
+    std::string text = key;
+    const std::size_t star = text.find('*');
+    if (star == std::string::npos || text.find('*', star + 1) != std::string::npos) continue;
+    text.replace(star, 1, "[U]");
+    StateFixture f(text.c_str(), Style("corvane"));
+    XqChem::XqAtomBase* p = nullptr;
+    for (XqChem::XqAtomBase* a : f.atoms)
+      if (a->GetAtomicNum() == 92) p = a;
+    ASSERT_NE(p, nullptr) << key;
+    ASSERT_EQ(p->GetExplicitDegree(), 1u) << key;
+    XqChem::XqAtomBase& x = *XqChem::XqNbrsOf(*p).begin();
+    GroupPrefix g;
+    CacheFunctionalGroup(*f.state, *p, x, g);
+    EXPECT_EQ(g.smiles, key);
+    ++checked;
+  }
+  EXPECT_GT(checked, 600u);
 }
 
 TEST(GroupCache, AnUnnamedGroupStaysUnnamed) {

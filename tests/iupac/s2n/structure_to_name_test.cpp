@@ -8,6 +8,7 @@
 #include "s2ntestkit.h"
 #include "stylerecords.h"
 #include "xqchem/xqhydrogens.h"
+#include "xqiupac/namingzones.h"
 
 using namespace XqIUPAC;
 
@@ -177,6 +178,48 @@ TEST(StructureToName, AtomOrderDoesNotChangeTheName) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StructureToName, EdgeCasesOfTheChainBuilders) {
+  const NameCase cases[] = {
+      // An addendum comes last.
+      {"CCN.Cl", "corvane", "ethanamine hydrochloride"},
+      // Equal locants: the substituent cited first gets the lower one.
+      {"CCC(C)C(CC)CC", "cas", "3-ethyl-4-methylhexane"},
+      // An S-alkyl thioate keeps its locant; a single O-alkyl group has none.
+      {"CCSC(C)=O", "corvane", "S-ethyl ethanethioate"},
+      {"CCSC(C)=O", "cas", "ethanethioic acid S-ethyl ester"},
+      // A diester of a diacid.
+      {"CCOC(=O)CC(=O)OCC", "corvane", "diethyl propanedioate"},
+      {"CCOC(=O)CC(=O)OCC", "traditional", "malonic acid diethyl ester"},
+      // A sulfonic acid ester on position 2 with the locant in front keeps its phrase.
+      {"CC(C)S(=O)(=O)OC", "cas", "2-propanesulfonic acid methyl ester"},
+      // Two amide groups at the chain ends: N and N'.
+      {"CNC(=O)CCCCC(=O)NC", "corvane", "N,N'-dimethylhexanediamide"},
+      {"CNC(=O)CCCCC(=O)NC", "traditional", "N,N'-dimethyladipamide"},
+      // A hydrazide's second nitrogen is N'.
+      {"CC(=O)NNC", "corvane", "N'-methylacetohydrazide"},
+      // Methylene under flag 1, methylidene otherwise; flag 3 puts the double
+      // bond into the principal chain.
+      {"C=C(CC)CO", "corvane", "2-methylenebutan-1-ol"},
+      {"C=C(CC)CO", "cas", "2-methylidene-1-butanol"},
+      {"C=C(CC)CO", "traditional", "2-ethylprop-2-en-1-ol"},
+      // A one-atom chain writes no locants.
+      {"OCCl", "corvane", "chloranylmethanol"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
+TEST(ZoneChoice, TiedRingZonesKeepTheFirst) {
+  // Two phenyl rings joined by a chain tie as parents; without ring names
+  // their substituent lists compare equal, and the lower zone stays parent.
+  StateFixture f("c1ccccc1CCc1ccccc1", Style("corvane"));
+  ASSERT_EQ(f.state->ringSystemCount, 2u);
+  EXPECT_EQ(ChooseParentZone(*f.state), 1u);
 }
 
 }  // namespace
