@@ -286,7 +286,8 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
   // Words such as "sulfonyl", "phosphoryl" and "azoryl" include the atoms
   // double-bonded to x.
   const bool namesPartners = role == 39 || role == 43 || role == 103 || role == 108 || role == 128 ||
-                             role == 130 || role == 202 || role == 204 || role == 267 || role == 269;
+                             role == 130 || role == 202 || role == 204 || role == 267 || role == 269 ||
+                             role == 178 || role == 183 || role == 243 || role == 248;
   std::optional<PartnersConsumed> partners;
   if (namesPartners) partners.emplace(state, x);
 
@@ -459,20 +460,61 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       return SubstitutedTextPrefix(p, x, out, "telluronyl", 0, false, false, state);
     case 95:
     case 102:
-      if (flag(2) || flag(3)) return WordWithSubstituents(state, p, x, "phosphino", out);
+    case 170:
+    case 177:
+    case 235:
+    case 242:
+    case 299:
+    case 304: {
+      // Trivalent P, As, Sb, Bi: the "ino" words under flags 2 and 3, runs of
+      // like atoms, else the substituted hydride.
+      const int element = role < 170 ? 0 : role < 235 ? 1 : role < 299 ? 2 : 3;
+      static const char* const kIno[] = {"phosphino", "arsino", "stibino", "bismuthino"};
+      static const char* const kRun[] = {"phosphanyl", "arsanyl", "stibanyl", nullptr};
+      static const int kEnd[] = {88, 163, 229, 294};
+      if (flag(2) || flag(3)) return WordWithSubstituents(state, p, x, kIno[element], out);
+      if (r != nullptr && rRole == role && kRun[element] != nullptr)
+        return RepeatedUnitPrefix(*r, state, out, x, kRun[element], role, kEnd[element], false);
       return HydridePrefix(x, state, p, out);
+    }
     case 103:
-    case 108: {
+    case 108:
+    case 178:
+    case 183:
+    case 243:
+    case 248: {
       static const int kRoles[] = {19, 45, 114, 188, 253};
       int found = 0;
       if (DoubleBondedWithRole(state, x, kRoles, 5, found) == nullptr) break;
-      const char* word = found == 19   ? "phosphinimyl"
-                         : found == 45 ? (role == 103 ? "phosphonoyl" : "phosphoryl")
-                         : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
-                         : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
-                                        : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
+      const bool lower = role == 103 || role == 178 || role == 243;
+      const char* word = nullptr;
+      if (role <= 108) {
+        word = found == 19   ? "phosphinimyl"
+               : found == 45 ? (lower ? "phosphonoyl" : "phosphoryl")
+               : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
+               : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
+                              : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
+      } else if (role <= 183) {
+        word = found == 19 ? "arsinimyl" : found == 45 ? (lower ? "arsonoyl" : "arsoryl")
+               : found == 114 ? "arsinothioyl" : nullptr;
+      } else {
+        word = found == 45 ? (lower ? "stibonoyl" : "stiboryl") : nullptr;
+      }
+      if (word == nullptr) break;
       return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
     }
+    case 180:
+    case 181:
+    case 185:
+      return WordWithSubstituents(state, p, x, "arsoniumyl", out);
+    case 245:
+    case 246:
+    case 250:
+      return WordWithSubstituents(state, p, x, "stiboniumyl", out);
+    case 305:
+    case 306:
+    case 307:
+      return WordWithSubstituents(state, p, x, "bismuthoniumyl", out);
     case 322:
       return NameMetalPrefix(x, state, p, out);
     default:

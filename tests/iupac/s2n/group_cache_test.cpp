@@ -242,6 +242,20 @@ TEST(PrefixBuilders, RunsOfSulfurAtoms) {
   EXPECT_EQ(h.prefix, "(methyldisulfanyl)");
 }
 
+TEST(PrefixBuilders, RunsOfPnictogenAtoms) {
+  const auto linker = [](const char* smiles, const unsigned char* style) {
+    StateFixture f(smiles, style);
+    GroupPrefix g;
+    f.state->atomInfo[0].consumed = 1;
+    EXPECT_TRUE(NameLinkerPrefix(f.At(0), *f.state, f.At(3), g)) << smiles;
+    return g.prefix;
+  };
+  EXPECT_EQ(linker("C(C)(C)PPP", Style("systematic")), "triphosphanyl");
+  EXPECT_EQ(linker("C(C)(C)[AsH][AsH][AsH2]", Style("systematic")), "triarsanyl");
+  EXPECT_EQ(linker("C(C)(C)P(C)C", Style("traditional")), "dimethylphosphino");
+  EXPECT_EQ(linker("C(C)(C)P(=O)(C)C", Style("systematic")), "dimethylphosphoryl");
+}
+
 TEST(PrefixBuilders, FinishGroupPrefixEnclosesLists) {
   StateFixture f("CC", Style("corvane"));
   SubstituentList one;
