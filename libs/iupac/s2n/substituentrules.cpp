@@ -161,6 +161,30 @@ XqAtomBase* DoubleBondedWithRole(const NamingState& state, XqAtomBase& x, const 
   return nullptr;
 }
 
+
+// "anilino" when ring is a benzene ring zone (style flag 4 clear): the
+// ring's own prefixes, and the group on other (if any) at the N locant, in
+// front. False when the ring is not named benzene.
+bool AnilinoPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& ring, XqAtomBase* other,
+                   GroupPrefix& out) {
+  if (StyleFlag(state.style, 4)) return false;
+  const unsigned zone = ZoneOf(state, ring);
+  if (zone == 0 || zone > state.ringSystemCount) return false;
+  RingPartName name;
+  if (!NameRingPart(state, name, zone) || name.name != "benzene") return false;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  SubstituentList list;
+  bool paren = true;
+  if (other != nullptr && !AddSubstituent(list, x, *other, state, MakeLocant(LocantFamily::N))) paren = false;
+  std::string listText;
+  bool ringParen = true;
+  RingZonePrefixes(state, listText, zone, ringParen, list, false);
+  ConsumedOf(state, x) = saved;
+  out.prefix = "anilino";
+  EncloseLocantedPrefix(listText, paren && ringParen, out, false);
+  return true;
+}
 }  // namespace
 
 std::string NameChainSubstituent(std::string& out, NamingState& state, XqAtomBase& x,
@@ -323,8 +347,17 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       if (rIsAmine())
         return SubstitutedTextPrefix(x, *r, out, flag(3) || flag(1) || flag(15) ? "hydrazino" : "hydrazinyl",
                                      MakeLocant(LocantFamily::N, 0, 0, 1), false, false, state);
+      if (r != nullptr && AnilinoPrefix(state, x, *r, nullptr, out)) return true;
       return compose("amino", !flag(13));
     case 38:
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
+        if (&nbr == &p || ZoneOf(state, nbr) == 0 || ZoneOf(state, nbr) > state.ringSystemCount) continue;
+        XqAtomBase* other = nullptr;
+        for (XqAtomBase& o : XqChem::XqNbrsOf(x))
+          if (&o != &p && &o != &nbr) other = &o;
+        if (AnilinoPrefix(state, x, nbr, other, out)) return true;
+        break;
+      }
       return SubstitutedTextPrefix(p, x, out, "amino", 0, true, false, state);
     case 32:
       return WordWithSubstituents(state, p, x, flag(16) ? "iminio" : "azaniumylidene", out);
