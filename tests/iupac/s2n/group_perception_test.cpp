@@ -91,6 +91,13 @@ const CentreCase kCentres[] = {
     {"CNC#N", 2, 355},
     {"N#CN", 1, 351},
     {"N#COOC", 1, 957},
+    // Groups that span two centres.
+    {"CC(=O)NN", 1, 949},
+    {"CC(=O)N=[N+]=[N-]", 1, 1024},
+    {"CC(=O)N=[N+]=[N-]", 3, 961},
+    {"CC(=O)OO", 1, 1004},
+    {"CC(=O)C#N", 1, 937},
+    {"CC(=O)[N+]#[C-]", 1, 938},
     // Heteroatom centres.
     {"C[N+](=O)[O-]", 1, 654},
     {"CN(=O)=O", 1, 654},

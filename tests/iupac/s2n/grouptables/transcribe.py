@@ -119,6 +119,131 @@ def naming(part, names, out):
             f.write(f"{c}\t{flag}\n")
 
 
+SYMBOL = re.compile(r"^[A-Z][a-z]?$")
+
+
+def atom_types(part, out):
+    """One line per element and row of the atom-type tables."""
+    rows = []
+    header = None
+    for line in part:
+        if line.startswith("| Charge |"):
+            header = [c.strip() for c in line.strip("|").split("|")]
+            continue
+        if header is None or not line.startswith("|") or line.startswith("|---"):
+            if not line.startswith("|"):
+                header = None
+            continue
+        cells = [c.strip() for c in line.strip("|").split("|")]
+        rows.append(dict(zip(header, cells)))
+    with open(out + "/atom_types.tsv", "w") as f:
+        f.write("# row\telement\tcharge\tconnections\tvalence\timplicit H\tfurther test\tcode\n")
+        for index, row in enumerate(rows):
+            for key, value in row.items():
+                if SYMBOL.match(key) and value != "—":
+                    charge = row["Charge"].replace("\u2212", "-")
+                    f.write(f"{index}\t{key}\t{charge}\t{row['Connections']}\t{row['Valence']}\t"
+                            f"{row['Implicit H']}\t{row['Further test']}\t{value}\n")
+
+
+AMINE_SETS = {}
+
+
+def code_list(text):
+    items = []
+    for piece in re.split(r",\s*|\s+or\s+", text.strip()):
+        if piece in AMINE_SETS:
+            items += AMINE_SETS[piece]
+        elif piece:
+            items.append(int(piece))
+    return ",".join(map(str, items))
+
+
+def terms_of(text):
+    """The conditions of one row as canonical terms, in their written order."""
+    text = text.strip()
+    if text == "otherwise":
+        return []
+    text = re.sub(r"one of ([\d, or]+?) once", lambda m: "ONE<" + code_list(m.group(1)) + ">", text)
+    text = re.sub(r"(double|triple)-bond partner ([\d]+(?:(?:, | or )\d+)*)",
+                  lambda m: ("DBL<" if m.group(1) == "double" else "TRP<") + code_list(m.group(2)) + ">", text)
+    text = re.sub(r"n\(([^)]*)\) ([=>]) (\d+)",
+                  lambda m: "N<" + code_list(m.group(1)) + ">" + m.group(2) + m.group(3), text)
+    terms = []
+    for word in text.split(", "):
+        word = word.strip()
+        if word == "C=C":
+            terms.append("cc")
+            continue
+        m = re.fullmatch(r"(ONE|DBL|TRP|N)<([\d,]+)>(.*)", word)
+        if not m:
+            raise SystemExit("cannot read condition: " + word)
+        name = {"ONE": "one", "DBL": "dbl", "TRP": "trp", "N": "n"}[m.group(1)]
+        terms.append(f"{name}({m.group(2)}){m.group(3)}")
+    return terms
+
+
+def decision_rows(lines, out):
+    text = "\n".join(lines)
+    for name in ("N6", "N5", "N4"):
+        m = re.search(name + r" = \{([\d, ]+)\}", text)
+        AMINE_SETS[name] = [int(x) for x in m.group(1).split(",")]
+    rows = []
+    for title in ("16.203:", "16.204:"):
+        part = section(lines, title)
+        start = part.index("**Algorithms**")
+        stop = next(i for i, l in enumerate(part) if l.startswith("**State and lifecycle**") or l.startswith("**Edge cases"))
+        pass_, centre, partner, header = None, None, None, None
+        for line in part[start:stop]:
+            m = re.match(r"^Pass (\d)", line)
+            if m:
+                pass_ = int(m.group(1))
+                centre = partner = None
+            m = re.search(r"\(atom type (\d+)\)", line)
+            if m and not line.startswith("|"):
+                centre = m.group(1)
+            m = re.search(r"Partner (\d+) or (\d+)", line)
+            if m and not line.startswith("|"):
+                partner = f"{m.group(1)},{m.group(2)}"
+            m = re.match(r"^- (\d+)[^:]*?: (.*\u2192.*)\.$", line)
+            if m:
+                for item in m.group(2).split("; "):
+                    conditions, result = item.split(" \u2192 ")
+                    rows.append((pass_, int(m.group(1)), terms_of(conditions), result.strip()))
+                continue
+            if line.startswith("| # |"):
+                header = [c.strip() for c in line.strip("|").split("|")][2:]
+                continue
+            if header and re.match(r"^\| \d+ \|", line):
+                cells = [c.strip() for c in line.strip("|").split("|")]
+                for head, value in zip(header, cells[2:]):
+                    if value == "\u2014":
+                        continue
+                    terms = terms_of(cells[1])
+                    if head == "Code":
+                        rows.append((pass_, int(centre), ["dbl(" + partner + ")"] + terms, value))
+                    elif re.fullmatch(r"\d+ \(\w+\)", head):
+                        rows.append((pass_, int(head.split()[0]), terms, value))
+                    else:
+                        rows.append((pass_, int(centre), ["dbl(" + head + ")"] + terms, value))
+            elif not line.startswith("|"):
+                header = None
+    # Canonical order: by pass and centre; within one list the partner groups
+    # in order of first appearance, each group's rows in their written order.
+    seen = {}
+    def key(row):
+        group = next((t for t in row[2] if t.startswith("dbl(")), "")
+        seen.setdefault((row[0], row[1], group), len(seen))
+        return (row[0], row[1], seen[(row[0], row[1], group)])
+    for row in rows:
+        key(row)
+    rows.sort(key=key)
+    with open(out + "/decision_rows.tsv", "w") as f:
+        f.write("# pass\tcentre\tconditions\tresult\n")
+        for p, c, terms, result in rows:
+            f.write(f"{p}\t{c}\t{' '.join(terms)}\t{result}\n")
+
+
 def main():
     lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
     out = sys.argv[2]
@@ -128,6 +253,8 @@ def main():
     style_rows(part, names, out)
     member_rows(part, out)
     naming(part, names, out)
+    atom_types(section(lines, "16.201:"), out)
+    decision_rows(lines, out)
 
 
 if __name__ == "__main__":
