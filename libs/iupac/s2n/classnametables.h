@@ -7,20 +7,21 @@
 
 #include <cstdint>
 
+#include "xqiupac/namevocabulary.h"
+
 namespace XqIUPAC::ClassNameTables {
 
 // Bit n: style flag n.
 using FlagMask = std::uint32_t;
 
 // Whether any flag of the mask is set in a style record.
-inline bool AnyStyleFlag(const unsigned char* style, FlagMask mask) {
-  if (style == nullptr) return false;
+inline bool AnyStyleFlag(NamingStyle style, FlagMask mask) {
   for (int flag = 1; flag <= 19; ++flag)
-    if ((mask >> flag & 1u) != 0 && style[flag] != 0) return true;
+    if ((mask >> flag & 1u) != 0 && StyleFlag(style, flag)) return true;
   return false;
 }
 // Whether every flag of the mask is clear.
-inline bool NoStyleFlag(const unsigned char* style, FlagMask mask) {
+inline bool NoStyleFlag(NamingStyle style, FlagMask mask) {
   return mask == 0 || !AnyStyleFlag(style, mask);
 }
 

@@ -96,6 +96,8 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
       entry.encloseMultiplied = 0;
     }
   }
+  // A builder that wrote the placeholder into its text did not name the group.
+  if (entry.prefix.find("BLAH") != std::string::npos) ok = false;
   if (NamingDebugLevel >= 1 && !ok) std::printf("Unknown Group \"%s\"!\n", entry.smiles.c_str());
   if (!ok) state.incomplete = true;
   state.groupList.push_back(entry);

@@ -125,7 +125,7 @@ std::string ChainPrefixes(std::string& out, NamingState& state, const ChainPath&
   }
   for (std::size_t i = 0; i < chain.atoms.size(); ++i) ConsumedOf(state, *chain.atoms[i]) = saved[i];
   if (havePending) {
-    if (chain.length == 2 || chain.doubleBonds == 1) pending.locant = 0;
+    if (chain.length == 2 || chain.doubleBonds == 1) pending.locant = kNoLocant;
     list.stereo.push_back(pending);
   }
   if (noSuffix && chain.length == 2 && list.entries.size() == 1 && list.entries[0].count == 1)
@@ -209,10 +209,10 @@ bool SubstitutedTextPrefix(XqAtomBase& p, XqAtomBase& x, GroupPrefix& out, const
   bool parens = true;
   SubstituentList list;
   if (stereo && StyleFlag(state.style, 6)) {
-    if (HasStereo(x) && AddAtomStereoLabel(list, x, state, loc)) parens = false;
+    if (HasStereo(x) && AddAtomStereoLabel(list, x, state, loc != 0 ? loc : kNoLocant)) parens = false;
     XqBondBase* bond = state.mol.GetBond(&p, &x);
     if (bond != nullptr && bond->GetOrder() == 2 && HasStereo(*bond) &&
-        AddBondStereoLabel(list, *bond, state, 0))
+        AddBondStereoLabel(list, *bond, state, kNoLocant))
       parens = false;
   }
   const std::int32_t saved = ConsumedOf(state, p);

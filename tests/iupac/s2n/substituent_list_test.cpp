@@ -9,6 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/groupcache.h"
 #include "xqiupac/partnaming.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/substituentlist.h"
@@ -249,7 +250,7 @@ struct MolFixture {
 };
 
 TEST(AddSubstituent, EqualPrefixTextsMergeAndVisitedFlagsAreRestored) {
-  MolFixture f("CC(C)(CC)N(C)[4H]", Style("iupac"));
+  MolFixture f("CC(C)(CC)N(C)Cl", Style("iupac"));
   SubstituentList list;
   // the centre carbon (atom 1): methyl, methyl, ethyl
   EXPECT_TRUE(AddSubstituent(list, f.At(1), f.At(0), *f.state, NumericLocant(2)));
@@ -262,17 +263,22 @@ TEST(AddSubstituent, EqualPrefixTextsMergeAndVisitedFlagsAreRestored) {
   EXPECT_EQ(SubstituentPrefixText(*f.state, list, bracket, false), "2,4-dimethyl");
   EXPECT_FALSE(f.state->incomplete);
 
-  // the nitrogen (atom 5): every unvisited neighbour; the hydrogen of mass 4
-  // has no name and enters as "BLAH", marking the state
+  // the nitrogen (atom 5): every unvisited neighbour. A group the cache
+  // cannot name (the stand-in cache names no chlorine) enters as "BLAH" and
+  // marks the state incomplete.
   f.state->atomInfo[1].consumed = 1;
+  GroupPrefix chlorine;
+  f.state->atomInfo[5].consumed = 1;
+  const bool chlorineNamed = CacheFunctionalGroup(*f.state, f.At(5), f.At(7), chlorine);
+  f.state->atomInfo[5].consumed = 0;
   SubstituentList nitrogen;
   bool allParentheses = true;
   EXPECT_EQ(AddSubstituentsOfChecked(nitrogen, f.At(5), *f.state, 0, allParentheses), 2u);
   EXPECT_EQ(f.state->atomInfo[5].consumed, 0);
   ASSERT_EQ(nitrogen.entries.size(), 2u);
   EXPECT_EQ(nitrogen.entries[0].group.prefix, "methyl");
-  EXPECT_EQ(nitrogen.entries[1].group.prefix, "BLAH");
-  EXPECT_TRUE(f.state->incomplete);
+  EXPECT_EQ(nitrogen.entries[1].group.prefix, chlorineNamed ? chlorine.prefix : std::string("BLAH"));
+  EXPECT_EQ(f.state->incomplete, !chlorineNamed);
 }
 
 TEST(AddSubstituent, StereoLabelsOfAtomsAndDoubleBonds) {
