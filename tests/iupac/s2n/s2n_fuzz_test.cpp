@@ -35,7 +35,8 @@ std::string RandomSmiles(std::mt19937& random) {
 TEST(StructureToNameFuzz, SeedsAndTheirPrefixes) {
   const std::string seeds[] = {
       "CC(C)(CC)N(C)[4H]", "[*:3]CC(=O)OCC.[Na+].[Cl-]", "C/C=C/C(=O)O[13CH3]", "[Na]CC[Hg]CC",
-      "OC(=O)CC(C(=O)O)CC(=O)O", "CSSSSC", "CN(C)N=NC", "C=C=C=C", "[C-]#[N+]CC", "CC(C)P(=O)(O)O",
+      "OC(=O)CC(C(=O)O)CC(=O)O", "CSSSSC", "CN(C)N=NC", "C=C=C=C", "[C-]#[N+]CC", "CC(C)P(=O)(O)O", "C/N1=N#/SC",
+      "C/C=C/C(=O)N/N=C/C", "CC(C)/N=N/C", "C[C@H](N)C(=O)OC",
   };
   for (const std::string& seed : seeds)
     for (std::size_t n = 0; n <= seed.size(); ++n) EXPECT_EQ(Check(seed.substr(0, n)), "");

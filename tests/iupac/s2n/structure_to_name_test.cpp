@@ -208,6 +208,12 @@ TEST(StructureToName, EdgeCasesOfTheChainBuilders) {
       {"C=C(CC)CO", "corvane", "2-methylenebutan-1-ol"},
       {"C=C(CC)CO", "cas", "2-methylidene-1-butanol"},
       {"C=C(CC)CO", "traditional", "2-ethylprop-2-en-1-ol"},
+      // Stereo descriptors (style flag 6): E/Z of the one chain double bond
+      // without a locant, R/S at the chain locant.
+      {"C/C=C/C", "corvane", "(E)-but-2-ene"},
+      {"C/C=C\\C", "corvane", "(Z)-but-2-ene"},
+      {"C[C@H](O)CC", "corvane", "(2S)-butan-2-ol"},
+      {"CC/C=C/CCO", "systematic", "(E)-hex-3-en-1-ol"},
       // A one-atom chain writes no locants.
       {"OCCl", "corvane", "chloranylmethanol"},
   };
