@@ -41,7 +41,7 @@ bool BeginsWithVowelAio(const std::string& word) {
 
 std::string Stem(const ChainPath& chain, NamingState& state, bool& hyphen) {
   std::string stem;
-  PlacedChainStem(chain, hyphen, stem, state.style, true);
+  PlacedChainStem(chain, hyphen, stem, state, true);
   return stem;
 }
 
@@ -149,7 +149,7 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
   std::string phrase;
   NameEsterTailTerminal(state, chain, tail, phrase, inner, startGroup, endGroup);
   if (!StyleFlag(state.style, 4) && startGroup && inner == 0) {
-    std::string trivial = TrivialAcidName(senior, state.style, chain, phrase, endGroup);
+    std::string trivial = TrivialAcidName(state, chain, phrase, endGroup);
     if (!trivial.empty()) {
       parent = trivial;
       return;
