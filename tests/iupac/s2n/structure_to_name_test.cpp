@@ -9,6 +9,7 @@
 #include "stylerecords.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqiupac/namingzones.h"
+#include "xqsystem/xqerror.h"
 
 using namespace XqIUPAC;
 
@@ -226,6 +227,45 @@ TEST(ZoneChoice, TiedRingZonesKeepTheFirst) {
   StateFixture f("c1ccccc1CCc1ccccc1", Style("corvane"));
   ASSERT_EQ(f.state->ringSystemCount, 2u);
   EXPECT_EQ(ChooseParentZone(*f.state), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StructureToName, TraceLinesUnderTheDebugLevel) {
+  testing::internal::CaptureStdout();
+  NamingDebugLevel = 2;
+  const std::string name = NameOf("CCC(C)CC(C)C");
+  NamingDebugLevel = 0;
+  const std::string trace = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(name, "2,4-dimethylhexane");
+  for (const char* line : {"Part: CCC(C)CC(C)C\n", "Senior characteristic group ... none\n", "1 Zones\n",
+                           "0 Ring Systems\n", "Functional Group: *C\n", "Cache Miss: 0 *C methyl\n",
+                           "Cache Hit: 0 *C methyl\n", "CacheFunctionalGroup "})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+  // Level 1 leaves out the cache lines.
+  testing::internal::CaptureStdout();
+  NamingDebugLevel = 1;
+  NameOf("CCC(C)CC(C)C");
+  NamingDebugLevel = 0;
+  const std::string shorter = testing::internal::GetCapturedStdout();
+  EXPECT_NE(shorter.find("Functional Group: *C\n"), std::string::npos);
+  EXPECT_EQ(shorter.find("Cache "), std::string::npos);
+  // Silent at level 0.
+  testing::internal::CaptureStdout();
+  NameOf("CCC(C)CC(C)C");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(StructureToName, TheMessageLevelIsRestored) {
+  const unsigned saved = XqSystem::XqGlobalErrorHandler.GetLevel();
+  for (unsigned level : {1u, 3u}) {
+    XqSystem::XqGlobalErrorHandler.SetLevel(level);
+    NameOf("CCOC(C)=O.[Na+].C#C");
+    EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetLevel(), level);
+  }
+  XqSystem::XqGlobalErrorHandler.SetLevel(saved);
 }
 
 }  // namespace
