@@ -7,8 +7,9 @@ be read back by nomcraft's name reader (name_smiles_tool) to the same
 structure, and every complete "systematic" name also by OPSIN (Debian
 libopsin-java). Structures are compared by RDKit's canonical SMILES. Lines of
 the exceptions file (SMILES TAB style TAB reader TAB reason) are allowed to
-differ. Prints the counts; fails on any other difference, and on a result
-that holds "BLAH" but is reported complete.
+differ. Prints the counts; fails on any other difference, on an exception
+that no longer differs, and on a result that holds "BLAH" but is reported
+complete.
 
   structure_name_roundtrip.py --namer T --reader T --set F --exceptions F [--opsin JAR]
 """
@@ -54,6 +55,7 @@ def main():
             parts = line.rstrip('\n').split('\t')
             allowed.add(tuple(parts[:3]))
     failures = []
+    used = set()
     for style in ('corvane', 'systematic'):
         named = run_lines([args.namer, style], structures)
         complete = []
@@ -77,7 +79,9 @@ def main():
             for (smiles, name), got in zip(complete, back):
                 if canonical(got.strip()) == canonical(smiles):
                     agree += 1
-                elif (smiles, style, reader) not in allowed:
+                elif (smiles, style, reader) in allowed:
+                    used.add((smiles, style, reader))
+                else:
                     failures.append((smiles, style, reader, name, got.strip()))
             counts.append('%s %d/%d' % (reader, agree, len(complete)))
         print('%s: %d structures, %d complete names; read back: %s' %
@@ -86,7 +90,12 @@ def main():
             print('%s: %d names with "BLAH" reported complete' % (style, placeholder_complete))
     for f in failures:
         print('DIFFERS\t%s\t%s\t%s\t%s\t%s' % f)
-    return 1 if failures else 0
+    # An exception that no longer differs is dropped from the file.
+    stale = sorted(allowed - used)
+    for s in stale:
+        print('STALE EXCEPTION\t%s\t%s\t%s' % s)
+    print('%d exceptions in use' % len(used))
+    return 1 if failures or stale else 0
 
 
 if __name__ == '__main__':
