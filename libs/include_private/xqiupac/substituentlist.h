@@ -38,6 +38,11 @@ struct SubstituentList {
   std::vector<StereoLabel> stereo;        // insertion order until written
 };
 
+// The group that starts at first and does not pass through parent, named by
+// the group cache. A group without a name comes back as "BLAH"; it, and a
+// name that holds the placeholder, mark the state incomplete.
+GroupPrefix NameGroupFrom(NamingState& state, XqChem::XqAtomBase& parent, XqChem::XqAtomBase& first);
+
 // Names the group that starts at first and does not pass through parent,
 // adds it at the locant (merging with an entry of the same prefix text) and
 // returns the parentheses flag of that entry. A group without a name enters

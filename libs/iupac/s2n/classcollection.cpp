@@ -6,7 +6,6 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"
-#include "xqiupac/groupcache.h"
 #include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
@@ -86,18 +85,16 @@ XqAtomBase* Collector::OtherNbr(XqAtomBase& atom, const XqAtomBase* excluded) {
 }
 
 GroupPrefix Collector::NameFrom(XqAtomBase& link, XqAtomBase* first) {
-  GroupPrefix group;
-  bool named = false;
-  if (first != nullptr) {
-    std::int32_t& mark = Visited(link);
-    mark = 1;
-    named = CacheFunctionalGroup(m_state, link, *first, group);
-    Visited(link) = 0;
-  }
-  if (!named) {
-    group.prefix = "BLAH";
+  if (first == nullptr) {
+    // a link without a group beyond it: nothing to name
+    GroupPrefix none;
+    none.prefix = "BLAH";
     m_state.incomplete = true;
+    return none;
   }
+  Visited(link) = 1;
+  GroupPrefix group = NameGroupFrom(m_state, link, *first);
+  Visited(link) = 0;
   return group;
 }
 

@@ -40,6 +40,18 @@ std::uint32_t TotalCount(const SubstituentList& list) {
 
 }  // namespace
 
+GroupPrefix NameGroupFrom(NamingState& state, XqChem::XqAtomBase& parent, XqChem::XqAtomBase& first) {
+  GroupPrefix group;
+  if (!CacheFunctionalGroup(state, parent, first, group)) {
+    // The group enters under the placeholder, never under left-over text.
+    group.prefix = "BLAH";
+    state.incomplete = true;
+  } else if (group.prefix.find("BLAH") != std::string::npos) {
+    state.incomplete = true;
+  }
+  return group;
+}
+
 bool AddSubstituent(SubstituentList& list, XqChem::XqAtomBase& parent, XqChem::XqAtomBase& first,
                     NamingState& state, LocantCode locant) {
   if (StyleFlag(state.style, StyleFlags::StereoDescriptors)) {
@@ -53,15 +65,8 @@ bool AddSubstituent(SubstituentList& list, XqChem::XqAtomBase& parent, XqChem::X
   std::int32_t& visited = Visited(state, parent);
   const std::int32_t saved = visited;
   visited = 1;
-  GroupPrefix group;
-  const bool named = CacheFunctionalGroup(state, parent, first, group);
-  visited = saved;
-  if (!named) {
-    // The group enters under the placeholder, never under left-over text,
-    // and the name is reported incomplete.
-    group.prefix = "BLAH";
-    state.incomplete = true;
-  }
+  GroupPrefix group = NameGroupFrom(state, parent, first);
+  Visited(state, parent) = saved;
 
   for (SubstituentEntry& entry : list.entries) {
     if (entry.group.prefix == group.prefix) {
