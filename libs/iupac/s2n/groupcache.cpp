@@ -103,9 +103,7 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   state.groupList.push_back(entry);
   state.groupNamed.push_back(ok ? 1 : 0);
   const std::size_t index = state.groupList.size() - 1;
-  // The rule builders may have asked further questions that moved this slot's
-  // vector; find it again.
-  state.bondInfo[bond->GetIndex()][bond->GetBeginAtom() == &p ? 1 : 0] = static_cast<std::int32_t>(index);
+  slot = static_cast<std::int32_t>(index);
   Answer(state, index, out, "Cache Miss");
   return ok;
 }
