@@ -10,6 +10,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/groupcache.h"
+#include "xqiupac/partnaming.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/substituentlist.h"
 #include "xqiupac/xqnamekeywords.h"
@@ -243,6 +244,7 @@ struct MolFixture {
     EXPECT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
     for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(*mol)) atoms.push_back(&a);
     state = std::make_unique<NamingState>(*mol, style);
+    PrepareNamingState(*state);
   }
   XqChem::XqAtomBase& At(int i) { return *atoms[i]; }
 };
