@@ -19,16 +19,6 @@ bool BenzoFusedBicycle(XqChem::XqAtomBase*, NamingState& state, RingPartName& ou
   return NotNamed(state, out);
 }
 
-bool BicycloName(NamingState& state, RingPartName& out, XqChem::XqMolBase&, XqChem::XqAtomBase*,
-                 XqChem::XqAtomBase*) {
-  return NotNamed(state, out);
-}
-
-bool SimpleSpiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase&,
-                     XqChem::XqAtomBase*) {
-  return NotNamed(state, out);
-}
-
 bool SpiroSystems(NamingState& state, RingPartName& out, XqChem::XqMolBase&, bool& result) {
   result = NotNamed(state, out);
   return true;
