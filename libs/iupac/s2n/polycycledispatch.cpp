@@ -14,6 +14,7 @@
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/ringpolycycles.h"
 #include "xqiupac/ringskeleton.h"
+#include "xqiupac/ringtemplatenumbering.h"
 
 namespace XqIUPAC {
 
@@ -35,6 +36,8 @@ struct Attempt {
   }
 };
 
+const TemplateAtomTests kRingAtomTests = {SubstituentWeight, AttachmentWeight, HydroAtom};
+
 bool NotNamed(NamingState& state, RingPartName& out, const XqChem::XqMolBase& ring) {
   if (NamingDebugLevel != 0) {
     XqChem::XqGraphMol saturated(ring);
@@ -52,7 +55,8 @@ bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   const std::string key = RingTableKey(ring);
   if (const RingNameRow* row =
           LookupRingName(ComplexRingName, out, key.c_str(), state.style, false)) {
-    (void)row;
+    if (row->numbered != nullptr)
+      NumberByRingTemplate(state, ring, row->numbered, true, kRingAtomTests);
     ChargeEndings(ring, state, out, false);
     return true;
   }
@@ -62,7 +66,8 @@ bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
     const std::string parentKey = RingTableKey(*saturated);
     if (const RingNameRow* row =
             LookupRingName(ComplexParentName, out, parentKey.c_str(), state.style, false)) {
-      (void)row;
+      if (row->numbered != nullptr)
+        NumberByRingTemplate(state, ring, row->numbered, false, kRingAtomTests);
       HydroPrefixes(state, out, ring);
       ChargeEndings(ring, state, out, true);
       return true;

@@ -2,6 +2,7 @@
 // (the full name is name followed by ending), with its numbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "s2ntestkit.h"
@@ -218,4 +219,51 @@ TEST(RingPartNames, TiesKeepTheFirstCandidate) {
   EXPECT_EQ(WalkBondAt(walk, -1, 0), walk.bonds[4]);
   EXPECT_EQ(WalkAtomAt(walk, -6, 0), walk.atoms[0]);
   EXPECT_EQ(WalkAtomAt(walk, -6, 1), walk.atoms[5]);
+}
+
+TEST(RingPartNames, PolycyclesFromTheTables) {
+  {
+    const RingPartResult r = NameZone("c1ccc2ccccc2c1", Style("corvane"));
+    EXPECT_TRUE(r.named);
+    EXPECT_EQ(Full(r), "naphthalene");
+    // Numbered by the table's template: 1-4, 4a, 5-8, 8a.
+    std::vector<std::string> sorted = r.locants;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"1", "2", "3", "4", "4a", "5", "6", "7", "8", "8a"}));
+    EXPECT_EQ(r.locants[3].size() == 2 && r.locants[8].size() == 2, true)
+        << r.locants[3] << " " << r.locants[8];
+  }
+  {
+    // A "+" row: never enclosed, no leading locant.
+    const RingPartResult r = NameZone("c1ccc2occc2c1", Style("corvane"));
+    EXPECT_TRUE(r.named);
+    EXPECT_EQ(Full(r), "benzofuran");
+    EXPECT_EQ(r.ring.locant_first, 0);
+    EXPECT_EQ(r.ring.parentheses, 0);
+    EXPECT_EQ(r.ring.encloseMultiplied, 0);
+  }
+  {
+    const RingPartResult r = NameZone("c1ccc2occc2c1", Style("iupac"));
+    EXPECT_EQ(Full(r), "1-benzofuran");
+    EXPECT_EQ(r.ring.locant_first, 1);
+  }
+  EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({1}))), "benzothiophene");
+  EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({13}))), "benzo[b]thiophene");
+  EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({}))), "1-benzothiophene");
+  {
+    // Partly saturated: hydro prefixes in front of the parent's name.
+    const RingPartResult r = NameZone("C1CCc2ccccc2C1", StyleRecord({}));
+    EXPECT_TRUE(r.named);
+    EXPECT_EQ(Full(r), "1,2,3,4-tetrahydronaphthalene");
+    // Style flag 1 takes the retained name of the hydro form.
+    EXPECT_EQ(Full(NameZone("C1CCc2ccccc2C1", StyleRecord({1}))), "tetralin");
+  }
+}
+
+TEST(RingPartNames, PolycycleThatNoMethodNames) {
+  // Three fused rings of six, six and four atoms: in no table.
+  const RingPartResult r = NameZone("C1CC2CC3CCC3CC2C1", Style("corvane"));
+  EXPECT_FALSE(r.named);
+  EXPECT_EQ(r.ring.name, "BLAH");
+  EXPECT_TRUE(r.incomplete);
 }
