@@ -19,6 +19,10 @@ bool BenzoFusedBicycle(XqChem::XqAtomBase*, NamingState& state, RingPartName& ou
   return NotNamed(state, out);
 }
 
+bool NameFusedByTemplate(XqChem::XqMolBase&, NamingState& state, RingPartName& out) {
+  return NotNamed(state, out);
+}
+
 bool SpiroSystems(NamingState& state, RingPartName& out, XqChem::XqMolBase&, bool& result) {
   result = NotNamed(state, out);
   return true;
