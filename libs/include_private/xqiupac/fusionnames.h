@@ -4,7 +4,9 @@
 #ifndef XQIUPAC_FUSIONNAMES_H
 #define XQIUPAC_FUSIONNAMES_H
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/namevocabulary.h"
@@ -19,6 +21,10 @@ namespace XqIUPAC {
 int LookupRingSize(const char* key);
 int LookupFusionPriority1(const char* key);
 int LookupFusionPriority2(const char* key);
+
+// The table key of a copy of mol in its bare (every atom "*") or saturated
+// skeleton form.
+std::string FusionSkeletonKey(const XqChem::XqMolBase& mol, bool bare);
 
 // Positive when component a is the more senior base component, negative
 // when b is, 0 when no rule decides.
@@ -44,6 +50,14 @@ bool NameFusionComponent(NamingState& state, RingPartName& out, XqChem::XqMolBas
 // part).
 bool NameTwoComponentFusion(NamingState& state, RingPartName& out, XqChem::XqMolBase& attached,
                             XqChem::XqMolBase& base, unsigned fusionAtom1, unsigned fusionAtom2);
+// Labels the atoms of system for a fusion bond (by atom index): the bond's
+// atoms 3, the two sides 1 and 2. False unless the bond splits the system
+// into exactly two sides, each holding a neighbour of both its atoms.
+bool LabelFusionBond(XqChem::XqMolBase& system, const XqChem::XqBondBase& bond,
+                     std::vector<std::uint32_t>& labels);
+// Copies the atoms whose label has a bit of mask, rings perceived.
+void CopyFusionComponent(XqChem::XqMolBase& copy, XqChem::XqMolBase& system,
+                         const std::vector<std::uint32_t>& labels, std::uint32_t mask);
 bool TwoComponentFusion(NamingState& state, RingPartName& out, XqChem::XqMolBase& system);
 // Three monocycles: the descriptors are placeholders and the state is marked
 // incomplete.
