@@ -45,6 +45,12 @@ void SetLocant(NamingState& state, const XqAtomBase& atom, LocantCode locant) {
   if (map < state.atomInfo.size()) state.atomInfo[map].locant = static_cast<std::int32_t>(locant);
 }
 
+// A component that got no numbering leaves the spiro locants unwritten
+// ("BLAH" in their place): the name is then incomplete.
+void MarkPlaceholder(NamingState& state, const RingPartName& out) {
+  if (out.name.find("BLAH") != std::string::npos) state.incomplete = true;
+}
+
 }  // namespace
 
 bool SpiroUnionName(NamingState& state, RingPartName& out, XqChem::XqMolBase& system, int spiroAtoms,
@@ -99,6 +105,7 @@ bool SpiroUnionName(NamingState& state, RingPartName& out, XqChem::XqMolBase& sy
     SetLocant(state, *spiro, firstLocant);
     out.name = "spiro[" + first.name + first.ending + "-" + LocantText(firstLocant, false) + "," +
                LocantText(secondLocant, false) + "-" + second.name + second.ending + "]";
+    MarkPlaceholder(state, out);
     return true;
   }
   const bool secondFirst = l2 < l1;
@@ -109,6 +116,7 @@ bool SpiroUnionName(NamingState& state, RingPartName& out, XqChem::XqMolBase& sy
   out.name = LocantText(lower, false) + "," + LocantText(higher, false) + "-spirobi[" + p.name +
              p.ending + "]";
   out.locant_first = 1;
+  MarkPlaceholder(state, out);
   return true;
 }
 

@@ -96,7 +96,12 @@ bool TwoComponentFusion(NamingState& state, RingPartName& out, XqChem::XqMolBase
     state.atomInfo[fa].consumed = 0;
     state.atomInfo[fb].consumed = 0;
   }
-  if (taken) return true;
+  if (taken) {
+    // A component that got no numbering leaves its locants unwritten
+    // ("BLAH" in their place): the name is then incomplete.
+    if (out.name.find("BLAH") != std::string::npos) state.incomplete = true;
+    return true;
+  }
   for (XqAtomBase& atom : XqChem::XqAtomsOf(system)) {
     const unsigned i = atom.GetMapIndex();
     if (i < state.atomInfo.size()) state.atomInfo[i].locant = 0;
