@@ -113,3 +113,15 @@ TEST(PolycycleParts, FusedSystemsByFusion) {
     if (!c.locants.empty()) EXPECT_EQ(n.locants, c.locants) << c.smiles;
   }
 }
+
+TEST(PolycycleParts, ElisionAndPlaceholderDescriptors) {
+  // Under style flag 3 the vowel before a base beginning with "i" goes.
+  EXPECT_EQ(NamePart("c1ccc2c(c1)ccc1ccncc12", Style("corvane")).name, "benzo[h]isoquinoline");
+  EXPECT_EQ(NamePart("c1ccc2c(c1)ccc1ccncc12", StyleRecord({3})).name, "benz[h]isoquinoline");
+  // Two identical outer rings on a more senior middle ring: the "di" form
+  // with placeholder descriptors, returned as a name but marked incomplete.
+  Named n = NamePart("c1cc2cc3ccsc3nc2s1", Style("corvane"));
+  EXPECT_TRUE(n.result);
+  EXPECT_TRUE(n.incomplete);
+  EXPECT_EQ(n.name, "dithieno[BLAH,BLAH]pyridine");
+}
