@@ -196,3 +196,18 @@ TEST(PeripheralBondLetter, LettersRunRoundThePeriphery) {
   f.state->atomInfo[idx(9)].locant = 0;
   EXPECT_FALSE(PeripheralBondLetter(*f.mol, *f.state, idx(9), idx(0), letter, reversed));
 }
+
+TEST(FusionSeniorityTables, LookupsByHalves) {
+  EXPECT_EQ(LookupRingSize("*1*****2*****2***1"), 106);
+  EXPECT_EQ(LookupRingSize("*1**2****2*1"), 55);
+  EXPECT_EQ(LookupRingSize("*1**2**3****3**2*1"), 655);
+  EXPECT_EQ(LookupRingSize("*1****2*****2*1"), 0);
+  EXPECT_EQ(LookupFusionPriority1("*1***2*(*1)*3****4*3*2***4"), 1);
+  EXPECT_EQ(LookupFusionPriority1("*1***2**3*****3**2*1"), 3);
+  EXPECT_EQ(LookupFusionPriority2("B1C2CCCCC2CCN1"), 1221);
+  EXPECT_EQ(LookupFusionPriority2("C1COCN1"), 13);
+  EXPECT_EQ(LookupFusionPriority2("C1CCC2COCCCC2C1"), 2);
+  EXPECT_EQ(LookupFusionPriority2("C1NCNN1"), 124);
+  EXPECT_EQ(LookupFusionPriority2("C1CCCCC1"), 0);
+  EXPECT_EQ(LookupFusionPriority2(nullptr), 0);
+}
