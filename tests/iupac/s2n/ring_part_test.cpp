@@ -123,6 +123,17 @@ TEST(RingPartNames, RecordFlagsAndNumbering) {
   }
 }
 
+TEST(RingPartNames, TableRowsAndTheirStems) {
+  const RingPartResult benzene = NameZone("c1ccccc1", Style("corvane"));
+  EXPECT_EQ(benzene.ring.name, "benzene");
+  EXPECT_EQ(benzene.ring.stem, "phen");
+  // A stem only under its own condition.
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({15})).ring.stem, "fur");
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({1})).ring.stem, "fur");
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({})).ring.stem, "");
+  EXPECT_EQ(Full(NameZone("c1ccoc1", StyleRecord({}))), "furan");
+}
+
 TEST(RingPartNames, ChargedAndLargeRings) {
   {
     // Cyclopentadienide: named from the neutral hydride, the ending from
