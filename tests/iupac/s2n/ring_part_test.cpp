@@ -123,6 +123,17 @@ TEST(RingPartNames, RecordFlagsAndNumbering) {
   }
 }
 
+TEST(RingPartNames, TableRowsAndTheirStems) {
+  const RingPartResult benzene = NameZone("c1ccccc1", Style("corvane"));
+  EXPECT_EQ(benzene.ring.name, "benzene");
+  EXPECT_EQ(benzene.ring.stem, "phen");
+  // A stem only under its own condition.
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({15})).ring.stem, "fur");
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({1})).ring.stem, "fur");
+  EXPECT_EQ(NameZone("c1ccoc1", StyleRecord({})).ring.stem, "");
+  EXPECT_EQ(Full(NameZone("c1ccoc1", StyleRecord({}))), "furan");
+}
+
 TEST(RingPartNames, ChargedAndLargeRings) {
   {
     // Cyclopentadienide: named from the neutral hydride, the ending from
@@ -247,6 +258,13 @@ TEST(RingPartNames, PolycyclesFromTheTables) {
     EXPECT_EQ(Full(r), "1-benzofuran");
     EXPECT_EQ(r.ring.locant_first, 1);
   }
+  // The rows of one key: the first whose condition holds (flags 1, 13, 2).
+  for (int flag : {1, 13, 2}) {
+    const RingPartResult r = NameZone("c1ccc2occc2c1", StyleRecord({flag}));
+    EXPECT_EQ(Full(r), "benzofuran") << flag;
+    EXPECT_EQ(r.ring.locant_first, 0) << flag;
+  }
+  EXPECT_EQ(Full(NameZone("c1ccc2occc2c1", StyleRecord({}))), "1-benzofuran");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({1}))), "benzothiophene");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({13}))), "benzo[b]thiophene");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({}))), "1-benzothiophene");
@@ -266,4 +284,21 @@ TEST(RingPartNames, PolycycleThatNoMethodNames) {
   EXPECT_FALSE(r.named);
   EXPECT_EQ(r.ring.name, "BLAH");
   EXPECT_TRUE(r.incomplete);
+}
+
+TEST(RingPartNames, NameRingSystemOnACopy) {
+  // A copy of one ring system (map indexes kept) goes to the monocycle
+  // method or the polycycle dispatch by its counts.
+  StateFixture f("c1ccncc1", Style("corvane"));
+  XqChem::XqGraphMol copy(*f.mol);
+  RingPartName out;
+  NameRingSystem(*f.state, out, *copy);
+  EXPECT_EQ(out.name + out.ending, "pyridine");
+  EXPECT_EQ(f.state->atomInfo[f.At(3).GetIndex()].locant, static_cast<std::int32_t>(NumericLocant(1)));
+
+  StateFixture g("c1ccc2ccccc2c1", Style("corvane"));
+  XqChem::XqGraphMol copy2(*g.mol);
+  RingPartName out2;
+  NameRingSystem(*g.state, out2, *copy2);
+  EXPECT_EQ(out2.name + out2.ending, "naphthalene");
 }
