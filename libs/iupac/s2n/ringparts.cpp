@@ -12,9 +12,4 @@ bool NameRingPart(NamingState& state, RingPartName& out, unsigned /*zone*/) {
   return false;
 }
 
-std::string NameRingParentCompound(NamingState& state) {
-  state.incomplete = true;
-  return "BLAH";
-}
-
 }  // namespace XqIUPAC

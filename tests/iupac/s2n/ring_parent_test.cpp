@@ -1,0 +1,150 @@
+// Names of parts whose parent is a ring system: the suffix forms, retained
+// names and stems, locant placement, quinones and the inverted order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "s2ntestkit.h"
+#include "stylerecords.h"
+#include "xqiupac/ringparentcompound.h"
+
+namespace {
+
+using XqIUPAC::NamingState;
+
+// The ring parents need the ring namer; without one every ring part answers
+// with the placeholder and these names cannot be formed.
+bool RingNamerAvailable() {
+  static const bool available = ConnectedName("c1ccccc1", Style("corvane")) == "benzene";
+  return available;
+}
+
+#define REQUIRE_RING_NAMER() \
+  if (!RingNamerAvailable()) GTEST_SKIP() << "no ring namer in this build"
+
+struct NamedCase {
+  const char* smiles;
+  const char* style;
+  const char* name;
+};
+
+TEST(RingParentCompound, SuffixNamesByStyle) {
+  REQUIRE_RING_NAMER();
+  static const NamedCase kCases[] = {
+      {"Oc1ccccc1", "corvane", "phenol"},
+      {"OS(=O)(=O)c1ccccc1", "corvane", "benzenesulfonic acid"},
+      {"OS(=O)(=O)c1ccccc1", "traditional", "besylic acid"},
+      {"N#Cc1ccccc1", "corvane", "benzonitrile"},
+      {"N#Cc1ccccc1", "systematic", "benzenecarbonitrile"},
+      {"OC(=O)c1cccnc1", "corvane", "pyridine-3-carboxylic acid"},
+      {"OC(=O)c1cccnc1", "traditional", "nicotinic acid"},
+      // A word that begins with "o" takes no joint; the locant is cited.
+      {"Oc1cccnc1", "corvane", "pyridin-3-ol"},
+      // Two attachments: the locant set and the multiplier.
+      {"OC(=O)c1cccc(C(=O)O)n1", "corvane", "pyridine-2,6-dicarboxylic acid"},
+      {"Oc1cccc(O)n1", "corvane", "pyridine-2,6-diol"},
+      // Esters: the alkyl word before the parent, or the phrase after it.
+      {"CCOC(=O)c1cccnc1", "corvane", "ethyl pyridine-3-carboxylate"},
+      {"CCOC(=O)c1cccnc1", "traditional", "nicotinic acid ethyl ester"},
+      // A prefix before a parent that begins with a locant is followed by "-".
+      {"Cc1ccc(C(=O)O)cc1", "corvane", "4-methylbenzoic acid"},
+  };
+  for (const NamedCase& c : kCases)
+    EXPECT_EQ(ConnectedName(c.smiles, Style(c.style)), c.name) << c.smiles << " " << c.style;
+}
+
+TEST(RingParentCompound, BenzoicAcidInEveryStyle) {
+  REQUIRE_RING_NAMER();
+  for (const char* style : {"corvane", "traditional", "systematic", "iupac", "cas", "casindex", "autonom",
+                            "iupac79", "iupac93", "acdname"})
+    EXPECT_EQ(ConnectedName("OC(=O)c1ccccc1", Style(style)), "benzoic acid") << style;
+}
+
+TEST(RingParentCompound, LocantOneOfASingleSuffix) {
+  REQUIRE_RING_NAMER();
+  // Never written on benzene, whatever the style.
+  EXPECT_EQ(ConnectedName("OS(=O)(=O)c1ccccc1", StyleRecord({})), "benzenesulfonic acid");
+  EXPECT_EQ(ConnectedName("N#Cc1ccccc1", StyleRecord({4})), "benzenecarbonitrile");
+  // On cyclohexane only dropped under flag 15 or flag 1.
+  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({})), "cyclohexan-1-ol");
+  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({1})), "cyclohexanol");
+  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({15})), "cyclohexanol");
+  EXPECT_EQ(ConnectedName("NC(=O)C1CCCCC1", StyleRecord({})), "cyclohexane-1-carboxamide");
+  EXPECT_EQ(ConnectedName("NC(=O)C1CCCCC1", StyleRecord({1})), "cyclohexanecarboxamide");
+}
+
+TEST(RingParentCompound, Flag9PutsTheSingleLocantInFront) {
+  REQUIRE_RING_NAMER();
+  StyleRecord flag9({9});
+  StateFixture f("Oc1cccnc1", flag9);
+  f.state->parentZone = 1;
+  bool hyphen = false;
+  XqIUPAC::SubstituentList list;
+  std::string tail;
+  EXPECT_EQ(XqIUPAC::NameRingParentWithSuffix(*f.state, hyphen, list, tail), "3-pyridinol");
+  EXPECT_TRUE(hyphen);
+  // The hyphen flag makes the prefix list end in "-".
+  EXPECT_EQ(ConnectedName("Cc1cncc(O)c1", flag9), "5-methyl-3-pyridinol");
+  EXPECT_EQ(ConnectedName("Cc1cncc(O)c1", StyleRecord({})), "5-methylpyridin-3-ol");
+}
+
+TEST(RingParentCompound, TwoKetonesUnderFlag3AreOneQuinone) {
+  REQUIRE_RING_NAMER();
+  const std::string traditional = ConnectedName("O=C1CCC(=O)CC1", StyleRecord({3}));
+  EXPECT_NE(traditional.find("quinone"), std::string::npos) << traditional;
+  EXPECT_EQ(traditional.find("diquinone"), std::string::npos) << traditional;
+  EXPECT_EQ(traditional.find("dione"), std::string::npos) << traditional;
+  const std::string plain = ConnectedName("O=C1CCC(=O)CC1", StyleRecord({}));
+  EXPECT_NE(plain.find("-1,4-dione"), std::string::npos) << plain;
+  // An odd count stays a ketone.
+  const std::string three = ConnectedName("O=C1CC(=O)CC(=O)C1", StyleRecord({3}));
+  EXPECT_NE(three.find("trione"), std::string::npos) << three;
+}
+
+TEST(RingParentCompound, InvertedOrder) {
+  REQUIRE_RING_NAMER();
+  const unsigned char* index = Style("casindex");
+  EXPECT_EQ(ConnectedName("Cc1ccc(C(=O)O)cc1", index), "benzoic acid, 4-methyl-");
+  EXPECT_EQ(ConnectedName("Cc1ccc(C#N)cc1", StyleRecord({4, 10})), "benzenecarbonitrile, 4-methyl-");
+  EXPECT_EQ(ConnectedName("OC(=O)c1ccccc1", index), "benzoic acid");
+  // Parent, ", ", the prefixes ending in "-", then the tail.
+  EXPECT_EQ(ConnectedName("CCOC(=O)c1ccc(C)cc1", index), "benzoic acid, 4-methyl-, ethyl ester");
+}
+
+TEST(RingParentCompound, NoSuffixOnTheRingGivesThePlainRingName) {
+  REQUIRE_RING_NAMER();
+  StateFixture f("Cc1ccccc1", Style("corvane"));
+  f.state->parentZone = 1;
+  f.state->seniorClass = 117;
+  bool hyphen = false;
+  XqIUPAC::SubstituentList list;
+  std::string tail;
+  EXPECT_EQ(XqIUPAC::NameRingParentWithSuffix(*f.state, hyphen, list, tail), "benzene");
+  EXPECT_EQ(f.state->seniorClass, 0);
+  EXPECT_TRUE(tail.empty());
+}
+
+TEST(RingParentCompound, SuffixAtomsAreConsumed) {
+  REQUIRE_RING_NAMER();
+  StateFixture f("OC(=O)c1cccnc1", Style("corvane"));
+  f.state->parentZone = 1;
+  bool hyphen = false;
+  XqIUPAC::SubstituentList list;
+  std::string tail;
+  EXPECT_EQ(XqIUPAC::NameRingParentWithSuffix(*f.state, hyphen, list, tail), "pyridine-3-carboxylic acid");
+  EXPECT_NE(f.state->atomInfo[f.At(1).GetIndex()].consumed, 0);
+  EXPECT_FALSE(f.state->incomplete);
+}
+
+TEST(RingParentCompound, WithoutARingNameTheNameIsIncomplete) {
+  if (RingNamerAvailable()) GTEST_SKIP() << "the ring namer names every ring of this test";
+  // The placeholder of the ring namer stands in the name and the entry
+  // reports it.
+  XqChem::XqGraphMol mol;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "OC(=O)c1cccnc1"));
+  std::string name;
+  EXPECT_FALSE(XqIUPAC::StructureToName(*mol, Style("corvane"), name));
+  EXPECT_NE(name.find("BLAH"), std::string::npos);
+}
+
+}  // namespace
