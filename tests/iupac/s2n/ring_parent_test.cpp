@@ -53,6 +53,37 @@ TEST(RingParentCompound, SuffixNamesByStyle) {
     EXPECT_EQ(ConnectedName(c.smiles, Style(c.style)), c.name) << c.smiles << " " << c.style;
 }
 
+// Suffix words of the classes without a retained name on pyridine, by the
+// style flags that choose them.
+TEST(RingParentCompound, SuffixWordsByClassAndFlag) {
+  REQUIRE_RING_NAMER();
+  struct Case {
+    const char* smiles;
+    StyleRecord style;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"O=Cc1cccnc1", StyleRecord({}), "pyridine-3-carbaldehyde"},
+      {"O=Cc1cccnc1", StyleRecord({2}), "pyridine-3-carboxaldehyde"},
+      {"O=Cc1cccc(C=O)n1", StyleRecord({}), "pyridine-2,6-dicarbaldehyde"},
+      {"NC(=O)c1cccnc1", StyleRecord({}), "pyridine-3-carboxamide"},
+      {"NC(=O)c1cccnc1", StyleRecord({13}), "pyridine-3-carboxylic acid amide"},
+      {"N#Cc1cccnc1", StyleRecord({}), "pyridine-3-carbonitrile"},
+      {"[O-]C(=O)c1cccnc1", StyleRecord({}), "pyridine-3-carboxylate"},
+      {"[O-]C(=O)c1cccnc1", StyleRecord({13}), "pyridine-3-carboxylic acid anion"},
+      {"S=Cc1cccnc1", StyleRecord({}), "pyridine-3-carbothialdehyde"},
+      {"S=Cc1cccnc1", StyleRecord({2}), "pyridine-3-carbothioaldehyde"},
+      {"NC(=S)c1cccnc1", StyleRecord({}), "pyridine-3-carbothioamide"},
+      {"NC(=S)c1cccnc1", StyleRecord({13}), "pyridine-3-carbothioic acid amide"},
+      {"N=C(N)c1cccnc1", StyleRecord({}), "pyridine-3-carboximidamide"},
+      {"N=C(N)c1cccnc1", StyleRecord({1}), "pyridine-3-carboxamidine"},
+      {"CCOC(=O)c1cccnc1", StyleRecord({}), "ethyl pyridine-3-carboxylate"},
+      {"OC(=O)C1CCCCC1", StyleRecord({}), "cyclohexane-1-carboxylic acid"},
+      {"OC(=O)C1CCCCC1", StyleRecord({1}), "cyclohexanecarboxylic acid"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConnectedName(c.smiles, c.style), c.name) << c.smiles;
+}
+
 TEST(RingParentCompound, BenzoicAcidInEveryStyle) {
   REQUIRE_RING_NAMER();
   for (const char* style : {"corvane", "traditional", "systematic", "iupac", "cas", "casindex", "autonom",
