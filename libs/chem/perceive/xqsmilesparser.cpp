@@ -11,7 +11,9 @@ namespace XqChem {
 namespace {
 
 // Bounds of the numbers inside brackets; a larger number fails the read.
-constexpr unsigned kMaxMassNumber = 999;
+// Mass numbers are read at any length that fits: the naming engine's ring
+// templates carry locants such as 1104 (4'a) in them.
+constexpr unsigned kMaxMassNumber = 99999999;
 constexpr unsigned kMaxCharge = 127;
 constexpr unsigned kMaxHydrogenCount = 255;
 constexpr unsigned kMaxMapIndex = 999999999;

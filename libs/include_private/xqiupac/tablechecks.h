@@ -12,6 +12,7 @@
 
 #include "xqiupac/dictionaryrows.h"
 #include "xqiupac/retainednames.h"
+#include "xqiupac/ringnametables.h"
 #include "xqiupac/ringnumbering.h"
 
 namespace XqIUPAC {
@@ -23,12 +24,23 @@ struct RetainedNameTables {
   std::span<const RetainedNameRow> parts;         // PartName
 };
 
+// The ring name tables and the fusion seniority tables, as checked.
+struct RingTables {
+  std::span<const RingNameRow> simpleRing;     // SimpleRingName
+  std::span<const RingNameRow> complexRing;    // ComplexRingName
+  std::span<const RingNameRow> simpleParent;   // SimpleParentName
+  std::span<const RingNameRow> complexParent;  // ComplexParentName
+  std::span<const RingSeniorityRow> ringSizes;  // RingSizesTable
+  std::span<const RingSeniorityRow> priority1;  // FusionPriority1
+  std::span<const RingSeniorityRow> priority2;  // FusionPriority2
+};
+
 // Every check in turn over the tables compiled in: key order, the count
 // lines, the canonical keys, the numbering templates, style conflicts between
 // neighbouring rows of one key, the Dictionary, and the token count.
 void CheckNomenclatureTables();
 // The same over given tables (rows without their end row).
-void CheckNomenclatureTables(const RetainedNameTables& retained,
+void CheckNomenclatureTables(const RetainedNameTables& retained, const RingTables& rings,
                              std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary,
                              std::FILE* out = stdout, std::FILE* err = stderr);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "xqchem/xqaromaticity.h"
@@ -41,6 +42,19 @@ void CheckStyleConflicts(std::span<const Row> rows, const char* tableName, std::
     if (rows[i].smiles && rows[i + 1].smiles && std::strcmp(rows[i].smiles, rows[i + 1].smiles) == 0 &&
         !StylesDistinct(rows[i].condition, rows[i + 1].condition))
       std::fprintf(out, "Warning: %s style issue %s\n", tableName, rows[i].smiles);
+  }
+}
+
+// The same for the ring name tables, where a pair that no style tells apart
+// is still fine when only the later row may name a fusion component.
+void CheckRingStyleConflicts(std::span<const RingNameRow> rows, const char* tableName,
+                             std::FILE* out) {
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const RingNameRow& a = rows[i];
+    const RingNameRow& b = rows[i + 1];
+    if (a.key && b.key && std::strcmp(a.key, b.key) == 0 && !StylesDistinct(a.condition, b.condition) &&
+        (a.component != 0 || b.component == 0))
+      std::fprintf(out, "Warning: %s style issue %s\n", tableName, a.key);
   }
 }
 
@@ -131,20 +145,31 @@ void CheckDictionary(std::FILE* out) { CheckDictionary(DictionaryRows(), out); }
 
 void CheckNomenclatureTables() {
   CheckNomenclatureTables({FunGrpNameRows(), ComponentNameRows(), PartNameRows()},
+                          {SimpleRingNameRows(), ComplexRingNameRows(), SimpleParentNameRows(),
+                           ComplexParentNameRows(), RingSizesTableRows(), FusionPriority1Rows(),
+                           FusionPriority2Rows()},
                           std::span<const NumberingRow>(kNumberingTable, kNumberingTableSize),
                           DictionaryRows(), stdout, stderr);
 }
 
-void CheckNomenclatureTables(const RetainedNameTables& retained,
+void CheckNomenclatureTables(const RetainedNameTables& retained, const RingTables& rings,
                              std::span<const NumberingRow> numbering,
                              std::span<const DictionaryRow> dictionary, std::FILE* out,
                              std::FILE* err) {
   auto smilesKey = [](const auto& r) { return r.smiles; };
+  auto ringKey = [](const auto& r) { return r.key; };
   CheckKeyOrder(retained.groupPrefixes, smilesKey, "FunGrpName", out);
   CheckKeyOrder(retained.components, smilesKey, "ComponentName", out);
   CheckKeyOrder(retained.parts, smilesKey, "PartName", out);
+  CheckKeyOrder(rings.simpleRing, ringKey, "SimpleRingName", out);
+  CheckKeyOrder(rings.complexRing, ringKey, "ComplexRingName", out);
+  CheckKeyOrder(rings.simpleParent, ringKey, "SimpleParentName", out);
+  CheckKeyOrder(rings.complexParent, ringKey, "ComplexParentName", out);
   CheckKeyOrder(numbering, [](const NumberingRow& r) { return r.skeleton; },
                 "NumberingTable", out);
+  CheckKeyOrder(rings.ringSizes, ringKey, "RingSizesTable", out);
+  CheckKeyOrder(rings.priority1, ringKey, "FusionPriority1", out);
+  CheckKeyOrder(rings.priority2, ringKey, "FusionPriority2", out);
   std::fprintf(out, "%d Functional group prefixes\n", static_cast<int>(retained.groupPrefixes.size()));
   std::fprintf(out, "%d Ring numbering templates\n", static_cast<int>(numbering.size()));
   std::fprintf(out, "%d Parts\n", static_cast<int>(retained.parts.size()));
@@ -157,6 +182,16 @@ void CheckNomenclatureTables(const RetainedNameTables& retained,
   for (const RetainedNameRow& row : retained.parts) {
     if (row.smiles) CheckTableSmiles(row.smiles, "PartName", err);
   }
+  const std::pair<std::span<const RingNameRow>, const char*> ringTables[] = {
+      {rings.simpleRing, "SimpleRingName"},
+      {rings.complexRing, "ComplexRingName"},
+      {rings.simpleParent, "SimpleParentName"},
+      {rings.complexParent, "ComplexParentName"}};
+  for (const auto& [rows, label] : ringTables) {
+    for (const RingNameRow& row : rows) {
+      if (row.key) CheckTableSmiles(row.key, label, err);
+    }
+  }
   for (const NumberingRow& row : numbering) {
     if (row.skeleton) CheckTableSmiles(row.skeleton, "NumberingTable", err);
   }
@@ -166,6 +201,7 @@ void CheckNomenclatureTables(const RetainedNameTables& retained,
   CheckStyleConflicts(retained.groupPrefixes, "FunGrpName", out);
   CheckStyleConflicts(retained.components, "ComponentName", out);
   CheckStyleConflicts(retained.parts, "PartName", out);
+  for (const auto& [rows, label] : ringTables) CheckRingStyleConflicts(rows, label, out);
   CheckDictionary(dictionary, out);
   std::fprintf(out, "%d Tokens\n", static_cast<int>(Token::Last));
 }

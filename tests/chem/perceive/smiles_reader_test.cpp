@@ -175,7 +175,7 @@ TEST(SmilesReader, FailuresKeepPartialStructure) {
 
 TEST(SmilesReader, BracketNumbersAreBounded) {
   XqMessageCapture capture;
-  for (const char* bad : {"[C@H99999999]", "[CH300]", "[1000C]", "[C+999]", "[C:9999999999]",
+  for (const char* bad : {"[C@H99999999]", "[CH300]", "[999999999C]", "[C+999]", "[C:9999999999]",
                           "[#300]", "[C@TH3]"}) {
     bool ok = true;
     XqGraphMol m = Read(bad, &ok);
@@ -186,6 +186,11 @@ TEST(SmilesReader, BracketNumbersAreBounded) {
   XqGraphMol m = Read("[CH255]", &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(AtomAt(*m, 0)->GetImplicitHCount(), 255u);
+  // Mass numbers of any length that fits (ring templates label 4'a as 1104).
+  XqGraphMol labelled = Read("[1104C]1CC[99999999C]1", &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(AtomAt(*labelled, 0)->GetIsotope(), 1104u);
+  EXPECT_EQ(AtomAt(*labelled, 3)->GetIsotope(), 99999999u);
 }
 
 TEST(SmilesReader, StrictMode) {

@@ -156,7 +156,7 @@ TEST(NomenclatureTablesCheck, ReportInOrder) {
                                             {1, 0, "OCC", "ethanol"}};
   Sink out;
   Sink err;
-  XqIUPAC::CheckNomenclatureTables({groups, components, parts}, numbering, dictionary, out.File(),
+  XqIUPAC::CheckNomenclatureTables({groups, components, parts}, {}, numbering, dictionary, out.File(),
                                    err.File());
   EXPECT_EQ(out.Text(),
             "Warning: ComponentName [Na+] > O\n"
@@ -179,6 +179,47 @@ TEST(NomenclatureTablesCheck, ReportInOrder) {
   ASSERT_GT(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+// The ring name tables and the seniority tables in the key order, canonical
+// key and style checks; a ring-table pair that no style tells apart is fine
+// when only the later row may name a component.
+TEST(NomenclatureTablesCheck, RingTablesInTheirSteps) {
+  XqTest::XqMessageCapture quiet;
+  using XqIUPAC::RingNameRow;
+  using XqIUPAC::RingSeniorityRow;
+  const RingNameRow simpleRing[] = {{"C1CCOC1", "x", nullptr, nullptr, 3, 0, 0, nullptr},
+                                    {"C1CCOC1", "y", nullptr, nullptr, 1, 0, 0, nullptr},  // 3 then 1: fine
+                                    {"C1CCNC1", "z", nullptr, nullptr, 0, 0, 0, nullptr}};  // out of order
+  const RingNameRow complexRing[] = {{"C1CCC2CCCCC2C1", "a", nullptr, nullptr, 1, 0, 0, nullptr},
+                                     {"C1CCC2CCCCC2C1", "b", nullptr, nullptr, 3, 0, 0, nullptr}};
+  const RingNameRow simpleParent[] = {{"C1CCOOC1", "c", nullptr, nullptr, 0, 0, 0, nullptr},
+                                      {"C1CCOOC1", "d", nullptr, nullptr, 0, 0, 1, nullptr},  // component only
+                                      {"C1CNCN1", "e", nullptr, nullptr, 2, 0, 1, nullptr},
+                                      {"C1CNCN1", "f", nullptr, nullptr, 1, 0, 1, nullptr}};
+  const RingNameRow complexParent[] = {{"C1CCCCC1C1CCCCC1", "g", nullptr, nullptr, 0, 0, 0, nullptr}};
+  const RingSeniorityRow sizes[] = {{"*1**2****2*1", 55}, {"*1***2****2*1", 65}};
+  const RingSeniorityRow priority1[] = {{"*1**2***3****3*2*1", 1}};
+  const RingSeniorityRow priority2[] = {{"C1CNNC1", 12}, {"C1CNCN1", 13}};
+  Sink out;
+  Sink err;
+  XqIUPAC::CheckNomenclatureTables({}, {simpleRing, complexRing, simpleParent, complexParent, sizes, priority1, priority2},
+                                   {}, {}, out.File(), err.File());
+  EXPECT_EQ(out.Text(),
+            "Warning: SimpleRingName C1CCOC1 > C1CCNC1\n"
+            "Warning: RingSizesTable *1**2****2*1 > *1***2****2*1\n"
+            "Warning: FusionPriority2 C1CNNC1 > C1CNCN1\n"
+            "0 Functional group prefixes\n"
+            "0 Ring numbering templates\n"
+            "0 Parts\n"
+            "Warning: ComplexRingName style issue C1CCC2CCCCC2C1\n"
+            "Warning: SimpleParentName style issue C1CNCN1\n"
+            "0 Dictionary entries\n"
+            "2633 Tokens\n");
+  const std::string text = err.Text();
+  const std::string head = "ComplexParentName: C1CCCCC1C1CCCCC1 != C";
+  EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 // The number of NumberingTable rows from the data files of the ring
