@@ -27,6 +27,11 @@ bool BicycloName(NamingState& state, RingPartName& out, XqChem::XqMolBase& syste
 bool SimpleSpiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase& system,
                      XqChem::XqAtomBase* spiro);
 
+// A fused system named by fusion and numbered by the NumberingTable rows of
+// its bare skeleton (with hydro prefixes and charge endings); false when the
+// table has no usable row or no fusion name is found.
+bool NameFusedByTemplate(XqChem::XqMolBase& ring, NamingState& state, RingPartName& out);
+
 // A system of three or more rings with spiro atoms: true when it was handled
 // here, with the naming result in result.
 bool SpiroSystems(NamingState& state, RingPartName& out, XqChem::XqMolBase& system,

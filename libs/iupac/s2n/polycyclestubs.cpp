@@ -29,6 +29,10 @@ bool SimpleSpiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase&,
   return NotNamed(state, out);
 }
 
+bool NameFusedByTemplate(XqChem::XqMolBase&, NamingState& state, RingPartName& out) {
+  return NotNamed(state, out);
+}
+
 bool SpiroSystems(NamingState& state, RingPartName& out, XqChem::XqMolBase&, bool& result) {
   result = NotNamed(state, out);
   return true;

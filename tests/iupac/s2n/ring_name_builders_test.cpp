@@ -49,7 +49,7 @@ TEST(HantzschWidmanNames, NamesOnNumberedWalks) {
       {"n1ncncc1", {}, "1,2,4-triazin", "e", true},
       {"n1ncnnc1", {}, "1,2,4,5-tetrazin", "e", true},
       {"C1OOCOO1", {}, "1,2,4,5-tetraoxan", "e", true},
-      {"B1C=CC=CC=1", {18}, "borinin", "e", false},
+      {"c1ccncc1", {2}, "azin", "e", false},
       {"C1C=CC=CO1", {2}, "oxin", "", false},
       {"C1C=CC=CO1", {3}, "oxin", "", false},
       {"c1ccncc1", {3}, "azin", "e", false},
@@ -69,6 +69,13 @@ TEST(HantzschWidmanNames, NamesOnNumberedWalks) {
   }
 }
 
+TEST(HantzschWidmanNames, BoronRingUnderTheIupacStyle) {
+  const RingPartName out = HwName("B1C=CC=CC=1", Style("iupac"));
+  EXPECT_EQ(out.name + out.ending, "borinine");
+  // The older styles end it in "in".
+  EXPECT_EQ(HwName("B1C=CC=CC=1", StyleRecord({3})).name, "borin");
+}
+
 TEST(HantzschWidmanNames, ComponentAndBenzoForms) {
   const RingPartName component = HwName("c1cocn1", StyleRecord({}), false, true);
   EXPECT_EQ(component.name, "[1,3]oxazol");
@@ -79,6 +86,10 @@ TEST(HantzschWidmanNames, ComponentAndBenzoForms) {
   EXPECT_EQ(benzo.name, "1-benzoxin");
   const RingPartName bracket = HwName("C1=CC=COC1", StyleRecord({13}), true, false);
   EXPECT_EQ(bracket.name, "[1]benzoxin");
+  const RingPartName benzoComponent = HwName("C1=CC=COC1", StyleRecord({}), true, true);
+  EXPECT_EQ(benzoComponent.name, "[1]benzoxin");
+  // "benz" before a prefix that begins with a vowel.
+  EXPECT_EQ(HwName("c1ccncc1", StyleRecord({}), true, false).name, "1-benzazin");
 }
 
 TEST(HantzschWidmanNames, RingsThatTakeNoSuchName) {

@@ -121,9 +121,9 @@ TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   EXPECT_FALSE(StructureToName(*mol, Style("corvane"), name));
   EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
   EXPECT_EQ(StructureToName(*mol, Style("corvane")), name);
-  // Ring systems are not named yet: a placeholder and false.
+  // A ring system that no method names: a placeholder and false.
   XqChem::XqGraphMol ring;
-  ASSERT_TRUE(XqChem::XqReadSmilesInto(*ring, "C1CCCCC1"));
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*ring, "C1CC2CC3CCC3CC2C1"));
   EXPECT_FALSE(StructureToName(*ring, Style("corvane"), name));
   EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
   // A charged chain carbon is not expressed by the chain words: incomplete.

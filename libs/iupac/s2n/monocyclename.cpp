@@ -1,0 +1,129 @@
+// Names of single rings: a table name, a Hantzsch-Widman name, a cyclo name
+// with or without replacement prefixes, and for carbocyclic fusion
+// components benzene, an [n]annulene or a cyclo...ene name.
+#include <cstdio>
+#include <string>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/hantzschwidman.h"
+#include "xqiupac/namingstyleflags.h"
+#include "xqiupac/ringadjustments.h"
+#include "xqiupac/ringnametables.h"
+#include "xqiupac/ringskeleton.h"
+#include "xqiupac/ringwalk.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+bool AllCarbon(const RingWalk& walk) {
+  for (const XqAtomBase* atom : walk.atoms)
+    if (atom->GetAtomicNum() != 6) return false;
+  return true;
+}
+
+bool CarbocyclicComponent(NamingState& state, RingPartName& out, RingWalk& walk, int component) {
+  ChooseRingNumbering(walk, state, RingNumberingMode{false, false, component});
+  const int n = walk.size;
+  if (n == 6) {
+    out.stem = "benz";
+    out.name = "benzene";
+    out.ending.clear();
+  } else {
+    out.stem = "cyclo" + NumeralStem(static_cast<unsigned>(n), state.style);
+    if (StyleFlag(state.style, StyleFlags::TraditionalNames) ||
+        StyleFlag(state.style, StyleFlags::AsciiLambda)) {
+      out.name = out.stem + "en";
+    } else {
+      out.name = "[" + std::to_string(n) + "]annulen";
+    }
+    out.ending = "e";
+  }
+  out.simpleMultiplier = 1;
+  out.parentheses = 0;
+  out.locant_first = 0;
+  out.encloseMultiplied = 1;
+  return true;
+}
+
+}  // namespace
+
+bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring, int component) {
+  RingWalk walk;
+  WalkRing(ring, state, walk);
+  if (walk.size < 3) {
+    out.name = "BLAH";
+    state.incomplete = true;
+    return false;
+  }
+  const std::string key = RingTableKey(ring);
+  const bool allCarbon = AllCarbon(walk);
+  if (component != 0 && allCarbon) return CarbocyclicComponent(state, out, walk, component);
+
+  if (component == 0 && LookupRingName(SimpleRingName, out, key.c_str(), state.style, false)) {
+    ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
+    ChargeEndings(ring, state, out, false);
+    return true;
+  }
+  if (allCarbon) {
+    ChooseRingNumbering(walk, state, RingNumberingMode{false, false, component});
+    CycloName(state, out, walk);
+    // A charged carbocycle (cyclopentadienide) keeps its charge in the name.
+    ChargeEndings(ring, state, out, true);
+    return true;
+  }
+
+  const bool hw = HantzschWidmanRing(state.style, walk);
+  if (hw && AllRingBondsSingle(walk) && component == 0) {
+    ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
+    HantzschWidmanName(state, out, walk, false, false);
+    ChargeEndings(ring, state, out, true);
+    return true;
+  }
+  XqChem::XqGraphMol saturated(ring);
+  MakeSaturatedForm(*saturated);
+  const std::string parentKey = RingTableKey(*saturated);
+  if (LookupRingName(SimpleParentName, out, parentKey.c_str(), state.style, component != 0)) {
+    ChooseRingNumbering(walk, state, RingNumberingMode{true, true, component});
+    if (component == 0) {
+      HydroPrefixes(state, out, ring);
+      ChargeEndings(ring, state, out, true);
+    }
+    return true;
+  }
+  if (hw) {
+    ChooseRingNumbering(walk, state, RingNumberingMode{true, true, component});
+    HantzschWidmanName(state, out, walk, false, component != 0);
+    if (component == 0) {
+      HydroPrefixes(state, out, ring);
+      ChargeEndings(ring, state, out, true);
+    }
+    return true;
+  }
+  if (component != 0) return false;
+
+  // A ring that only a cyclo name with replacement prefixes can name.
+  if (NamingDebugLevel != 0) std::printf("Difficult Simple Ring: %s\n", key.c_str());
+  ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
+  if (walk.uniform) {
+    for (int k = 0; k < walk.size; ++k)
+      state.atomInfo[walk.atoms[static_cast<std::size_t>(k)]->GetIndex()].locant =
+          static_cast<std::int32_t>(NumericLocant(static_cast<unsigned>(k + 1)));
+  }
+  CycloName(state, out, walk);
+  std::string prefixes;
+  const bool named = ReplacementPrefixes(ring, state, prefixes, out.simpleMultiplier != 0);
+  out.simpleMultiplier = 0;
+  if (!prefixes.empty()) {
+    if (!out.stem.empty()) out.stem = prefixes + out.stem;
+    out.name = prefixes + out.name;
+    out.locant_first = 1;
+  }
+  if (!named) state.incomplete = true;
+  return named;
+}
+
+}  // namespace XqIUPAC
