@@ -7,8 +7,8 @@ positions that are not equivalent by symmetry. The keys of SimpleRingName and
 ComplexRingName name the ring system as it is (cations such as pyrylium stay
 cations); the keys of SimpleParentName and ComplexParentName are saturated
 forms named as their fully unsaturated parents, which are rebuilt here with
-the largest number of non-cumulative double bonds (a ring heteroatom keeps its
-hydrogen before a carbon does). One SMILES per line, deduplicated by RDKit's
+the largest number of non-cumulative double bonds (the most aromatic
+arrangement; a ring heteroatom keeps its hydrogen before a carbon does). One SMILES per line, deduplicated by RDKit's
 canonical form, parents first, in table order.
 
   gen_ring_roundtrip_set.py libs/iupac/s2n/ringnames.txt tests/iupac/s2n/data/ring_roundtrip.txt
@@ -71,20 +71,32 @@ def try_mancude(mol, candidates, saturated_atoms):
     return Chem.MolToSmiles(rw)
 
 
+def aromatic_atoms(smiles):
+    mol = Chem.MolFromSmiles(smiles)
+    return sum(1 for a in mol.GetAtoms() if a.GetIsAromatic())
+
+
 def mancude(key):
-    """The fully unsaturated parent of a saturated key."""
+    """The fully unsaturated parent of a saturated key: the arrangement with
+    the fewest saturated atoms; among those the most aromatic atoms, then a
+    saturated heteroatom before a carbon, then the first in atom order."""
     mol = Chem.MolFromSmiles(key)
     if mol is None:
         return None
     candidates = [a.GetIdx() for a in mol.GetAtoms()
                   if a.GetTotalNumHs() > 0 and a.GetSymbol() not in METALS]
-    # Heteroatoms first: an unsaturated ring keeps NH before CH2.
     order = sorted(candidates, key=lambda i: (mol.GetAtomWithIdx(i).GetAtomicNum() == 6, i))
     for k in range(0, 4):
-        for chosen in itertools.combinations(order, k):
+        best = None
+        for rank, chosen in enumerate(itertools.combinations(order, k)):
             smiles = try_mancude(mol, candidates, chosen)
-            if smiles is not None:
-                return smiles
+            if smiles is None:
+                continue
+            score = (-aromatic_atoms(smiles), rank)
+            if best is None or score < best[0]:
+                best = (score, smiles)
+        if best is not None:
+            return best[1]
     return None
 
 

@@ -78,8 +78,8 @@ TEST(RingParentCompound, SuffixWordsByClassAndFlag) {
       {"N=C(N)c1cccnc1", StyleRecord({}), "pyridine-3-carboximidamide"},
       {"N=C(N)c1cccnc1", StyleRecord({1}), "pyridine-3-carboxamidine"},
       {"CCOC(=O)c1cccnc1", StyleRecord({}), "ethyl pyridine-3-carboxylate"},
-      {"OC(=O)C1CCCCC1", StyleRecord({}), "cyclohexane-1-carboxylic acid"},
-      {"OC(=O)C1CCCCC1", StyleRecord({1}), "cyclohexanecarboxylic acid"},
+      {"CC1CCCC(C(=O)O)C1", StyleRecord({}), "3-methylcyclohexane-1-carboxylic acid"},
+      {"CC1CCCC(C(=O)O)C1", StyleRecord({1}), "3-methylcyclohexanecarboxylic acid"},
   };
   for (const Case& c : cases) EXPECT_EQ(ConnectedName(c.smiles, c.style), c.name) << c.smiles;
 }
@@ -96,12 +96,15 @@ TEST(RingParentCompound, LocantOneOfASingleSuffix) {
   // Never written on benzene, whatever the style.
   EXPECT_EQ(ConnectedName("OS(=O)(=O)c1ccccc1", StyleRecord({})), "benzenesulfonic acid");
   EXPECT_EQ(ConnectedName("N#Cc1ccccc1", StyleRecord({4})), "benzenecarbonitrile");
-  // On cyclohexane only dropped under flag 15 or flag 1.
-  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({})), "cyclohexan-1-ol");
-  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({1})), "cyclohexanol");
-  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({15})), "cyclohexanol");
-  EXPECT_EQ(ConnectedName("NC(=O)C1CCCCC1", StyleRecord({})), "cyclohexane-1-carboxamide");
-  EXPECT_EQ(ConnectedName("NC(=O)C1CCCCC1", StyleRecord({1})), "cyclohexanecarboxamide");
+  // On cyclohexane (numbered: a lone substituent leaves the ring uniform,
+  // without locants) only dropped under flag 15 or flag 1.
+  EXPECT_EQ(ConnectedName("CC1CCCC(O)C1", StyleRecord({})), "3-methylcyclohexan-1-ol");
+  EXPECT_EQ(ConnectedName("CC1CCCC(O)C1", StyleRecord({1})), "3-methylcyclohexanol");
+  EXPECT_EQ(ConnectedName("CC1CCCC(O)C1", StyleRecord({15})), "3-methylcyclohexanol");
+  EXPECT_EQ(ConnectedName("CC1CCCC(C(N)=O)C1", StyleRecord({})), "3-methylcyclohexane-1-carboxamide");
+  EXPECT_EQ(ConnectedName("CC1CCCC(C(N)=O)C1", StyleRecord({1})), "3-methylcyclohexanecarboxamide");
+  // A lone suffix on cyclohexane: no locant at all.
+  EXPECT_EQ(ConnectedName("OC1CCCCC1", StyleRecord({})), "cyclohexanol");
 }
 
 TEST(RingParentCompound, Flag9PutsTheSingleLocantInFront) {
