@@ -278,3 +278,20 @@ TEST(RingPartNames, PolycycleThatNoMethodNames) {
   EXPECT_EQ(r.ring.name, "BLAH");
   EXPECT_TRUE(r.incomplete);
 }
+
+TEST(RingPartNames, NameRingSystemOnACopy) {
+  // A copy of one ring system (map indexes kept) goes to the monocycle
+  // method or the polycycle dispatch by its counts.
+  StateFixture f("c1ccncc1", Style("corvane"));
+  XqChem::XqGraphMol copy(*f.mol);
+  RingPartName out;
+  NameRingSystem(*f.state, out, *copy);
+  EXPECT_EQ(out.name + out.ending, "pyridine");
+  EXPECT_EQ(f.state->atomInfo[f.At(3).GetIndex()].locant, static_cast<std::int32_t>(NumericLocant(1)));
+
+  StateFixture g("c1ccc2ccccc2c1", Style("corvane"));
+  XqChem::XqGraphMol copy2(*g.mol);
+  RingPartName out2;
+  NameRingSystem(*g.state, out2, *copy2);
+  EXPECT_EQ(out2.name + out2.ending, "naphthalene");
+}
