@@ -107,6 +107,7 @@ def main():
             parts = line.rstrip('\n').split('\t')
             allowed.add(tuple(parts[:3]))
     failures = []
+    differing = []  # every difference, allowed or not
     used = set()
     for style in ('corvane', 'systematic'):
         named = run_lines([args.namer, style], structures)
@@ -131,7 +132,9 @@ def main():
             for (smiles, name), got in zip(complete, back):
                 if canonical(got.strip()) == canonical(smiles):
                     agree += 1
-                elif (smiles, style, reader) in allowed:
+                    continue
+                differing.append((smiles, style, reader, name, got.strip()))
+                if (smiles, style, reader) in allowed:
                     used.add((smiles, style, reader))
                 else:
                     failures.append((smiles, style, reader, name, got.strip()))
@@ -143,7 +146,7 @@ def main():
     if args.write_exceptions:
         header = [l for l in open(args.exceptions, encoding='utf-8') if l.startswith('#')]
         rows = sorted(set((f[0], f[1], f[2], difference_reason(f[0], f[3], f[4]))
-                          for f in failures if f[2] != 'entry'))
+                          for f in differing))
         with open(args.exceptions, 'w', encoding='utf-8') as out:
             out.writelines(header)
             for row in rows:
