@@ -171,14 +171,21 @@ TEST(RingParentCompound, SuffixAtomsAreConsumed) {
 }
 
 TEST(RingParentCompound, WithoutARingNameTheNameIsIncomplete) {
-  if (RingNamerAvailable()) GTEST_SKIP() << "the ring namer names every ring of this test";
-  // The placeholder of the ring namer stands in the name and the entry
-  // reports it.
-  XqChem::XqGraphMol mol;
-  ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "OC(=O)c1cccnc1"));
+  // The ring namer's placeholder stands in the name when it cannot name the
+  // ring system, and the checked entry then reports the name incomplete.
+  for (const char* smiles : {"OC(=O)C1CC23CC24CC34C1", "OC(=O)C1CC2CC3CCC3CC2C1", "CC1CC23CC24CC34C1"}) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
+    std::string name;
+    const bool complete = XqIUPAC::StructureToName(*mol, Style("corvane"), name);
+    EXPECT_EQ(complete, name.find("BLAH") == std::string::npos) << smiles << ": " << name;
+  }
+  XqChem::XqGraphMol cage;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*cage, "OC(=O)C1CC23CC24CC34C1"));
   std::string name;
-  EXPECT_FALSE(XqIUPAC::StructureToName(*mol, Style("corvane"), name));
-  EXPECT_NE(name.find("BLAH"), std::string::npos);
+  EXPECT_FALSE(XqIUPAC::StructureToName(*cage, Style("corvane"), name));
+  EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
+  EXPECT_NE(name.find("carboxylic acid"), std::string::npos) << name;
 }
 
 }  // namespace
