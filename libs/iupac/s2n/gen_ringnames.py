@@ -18,7 +18,7 @@ import ncgen  # noqa: E402
 NAME_TABLES = ["SimpleRingName", "SimpleParentName", "ComplexRingName", "ComplexParentName"]
 TEMPLATED = {"ComplexRingName", "ComplexParentName"}
 SENIORITY_TABLES = ["RingSizesTable", "FusionPriority1", "FusionPriority2"]
-PROVENANCE = {"quoted", "readers", "opsin", "lettering", "dual"}
+PROVENANCE = {"quoted", "readers", "opsin", "dual"}
 
 
 def blocks(path, known):
@@ -83,9 +83,9 @@ def add_templates(path, tables):
             if not line or line.startswith("#"):
                 continue
             fields = line.split("\t")
-            if len(fields) != 5:
-                ncgen.fail(path, number, "a template line has five fields")
-            table, key, which, numbered, provenance = fields
+            if len(fields) not in (5, 6):
+                ncgen.fail(path, number, "a template line has five fields and the parent's name")
+            table, key, which, numbered, provenance = fields[:5]
             if table not in TEMPLATED:
                 ncgen.fail(path, number, f"no templates in table {table!r}")
             if provenance not in PROVENANCE:

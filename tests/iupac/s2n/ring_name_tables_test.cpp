@@ -137,6 +137,12 @@ TEST(RingNameTables, EveryKeyIsWrittenBackByteForByte) {
   }
 }
 
+// The metals of the metallocenes, which carry no locant; antimony, bismuth
+// and the like are ring positions with locants.
+bool IsTransitionMetal(unsigned z) {
+  return (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || (z >= 89 && z <= 112);
+}
+
 // Faults of a numbered template against its key: empty when the template
 // is the key atom for atom (unless keyOrder is clear: the quoted pyrene
 // template is written in an order of its own), labels each ring atom
@@ -155,7 +161,7 @@ std::string TemplateFaults(const char* key, const char* numbered, bool keyOrder 
   for (const XqChem::XqAtomBase& a : XqChem::XqAtomsOf(*templ)) {
     templateElements.push_back(a.GetAtomicNum());
     const unsigned label = a.GetIsotope();
-    if (a.IsMetal()) {
+    if (IsTransitionMetal(a.GetAtomicNum())) {
       if (label != 0) return "a labelled metal";
       continue;
     }
@@ -238,11 +244,45 @@ TEST(RingNameTables, TemplateFaultsAreFound) {
             "a labelled metal");
 }
 
+// Every Complex row has its template, or its key stands in the exceptions
+// file with a reason.
+TEST(RingNameTables, EveryComplexRowHasATemplateOrAReason) {
+  const char* source = std::getenv("NOMCRAFT_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::ifstream in(std::string(source) + "/libs/iupac/s2n/ringtemplates_exceptions.tsv");
+  ASSERT_TRUE(in);
+  std::set<std::pair<std::string, std::string>> excepted;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t a = line.find('\t');
+    const std::size_t b = line.find('\t', a + 1);
+    ASSERT_NE(b, std::string::npos) << line;
+    EXPECT_GT(line.size(), b + 1) << "a reason for " << line;
+    excepted.insert({line.substr(0, a), line.substr(a + 1, b - a - 1)});
+  }
+  unsigned with = 0, without = 0;
+  for (const NamedTable& t : NameTables()) {
+    if (std::string(t.name).rfind("Complex", 0) != 0) continue;
+    for (const RingNameRow& r : t.rows) {
+      const bool listed = excepted.count({t.name, r.key}) != 0;
+      if (r.numbered != nullptr) {
+        ++with;
+        EXPECT_FALSE(listed) << t.name << " " << r.key << " has a template and an exception";
+      } else {
+        ++without;
+        EXPECT_TRUE(listed) << t.name << " " << r.key << " has neither a template nor a reason";
+      }
+    }
+  }
+  EXPECT_EQ(with + without, 96u + 228u);
+  EXPECT_LT(without, 20u);
+}
+
 // Whether a row's name is the quoted system's name (as the text cites it).
 bool NameFits(const RingNameRow& row, const std::string& quoted) {
   std::string name = row.name;
   if (!name.empty() && (name[0] == '-' || name[0] == '+')) name.erase(0, 1);
-  return quoted.rfind(name, 0) == 0 || name.rfind(quoted, 0) == 0;
+  return quoted == name || quoted == name + Or(row.ending).substr(0, row.ending ? std::string::npos : 0);
 }
 
 TEST(RingNameTables, QuotedTemplatesStandOnTheirRows) {
