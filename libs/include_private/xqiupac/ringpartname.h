@@ -10,16 +10,8 @@
 
 namespace XqIUPAC {
 
+// Built empty; the strings are freed with the record.
 struct RingPartName {
-  RingPartName() = default;
-  RingPartName(const RingPartName&) = default;
-  RingPartName& operator=(const RingPartName&) = default;
-  ~RingPartName() {
-    name.clear();
-    ending.clear();
-    stem.clear();
-  }
-
   std::string name;    // without its final ending: "pyridin", "cyclohexan"
   std::string ending;  // "e" or empty
   std::string stem;    // prefix stem ("phen", "pyrid"), empty when none

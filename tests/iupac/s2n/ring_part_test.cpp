@@ -258,6 +258,13 @@ TEST(RingPartNames, PolycyclesFromTheTables) {
     EXPECT_EQ(Full(r), "1-benzofuran");
     EXPECT_EQ(r.ring.locant_first, 1);
   }
+  // The rows of one key: the first whose condition holds (flags 1, 13, 2).
+  for (int flag : {1, 13, 2}) {
+    const RingPartResult r = NameZone("c1ccc2occc2c1", StyleRecord({flag}));
+    EXPECT_EQ(Full(r), "benzofuran") << flag;
+    EXPECT_EQ(r.ring.locant_first, 0) << flag;
+  }
+  EXPECT_EQ(Full(NameZone("c1ccc2occc2c1", StyleRecord({}))), "1-benzofuran");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({1}))), "benzothiophene");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({13}))), "benzo[b]thiophene");
   EXPECT_EQ(Full(NameZone("c1ccc2sccc2c1", StyleRecord({}))), "1-benzothiophene");
