@@ -80,9 +80,4 @@ void NameRingSystem(NamingState& state, RingPartName& out, XqChem::XqMolBase& ri
     NamePolycycle(state, out, ring);
 }
 
-std::string NameRingParentCompound(NamingState& state) {
-  state.incomplete = true;
-  return "BLAH";
-}
-
 }  // namespace XqIUPAC

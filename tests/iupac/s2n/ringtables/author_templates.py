@@ -17,11 +17,14 @@ from rdkit import Chem
 
 # Parents that OPSIN reads only under another name of the same system, with
 # the same numbering: phthalan is 1,3-dihydro-2-benzofuran, indazoline
-# 2,3-dihydro-1H-indazole; benzo[de]isoquinoline wants its indicated hydrogen.
+# 2,3-dihydro-1H-indazole, porphyrazine the tetraaza replacement name of
+# porphine (replacement keeps the numbering); benzo[de]isoquinoline wants its
+# indicated hydrogen.
 OTHER_NAMES = {
     "phthalan": "1,3-dihydro-2-benzofuran",
     "indazoline": "2,3-dihydro-1H-indazole",
     "benzo[de]isoquinoline": "1H-benzo[de]isoquinoline",
+    "porphyrazine": "5,10,15,20-tetraaza-21H,23H-porphine",
 }
 
 

@@ -70,7 +70,7 @@ def lettering_faults(template):
 
 def indicated_hydrogen(parent, table, name):
     """The indicated-hydrogen prefix ("1H-") of a mancude parent."""
-    if table != "ComplexParentName" or re.match(r"\d+H-", name):
+    if table != "ComplexParentName" or re.search(r"\d+H[-,]", name):
         return ""
     mol, labels, hydrogens, unsat = parent
     locants = []
@@ -139,7 +139,7 @@ def main():
     for table, key, *_ in lib.name_rows():
         if (table, key) not in covered and (table, key) not in excepted:
             faults.append(f"{table} {key}: no template and no exception")
-    lib.opsin_parents([l[5] for l in lines if len(l) >= 6])
+    lib.opsin_parents([l[5].split("|")[0] for l in lines if len(l) >= 6])
     probes = []  # (line index, locant, name, readers wanted)
     checked = []
     for n, line in enumerate(lines):
@@ -149,7 +149,9 @@ def main():
         if len(line) < 6:
             faults.append(f"{table} {key}: no parent name to check")
             continue
-        name = line[5]
+        # "a|b": OPSIN reads the parent as a, nomcraft as b.
+        name, _, ours_name = line[5].partition("|")
+        ours_name = ours_name or name
         parent = lib.opsin_parent(name)
         if parent is None:
             faults.append(f"{table} {key}: OPSIN does not read {name}")
@@ -157,26 +159,29 @@ def main():
         checked.append(n)
         mol, labels, hydrogens, unsat = parent
         ih = indicated_hydrogen(parent, table, name)
+        ours_ih = indicated_hydrogen(parent, table, ours_name)
         wanted = ("opsin", "nomcraft") if provenance == "readers" else ("opsin",)
         for i, label in enumerate(labels):
             if label is not None and hydrogens[i] > 0:
-                probes.append((n, label, probe_name(label, ih, name), wanted, False))
+                probes.append((n, label, probe_name(label, ih, name), wanted, False,
+                               probe_name(label, ours_ih, ours_name)))
         _, tlabels = labelled(template)
         for label in tlabels:
             if label and label % 1000 >= 100 and table == "ComplexParentName":
-                probes.append((n, label, probe_name(label, "", name, perhydro=True), ("opsin",), True))
+                perhydro_name = probe_name(label, "", name, perhydro=True)
+                probes.append((n, label, perhydro_name, ("opsin",), True, perhydro_name))
         for f in lettering_faults(template):
             faults.append(f"{table} {key}: {f}")
-    names = [p[2] for p in probes]
-    opsin, ours = lib.run_readers(names, args.nomcraft) if names else ([], [])
+    opsin, ours = lib.run_readers([p[2] for p in probes], args.nomcraft, [p[5] for p in probes]) \
+        if probes else ([], [])
     report = []
     read_by_us = {}
     unread = 0
-    for (n, label, name, wanted, perhydro), a, b in zip(probes, opsin, ours):
+    for (n, label, name, wanted, perhydro, ours_name), a, b in zip(probes, opsin, ours):
         table, key, rows, template = lines[n][:4]
         ok_a = methyl_on(a, template, label, table, perhydro)
         ok_b = methyl_on(b, template, label, table, perhydro)
-        report.append(f"{name}\topsin {'ok' if ok_a else 'FAIL' if a else 'unread'}"
+        report.append(f"{name}\t{ours_name}\topsin {'ok' if ok_a else 'FAIL' if a else 'unread'}"
                       f"\tnomcraft {'ok' if ok_b else 'FAIL' if b else 'unread'}")
         # A perhydro form that OPSIN does not read leaves the lettered atom
         # to the lettering rule.
@@ -186,7 +191,7 @@ def main():
             if b:
                 read_by_us[n] = read_by_us.get(n, 0) + 1
                 if not ok_b:
-                    faults.append(f"{table} {key}: nomcraft reads {name} as {b}")
+                    faults.append(f"{table} {key}: nomcraft reads {ours_name} as {b}")
             else:
                 unread += 1
     for n in checked:

@@ -73,11 +73,13 @@ def label_of(text):
     return label + (1000 if m.group(2) else 0)
 
 
-def run_readers(names, nomcraft):
-    """SMILES (or "") of each name by OPSIN and by nomcraft."""
+def run_readers(names, nomcraft, our_names=None):
+    """SMILES (or "") of each name by OPSIN and (of our_names, when given) by
+    nomcraft."""
     text = "\n".join(names) + "\n"
+    ours_text = "\n".join(our_names) + "\n" if our_names is not None else text
     opsin = subprocess.run(OPSIN, input=text, capture_output=True, text=True).stdout.split("\n")
-    ours = subprocess.run([nomcraft], input=text, capture_output=True, text=True).stdout.split("\n")
+    ours = subprocess.run([nomcraft], input=ours_text, capture_output=True, text=True).stdout.split("\n")
     return opsin[:len(names)], ours[:len(names)]
 
 

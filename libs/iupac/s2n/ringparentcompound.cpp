@@ -1,0 +1,336 @@
+// Ring-parent names: the ring system of the parent zone named by the ring
+// namer, its suffix (retained whole names and stems first, then the suffix
+// word of the senior class), the prefixes of the zone and the ester tail.
+#include "xqiupac/ringparentcompound.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/chainsearch.h"
+#include "xqiupac/estertails.h"
+#include "xqiupac/groupsubstituents.h"
+#include "xqiupac/groupwords.h"
+#include "xqiupac/locanttext.h"
+#include "xqiupac/prefixbuilders.h"
+#include "xqiupac/retainedringnames.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+// Imines and imine oxides sit on the ring through a double bond only.
+bool IsSuffixBond(int seniorClass, const XqBondBase& bond) {
+  if (seniorClass == 561 || seniorClass == 98) return bond.GetOrder() == 2;
+  return true;
+}
+
+// The suffix attachments of the parent ring zone, in atom order.
+struct Attachments {
+  std::vector<LocantCode> ordering;  // locant with the running number in its low byte
+  std::vector<LocantCode> plain;     // the ring atom's locant
+  std::vector<XqAtomBase*> groupAtoms;
+};
+
+// Calls visit(ring atom, group atom) for every suffix bond of the parent zone.
+template <typename Visit>
+void ForEachSuffixBond(NamingState& state, Visit visit) {
+  const int senior = state.seniorClass;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
+    if (state.zoneOfAtom[atom.GetIndex()] != state.parentZone) continue;
+    for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+      XqAtomBase& nbr = *bond.GetNbr(&atom);
+      if (state.zoneOfAtom[nbr.GetIndex()] == state.parentZone) continue;
+      if (AtomClass(state, nbr) != senior || !IsSuffixBond(senior, bond)) continue;
+      visit(atom, nbr);
+    }
+  }
+}
+
+bool BeginsWithLetterOtherThanAio(const std::string& word) {
+  if (word.empty()) return false;
+  const char c = word[0];
+  const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return letter && c != 'a' && c != 'i' && c != 'o';
+}
+
+const char* const kChalcogen[3] = {"thio", "seleno", "telluro"};
+
+// The halide or pseudohalide word of the imidoyl (402-412) and hydrazonoyl
+// (413-423) classes.
+const char* HalideWord(int offset) {
+  static const char* const kWords[11] = {"fluoride",    "chloride",       "bromide",         "iodide",
+                                         "azide",       "cyanide",        "isocyanide",      "isocyanate",
+                                         "isothiocyanate", "isoselenocyanate", "isotellurocyanate"};
+  return offset >= 0 && offset < 11 ? kWords[offset] : "BLAH";
+}
+
+// What the suffix table gives: the whole parent, or the suffix word that
+// the general assembly joins to the ring name.
+struct SuffixChoice {
+  std::optional<std::string> whole;
+  std::string word;
+};
+
+SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned& n,
+                          const std::vector<LocantCode>& plain, const std::string& phrase) {
+  const NamingStyle style = state.style;
+  const int c = state.seniorClass;
+  const bool one = n == 1;
+  const bool benzene = ring.name == "benzene";
+  const char* stemText = RetainedRingStem(n, plain, ring.name, style);
+  const std::optional<std::string> stem =
+      stemText != nullptr ? std::optional<std::string>(stemText) : std::nullopt;
+  const bool f1 = StyleFlag(style, 1), f2 = StyleFlag(style, 2), f3 = StyleFlag(style, 3);
+  const bool f5 = StyleFlag(style, 5), f13 = StyleFlag(style, 13), f15 = StyleFlag(style, 15);
+  SuffixChoice out;
+  const auto whole = [&out](std::string text) {
+    out.whole = std::move(text);
+    return out;
+  };
+  const auto word = [&out](std::string text) {
+    out.word = std::move(text);
+    return out;
+  };
+
+  if (c == 4) {
+    if (stem) return whole(*stem + (f13 && one ? "ic acid anion" : "ate"));
+    return word(f13 ? "carboxylic acid anion" : "carboxylate");
+  }
+  if (c >= 6 && c <= 8) {
+    const char* ch = kChalcogen[c - 6];
+    if (stem) return whole(ch + *stem + (f13 && one ? "ic acid anion" : "ate"));
+    static const char* const kAnion[3] = {"carbothioic acid anion", "carboselenoic acid anion",
+                                          "carbotelluroic acid anion"};
+    static const char* const kAte[3] = {"carbothioate", "carboselenoate", "carbotelluroate"};
+    return word(f13 ? kAnion[c - 6] : kAte[c - 6]);
+  }
+  if (c == 117) {
+    if (stem) return whole(*stem + "ic acid");
+    return word("carboxylic acid");
+  }
+  if (c >= 119 && c <= 124) {
+    const int k = (c - 119) / 2;
+    const bool oAcid = (c - 119) % 2 == 0;
+    if (one && (f3 || f13)) {
+      if (benzene) return whole(std::string(kChalcogen[k]) + "benzoic acid");
+      if (stem) return whole(kChalcogen[k] + *stem + "ic acid");
+    }
+    static const char* const kO[3] = {"carbothioic O-acid", "carboselenoic O-acid", "carbotelluroic O-acid"};
+    static const char* const kPlain[3] = {"carbothioic acid", "carboselenoic acid", "carbotelluroic acid"};
+    static const char* const kOther[3] = {"carbothioic S-acid", "carboselenoic Se-acid", "carbotelluroic Te-acid"};
+    if (oAcid) return word(kO[k]);
+    return word(f13 ? kPlain[k] : kOther[k]);
+  }
+  if (c == 128) {
+    if (f3 && stem) return whole(*stem + "imidic acid");
+    return word("carboximidic acid");
+  }
+  if (c == 133) {
+    if (f3 && stem) return whole(*stem + "ohydrazonic acid");
+    return word("carbohydrazonic acid");
+  }
+  if (c == 251) {
+    if (one && benzene) return whole(f5 ? "benzoic acid" + phrase : std::string("benzoate"));
+    if (one && stem) return whole(f5 ? *stem + "ic acid" + phrase : *stem + "ate");
+    return word(f5 ? "carboxylic acid" : "carboxylate");
+  }
+  if (c >= 253 && c <= 258) {
+    const int k = (c - 253) / 2;
+    if (one && benzene && (f3 || f13))
+      return whole(f5 ? std::string(kChalcogen[k]) + "benzoic acid" + phrase
+                      : std::string(kChalcogen[k]) + "benzoate");
+    static const char* const kAcid[3] = {"carbothioic acid", "carboselenoic acid", "carbotelluroic acid"};
+    static const char* const kAte[3] = {"carbothioate", "carboselenoate", "carbotelluroate"};
+    return word(f5 ? kAcid[k] : kAte[k]);
+  }
+  if (c >= 402 && c <= 412) {
+    const std::string x = HalideWord(c - 402);
+    if (f1 && one && benzene) return whole("benzimidoyl " + x);
+    if (f3 && stem) return whole(*stem + "imidoyl " + x);
+    return word("carboximidoyl " + x);
+  }
+  if (c >= 413 && c <= 423) {
+    const std::string x = HalideWord(c - 413);
+    if (f1 && one && benzene) return whole("benzohydrazonoyl " + x);
+    if (f3 && stem) return whole(*stem + "ohydrazonoyl " + x);
+    return word("carbohydrazonoyl " + x);
+  }
+  if (c == 481) {
+    if (f1 && stem) return whole(*stem + "amide");
+    return word(f13 ? "carboxylic acid amide" : "carboxamide");
+  }
+  if (c == 489 || c == 497 || c == 505) {
+    const int k = (c - 489) / 8;
+    if (one && f3) {
+      if (benzene) return whole(std::string(kChalcogen[k]) + "benzamide");
+      if (stem) return whole(kChalcogen[k] + *stem + "amide");
+    }
+    static const char* const kAcid[3] = {"carbothioic acid amide", "carboselenoic acid amide",
+                                         "carbotelluroic acid amide"};
+    static const char* const kAmide[3] = {"carbothioamide", "carboselenoamide", "carbotelluroamide"};
+    return word(f13 ? kAcid[k] : kAmide[k]);
+  }
+  if (c == 514) {
+    if (f1 && one && benzene) return whole("benzohydroximic acid");
+    if (f3 && stem) return whole(*stem + "ohydroximic acid");
+    return word("carbohydroximic acid");
+  }
+  if (c == 515) {
+    if (one && f3 && stem) return whole(*stem + "amidine");
+    return word(f1 ? "carboxamidine" : "carboximidamide");
+  }
+  if (c == 527) {
+    if (one && stem) return whole(*stem + "ohydrazide");
+    return word(f13 ? "carboxylic acid hydrazide" : "carbohydrazide");
+  }
+  if (c == 534) {
+    if ((f1 || f13 || f15) && stem) return whole(*stem + "onitrile");
+    return word("carbonitrile");
+  }
+  if (c == 535) {
+    if (one && (f1 || f13 || f15) && stem) return whole(*stem + "onitrile oxide");
+    return word("carbonitrile oxide");
+  }
+  if (c == 536) {
+    if (stem) return whole(*stem + "aldehyde");
+    return word(f2 ? "carboxaldehyde" : "carbaldehyde");
+  }
+  if (c == 537) {
+    if (one && benzene) return whole(f3 ? "benzaldoxime" : "benzaldehyde oxime");
+    if (stem) return whole(*stem + "aldehyde oxime");
+    return word(f2 ? "carboxaldehyde oxime" : "carbaldehyde oxime");
+  }
+  if (c == 538) {
+    if (one && benzene) return whole("benzaldehyde hydrazone");
+    if (stem) return whole(*stem + "aldehyde hydrazone");
+    return word(f2 ? "carboxaldehyde hydrazone" : "carbaldehyde hydrazone");
+  }
+  if (c >= 539 && c <= 541) {
+    const int k = c - 539;
+    if (one) {
+      if (f3 && benzene) return whole(std::string(kChalcogen[k]) + "benzaldehyde");
+      if (stem) return whole(kChalcogen[k] + *stem + "aldehyde");
+    }
+    if (c == 539) return word(f2 ? "carbothioaldehyde" : "carbothialdehyde");
+    return word(c == 540 ? "carboselenoaldehyde" : "carbotelluroaldehyde");
+  }
+  if (c == 542) {
+    if (f3 && n % 2 == 0) {
+      n /= 2;
+      return word("quinone");
+    }
+    return word("one");
+  }
+  return word(RingSuffixWord(style, c));
+}
+
+}  // namespace
+
+std::string NameRingParentWithSuffix(NamingState& state, bool& hyphen, SubstituentList& prefixes,
+                                     std::string& tail) {
+  // The suffix atoms are marked before the ring is named, so that the ring
+  // namer sees which ring atoms carry the suffix.
+  ForEachSuffixBond(state, [&state](XqAtomBase&, XqAtomBase& group) {
+    state.atomInfo[group.GetIndex()].consumed = 1;
+  });
+  RingPartName ring;
+  if (!NameRingPart(state, ring, state.parentZone)) state.incomplete = true;
+  hyphen = ring.locant_first != 0;
+
+  Attachments found;
+  ForEachSuffixBond(state, [&state, &found](XqAtomBase& atom, XqAtomBase& group) {
+    const auto loc = static_cast<LocantCode>(state.atomInfo[atom.GetIndex()].locant);
+    const auto running = static_cast<LocantCode>(found.groupAtoms.size());
+    found.ordering.push_back(loc | (running & 0xffu));
+    found.plain.push_back(loc);
+    found.groupAtoms.push_back(&group);
+    state.atomInfo[group.GetIndex()].consumed = 1;
+  });
+  unsigned n = static_cast<unsigned>(found.groupAtoms.size());
+  if (n == 0) {
+    if (NamingDebugLevel >= 1) std::printf("Error: Couldn't find suffix on parent!\n");
+    state.seniorClass = 0;
+    return ring.name + ring.ending;
+  }
+
+  AddSuffixGroupSubstituents(state, found.groupAtoms, prefixes, found.plain, n);
+  std::string phrase;
+  NameEsterTail(state, tail, phrase, found.groupAtoms, found.ordering, n);
+
+  const int senior = state.seniorClass;
+  if (const char* retained = RetainedRingClassName(senior, found.plain, ring.name, state.style, hyphen))
+    return retained;
+
+  if (senior == 585) {
+    std::vector<LocantCode> locants = found.plain;
+    std::string text = ring.name + ring.ending + " " + LocantSetText(locants, false);
+    if (n > 1) text += SimpleMultiplier(n, state.style);
+    return text + "oxide";
+  }
+
+  const SuffixChoice choice = ChooseSuffix(state, ring, n, found.plain, phrase);
+  if (choice.whole) {
+    if (choice.whole->find("BLAH") != std::string::npos) state.incomplete = true;
+    return *choice.whole;
+  }
+  const std::string w = choice.word + phrase;
+  if (w.find("BLAH") != std::string::npos) state.incomplete = true;
+
+  if (n == 1) {
+    std::string joint = BeginsWithLetterOtherThanAio(w) ? ring.ending : std::string();
+    LocantCode locant = found.plain[0];
+    if (locant == NumericLocant(1)) {
+      if (ring.name == "benzene" ||
+          (ring.simpleMultiplier != 0 && (StyleFlag(state.style, 15) || StyleFlag(state.style, 1))))
+        locant = 0;
+    }
+    if (locant != 0 && locant != NumericLocant(0)) {
+      const std::string text = LocantText(locant, false);
+      if (StyleFlag(state.style, 9) && !hyphen) {
+        hyphen = true;
+        return text + "-" + ring.name + joint + w;
+      }
+      joint += "-" + text + "-";
+    }
+    return ring.name + joint + w;
+  }
+  std::vector<LocantCode> locants = found.plain;
+  const std::string set = LocantSetText(locants, false);
+  std::string joint = set.empty() ? ring.ending : ring.ending + "-" + set;
+  joint += ElidingMultiplier(n, w.empty() ? 'x' : w[0], state.style);
+  return ring.name + joint + w;
+}
+
+std::string NameRingParentCompound(NamingState& state) {
+  std::string parent, tail;
+  SubstituentList list;
+  bool hyphen = false;
+  if (state.seniorClass != 0) {
+    parent = NameRingParentWithSuffix(state, hyphen, list, tail);
+  } else {
+    RingPartName ring;
+    if (!NameRingPart(state, ring, state.parentZone)) state.incomplete = true;
+    parent = ring.name + ring.ending;
+    hyphen = ring.locant_first != 0;
+  }
+  bool paren = true;
+  std::string prefixes;
+  RingZonePrefixes(state, prefixes, state.parentZone, paren, list, StyleFlag(state.style, 17));
+  if (StyleFlag(state.style, 10)) {
+    if (prefixes.empty()) return parent + tail;
+    if (prefixes.back() != '-') prefixes += "-";
+    return parent + ", " + prefixes + tail;
+  }
+  if (!prefixes.empty()) {
+    const char last = prefixes.back();
+    if (hyphen ? last != '-' : (last >= '0' && last <= '9')) prefixes += "-";
+  }
+  return tail + prefixes + parent;
+}
+
+}  // namespace XqIUPAC
