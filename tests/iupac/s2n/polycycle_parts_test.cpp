@@ -138,3 +138,27 @@ TEST(PolycycleParts, ElisionAndPlaceholderDescriptors) {
   EXPECT_TRUE(n.incomplete);
   EXPECT_EQ(n.name, "dithieno[BLAH,BLAH]pyridine");
 }
+
+TEST(PolycycleParts, NamedByTheCheckedEntry) {
+  struct Case {
+    const char* smiles;
+    const char* style;
+    const char* name;
+    bool complete;
+  } cases[] = {
+      {"c1ccc2ccccc2c1", "corvane", "naphthalene", true},
+      {"C1CC2CCC1C2", "corvane", "norbornane", true},
+      {"C1CC2CCC1C2", "systematic", "bicyclo[2.2.1]heptane", true},
+      {"C1CCC2(CC1)CCCC2", "corvane", "spiro[4.5]decane", true},
+      {"Cc1cnc2sccc2c1", "systematic", "5-methylthieno[2,3-b]pyridine", true},
+      {"C1CCC2(CC1)CC1(CC2)C=Cc2ccccc21", "corvane", "dispiro[BLAH]", false},
+      {"c1cc2cc3ccsc3nc2s1", "corvane", "dithieno[BLAH,BLAH]pyridine", false},
+  };
+  for (const Case& c : cases) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles));
+    std::string name;
+    EXPECT_EQ(XqIUPAC::StructureToName(*mol, Style(c.style), name), c.complete) << c.smiles;
+    EXPECT_EQ(name, c.name) << c.smiles;
+  }
+}
