@@ -53,6 +53,11 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+std::string ReadSourceFile(const std::string& relative) {
+  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
+  return ReadFile(std::string(top ? top : ".") + "/" + relative);
+}
+
 RunResult RunProgram(const std::string& path, const std::vector<std::string>& argv,
                      const std::map<std::string, std::string>& env, const std::string& dir) {
   const std::string tmp = MakeTempDir();
