@@ -1,6 +1,6 @@
 #include "binary_fuzz_checks.h"
 
-#include "fuzz_handlers.h"
+#include "binary_test_util.h"
 
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbrecords.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbframing.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqtestcapture.h"
@@ -12,11 +13,7 @@ using namespace XqSystem;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
 
 std::string LengthBytes(unsigned long long v) {
   XqPlatform::xqosstream os;

@@ -1,6 +1,6 @@
 #include "mcmol_fuzz_checks.h"
 
-#include "fuzz_handlers.h"
+#include "binary_test_util.h"
 
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqformat.h"

@@ -1,6 +1,6 @@
 #include "query_grid_fuzz_checks.h"
 
-#include "fuzz_handlers.h"
+#include "binary_test_util.h"
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbqueryrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
@@ -28,18 +29,9 @@ using XqSystem::XqBReturn;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
 
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 const std::string kExprTag = Bytes({0, 0x8A}) + "XqExprBase";
 
