@@ -83,6 +83,13 @@ bool XqBReadTag(xqistream& is, char* name) {
   return XqBReadTag(is, name, code);
 }
 
+bool XqBAtEnd(xqistream& is) {
+  const int byte = is.get();
+  if (byte < 0) return true;
+  is.seek(static_cast<int64_t>(is.tell()) - 1);
+  return false;
+}
+
 bool XqBPeekTag(xqistream& is, char* name) {
   const int byte = is.get();
   if (byte < 0) return false;

@@ -114,6 +114,17 @@ TEST(BinaryFraming, SkippingAndCounting) {
   EXPECT_EQ(XqBSkipRecord(zeroEnd), XqBEndOfStream);
 }
 
+TEST(BinaryFraming, AtEndPutsBackTheByteItAskedFor) {
+  XqPlatform::xqisstream empty(std::string{});
+  EXPECT_TRUE(XqBAtEnd(empty));
+  XqPlatform::xqisstream two(Bytes({7, 9}));
+  EXPECT_FALSE(XqBAtEnd(two));
+  EXPECT_EQ(two.get(), 7);
+  EXPECT_FALSE(XqBAtEnd(two));
+  EXPECT_EQ(two.get(), 9);
+  EXPECT_TRUE(XqBAtEnd(two));
+}
+
 TEST(BinaryFraming, HugeLengthNeitherAllocatesNorSucceeds) {
   // 2^40 announced, three bytes present.
   std::string record = Bytes({0x00, 0x85}) + "XqFoo";
