@@ -5,9 +5,11 @@
 #define NOMCRAFT_TESTS_SUPPORT_XQTESTMUTATE_H
 
 #include <cstddef>
+#include <cstdio>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace XqTest {
@@ -75,6 +77,18 @@ inline void AppendRandomPieces(std::string& text, std::mt19937& random, unsigned
       text += static_cast<char>(random() % byteLimit);
   }
 }
+
+// The bytes as hexadecimal digits, two a byte: a failing input in a message.
+inline std::string HexBytes(const void* data, std::size_t size) {
+  std::string out;
+  char hex[4];
+  for (std::size_t i = 0; i < size; ++i) {
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<const unsigned char*>(data)[i]);
+    out += hex;
+  }
+  return out;
+}
+inline std::string HexBytes(std::string_view bytes) { return HexBytes(bytes.data(), bytes.size()); }
 
 }  // namespace XqTest
 

@@ -23,8 +23,8 @@
 //                  status, standard output and error).
 // xqtestmutate.h   MutateRecordText, MutateRecordBytes: random edits of text
 //                  and binary record files; RandomRecordBytes and
-//                  AppendRandomPieces: random input; for the seeded fuzz
-//                  tests of the readers.
+//                  AppendRandomPieces: random input; HexBytes: a failing
+//                  input printed; for the seeded fuzz tests.
 //
 // xqtestallocwatch.h (object library nc_test_allocwatch, linked on its own):
 //                  the largest single allocation while watching, for fuzz
