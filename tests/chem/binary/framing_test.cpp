@@ -125,6 +125,16 @@ TEST(BinaryFraming, AtEndPutsBackTheByteItAskedFor) {
   EXPECT_TRUE(XqBAtEnd(two));
 }
 
+TEST(BinaryFraming, BytesLeftOfAMemoryStream) {
+  XqPlatform::xqisstream three(std::string("abc"));
+  EXPECT_EQ(XqBBytesLeft(three), 3u);
+  EXPECT_EQ(three.get(), 'a');
+  EXPECT_EQ(XqBBytesLeft(three), 2u);
+  char rest[2];
+  EXPECT_EQ(three.read(rest, 2), 2u);
+  EXPECT_EQ(XqBBytesLeft(three), 0u);
+}
+
 TEST(BinaryFraming, HugeLengthNeitherAllocatesNorSucceeds) {
   // 2^40 announced, three bytes present.
   std::string record = Bytes({0x00, 0x85}) + "XqFoo";
