@@ -53,10 +53,12 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-std::string ReadSourceFile(const std::string& relative) {
+std::string SourcePath(const std::string& relative) {
   const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  return ReadFile(std::string(top ? top : ".") + "/" + relative);
+  return std::string(top ? top : ".") + "/" + relative;
 }
+
+std::string ReadSourceFile(const std::string& relative) { return ReadFile(SourcePath(relative)); }
 
 RunResult RunProgram(const std::string& path, const std::vector<std::string>& argv,
                      const std::map<std::string, std::string>& env, const std::string& dir) {

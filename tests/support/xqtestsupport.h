@@ -18,9 +18,9 @@
 //                  XqTest::XqQuietTest, the fixture that holds it (and the
 //                  handler lenient) during each test.
 // xqtestfiles.h    MakeTempDir (removed at the end of the run), WriteFile,
-//                  ReadFile, ReadSourceFile (below the source tree),
-//                  RunProgram (a program in a child process, with its exit
-//                  status, standard output and error).
+//                  ReadFile, SourcePath and ReadSourceFile (files of the
+//                  source tree), RunProgram (a program in a child process,
+//                  with its exit status, standard output and error).
 // xqtestmutate.h   MutateRecordText, MutateRecordBytes: random edits of text
 //                  and binary record files; RandomRecordBytes and
 //                  AppendRandomPieces: random input; HexBytes: a failing

@@ -22,6 +22,7 @@
 #include "xqchem/xqsubsearch.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmol.h"
 
 using namespace XqChem;
@@ -332,9 +333,8 @@ bool Carried(const XqExprBase* e) {
 }
 
 std::vector<XqGraphMol> Set3D() {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
   xqmolistream is;
-  EXPECT_TRUE(is.open(std::string(top ? top : ".") + "/tests/chem/formats/data/set3d.sdf"));
+  EXPECT_TRUE(is.open(XqTest::SourcePath("tests/chem/formats/data/set3d.sdf")));
   std::vector<XqGraphMol> out;
   for (;;) {
     XqGraphMol mol;
