@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,16 +19,21 @@ using namespace XqIUPAC;
 
 namespace {
 
-// Names our parser does not read, with the reason (name, then a tab).
-std::map<std::string, std::string> Exceptions() {
-  std::map<std::string, std::string> out;
+// Rows whose text our parser does not read back to their key, with the reason
+// (key, tab, text, tab, reason).
+using RowKey = std::pair<std::string, std::string>;
+std::map<RowKey, std::string> Exceptions() {
+  std::map<RowKey, std::string> out;
   const char* source = std::getenv("NOMCRAFT_SOURCE_DIR");
   if (source == nullptr) return out;
   std::ifstream in(std::string(source) + "/libs/iupac/s2n/retainednames_exceptions.txt");
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t tab = line.find('\t');
-    out[line.substr(0, tab)] = tab == std::string::npos ? "" : line.substr(tab + 1);
+    const std::size_t tab2 = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    EXPECT_NE(tab2, std::string::npos) << "exception without a reason: " << line;
+    if (tab2 == std::string::npos) continue;
+    out[{line.substr(0, tab), line.substr(tab + 1, tab2 - tab - 1)}] = line.substr(tab2 + 1);
   }
   return out;
 }
@@ -42,8 +48,10 @@ std::string CanonicalOfName(const std::string& name) {
 TEST(RetainedRows, PartNamesReadBackToTheirKeys) {
   const auto exceptions = Exceptions();
   for (const RetainedNameRow& row : PartNameRows()) {
-    if (exceptions.count(row.name)) continue;
-    EXPECT_EQ(CanonicalOfName(row.name), XqTest::CanonicalOfSmiles(row.smiles)) << row.name;
+    if (exceptions.count({row.smiles, row.name})) continue;
+    // a name in inverted (index) form is read in its uninverted form
+    const std::string name = std::strstr(row.name, ", ") ? UninvertCasName(row.name) : std::string(row.name);
+    EXPECT_EQ(CanonicalOfName(name), XqTest::CanonicalOfSmiles(row.smiles)) << row.name;
   }
 }
 
@@ -51,21 +59,29 @@ TEST(RetainedRows, GroupPrefixesReadBackOnProbeCompounds) {
   const auto exceptions = Exceptions();
   for (const GroupPrefixRow& row : FunGrpNameRows()) {
     const std::string key = row.smiles;
-    if (exceptions.count(row.prefix) || key.size() < 2 || key[1] == '#') continue;
-    // a single bond: the group on benzene, once and at 1,4; a double bond:
-    // on cyclohexane
-    const bool doubleBond = key[1] == '=';
+    if (exceptions.count({key, row.prefix}) || key.size() < 2) continue;
+    // a single bond: the group on benzene, once and at 1,4; a double bond: on
+    // cyclohexane; a triple bond: on ethane, at one end and at both ends
+    const char bond = key[1];
     const std::string group = key.substr(1);
-    const std::string parent = doubleBond ? "cyclohexane" : "benzene";
-    const std::string once = std::string(row.prefix) + parent;
     const std::string multiplier = row.flags[0] ? "di" : "bis";
     std::string enclosed = row.prefix;
     if (!row.flags[0] || row.flags[3]) enclosed = (row.flags[2] ? "(" : "[") + enclosed + (row.flags[2] ? ")" : "]");
-    const std::string twice = "1,4-" + multiplier + enclosed + parent;
-    const std::string ring = doubleBond ? "C1CCCCC1" : "c1ccccc1";
-    const std::string ring2 = doubleBond ? "C1CC(" + group + ")CCC1" : "c1cc(" + group + ")ccc1";
-    EXPECT_EQ(CanonicalOfName(once), XqTest::CanonicalOfSmiles((ring + group).c_str())) << once;
-    EXPECT_EQ(CanonicalOfName(twice), XqTest::CanonicalOfSmiles((ring2 + group).c_str())) << twice;
+    std::string once, twice, smilesOnce, smilesTwice;
+    if (bond == '#') {
+      once = "1-" + std::string(row.prefix) + "ethane";
+      twice = "1,2-" + multiplier + enclosed + "ethane";
+      smilesOnce = "CC" + group;
+      smilesTwice = "C(" + group + ")C" + group;
+    } else {
+      const std::string parent = bond == '=' ? "cyclohexane" : "benzene";
+      once = std::string(row.prefix) + parent;
+      twice = "1,4-" + multiplier + enclosed + parent;
+      smilesOnce = (bond == '=' ? "C1CCCCC1" : "c1ccccc1") + group;
+      smilesTwice = (bond == '=' ? "C1CC(" + group + ")CCC1" : "c1cc(" + group + ")ccc1") + group;
+    }
+    EXPECT_EQ(CanonicalOfName(once), XqTest::CanonicalOfSmiles(smilesOnce.c_str())) << once;
+    EXPECT_EQ(CanonicalOfName(twice), XqTest::CanonicalOfSmiles(smilesTwice.c_str())) << twice;
   }
 }
 
