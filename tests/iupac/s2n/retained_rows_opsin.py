@@ -37,22 +37,31 @@ def read_exceptions(path):
 
 def probes(key, prefix, flags):
     """The probe names and SMILES of a group prefix: (name, smiles) pairs."""
+    # the parent ring closes with 9, a digit no group key uses
     bond, group = key[1], key[1:]
+    # a prefix that is not free of enclosing marks is enclosed on its own too
+    single = prefix if flags[1] == '1' else marks(prefix, flags)
     if bond == '#':
         # a triple bond: on ethane, at one end and at both ends
-        return [('1-' + prefix + 'ethane', 'CC' + group),
+        return [('1-' + single + 'ethane', 'CC' + group),
                 ('1,2-' + enclosed(prefix, flags) + 'ethane', 'C(' + group + ')C' + group)]
     if bond == '=':
-        parent, ring, ring2 = 'cyclohexane', 'C1CCCCC1', 'C1CC(' + group + ')CCC1'
+        parent, ring, ring2 = 'cyclohexane', 'C9CCCCC9', 'C9CC(' + group + ')CCC9'
     else:
-        parent, ring, ring2 = 'benzene', 'c1ccccc1', 'c1cc(' + group + ')ccc1'
-    return [(prefix + parent, ring + group), ('1,4-' + enclosed(prefix, flags) + parent, ring2 + group)]
+        parent, ring, ring2 = 'benzene', 'c9ccccc9', 'c9cc(' + group + ')ccc9'
+    return [(single + parent, ring + group), ('1,4-' + enclosed(prefix, flags) + parent, ring2 + group)]
+
+
+def marks(prefix, flags):
+    return ('(' + prefix + ')') if flags[2] == '1' else ('[' + prefix + ']')
 
 
 def enclosed(prefix, flags):
+    # enclosed when the flags ask for it whenever multiplied, or when a complex
+    # multiplier ("bis") stands before a prefix that does not carry its own marks
     multiplier = 'di' if flags[0] == '1' else 'bis'
-    if flags[0] != '1' or flags[3] == '1':
-        prefix = ('(' + prefix + ')') if flags[2] == '1' else ('[' + prefix + ']')
+    if flags[3] == '1' or (flags[0] != '1' and flags[1] != '1'):
+        prefix = marks(prefix, flags)
     return multiplier + prefix
 
 

@@ -65,20 +65,26 @@ TEST(RetainedRows, GroupPrefixesReadBackOnProbeCompounds) {
     const char bond = key[1];
     const std::string group = key.substr(1);
     const std::string multiplier = row.flags[0] ? "di" : "bis";
+    const std::string marked = (row.flags[2] ? "(" : "[") + std::string(row.prefix) + (row.flags[2] ? ")" : "]");
+    // a prefix that is not free of enclosing marks is enclosed on its own too
+    const std::string single = row.flags[1] ? std::string(row.prefix) : marked;
     std::string enclosed = row.prefix;
-    if (!row.flags[0] || row.flags[3]) enclosed = (row.flags[2] ? "(" : "[") + enclosed + (row.flags[2] ? ")" : "]");
+    // enclosed when the flags ask for it whenever multiplied, or when "bis" stands
+    // before a prefix that does not carry its own marks
+    if (row.flags[3] || (!row.flags[0] && !row.flags[1])) enclosed = marked;
     std::string once, twice, smilesOnce, smilesTwice;
     if (bond == '#') {
-      once = "1-" + std::string(row.prefix) + "ethane";
+      once = "1-" + single + "ethane";
       twice = "1,2-" + multiplier + enclosed + "ethane";
       smilesOnce = "CC" + group;
       smilesTwice = "C(" + group + ")C" + group;
     } else {
       const std::string parent = bond == '=' ? "cyclohexane" : "benzene";
-      once = std::string(row.prefix) + parent;
+      once = single + parent;
       twice = "1,4-" + multiplier + enclosed + parent;
-      smilesOnce = (bond == '=' ? "C1CCCCC1" : "c1ccccc1") + group;
-      smilesTwice = (bond == '=' ? "C1CC(" + group + ")CCC1" : "c1cc(" + group + ")ccc1") + group;
+      // the parent ring closes with 9, a digit no group key uses
+      smilesOnce = (bond == '=' ? "C9CCCCC9" : "c9ccccc9") + group;
+      smilesTwice = (bond == '=' ? "C9CC(" + group + ")CCC9" : "c9cc(" + group + ")ccc9") + group;
     }
     EXPECT_EQ(CanonicalOfName(once), XqTest::CanonicalOfSmiles(smilesOnce.c_str())) << once;
     EXPECT_EQ(CanonicalOfName(twice), XqTest::CanonicalOfSmiles(smilesTwice.c_str())) << twice;
