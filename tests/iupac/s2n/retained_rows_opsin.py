@@ -83,7 +83,14 @@ def canonical(smiles):
     if not smiles:
         return None
     mol = Chem.MolFromSmiles(smiles)
-    return Chem.MolToSmiles(mol) if mol is not None else None
+    if mol is None:
+        # hypervalent halogens (perchloryl, O=Cl(=O)(=O)F): everything but the
+        # valence check
+        mol = Chem.MolFromSmiles(smiles, sanitize=False)
+        if mol is None:
+            return None
+        Chem.SanitizeMol(mol, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_PROPERTIES)
+    return Chem.MolToSmiles(mol)
 
 
 def main():
