@@ -8,7 +8,8 @@ read on probe compounds (the group once and twice on a parent chosen by the bond
 order, with the multiplier and the enclosure that its flags give). Rows that OPSIN
 does not read back are listed in the exceptions file with their reason; the rows
 marked "parser" must all be listed there, and no listed row may be missing from
-the tables or be read back after all (so the list stays true).
+the tables. The rows marked "authored x2" must stand in the record of the two
+authorings with the name kept, and every record line must name such a row.
 """
 import argparse, os, subprocess, sys, tempfile
 
@@ -117,6 +118,23 @@ def main():
             pairs = probes(key, text, first) if first_is_flags else [(text, key)]
             for name, smiles in pairs:
                 checks.append((row, name, smiles))
+    authored = {}
+    for fields in read_rows(os.path.join(a.tables, 'retainednames_authored_x2.tsv')):
+        if len(fields) != 7 or not all(fields):
+            failures.append(f'authored x2 record: expected seven fields: {fields}')
+            continue
+        authored[(fields[0], int(fields[1]), fields[2])] = fields[5]
+    marked = {}
+    for table, short in (('partname.tsv', 'part'), ('fungrpname.tsv', 'grp')):
+        for first, condition, key, text, provenance in read_rows(os.path.join(a.tables, table)):
+            if provenance == 'authored x2':
+                marked[(short, int(condition), key)] = text
+    for row, text in marked.items():
+        if authored.get(row) != text:
+            failures.append(f'{row} "{text}" is marked "authored x2" without its record')
+    for row in authored:
+        if row not in marked:
+            failures.append(f'authored x2 record {row} names no such row')
     for row in exceptions:
         if row not in seen:
             failures.append(f'exception {row} names no row of the tables')
