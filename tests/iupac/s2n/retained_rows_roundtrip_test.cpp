@@ -1,6 +1,8 @@
 // The names of the retained-name rows read back by our name parser to the
-// structure of their key; FunGrpName prefixes through a probe compound (the
-// group on benzene, once and twice), so the multiplier flags are read too.
+// structure of their key (index-style names uninverted first); FunGrpName
+// prefixes through probe compounds (the group once and twice on a parent chosen
+// by its bond: benzene, cyclohexane or ethane), so the multiplier and enclosure
+// flags are read too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
