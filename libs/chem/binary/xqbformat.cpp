@@ -5,11 +5,14 @@
 // their handler here), so the start-up hook that loads new handlers with the
 // record functions is always set.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "xqchem/xqbhandler.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolheader.h"
 #include "xqchem/xqmolio.h"
+#include "xqchem/xqmolrange.h"
 #include "../formats/xqformattable.h"
 #include "xqsystem/xqbinitializer.h"
 #include "xqsystem/xqerror.h"
@@ -52,6 +55,21 @@ int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned) {
   return XqWriteStatus::Success;
 }
 
+namespace {
+
+// A molecule made from one conformer takes over the conformer's generic data
+// (its SD data included), and its title when the conformer has one.
+void TakeConfData(XqMolBase& mol, const XqConfBase& conf) {
+  mol.MergeData(conf);
+  const unsigned titleTag = XqGetConfTitleTag();
+  if (!mol.HasData(titleTag)) return;
+  const std::string title = mol.GetData<std::string>(titleTag);
+  mol.SetTitle(title);
+  mol.DeleteData(titleTag);
+}
+
+}  // namespace
+
 bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
   xqistream& in = is.GetCurrent();
   char name[XqBTagBufferSize];
@@ -64,17 +82,58 @@ bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
                                  XqBGetReturnString(status));
     return false;
   }
-  // Any other record is read as a multi-conformer molecule. One that holds
-  // no molecule (a header, say) reads cleanly into an empty molecule, which
-  // the stream passes over without a message.
+  // Any other record is read as a multi-conformer molecule: the first
+  // conformer comes back now, the others wait in the stream's queue, each
+  // remembering where the record began.
+  const int64_t start = is.tell();
   XqMol temp;
   const XqBReturn status = XqBReadTypedObject<XqMCMolBase>(in, *temp, is.GetBinaryIOHandler());
-  if (temp->IsValid()) mol.Copy(*temp);
-  if (status == XqBSuccess) return true;
-  if (is.HasMore() || mol.IsValid())
-    XqGlobalErrorHandler.Warning("Error reading from XqBinary v2, return value was \"%s\"",
-                                 XqBGetReturnString(status));
-  return false;
+  std::vector<XqConfBase*> confs;
+  for (XqConfBase& conf : XqConfsOf(*temp)) confs.push_back(&conf);
+  if (status == XqBSuccess && confs.size() > 1) temp->SetActiveConf(confs[0]);
+  mol.Copy(*temp);
+  if (!confs.empty()) TakeConfData(mol, *confs[0]);
+  if (status != XqBSuccess) {
+    if (is.HasMore() || mol.IsValid())
+      XqGlobalErrorHandler.Warning("Error reading from XqBinary v2, return value was \"%s\"",
+                                   XqBGetReturnString(status));
+    return false;
+  }
+  for (std::size_t k = 1; k < confs.size(); ++k) {
+    temp->SetActiveConf(confs[k]);
+    XqMolBase* next = XqCreateMolBase(*temp, XqMolImplType::Graph);
+    TakeConfData(*next, *confs[k]);
+    is.PushPending(next, start);
+  }
+  return true;
+}
+
+int XqWriteXqBMCRecord(xqmolostream& os, const XqMCMolBase& mol) {
+  xqostream& out = os.GetCurrent();
+  if (!XqBWriteTypedObject<XqMCMolBase>(out, mol, os.GetBinaryIOHandler()) || out.error())
+    return XqWriteStatus::BinaryFailed;
+  return XqWriteStatus::Success;
+}
+
+bool XqReadXqBMCRecord(xqmolistream& is, XqMCMolBase& mol) {
+  xqistream& in = is.GetCurrent();
+  bool ok = false;
+  for (;;) {
+    mol.Clear();
+    const int64_t start = is.tell();
+    const XqBReturn status = XqBReadTypedObject<XqMCMolBase>(in, mol, is.GetBinaryIOHandler());
+    ok = status == XqBSuccess;
+    if (!ok && (is.HasMore() || mol.IsValid())) {
+      XqGlobalErrorHandler.Warning("Error reading multi-conformer mol \"%s\" from %s.\nReturn value was \"%s\"",
+                                   mol.GetTitle(), XqGetFormatName(is.GetFormat()),
+                                   XqBGetReturnString(status));
+      is.IncrementErrorCount();
+    }
+    if (!is.HasMore() || (ok && mol.IsValid())) break;
+    // A read that consumed nothing would fail again.
+    if (is.tell() == start) break;
+  }
+  return ok;
 }
 
 }  // namespace XqChem

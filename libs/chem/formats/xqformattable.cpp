@@ -33,7 +33,7 @@ const XqFormatRow kFormats[XqFormat::Count] = {
     {2, "MDL Mol", "mdl,mol,rxn", RW, 0x4000, 0x17, XqReadMDLRecord, XqWriteMDLRecord},
     {3, "PDB", "ent,pdb", RW, 0x4F86, 0x1344, XqReadPDBRecord, XqWritePDBRecord},
     {4, "Tripos MOL2", "mol2,syb", RW, 0x4000, 0x400F, XqReadMOL2Record, XqWriteMOL2Record},
-    {5, "XqBinary v1", "bin", R | Binary, 0x4000, 0, nullptr, nullptr},
+    {5, "XqBinary v1", "bin", R | Binary, 0x4000, 0, XqReadBinaryV1Record, nullptr},
     {6, "Daylight TDT", "tdt", 0, 0, 0, nullptr, nullptr},
     {7, "Isomeric SMILES", "ism,isosmi", RW, 0x4000, 0x407D, XqReadSmilesRecord,
      XqWriteSmilesRecord},
@@ -50,8 +50,8 @@ const XqFormatRow kFormats[XqFormat::Count] = {
      XqWriteMacroModelRecord},
     {17, "Tripos SLN", "sln", W, 0, 0x4000, nullptr, XqWriteSLNRecord},
     {18, "MDL RDF", "rd,rdf", R, 0x4000, 0, XqReadMDLRecord, nullptr},
-    {19, "ChemDraw CDX", "cdx", RW | Binary, 0x4000, 1, nullptr, nullptr},
-    {20, "MDL ISIS Sketch File", "skc", R | Binary, 0x4000, 0, nullptr, nullptr},
+    {19, "ChemDraw CDX", "cdx", RW | Binary, 0x4000, 1, XqReadCDXRecord, XqWriteCDXRecord},
+    {20, "MDL ISIS Sketch File", "skc", R | Binary, 0x4000, 0, XqReadSketchRecord, nullptr},
 };
 
 // Extensions in the order they are tried; each matches as a prefix, so the

@@ -58,6 +58,12 @@ int XqWriteSLNRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 bool XqReadXYZRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteXYZRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
 int XqWriteMOPACRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadCDXRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+int XqWriteCDXRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+bool XqReadSketchRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
+// One record of the old binary format; its further conformers are queued on
+// the stream as molecules of their own.
+bool XqReadBinaryV1Record(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 
 // The perception a coordinate-only record gets after reading, each step when
 // asked, in this order: bonds from distances (alternate locations honoured),
@@ -70,6 +76,9 @@ void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor);
 
 bool XqReadXqBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor);
 int XqWriteXqBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor);
+// A multi-conformer molecule as one record of the binary format.
+int XqWriteXqBMCRecord(xqmolostream& os, const XqMCMolBase& mol);
+bool XqReadXqBMCRecord(xqmolistream& is, XqMCMolBase& mol);
 // Deletes a stream's binary handler (null allowed).
 void XqReleaseBinaryIOHandler(XqSystem::XqBinaryIOHandler* handler);
 

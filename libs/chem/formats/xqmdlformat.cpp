@@ -2,6 +2,7 @@
 // bond blocks, aliases, property lines) and the reader, and the MDL rows of
 // the format table (codes 2 "MDL Mol" and, for reading, 9 and 18).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -473,8 +474,7 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
         atom->SetIsotope(3);
       } else if (queryMode && s1 == ' ' && (s0 == 'L' || s0 == 'A' || s0 == 'Q')) {
         special = true;
-        atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomType"),
-                      static_cast<unsigned>(s0 == 'L' ? 1 : s0 == 'A' ? 2 : 3));
+        atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomType"), s0 == 'L' ? 1 : s0 == 'A' ? 2 : 3);
       } else {
         const char sym[4] = {s0, s1, ' ', '\0'};
         z = XqElementFromSymbol(sym);
@@ -520,12 +520,11 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
         atom->SetImplicitHCount(static_cast<unsigned>(hc - 1));
         rec.hcountGiven = true;
         if (queryMode)
-          atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomHCount"), static_cast<unsigned>(hc));
+          atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomHCount"), hc);
       }
     }
     if (queryMode && line.size() >= 48)
-      atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomStereoCare"),
-                    static_cast<unsigned>(XqMDLIntField(line, 46, 48)));
+      atom->SetData(XqSystem::XqTagIdFor("MDLQueryAtomStereoCare"), XqMDLIntField(line, 46, 48));
     if (line.size() >= 51) {
       const int v = XqMDLIntField(line, 49, 51);
       if (v >= 1 && v <= 15) rec.valence = static_cast<unsigned char>(v);
@@ -562,7 +561,7 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
     XqBondBase* bond = mol.NewBond(begin, end, order);
     bond->SetIntType(intType);
     if (queryMode)
-      bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondType"), static_cast<unsigned>(type));
+      bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondType"), type);
     const int stereo = XqMDLIntField(line, 10, 12);
     if (stereo == 1) {
       XqSetBondMark(*bond, XqBondMark::Wedge);
@@ -580,8 +579,7 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
     if (queryMode) {
       const int topology = XqMDLIntField(line, 16, 18);
       if (topology == 1 || topology == 2)
-        bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondTopology"),
-                      static_cast<unsigned>(topology));
+        bond->SetData(XqSystem::XqTagIdFor("MDLQueryBondTopology"), topology);
     }
   }
   for (int i = 0; i < listCount; ++i)
@@ -649,6 +647,23 @@ bool XqReadMDLConnectionTable(xqistream& is, XqMolBase& mol, const std::string& 
       }
       ForEachPropertyPair(line, [&](int n, int v) {
         if (validAtom(n) && v > 0) recs[n - 1].atom->SetIsotope(static_cast<unsigned>(v));
+      });
+    } else if (queryMode && key == "ALS") {
+      // Atom list: the atom number, then the list text kept whole from
+      // column 11 (count, flag letter, four-character symbols).
+      const char* p = line.c_str() + 6;
+      char* end = nullptr;
+      const long n = std::strtol(p, &end, 10);
+      if (end != p && validAtom(static_cast<int>(n)) && line.size() > 10)
+        recs[n - 1].atom->SetData("MDLQueryAtomSet", line.substr(10));
+    } else if (queryMode && (key == "RBC" || key == "SUB" || key == "UNS")) {
+      const int low = key == "UNS" ? 0 : -2;
+      const int high = key == "RBC" ? 4 : key == "SUB" ? 6 : 1;
+      const unsigned tag = XqSystem::XqTagIdFor(key == "RBC"   ? "MDLQueryAtomNrRingBonds"
+                                                : key == "SUB" ? "MDLQueryAtomNrSubstitutions"
+                                                               : "MDLQueryAtomUnsaturated");
+      ForEachPropertyPair(line, [&](int n, int v) {
+        if (validAtom(n) && v >= low && v <= high) recs[n - 1].atom->SetData(tag, v);
       });
     } else if (key == "RGP") {
       ForEachPropertyPair(line, [&](int n, int v) {

@@ -1,11 +1,16 @@
 // Read and write dispatch: a walk over the format table.
 #include "xqchem/xqmolio.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "xqchem/xqbframing.h"
+#include "xqchem/xqbinaryv1.h"
+#include "xqchem/xqcharges.h"
 #include "xqchem/xqconftest.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolhandle.h"
@@ -86,6 +91,8 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
   const unsigned format = os.GetFormat();
   if (mol.CountConfs() == 0) return XqWriteMolToStream(os, static_cast<XqMolBase&>(mol));
   switch (format) {
+    case XqFormat::BinaryV2:
+      return XqWriteXqBMCRecord(os, mol);
     case XqFormat::SMILES:
     case XqFormat::IsomericSMILES:
     case XqFormat::CanonicalSMILES:
@@ -138,11 +145,14 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
 int XqWriteMCMolToStream(xqmolostream& os, XqMol& mol) { return XqWriteMCMolToStream(os, *mol); }
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMCMolBase& mol) {
+  // The binary record is written from the molecule itself.
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }
 
 int XqWriteMCMolToStream(xqmolostream& os, const XqMol& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return XqWriteXqBMCRecord(os, *mol);
   XqMol copy(mol);
   return XqWriteMCMolToStream(os, *copy);
 }
@@ -185,6 +195,30 @@ void MovePDBDataUp(XqMCMolBase& mol) {
     XqCopyPDBTags(mol, it->Current());
     XqRemovePDBTag(it->Current());
   }
+}
+
+// Old binary records carry their conformers: one record is one molecule.
+bool ReadBinaryV1MCMol(xqmolistream& is, XqMCMolBase& mol) {
+  if (CheckConfCache(is, mol)) return true;
+  const unsigned flavor = is.GetFlavor(XqFormat::BinaryV1);
+  bool ok;
+  do {
+    const int64_t start = is.tell();
+    ok = XqReadBinaryV1Molecule(is, mol);
+    if (ok) {
+      XqSetImplicitHCounts(mol);
+      XqFormalChargesFromValence(mol);
+      XqApplyAromaticFlavor(flavor, mol, XqAromaticModelDefault, true, 0, false);
+    } else if (is.HasMore() || mol.CountAtoms() > 0) {
+      XqGlobalErrorHandler.Warning("Error reading multi-conformer mol \"%s\" with %s format.",
+                                   mol.GetTitle(), XqGetFormatName(XqFormat::BinaryV1));
+      is.IncrementErrorCount();
+    }
+    // A read that failed without consuming anything would fail again.
+    if (!ok && is.tell() == start) break;
+  } while (is.HasMore() && (!ok || mol.CountAtoms() == 0));
+  if (!ok) mol.Clear();
+  return ok;
 }
 
 }  // namespace
@@ -240,11 +274,20 @@ bool XqReadMCMolFromStream(xqmolistream& is, XqMCMolBase& mol) {
       mol.Copy(*tmp);
       return ok;
     }
+    case XqFormat::BinaryV1: return ReadBinaryV1MCMol(is, mol);
     default: break;
   }
   if (!XqIsReadableFormat(format)) {
     XqGlobalErrorHandler.Warning("Format %s was not readable.", XqGetFormatName(format));
     return false;
+  }
+  if (format == XqFormat::BinaryV2 && !is.PeekPending()) {
+    // A multi-conformer record is read whole; molecule records are joined
+    // into conformers like the records of any other format.
+    char name[XqSystem::XqBTagBufferSize];
+    name[0] = 0;
+    if (!XqSystem::XqBPeekTag(is.GetCurrent(), name)) return false;
+    if (std::strcmp(name, "XqMolBase") != 0) return XqReadXqBMCRecord(is, mol);
   }
   XqConfTestBase& test = is.GetConfTest();
   XqGraphMol scratch;

@@ -145,8 +145,8 @@ XqTokenizerBase* XqCreateTokenizer(unsigned format, int pdbFlags) {
       return new XqMOL2Tokenizer;
     case XqFormat::XYZ: return new XqXYZTokenizer;
     case XqFormat::MacroModel: return new XqMMODTokenizer;
+    case XqFormat::BinaryV2: return new XqXqBTokenizer;
     default:
-      // The binary format's tokenizer comes with the binary record reader.
       XqSystem::XqGlobalErrorHandler.Warning("Format (%d) does not have a valid tokenizer",
                                              static_cast<int>(format));
       return nullptr;

@@ -2,6 +2,7 @@
 #include "xqchem/xqmcmol.h"
 #include "xqchem/xqminimol.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqpackedmcmol.h"
 #include "xqchem/xqpackedmol.h"
 #include "xqsystem/xqerror.h"
 
@@ -41,22 +42,25 @@ XqMolBase* XqCreateMolBase(const XqMolBase& source, unsigned type) {
 }
 
 XqMCMolBase* XqCreateMCMolBase(unsigned type) {
-  KnownMCMolType(type);
+  if (KnownMCMolType(type) && type == XqMCMolImplType::PackedMultiConf) return new XqPackedMCMol();
   return new XqMCMolImplT();
 }
 
 XqMCMolBase* XqCreateMCMolBase(const XqMCMolBase& source, unsigned type) {
-  KnownMCMolType(type);
+  if (KnownMCMolType(type) && type == XqMCMolImplType::PackedMultiConf)
+    return new XqPackedMCMol(source);
   return new XqMCMolImplT(source);
 }
 
 XqMCMolBase* XqCreateMCMolBase(const XqMolBase& source, unsigned type) {
-  KnownMCMolType(type);
+  if (KnownMCMolType(type) && type == XqMCMolImplType::PackedMultiConf)
+    return new XqPackedMCMol(source);
   return new XqMCMolImplT(source);
 }
 
 XqMCMolBase* XqCreateMCMolBase(const XqSystem::XqBase& source, unsigned type) {
-  KnownMCMolType(type);
+  if (KnownMCMolType(type) && type == XqMCMolImplType::PackedMultiConf)
+    return new XqPackedMCMol(source);
   return new XqMCMolImplT(source);
 }
 

@@ -9,6 +9,7 @@
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstate.h"
 
 namespace XqIUPAC {
 
@@ -36,6 +37,10 @@ void ChainStem(std::string& out, const ChainPath& chain, bool addAn, NamingStyle
 // Under style flag 2 a chain with one multiple bond carries its locant in
 // front ("2-buten"; placed is then set); otherwise ChainStem.
 void PlacedChainStem(const ChainPath& chain, bool& placed, std::string& out, NamingStyle style,
+                     bool addAn);
+
+// The same under the style of a naming state.
+void PlacedChainStem(const ChainPath& chain, bool& placed, std::string& out, const NamingState& state,
                      bool addAn);
 
 // Drops the first and/or the last atom; dropping the first lowers the

@@ -9,6 +9,7 @@
 
 #include "xqiupac/chainpath.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstate.h"
 
 namespace XqIUPAC {
 
@@ -35,6 +36,9 @@ bool TakesOylEnding(const std::string& stem);
 // "acrolein"); empty when none applies. tail is the ester tail.
 std::string TrivialAcidName(int seniorClass, NamingStyle style, const ChainPath& chain,
                             const std::string& tail, bool bothEnds);
+// The same for the senior class and style of a naming state.
+std::string TrivialAcidName(const NamingState& state, const ChainPath& chain, const std::string& tail,
+                            bool bothEnds);
 // "acetyl chloride", "malonyl dichloride", "adipoyl dichloride".
 std::string AcylHalideName(const std::string& stem, bool bothEnds, const std::string& halide);
 

@@ -61,6 +61,22 @@ struct NamingState {
   // Set when a word could not be formed ("BLAH" stands in the name): the
   // checked entry then reports the name as incomplete.
   bool incomplete = false;
+  // Per entry of groupList: whether the group got a name (a cache hit
+  // answers with the entry's own result).
+  std::vector<unsigned char> groupNamed;
+};
+
+// Sets the global message handler's level to 5 (errors only) for its
+// lifetime, around the canonical SMILES written as table keys.
+class QuietKeyWriting {
+ public:
+  QuietKeyWriting();
+  ~QuietKeyWriting();
+  QuietKeyWriting(const QuietKeyWriting&) = delete;
+  QuietKeyWriting& operator=(const QuietKeyWriting&) = delete;
+
+ private:
+  unsigned m_saved;
 };
 
 }  // namespace XqIUPAC

@@ -9,6 +9,7 @@
 
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstate.h"
 
 namespace XqIUPAC {
 
@@ -55,6 +56,18 @@ void CountZoneHeteroatoms(HeteroCounts& counts, const XqChem::XqMolBase& mol,
 // holds the counters of every zone.
 int ZoneCompare(unsigned x, const std::vector<ZoneStats>& stats,
                 const std::vector<HeteroCounts>& hetero, unsigned y, NamingStyle style);
+
+// The same comparison on the zones of a part: the heteroatom counters of the
+// two zones are counted from the state.
+int ZoneCompare(unsigned x, const NamingState& state, const std::vector<ZoneStats>& stats,
+                unsigned y);
+
+// Fills the statistics of zones 0..Z of the part (record 0: atoms of no zone).
+void CollectZoneStats(const NamingState& state, std::vector<ZoneStats>& stats);
+// The parent zone of a part with two or more zones.
+unsigned ChooseParentZone(NamingState& state);
+// Among the tied ring zones from best on, the one with the better substituents.
+unsigned BreakRingZoneTie(NamingState& state, std::vector<ZoneStats>& stats, unsigned best);
 
 }  // namespace XqIUPAC
 

@@ -7,8 +7,10 @@
 #ifndef XQCHEM_XQBHANDLER_H
 #define XQCHEM_XQBHANDLER_H
 
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "xqchem/xqbframing.h"
@@ -158,6 +160,39 @@ class XqBinaryIOHandler : public XqBinaryIOHandlerBase {
   XqWriteFxnBase* m_defaultWriter = nullptr;
 };
 
+// Records nest inside records, and each level of reading takes stack: a
+// file may nest them without end, the stack cannot. The guard measures the
+// stack taken since the outermost record read of the thread.
+class XqBNestingGuard {
+ public:
+  // Stack that nested record reads may take.
+  static constexpr std::size_t Budget = std::size_t(2) << 20;
+  XqBNestingGuard() {
+    Level& level = Current();
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    if (level.depth++ == 0) level.base = here;
+    const std::size_t used =
+        level.base > here ? std::size_t(level.base - here) : std::size_t(here - level.base);
+    m_deep = used > Budget;
+  }
+  ~XqBNestingGuard() { --Current().depth; }
+  XqBNestingGuard(const XqBNestingGuard&) = delete;
+  XqBNestingGuard& operator=(const XqBNestingGuard&) = delete;
+  // True when this read is nested too deep to go on.
+  bool TooDeep() const { return m_deep; }
+
+ private:
+  struct Level {
+    unsigned depth = 0;
+    const char* base = nullptr;
+  };
+  static Level& Current() {
+    thread_local Level level;
+    return level;
+  }
+  bool m_deep;
+};
+
 // Reads one record into the object.
 template <class T>
 XqBReturn XqBReadTypedObject(xqistream& is, T& object, XqBinaryIOHandler& handler) {
@@ -167,13 +202,17 @@ XqBReturn XqBReadTypedObject(xqistream& is, T& object, XqBinaryIOHandler& handle
   if (is.eof()) return XqBEndOfStream;
   const uint64_t size = XqBReadDataLength(is);
   if (size == 0) return is.good() ? XqBZeroSize : XqBEndOfStream;
+  const XqBNestingGuard guard;
+  if (guard.TooDeep()) return XqBIncorrectSize;
   const int type = XqTypeId<T>();
   for (XqReadFxnBase* f : handler.ReaderList())
     if (f->GetType() == type && std::strcmp(f->GetTag(), name) == 0)
       return static_cast<XqReadFxn<T>*>(f)->Read(is, object, size, handler);
   XqUnknownXqBData unknown(is, type, size, name, code);
   if (!unknown.IsComplete()) return XqBZeroSize;
-  XqAttachUnknownXqBData(unknown, object);
+  // An object that carries no generic data (an expression read into a
+  // pointer) has nowhere to keep it: the record is passed over.
+  if constexpr (std::is_base_of_v<XqBase, T>) XqAttachUnknownXqBData(unknown, object);
   return XqBSuccess;
 }
 
@@ -187,6 +226,20 @@ bool XqBWriteTypedObject(xqostream& os, const T& object, XqBinaryIOHandler& hand
     return fallback->Write(os, &object, handler);
   return true;
 }
+
+}  // namespace XqSystem
+
+namespace XqChem {
+class XqQMol;
+}
+
+namespace XqSystem {
+
+// The query handle writes the query molecule it holds with the writer of
+// query molecules, and gives that writer's result.
+template <>
+bool XqBWriteTypedObject<XqChem::XqQMol>(xqostream& os, const XqChem::XqQMol& query,
+                                         XqBinaryIOHandler& handler);
 
 }  // namespace XqSystem
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "xqplatform/xqmemstream.h"
 #include "xqplatform/xqstream.h"
 
 namespace XqChem {
@@ -70,6 +71,18 @@ class XqXYZTokenizer : public XqTokenizerBase {
  public:
   XqXYZTokenizer() : XqTokenizerBase(80) {}
   std::string* NextRecord(XqPlatform::xqistream& is) override;
+};
+
+// Format 15: one binary-format record (tag, data length and payload),
+// re-encoded. The payload is read as it comes, so a length field larger than
+// the input never makes the buffer grow beyond the bytes present.
+class XqXqBTokenizer : public XqTokenizerBase {
+ public:
+  XqXqBTokenizer() : XqTokenizerBase(0) {}
+  std::string* NextRecord(XqPlatform::xqistream& is) override;
+
+ private:
+  XqPlatform::xqosstream m_out;
 };
 
 // Format 16: header line and its atom lines.

@@ -49,6 +49,11 @@ void PlacedChainStem(const ChainPath& chain, bool& placed, std::string& out, Nam
   ChainStem(out, chain, addAn, style);
 }
 
+void PlacedChainStem(const ChainPath& chain, bool& placed, std::string& out, const NamingState& state,
+                     bool addAn) {
+  PlacedChainStem(chain, placed, out, state.style, addAn);
+}
+
 void ShiftLocantsDown(std::vector<LocantCode>& locants) {
   for (LocantCode& locant : locants) locant -= 256;
 }

@@ -228,4 +228,9 @@ std::string TrivialAcidName(int c, NamingStyle style, const ChainPath& chain,
   return {};
 }
 
+std::string TrivialAcidName(const NamingState& state, const ChainPath& chain, const std::string& tail,
+                            bool both) {
+  return TrivialAcidName(state.seniorClass, state.style, chain, tail, both);
+}
+
 }  // namespace XqIUPAC

@@ -2,6 +2,7 @@
 // registration, the handler's operations and the typed dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,8 +12,10 @@
 
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbhandler.h"
+#include "xqchem/xqbgridrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqqmolbase.h"
 #include "xqchem/xqsmiles.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqsystem/xqannotation.h"
@@ -40,7 +43,16 @@ int TypeNamed(const std::string& name) {
       {"XqHeader", XqTypeId<XqSystem::XqHeader>()},
       {"XqGraphMol", XqTypeId<XqGraphMol>()},
       {"XqMol", XqTypeId<XqMol>()},
+      {"XqMCMolBase", XqTypeId<XqMCMolBase>()},
       {"XqAnnotation", XqTypeId<XqSystem::XqAnnotation>()},
+      {"XqExprBase", XqTypeId<XqExprBase>()},
+      {"XqExprBase*", XqTypeId<XqExprBase*>()},
+      {"XqQMolBase", XqTypeId<XqQMolBase>()},
+      {"XqGrid<int>", XqTypeId<XqSystem::XqGrid<int>>()},
+      {"XqGrid<float>", XqTypeId<XqSystem::XqGrid<float>>()},
+      {"XqMultiGrid<int>", XqTypeId<XqSystem::XqMultiGrid<int>>()},
+      {"XqMultiGrid<float>", XqTypeId<XqSystem::XqMultiGrid<float>>()},
+      {"XqFixedMultiGrid<float>", XqTypeId<XqSystem::XqFixedMultiGrid<float>>()},
   };
   auto it = types.find(name);
   EXPECT_NE(it, types.end()) << name;
@@ -96,7 +108,7 @@ const std::vector<std::string> kMolParts = {
     "",            "XqMolTitle", "XqMolCT",     "XqMolAtomNames",  "XqMolAtomTypes",
     "XqMolResidue", "XqMolSDData", "XqMolPDBData", "XqMolPartialCharge", "XqMolEnergy",
     "XqMolRadii",  "XqAtomPOD",  "XqBondPOD",   "XqMolFloatCoord", "XqMolDimension",
-    ""};
+    "XqMolRotor", ""};
 
 std::string WriteMol(const XqMolBase& mol, XqBinaryIOHandler& h) {
   XqPlatform::xqosstream os;
@@ -126,17 +138,28 @@ TEST(BinaryRegistry, SelectiveRegistration) {
   EXPECT_STREQ(XqGetXqBRotorCartTag(), "XqMCMolRotorCart");
   EXPECT_STREQ(XqGetXqBRotorTag(), "__rotorTag__");
 
-  // The standard selection loads the readers of the full form, and its
-  // bit 10 adds the bond integer types to the molecule's parts.
+  // The standard selection loads the readers of the full form (the grid
+  // readers before the held-object ones), and its bit 10 adds the bond
+  // integer types to the molecule's parts.
   XqBinaryIOHandler full, standard;
   XqRegisterXqBFunctions(full, false);
   ASSERT_TRUE(XqRegisterXqBFunctions(standard, XqGetXqBStandardSelection(),
                                      XqGetXqBStandardSelection()));
-  EXPECT_EQ(Listed(standard.GetReaders()), Listed(full.GetReaders()));
-  // Its writer section comes before the header functions.
+  auto sortedReaders = [](const XqBinaryIOHandler& h) {
+    auto list = Listed(h.GetReaders());
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  EXPECT_EQ(sortedReaders(standard), sortedReaders(full));
+  EXPECT_EQ(Listed(standard.GetReaders()).back().first, "XqQMolBase");
+  // Its writer section comes before the header functions; without bit 15
+  // there is no writer of the fixed float multi-grid.
   std::vector<std::string> writers;
   for (const auto& w : Listed(standard.GetWriters())) writers.push_back(w.first);
-  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqHeader", "XqAnnotation"}));
+  EXPECT_EQ(writers, (std::vector<std::string>{"XqBase", "XqMolBase", "XqMCMolBase", "XqQMolBase",
+                                               "XqExprBase", "XqIntGrid", "XqIntMultiGrid",
+                                               "XqFloatGrid", "XqFloatMultiGrid", "XqHeader",
+                                               "XqAnnotation"}));
   EXPECT_EQ(Listed(standard.GetTypedWriters()), Listed(full.GetTypedWriters()));
   std::vector<std::string> parts = kMolParts;
   parts.insert(parts.begin() + 5, "XqMolBondIntType");
@@ -278,7 +301,7 @@ TEST(BinaryRegistry, CollectingWriter) {
   EXPECT_EQ(a.str().substr(a.str().size() - unpacked.size()), unpacked);
 }
 
-TEST(BinaryRegistry, HeldObjectsWithoutRecordStayReadable) {
+TEST(BinaryRegistry, HeldObjectsRoundTrip) {
   XqBinaryIOHandler h;
   XqRegisterXqBFunctions(h, false);
   XqGraphMol mol = XqTest::Read("CCO");
@@ -288,20 +311,21 @@ TEST(BinaryRegistry, HeldObjectsWithoutRecordStayReadable) {
   mol->SetDataT(box, XqSystem::XqContainer());
   XqMol withAtoms;
   withAtoms->NewAtom(6);
+  withAtoms->SetTitle("held");
   mol->SetDataT(conformers, withAtoms);
   mol->SetDataT(empty, XqMol());
   XqTest::XqMessageCapture capture;
   const std::string record = WriteMol(*mol, h);
-  // The multi-conformer molecule with atoms has no record of its own yet:
-  // it is left out with a warning rather than written as an empty one.
-  ASSERT_EQ(capture.lines.size(), 1u);
-  EXPECT_EQ(capture.lines[0], "Failed to write XqBase data for tag conformers.  Skipping...");
+  EXPECT_TRUE(capture.lines.empty());
 
   XqGraphMol back;
   XqPlatform::xqisstream in(record);
   ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *back, h), 0);
   EXPECT_TRUE(back->HasData(box));
   EXPECT_TRUE(back->HasData(empty));
-  EXPECT_FALSE(back->HasData(conformers));
+  ASSERT_TRUE(back->HasData(conformers));
+  const XqMol& held = back->GetData<XqMol>(conformers);
+  EXPECT_EQ(held->CountAtoms(), 1u);
+  EXPECT_STREQ(held->GetTitle(), "held");
   EXPECT_EQ(XqWriteCanonicalSmiles(*back), XqWriteCanonicalSmiles(*mol));
 }

@@ -17,8 +17,8 @@ using namespace XqChem;
 namespace {
 
 // Codes marked readable or writable whose branch has not landed yet.
-const std::set<unsigned> kReadGaps = {5, 19, 20};
-const std::set<unsigned> kWriteGaps = {19};
+const std::set<unsigned> kReadGaps = {};
+const std::set<unsigned> kWriteGaps = {};
 
 }  // namespace
 

@@ -255,13 +255,17 @@ TEST(MolStream, TracerAndStringInput) {
 
 // A format whose reader is not part of this build fails the read instead of
 // trying the same bytes again and again.
-TEST(MolStream, UnreadableFormatDoesNotLoop) {
-  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict, XqSystem::XqErrorLevel::Error);
+// Every readable format has its reader now; a file that is not of the
+// stream's format costs one failed read, not a loop over its bytes.
+TEST(MolStream, ForeignBytesDoNotLoop) {
+  XqTest::XqMessageCapture capture(XqTest::XqStrictness::NotStrict);
   xqmolistream is;
-  is.openstring(std::string("some bytes of a sketch file\n"));
+  is.openstring(std::string("some bytes that are not a sketch file\n"));
   ASSERT_TRUE(is.SetFormat(20));
   XqGraphMol mol;
   EXPECT_FALSE(XqReadMolFromStream(is, mol));
-  ASSERT_FALSE(capture.lines.empty());
-  EXPECT_EQ(capture.lines.back(), "File format not supported for reading.");
+  EXPECT_EQ(capture.lines, std::vector<std::string>{"Error reading molecule \"\" in MDL ISIS Sketch File format."});
+  EXPECT_EQ(is.GetErrorCount(), 1);
+  EXPECT_FALSE(XqReadMolFromStream(is, mol));
+  EXPECT_EQ(is.GetErrorCount(), 1);
 }

@@ -1,0 +1,111 @@
+// The functional-group prefix cache: a substituent is cut out of the part,
+// keyed by its canonical SMILES, and named from the FunGrpName table or by
+// rule. Answers are kept by key and by bond direction for one part.
+#include "xqiupac/groupcache.h"
+
+#include <cstdio>
+
+#include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/functionalgroups.h"
+#include "xqiupac/namingzones.h"
+#include "xqiupac/retainednames.h"
+#include "xqiupac/substituentrules.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+QuietKeyWriting::QuietKeyWriting() : m_saved(XqSystem::XqGlobalErrorHandler.GetLevel()) {
+  XqSystem::XqGlobalErrorHandler.SetLevel(5);
+}
+
+QuietKeyWriting::~QuietKeyWriting() { XqSystem::XqGlobalErrorHandler.SetLevel(m_saved); }
+
+namespace {
+
+void Answer(const NamingState& state, std::size_t index, GroupPrefix& out, const char* how) {
+  const GroupPrefix& entry = state.groupList[index];
+  out = entry;
+  if (NamingDebugLevel >= 2)
+    std::printf("%s: %d %s %s\n", how, static_cast<int>(index), entry.smiles.c_str(), entry.prefix.c_str());
+}
+
+}  // namespace
+
+bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, GroupPrefix& out) {
+  if (NamingDebugLevel >= 2) std::printf("CacheFunctionalGroup %d->%d\n", p.GetIndex(), x.GetIndex());
+  XqBondBase* bond = state.mol.GetBond(&p, &x);
+  if (bond == nullptr || bond->GetIndex() >= state.bondInfo.size()) {
+    out.prefix = "BLAH";
+    state.incomplete = true;
+    return false;
+  }
+  std::int32_t& slot = state.bondInfo[bond->GetIndex()][bond->GetBeginAtom() == &p ? 1 : 0];
+  if (slot != -1) {
+    const auto index = static_cast<std::size_t>(slot);
+    Answer(state, index, out, "Cache Hit");
+    if (!state.groupNamed[index]) state.incomplete = true;
+    return state.groupNamed[index] != 0;
+  }
+
+  // Cut the substituent out: the atoms reachable from x without passing p;
+  // the bond to p becomes a dummy atom "*" in the key.
+  std::vector<unsigned char> mask(state.atomLimit, 0);
+  mask[p.GetIndex()] = 1;
+  MarkReachable(x, mask);
+  mask[p.GetIndex()] = 0;
+  XqChem::XqGraphMol copy(XqChem::XqMolImplType::Graph);
+  const SubsetMapPred pred(mask.data());
+  XqChem::XqCopySubset(*copy, state.mol, pred, false, true);
+  GroupPrefix entry;
+  entry.prefix = "BLAH";
+  entry.simpleMultiplier = 1;
+  entry.noEnclosure = 1;
+  entry.parentheses = 1;
+  entry.encloseMultiplied = 0;
+  {
+    QuietKeyWriting quiet;
+    XqChem::XqSmilesOf(entry.smiles, *copy, StyleFlag(state.style, 6) ? 0x59u : 0x41u);
+  }
+  if (NamingDebugLevel >= 1) std::printf("Functional Group: %s\n", entry.smiles.c_str());
+
+  for (std::size_t i = 0; i < state.groupList.size(); ++i) {
+    if (state.groupList[i].smiles != entry.smiles) continue;
+    slot = static_cast<std::int32_t>(i);
+    Answer(state, i, out, "Cache Hit");
+    if (!state.groupNamed[i]) state.incomplete = true;
+    return state.groupNamed[i] != 0;
+  }
+
+  bool ok = LookupGroupPrefix(entry.smiles.c_str(), state.style, entry);
+  if (!ok) {
+    GroupPrefix named = entry;
+    ok = NameSubstituentByRule(state, p, x, named);
+    // A builder may name the key itself (isotopic hydrogen, mapped dummies).
+    entry = named;
+    if (!ok) {
+      entry.prefix = "BLAH";
+      entry.simpleMultiplier = 1;
+      entry.noEnclosure = 1;
+      entry.parentheses = 1;
+      entry.encloseMultiplied = 0;
+    }
+  }
+  // A builder that wrote the placeholder into its text did not name the group.
+  if (entry.prefix.find("BLAH") != std::string::npos) ok = false;
+  if (NamingDebugLevel >= 1 && !ok) std::printf("Unknown Group \"%s\"!\n", entry.smiles.c_str());
+  if (!ok) state.incomplete = true;
+  state.groupList.push_back(entry);
+  state.groupNamed.push_back(ok ? 1 : 0);
+  const std::size_t index = state.groupList.size() - 1;
+  slot = static_cast<std::int32_t>(index);
+  Answer(state, index, out, "Cache Miss");
+  return ok;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,210 @@
+// Substituents on the heteroatoms of characteristic groups: N and N' locants
+// of amide-like groups, and the O, S, Se, Te locants of ester alkyl groups.
+#include "xqiupac/groupsubstituents.h"
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/chainsearch.h"
+#include "xqiupac/groupwords.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+constexpr LocantCode kNoLocant = NumericLocant(0);
+
+bool InList(int c, std::initializer_list<std::pair<int, int>> ranges) {
+  for (const auto& r : ranges)
+    if (c >= r.first && c <= r.second) return true;
+  return false;
+}
+
+// An element locant with the anchor's number, letter and primes.
+LocantCode ElementLocant(std::uint32_t family, LocantCode anchor, unsigned extraPrimes = 0) {
+  if (anchor == 0) return MakeLocant(family, 0, 0, extraPrimes);
+  return MakeLocant(family, LocantNumber(anchor), LocantLetter(anchor), LocantPrimes(anchor) + extraPrimes);
+}
+
+void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* bond, LocantCode anchor) {
+  if (!StyleFlag(state.style, 6) || bond == nullptr) return;
+  if (!bond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) return;
+  AddBondStereoLabel(list, *bond, state, anchor != 0 ? anchor : kNoLocant);
+}
+
+}  // namespace
+
+void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqAtomBase& anchor,
+                                  bool first, bool second, LocantCode anchorLocant) {
+  const int c = state.seniorClass;
+  const LocantCode cN = ElementLocant(LocantFamily::N, anchorLocant);
+  const LocantCode cN2 = ElementLocant(LocantFamily::N, anchorLocant, 1);
+  const LocantCode plainN = MakeLocant(LocantFamily::N), plainN2 = MakeLocant(LocantFamily::N, 0, 0, 1);
+  const LocantCode group = first ? plainN : second ? plainN2 : cN;
+  if (InList(c, {{12, 16}, {28, 28}, {128, 132}, {144, 144}, {262, 265}, {402, 412}})) {
+    XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
+    if (db == nullptr) return;
+    AddDoubleBondStereo(state, list, db, anchorLocant);
+    AddSubstituentsOf(list, *db->GetNbr(&anchor), state, group);
+    return;
+  }
+  if (InList(c, {{17, 21}, {133, 137}, {266, 266}, {413, 416}})) {
+    XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
+    if (db == nullptr) return;
+    AddDoubleBondStereo(state, list, db, anchorLocant);
+    XqAtomBase* terminal = FindAcyclicNitrogen(*db->GetNbr(&anchor));
+    if (terminal != nullptr) AddSubstituentsOf(list, *terminal, state, group);
+    return;
+  }
+  if (InList(c, {{24, 24}, {99, 100}, {140, 140}, {481, 481}, {489, 489}, {497, 497}, {505, 505},
+                 {518, 523}})) {
+    XqAtomBase* n = FindAcyclicNitrogen(anchor);
+    if (n != nullptr) AddSubstituentsOf(list, *n, state, group);
+    return;
+  }
+  if (c >= 527 && c <= 533) {
+    XqAtomBase* n1 = FindAcyclicNitrogen(anchor);
+    if (n1 == nullptr) return;
+    // The second nitrogen is looked for with the first one marked, so that the
+    // walk does not come back to the anchor's side.
+    XqAtomBase* n2 = nullptr;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*n1))
+      if (&nbr != &anchor && nbr.GetAtomicNum() == 7 && !nbr.IsInRing()) {
+        n2 = &nbr;
+        break;
+      }
+    const bool numbered = !first || second;
+    const std::int32_t saved = state.atomInfo[anchor.GetIndex()].consumed;
+    state.atomInfo[anchor.GetIndex()].consumed = 1;
+    std::int32_t savedN2 = 0;
+    if (n2 != nullptr) {
+      savedN2 = state.atomInfo[n2->GetIndex()].consumed;
+      state.atomInfo[n2->GetIndex()].consumed = 1;
+    }
+    AddSubstituentsOf(list, *n1, state, numbered ? cN : plainN);
+    if (n2 != nullptr) {
+      state.atomInfo[n2->GetIndex()].consumed = savedN2;
+      const std::int32_t savedN1 = state.atomInfo[n1->GetIndex()].consumed;
+      state.atomInfo[n1->GetIndex()].consumed = 1;
+      AddSubstituentsOf(list, *n2, state, numbered ? cN2 : plainN2);
+      state.atomInfo[n1->GetIndex()].consumed = savedN1;
+    }
+    state.atomInfo[anchor.GetIndex()].consumed = saved;
+    return;
+  }
+  if (c == 537 || c == 538) AddDoubleBondStereo(state, list, XqChem::XqFirstDoubleBond(anchor), anchorLocant);
+  const bool plain = first && !second;
+  unsigned nitrogens = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(anchor)) {
+    XqAtomBase& nbr = *bond.GetNbr(&anchor);
+    const bool acyclicN = nbr.GetAtomicNum() == 7 && !nbr.IsInRing();
+    const bool outside = state.zoneOfAtom[nbr.GetIndex()] != state.parentZone;
+    if (c == 25 || c == 141) {
+      if (!acyclicN || nitrogens >= 2) continue;
+      const LocantCode loc = nitrogens == 0 ? (plain ? plainN : cN) : (plain ? plainN2 : cN2);
+      ++nitrogens;
+      AddSubstituentsOf(list, nbr, state, loc);
+    } else if (c == 515) {
+      if (!acyclicN) continue;
+      if (bond.GetOrder() == 1) AddSubstituentsOf(list, nbr, state, plain ? plainN : cN);
+      else if (bond.GetOrder() == 2) AddSubstituentsOf(list, nbr, state, plain ? plainN2 : cN2);
+    } else if (c == 97 || c == 98) {
+      const int code = state.atomInfo[nbr.GetIndex()].groupCode;
+      if (outside && code != '-' && code != '1' && state.atomInfo[nbr.GetIndex()].consumed == 0)
+        AddSubstituent(list, anchor, nbr, state, group);
+    } else if (c == 560 || c == 561) {
+      if (outside && state.atomInfo[nbr.GetIndex()].consumed == 0)
+        AddSubstituent(list, anchor, nbr, state, group);
+    }
+  }
+}
+
+void AddSuffixGroupSubstituents(NamingState& state, const std::vector<XqAtomBase*>& anchors,
+                                SubstituentList& list, const std::vector<LocantCode>& locants,
+                                unsigned count) {
+  if (!ClassHasGroupNitrogen(state.seniorClass) || count == 0) return;
+  if (count == 1) {
+    AddGroupNitrogenSubstituents(state, list, *anchors[0], true, false, locants[0]);
+    return;
+  }
+  if (count == 2 && StyleFlag(state.style, 3)) {
+    const std::size_t lo = locants[0] <= locants[1] ? 0 : 1;
+    AddGroupNitrogenSubstituents(state, list, *anchors[lo], true, true, locants[lo]);
+    AddGroupNitrogenSubstituents(state, list, *anchors[1 - lo], false, true, locants[1 - lo]);
+    return;
+  }
+  for (unsigned i = 0; i < count; ++i)
+    AddGroupNitrogenSubstituents(state, list, *anchors[i], false, false, locants[i]);
+}
+
+void AddChainGroupSubstituents(NamingState& state, const ChainPath& chain, SubstituentList& list,
+                               bool inner, bool firstEnd, bool lastEnd) {
+  if (!ClassHasGroupNitrogen(state.seniorClass) || chain.atoms.empty()) return;
+  const unsigned n = chain.length;
+  if (inner) {
+    for (unsigned i = 1; i + 1 < n; ++i)
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*chain.atoms[i]))
+        if (AtomClass(state, nbr) == state.seniorClass)
+          AddGroupNitrogenSubstituents(state, list, nbr, false, false, NumericLocant(i));
+    return;
+  }
+  if (firstEnd && !lastEnd) {
+    AddGroupNitrogenSubstituents(state, list, *chain.atoms.front(), true, false, NumericLocant(1));
+  } else if (firstEnd && lastEnd) {
+    AddGroupNitrogenSubstituents(state, list, *chain.atoms.front(), true, true, NumericLocant(1));
+    AddGroupNitrogenSubstituents(state, list, *chain.atoms.back(), false, true, NumericLocant(n));
+  } else if (lastEnd) {
+    AddGroupNitrogenSubstituents(state, list, *chain.atoms.back(), false, true, NumericLocant(n));
+  }
+}
+
+void AddEsterAlkylSubstituents(LocantCode anchorLocant, NamingState& state, SubstituentList& list,
+                               XqAtomBase& anchor) {
+  const int c = state.seniorClass;
+  if (c < 251 || c > 275) return;
+  int role = 54;
+  std::uint32_t family = LocantFamily::O;
+  bool plainWhenZero = false;
+  if (c == 253 || c == 255 || c == 257) {
+    plainWhenZero = true;
+  } else if (c == 254 || c == 259 || c == 263) {
+    role = 123;
+    family = LocantFamily::S;
+    plainWhenZero = c == 254;
+  } else if (c == 256 || c == 260 || c == 264) {
+    role = 197;
+    family = LocantFamily::Se;
+    plainWhenZero = c == 256;
+  } else if (c == 258 || c == 261 || c == 265) {
+    role = 262;
+    family = LocantFamily::Te;
+    plainWhenZero = c == 258;
+  }
+  XqAtomBase* q = FindNeighbourWithRole(anchor, state, role);
+  if (q == nullptr) return;
+  LocantCode loc = anchorLocant == 0 ? (plainWhenZero ? MakeLocant(family) : kNoLocant)
+                                     : MakeLocant(family, LocantNumber(anchorLocant));
+  XqAtomBase* bearer = q;
+  if (c == 252) {
+    bearer = XqChem::XqOtherNbr(*q, &anchor);
+    if (bearer == nullptr) return;
+    state.atomInfo[q->GetIndex()].consumed = 1;
+    state.atomInfo[bearer->GetIndex()].consumed = 1;
+    loc = anchorLocant == 0 ? kNoLocant : MakeLocant(LocantFamily::O, LocantNumber(anchorLocant));
+    // The alkyl group hangs on the far oxygen of the peroxy group.
+    const std::int32_t savedAnchor = state.atomInfo[anchor.GetIndex()].consumed;
+    state.atomInfo[anchor.GetIndex()].consumed = 1;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*bearer))
+      if (state.atomInfo[nbr.GetIndex()].consumed == 0) AddSubstituent(list, *bearer, nbr, state, loc);
+    state.atomInfo[anchor.GetIndex()].consumed = savedAnchor;
+    return;
+  }
+  const std::int32_t savedAnchor = state.atomInfo[anchor.GetIndex()].consumed;
+  state.atomInfo[anchor.GetIndex()].consumed = 1;
+  AddSubstituentsOf(list, *bearer, state, loc);
+  state.atomInfo[anchor.GetIndex()].consumed = savedAnchor;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,602 @@
+// Substituent prefixes built by rule, and the prefix lists of chains and ring
+// zones.
+#include "xqiupac/prefixbuilders.h"
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqiupac/chainsearch.h"
+#include "xqiupac/groupcache.h"
+#include "xqiupac/groupwords.h"
+#include "xqiupac/locanttext.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+constexpr LocantCode kNoLocant = NumericLocant(0);
+
+std::int32_t& ConsumedOf(NamingState& state, const XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].consumed;
+}
+
+int RoleOf(const NamingState& state, const XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].atomType;
+}
+
+unsigned ZoneOf(const NamingState& state, const XqAtomBase& atom) {
+  return state.zoneOfAtom[atom.GetIndex()];
+}
+
+bool InRingZone(const NamingState& state, const XqAtomBase& atom) {
+  const unsigned z = ZoneOf(state, atom);
+  return z != 0 && z <= state.ringSystemCount;
+}
+
+bool IsAmideNitrogenRole(int role) { return role == 27 || role == 28 || role == 29 || role == 38; }
+
+bool EndsWith(const std::string& s, char c) { return !s.empty() && s.back() == c; }
+bool EndsWithDigit(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
+
+// The list text and the text joined: a leading "-" of the text goes when the
+// list text ends with "-".
+std::string JoinListAndText(const std::string& listText, const std::string& text) {
+  if (EndsWith(listText, '-') && !text.empty() && text.front() == '-') return listText + text.substr(1);
+  return listText + text;
+}
+
+void SetFlags(GroupPrefix& g, int simple, int noEnclosure, int parentheses, int encloseMultiplied) {
+  g.simpleMultiplier = static_cast<unsigned char>(simple);
+  g.noEnclosure = static_cast<unsigned char>(noEnclosure);
+  g.parentheses = static_cast<unsigned char>(parentheses);
+  g.encloseMultiplied = static_cast<unsigned char>(encloseMultiplied);
+}
+
+bool HasStereo(const XqAtomBase& atom) {
+  return atom.HasStereoSpecified(XqChem::XqMolTag::AnyStereo);
+}
+bool HasStereo(const XqBondBase& bond) {
+  return bond.HasStereoSpecified(XqChem::XqMolTag::AnyStereo);
+}
+
+// The ring prefix text "name-ending-locant-word" of a ring acyl-type group.
+std::string RingCarbonylText(const RingPartName& ring, LocantCode locant, const std::string& word) {
+  std::string text = ring.name + ring.ending;
+  if (!(LocantNumber(locant) == 1 && IsPlainNumericLocant(locant) && OmitsLocantOne(ring)))
+    text += "-" + LocantText(locant, false) + "-";
+  return text + word;
+}
+
+// Neighbours of x that make its acyl group (a double-bonded non-carbon),
+// marked consumed while the chain of the acyl group is named.
+struct AcylMarks {
+  NamingState& state;
+  std::vector<std::pair<XqAtomBase*, std::int32_t>> saved;
+  AcylMarks(NamingState& s, XqAtomBase& x) : state(s) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+      XqAtomBase& nbr = *bond.GetNbr(&x);
+      if (bond.GetOrder() < 2 || nbr.GetAtomicNum() == 6) continue;
+      saved.emplace_back(&nbr, ConsumedOf(state, nbr));
+      ConsumedOf(state, nbr) = 1;
+    }
+  }
+  ~AcylMarks() {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) ConsumedOf(state, *it->first) = it->second;
+  }
+};
+
+}  // namespace
+
+std::string ChainPrefixes(std::string& out, NamingState& state, const ChainPath& chain,
+                          bool noSuffix, bool& paren, bool& several, SubstituentList& list,
+                          bool separator) {
+  paren = true;
+  std::vector<std::int32_t> saved;
+  for (XqAtomBase* atom : chain.atoms) {
+    saved.push_back(ConsumedOf(state, *atom));
+    ConsumedOf(state, *atom) = 1;
+  }
+  const bool numbered = chain.length > 1 || !list.entries.empty();
+  const bool stereo = StyleFlag(state.style, 6);
+  bool havePending = false;
+  StereoLabel pending;
+  for (std::size_t i = 0; i < chain.atoms.size(); ++i) {
+    XqAtomBase& atom = *chain.atoms[i];
+    const LocantCode loc = numbered ? NumericLocant(static_cast<unsigned>(i + 1)) : kNoLocant;
+    state.atomInfo[atom.GetIndex()].locant = static_cast<std::int32_t>(loc);
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+      if (ConsumedOf(state, nbr) != 0) continue;
+      if (!AddSubstituent(list, atom, nbr, state, loc)) paren = false;
+    }
+    if (!stereo) continue;
+    if (HasStereo(atom)) AddAtomStereoLabel(list, atom, state, loc);
+    if (i == 0) continue;
+    XqBondBase* bond = state.mol.GetBond(chain.atoms[i - 1], &atom);
+    if (bond == nullptr || bond->GetOrder() != 2 || !HasStereo(*bond)) continue;
+    SubstituentList probe;
+    const LocantCode prev = numbered ? NumericLocant(static_cast<unsigned>(i)) : kNoLocant;
+    if (!AddBondStereoLabel(probe, *bond, state, prev) || probe.stereo.empty()) continue;
+    if (havePending) list.stereo.push_back(pending);
+    pending = probe.stereo.front();
+    havePending = true;
+  }
+  for (std::size_t i = 0; i < chain.atoms.size(); ++i) ConsumedOf(state, *chain.atoms[i]) = saved[i];
+  if (havePending) {
+    if (chain.length == 2 || chain.doubleBonds == 1) pending.locant = kNoLocant;
+    list.stereo.push_back(pending);
+  }
+  if (noSuffix && chain.length == 2 && list.entries.size() == 1 && list.entries[0].count == 1)
+    list.entries[0].locants.assign(1, 0);
+  several = list.entries.size() > 1 || list.stereo.size() > 1;
+  out = SubstituentPrefixText(state, list, paren, separator);
+  return out;
+}
+
+std::string RingZonePrefixes(NamingState& state, std::string& out, unsigned zone, bool& paren,
+                             SubstituentList& list, bool separator) {
+  paren = true;
+  for (XqBondBase& bond : XqChem::XqBondsOf(state.mol)) {
+    XqAtomBase* a = bond.GetBeginAtom();
+    XqAtomBase* b = bond.GetEndAtom();
+    const bool ina = ZoneOf(state, *a) == zone, inb = ZoneOf(state, *b) == zone;
+    if (ina == inb) continue;
+    XqAtomBase& inside = ina ? *a : *b;
+    XqAtomBase& outside = ina ? *b : *a;
+    if (ConsumedOf(state, outside) != 0) continue;
+    const std::int32_t saved = ConsumedOf(state, inside);
+    ConsumedOf(state, inside) = 1;
+    const LocantCode loc = static_cast<LocantCode>(state.atomInfo[inside.GetIndex()].locant);
+    if (!AddSubstituent(list, inside, outside, state, loc)) paren = false;
+    ConsumedOf(state, inside) = saved;
+  }
+  if (StyleFlag(state.style, 6)) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(state.mol)) {
+      XqAtomBase* a = bond.GetBeginAtom();
+      XqAtomBase* b = bond.GetEndAtom();
+      if (ZoneOf(state, *a) != zone || ZoneOf(state, *b) != zone) continue;
+      if (bond.GetOrder() != 2 || !HasStereo(bond) || XqChem::XqBondSmallestRingSize(bond) <= 7)
+        continue;
+      const auto la = static_cast<LocantCode>(state.atomInfo[a->GetIndex()].locant);
+      const auto lb = static_cast<LocantCode>(state.atomInfo[b->GetIndex()].locant);
+      if (la == 0 || lb == 0) continue;
+      AddBondStereoLabel(list, bond, state, la < lb ? la : lb);
+    }
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
+      const auto loc = static_cast<LocantCode>(state.atomInfo[atom.GetIndex()].locant);
+      if (ZoneOf(state, atom) == zone && loc != 0 && HasStereo(atom))
+        AddAtomStereoLabel(list, atom, state, loc);
+    }
+  }
+  out = SubstituentPrefixText(state, list, paren, separator);
+  return out;
+}
+
+bool FinishGroupPrefix(const std::string& text, bool parens, bool force, NamingState& state,
+                       SubstituentList& list, GroupPrefix& out) {
+  if (StyleFlag(state.style, 13) || force || list.entries.size() != 1 || list.stereo.size() > 1) {
+    const std::string rendered = SubstituentPrefixText(state, list, parens, false);
+    out.prefix = std::string(parens ? "(" : "[") + JoinListAndText(rendered, text) + (parens ? ")" : "]");
+    SetFlags(out, 0, 1, 0, 1);
+    return true;
+  }
+  bool parentheses = parens;
+  const unsigned char noEnclosure = list.entries[0].group.noEnclosure;
+  out.prefix = JoinListAndText(SubstituentPrefixText(state, list, parentheses, false), text);
+  SetFlags(out, 0, noEnclosure, parentheses, 1);
+  return true;
+}
+
+void EncloseLocantedPrefix(const std::string& listText, bool parens, GroupPrefix& out,
+                           bool locantFirst) {
+  if (listText.empty()) {
+    SetFlags(out, 0, 0, 1, 1);
+    return;
+  }
+  std::string x;
+  if ((locantFirst && !EndsWith(listText, '-')) || EndsWithDigit(listText))
+    x = listText + "-" + out.prefix;
+  else
+    x = listText + out.prefix;
+  out.prefix = parens ? "(" + x + ")" : "[" + x + "]";
+  SetFlags(out, 0, 1, 0, 1);
+}
+
+bool SubstitutedTextPrefix(XqAtomBase& p, XqAtomBase& x, GroupPrefix& out, const std::string& text,
+                           LocantCode loc, bool force, bool stereo, NamingState& state) {
+  bool parens = true;
+  SubstituentList list;
+  if (stereo && StyleFlag(state.style, 6)) {
+    if (HasStereo(x) && AddAtomStereoLabel(list, x, state, loc != 0 ? loc : kNoLocant)) parens = false;
+    XqBondBase* bond = state.mol.GetBond(&p, &x);
+    if (bond != nullptr && bond->GetOrder() == 2 && HasStereo(*bond) &&
+        AddBondStereoLabel(list, *bond, state, kNoLocant))
+      parens = false;
+  }
+  const std::int32_t saved = ConsumedOf(state, p);
+  ConsumedOf(state, p) = 1;
+  AddSubstituentsOfChecked(list, x, state, loc, parens);
+  ConsumedOf(state, p) = saved;
+  if (loc != 0 && loc != kNoLocant) force = true;
+  return FinishGroupPrefix(text, parens, force, state, list, out);
+}
+
+bool HydridePrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
+  XqBondBase* bond = state.mol.GetBond(&p, &x);
+  const unsigned order = bond != nullptr ? bond->GetOrder() : 0;
+  if (order < 1 || order > 3) return false;
+  bool lambda = false;
+  std::string name = HydrideName(x.GetAtomicNum(), static_cast<int>(x.GetValence()),
+                                 x.GetFormalCharge(), state.style, lambda, static_cast<int>(order));
+  if (name.empty()) return false;
+  if (x.GetExplicitDegree() <= 1) {
+    out.prefix = name;
+    SetFlags(out, 0, 1, 1, 1);
+    return true;
+  }
+  if (lambda) name = "-" + name;
+  return SubstitutedTextPrefix(p, x, out, name, 0, lambda, false, state);
+}
+
+bool RepeatedUnitPrefix(XqAtomBase& x, NamingState& state, GroupPrefix& out, XqAtomBase& p,
+                        const std::string& text, int runRole, int endRole, bool numbered) {
+  XqAtomBase* previous = &p;
+  XqAtomBase* last = &x;
+  unsigned n = 2;
+  XqAtomBase* next = nullptr;
+  for (;;) {
+    next = nullptr;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*last))
+      if (&nbr != previous) {
+        next = &nbr;
+        break;
+      }
+    if (next == nullptr || RoleOf(state, *next) != runRole) break;
+    previous = last;
+    last = next;
+    ++n;
+  }
+  if (next != nullptr && RoleOf(state, *next) == endRole) {
+    out.prefix = SimpleMultiplier(n + 1, state.style) + text;
+    SetFlags(out, 0, 0, 1, 1);
+    return true;
+  }
+  if (next == nullptr) return false;  // the run ends without a further group
+  return SubstitutedTextPrefix(*previous, *last, out, SimpleMultiplier(n, state.style) + text,
+                               numbered ? NumericLocant(n) : 0, true, false, state);
+}
+
+bool RingAcylName(unsigned atomIndex, NamingState& state, RingPartName& ring, GroupPrefix& out) {
+  const auto loc = static_cast<LocantCode>(state.atomInfo[atomIndex].locant);
+  const unsigned at = IsPlainNumericLocant(loc) ? LocantNumber(loc) : 0;
+  const std::string& s = ring.name;
+  const char* name = nullptr;
+  if (s == "benzene") {
+    name = "benzoyl";
+  } else if ((StyleFlag(state.style, 15) || StyleFlag(state.style, 3)) &&
+             ((s == "furan" && (at == 2 || at == 3)) || (s == "naphthalen" && (at == 1 || at == 2)))) {
+    static const char* const kNames[2][2] = {{"2-furoyl", "3-furoyl"}, {"1-naphthoyl", "2-naphthoyl"}};
+    name = s == "furan" ? kNames[0][at - 2] : kNames[1][at - 1];
+    ring.locant_first = 1;
+  } else if (StyleFlag(state.style, 3)) {
+    struct Row { const char* ring; unsigned at; const char* name; };
+    static const Row kRows[] = {
+        {"1,3-benzodioxol", 5, "piperonyloyl"}, {"piperidin", 2, "pipecoloyl"},
+        {"piperidin", 3, "nipecotoyl"},         {"piperidin", 4, "isonipecotoyl"},
+        {"pyrazin", 2, "pyrazinoyl"},           {"pyridin", 2, "picolinoyl"},
+        {"pyridin", 3, "nicotinoyl"},           {"pyridin", 4, "isonicotinoyl"},
+        {"pyrrolidin", 2, "prolyl"}};
+    for (const Row& row : kRows)
+      if (s == row.ring && at == row.at) name = row.name;
+  }
+  if (name == nullptr) return false;
+  out.prefix = name;
+  return true;
+}
+
+bool OmitsLocantOne(const RingPartName& ring) {
+  return ring.simpleMultiplier != 0 || ring.name == "benzene" || ring.name == "coronene";
+}
+
+std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBondBase& bond,
+                       GroupPrefix& g, int kind) {
+  const NamingStyle style = state.style;
+  AcylMarks marks(state, x);
+  ChainPath current, chain;
+  current.atoms.push_back(&x);
+  current.length = 1;
+  ExtendChain(current, chain, x, &bond, state, ZoneOf(state, x));
+  std::optional<std::string> s;
+  if (!StyleFlag(style, 4)) s = TrivialAcidStem(chain, style, false);
+  std::string c;
+  ChainStem(c, chain, true, style);
+  const auto oyl = [&](const std::string& stem) { return stem + (TakesOylEnding(stem) ? "oyl" : "yl"); };
+  std::string text;
+  switch (kind) {
+    case AcylImidoyl:
+      text = StyleFlag(style, 3) && s ? *s + "imidoyl" : c + "imidoyl";
+      break;
+    case AcylOyl:
+      text = s ? oyl(*s) : c + "oyl";
+      break;
+    case AcylThioyl:
+    case AcylSelenoyl:
+    case AcylTelluroyl: {
+      static const char* const kWords[3][5] = {
+          {"thio", "ethioyl", "carbonothioyl", "thiocarbonyl", "carbothioyl"},
+          {"seleno", "eselenoyl", "carbonoselenoyl", "selenocarbonyl", "carboselenoyl"},
+          {"telluro", "etelluroyl", "carbonotelluroyl", "tellurocarbonyl", "carbotelluroyl"}};
+      const auto& w = kWords[kind == AcylThioyl ? 0 : kind == AcylSelenoyl ? 1 : 2];
+      if (StyleFlag(style, 3) && s)
+        text = w[0] + oyl(*s);
+      else if (chain.length > 1)
+        text = c + w[1];
+      else
+        text = StyleFlag(style, 15) ? w[2] : StyleFlag(style, 13) ? w[3] : w[4];
+      break;
+    }
+    case AcylHydroximoyl:
+      text = StyleFlag(style, 3) && s ? *s + "ohydroximoyl" : c + "ehydroximoyl";
+      break;
+    case AcylHydrazonoyl:
+      text = s ? *s + "ohydrazonoyl" : c + "ehydrazonoyl";
+      break;
+    default:
+      text = "BLAH";
+      state.incomplete = true;
+      break;
+  }
+  SubstituentList list;
+  bool paren = g.parentheses != 0, several = false;
+  std::string prefixes;
+  ChainPrefixes(prefixes, state, chain, false, paren, several, list, false);
+  g.parentheses = paren;
+  if (!prefixes.empty()) {
+    text = prefixes + text;
+    g.simpleMultiplier = 0;
+    g.noEnclosure = 0;
+    g.encloseMultiplied = 1;
+    if (several || s) {
+      text = g.parentheses ? "(" + text + ")" : "[" + text + "]";
+      g.parentheses = 0;
+      g.noEnclosure = 1;
+    }
+  } else {
+    g.simpleMultiplier = 1;
+    g.noEnclosure = 1;
+    g.encloseMultiplied = 1;
+  }
+  out = text;
+  return out;
+}
+
+namespace {
+
+// R's own prefix cited in front of text ("methoxy" + "carbonyl").
+bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& text,
+                     bool forced, GroupPrefix& out) {
+  GroupPrefix g;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  const bool ok = CacheFunctionalGroup(state, x, r, g);
+  ConsumedOf(state, x) = saved;
+  if (forced) {
+    out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
+    SetFlags(out, 0, 1, 0, 1);
+  } else {
+    out.prefix = g.prefix + text;
+    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
+  }
+  return ok;
+}
+
+// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl").
+bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& word, bool acylNames,
+                        GroupPrefix& out) {
+  RingPartName ring;
+  const bool named = NameRingPart(state, ring, ZoneOf(state, r));
+  SubstituentList list;
+  bool paren = true;
+  std::string listText;
+  RingZonePrefixes(state, listText, ZoneOf(state, r), paren, list, false);
+  if (!named) {
+    out.prefix = "BLAH";
+    return false;
+  }
+  if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
+    if (StyleFlag(state.style, 15)) return false;
+    out.prefix = RingCarbonylText(ring, static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant), word);
+  }
+  EncloseLocantedPrefix(listText, paren, out, ring.locant_first != 0);
+  return true;
+}
+
+}  // namespace
+
+bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
+  const NamingStyle style = state.style;
+  if (StyleFlag(style, 2)) return false;
+  const int r = RoleOf(state, x);
+  XqBondBase* px = state.mol.GetBond(&p, &x);
+  if (px == nullptr) return false;
+  if (r == 17 && px->GetOrder() == 1) {
+    XqAtomBase* l = nullptr;
+    XqAtomBase* rr = nullptr;
+    for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+      XqAtomBase& nbr = *bond.GetNbr(&x);
+      if (&nbr == &p) continue;
+      const int role = RoleOf(state, nbr);
+      const bool isL = role == 20 || role == 46 || role == 115 || role == 189 || role == 254 ||
+                       (role == 28 && bond.GetOrder() == 2);
+      if (isL && l == nullptr)
+        l = &nbr;
+      else
+        rr = &nbr;
+    }
+    if (l == nullptr || rr == nullptr) return false;
+    const int lr = RoleOf(state, *l);
+    const int rRole = RoleOf(state, *rr);
+    const bool rInZone = ZoneOf(state, *rr) == ZoneOf(state, x);
+    std::string text;
+    bool forced = false;
+    switch (lr) {
+      case 46:
+        if (rInZone) {
+          AcylPrefix(out.prefix, state, x, *px, out, AcylOyl);
+          return true;
+        }
+        if (InRingZone(state, *rr) && !StyleFlag(style, 4))
+          return RingCarbonylPrefix(*rr, state, "carbonyl", true, out);
+        if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, 15)) {
+          SubstitutedTextPrefix(x, *rr, out, "carbamoyl", 0, false, false, state);
+          if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
+          return true;
+        }
+        text = "carbonyl";
+        forced = StyleFlag(style, 15);
+        break;
+      case 20:
+        if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
+        if (rInZone) {
+          AcylPrefix(out.prefix, state, x, *px, out, AcylImidoyl);
+          return true;
+        }
+        if (!InRingZone(state, *rr) || StyleFlag(style, 4)) {
+          if (IsAmideNitrogenRole(rRole))
+            return SubstitutedTextPrefix(x, *rr, out, StyleFlag(style, 3) ? "amidino" : "carbamimidoyl",
+                                         MakeLocant(LocantFamily::N), false, false, state);
+          if (StyleFlag(style, 1)) {
+            text = "carbonimidoyl";
+            forced = true;
+            break;
+          }
+          SubstituentList list;
+          const std::int32_t saved = ConsumedOf(state, x);
+          ConsumedOf(state, x) = 1;
+          const bool parens = AddSubstituent(list, x, *rr, state, MakeLocant(LocantFamily::C));
+          ConsumedOf(state, x) = saved;
+          return FinishGroupPrefix("carbonimidoyl", parens, true, state, list, out);
+        }
+        if (StyleFlag(style, 3)) {
+          RingPartName ring;
+          if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
+            out.prefix = "benzimidoyl";
+            SetFlags(out, 0, 0, 1, 1);
+            return true;
+          }
+        }
+        return RingCarbonylPrefix(*rr, state, "carboximidoyl", false, out);
+      case 28: {
+        if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
+        XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
+        const int yRole = y != nullptr ? RoleOf(state, *y) : 0;
+        SubstituentList list;
+        bool parens = true;
+        const std::int32_t saved = ConsumedOf(state, x);
+        ConsumedOf(state, x) = 1;
+        if (yRole == 21) {
+          if (rInZone) {
+            ConsumedOf(state, x) = saved;
+            AcylPrefix(out.prefix, state, x, *px, out, AcylHydrazonoyl);
+            return true;
+          }
+          if (IsAmideNitrogenRole(rRole)) {
+            AddSubstituentsOfChecked(list, *rr, state, MakeLocant(LocantFamily::N), parens);
+            text = "carbamohydrazonoyl";
+          } else {
+            parens = AddSubstituent(list, x, *rr, state,
+                                    StyleFlag(style, 1) ? 0 : MakeLocant(LocantFamily::C));
+            text = StyleFlag(style, 3) ? "carbohydrazonoyl" : "carbonohydrazonoyl";
+          }
+        } else if (yRole == 47 && StyleFlag(style, 3)) {
+          if (rInZone) {
+            ConsumedOf(state, x) = saved;
+            AcylPrefix(out.prefix, state, x, *px, out, AcylHydroximoyl);
+            return true;
+          }
+          if (IsAmideNitrogenRole(rRole)) {
+            AddSubstituentsOfChecked(list, *rr, state, MakeLocant(LocantFamily::N), parens);
+            text = "carbamohydroximoyl";
+          } else {
+            parens = AddSubstituent(list, x, *rr, state, 0);
+            text = "carbohydroximoyl";
+          }
+        } else {
+          const char* amidino = StyleFlag(style, 3) ? "amidino" : "carbamimidoyl";
+          if (rRole == 21) {
+            ConsumedOf(state, x) = saved;
+            return SubstitutedTextPrefix(x, *l, out, amidino, MakeLocant(LocantFamily::N, 0, 0, 1),
+                                         false, true, state);
+          }
+          if (IsAmideNitrogenRole(rRole)) {
+            AddSubstituentsOfChecked(list, *rr, state, MakeLocant(LocantFamily::N), parens);
+            text = amidino;
+          } else {
+            parens = AddSubstituent(list, x, *rr, state, MakeLocant(LocantFamily::C));
+            text = "carbonimidoyl";
+          }
+          AddSubstituentsOfChecked(list, *l, state,
+                                   MakeLocant(LocantFamily::N, 0, 0, IsAmideNitrogenRole(rRole) ? 1 : 0),
+                                   parens);
+        }
+        ConsumedOf(state, x) = saved;
+        return FinishGroupPrefix(text, parens, true, state, list, out);
+      }
+      case 115:
+      case 189:
+      case 254: {
+        const int k = lr == 115 ? 0 : lr == 189 ? 1 : 2;
+        static const char* const kCarbamoyl[3][2] = {{"thiocarbamoyl", "carbamothioyl"},
+                                                     {"selenocarbamoyl", "carbamoselenoyl"},
+                                                     {"tellurocarbamoyl", "carbamotelluroyl"}};
+        static const char* const kCarbonyl[3][3] = {
+            {"carbonothioyl", "thiocarbonyl", "carbothioyl"},
+            {"carbonoselenoyl", "selenocarbonyl", "carboselenoyl"},
+            {"carbonotelluroyl", "tellurocarbonyl", "carbotelluroyl"}};
+        if (rInZone) {
+          AcylPrefix(out.prefix, state, x, *px, out, lr);
+          return true;
+        }
+        if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, 15) && !StyleFlag(style, 4)) {
+          if (StyleFlag(style, 3)) {
+            RingPartName ring;
+            if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
+              out.prefix = "thiobenzoyl";
+              SetFlags(out, 0, 0, 1, 1);
+              return true;
+            }
+          }
+          return RingCarbonylPrefix(*rr, state, "carbothioyl", false, out);
+        }
+        if (IsAmideNitrogenRole(rRole))
+          return SubstitutedTextPrefix(x, *rr, out, kCarbamoyl[k][StyleFlag(style, 3) ? 0 : 1], 0, false,
+                                       false, state);
+        text = kCarbonyl[k][StyleFlag(style, 15) ? 0 : StyleFlag(style, 13) ? 1 : 2];
+        break;
+      }
+      default:
+        return false;
+    }
+    return CiteGroupBefore(x, *rr, state, text, forced, out);
+  }
+  if (StyleFlag(style, 3) && ((r == 16 && px->GetOrder() == 1) || (r == 15 && px->GetOrder() == 2) ||
+                              (r == 14 && px->GetOrder() == 3))) {
+    XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
+    if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
+      return false;
+    RingPartName ring;
+    if (!NameRingPart(state, ring, ZoneOf(state, *other)) || ring.name != "benzene") return false;
+    SubstituentList list;
+    bool paren = true;
+    std::string listText;
+    RingZonePrefixes(state, listText, ZoneOf(state, *other), paren, list, false);
+    out.prefix = r == 16 ? "benzyl" : r == 15 ? "benzylidene" : "benzylidyne";
+    EncloseLocantedPrefix(listText, paren, out, false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace XqIUPAC

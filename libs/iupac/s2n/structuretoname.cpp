@@ -1,0 +1,182 @@
+// The structure-to-name entry: a private copy of the molecule is split into
+// connected parts, every distinct part is named once, and the part names are
+// joined by category (cations, compounds, anions, addenda).
+#include "xqiupac/xqstructuretoname.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "xqchem/xqaromaticity.h"
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqhydrogens.h"
+#include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/chainparent.h"
+#include "xqiupac/chainsearch.h"
+#include "xqiupac/functionalclassnames.h"
+#include "xqiupac/functionalgroups.h"
+#include "xqiupac/locanttext.h"
+#include "xqiupac/namingstate.h"
+#include "xqiupac/namingzones.h"
+#include "xqiupac/partnaming.h"
+#include "xqiupac/retainednames.h"
+#include "xqiupac/ringpartname.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+bool HoldsPlaceholder(const std::string& text) { return text.find("BLAH") != std::string::npos; }
+
+}  // namespace
+
+void PrepareNamingState(NamingState& state) {
+  XqMolBase& part = state.mol;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(part)) {
+    const unsigned i = atom.GetIndex();
+    state.atomInfo[i].savedMapIndex = static_cast<std::int32_t>(atom.GetMapIndex());
+    state.atomByIndex[i] = &atom;
+    atom.SetMapIndex(i);
+  }
+  PerceiveFunctionalGroups(state);
+  state.seniorClass = SeniorGroupClass(state);
+  state.ringSystemCount = XqChem::XqLabelRingSystems(part, state.zoneOfAtom.data());
+  state.zoneCount = NumberCarbonZones(part, state.zoneOfAtom, state.ringSystemCount);
+  if (NamingDebugLevel >= 1) {
+    std::printf("%d Zones\n", state.zoneCount);
+    std::printf("%d Ring Systems\n", state.ringSystemCount);
+  }
+}
+
+void RestoreMapIndexes(NamingState& state) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
+    atom.SetMapIndex(static_cast<unsigned>(state.atomInfo[atom.GetIndex()].savedMapIndex));
+}
+
+std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete) {
+  NamingState state(part, style);
+  PrepareNamingState(state);
+  const int senior = state.seniorClass;
+  std::string name;
+  if (UsesFunctionalClassName(senior, style)) {
+    name = FunctionalClassName(state);
+  } else if (state.zoneCount == 0) {
+    name = "BLAH";
+  } else {
+    state.parentZone = state.zoneCount == 1 ? 1 : ChooseParentZone(state);
+    if (NamingDebugLevel >= 1) std::printf("Parent zone = %d\n", state.parentZone);
+    name = state.parentZone > state.ringSystemCount ? NameChainParentCompound(state)
+                                                     : NameRingParentCompound(state);
+  }
+  RestoreMapIndexes(state);
+  if (state.incomplete || HoldsPlaceholder(name)) complete = false;
+  return name;
+}
+
+std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
+  bool complete = true;
+  return NameConnectedPart(part, style, complete);
+}
+
+void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete) {
+  if (LookupPartName(entry, style)) {
+    if (HoldsPlaceholder(entry.name)) complete = false;
+    return;
+  }
+  if (NamingDebugLevel >= 1) std::printf("Part: %s\n", entry.smiles.c_str());
+  entry.category = 1;
+  if (part.CountAtoms() == 1) {
+    XqAtomBase* atom = nullptr;
+    for (XqAtomBase& a : XqChem::XqAtomsOf(part)) atom = &a;
+    entry.name = SingleAtomName(*atom, style);
+  } else {
+    entry.name = NameConnectedPart(part, style, complete);
+  }
+  if (HoldsPlaceholder(entry.name)) complete = false;
+}
+
+void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style) {
+  bool complete = true;
+  NamePart(part, entry, style, complete);
+}
+
+bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::string& name) {
+  name.clear();
+  if (mol.CountAtoms() == 0) return true;
+  XqChem::XqGraphMol copy(mol);
+  XqChem::XqFoldExplicitHydrogens(*copy, false, false, true);
+  XqChem::XqOrderAtomsCanonically(*copy);
+  XqChem::XqOrderBondsByAtomOrder(*copy);
+  if (copy->IsReaction()) {
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*copy)) atom.SetReactionRole(0);
+    copy->SetReaction(false);
+  }
+  std::vector<unsigned> parts(copy->GetAtomIndexLimit(), 0);
+  const unsigned n = XqChem::XqLabelComponents(*copy, parts.data());
+  const unsigned smilesFlags = StyleFlag(style, 6) ? 0x59u : 0x41u;
+  std::vector<PartEntry> entries;
+  unsigned counters[4] = {0, 0, 0, 0};
+  bool complete = true;
+  for (unsigned i = 1; i <= n; ++i) {
+    XqChem::XqGraphMol part(XqChem::XqMolImplType::Graph);
+    XqChem::XqPartPredT<XqAtomBase> pred(parts.data(), static_cast<unsigned>(parts.size()));
+    pred.selectedPart = i;
+    XqChem::XqCopySubset(*part, *copy, pred, true, false);
+    XqChem::XqPerceiveRings(*part);
+    XqChem::XqPerceiveAromaticity(*part, XqChem::XqAromaticModelDefault, true, 6, false);
+    PartEntry entry;
+    {
+      QuietKeyWriting quiet;
+      XqChem::XqSmilesOf(entry.smiles, *part, smilesFlags);
+    }
+    auto same = std::find_if(entries.begin(), entries.end(),
+                             [&](const PartEntry& e) { return e.smiles == entry.smiles; });
+    if (same != entries.end()) {
+      ++same->count;
+      continue;
+    }
+    NamePart(*part, entry, style, complete);
+    ++counters[std::clamp(entry.category, 0, 3)];
+    entry.count = 1;
+    entries.push_back(std::move(entry));
+  }
+  if (entries.size() == 1) entries[0].count = 1;
+  if (entries.size() >= 2) {
+    for (PartEntry& entry : entries) {
+      --counters[std::clamp(entry.category, 0, 3)];
+      LookupComponentName(entry, style);
+      ++counters[std::clamp(entry.category, 0, 3)];
+    }
+    std::stable_sort(entries.begin(), entries.end(), PartRecordLess);
+  }
+  const char* separator = counters[1] > 1 ? "; " : " ";
+  bool firstEntry = true;
+  for (int c = 0; c <= 3; ++c) {
+    if (counters[c] == 0) continue;
+    for (const PartEntry& entry : entries) {
+      if (std::clamp(entry.category, 0, 3) != c) continue;
+      if (!firstEntry) name += separator;
+      firstEntry = false;
+      if (c != 1 && entry.count > 1) name += SimpleMultiplier(static_cast<unsigned>(entry.count), style);
+      name += entry.name;
+    }
+  }
+  if (HoldsPlaceholder(name)) complete = false;
+  return complete;
+}
+
+std::string StructureToName(const XqMolBase& mol, const unsigned char* style) {
+  std::string name;
+  StructureToName(mol, style, name);
+  return name;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,664 @@
+// Substituent prefixes named by rule, by the zone of the group's first atom:
+// ring substituents, chain substituents, heteroatom linkers and metals.
+#include "xqiupac/substituentrules.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/chainsearch.h"
+#include "xqiupac/groupcache.h"
+#include "xqiupac/locanttext.h"
+#include "xqiupac/prefixbuilders.h"
+#include "xqiupac/ringpartname.h"
+#include "xqiupac/substituentlist.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+int RoleOf(const NamingState& state, const XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].atomType;
+}
+unsigned ZoneOf(const NamingState& state, const XqAtomBase& atom) {
+  return state.zoneOfAtom[atom.GetIndex()];
+}
+std::int32_t& ConsumedOf(NamingState& state, const XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].consumed;
+}
+
+void SetFlags(GroupPrefix& g, int simple, int noEnclosure, int parentheses, int encloseMultiplied) {
+  g.simpleMultiplier = static_cast<unsigned char>(simple);
+  g.noEnclosure = static_cast<unsigned char>(noEnclosure);
+  g.parentheses = static_cast<unsigned char>(parentheses);
+  g.encloseMultiplied = static_cast<unsigned char>(encloseMultiplied);
+}
+
+// The retained chain prefixes of the traditional styles.
+bool RetainChainText(std::string& text) {
+  static const char* const kRetained[][2] = {{"ethenyl", "vinyl"},
+                                             {"ethenoxy", "vinyloxy"},
+                                             {"methylidene", "methylene"},
+                                             {"prop-2-enyl", "allyl"},
+                                             {"prop-2-enoxy", "allyloxy"}};
+  for (const auto& row : kRetained)
+    if (text == row[0]) {
+      text = row[1];
+      return true;
+    }
+  return false;
+}
+
+// The stereo descriptor of a linker: an R/S atom or an E/Z double bond.
+int LinkerStereo(NamingState& state, XqAtomBase& x, XqBondBase* doubleBond) {
+  if (!StyleFlag(state.style, 6)) return 0;
+  SubstituentList probe;
+  if (doubleBond != nullptr && doubleBond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo) &&
+      AddBondStereoLabel(probe, *doubleBond, state, 0))
+    return probe.stereo.front().kind;
+  if (x.HasStereoSpecified(XqChem::XqMolTag::AnyStereo) && AddAtomStereoLabel(probe, x, state, 0))
+    return probe.stereo.front().kind;
+  return 0;
+}
+
+// R's prefix (seen from x) followed by the linker word.
+bool ComposeLinker(NamingState& state, XqAtomBase& x, XqAtomBase& r, const std::string& word,
+                   bool enclose, int stereo, GroupPrefix& out) {
+  GroupPrefix g;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  const bool ok = CacheFunctionalGroup(state, x, r, g);
+  ConsumedOf(state, x) = saved;
+  if (stereo != 0) {
+    static const char* const kForms[] = {"[(BLAH)-", "[(R)-", "[(S)-", "[(E)-", "[(Z)-"};
+    const char* form = stereo >= 1 && stereo <= 4 ? kForms[stereo] : kForms[0];
+    if (stereo < 1 || stereo > 4) state.incomplete = true;
+    out.prefix = std::string(form) + g.prefix + word + "]";
+    SetFlags(out, 0, 1, 0, 1);
+  } else if (enclose) {
+    out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + word + (g.parentheses ? ")" : "]");
+    SetFlags(out, 0, 1, 0, 1);
+  } else {
+    out.prefix = g.prefix + word;
+    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
+  }
+  return ok;
+}
+
+// The double-bonded partners of x that its word names ("sulfonyl" holds
+// both oxygens), kept out of the substituents of x while it is named.
+struct PartnersConsumed {
+  NamingState& state;
+  std::vector<std::pair<XqAtomBase*, std::int32_t>> saved;
+  PartnersConsumed(NamingState& s, XqAtomBase& x) : state(s) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+      XqAtomBase& nbr = *bond.GetNbr(&x);
+      if (bond.GetOrder() != 2 || nbr.GetExplicitDegree() != 1) continue;
+      saved.emplace_back(&nbr, ConsumedOf(state, nbr));
+      ConsumedOf(state, nbr) = 1;
+    }
+  }
+  ~PartnersConsumed() {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) ConsumedOf(state, *it->first) = it->second;
+  }
+  PartnersConsumed(const PartnersConsumed&) = delete;
+  PartnersConsumed& operator=(const PartnersConsumed&) = delete;
+};
+
+// A finished word for a group whose first atom may carry further groups.
+bool WordWithSubstituents(NamingState& state, XqAtomBase& p, XqAtomBase& x, const std::string& word,
+                          GroupPrefix& out) {
+  if (x.GetExplicitDegree() <= 1) {
+    out.prefix = word;
+    SetFlags(out, 0, 1, 1, 1);
+    return true;
+  }
+  return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
+}
+
+const char* MetalWord(unsigned z) {
+  switch (z) {
+    case 11: return "sodio";
+    case 22: return "titanio";
+    case 24: return "chromio";
+    case 25: return "manganio";
+    case 26: return "ferrio";
+    case 27: return "cobaltio";
+    case 29: return "cuprio";
+    case 30: return "zincio";
+    case 42: return "molybdenio";
+    case 45: return "rhodio";
+    case 47: return "argentio";
+    case 48: return "cadmio";
+    case 74: return "tungstenio";
+    case 75: return "rhenio";
+    case 77: return "iridio";
+    case 78: return "platinio";
+    case 79: return "aurio";
+    case 80: return "mercurio";
+    case 89: return "actinio";
+    default: return "BLAH";
+  }
+}
+
+// Whether the atom's first double-bonded neighbour has the role.
+XqAtomBase* DoubleBondedWithRole(const NamingState& state, XqAtomBase& x, const int* roles,
+                                 std::size_t n, int& found) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+    if (bond.GetOrder() != 2) continue;
+    XqAtomBase& nbr = *bond.GetNbr(&x);
+    for (std::size_t i = 0; i < n; ++i)
+      if (RoleOf(state, nbr) == roles[i]) {
+        found = roles[i];
+        return &nbr;
+      }
+  }
+  return nullptr;
+}
+
+
+// "anilino" when ring is a benzene ring zone (style flag 4 clear): the
+// ring's own prefixes, and the group on other (if any) at the N locant, in
+// front. False when the ring is not named benzene.
+bool AnilinoPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& ring, XqAtomBase* other,
+                   GroupPrefix& out) {
+  if (StyleFlag(state.style, 4)) return false;
+  const unsigned zone = ZoneOf(state, ring);
+  if (zone == 0 || zone > state.ringSystemCount) return false;
+  RingPartName name;
+  if (!NameRingPart(state, name, zone) || name.name != "benzene") return false;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  SubstituentList list;
+  bool paren = true;
+  if (other != nullptr && !AddSubstituent(list, x, *other, state, MakeLocant(LocantFamily::N))) paren = false;
+  std::string listText;
+  bool ringParen = true;
+  RingZonePrefixes(state, listText, zone, ringParen, list, false);
+  ConsumedOf(state, x) = saved;
+  out.prefix = "anilino";
+  EncloseLocantedPrefix(listText, paren && ringParen, out, false);
+  return true;
+}
+}  // namespace
+
+std::string NameChainSubstituent(std::string& out, NamingState& state, XqAtomBase& x,
+                                 XqBondBase& bond, GroupPrefix& group, const std::string& ending,
+                                 bool inChain) {
+  const NamingStyle style = state.style;
+  const unsigned zone = ZoneOf(state, x);
+  std::string text;
+  ChainPath chain;
+  bool found = false;
+  if (!inChain && !StyleFlag(style, 1) && !StyleFlag(style, 13) &&
+      !IsChainTerminus(x, state, zone, 0)) {
+    ChainPath best;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
+      if (ConsumedOf(state, nbr) != 0 || ZoneOf(state, nbr) != zone) continue;
+      if (!IsChainTerminus(nbr, state, zone, 0)) {
+        EnumerateChains(best, nbr, &x, state, zone);
+      } else {
+        ChainPath fresh;
+        fresh.atoms.push_back(&nbr);
+        fresh.length = 1;
+        ExtendChainWithGroups(fresh, best, nbr, nullptr, state, zone);
+      }
+    }
+    if (best.length != 0 && best.suffixCount == 1) {
+      ChainStem(text, best, true, style);
+      text += "-" + LocantText(best.suffixLocants[0], false) + "-" + ending;
+      chain = best;
+      found = true;
+    }
+  }
+  bool retained = false;
+  if (!found) {
+    ChainPath current;
+    current.atoms.push_back(&x);
+    current.length = 1;
+    ExtendChain(current, chain, x, &bond, state, zone);
+    ChainStem(text, chain, false, style);
+    if (StyleFlag(style, 15) && chain.multipleBonds != 0 && ending.compare(0, 2, "yl") == 0)
+      text += "-1-";
+    text += ending;
+  }
+  if (StyleFlag(style, 1) || StyleFlag(style, 13) || StyleFlag(style, 15)) retained = RetainChainText(text);
+  // The chain words name the neutral skeleton (see NameChainParentCompound).
+  for (XqAtomBase* atom : chain.atoms)
+    if (atom->GetFormalCharge() != 0) state.incomplete = true;
+  // The parent-side atom and the chain itself are not substituents of the chain.
+  XqAtomBase* p = bond.GetNbr(&x);
+  const std::int32_t savedP = ConsumedOf(state, *p);
+  ConsumedOf(state, *p) = 1;
+  SubstituentList list;
+  bool paren = true, several = false;
+  std::string prefixes;
+  ChainPrefixes(prefixes, state, chain, false, paren, several, list, false);
+  ConsumedOf(state, *p) = savedP;
+  if (prefixes.empty()) {
+    // A plain alkyl group multiplies like "methyl" ("2,4-dimethyl"); an
+    // unsaturated one is enclosed after "bis" ("bis(prop-1-enyl)").
+    group.simpleMultiplier = chain.multipleBonds == 0 || retained;
+    group.encloseMultiplied = !group.simpleMultiplier;
+  } else {
+    text = prefixes + text;
+    SetFlags(group, 0, 0, group.parentheses, 1);
+    if (!paren) group.parentheses = 0;
+  }
+  out = text;
+  return out;
+}
+
+bool NameMetalPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
+  XqBondBase* bond = state.mol.GetBond(&p, &x);
+  if (x.GetFormalCharge() != 0 || bond == nullptr || bond->GetOrder() != 1) return false;
+  const std::string word = MetalWord(x.GetAtomicNum());
+  if (word == "BLAH") state.incomplete = true;
+  SubstituentList list;
+  bool parens = true;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
+    if (&nbr == &p || ConsumedOf(state, nbr) != 0) continue;
+    if (!AddSubstituent(list, x, nbr, state, 0)) parens = false;
+  }
+  ConsumedOf(state, x) = saved;
+  if (x.GetImplicitHCount() != 0) {
+    SubstituentEntry hydrido;
+    hydrido.count = x.GetImplicitHCount();
+    hydrido.group.prefix = "hydrido";
+    hydrido.group.simpleMultiplier = 1;
+    hydrido.group.noEnclosure = 1;
+    hydrido.group.parentheses = 1;
+    list.entries.push_back(hydrido);
+  }
+  const std::size_t n = list.entries.size();
+  bool bracket = parens;
+  const std::string rendered = SubstituentPrefixText(state, list, bracket, false);
+  if (n == 0) {
+    out.prefix = word;
+    SetFlags(out, 1, 1, 1, 0);
+  } else if (n == 1) {
+    out.prefix = rendered + word;
+    SetFlags(out, 0, 0, parens, 1);
+  } else {
+    out.prefix = std::string(parens ? "(" : "[") + rendered + word + (parens ? ")" : "]");
+    SetFlags(out, 0, 1, 0, 1);
+  }
+  return true;
+}
+
+bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPrefix& out) {
+  const NamingStyle style = state.style;
+  const auto flag = [&](int n) { return StyleFlag(style, n); };
+  const int role = RoleOf(state, x);
+  XqBondBase* px = state.mol.GetBond(&p, &x);
+  const unsigned order = px != nullptr ? px->GetOrder() : 0;
+  XqAtomBase* r = XqChem::XqOtherNbr(x, &p);
+  const int rRole = r != nullptr ? RoleOf(state, *r) : -1;
+  const auto rIsAmine = [&] { return rRole == 27 || rRole == 28 || rRole == 29 || rRole == 38; };
+  const auto compose = [&](const char* word, bool enclose, XqBondBase* stereoBond = nullptr) {
+    if (r == nullptr) return false;
+    return ComposeLinker(state, x, *r, word, enclose, LinkerStereo(state, x, stereoBond), out);
+  };
+
+  // Words such as "sulfonyl", "phosphoryl" and "azoryl" include the atoms
+  // double-bonded to x.
+  const bool namesPartners = role == 39 || role == 43 || role == 103 || role == 108 || role == 128 ||
+                             role == 130 || role == 202 || role == 204 || role == 267 || role == 269 ||
+                             role == 178 || role == 183 || role == 243 || role == 248;
+  std::optional<PartnersConsumed> partners;
+  if (namesPartners) partners.emplace(state, x);
+
+  switch (role) {
+    case 1: {
+      static const char* const kWords[] = {nullptr, "protio", "deuterio", "tritio"};
+      static const char* const kKeys[] = {nullptr, "[1H]", "[2H]", "[3H]"};
+      const unsigned mass = x.GetIsotope();
+      if (mass < 1 || mass > 3) return false;
+      out.prefix = kWords[mass];
+      out.smiles = kKeys[mass];
+      SetFlags(out, 1, 1, 1, 0);
+      return true;
+    }
+    case 27:
+    case 28:
+      if (order == 1) {
+        XqBondBase* xr = r != nullptr ? state.mol.GetBond(&x, r) : nullptr;
+        if (role == 27 && xr != nullptr && xr->GetOrder() == 2)
+          return flag(1) || flag(2) ? compose("azo", false, xr) : compose("diazenyl", true, xr);
+        return compose("amino", !flag(13));
+      }
+      if (order == 2) {
+        if (rIsAmine())
+          return SubstitutedTextPrefix(x, *r, out, flag(1) || flag(15) ? "hydrazono" : "hydrazinylidene",
+                                       0, false, false, state);
+        if (rRole == 54 && flag(3)) return compose("oximino", false);
+        return compose("imino", flag(15));
+      }
+      break;
+    case 29:
+      if (rRole == 29 && flag(2)) return compose("hydrazo", false);
+      if (rIsAmine())
+        return SubstitutedTextPrefix(x, *r, out, flag(3) || flag(1) || flag(15) ? "hydrazino" : "hydrazinyl",
+                                     MakeLocant(LocantFamily::N, 0, 0, 1), false, false, state);
+      if (r != nullptr && AnilinoPrefix(state, x, *r, nullptr, out)) return true;
+      return compose("amino", !flag(13));
+    case 38:
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
+        if (&nbr == &p || ZoneOf(state, nbr) == 0 || ZoneOf(state, nbr) > state.ringSystemCount) continue;
+        XqAtomBase* other = nullptr;
+        for (XqAtomBase& o : XqChem::XqNbrsOf(x))
+          if (&o != &p && &o != &nbr) other = &o;
+        if (AnilinoPrefix(state, x, nbr, other, out)) return true;
+        break;
+      }
+      return SubstitutedTextPrefix(p, x, out, "amino", 0, true, false, state);
+    case 32:
+      return WordWithSubstituents(state, p, x, flag(16) ? "iminio" : "azaniumylidene", out);
+    case 33:
+      return WordWithSubstituents(state, p, x,
+                                  order == 1 ? (flag(16) ? "ammonio" : "azaniumyl")
+                                             : (flag(16) ? "nitrilio" : "azaniumylidyne"),
+                                  out);
+    case 34:
+    case 40:
+      return WordWithSubstituents(state, p, x,
+                                  order == 1 ? (flag(16) ? "ammonio" : "azaniumyl")
+                                             : (flag(16) ? "iminio" : "azaniumylidene"),
+                                  out);
+    case 35:
+    case 41:
+    case 44:
+      return WordWithSubstituents(state, p, x, flag(16) ? "ammonio" : "azaniumyl", out);
+    case 39:
+    case 43: {
+      static const int kOxo[] = {45};
+      int found = 0;
+      if (order == 1 && DoubleBondedWithRole(state, x, kOxo, 1, found) != nullptr)
+        return SubstitutedTextPrefix(p, x, out, role == 39 ? "azonoyl" : "azoryl", 0, false, false, state);
+      return HydridePrefix(x, state, p, out);
+    }
+    case 54:
+      if (r == nullptr) break;
+      if (rRole == 54) {
+        XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
+        if (beyond == nullptr) break;
+        const std::int32_t saved = ConsumedOf(state, x);
+        ConsumedOf(state, x) = 1;
+        const bool ok = ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", false, 0, out);
+        ConsumedOf(state, x) = saved;
+        return ok;
+      }
+      if (ZoneOf(state, *r) > state.ringSystemCount) {
+        XqBondBase* xr = state.mol.GetBond(&x, r);
+        const std::int32_t saved = ConsumedOf(state, x);
+        ConsumedOf(state, x) = 1;
+        GroupPrefix chain;
+        chain.noEnclosure = 1;
+        std::string text;
+        NameChainSubstituent(text, state, *r, *xr, chain, "yl", false);
+        // A plain alkyl group: no prefixes of its own, named from its end.
+        const bool plain =
+            chain.noEnclosure != 0 && text.find_first_of("0123456789") == std::string::npos;
+        if (plain) {
+          NameChainSubstituent(text, state, *r, *xr, out, "oxy", false);
+          out.prefix = text;
+          ConsumedOf(state, x) = saved;
+          return true;
+        }
+        ConsumedOf(state, x) = saved;
+      }
+      return compose("oxy", false);
+    case 55:
+    case 56:
+    case 57:
+      return WordWithSubstituents(state, p, x, role == 55 && order == 2 ? "oxoniumylidene" : "oxonio", out);
+    case 62:
+      return WordWithSubstituents(state, p, x, "fluoronio", out);
+    case 137:
+      return WordWithSubstituents(state, p, x, "chloronio", out);
+    case 209:
+      return WordWithSubstituents(state, p, x, "bromonio", out);
+    case 274:
+      return WordWithSubstituents(state, p, x, "iodonio", out);
+    case 123:
+    case 197:
+    case 262: {
+      const int k = role == 123 ? 0 : role == 197 ? 1 : 2;
+      static const char* const kShort[] = {"thio", "seleno", "telluro"};
+      static const char* const kLong[] = {"sulfanyl", "selanyl", "tellanyl"};
+      static const int kEnd[] = {116, 190, 255};
+      if (r != nullptr && rRole == role)
+        return RepeatedUnitPrefix(*r, state, out, x, kLong[k], role, kEnd[k], false);
+      const bool shortForm = k == 0 ? flag(2) || flag(3) || flag(15) : flag(2) || flag(3);
+      return shortForm ? compose(kShort[k], true) : compose(kLong[k], false);
+    }
+    case 124:
+    case 125:
+    case 127:
+      return WordWithSubstituents(state, p, x, role == 124 && order == 2 ? "sulfoniumylidene" : "sulfonio",
+                                  out);
+    case 128:
+      if (order == 1) {
+        static const int kRoles[] = {45, 114, 19, 27};
+        int found = 0;
+        XqAtomBase* d = DoubleBondedWithRole(state, x, kRoles, 4, found);
+        if (d == nullptr) break;
+        if (found == 45) {
+          if (r != nullptr && r != d && (rRole == 29 || rRole == 38))
+            return SubstitutedTextPrefix(x, *r, out, "sulfinamoyl", 0, false, false, state);
+          return SubstitutedTextPrefix(p, x, out, "sulfinyl", 0, false, true, state);
+        }
+        if (found == 114) return SubstitutedTextPrefix(p, x, out, "sulfinothioyl", 0, false, true, state);
+        if (found == 19) return SubstitutedTextPrefix(p, x, out, "sulfinimidoyl", 0, false, true, state);
+        return SubstitutedTextPrefix(x, *d, out, "sulfinimidoyl", MakeLocant(LocantFamily::N), false, true,
+                                     state);
+      }
+      break;
+    case 130: {
+      int oxo = 0, thioxo = 0, imino = 0;
+      XqAtomBase* amine = nullptr;
+      for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+        XqAtomBase& nbr = *bond.GetNbr(&x);
+        const int nr = RoleOf(state, nbr);
+        if (bond.GetOrder() == 2) {
+          oxo += nr == 45;
+          thioxo += nr == 114;
+          imino += nr == 19;
+        } else if (&nbr != &p && (nr == 29 || nr == 38)) {
+          amine = &nbr;
+        }
+      }
+      if (oxo == 2 && amine != nullptr)
+        return SubstitutedTextPrefix(x, *amine, out, "sulfamoyl", 0, false, false, state);
+      const char* word = oxo == 2 ? "sulfonyl" : oxo == 1 && thioxo == 1 ? "sulfonothioyl"
+                         : thioxo == 2 ? "sulfonodithioyl" : oxo == 1 && imino == 1 ? "sulfonimidoyl"
+                         : imino == 2 ? "sulfonodiimidoyl" : nullptr;
+      if (word == nullptr) break;
+      return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
+    }
+    case 202:
+      return SubstitutedTextPrefix(p, x, out, "seleninyl", 0, false, false, state);
+    case 204:
+      return SubstitutedTextPrefix(p, x, out, "selenonyl", 0, false, false, state);
+    case 267:
+      return SubstitutedTextPrefix(p, x, out, "tellurinyl", 0, false, false, state);
+    case 269:
+      return SubstitutedTextPrefix(p, x, out, "telluronyl", 0, false, false, state);
+    case 95:
+    case 102:
+    case 170:
+    case 177:
+    case 235:
+    case 242:
+    case 299:
+    case 304: {
+      // Trivalent P, As, Sb, Bi: the "ino" words under flags 2 and 3, runs of
+      // like atoms, else the substituted hydride.
+      const int element = role < 170 ? 0 : role < 235 ? 1 : role < 299 ? 2 : 3;
+      static const char* const kIno[] = {"phosphino", "arsino", "stibino", "bismuthino"};
+      static const char* const kRun[] = {"phosphanyl", "arsanyl", "stibanyl", nullptr};
+      static const int kEnd[] = {88, 163, 229, 294};
+      if (flag(2) || flag(3)) return WordWithSubstituents(state, p, x, kIno[element], out);
+      if (r != nullptr && rRole == role && kRun[element] != nullptr)
+        return RepeatedUnitPrefix(*r, state, out, x, kRun[element], role, kEnd[element], false);
+      return HydridePrefix(x, state, p, out);
+    }
+    case 103:
+    case 108:
+    case 178:
+    case 183:
+    case 243:
+    case 248: {
+      static const int kRoles[] = {19, 45, 114, 188, 253};
+      int found = 0;
+      if (DoubleBondedWithRole(state, x, kRoles, 5, found) == nullptr) break;
+      const bool lower = role == 103 || role == 178 || role == 243;
+      const char* word = nullptr;
+      if (role <= 108) {
+        word = found == 19   ? "phosphinimyl"
+               : found == 45 ? (lower ? "phosphonoyl" : "phosphoryl")
+               : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
+               : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
+                              : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
+      } else if (role <= 183) {
+        word = found == 19 ? "arsinimyl" : found == 45 ? (lower ? "arsonoyl" : "arsoryl")
+               : found == 114 ? "arsinothioyl" : nullptr;
+      } else {
+        word = found == 45 ? (lower ? "stibonoyl" : "stiboryl") : nullptr;
+      }
+      if (word == nullptr) break;
+      return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
+    }
+    case 180:
+    case 181:
+    case 185:
+      return WordWithSubstituents(state, p, x, "arsoniumyl", out);
+    case 245:
+    case 246:
+    case 250:
+      return WordWithSubstituents(state, p, x, "stiboniumyl", out);
+    case 305:
+    case 306:
+    case 307:
+      return WordWithSubstituents(state, p, x, "bismuthoniumyl", out);
+    case 322:
+      return NameMetalPrefix(x, state, p, out);
+    default:
+      break;
+  }
+  if (role >= 78 && role <= 84) {
+    static const char* const kWords[] = {"", "silyl", "silylidene", "silylidyne"};
+    if (order >= 1 && order <= 3) return WordWithSubstituents(state, p, x, kWords[order], out);
+  }
+  if (role >= 153 && role <= 159) {
+    static const char* const kWords[] = {"", "germyl", "germylidene", "germylidyne"};
+    if (order >= 1 && order <= 3) return WordWithSubstituents(state, p, x, kWords[order], out);
+  }
+  if (role >= 223 && role <= 225) return WordWithSubstituents(state, p, x, "stannyl", out);
+  if (role >= 288 && role <= 290) return WordWithSubstituents(state, p, x, "plumbyl", out);
+  const int n = state.atomInfo[x.GetIndex()].savedMapIndex;
+  if (x.GetAtomicNum() == 0 && n != 0) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "R%d", n);
+    out.prefix = buffer;
+    std::snprintf(buffer, sizeof buffer, "[*:%d]", n);
+    out.smiles = buffer;
+    SetFlags(out, 0, 1, 1, 0);
+    return true;
+  }
+  if (HydridePrefix(x, state, p, out)) return true;
+  if (NamingDebugLevel >= 1)
+    std::printf("Unknown Linker: elem=%d charge=%d hcount=%d val=%d deg=%d\n", x.GetAtomicNum(),
+                x.GetFormalCharge(), x.GetImplicitHCount(), x.GetValence(), x.GetDegree());
+  return false;
+}
+
+bool NameSubstituentByRule(NamingState& state, XqAtomBase& p, XqAtomBase& x, GroupPrefix& out) {
+  const unsigned z = ZoneOf(state, x);
+  XqBondBase* bond = state.mol.GetBond(&p, &x);
+  if (bond == nullptr) return false;
+  const int order = static_cast<int>(bond->GetOrder());
+  if (z == 0) {
+    if (NameLinkerPrefix(p, state, x, out)) return true;
+    out.prefix = "BLAH";
+    SetFlags(out, 1, 1, 1, 0);
+    return false;
+  }
+  if (z > state.ringSystemCount) {
+    if (!CarbonylPrefix(x, state, p, out)) {
+      std::string text;
+      NameChainSubstituent(text, state, x, *bond, out, BondOrderEnding(order), false);
+      out.prefix = text;
+    }
+    return true;
+  }
+  RingPartName ring;
+  if (!NameRingPart(state, ring, z)) {
+    out.prefix = "BLAH";
+    SetFlags(out, 1, 1, 1, 0);
+    return false;
+  }
+  SubstituentList list;
+  bool listParens = true;
+  std::string own;
+  RingZonePrefixes(state, own, z, listParens, list, false);
+  std::string base = ring.stem.empty() ? ring.name : ring.stem;
+  const bool noStem = ring.stem.empty();
+  out.encloseMultiplied = 1;
+  if (!own.empty()) {
+    SetFlags(out, 0, 1, 0, 1);
+  } else {
+    out.parentheses = 1;
+    out.simpleMultiplier = ring.parentheses;
+    out.noEnclosure = ring.encloseMultiplied;
+  }
+  bool locantFirst = ring.locant_first != 0;
+  const auto locant = static_cast<LocantCode>(state.atomInfo[x.GetIndex()].locant);
+  const bool omit = locant == NumericLocant(0) || locant == 0 ||
+                    (locant == NumericLocant(1) && OmitsLocantOne(ring));
+  if (!omit) {
+    const std::string text = LocantText(locant, false);
+    if (locantFirst || (noStem && !StyleFlag(state.style, 9))) {
+      base += "-" + text + "-";
+    } else {
+      base = text + "-" + base;
+      locantFirst = true;
+    }
+  }
+  base += BondOrderEnding(order);
+  if (StyleFlag(state.style, 3)) {
+    if (base == "1-piperidyl") {
+      base = "piperidino";
+      locantFirst = false;
+    } else if (base == "morpholin-4-yl") {
+      base = "morpholino";
+    } else if (base == "piperazin-1-yl") {
+      base = "piperazino";
+    } else if (base == "pyrrolidin-1-yl") {
+      base = "pyrrolidino";
+    }
+  }
+  if (locantFirst) {
+    out.encloseMultiplied = 1;
+    out.simpleMultiplier = 0;
+    out.noEnclosure = 0;
+  }
+  if (!own.empty()) {
+    const bool digit = own.back() >= '0' && own.back() <= '9';
+    if ((locantFirst && own.back() != '-') || (!locantFirst && digit)) own += "-";
+    out.prefix = listParens ? "(" + own + base + ")" : "[" + own + base + "]";
+    out.parentheses = 0;
+  } else {
+    out.prefix = base;
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC

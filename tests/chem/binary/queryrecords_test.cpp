@@ -1,0 +1,398 @@
+// Expression and query-molecule records: payload bytes by expression kind,
+// trees that round-trip, the kinds the format does not carry, the
+// expressions of a whole query, and queries that match as before.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xqchem/xqbqueryrecords.h"
+#include "xqchem/xqbrecords.h"
+#include "xqchem/xqformat.h"
+#include "xqchem/xqmatch.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolio.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqmolstream.h"
+#include "xqchem/xqqmolhandle.h"
+#include "xqchem/xqsmarts.h"
+#include "xqchem/xqsubsearch.h"
+#include "xqplatform/xqmemstream.h"
+#include "xqtestcapture.h"
+#include "xqtestmol.h"
+
+using namespace XqChem;
+using XqSystem::XqBReturn;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+XqBinaryIOHandler& Standard() {
+  static XqBinaryIOHandler h;
+  static const bool loaded = XqRegisterXqBFunctions(h, false);
+  (void)loaded;
+  return h;
+}
+
+const std::string kExprTag = Bytes({0, 0x8A}) + "XqExprBase";
+
+std::string WriteExpr(const XqExprBase& e) {
+  XqPlatform::xqosstream os;
+  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqExprBase>(os, e, Standard()));
+  return os.str();
+}
+
+// The payload of one "XqExprBase" record (its length fits one byte here).
+std::string PayloadOf(const std::string& record) {
+  EXPECT_EQ(record.substr(0, kExprTag.size()), kExprTag);
+  EXPECT_EQ(static_cast<unsigned char>(record[kExprTag.size()]) & 0x80, 0x80);
+  return record.substr(kExprTag.size() + 1);
+}
+
+std::string ExprRecord(const std::string& payload) {
+  return kExprTag + Bytes({static_cast<int>(0x80 | payload.size())}) + payload;
+}
+
+XqBReturn ReadExpr(const std::string& bytes, std::unique_ptr<XqExprBase>& out) {
+  XqPlatform::xqisstream is(bytes);
+  XqExprBase* e = nullptr;
+  const XqBReturn status = XqSystem::XqBReadTypedObject<XqExprBase*>(is, e, Standard());
+  out.reset(e);
+  return status;
+}
+
+// A text of a tree, written for these tests from the classes themselves.
+std::string Text(const XqExprBase* e) {
+  if (!e) return "null";
+  if (auto* x = dynamic_cast<const XqAndExpr*>(e))
+    return "And(" + Text(x->GetLeft()) + "," + Text(x->GetRight()) + ")";
+  if (auto* x = dynamic_cast<const XqOrExpr*>(e))
+    return "Or(" + Text(x->GetLeft()) + "," + Text(x->GetRight()) + ")";
+  if (auto* x = dynamic_cast<const XqNotExpr*>(e)) return "Not(" + Text(x->GetChild()) + ")";
+  if (auto* x = dynamic_cast<const XqElementExpr*>(e)) return "Elem" + std::to_string(x->GetValue());
+  if (auto* x = dynamic_cast<const XqChargeExpr*>(e)) return "Chg" + std::to_string(x->GetValue());
+  if (auto* x = dynamic_cast<const XqAromaticExpr*>(e)) return "Arom" + std::to_string(x->GetValue());
+  if (auto* x = dynamic_cast<const XqRingExpr*>(e)) return "Ring" + std::to_string(x->GetValue());
+  if (auto* x = dynamic_cast<const XqBondOrderExpr*>(e))
+    return "Order" + std::to_string(x->GetValue());
+  if (auto* x = dynamic_cast<const XqAromElemExpr*>(e))
+    return "AromElem" + std::to_string(x->IsAromatic()) + "/" + std::to_string(x->GetAtomicNum());
+  return "Type" + std::to_string(e->GetType());
+}
+
+}  // namespace
+
+TEST(ExprRecords, PrimitivePayloads) {
+  // Degree and heavy degree share code 13 and read back as a degree.
+  const std::string hvy = WriteExpr(XqHvyDegreeExpr(2));
+  EXPECT_EQ(PayloadOf(hvy), Bytes({13, 2}));
+  std::unique_ptr<XqExprBase> back;
+  ASSERT_EQ(ReadExpr(hvy, back), 0);
+  auto* degree = dynamic_cast<XqDegreeExpr*>(back.get());
+  ASSERT_NE(degree, nullptr);
+  EXPECT_EQ(degree->GetValue(), 2);
+
+  // One byte: 300 keeps its low byte 44.
+  const std::string mass = WriteExpr(XqMassExpr(300));
+  EXPECT_EQ(PayloadOf(mass), Bytes({8, 0x2C}));
+  ASSERT_EQ(ReadExpr(mass, back), 0);
+  ASSERT_NE(dynamic_cast<XqMassExpr*>(back.get()), nullptr);
+  EXPECT_EQ(static_cast<XqMassExpr*>(back.get())->GetValue(), 44);
+
+  // A charge is a signed byte.
+  EXPECT_EQ(PayloadOf(WriteExpr(XqChargeExpr(-1))), Bytes({11, 0xFF}));
+  ASSERT_EQ(ReadExpr(ExprRecord(Bytes({11, 0xFE})), back), 0);
+  EXPECT_EQ(Text(back.get()), "Chg-2");
+  EXPECT_EQ(PayloadOf(WriteExpr(XqAromElemExpr(true, 7))), Bytes({6, 7, 1}));
+  ASSERT_EQ(ReadExpr(ExprRecord(Bytes({6, 8, 0})), back), 0);
+  EXPECT_EQ(Text(back.get()), "AromElem0/8");
+  EXPECT_EQ(PayloadOf(WriteExpr(XqMetalExpr())), Bytes({25}));
+  ASSERT_EQ(ReadExpr(ExprRecord(Bytes({26})), back), 0);
+  EXPECT_NE(dynamic_cast<XqHalogenExpr*>(back.get()), nullptr);
+
+  // Texts: length and bytes; an empty text reads as no expression.
+  EXPECT_EQ(PayloadOf(WriteExpr(XqStringTypeExpr("abc"))), Bytes({28, 0x83, 'a', 'b', 'c'}));
+  ASSERT_EQ(ReadExpr(WriteExpr(XqStringTypeExpr("abc")), back), 0);
+  EXPECT_EQ(static_cast<XqStringTypeExpr*>(back.get())->GetValue(), "abc");
+  const std::string empty = WriteExpr(XqStringTypeExpr(""));
+  EXPECT_EQ(PayloadOf(empty), Bytes({28, 0x80}));
+  EXPECT_EQ(ReadExpr(empty, back), 1);
+  EXPECT_EQ(back, nullptr);
+
+  // 32-bit values behind the integer marker; the other byte order swaps.
+  EXPECT_EQ(PayloadOf(WriteExpr(XqIntTypeExpr(1000))), Bytes({27, 1, 0xE8, 3, 0, 0}));
+  ASSERT_EQ(ReadExpr(ExprRecord(Bytes({27, 0, 0, 0, 3, 0xE8})), back), 0);
+  ASSERT_NE(dynamic_cast<XqIntTypeExpr*>(back.get()), nullptr);
+  EXPECT_EQ(static_cast<XqIntTypeExpr*>(back.get())->GetValue(), 1000);
+  ASSERT_EQ(ReadExpr(WriteExpr(XqSymClassExpr(-5)), back), 0);
+  EXPECT_EQ(static_cast<XqSymClassExpr*>(back.get())->GetValue(), -5);
+}
+
+TEST(ExprRecords, TreesRoundTrip) {
+  // And (Element 6, Not (Charge -1)): nested records in operand order.
+  XqAndExpr tree(new XqElementExpr(6), new XqNotExpr(new XqChargeExpr(-1)));
+  const std::string record = WriteExpr(tree);
+  const std::string inner = ExprRecord(Bytes({3}) + ExprRecord(Bytes({11, 0xFF})));
+  EXPECT_EQ(PayloadOf(record), Bytes({1}) + ExprRecord(Bytes({5, 6})) + inner);
+
+  XqOrExpr both(new XqAndExpr(new XqElementExpr(7), new XqNotExpr(new XqRingExpr(true))),
+                new XqAndExpr(new XqAromaticExpr(true), new XqBondOrderExpr(2)));
+  std::unique_ptr<XqExprBase> back;
+  ASSERT_EQ(ReadExpr(WriteExpr(both), back), 0);
+  EXPECT_EQ(Text(back.get()), "Or(And(Elem7,Not(Ring1)),And(Arom1,Order2))");
+  EXPECT_EQ(Text(back.get()), Text(&both));
+}
+
+TEST(ExprRecords, BareHydrogenKeepsItsMeaning) {
+  // The SMARTS "[OH]" gives a hydrogen count below 0 for one hydrogen.
+  const std::string record = WriteExpr(XqHCountExpr(-1));
+  EXPECT_EQ(PayloadOf(record), Bytes({9, 1}));
+  std::unique_ptr<XqExprBase> back;
+  ASSERT_EQ(ReadExpr(record, back), 0);
+  EXPECT_EQ(static_cast<XqHCountExpr*>(back.get())->GetValue(), 1);
+}
+
+TEST(ExprRecords, KindsNotCarried) {
+  // Recursive patterns (code 21) and codes 30 to 34: a warning, the type
+  // byte alone, and no expression (status 1) on reading; the process goes on.
+  XqTest::XqMessageCapture capture;
+  const std::string recurs = WriteExpr(XqRecursExpr(new XqSubSearch("CC")));
+  EXPECT_EQ(PayloadOf(recurs), Bytes({21}));
+  const std::string single = WriteExpr(XqSingleAromBondExpr());
+  EXPECT_EQ(PayloadOf(single), Bytes({33}));
+  EXPECT_EQ(capture.lines, (std::vector<std::string>{
+                               "attempt to write unknown expression to XqBinary file",
+                               "attempt to write unknown expression to XqBinary file"}));
+  std::unique_ptr<XqExprBase> back;
+  EXPECT_EQ(ReadExpr(recurs, back), 1);
+  EXPECT_EQ(back, nullptr);
+  EXPECT_EQ(ReadExpr(single, back), 1);
+  EXPECT_EQ(ReadExpr(ExprRecord(Bytes({21, 5, 5})), back), 1);
+  // A constant is written without warning and builds nothing.
+  EXPECT_EQ(PayloadOf(WriteExpr(XqConstExpr())), Bytes({4}));
+  EXPECT_EQ(ReadExpr(WriteExpr(XqConstExpr()), back), 1);
+  EXPECT_EQ(capture.lines.size(), 2u);
+  // An And that misses an operand builds nothing either.
+  EXPECT_EQ(ReadExpr(ExprRecord(Bytes({1}) + ExprRecord(Bytes({5, 6}))), back), 1);
+  EXPECT_EQ(ReadExpr(ExprRecord(""), back), 8);
+  EXPECT_EQ(ReadExpr(ExprRecord("") + "x", back), 9);
+  // An unhandled record in place of an operand is passed over.
+  XqPlatform::xqosstream os;
+  XqSystem::XqBWriteRecord(os, "Other", std::string("xyz"));
+  EXPECT_EQ(ReadExpr(os.str(), back), 0);
+  EXPECT_EQ(back, nullptr);
+}
+
+TEST(ExprRecords, DeepTreesStayWithinBounds) {
+  // A file may nest operands without end; deep levels read as nothing.
+  std::string record = ExprRecord(Bytes({5, 6}));
+  for (int i = 0; i < 2100; ++i) {
+    XqPlatform::xqosstream os;
+    XqSystem::XqBWriteRecord(os, "XqExprBase", Bytes({3}) + record);
+    record = os.str();
+  }
+  std::unique_ptr<XqExprBase> back;
+  EXPECT_EQ(ReadExpr(record, back), 1);
+  // A tree deep enough for long atom lists is written and read in full.
+  XqExprBase* chain = new XqElementExpr(6);
+  for (int i = 0; i < 300; ++i) chain = new XqOrExpr(chain, new XqElementExpr(7));
+  std::unique_ptr<XqExprBase> owned(chain);
+  ASSERT_EQ(ReadExpr(WriteExpr(*owned), back), 0);
+  EXPECT_EQ(Text(back.get()), Text(owned.get()));
+}
+
+namespace {
+
+XqQMol Query(const char* smarts) {
+  XqQMol q;
+  EXPECT_TRUE(XqReadSmartsInto(*q, smarts)) << smarts;
+  return q;
+}
+
+std::string WriteQuery(const XqQMol& q) {
+  XqPlatform::xqosstream os;
+  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqQMol>(os, q, Standard()));
+  return os.str();
+}
+
+// Counts the "XqExprBase" records that stand one after another in bytes.
+int CountExprRecords(const std::string& bytes) {
+  XqPlatform::xqisstream is(bytes);
+  int n = 0;
+  while (is.get() >= 0) {
+    is.seek(static_cast<int64_t>(is.tell()) - 1);
+    char name[XqSystem::XqBTagBufferSize];
+    if (!XqSystem::XqBReadTag(is, name) || std::string(name) != "XqExprBase") return -1;
+    const uint64_t size = XqSystem::XqBReadDataLength(is);
+    if (!is.skip(size)) return -1;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(QueryRecords, ExpressionsOfAWholeQuery) {
+  XqQMol q = Query("C(=O)[O-]");
+  ASSERT_EQ(q->CountAtoms(), 3u);
+  ASSERT_EQ(q->CountBonds(), 2u);
+  XqPlatform::xqosstream os;
+  ASSERT_TRUE(XqQMolExprWriteFxn().Write(os, *q, Standard()));
+  XqPlatform::xqisstream is(os.str());
+  char name[XqSystem::XqBTagBufferSize];
+  ASSERT_TRUE(XqSystem::XqBReadTag(is, name));
+  EXPECT_STREQ(name, "XqQMolExprs");
+  const uint64_t size = XqSystem::XqBReadDataLength(is);
+  std::string payload;
+  ASSERT_TRUE(XqSystem::XqBReadPayload(is, size, payload));
+  EXPECT_EQ(CountExprRecords(payload), 5);
+
+  // Into a query of 4 atoms: the first 3 get their expressions, then 4.
+  XqQMol four = Query("CCCC");
+  for (XqQAtomBase& a : XqRangeOf(four->GetQAtoms())) a.SetExpr(XqMetalExpr());
+  for (XqQBondBase& b : XqRangeOf(four->GetQBonds())) b.SetExpr(XqHalogenExpr());
+  XqPlatform::xqisstream again(payload);
+  EXPECT_EQ(XqQMolExprReadFxn().Read(again, *four, payload.size(), Standard()), 4);
+  // The fourth atom takes the fourth record (the first bond's), the first
+  // bond the fifth; the second bond finds none.
+  std::vector<std::string> texts;
+  for (XqQAtomBase& a : XqRangeOf(four->GetQAtoms())) texts.push_back(Text(a.GetExpr()));
+  for (XqQBondBase& b : XqRangeOf(four->GetQBonds())) texts.push_back(Text(b.GetExpr()));
+  std::vector<std::string> expected;
+  for (XqQAtomBase& a : XqRangeOf(q->GetQAtoms())) expected.push_back(Text(a.GetExpr()));
+  for (XqQBondBase& b : XqRangeOf(q->GetQBonds())) expected.push_back(Text(b.GetExpr()));
+  expected.push_back("Type26");
+  expected.push_back("Type26");
+  EXPECT_EQ(texts, expected);
+
+  // A cut payload gives 4 as well.
+  XqPlatform::xqisstream cut(payload);
+  EXPECT_EQ(XqQMolExprReadFxn().Read(cut, *four, payload.size() + 1, Standard()), 4);
+}
+
+TEST(QueryRecords, MissingExpressionWritesNothing) {
+  XqQMol q = Query("CCO");
+  XqQBondBase* second = nullptr;
+  int i = 0;
+  for (XqQBondBase& b : XqRangeOf(q->GetQBonds()))
+    if (i++ == 1) second = &b;
+  ASSERT_NE(second, nullptr);
+  second->SetExpr(nullptr);
+  ASSERT_EQ(second->GetExpr(), nullptr);
+  XqTest::XqMessageCapture capture;
+  XqPlatform::xqosstream os;
+  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *q, Standard()));
+  EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqQMolBase>(os, *q, Standard()));
+  EXPECT_EQ(os.str(), "");
+  ASSERT_EQ(capture.lines.size(), 2u);
+  EXPECT_EQ(capture.lines[0], "unable to write XqQMolBase -- mising bond expression");
+
+  XqQMol atomless = Query("CCO");
+  (*XqRangeOf(atomless->GetQAtoms()).begin()).SetExpr(nullptr);
+  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *atomless, Standard()));
+  EXPECT_EQ(capture.lines.back(), "unable to write XqQMolBase -- missing atom expression");
+}
+
+TEST(QueryRecords, HandleWritesTheQueryRecord) {
+  XqQMol q = Query("[C;R]-[N+]");
+  q->SetTitle("pattern");
+  const std::string bytes = WriteQuery(q);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.substr(0, 12), Bytes({0, 0x8A}) + "XqQMolBase");
+  XqPlatform::xqosstream direct;
+  ASSERT_TRUE(XqSystem::XqBWriteTypedObject<XqQMolBase>(direct, *q, Standard()));
+  EXPECT_EQ(direct.str(), bytes);
+
+  XqQMol back;
+  XqPlatform::xqisstream is(bytes);
+  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0);
+  EXPECT_STREQ(back->GetTitle(), "pattern");
+  ASSERT_EQ(back->CountAtoms(), 2u);
+  std::vector<std::string> before, after;
+  for (XqQAtomBase& a : XqRangeOf(q->GetQAtoms())) before.push_back(Text(a.GetExpr()));
+  for (XqQBondBase& b : XqRangeOf(q->GetQBonds())) before.push_back(Text(b.GetExpr()));
+  for (XqQAtomBase& a : XqRangeOf(back->GetQAtoms())) after.push_back(Text(a.GetExpr()));
+  for (XqQBondBase& b : XqRangeOf(back->GetQBonds())) after.push_back(Text(b.GetExpr()));
+  EXPECT_EQ(after, before);
+  // Written again, the same bytes.
+  EXPECT_EQ(WriteQuery(back), bytes);
+}
+
+namespace {
+
+// True when every node of the tree is of a kind the format carries.
+bool Carried(const XqExprBase* e) {
+  if (!e) return false;
+  const unsigned t = e->GetType();
+  if (t == XqExprType::Const || t == XqExprType::Recurs || t > XqExprType::SymClass) return false;
+  // One-byte values survive from 0 to 255.
+  if (auto* m = dynamic_cast<const XqMassExpr*>(e)) return m->GetValue() >= 0 && m->GetValue() < 256;
+  if (auto* x = dynamic_cast<const XqBinaryExpr*>(e)) return Carried(x->GetLeft()) && Carried(x->GetRight());
+  if (auto* x = dynamic_cast<const XqNotExpr*>(e)) return Carried(x->GetChild());
+  return true;
+}
+
+std::vector<XqGraphMol> Set3D() {
+  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
+  xqmolistream is;
+  EXPECT_TRUE(is.open(std::string(top ? top : ".") + "/tests/chem/formats/data/set3d.sdf"));
+  std::vector<XqGraphMol> out;
+  for (;;) {
+    XqGraphMol mol;
+    if (!XqReadMolFromStream(is, *mol)) break;
+    out.push_back(mol);
+  }
+  return out;
+}
+
+std::vector<std::vector<unsigned>> Matches(const XqSubSearch& search, const XqMolBase& target) {
+  std::vector<std::vector<unsigned>> out;
+  XqSystem::XqIter<XqMatchBase> it(search.Match(target));
+  for (; it; ++it) {
+    std::vector<unsigned> atoms;
+    for (XqAtomMatchPair& p : XqRangeOf(it->GetAtomPairs()))
+      atoms.push_back(p.target->GetIndex());
+    out.push_back(atoms);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(QueryRecords, ReadBackQueriesMatchAsBefore) {
+  const char* patterns[] = {
+      "[Cl,Br,I]",         "a",          "[!R]",        "[r5]",        "[x2]",
+      "[D3]",              "[X4]",       "[H2]",        "[CH3]",       "[v4]",
+      "[-1]",              "[N+]",       "[13C]",       "[c;r6]",      "[!#6;!#1]",
+      "[C,N;!R]",          "[CX3]=[OX1]", "C(=O)[O-]",  "C#N",         "c:c",
+      "c1ccncc1",          "C1CCNCC1",   "[R]!@[R]",    "S(=O)(=O)N",  "[NX3][CX3]=[OX1]",
+      "[OX2H][#6]", "[nH]",        "c-c1ccccc1", "[C;H3,H2]",   "[#6]-[#6]=[#6]",
+  };
+  const std::vector<XqGraphMol> targets = Set3D();
+  ASSERT_EQ(targets.size(), 200u);
+  int matched = 0;
+  for (const char* smarts : patterns) {
+    XqQMol q = Query(smarts);
+    for (XqQAtomBase& a : XqRangeOf(q->GetQAtoms())) ASSERT_TRUE(Carried(a.GetExpr())) << smarts;
+    for (XqQBondBase& b : XqRangeOf(q->GetQBonds())) ASSERT_TRUE(Carried(b.GetExpr())) << smarts;
+    XqQMol back;
+    const std::string bytes = WriteQuery(q);
+    XqPlatform::xqisstream is(bytes);
+    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0) << smarts;
+    const XqSubSearch original(*q), reread(*back);
+    for (const XqGraphMol& target : targets) {
+      const auto expected = Matches(original, *target);
+      ASSERT_EQ(Matches(reread, *target), expected) << smarts << " on " << target->GetTitle();
+      matched += !expected.empty();
+    }
+  }
+  // The patterns do find something in the set.
+  EXPECT_GT(matched, 1000);
+}

@@ -1,0 +1,15 @@
+// libFuzzer entry point for the structure-to-name entry.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "s2n_fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string failure = XqTest::CheckStructureToName(data, size);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,77 @@
+// Random and mutated SMILES through the structure-to-name entry under every
+// built-in style: the same checks as the libFuzzer target, run briefly by
+// every test build.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "s2n_fuzz_checks.h"
+
+namespace {
+
+std::string Check(const std::string& text) {
+  return XqTest::CheckStructureToName(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// SMILES made of the pieces that steer the engine: charges, isotopes, dummy
+// atoms with and without maps, hydrogens, metals, branches and bonds.
+std::string RandomSmiles(std::mt19937& random) {
+  static const char* const kPieces[] = {
+      "C", "C", "C", "C", "O", "N", "S", "Cl", "Br", "=", "#", "(", ")", "(", ")", "[Na]", "[Na+]",
+      "[O-]", "[N+]", "[NH3+]", "[13C]", "[2H]", "[4H]", "[H]", "*", "[*:1]", "[*:7]", "P", "[Si]",
+      "[Fe+2]", "[C-]", "[CH2-]", "F", "I", "[Se]", "[Te]", "B", ".", "C(=O)O", "C(=O)N", "C#N",
+      "/", "\\", "[C@H]", "[C@@H]", "c1ccccc1", "C1CC1", "[Hg]", "[Cu]", "[S+]", "[OH+]", "=O",
+  };
+  std::uniform_int_distribution<int> length(1, 14);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::string text;
+  for (int n = length(random); n > 0; --n) text += kPieces[piece(random)];
+  return text;
+}
+
+TEST(StructureToNameFuzz, SeedsAndTheirPrefixes) {
+  const std::string seeds[] = {
+      "CC(C)(CC)N(C)[4H]", "[*:3]CC(=O)OCC.[Na+].[Cl-]", "C/C=C/C(=O)O[13CH3]", "[Na]CC[Hg]CC",
+      "OC(=O)CC(C(=O)O)CC(=O)O", "CSSSSC", "CN(C)N=NC", "C=C=C=C", "[C-]#[N+]CC", "CC(C)P(=O)(O)O", "C/N1=N#/SC",
+      "C/C=C/C(=O)N/N=C/C", "CC(C)/N=N/C", "C[C@H](N)C(=O)OC",
+  };
+  for (const std::string& seed : seeds)
+    for (std::size_t n = 0; n <= seed.size(); ++n) EXPECT_EQ(Check(seed.substr(0, n)), "");
+}
+
+TEST(StructureToNameFuzz, RandomSmiles) {
+  std::mt19937 random(20261212);
+  for (int round = 0; round < 1500; ++round) {
+    const std::string text = RandomSmiles(random);
+    EXPECT_EQ(Check(text), "");
+  }
+}
+
+TEST(StructureToNameFuzz, MutatedRoundTripStructures) {
+  std::ifstream in(NOMCRAFT_S2N_TEST_DATA "/acyclic_roundtrip.txt");
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  std::mt19937 random(7);
+  static const std::string kBytes = "CNOS()=#[]+-123456789*:@/\\.HClBr";
+  std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);
+  std::uniform_int_distribution<std::size_t> byte(0, kBytes.size() - 1);
+  for (int round = 0; round < 1000; ++round) {
+    std::string text = lines[pick(random)];
+    std::uniform_int_distribution<std::size_t> at(0, text.size());
+    for (int edits = 1 + round % 3; edits > 0; --edits) {
+      const std::size_t i = at(random) % (text.size() + 1);
+      if (round % 2 == 0 && i < text.size())
+        text[i] = kBytes[byte(random)];
+      else
+        text.insert(i, 1, kBytes[byte(random)]);
+    }
+    EXPECT_EQ(Check(text), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "s2ntestkit.h"
+#include "stylerecords.h"
+#include "xqchem/xqhydrogens.h"
+#include "xqiupac/namingzones.h"
+#include "xqsystem/xqerror.h"
+
+using namespace XqIUPAC;
+
+namespace {
+
+struct NameCase {
+  const char* smiles;
+  const char* style;
+  const char* name;
+};
+
+TEST(StructureToName, PartAssembly) {
+  XqChem::XqGraphMol empty;
+  EXPECT_EQ(StructureToName(*empty, Style("corvane")), "");
+  std::string name = "left over";
+  EXPECT_TRUE(StructureToName(*empty, Style("corvane"), name));
+  EXPECT_EQ(name, "");
+  const NameCase cases[] = {
+      {"CCO.CCO", "corvane", "ethanol"},
+      {"CCO.CCO.O", "corvane", "ethanol hydrate"},
+      {"CCO.O.O", "corvane", "ethanol dihydrate"},
+      {"CCN.CCO", "corvane", "ethanamine; ethanol"},
+      {"[Na+].[K+]", "corvane", "potassium sodium"},
+      {"C#C.Br", "corvane", "acetylene hydrobromide"},
+      {"C#C.C#C", "corvane", "acetylene"},
+      {"[Na+]", "corvane", "sodium(1+)"},
+      {"[Na+]", "autonom", "sodium(1+) cation"},
+      {"[NaH]", "corvane", "sodium hydride"},
+      {"[CaH2]", "corvane", "calcium dihydride"},
+      {"[Fe+3]", "corvane", "iron(3+)"},
+      {"[13C]", "corvane", "carbon-13"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+  // NH4+ is named as one atom in every built-in style.
+  for (const char* style : {"corvane", "traditional", "systematic", "iupac", "cas", "casindex", "iupac79",
+                            "iupac93", "acdname"})
+    EXPECT_NE(NameOf("[NH4+]", style), "") << style;
+}
+
+TEST(StructureToName, StereoIsomericPartsShareAnEntryWithoutFlag6) {
+  // Without flag 6 the two butenes have one key: one compound, one name.
+  const StyleRecord noStereo({4});
+  EXPECT_EQ(NameOf("C/C=C/C.C/C=C\\C", noStereo), "but-2-ene");
+  // With it they are two compounds, joined with "; ".
+  const StyleRecord stereo({4, 6});
+  const std::string both = NameOf("C/C=C/C.C/C=C\\C", stereo);
+  EXPECT_NE(both.find("; "), std::string::npos) << both;
+}
+
+TEST(StructureToName, Chains) {
+  const NameCase cases[] = {
+      {"CCCCCCCCC", "corvane", "nonane"},
+      {"C=C", "corvane", "ethylene"},
+      {"C=C", "systematic", "ethene"},
+      {"C=CCC", "corvane", "but-1-ene"},
+      {"C=CCC", "cas", "1-butene"},
+      {"CC=CC", "cas", "2-butene"},
+      {"C#CC", "systematic", "prop-1-yne"},
+      {"CCCC(C)CC", "corvane", "3-methylhexane"},
+      {"CC(C)CC(C)C", "corvane", "2,4-dimethylpentane"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+  EXPECT_EQ(ConnectedName("C#C", Style("corvane")), "acetylene");
+  EXPECT_EQ(ConnectedName("C#C", Style("systematic")), "ethyne");
+  EXPECT_EQ(ConnectedName("C=C=C", Style("corvane")), "allene");
+  EXPECT_EQ(ConnectedName("C=C=C", Style("systematic")), "propa-1,2-diene");
+}
+
+TEST(StructureToName, Suffixes) {
+  EXPECT_EQ(NameOf("CCO"), "ethanol");
+  EXPECT_EQ(NameOf("CCN"), "ethanamine");
+  EXPECT_EQ(NameOf("CC(O)C"), "propan-2-ol");
+  EXPECT_EQ(NameOf("CC(O)C", "cas"), "2-propanol");
+  EXPECT_EQ(ConnectedName("OCCO", Style("corvane")), "ethane-1,2-diol");
+  EXPECT_EQ(ConnectedName("CC(C)=O", Style("corvane")), "propan-2-one");
+  EXPECT_EQ(ConnectedName("CC(C)=O", Style("traditional")), "acetone");
+  EXPECT_EQ(ConnectedName("CC(=O)O", Style("corvane")), "acetic acid");
+  EXPECT_EQ(ConnectedName("CC(=O)O", Style("systematic")), "ethanoic acid");
+  EXPECT_EQ(ConnectedName("OC(=O)CC(=O)O", Style("corvane")), "propanedioic acid");
+  EXPECT_EQ(ConnectedName("OC(=O)CC(=O)O", Style("traditional")), "malonic acid");
+  EXPECT_EQ(ConnectedName("OC(=O)CC(C(=O)O)CC(=O)O", Style("systematic")),
+            "propane-1,2,3-tricarboxylic acid");
+  EXPECT_EQ(NameOf("CCC#N"), "propanenitrile");
+  EXPECT_EQ(NameOf("CCC=O"), "propanal");
+  EXPECT_EQ(NameOf("CCC(=O)Cl"), "propanoyl chloride");
+}
+
+TEST(StructureToName, Esters) {
+  EXPECT_EQ(NameOf("CCOC(C)=O", "corvane"), "ethyl acetate");
+  EXPECT_EQ(NameOf("CCOC(C)=O", "cas"), "acetic acid ethyl ester");
+  EXPECT_EQ(NameOf("CCOC(C)=O", "casindex"), "acetic acid, ethyl ester");
+  EXPECT_EQ(NameOf("CCOC(C)=O", "systematic"), "ethyl ethanoate");
+  EXPECT_EQ(NameOf("CCCC(=O)OC", "corvane"), "methyl butanoate");
+}
+
+TEST(StructureToName, Substituents) {
+  EXPECT_EQ(NameOf("CCCC(C)CC"), "3-methylhexane");
+  EXPECT_EQ(NameOf("CNC(C)=O"), "N-methylacetamide");
+  EXPECT_EQ(NameOf("CNC(C)=O", "systematic"), "N-methylethanamide");
+  EXPECT_EQ(NameOf("CN(C)CCO"), "2-(dimethylamino)ethanol");
+  EXPECT_EQ(NameOf("CCOCC", "systematic"), "ethoxyethane");
+  EXPECT_EQ(NameOf("CC(C)CCO", "casindex"), "1-butanol, 3-methyl-");
+}
+
+TEST(StructureToName, CheckedEntryReportsPlaceholders) {
+  std::string name;
+  XqChem::XqGraphMol mol;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "[4H]C"));
+  EXPECT_FALSE(StructureToName(*mol, Style("corvane"), name));
+  EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
+  EXPECT_EQ(StructureToName(*mol, Style("corvane")), name);
+  // Ring systems are not named yet: a placeholder and false.
+  XqChem::XqGraphMol ring;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*ring, "C1CCCCC1"));
+  EXPECT_FALSE(StructureToName(*ring, Style("corvane"), name));
+  EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
+  // A charged chain carbon is not expressed by the chain words: incomplete.
+  for (const char* charged : {"CC(C)=[CH-]", "CC(C)[N+]#[C-]"}) {
+    XqChem::XqGraphMol ion;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*ion, charged));
+    EXPECT_FALSE(StructureToName(*ion, Style("corvane"), name)) << charged << " " << name;
+  }
+  // A named chain is complete.
+  XqChem::XqGraphMol ethanol;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*ethanol, "CCO"));
+  EXPECT_TRUE(StructureToName(*ethanol, Style("corvane"), name));
+  EXPECT_EQ(name, "ethanol");
+}
+
+// Atomic numbers, map indexes and explicit hydrogen count, in atom order.
+std::string Fingerprint(const XqChem::XqMolBase& mol) {
+  std::string text;
+  for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(mol))
+    text += std::to_string(a.GetAtomicNum()) + ":" + std::to_string(a.GetMapIndex()) + ":" +
+            std::to_string(a.GetImplicitHCount()) + " ";
+  return text + (mol.IsReaction() ? "R" : "M") + std::to_string(mol.CountAtoms());
+}
+
+TEST(StructureToName, TheCallersMoleculeIsUnchanged) {
+  for (const char* smiles : {"[H]OC([H])([H])[CH3:7]", "[CH3:2][CH2:1]O>>CC=O", "CC(=O)OCC.[Na+]"}) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles)) << smiles;
+    const std::string before = Fingerprint(*mol);
+    const std::string smilesBefore = XqChem::XqSmilesOf(*mol, 0x24);
+    StructureToName(*mol, Style("corvane"));
+    EXPECT_EQ(Fingerprint(*mol), before) << smiles;
+    EXPECT_EQ(XqChem::XqSmilesOf(*mol, 0x24), smilesBefore) << smiles;
+  }
+}
+
+TEST(StructureToName, AtomOrderDoesNotChangeTheName) {
+  const char* const molecules[] = {"CCO.CCO.O", "CCN.CCO", "[Na+].[K+]", "C#C.Br", "CCCCCCCCC", "C=CCC",
+                                   "CCCC(C)CC", "CNC(C)=O", "CCOC(C)=O", "OCCO", "CC(C)CC(C)C",
+                                   "CN(C)CCO", "OC(=O)CC(=O)O", "CC(O)C"};
+  std::mt19937 random(1234);
+  for (const char* smiles : molecules) {
+    for (const char* style : {"corvane", "systematic", "cas"}) {
+      XqChem::XqGraphMol mol;
+      ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
+      const std::string expected = StructureToName(*mol, Style(style));
+      for (int round = 0; round < 5; ++round) {
+        std::vector<XqChem::XqAtomBase*> order;
+        for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(*mol)) order.push_back(&a);
+        std::shuffle(order.begin(), order.end(), random);
+        ASSERT_TRUE(mol->OrderAtoms(order));
+        EXPECT_EQ(StructureToName(*mol, Style(style)), expected) << smiles << " " << style;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StructureToName, EdgeCasesOfTheChainBuilders) {
+  const NameCase cases[] = {
+      // An addendum comes last.
+      {"CCN.Cl", "corvane", "ethanamine hydrochloride"},
+      // Equal locants: the substituent cited first gets the lower one.
+      {"CCC(C)C(CC)CC", "cas", "3-ethyl-4-methylhexane"},
+      // An S-alkyl thioate keeps its locant; a single O-alkyl group has none.
+      {"CCSC(C)=O", "corvane", "S-ethyl ethanethioate"},
+      {"CCSC(C)=O", "cas", "ethanethioic acid S-ethyl ester"},
+      // A diester of a diacid.
+      {"CCOC(=O)CC(=O)OCC", "corvane", "diethyl propanedioate"},
+      {"CCOC(=O)CC(=O)OCC", "traditional", "malonic acid diethyl ester"},
+      // A sulfonic acid ester on position 2 with the locant in front keeps its phrase.
+      {"CC(C)S(=O)(=O)OC", "cas", "2-propanesulfonic acid methyl ester"},
+      // Two amide groups at the chain ends: N and N'.
+      {"CNC(=O)CCCCC(=O)NC", "corvane", "N,N'-dimethylhexanediamide"},
+      {"CNC(=O)CCCCC(=O)NC", "traditional", "N,N'-dimethyladipamide"},
+      // A hydrazide's second nitrogen is N'.
+      {"CC(=O)NNC", "corvane", "N'-methylacetohydrazide"},
+      // Methylene under flag 1, methylidene otherwise; flag 3 puts the double
+      // bond into the principal chain.
+      {"C=C(CC)CO", "corvane", "2-methylenebutan-1-ol"},
+      {"C=C(CC)CO", "cas", "2-methylidene-1-butanol"},
+      {"C=C(CC)CO", "traditional", "2-ethylprop-2-en-1-ol"},
+      // Stereo descriptors (style flag 6): E/Z of the one chain double bond
+      // without a locant, R/S at the chain locant.
+      {"C/C=C/C", "corvane", "(E)-but-2-ene"},
+      {"C/C=C\\C", "corvane", "(Z)-but-2-ene"},
+      {"C[C@H](O)CC", "corvane", "(2S)-butan-2-ol"},
+      {"CC/C=C/CCO", "systematic", "(E)-hex-3-en-1-ol"},
+      // A one-atom chain writes no locants.
+      {"OCCl", "corvane", "chloranylmethanol"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
+TEST(ZoneChoice, TiedRingZonesKeepTheFirst) {
+  // Two phenyl rings joined by a chain tie as parents; without ring names
+  // their substituent lists compare equal, and the lower zone stays parent.
+  StateFixture f("c1ccccc1CCc1ccccc1", Style("corvane"));
+  ASSERT_EQ(f.state->ringSystemCount, 2u);
+  EXPECT_EQ(ChooseParentZone(*f.state), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StructureToName, TraceLinesUnderTheDebugLevel) {
+  testing::internal::CaptureStdout();
+  NamingDebugLevel = 2;
+  const std::string name = NameOf("CCC(C)CC(C)C");
+  NamingDebugLevel = 0;
+  const std::string trace = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(name, "2,4-dimethylhexane");
+  for (const char* line : {"Part: CCC(C)CC(C)C\n", "Senior characteristic group ... none\n", "1 Zones\n",
+                           "0 Ring Systems\n", "Functional Group: *C\n", "Cache Miss: 0 *C methyl\n",
+                           "Cache Hit: 0 *C methyl\n", "CacheFunctionalGroup "})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+  // Level 1 leaves out the cache lines.
+  testing::internal::CaptureStdout();
+  NamingDebugLevel = 1;
+  NameOf("CCC(C)CC(C)C");
+  NamingDebugLevel = 0;
+  const std::string shorter = testing::internal::GetCapturedStdout();
+  EXPECT_NE(shorter.find("Functional Group: *C\n"), std::string::npos);
+  EXPECT_EQ(shorter.find("Cache "), std::string::npos);
+  // Silent at level 0.
+  testing::internal::CaptureStdout();
+  NameOf("CCC(C)CC(C)C");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(StructureToName, TheMessageLevelIsRestored) {
+  const unsigned saved = XqSystem::XqGlobalErrorHandler.GetLevel();
+  for (unsigned level : {1u, 3u}) {
+    XqSystem::XqGlobalErrorHandler.SetLevel(level);
+    NameOf("CCOC(C)=O.[Na+].C#C");
+    EXPECT_EQ(XqSystem::XqGlobalErrorHandler.GetLevel(), level);
+  }
+  XqSystem::XqGlobalErrorHandler.SetLevel(saved);
+}
+
+}  // namespace
