@@ -127,11 +127,16 @@ TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   EXPECT_FALSE(StructureToName(*ring, Style("corvane"), name));
   EXPECT_NE(name.find("BLAH"), std::string::npos) << name;
   // A charged chain carbon is not expressed by the chain words: incomplete.
-  for (const char* charged : {"CC(C)=[CH-]", "CC(C)[N+]#[C-]"}) {
+  for (const char* charged : {"CC(C)=[CH-]", "CC[CH-]CC"}) {
     XqChem::XqGraphMol ion;
     ASSERT_TRUE(XqChem::XqReadSmilesInto(*ion, charged));
     EXPECT_FALSE(StructureToName(*ion, Style("corvane"), name)) << charged << " " << name;
   }
+  // The charge of an isocyano group belongs to its prefix: complete.
+  XqChem::XqGraphMol isocyanide;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*isocyanide, "CC(C)[N+]#[C-]"));
+  EXPECT_TRUE(StructureToName(*isocyanide, Style("corvane"), name));
+  EXPECT_EQ(name, "2-isocyanopropane");
   // A named chain is complete.
   XqChem::XqGraphMol ethanol;
   ASSERT_TRUE(XqChem::XqReadSmilesInto(*ethanol, "CCO"));
@@ -215,8 +220,9 @@ TEST(StructureToName, EdgeCasesOfTheChainBuilders) {
       {"C/C=C\\C", "corvane", "(Z)-but-2-ene"},
       {"C[C@H](O)CC", "corvane", "(2S)-butan-2-ol"},
       {"CC/C=C/CCO", "systematic", "(E)-hex-3-en-1-ol"},
-      // A one-atom chain writes no locants.
-      {"OCCl", "corvane", "chloranylmethanol"},
+      // A one-atom chain writes no locants; the chloro prefix comes from the
+      // group table.
+      {"OCCl", "corvane", "chloromethanol"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
 }
