@@ -96,9 +96,16 @@ def probe_name(locant, ih, parent_name, perhydro=False):
     return f"{lib.locant_text(locant)}-methyl{joint}{body}"
 
 
-def methyl_on(product, template, label, table, saturated_only):
+def unsaturated(mol, i):
+    a = mol.GetAtomWithIdx(i)
+    return a.GetIsAromatic() or any(b.GetBondType() != Chem.BondType.SINGLE for b in a.GetBonds())
+
+
+def methyl_on(product, template, label, table):
     """Whether product is the template's ring system with one methyl on the
-    atom labelled label."""
+    atom labelled label. For a row named as it is (ComplexRingName), its
+    unsaturated atoms must also fall on the template's aromatic ones, so that
+    a tetralin-type system is not read the other way round."""
     if not product:
         return False
     p = Chem.MolFromSmiles(product, sanitize=False)
@@ -110,7 +117,7 @@ def methyl_on(product, template, label, table, saturated_only):
     if len(heavy) != t.GetNumAtoms() + 1:
         return False
     target_index = labels.index(label)
-    key_unsat = lib.key_unsaturation(Chem.MolToSmiles(t)) if False else None
+    as_is = table == "ComplexRingName"
     for methyl in heavy:
         if methyl.GetSymbol() != "C" or methyl.GetDegree() != 1 or methyl.IsInRing():
             continue
@@ -122,8 +129,12 @@ def methyl_on(product, template, label, table, saturated_only):
         shift = anchor - (1 if anchor > methyl.GetIdx() else 0)
         skel = lib.skeleton(core)
         for match in lib.mappings(lib.skeleton(t), skel):
-            if match[target_index] == shift:
-                return True
+            if match[target_index] != shift:
+                continue
+            if as_is and any(t.GetAtomWithIdx(i).GetIsAromatic() != unsaturated(core, j)
+                             for i, j in enumerate(match)):
+                continue
+            return True
     return False
 
 
@@ -179,8 +190,8 @@ def main():
     unread = 0
     for (n, label, name, wanted, perhydro, ours_name), a, b in zip(probes, opsin, ours):
         table, key, rows, template = lines[n][:4]
-        ok_a = methyl_on(a, template, label, table, perhydro)
-        ok_b = methyl_on(b, template, label, table, perhydro)
+        ok_a = methyl_on(a, template, label, table)
+        ok_b = methyl_on(b, template, label, table)
         report.append(f"{name}\t{ours_name}\topsin {'ok' if ok_a else 'FAIL' if a else 'unread'}"
                       f"\tnomcraft {'ok' if ok_b else 'FAIL' if b else 'unread'}")
         # A perhydro form that OPSIN does not read leaves the lettered atom

@@ -83,27 +83,8 @@ def run_readers(names, nomcraft, our_names=None):
     return opsin[:len(names)], ours[:len(names)]
 
 
-def opsin_cml(names):
-    """One parsed CML molecule (atoms with locant labels, bonds) per name, or None."""
-    out = []
-    for name in names:
-        r = subprocess.run(OPSIN + ["-o", "cml"], input=name + "\n", capture_output=True, text=True)
-        out.append(parse_cml(r.stdout))
-    return out
 
 
-def parse_cml(text):
-    if "<molecule" not in text:
-        return None
-    ns = {"c": "http://www.xml-cml.org/schema"}
-    root = ET.fromstring(text)
-    mol = root.find(".//c:molecule", ns)
-    atoms = []
-    for a in mol.findall(".//c:atom", ns):
-        labels = [l.get("value") for l in a.findall("c:label", ns)]
-        atoms.append((a.get("id"), a.get("elementType"), labels))
-    bonds = [tuple(b.get("atomRefs2").split()) for b in mol.findall(".//c:bond", ns)]
-    return atoms, bonds
 
 
 def skeleton(mol):
@@ -132,43 +113,8 @@ def template_molecule(template):
     return m
 
 
-def cml_molecule(cml):
-    """RDKit molecule of a parsed CML parent (heavy atoms, bond orders) and
-    the locant label of each atom (None when it has none)."""
-    atoms, bonds = cml
-    rw = Chem.RWMol()
-    index, labels = {}, []
-    for ident, element, texts in atoms:
-        if element == "H":
-            continue
-        index[ident] = rw.AddAtom(Chem.Atom(element))
-        label = None
-        for t in texts:
-            value = label_of(t)
-            if value is not None:
-                label = value
-                break
-        labels.append(label)
-    return rw, index, labels
 
 
-def parse_cml_full(text):
-    """Atoms (id, element, labels, hydrogenCount or None) and bonds (a, b, order)."""
-    if "<molecule" not in text:
-        return None
-    ns = {"c": "http://www.xml-cml.org/schema"}
-    root = ET.fromstring(text)
-    mol = root.find(".//c:molecule", ns)
-    atoms = []
-    for a in mol.findall(".//c:atom", ns):
-        labels = [l.get("value") for l in a.findall("c:label", ns)]
-        h = a.get("hydrogenCount")
-        atoms.append((a.get("id"), a.get("elementType"), labels, None if h is None else int(h)))
-    bonds = []
-    for b in mol.findall(".//c:bond", ns):
-        x, y = b.get("atomRefs2").split()
-        bonds.append((x, y, b.get("order")))
-    return atoms, bonds
 
 
 VALENCE = {"C": 4, "N": 3, "B": 3, "P": 3, "As": 3, "Sb": 3, "O": 2, "S": 2, "Se": 2, "Te": 2, "Si": 4, "Ge": 4}
