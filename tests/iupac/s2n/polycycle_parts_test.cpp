@@ -81,6 +81,12 @@ TEST(PolycycleParts, SpiroUnions) {
     EXPECT_EQ(n.locants[8], "1");
   }
   {
+    Named n = NamePart("C1=Cc2ccccc2C12C=Cc1ccccc12", Style("corvane"));
+    EXPECT_TRUE(n.result);
+    EXPECT_FALSE(n.incomplete);
+    EXPECT_EQ(n.name, "1,1'-spirobi[indene]");
+  }
+  {
     // Two spiro atoms joining larger components: the placeholder, reported
     // as a failure and an incomplete name.
     Named n = NamePart("C1CCC2(CC1)CC1(CC2)CCc2ccccc21", Style("corvane"));
@@ -103,6 +109,11 @@ TEST(PolycycleParts, FusedSystemsByFusion) {
       {"c1cc2sccc2s1", "thieno[3,2-b]thiophene", {}},
       {"c1ccc2c(c1)ccc1ccncc12", "benzo[h]isoquinoline", {}},
       {"c1ccc2cc3ncccc3cc2c1", "benzo[g]quinoline", {}},
+      // Pyridine on indole: the pyridine's own locants of the fusion atoms,
+      // cited in the direction of the indole's lettering.
+      {"c1ccc2c(c1)[nH]c1ncccc12", "9H-pyrido[2,3-b]indole", {}},
+      {"c1ccc2c(c1)[nH]c1cccnc12", "5H-pyrido[3,2-b]indole", {}},
+      {"c1ccc2c(c1)[nH]c1cnccc12", "9H-pyrido[3,4-b]indole", {}},
   };
   for (const Case& c : cases) {
     Named n = NamePart(c.smiles, Style("corvane"));
@@ -110,7 +121,9 @@ TEST(PolycycleParts, FusedSystemsByFusion) {
     EXPECT_FALSE(n.incomplete) << c.smiles;
     EXPECT_EQ(n.name, c.name) << c.smiles;
     EXPECT_EQ(n.part.noEnclosure, 1) << c.smiles;
-    if (!c.locants.empty()) EXPECT_EQ(n.locants, c.locants) << c.smiles;
+    if (!c.locants.empty()) {
+      EXPECT_EQ(n.locants, c.locants) << c.smiles;
+    }
   }
 }
 
@@ -124,4 +137,28 @@ TEST(PolycycleParts, ElisionAndPlaceholderDescriptors) {
   EXPECT_TRUE(n.result);
   EXPECT_TRUE(n.incomplete);
   EXPECT_EQ(n.name, "dithieno[BLAH,BLAH]pyridine");
+}
+
+TEST(PolycycleParts, NamedByTheCheckedEntry) {
+  struct Case {
+    const char* smiles;
+    const char* style;
+    const char* name;
+    bool complete;
+  } cases[] = {
+      {"c1ccc2ccccc2c1", "corvane", "naphthalene", true},
+      {"C1CC2CCC1C2", "corvane", "norbornane", true},
+      {"C1CC2CCC1C2", "systematic", "bicyclo[2.2.1]heptane", true},
+      {"C1CCC2(CC1)CCCC2", "corvane", "spiro[4.5]decane", true},
+      {"Cc1cnc2sccc2c1", "systematic", "5-methylthieno[2,3-b]pyridine", true},
+      {"C1CCC2(CC1)CC1(CC2)C=Cc2ccccc21", "corvane", "dispiro[BLAH]", false},
+      {"c1cc2cc3ccsc3nc2s1", "corvane", "dithieno[BLAH,BLAH]pyridine", false},
+  };
+  for (const Case& c : cases) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles));
+    std::string name;
+    EXPECT_EQ(XqIUPAC::StructureToName(*mol, Style(c.style), name), c.complete) << c.smiles;
+    EXPECT_EQ(name, c.name) << c.smiles;
+  }
 }
