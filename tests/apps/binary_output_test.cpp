@@ -1,7 +1,6 @@
 // nomcraft writing the toolkit's own binary format: the file reads back, with
 // the toolkit's binary reader, as the molecules and titles of the SD output.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -37,17 +36,6 @@ std::vector<Entry> ReadAll(const std::string& path, unsigned format) {
   return out;
 }
 
-std::string Gunzip(const std::string& path) {
-  std::string bytes;
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return "<not readable>";
-  char buf[4096];
-  int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<std::size_t>(n));
-  gzclose(f);
-  return bytes;
-}
-
 }  // namespace
 
 TEST(NomcraftBinaryOutput, FileReadsBackAsTheSdMolecules) {
@@ -70,5 +58,5 @@ TEST(NomcraftBinaryOutput, FileReadsBackAsTheSdMolecules) {
   ASSERT_EQ(binary.size(), 4u);
   EXPECT_EQ(binary[0].title, "ethanol");
   EXPECT_EQ(binary, sd);
-  EXPECT_EQ(Gunzip(dir + "/x.xqb.gz"), bytes);
+  EXPECT_EQ(ReadGzipFile(dir + "/x.xqb.gz"), bytes);
 }

@@ -1,7 +1,6 @@
 // Names in, records out: what nomcraft writes for names that parse and names
 // that do not, titles and SD tags, output files, gzip and write failures.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "nomcraft_run.h"
 #include "records.h"
@@ -16,17 +15,6 @@ class NomcraftConvert : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return m_dir + "/" + name; }
 };
-
-std::string Gunzip(const std::string& path) {
-  std::string text;
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return "<not readable>";
-  char buf[4096];
-  int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
-  gzclose(f);
-  return text;
-}
 
 bool IsGzip(const std::string& bytes) {
   return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
@@ -123,7 +111,7 @@ TEST_F(NomcraftConvert, GzipOutputHoldsTheSameRecords) {
   EXPECT_TRUE(IsGzip(gz));
   const std::string plain = ReadFile(Path("out.sdf"));
   EXPECT_EQ(SdRecords(plain).size(), 3u);
-  EXPECT_EQ(MaskSdTimeStamps(Gunzip(Path("out.sdf.gz"))), MaskSdTimeStamps(plain));
+  EXPECT_EQ(MaskSdTimeStamps(ReadGzipFile(Path("out.sdf.gz"))), MaskSdTimeStamps(plain));
 }
 
 TEST_F(NomcraftConvert, OutputThatCannotBeCreatedIsFatal) {

@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,17 @@ std::string ReadFile(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string ReadGzipFile(const std::string& path) {
+  std::string bytes;
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return "<not readable>";
+  char buf[4096];
+  int n;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<std::size_t>(n));
+  gzclose(f);
+  return bytes;
 }
 
 RunResult RunNomcraft(const std::vector<std::string>& args, const std::string& dir, const RunOptions& options) {

@@ -22,6 +22,8 @@ struct RunOptions {
 std::string MakeTempDir();
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
+// The whole gzip file, unpacked; "<not readable>" when it cannot be opened.
+std::string ReadGzipFile(const std::string& path);
 
 // Runs nomcraft with the arguments in the directory dir.
 RunResult RunNomcraft(const std::vector<std::string>& args, const std::string& dir,

@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "depict_fuzz_checks.h"
+#include "xqtestmutate.h"
 
 namespace {
-
-std::string Printable(const std::string& bytes) {
-  std::string out;
-  char hex[4];
-  for (unsigned char b : bytes) {
-    std::snprintf(hex, sizeof hex, "%02x", b);
-    out += hex;
-  }
-  return out;
-}
 
 std::string Check(const std::string& s) {
   return XqDepictTest::CheckDepiction(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
@@ -69,7 +60,7 @@ TEST(DepictFuzz, MutatedSeeds) {
         default: s.insert(at, s.substr(0, std::min<std::size_t>(s.size(), 12))); break;
       }
     }
-    ASSERT_EQ(Check(s), "") << Printable(s);
+    ASSERT_EQ(Check(s), "") << XqTest::HexBytes(s);
   }
 }
 
@@ -79,7 +70,7 @@ TEST(DepictFuzz, RandomBytes) {
   for (int i = 0; i < 3000; ++i) {
     std::string s(random() % 40, ' ');
     for (char& c : s) c = random() % 4 == 0 ? static_cast<char>(random() % 256) : kBytes[random() % kBytes.size()];
-    ASSERT_EQ(Check(s), "") << Printable(s);
+    ASSERT_EQ(Check(s), "") << XqTest::HexBytes(s);
   }
 }
 

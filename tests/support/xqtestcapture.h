@@ -17,9 +17,12 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "xqsystem/xqerror.h"
 
@@ -117,6 +120,23 @@ class XqQuietMessages {
 
  private:
   unsigned m_level;
+};
+
+// The fixture of tests on random input: errors are not strict (they print as
+// warnings instead of ending the program) and the handler is quiet (as
+// XqQuietMessages) during each test.
+//   using ReaderFuzz = XqTest::XqQuietTest;
+//   TEST_F(ReaderFuzz, RandomBytes) { ... }
+class XqQuietTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XqSystem::XqGlobalErrorHandler.SetStrict(false);
+    m_quiet.emplace();
+  }
+  void TearDown() override { m_quiet.reset(); }
+
+ private:
+  std::optional<XqQuietMessages> m_quiet;
 };
 
 }  // namespace XqTest

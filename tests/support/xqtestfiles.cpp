@@ -53,6 +53,13 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+std::string SourcePath(const std::string& relative) {
+  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
+  return std::string(top ? top : ".") + "/" + relative;
+}
+
+std::string ReadSourceFile(const std::string& relative) { return ReadFile(SourcePath(relative)); }
+
 RunResult RunProgram(const std::string& path, const std::vector<std::string>& argv,
                      const std::map<std::string, std::string>& env, const std::string& dir) {
   const std::string tmp = MakeTempDir();

@@ -17,6 +17,12 @@ std::string MakeTempDir();
 void WriteFile(const std::string& path, const std::string& bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
+// The path of a file of the source tree, from its path below the top
+// (NOMCRAFT_SOURCE_DIR, as the tests run; else the current directory).
+std::string SourcePath(const std::string& relative);
+// The whole file at this path below the source tree; empty when it cannot be
+// read.
+std::string ReadSourceFile(const std::string& relative);
 
 struct RunResult {
   int status = -1;  // exit status, or -1 when the program did not exit normally

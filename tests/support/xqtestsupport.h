@@ -14,12 +14,22 @@
 //                    EXPECT_EQ(capture.lines, std::vector<std::string>{"..."});
 //                    EXPECT_EQ(capture.Text(), "Warning: ...\n");
 //                  XqTest::XqQuietMessages: the handler held at the fatal
-//                  level while alive (checks run on random input).
+//                  level while alive (checks run on random input);
+//                  XqTest::XqQuietTest, the fixture that holds it (and the
+//                  handler lenient) during each test.
 // xqtestfiles.h    MakeTempDir (removed at the end of the run), WriteFile,
-//                  ReadFile, RunProgram (a program in a child process, with
-//                  its exit status, standard output and error).
-// xqtestmutate.h   MutateRecordText: random edits of record files for the
-//                  seeded fuzz tests of the readers.
+//                  ReadFile, SourcePath and ReadSourceFile (files of the
+//                  source tree), RunProgram (a program in a child process,
+//                  with its exit status, standard output and error).
+// xqtestmutate.h   MutateRecordText, MutateRecordBytes: random edits of text
+//                  and binary record files; RandomRecordBytes and
+//                  AppendRandomPieces: random input; HexBytes: a failing
+//                  input printed; for the seeded fuzz tests.
+//
+// xqtestallocwatch.h (object library nc_test_allocwatch, linked on its own):
+//                  the largest single allocation while watching, for fuzz
+//                  tests that bound what a length field may make a reader
+//                  allocate.
 // xqtestmol.h      molecules: Read/Write (SMILES), AtomAt/BondAt/BondBetween
 //                  by index, ShuffleAtoms, Chain and Build (atom by atom, with
 //                  coordinates), Coords, Collect/Indices over iterators,

@@ -83,6 +83,21 @@ bool XqBReadTag(xqistream& is, char* name) {
   return XqBReadTag(is, name, code);
 }
 
+uint64_t XqBBytesLeft(xqistream& is) {
+  if (is.sizeknown()) {
+    const uint64_t at = is.tell();
+    return is.cachedsize() > at ? is.cachedsize() - at : 0;
+  }
+  return is.eof() ? 0 : UINT64_MAX;
+}
+
+bool XqBAtEnd(xqistream& is) {
+  const int byte = is.get();
+  if (byte < 0) return true;
+  is.seek(static_cast<int64_t>(is.tell()) - 1);
+  return false;
+}
+
 bool XqBPeekTag(xqistream& is, char* name) {
   const int byte = is.get();
   if (byte < 0) return false;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "xqchem/xqbframing.h"
 #include "xqplatform/xqmemstream.h"
 
 namespace XqSystem {
@@ -25,15 +26,6 @@ void Append(std::string& out, const V& value) {
 
 // The next byte, or 0xFF past the end.
 unsigned char NextByte(xqistream& is) { return static_cast<unsigned char>(is.get()); }
-
-// Bytes the stream can still deliver, when it can tell; UINT64_MAX otherwise.
-uint64_t StreamBytesLeft(xqistream& is) {
-  if (is.sizeknown()) {
-    const uint64_t at = is.tell();
-    return is.cachedsize() > at ? is.cachedsize() - at : 0;
-  }
-  return is.eof() ? 0 : UINT64_MAX;
-}
 
 // Reads up to want bytes, in pieces, so that a length that claims more than
 // the stream holds reserves no more than what arrives.
@@ -139,7 +131,7 @@ XqBReturn XqReadGridBaseRecord(xqistream& is, XqGridBase& grid, unsigned long lo
   const bool zero = dims[0] == 0 || dims[1] == 0 || dims[2] == 0;
   if (!zero) {
     const uint64_t points = static_cast<uint64_t>(dims[0]) * dims[1] * dims[2];
-    const uint64_t left = StreamBytesLeft(is);
+    const uint64_t left = XqBBytesLeft(is);
     const uint64_t held = 4ull * grid.GetSize();
     if (points >= (1ull << 32) || (4 * points > held && 4 * points > left))
       return XqBIncorrectSize;

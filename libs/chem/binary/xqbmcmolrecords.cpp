@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "xqchem/xqbframing.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqmolhandle.h"
@@ -18,15 +19,6 @@ namespace XqChem {
 using namespace XqSystem;
 
 namespace {
-
-// True when the memory stream has no byte left (it learns of its end only
-// when asked for a byte).
-bool AtEnd(xqistream& in) {
-  const int byte = in.get();
-  if (byte < 0) return true;
-  in.seek(static_cast<int64_t>(in.tell()) - 1);
-  return false;
-}
 
 // Reads a payload of at most 4 GB; false when the stream holds fewer bytes.
 bool ReadPayload(xqistream& is, unsigned long long size, std::string& payload) {
@@ -45,7 +37,7 @@ template <class T, class U>
 XqBReturn ReadRecords(const std::string& payload, U& object, XqBinaryIOHandler& handler) {
   XqPlatform::xqisstream in(payload.data(), payload.size(), false);
   XqBReturn status = XqBSuccess;
-  while (status == XqBSuccess && !AtEnd(in))
+  while (status == XqBSuccess && !XqBAtEnd(in))
     status = XqBReadTypedObject<T>(in, static_cast<T&>(object), handler);
   return status;
 }
@@ -217,7 +209,7 @@ XqBReturn XqMCMolCartConfReadFxn::Read(xqistream& is, XqMCMolBase& mol, unsigned
   uint64_t count = 0;
   std::vector<float> points(block / 4);
   std::vector<float> byIndex(limit * 3);
-  while (status == XqBSuccess && !AtEnd(in)) {
+  while (status == XqBSuccess && !XqBAtEnd(in)) {
     if (XqBReadSwappedArray4(in, points.data(), static_cast<unsigned>(block), swap)) {
       std::fill(byIndex.begin(), byIndex.end(), 0.0f);
       for (std::size_t k = 0; k < indices.size(); ++k)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "xqchem/xqbframing.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqgeometry.h"
@@ -89,13 +90,6 @@ bool XqSetRotorCart(XqMCMolBase& mol, const float* values, unsigned count) {
 }
 
 namespace {
-
-bool AtEnd(xqistream& in) {
-  const int byte = in.get();
-  if (byte < 0) return true;
-  in.seek(static_cast<int64_t>(in.tell()) - 1);
-  return false;
-}
 
 XqAtomBase* AtomWithIndex(const XqMolBase& mol, unsigned index) {
   for (XqAtomBase& atom : XqAtomsOf(mol))
@@ -207,9 +201,9 @@ XqBReturn XqMolRotorReadFxn::Read(xqistream& is, XqMolBase& mol, unsigned long l
   for (XqBondBase& bond : XqBondsOf(mol))
     if (bond.GetIndex() < byIndex.size()) byIndex[bond.GetIndex()] = &bond;
   for (uint64_t k = 0; k < r; ++k) {
-    if (AtEnd(in)) return XqBIncorrectSize;
+    if (XqBAtEnd(in)) return XqBIncorrectSize;
     const uint64_t position = XqBReadDataLength(in);
-    if (AtEnd(in)) return XqBIncorrectSize;
+    if (XqBAtEnd(in)) return XqBIncorrectSize;
     const int direction = in.get();
     if (direction != 'b' && direction != 'e') return XqBCheckFailed;
     XqBondBase* bond = position < byIndex.size() ? byIndex[position] : nullptr;
@@ -295,7 +289,7 @@ XqBReturn XqMCMolConfTorsionsReadFxn::Read(xqistream& is, XqMCMolBase& mol,
   std::vector<TorsionConf> confs;
   bool cut = false;
   for (uint64_t k = 0; k < c; ++k) {
-    if (AtEnd(in)) {
+    if (XqBAtEnd(in)) {
       cut = true;
       break;
     }
@@ -326,7 +320,7 @@ XqBReturn XqMCMolConfTorsionsReadFxn::Read(xqistream& is, XqMCMolBase& mol,
   if (cut) return XqBIncorrectSize;
 
   uint64_t active = 0;
-  if (!AtEnd(in)) {
+  if (!XqBAtEnd(in)) {
     active = XqBReadDataLength(in);
     if (active != 0 && active >= mol.GetConfIndexLimit()) active = 0;
   }

@@ -132,6 +132,11 @@ class CDXReader {
   bool ReadFragment(unsigned depth);
   bool ReadNode(unsigned depth);
   bool ReadBond();
+  // Reads the tags inside an object, after its id, up to its end tag: an
+  // object goes to onObject(tag), a property, with its length read, to
+  // onProperty(tag, length); false as soon as one of them fails.
+  template <class OnObject, class OnProperty>
+  bool ReadObjectTags(OnObject onObject, OnProperty onProperty);
   bool ReadNodeProperty(uint16_t tag, uint32_t length, XqAtomBase* atom);
   bool ReadBondProperty(uint16_t tag, uint32_t length, XqBondBase* bond, int& display);
   bool ReadFlag(uint32_t length, XqSystem::XqBase& object, const char* name);
@@ -321,6 +326,23 @@ bool CDXReader::ReadFlag(uint32_t length, XqSystem::XqBase& object, const char* 
   return true;
 }
 
+template <class OnObject, class OnProperty>
+bool CDXReader::ReadObjectTags(OnObject onObject, OnProperty onProperty) {
+  for (;;) {
+    uint16_t tag = 0;
+    if (!ReadTag(m_is, tag)) return false;
+    if (tag == CDXTag::End) return true;
+    bool ok;
+    if (IsObjectTag(tag)) {
+      ok = onObject(tag);
+    } else {
+      uint32_t length = 0;
+      ok = ReadCDXLength(m_is, length) && onProperty(tag, length);
+    }
+    if (!ok) return false;
+  }
+}
+
 bool CDXReader::ReadNodeProperty(uint16_t tag, uint32_t length, XqAtomBase* atom) {
   switch (tag) {
     case CDXTag::Position2D: {
@@ -425,19 +447,11 @@ bool CDXReader::ReadNode(unsigned depth) {
     m_atoms.emplace(id, atom);
     atom->SetIntType(kNoHydrogenCount);
   }
-  for (;;) {
-    uint16_t tag = 0;
-    if (!ReadTag(m_is, tag)) return false;
-    if (tag == CDXTag::End) return true;
-    if (tag == CDXTag::Fragment) {
-      if (!ReadFragment(depth + 1)) return false;
-    } else if (IsObjectTag(tag)) {
-      if (!SkipCDXObject(m_is)) return false;
-    } else {
-      uint32_t length = 0;
-      if (!ReadCDXLength(m_is, length) || !ReadNodeProperty(tag, length, atom)) return false;
-    }
-  }
+  return ReadObjectTags(
+      [&](uint16_t tag) {
+        return tag == CDXTag::Fragment ? ReadFragment(depth + 1) : SkipCDXObject(m_is);
+      },
+      [&](uint16_t tag, uint32_t length) { return ReadNodeProperty(tag, length, atom); });
 }
 
 bool CDXReader::ReadBondProperty(uint16_t tag, uint32_t length, XqBondBase* bond, int& display) {
@@ -493,18 +507,11 @@ bool CDXReader::ReadBond() {
     bond->SetIntType(1);
   }
   int display = -1;
-  for (;;) {
-    uint16_t tag = 0;
-    if (!ReadTag(m_is, tag)) return false;
-    if (tag == CDXTag::End) break;
-    if (IsObjectTag(tag)) {
-      if (!SkipCDXObject(m_is)) return false;
-    } else {
-      uint32_t length = 0;
-      if (!ReadCDXLength(m_is, length) || !ReadBondProperty(tag, length, bond, display))
-        return false;
-    }
-  }
+  if (!ReadObjectTags([&](uint16_t) { return SkipCDXObject(m_is); },
+                      [&](uint16_t tag, uint32_t length) {
+                        return ReadBondProperty(tag, length, bond, display);
+                      }))
+    return false;
   if (!bond->GetBeginAtom() || !bond->GetEndAtom()) return false;
   switch (display) {
     case 2:
@@ -531,46 +538,26 @@ bool CDXReader::ReadFragment(unsigned depth) {
   if (depth > kMaxDepth) return ReadFailure(m_is);
   uint32_t id = 0;
   if (!ReadId(m_is, id)) return false;
-  for (;;) {
-    uint16_t tag = 0;
-    if (!ReadTag(m_is, tag)) return false;
-    if (tag == CDXTag::End) return true;
-    bool ok;
-    if (tag == CDXTag::Node) {
-      ok = ReadNode(depth);
-    } else if (tag == CDXTag::Bond) {
-      ok = ReadBond();
-    } else if (IsObjectTag(tag)) {
-      ok = SkipCDXObject(m_is);
-    } else {
-      uint32_t length = 0;
-      ok = ReadCDXLength(m_is, length) && SkipBytes(m_is, length);
-    }
-    if (!ok) return false;
-  }
+  return ReadObjectTags(
+      [&](uint16_t tag) {
+        if (tag == CDXTag::Node) return ReadNode(depth);
+        if (tag == CDXTag::Bond) return ReadBond();
+        return SkipCDXObject(m_is);
+      },
+      [&](uint16_t, uint32_t length) { return SkipBytes(m_is, length); });
 }
 
 bool CDXReader::ReadContainer(unsigned depth) {
   if (depth > kMaxDepth) return ReadFailure(m_is);
   uint32_t id = 0;
   if (!ReadId(m_is, id)) return false;
-  for (;;) {
-    uint16_t tag = 0;
-    if (!ReadTag(m_is, tag)) return false;
-    if (tag == CDXTag::End) return true;
-    bool ok;
-    if (tag == CDXTag::Fragment) {
-      ok = ReadFragment(depth + 1);
-    } else if (IsObjectTag(tag) && tag < CDXTag::Fragment) {
-      ok = ReadContainer(depth + 1);
-    } else if (IsObjectTag(tag)) {
-      ok = SkipCDXObject(m_is);
-    } else {
-      uint32_t length = 0;
-      ok = ReadCDXLength(m_is, length) && SkipBytes(m_is, length);
-    }
-    if (!ok) return false;
-  }
+  return ReadObjectTags(
+      [&](uint16_t tag) {
+        if (tag == CDXTag::Fragment) return ReadFragment(depth + 1);
+        if (tag < CDXTag::Fragment) return ReadContainer(depth + 1);
+        return SkipCDXObject(m_is);
+      },
+      [&](uint16_t, uint32_t length) { return SkipBytes(m_is, length); });
 }
 
 void CDXReader::Finish() {

@@ -12,6 +12,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
 #include "xqformattable.h"
+#include "xqstreamsettings.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -183,25 +184,13 @@ bool xqmolostream::SetupGzip(bool on, xqostream* stream, bool owns) {
 }
 
 bool xqmolostream::SetFormat(unsigned format) {
-  if (!XqIsWritableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format set in output stream.");
-    return false;
-  }
+  if (!XqCheckOutputFormat(format)) return false;
   m_format = format;
   return true;
 }
 
 bool xqmolostream::SetFlavor(unsigned format, unsigned flavor) {
-  if (!XqIsWritableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format (%s) in set oflavor.",
-                                 XqGetFormatName(format));
-    return false;
-  }
-  if (!XqIsValidOFlavor(format, flavor)) {
-    XqGlobalErrorHandler.Warning("Unknown flavor (%x) for format(%s) in set oflavor .", flavor,
-                                 XqGetFormatName(format));
-    return false;
-  }
+  if (!XqCheckOutputFlavor(format, flavor)) return false;
   m_flavors[format] = flavor;
   return true;
 }
@@ -462,24 +451,13 @@ bool xqmolistream::open(const char* name) {
 }
 
 bool xqmolistream::SetFormat(unsigned format) {
-  if (!XqIsReadableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format set in input stream.");
-    return false;
-  }
+  if (!XqCheckInputFormat(format)) return false;
   m_format = format;
   return true;
 }
 
 bool xqmolistream::SetFlavor(unsigned format, unsigned flavor) {
-  if (!XqIsReadableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format (%d) in set iflavor.", format);
-    return false;
-  }
-  if (!XqIsValidIFlavor(format, flavor)) {
-    XqGlobalErrorHandler.Warning("Unknown flavor (%d) for format (%d) in set iflavor.", flavor,
-                                 format);
-    return false;
-  }
+  if (!XqCheckInputFlavor(format, flavor)) return false;
   m_flavors[format] = flavor;
   return true;
 }

@@ -18,6 +18,7 @@
 #include "xqplatform/xqgzstream.h"
 #include "xqplatform/xqthreadlocal.h"
 #include "xqrecordqueue.h"
+#include "xqstreamsettings.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -218,10 +219,7 @@ bool xqmolithread::openstring(const std::string& text, bool gzip) {
 }
 
 bool xqmolithread::SetFormat(unsigned format) {
-  if (!XqIsReadableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format set in input stream.");
-    return false;
-  }
+  if (!XqCheckInputFormat(format)) return false;
   if (!XqHasTokenizer(format)) {
     XqGlobalErrorHandler.Warning("Unsupported format (%s) for xqmolithread",
                                  XqGetFormatName(format));
@@ -232,15 +230,7 @@ bool xqmolithread::SetFormat(unsigned format) {
 }
 
 bool xqmolithread::SetFlavor(unsigned format, unsigned flavor) {
-  if (!XqIsReadableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format (%d) in set iflavor.", format);
-    return false;
-  }
-  if (!XqIsValidIFlavor(format, flavor)) {
-    XqGlobalErrorHandler.Warning("Unknown flavor (%d) for format (%d) in set iflavor.", flavor,
-                                 format);
-    return false;
-  }
+  if (!XqCheckInputFlavor(format, flavor)) return false;
   m_flavors[format] = flavor;
   return true;
 }
@@ -408,25 +398,13 @@ std::string xqmolothread::GetString() {
 }
 
 bool xqmolothread::SetFormat(unsigned format) {
-  if (!XqIsWritableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format set in output stream.");
-    return false;
-  }
+  if (!XqCheckOutputFormat(format)) return false;
   m_format = format;
   return true;
 }
 
 bool xqmolothread::SetFlavor(unsigned format, unsigned flavor) {
-  if (!XqIsWritableFormat(format)) {
-    XqGlobalErrorHandler.Warning("Unknown file format (%s) in set oflavor.",
-                                 XqGetFormatName(format));
-    return false;
-  }
-  if (!XqIsValidOFlavor(format, flavor)) {
-    XqGlobalErrorHandler.Warning("Unknown flavor (%x) for format(%s) in set oflavor .", flavor,
-                                 XqGetFormatName(format));
-    return false;
-  }
+  if (!XqCheckOutputFlavor(format, flavor)) return false;
   m_flavors[format] = flavor;
   return true;
 }

@@ -76,6 +76,9 @@ XqBReturn XqBCountRecords(xqistream& is, int& count);
 
 // Bytes the stream can still deliver, when it can tell; UINT64_MAX otherwise.
 uint64_t XqBBytesLeft(xqistream& is);
+// True when the stream has no byte left. A stream learns of its end only when
+// asked for a byte; a byte taken to ask is put back.
+bool XqBAtEnd(xqistream& is);
 // Reads exactly size payload bytes into out without ever reserving more than
 // the stream still holds; false when fewer arrive.
 bool XqBReadPayload(xqistream& is, uint64_t size, std::string& out);

@@ -11,6 +11,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/functionalgroups.h"
 #include "xqiupac/xqtokencode.h"
 
 namespace XqIUPAC {
@@ -170,6 +171,8 @@ void CheckNomenclatureTables(const RetainedNameTables& retained, const RingTable
   CheckKeyOrder(rings.ringSizes, ringKey, "RingSizesTable", out);
   CheckKeyOrder(rings.priority1, ringKey, "FusionPriority1", out);
   CheckKeyOrder(rings.priority2, ringKey, "FusionPriority2", out);
+  std::fprintf(out, "%d Atom types\n", static_cast<int>(MaxFunctionalGroupCode));
+  std::fprintf(out, "%d Principal suffixes\n", static_cast<int>(MaxFunctionalClass));
   std::fprintf(out, "%d Functional group prefixes\n", static_cast<int>(retained.groupPrefixes.size()));
   std::fprintf(out, "%d Ring numbering templates\n", static_cast<int>(numbering.size()));
   std::fprintf(out, "%d Parts\n", static_cast<int>(retained.parts.size()));

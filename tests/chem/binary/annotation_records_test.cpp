@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqmolhandle.h"
@@ -13,18 +14,9 @@ using namespace XqSystem;
 
 namespace {
 
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+using XqTest::Bytes;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 TEST(AnnotationRecords, RoundTripHeldByAMolecule) {
   XqAnnotation note(4, "bond");

@@ -1,5 +1,7 @@
 #include "binary_fuzz_checks.h"
 
+#include "binary_test_util.h"
+
 #include "xqchem/xqbannotation.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
@@ -18,12 +20,7 @@ namespace XqTest {
 
 namespace {
 
-XqSystem::XqBinaryIOHandler& Standard() {
-  static XqSystem::XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return StandardXqBHandler(); }
 
 }  // namespace
 
@@ -36,7 +33,7 @@ std::string CheckBinaryReaders(const std::uint8_t* data, std::size_t size) {
     for (int i = 0; i < 64 && is.good(); ++i) {
       XqChem::XqGraphMol mol;
       const int status = XqSystem::XqBReadTypedObject<XqChem::XqMolBase>(is, *mol, Standard());
-      if (status < 0 || status > 11) failure = "status out of range";
+      if (!XqBStatusInRange(status)) failure = "status out of range";
       if (status != 0) break;
       // Whatever was read writes again.
       XqPlatform::xqosstream os;
@@ -47,22 +44,13 @@ std::string CheckBinaryReaders(const std::uint8_t* data, std::size_t size) {
     XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
     XqSystem::XqAnnotation a;
     const int status = XqSystem::XqBReadTypedObject<XqSystem::XqAnnotation>(is, a, Standard());
-    if (status < 0 || status > 11) failure = "annotation status out of range";
+    if (!XqBStatusInRange(status)) failure = "annotation status out of range";
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqSystem::XqAnnotation>(os, a, Standard());
   }
-  {
-    // The creating reader, over the first record's payload.
-    XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
-    char name[XqSystem::XqBTagBufferSize];
-    if (XqSystem::XqBReadTag(is, name)) {
-      const unsigned long long length = XqSystem::XqBReadDataLength(is);
-      XqSystem::XqBase* made = nullptr;
-      const int status = XqChem::XqCreateMolBaseReadFxn().Read(is, made, length, Standard());
-      if (status < 0 || status > 11) failure = "creating reader status out of range";
-      delete made;
-    }
-  }
+  // The creating reader, over the first record's payload.
+  if (!CreatingReadInRange(data, size, XqChem::XqCreateMolBaseReadFxn(), Standard()))
+    failure = "creating reader status out of range";
   {
     XqChem::xqmolistream is;
     is.openstring(data, size);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "binary_fuzz_checks.h"
+#include "xqtestmutate.h"
 
 namespace {
 
@@ -21,33 +22,17 @@ TEST(BinaryFuzz, SeedFilesAndAllTheirPrefixes) {
 TEST(BinaryFuzz, MutatedSeeds) {
   std::mt19937 random(20261212);
   const auto seeds = XqTest::BinarySeedFiles();
-  std::uniform_int_distribution<int> anyByte(0, 255);
   for (int round = 0; round < 20000; ++round) {
-    std::string bytes = seeds[static_cast<std::size_t>(round) % seeds.size()];
-    const int edits = 1 + round % 4;
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = static_cast<std::size_t>(random() % bytes.size());
-      switch (random() % 4) {
-        case 0: bytes[at] = static_cast<char>(anyByte(random)); break;
-        case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
-        case 2: bytes.insert(at, 1, static_cast<char>(0x7F)); break;
-        default: bytes.erase(at, 1 + random() % 3); break;
-      }
-      if (bytes.empty()) bytes = "x";
-    }
+    const std::string bytes = XqTest::MutateRecordBytes(
+        seeds[static_cast<std::size_t>(round) % seeds.size()], random, 1 + round % 4, 0x7F);
     ASSERT_EQ(XqTest::CheckBinaryReaders(Data(bytes), bytes.size()), "") << round;
   }
 }
 
 TEST(BinaryFuzz, RandomBytes) {
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> anyByte(0, 255);
   for (int round = 0; round < 10000; ++round) {
-    std::string bytes(1 + random() % 48, '\0');
-    for (char& b : bytes) {
-      const int r = anyByte(random);
-      b = static_cast<char>(r < 64 ? 0x0A + r % 31 : r);
-    }
+    const std::string bytes = XqTest::RandomRecordBytes(random);
     ASSERT_EQ(XqTest::CheckBinaryReaders(Data(bytes), bytes.size()), "") << round;
   }
 }

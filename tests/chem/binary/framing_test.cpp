@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbframing.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqtestcapture.h"
@@ -12,11 +13,7 @@ using namespace XqSystem;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
 
 std::string LengthBytes(unsigned long long v) {
   XqPlatform::xqosstream os;
@@ -115,6 +112,27 @@ TEST(BinaryFraming, SkippingAndCounting) {
   EXPECT_EQ(XqBSkipRecord(zeroMiddle), XqBZeroSize);
   XqPlatform::xqisstream zeroEnd(Bytes({25, 0x80}));
   EXPECT_EQ(XqBSkipRecord(zeroEnd), XqBEndOfStream);
+}
+
+TEST(BinaryFraming, AtEndPutsBackTheByteItAskedFor) {
+  XqPlatform::xqisstream empty(std::string{});
+  EXPECT_TRUE(XqBAtEnd(empty));
+  XqPlatform::xqisstream two(Bytes({7, 9}));
+  EXPECT_FALSE(XqBAtEnd(two));
+  EXPECT_EQ(two.get(), 7);
+  EXPECT_FALSE(XqBAtEnd(two));
+  EXPECT_EQ(two.get(), 9);
+  EXPECT_TRUE(XqBAtEnd(two));
+}
+
+TEST(BinaryFraming, BytesLeftOfAMemoryStream) {
+  XqPlatform::xqisstream three(std::string("abc"));
+  EXPECT_EQ(XqBBytesLeft(three), 3u);
+  EXPECT_EQ(three.get(), 'a');
+  EXPECT_EQ(XqBBytesLeft(three), 2u);
+  char rest[2];
+  EXPECT_EQ(three.read(rest, 2), 2u);
+  EXPECT_EQ(XqBBytesLeft(three), 0u);
 }
 
 TEST(BinaryFraming, HugeLengthNeitherAllocatesNorSucceeds) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbgridrecords.h"
 #include "xqplatform/xqmemstream.h"
 
@@ -13,22 +14,13 @@ using namespace XqSystem;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
+
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 template <class V>
 std::string Raw(const V& v) {
   return std::string(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
 }
 
 template <class G>

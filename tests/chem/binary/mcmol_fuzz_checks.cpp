@@ -1,5 +1,7 @@
 #include "mcmol_fuzz_checks.h"
 
+#include "binary_test_util.h"
+
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
@@ -17,30 +19,7 @@ namespace {
 
 using XqSystem::XqBinaryIOHandler;
 
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
-
-XqBinaryIOHandler& Compressed() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, true);
-  (void)loaded;
-  return h;
-}
-
-// The selective registration whose torsion reader keeps the data.
-XqBinaryIOHandler& Keeping() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(
-      h, XqChem::XqGetXqBTorsionSelection(), XqChem::XqGetXqBTorsionSelection());
-  (void)loaded;
-  return h;
-}
-
-bool InRange(int status) { return status >= 0 && status <= 11; }
+XqBinaryIOHandler& Standard() { return StandardXqBHandler(); }
 
 std::string ReadRecords(const std::uint8_t* data, std::size_t size, XqBinaryIOHandler& h) {
   std::string failure;
@@ -48,7 +27,7 @@ std::string ReadRecords(const std::uint8_t* data, std::size_t size, XqBinaryIOHa
   for (int i = 0; i < 16 && is.good(); ++i) {
     XqChem::XqMol mol;
     const int status = XqSystem::XqBReadTypedObject<XqChem::XqMCMolBase>(is, *mol, h);
-    if (!InRange(status)) failure = "status out of range";
+    if (!XqBStatusInRange(status)) failure = "status out of range";
     // Whatever was read writes again, in either conformer form.
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqChem::XqMCMolBase>(os, *mol, h);
@@ -63,20 +42,11 @@ std::string CheckMCMolReaders(const std::uint8_t* data, std::size_t size) {
   const unsigned saved = XqSystem::XqGlobalErrorHandler.GetLevel();
   XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
   std::string failure = ReadRecords(data, size, Standard());
-  const std::string keeping = ReadRecords(data, size, Keeping());
+  const std::string keeping = ReadRecords(data, size, TorsionKeepingXqBHandler());
   if (!keeping.empty()) failure = keeping;
-  {
-    // The creating reader, over the first record's payload.
-    XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
-    char name[XqSystem::XqBTagBufferSize];
-    if (XqSystem::XqBReadTag(is, name)) {
-      const unsigned long long length = XqSystem::XqBReadDataLength(is);
-      XqSystem::XqBase* made = nullptr;
-      const int status = XqChem::XqCreateMCMolBaseReadFxn().Read(is, made, length, Standard());
-      if (!InRange(status)) failure = "creating reader status out of range";
-      delete made;
-    }
-  }
+  // The creating reader, over the first record's payload.
+  if (!CreatingReadInRange(data, size, XqChem::XqCreateMCMolBaseReadFxn(), Standard()))
+    failure = "creating reader status out of range";
   {
     // The single read, which splits a multi-conformer record.
     XqChem::xqmolistream is;
@@ -123,7 +93,7 @@ std::vector<std::string> MCMolSeedFiles() {
     }
     XqPlatform::xqosstream plain, packed;
     XqSystem::XqBWriteTypedObject<XqChem::XqMCMolBase>(plain, *mol, Standard());
-    XqSystem::XqBWriteTypedObject<XqChem::XqMCMolBase>(packed, *mol, Compressed());
+    XqSystem::XqBWriteTypedObject<XqChem::XqMCMolBase>(packed, *mol, StandardXqBHandler(true));
     out.push_back(plain.str());
     out.push_back(packed.str());
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqmolhandle.h"
@@ -21,22 +22,12 @@ using XqSystem::XqBReturn;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
+using XqTest::FloatBytes;
+using XqTest::ConfsOf;
+using XqTest::CoordsOf;
 
-std::string FloatBytes(const std::vector<float>& values) {
-  return std::string(reinterpret_cast<const char*>(values.data()), 4 * values.size());
-}
-
-XqSystem::XqBinaryIOHandler& Standard() {
-  static XqSystem::XqBinaryIOHandler h;
-  static const bool loaded = XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 template <class Fxn>
 std::string WritePart(const XqMCMolBase& mol) {
@@ -54,18 +45,6 @@ std::string WriteMC(const XqMCMolBase& mol, XqSystem::XqBinaryIOHandler& h = Sta
   XqPlatform::xqosstream os;
   EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqMCMolBase>(os, mol, h));
   return os.str();
-}
-
-std::vector<XqConfBase*> ConfsOf(const XqMCMolBase& mol) {
-  std::vector<XqConfBase*> out;
-  for (XqConfBase& c : XqConfsOf(mol)) out.push_back(&c);
-  return out;
-}
-
-std::vector<float> CoordsOf(const XqConfBase& conf) {
-  std::vector<float> xyz(3 * conf.GetAtomIndexLimit());
-  conf.GetCoords(xyz.data());
-  return xyz;
 }
 
 // A molecule of the SMILES with n conformers; conformer k has the

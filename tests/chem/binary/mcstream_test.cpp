@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbhandler.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
@@ -22,17 +23,8 @@ using namespace XqChem;
 
 namespace {
 
-std::vector<XqConfBase*> ConfsOf(const XqMCMolBase& mol) {
-  std::vector<XqConfBase*> out;
-  for (XqConfBase& c : XqConfsOf(mol)) out.push_back(&c);
-  return out;
-}
-
-std::vector<float> CoordsOf(const XqMolBase& mol) {
-  std::vector<float> xyz(3 * mol.GetAtomIndexLimit());
-  mol.GetCoords(xyz.data());
-  return xyz;
-}
+using XqTest::ConfsOf;
+using XqTest::CoordsOf;
 
 // Ethanol with three titled conformers, energies, SD and generic data.
 XqMol ThreeConformers() {

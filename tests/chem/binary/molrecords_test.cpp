@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
@@ -27,18 +28,9 @@ using XqSystem::XqBReturn;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
 
-XqSystem::XqBinaryIOHandler& Standard() {
-  static XqSystem::XqBinaryIOHandler h;
-  static const bool loaded = XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 template <class Fxn>
 std::string WritePart(const XqMolBase& mol) {

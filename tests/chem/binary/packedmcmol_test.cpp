@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -21,17 +22,8 @@ using namespace XqChem;
 
 namespace {
 
-std::vector<XqConfBase*> ConfsOf(const XqMCMolBase& mol) {
-  std::vector<XqConfBase*> out;
-  for (XqConfBase& c : XqConfsOf(mol)) out.push_back(&c);
-  return out;
-}
-
-std::vector<float> CoordsOf(const XqMolBase& mol) {
-  std::vector<float> xyz(3 * mol.GetAtomIndexLimit());
-  mol.GetCoords(xyz.data());
-  return xyz;
-}
+using XqTest::ConfsOf;
+using XqTest::CoordsOf;
 
 // Ethanol with two titled conformers, the second active, and generic data.
 std::unique_ptr<XqPackedMCMol> Ethanol() {

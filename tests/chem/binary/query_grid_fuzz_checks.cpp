@@ -1,5 +1,7 @@
 #include "query_grid_fuzz_checks.h"
 
+#include "binary_test_util.h"
+
 #include <memory>
 
 #include "xqchem/xqbgridrecords.h"
@@ -17,23 +19,7 @@ namespace {
 
 using XqSystem::XqBinaryIOHandler;
 
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
-
-// The selection that keeps conformer torsions when reading.
-XqBinaryIOHandler& KeepingTorsions() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqChem::XqRegisterXqBFunctions(
-      h, XqChem::XqGetXqBTorsionSelection(), XqChem::XqGetXqBTorsionSelection());
-  (void)loaded;
-  return h;
-}
-
-bool InRange(int status) { return status >= 0 && status <= 11; }
+XqBinaryIOHandler& Standard() { return StandardXqBHandler(); }
 
 // Reads every record of the bytes into one object of type T, writing
 // whatever was read again after each record.
@@ -43,7 +29,7 @@ bool ReadAll(const std::uint8_t* data, std::size_t size, XqBinaryIOHandler& h, T
   XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
   for (int i = 0; i < 16 && is.good(); ++i) {
     const int status = XqSystem::XqBReadTypedObject<T>(is, object, h);
-    if (!InRange(status)) return false;
+    if (!XqBStatusInRange(status)) return false;
     XqPlatform::xqosstream os;
     write(os, object);
     if (status != 0) break;
@@ -79,7 +65,7 @@ std::string CheckWith(const std::uint8_t* data, std::size_t size, XqBinaryIOHand
       XqChem::XqExprBase* expr = nullptr;
       const int status = XqSystem::XqBReadTypedObject<XqChem::XqExprBase*>(is, expr, h);
       std::unique_ptr<XqChem::XqExprBase> owned(expr);
-      if (!InRange(status)) return "expression status out of range";
+      if (!XqBStatusInRange(status)) return "expression status out of range";
       if (owned) {
         XqPlatform::xqosstream os;
         XqSystem::XqBWriteTypedObject<XqChem::XqExprBase>(os, *owned, h);
@@ -93,7 +79,7 @@ std::string CheckWith(const std::uint8_t* data, std::size_t size, XqBinaryIOHand
     XqChem::XqReadSmartsInto(*small, "C(=O)N");
     XqPlatform::xqisstream is(reinterpret_cast<const char*>(data), size, false);
     const int status = XqChem::XqQMolExprReadFxn().Read(is, *small, size, h);
-    if (!InRange(status)) return "expressions status out of range";
+    if (!XqBStatusInRange(status)) return "expressions status out of range";
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqChem::XqQMol>(os, small, h);
   }
@@ -118,7 +104,7 @@ std::string CheckQueryGridReaders(const std::uint8_t* data, std::size_t size) {
   const unsigned saved = XqSystem::XqGlobalErrorHandler.GetLevel();
   XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
   std::string failure = CheckWith(data, size, Standard());
-  if (failure.empty()) failure = CheckWith(data, size, KeepingTorsions());
+  if (failure.empty()) failure = CheckWith(data, size, TorsionKeepingXqBHandler());
   XqSystem::XqGlobalErrorHandler.SetLevel(saved);
   return failure;
 }

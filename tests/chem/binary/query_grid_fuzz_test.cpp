@@ -1,38 +1,16 @@
 // Random and mutated inputs through the grid, expression and query-molecule
 // readers: the same checks as the libFuzzer target, run briefly by every
-// test build. This program's operator new also watches the largest single
-// allocation, which no length or count field of the input may inflate.
+// test build. The largest single allocation is watched as well: no length or
+// count field of the input may inflate it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 
 #include "query_grid_fuzz_checks.h"
 #include "xqchem/xqbgridrecords.h"
 #include "xqplatform/xqmemstream.h"
-
-namespace {
-
-std::atomic<std::size_t> g_largest{0};
-
-void* Allocate(std::size_t size) {
-  std::size_t seen = g_largest.load(std::memory_order_relaxed);
-  while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-  }
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "xqtestallocwatch.h"
+#include "xqtestmutate.h"
 
 namespace {
 
@@ -43,12 +21,9 @@ const std::uint8_t* Data(const std::string& s) {
 // The checks, and no single allocation beyond the fixed cost of a few
 // stream buffers plus a small multiple of the input.
 std::string Check(const std::string& bytes) {
-  g_largest = 0;
-  std::string failure = XqTest::CheckQueryGridReaders(Data(bytes), bytes.size());
-  const std::size_t limit = (256u << 10) + 16 * bytes.size();
-  if (failure.empty() && g_largest > limit)
-    failure = "allocation of " + std::to_string(g_largest.load()) + " bytes";
-  return failure;
+  return XqTest::CheckWithinAllocation((256u << 10) + 16 * bytes.size(), [&] {
+    return XqTest::CheckQueryGridReaders(Data(bytes), bytes.size());
+  });
 }
 
 TEST(QueryGridFuzz, SeedFilesAndAllTheirPrefixes) {
@@ -104,21 +79,10 @@ TEST(QueryGridFuzz, DeepNestingIsRefused) {
 TEST(QueryGridFuzz, MutatedSeeds) {
   std::mt19937 random(20261213);
   const auto seeds = XqTest::QueryGridSeedFiles();
-  std::uniform_int_distribution<int> anyByte(0, 255);
   for (int round = 0; round < 4000; ++round) {
-    std::string bytes = seeds[static_cast<std::size_t>(round) % seeds.size()];
-    const int edits = 1 + round % 4;
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = static_cast<std::size_t>(random() % bytes.size());
-      switch (random() % 5) {
-        case 0: bytes[at] = static_cast<char>(anyByte(random)); break;
-        case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
-        case 2: bytes.insert(at, 1, static_cast<char>(0x15)); break;
-        case 3: bytes.insert(at, bytes.substr(random() % bytes.size(), 1 + random() % 24)); break;
-        default: bytes.erase(at, 1 + random() % 3); break;
-      }
-      if (bytes.empty()) bytes = "x";
-    }
+    const std::string bytes =
+        XqTest::MutateRecordBytes(seeds[static_cast<std::size_t>(round) % seeds.size()], random,
+                                  1 + round % 4, 0x15, /*copies=*/true);
     ASSERT_EQ(Check(bytes), "") << round;
   }
 }

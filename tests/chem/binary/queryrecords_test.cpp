@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbqueryrecords.h"
 #include "xqchem/xqbrecords.h"
 #include "xqchem/xqformat.h"
@@ -21,6 +22,7 @@
 #include "xqchem/xqsubsearch.h"
 #include "xqplatform/xqmemstream.h"
 #include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmol.h"
 
 using namespace XqChem;
@@ -28,18 +30,9 @@ using XqSystem::XqBReturn;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using XqTest::Bytes;
 
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
 
 const std::string kExprTag = Bytes({0, 0x8A}) + "XqExprBase";
 
@@ -340,9 +333,8 @@ bool Carried(const XqExprBase* e) {
 }
 
 std::vector<XqGraphMol> Set3D() {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
   xqmolistream is;
-  EXPECT_TRUE(is.open(std::string(top ? top : ".") + "/tests/chem/formats/data/set3d.sdf"));
+  EXPECT_TRUE(is.open(XqTest::SourcePath("tests/chem/formats/data/set3d.sdf")));
   std::vector<XqGraphMol> out;
   for (;;) {
     XqGraphMol mol;

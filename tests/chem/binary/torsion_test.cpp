@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_test_util.h"
 #include "xqchem/xqbgenericdata.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqmolhandle.h"
@@ -22,37 +23,20 @@ using XqSystem::XqBReturn;
 
 namespace {
 
+using XqTest::Bytes;
+using XqTest::FloatBytes;
+using XqTest::ConfsOf;
+using XqTest::CoordsOf;
+
+XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+// The selective registration with bit 8: the torsion reader that keeps the
+// compression data.
+XqSystem::XqBinaryIOHandler& Keeping() { return XqTest::TorsionKeepingXqBHandler(); }
+
 constexpr float kHalfPi = 1.57079632679489662f;
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
-
-std::string FloatBytes(const std::vector<float>& values) {
-  return std::string(reinterpret_cast<const char*>(values.data()), 4 * values.size());
-}
 
 std::string Record(int code, const std::string& payload) {
   return std::string(1, char(code)) + char(0x80 | payload.size()) + payload;
-}
-
-XqBinaryIOHandler& Standard() {
-  static XqBinaryIOHandler h;
-  static const bool loaded = XqRegisterXqBFunctions(h, false);
-  (void)loaded;
-  return h;
-}
-
-// The selective registration with bit 8: the torsion reader that keeps the
-// compression data.
-XqBinaryIOHandler& Keeping() {
-  static XqBinaryIOHandler h;
-  static const bool loaded =
-      XqRegisterXqBFunctions(h, XqGetXqBTorsionSelection(), XqGetXqBTorsionSelection());
-  (void)loaded;
-  return h;
 }
 
 std::string WriteMC(const XqMCMolBase& mol, XqBinaryIOHandler& h = Standard()) {
@@ -66,22 +50,10 @@ XqBReturn ReadMC(const std::string& bytes, XqMCMolBase& mol, XqBinaryIOHandler& 
   return XqSystem::XqBReadTypedObject<XqMCMolBase>(is, mol, h);
 }
 
-std::vector<XqConfBase*> ConfsOf(const XqMCMolBase& mol) {
-  std::vector<XqConfBase*> out;
-  for (XqConfBase& c : XqConfsOf(mol)) out.push_back(&c);
-  return out;
-}
-
 std::vector<XqBondBase*> BondsOf(const XqMolBase& mol) {
   std::vector<XqBondBase*> out;
   for (XqBondBase& b : XqBondsOf(mol)) out.push_back(&b);
   return out;
-}
-
-std::vector<float> CoordsOf(const XqMolBase& conf) {
-  std::vector<float> xyz(3 * conf.GetAtomIndexLimit());
-  conf.GetCoords(xyz.data());
-  return xyz;
 }
 
 // The codes of the records directly inside a record's payload.

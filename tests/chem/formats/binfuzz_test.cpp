@@ -6,73 +6,18 @@
 // the bytes present: the largest single allocation stays small.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <new>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "binarybytes_util.h"
 #include "binfuzz_checks.h"
 #include "xqchem/xqbframing.h"
 #include "xqplatform/xqmemstream.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestallocwatch.h"
+#include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmutate.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define XQ_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define XQ_TEST_ASAN 1
-#endif
-#endif
-
-namespace {
-
-std::atomic<bool> g_watching{false};
-std::atomic<std::size_t> g_largest{0};
-
-void Note(std::size_t size) {
-  if (!g_watching.load(std::memory_order_relaxed)) return;
-  std::size_t seen = g_largest.load(std::memory_order_relaxed);
-  while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-  }
-}
-
-}  // namespace
-
-#ifdef XQ_TEST_ASAN
-// The sanitizer's allocator reports every allocation to a hook.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
-
-namespace {
-void MallocHook(const volatile void*, std::size_t size) { Note(size); }
-void FreeHook(const volatile void*) {}
-const int g_hooked = __sanitizer_install_malloc_and_free_hooks(MallocHook, FreeHook);
-}  // namespace
-#else
-// This program's operator new notes the size of every block it hands out.
-namespace {
-void* NotedNew(std::size_t size) {
-  Note(size);
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return NotedNew(size); }
-void* operator new[](std::size_t size) { return NotedNew(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -81,12 +26,7 @@ namespace {
 constexpr std::size_t kLargestAllowed = 1u << 20;
 
 std::string Fixture(const char* name) {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  std::ifstream in(std::string(top ? top : ".") + "/tests/chem/formats/data/" + name,
-                   std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return XqTest::ReadSourceFile(std::string("tests/chem/formats/data/") + name);
 }
 
 enum Check : char { CDX = 0, Sketch = 1, OldBinary = 2, OldBinaryMC = 3, XqBRecords = 4 };
@@ -94,12 +34,10 @@ enum Check : char { CDX = 0, Sketch = 1, OldBinary = 2, OldBinaryMC = 3, XqBReco
 unsigned CheckBytes(Check check, const std::string& bytes) {
   std::string input(1, static_cast<char>(check));
   input += bytes;
-  g_largest = 0;
-  g_watching = true;
+  XqTest::StartAllocationWatch();
   const unsigned n =
       XqTest::CheckBinaryFormatRead(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-  g_watching = false;
-  EXPECT_LE(g_largest.load(), kLargestAllowed) << "check " << int(check) << " of " << bytes.size() << " bytes";
+  EXPECT_LE(XqTest::StopAllocationWatch(), kLargestAllowed) << "check " << int(check) << " of " << bytes.size() << " bytes";
   return n;
 }
 
@@ -116,27 +54,16 @@ std::string Mutate(const std::string& bytes, std::mt19937& random) {
   return XqTest::MutateRecordText(bytes, random, kPieces);
 }
 
-class BinaryFormatFuzz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XqSystem::XqGlobalErrorHandler.SetStrict(false);
-    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-  unsigned m_level = 0;
-};
+using BinaryFormatFuzz = XqTest::XqQuietTest;
 
 }  // namespace
 
 // The watch sees a large block (so that the bound below means something in
 // this build, sanitizer or not).
 TEST_F(BinaryFormatFuzz, WatchSeesLargeAllocations) {
-  g_largest = 0;
-  g_watching = true;
+  XqTest::StartAllocationWatch();
   std::string* big = new std::string(3u << 20, 'x');
-  g_watching = false;
-  EXPECT_GE(g_largest.load(), 3u << 20);
+  EXPECT_GE(XqTest::StopAllocationWatch(), 3u << 20);
   delete big;
 }
 
@@ -178,12 +105,7 @@ TEST_F(BinaryFormatFuzz, RandomBytesBehindHeaders) {
   for (int i = 0; i < 10000; ++i) {
     const Check check = static_cast<Check>(i % 5);
     std::string bytes = heads[check];
-    for (unsigned n = random() % 400; n > 0; --n) {
-      if (random() % 4 == 0)
-        bytes += kPieces[random() % std::size(kPieces)];
-      else
-        bytes += static_cast<char>(random() % 256);
-    }
+    XqTest::AppendRandomPieces(bytes, random, random() % 400, 4, 256, kPieces);
     CheckBytes(check, bytes);
   }
 }

@@ -22,20 +22,11 @@ from rdkit import Chem, RDLogger
 from rdkit.Chem import rdMolDescriptors
 from rdkit.Chem.MolStandardize import rdMolStandardize
 
+from interop_util import report, split_records
+
 RDLogger.DisableLog("rdApp.*")
 
 SEQUENCE = "ACDEFGHIKLMNPQRSTVWYGAVLIKR"
-
-
-def split_pdb(path):
-    entries, current = [], []
-    with open(path) as f:
-        for line in f:
-            current.append(line)
-            if line.startswith("END"):
-                entries.append("".join(current))
-                current = []
-    return entries
 
 
 def positions(mol):
@@ -75,7 +66,7 @@ def check_pdb(driver, sdf, work):
     out = os.path.join(work, "set3d.pdb")
     subprocess.run([driver, sdf, out], check=True, stdout=subprocess.DEVNULL)
     sources = [m for m in Chem.SDMolSupplier(sdf, removeHs=False, sanitize=False)]
-    entries = split_pdb(out)
+    entries = split_records(out, "END")
     failures = []
     if len(entries) != len(sources):
         return ["PDB: %d entries for %d molecules" % (len(entries), len(sources))]
@@ -140,10 +131,7 @@ def main():
     driver, sdf, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
     failures = check_pdb(driver, sdf, work) + check_fasta(driver, work)
-    for f in failures[:40]:
-        print(f)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, 40)
 
 
 if __name__ == "__main__":

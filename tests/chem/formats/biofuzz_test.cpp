@@ -4,25 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "biofuzz_checks.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmutate.h"
 
 namespace {
 
 std::string Fixture(const char* name) {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  std::ifstream in(std::string(top ? top : ".") + "/tests/chem/formats/data/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return XqTest::ReadSourceFile(std::string("tests/chem/formats/data/") + name);
 }
 
 unsigned Check(char format, const std::string& text) {
@@ -43,16 +36,7 @@ std::string Mutate(const std::string& text, std::mt19937& random) {
   return XqTest::MutateRecordText(text, random, kPieces);
 }
 
-class BiopolymerFuzz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XqSystem::XqGlobalErrorHandler.SetStrict(false);
-    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-  unsigned m_level = 0;
-};
+using BiopolymerFuzz = XqTest::XqQuietTest;
 
 }  // namespace
 
@@ -78,12 +62,7 @@ TEST_F(BiopolymerFuzz, RandomBytes) {
   std::mt19937 random(7);
   for (int i = 0; i < 2500; ++i) {
     std::string text;
-    for (int n = random() % 300; n > 0; --n) {
-      if (random() % 4 == 0)
-        text += kPieces[random() % std::size(kPieces)];
-      else
-        text += static_cast<char>(random() % 128);
-    }
+    XqTest::AppendRandomPieces(text, random, random() % 300, 4, 128, kPieces);
     Check(static_cast<char>(i % 5), text);
   }
 }

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "perceive3d_util.h"
 #include "xqbondorders3d.h"
@@ -18,6 +15,7 @@
 #include "xqchem/xqresidue.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqxyz.h"
+#include "xqtestfiles.h"
 
 using namespace XqChem;
 using XqTest::AddAtom;
@@ -25,11 +23,7 @@ using XqTest::AddAtom;
 namespace {
 
 std::string CasesText() {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  std::ifstream in(std::string(top ? top : ".") + "/tests/chem/formats/data/geom3d_cases.xyz");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return XqTest::ReadSourceFile("tests/chem/formats/data/geom3d_cases.xyz");
 }
 
 // The test molecules by title, atoms and coordinates only.

@@ -17,16 +17,9 @@ import sys
 
 from rdkit import Chem, RDLogger
 
+from interop_util import canonical, read_exceptions, report, split_records
+
 RDLogger.DisableLog("rdApp.*")
-
-
-def canonical(mol):
-    if mol is None:
-        return None
-    try:
-        return Chem.MolToSmiles(Chem.RemoveAllHs(mol), isomericSmiles=False)
-    except Exception:  # a molecule RDKit cannot sanitise compares as unread
-        return None
 
 
 def skeleton(mol):
@@ -49,35 +42,13 @@ def skeleton(mol):
     return Chem.MolToSmiles(rw.GetMol(), isomericSmiles=False)
 
 
-def sd_records(path):
-    records, current = [], []
-    with open(path) as f:
-        for line in f:
-            current.append(line)
-            if line.startswith("$$$$"):
-                records.append("".join(current))
-                current = []
-    return records
-
-
-def read_exceptions(path):
-    allowed = set()
-    with open(path) as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#"):
-                check, name = line.split()[:2]
-                allowed.add((check, name))
-    return allowed
-
-
 def main():
     driver, sdf, exceptions, work = sys.argv[1:5]
     os.makedirs(work, exist_ok=True)
     allowed = read_exceptions(exceptions)
     sources = list(Chem.SDMolSupplier(sdf, removeHs=False))
     names = [m.GetProp("_Name") for m in sources]
-    records = sd_records(sdf)
+    records = split_records(sdf, "$$$$")
     assert len(records) == len(sources)
 
     cdx_files = []
@@ -127,10 +98,7 @@ def main():
             failures.append("obabel %s (listed): skeleton %s, expected %s"
                             % (name, skeleton(got), skeleton(src)))
 
-    for f in failures[:60]:
-        print(f)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, 60)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ from rdkit import Chem, RDLogger
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bio_interop_check import same_graph  # noqa: E402
+from interop_util import report  # noqa: E402
 
 RDLogger.DisableLog("rdApp.*")
 
@@ -133,10 +134,7 @@ def main():
         print("%s: %d of %d agree in bond orders and charges" % (name, agree, len(sources)))
         for d in differ:
             print("  " + d)
-    for f in failures[:40]:
-        print(f)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, 40)
 
 
 if __name__ == "__main__":

@@ -2,21 +2,18 @@
 // sanitizer report.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "mdlqueryfuzz_checks.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 #include "xqtestfiles.h"
 #include "xqtestmutate.h"
 
 namespace {
 
 std::string Seed() {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  return XqTest::ReadFile(std::string(top ? top : ".") +
-                          "/tests/chem/formats/data/mdlquery/queries.sdf");
+  return XqTest::ReadSourceFile("tests/chem/formats/data/mdlquery/queries.sdf");
 }
 
 unsigned Check(const std::string& text) {
@@ -30,16 +27,7 @@ const char* const kPieces[] = {"\n",   " ",    "L  ", "A  ", "Q  ", "R# ", "  9"
                                "M  RGP", "M  END\n", "$$$$\n", " T ", "  5", "  8",
                                "Xx  ",  "  1  2  5  0  0  1  0\n", "-1000000000"};
 
-class MDLQueryFuzz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XqSystem::XqGlobalErrorHandler.SetStrict(false);
-    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-  unsigned m_level = 0;
-};
+using MDLQueryFuzz = XqTest::XqQuietTest;
 
 }  // namespace
 
@@ -63,12 +51,7 @@ TEST_F(MDLQueryFuzz, RandomBytes) {
   for (int i = 0; i < 1500; ++i) {
     std::string text = "t\n  p\n\n" + std::to_string(random() % 12) + " " +
                        std::to_string(random() % 12) + "\n";
-    for (unsigned n = random() % 600; n > 0; --n) {
-      if (random() % 2 == 0)
-        text += kPieces[random() % std::size(kPieces)];
-      else
-        text += static_cast<char>(random() % 128);
-    }
+    XqTest::AppendRandomPieces(text, random, random() % 600, 2, 128, kPieces);
     Check(text);
   }
 }

@@ -17,17 +17,9 @@ import sys
 
 from rdkit import Chem, RDLogger
 
+from interop_util import canonical, read_exceptions, report
+
 RDLogger.DisableLog("rdApp.*")
-
-
-
-def canonical(mol):
-    if mol is None:
-        return None
-    try:
-        return Chem.MolToSmiles(Chem.RemoveAllHs(mol), isomericSmiles=False)
-    except Exception:  # a molecule RDKit cannot sanitise compares as unread
-        return None
 
 
 def split_mol2(text):
@@ -46,17 +38,6 @@ def sdf_mols(text):
     supplier = Chem.SDMolSupplier()
     supplier.SetData(text, removeHs=False)
     return list(supplier)
-
-
-def read_exceptions(path):
-    allowed = set()
-    with open(path) as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#"):
-                check, name = line.split()[:2]
-                allowed.add((check, name))
-    return allowed
 
 
 def main():
@@ -91,10 +72,7 @@ def main():
     with open(back) as f:
         compare("nomcraft", [canonical(m) for m in sdf_mols(f.read())])
 
-    for f in failures[:60]:
-        print(f)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, 60)
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ import sys
 
 from rdkit import Chem, RDLogger
 
+from interop_util import report
+
 RDLogger.DisableLog("rdApp.*")
 
 SEQUENCES = [("ACDEFGHIKLMNPQRSTVWY", 0), ("WYVTSRQPNMLKIHGFEDCA", 0), ("ACGUAGCU", 2),
@@ -137,10 +139,7 @@ def main():
     driver, table, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
     failures = check1(driver, work) + check2(driver, table, work)
-    for f in failures[:40]:
-        print(f)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, 40)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 // sanitizer report, no record beyond what the input holds.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -11,8 +10,6 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolstream.h"
-#include "xqsystem/xqerror.h"
-#include "xqtestmutate.h"
 #include "xqtestsupport.h"
 
 namespace {
@@ -34,16 +31,7 @@ const char* const kPieces[] = {"\n", "\r\n", " ", "$$$$\n", "M  END\n", "> <x>\n
                                "END\n", "ENDMDL\n", "@<TRIPOS>MOLECULE\n", "@<TRIPOS>ATOM\n",
                                "99999\n", "3\n", "#", "\xff", "\x80", "\x7f\x7f\x7f\x7f\x81"};
 
-class TokenizerFuzz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XqSystem::XqGlobalErrorHandler.SetStrict(false);
-    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-  unsigned m_level = 0;
-};
+using TokenizerFuzz = XqTest::XqQuietTest;
 
 unsigned Check(unsigned format, int flags, const std::string& text, bool* tooLong) {
   return XqTest::CheckTokenizer(format, flags,
@@ -81,12 +69,7 @@ TEST_F(TokenizerFuzz, RandomBytes) {
   std::mt19937 random(13);
   for (int n = 0; n < 1500; ++n) {
     std::string text;
-    for (unsigned k = random() % 400; k > 0; --k) {
-      if (random() % 3 == 0)
-        text += kPieces[random() % std::size(kPieces)];
-      else
-        text += static_cast<char>(random() % 256);
-    }
+    XqTest::AppendRandomPieces(text, random, random() % 400, 3, 256, kPieces);
     bool tooLong = false;
     Check(XqTest::kTokenizerFormats[random() % XqTest::kTokenizerFormatCount],
           static_cast<int>(random() % 8), text, &tooLong);

@@ -2,25 +2,19 @@
 // mutated inputs: no crash, no sanitizer report.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
+#include "xqtestfiles.h"
 #include "xqtestmutate.h"
 #include "xyzfuzz_checks.h"
 
 namespace {
 
 std::string Fixture(const char* name) {
-  const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  std::ifstream in(std::string(top ? top : ".") + "/tests/chem/formats/data/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return XqTest::ReadSourceFile(std::string("tests/chem/formats/data/") + name);
 }
 
 unsigned Check(const std::string& text) {
@@ -36,16 +30,7 @@ std::string Mutate(const std::string& text, std::mt19937& random) {
   return XqTest::MutateRecordText(text, random, kPieces);
 }
 
-class XYZFuzz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    XqSystem::XqGlobalErrorHandler.SetStrict(false);
-    m_level = XqSystem::XqGlobalErrorHandler.GetLevel();
-    XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Fatal);
-  }
-  void TearDown() override { XqSystem::XqGlobalErrorHandler.SetLevel(m_level); }
-  unsigned m_level = 0;
-};
+using XYZFuzz = XqTest::XqQuietTest;
 
 }  // namespace
 

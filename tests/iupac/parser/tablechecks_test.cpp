@@ -161,6 +161,8 @@ TEST(NomenclatureTablesCheck, ReportInOrder) {
   EXPECT_EQ(out.Text(),
             "Warning: ComponentName [Na+] > O\n"
             "Warning: NumberingTable *1*2*1*2 > *1**2**2*1\n"
+            "1048 Atom types\n"
+            "585 Principal suffixes\n"
             "3 Functional group prefixes\n"
             "4 Ring numbering templates\n"
             "3 Parts\n"
@@ -209,6 +211,8 @@ TEST(NomenclatureTablesCheck, RingTablesInTheirSteps) {
             "Warning: SimpleRingName C1CCOC1 > C1CCNC1\n"
             "Warning: RingSizesTable *1**2****2*1 > *1***2****2*1\n"
             "Warning: FusionPriority2 C1CNNC1 > C1CNCN1\n"
+            "1048 Atom types\n"
+            "585 Principal suffixes\n"
             "0 Functional group prefixes\n"
             "0 Ring numbering templates\n"
             "0 Parts\n"
@@ -271,7 +275,8 @@ TEST(NomenclatureTablesCheck, CompiledTablesPass) {
   }();
   const std::string stderrText = testing::internal::GetCapturedStderr();
   EXPECT_EQ(stdoutText,
-            std::to_string(RetainedRowsExpected("fungrpname.tsv")) + " Functional group prefixes\n" +
+            "1048 Atom types\n585 Principal suffixes\n" +
+                std::to_string(RetainedRowsExpected("fungrpname.tsv")) + " Functional group prefixes\n" +
                 std::to_string(NumberingRowsExpected()) + " Ring numbering templates\n" +
                 std::to_string(RetainedRowsExpected("partname.tsv")) + " Parts\n" +
                 DictionaryCountLine() + "2633 Tokens\n");

@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "text_fuzz_checks.h"
+#include "xqtestmutate.h"
 
 namespace {
-
-std::string Printable(const std::vector<std::uint8_t>& bytes) {
-  std::string out;
-  char hex[4];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(hex, sizeof hex, "%02x", b);
-    out += hex;
-  }
-  return out;
-}
 
 // Bytes that steer the functions into their special cases, and any byte.
 std::vector<std::uint8_t> RandomInput(std::mt19937& random) {
@@ -56,7 +47,7 @@ TEST(TextFuzz, SeedInputsAndAllTheirPrefixes) {
     for (std::size_t n = 0; n <= seed.size(); ++n) {
       const std::vector<std::uint8_t> bytes(seed.begin(), seed.begin() + n);
       EXPECT_EQ(XqTest::CheckTextFunctions(bytes.data(), bytes.size()), "")
-          << Printable(bytes);
+          << XqTest::HexBytes(bytes.data(), bytes.size());
     }
   }
 }
@@ -66,7 +57,7 @@ TEST(TextFuzz, RandomBytes) {
   for (int i = 0; i < 20000; ++i) {
     const std::vector<std::uint8_t> bytes = RandomInput(random);
     const std::string failure = XqTest::CheckTextFunctions(bytes.data(), bytes.size());
-    ASSERT_EQ(failure, "") << Printable(bytes);
+    ASSERT_EQ(failure, "") << XqTest::HexBytes(bytes.data(), bytes.size());
   }
 }
 
