@@ -45,15 +45,41 @@ def read_tables(path):
     return keys
 
 
+def with_default_hydrogens(smiles):
+    """The key with hydrogens: the writer of the keys keeps no hydrogen
+    counts, so a bracket atom such as [Si] or [As] stands for its usual
+    hydride ([SiH2], [AsH]). Aromatic, charged and metal atoms stay as
+    written."""
+    mol = Chem.MolFromSmiles(smiles)
+    if mol is None:
+        return None
+    rw = Chem.RWMol(mol)
+    for atom in rw.GetAtoms():
+        if atom.GetIsAromatic() or atom.GetFormalCharge() != 0 or atom.GetSymbol() in METALS:
+            continue
+        valence = sum(int(b.GetBondTypeAsDouble()) for b in atom.GetBonds())
+        usual = Chem.GetPeriodicTable().GetDefaultValence(atom.GetAtomicNum())
+        atom.SetNoImplicit(True)
+        atom.SetNumExplicitHs(max(0, usual - valence) if usual > 0 else 0)
+    try:
+        Chem.SanitizeMol(rw)
+    except Exception:
+        return None
+    return rw
+
+
 def try_mancude(mol, candidates, saturated_atoms):
     """The molecule with every candidate outside saturated_atoms in a double
     bond, or None when no such arrangement exists."""
     rw = Chem.RWMol(mol)
     flat = set(candidates) - set(saturated_atoms)
     for atom in rw.GetAtoms():
-        atom.SetIsAromatic(atom.GetIdx() in flat)
-        atom.SetNoImplicit(False)
-        atom.SetNumExplicitHs(0)
+        flat_atom = atom.GetIdx() in flat
+        atom.SetIsAromatic(flat_atom)
+        if flat_atom:
+            # One hydrogen fewer: the atom takes a double bond.
+            atom.SetNumExplicitHs(atom.GetTotalNumHs() - 1)
+            atom.SetNoImplicit(True)
     for bond in rw.GetBonds():
         both = bond.GetBeginAtomIdx() in flat and bond.GetEndAtomIdx() in flat
         bond.SetBondType(Chem.BondType.AROMATIC if both else Chem.BondType.SINGLE)
@@ -80,7 +106,7 @@ def mancude(key):
     """The fully unsaturated parent of a saturated key: the arrangement with
     the fewest saturated atoms; among those the most aromatic atoms, then a
     saturated heteroatom before a carbon, then the first in atom order."""
-    mol = Chem.MolFromSmiles(key)
+    mol = with_default_hydrogens(key)
     if mol is None:
         return None
     candidates = [a.GetIdx() for a in mol.GetAtoms()
@@ -137,7 +163,11 @@ def main():
     parents = []
     failed = []
     for table, key in read_tables(sys.argv[1]):
-        smiles = key if table in AS_IS else mancude(key)
+        if table in AS_IS:
+            mol = with_default_hydrogens(key)
+            smiles = Chem.MolToSmiles(mol) if mol is not None else None
+        else:
+            smiles = mancude(key)
         if smiles is None or Chem.MolFromSmiles(smiles) is None:
             failed.append((table, key))
             continue

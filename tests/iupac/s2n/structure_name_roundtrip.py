@@ -55,6 +55,10 @@ def skeleton(smiles, keep_elements=True):
     return Chem.MolToSmiles(rw, canonical=True)
 
 
+def formula(smiles):
+    return rdMolDescriptors.CalcMolFormula(Chem.MolFromSmiles(smiles))
+
+
 def difference_reason(smiles, name, got):
     """Why the structure read back differs from the one named."""
     if not got:
@@ -68,11 +72,12 @@ def difference_reason(smiles, name, got):
         if skeleton(got) != skeleton(smiles):
             return 'substituent cited without a locant: the ring namer gave the ring atoms no locants'
     if skeleton(got) == skeleton(smiles):
-        return ('hydrogen or charge placement differs: hydro prefixes, indicated hydrogen or '
-                'charge endings of the ring name')
+        if formula(got) == formula(smiles):
+            return ('same skeleton and formula: another arrangement of double bonds, hydrogens '
+                    'or charges (Kekule form, indicated hydrogen or tautomer)')
+        return 'hydrogen count differs: hydro prefixes or indicated hydrogen of the ring name'
     if skeleton(got, False) == skeleton(smiles, False):
-        if rdMolDescriptors.CalcMolFormula(Chem.MolFromSmiles(got)) == \
-                rdMolDescriptors.CalcMolFormula(Chem.MolFromSmiles(smiles)):
+        if formula(got) == formula(smiles):
             return 'the ring numbering of the namer and of the reader differ'
         return 'another heteroatom arrangement of the same ring skeleton'
     return 'the name is read as another ring system or substitution pattern'
