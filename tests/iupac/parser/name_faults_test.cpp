@@ -1,0 +1,56 @@
+// Names that once gave a wrong structure or were not read, against the
+// structures OPSIN gives for them (canonicalised by our own writer).
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnametostructure.h"
+
+namespace {
+
+using XqChem::XqGraphMol;
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+
+struct NameCase {
+  const char* name;
+  const char* smiles;  // OPSIN's structure for the name
+};
+
+void ExpectStructures(const NameCase* begin, const NameCase* end) {
+  for (const NameCase* c = begin; c != end; ++c) {
+    XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
+}
+
+// A multiplier before an alkoxy, alkanoyl or alkenyl prefix (each copy is a
+// chain of its own).
+TEST(NameFaults, MultipliedAlkoxyAcylAndAlkenylPrefixes) {
+  const NameCase cases[] = {
+      {"1,2-dimethoxybenzene", "COC1=C(C=CC=C1)OC"},
+      {"1,4-diethoxybenzene", "C(C)OC1=CC=C(C=C1)OCC"},
+      {"1,4-diethenylbenzene", "C(=C)C1=CC=C(C=C1)C=C"},
+      {"1,2-diethynylbenzene", "C(#C)C1=C(C=CC=C1)C#C"},
+      {"3,4-dimethoxybenzoic acid", "COC=1C=C(C(=O)O)C=CC1OC"},
+      {"dimethoxymethane", "COCOC"},
+      {"dibutanoyl peroxide", "C(CCC)(=O)OOC(CCC)=O"},
+      {"1,2-dimethylbenzene", "CC1=C(C=CC=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Trivial acids whose double bond has a methyl-bearing carbon: that carbon
+// keeps no hydrogen, and the bond keeps its configuration.
+TEST(NameFaults, MethylSubstitutedCisTransAcids) {
+  const NameCase cases[] = {
+      {"mesaconic acid", "C(\\C(\\C)=C\\C(=O)O)(=O)O"},
+      {"citraconic acid", "C(\\C(\\C)=C/C(=O)O)(=O)O"},
+      {"angelic acid", "C(\\C(\\C)=C/C)(=O)O"},
+      {"maleic acid", "C(\\C=C/C(=O)O)(=O)O"},
+      {"fumaric acid", "C(\\C=C\\C(=O)O)(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
