@@ -53,4 +53,17 @@ TEST(NameFaults, MethylSubstitutedCisTransAcids) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Naphthionic acid is 4-aminonaphthalene-1-sulfonic acid; dansyl is the
+// 5-(dimethylamino)naphthalene-1-sulfonyl group.
+TEST(NameFaults, NaphthionicAndDansylWords) {
+  const NameCase cases[] = {
+      {"naphthionic acid", "S(=O)(C1=CC=C(N)C2=CC=CC=C12)(=O)O"},
+      {"sodium naphthionate", "NC1=CC=C(C2=CC=CC=C12)S(=O)(=O)[O-].[Na+]"},
+      {"naphthionyl chloride", "NC1=CC=C(C2=CC=CC=C12)S(=O)(=O)Cl"},
+      {"dansyl chloride", "S(=O)(=O)(C1=CC=CC=2C(N(C)C)=CC=CC12)Cl"},
+      {"dansic acid", "CN(C1=C2C=CC=C(C2=CC=C1)S(=O)(=O)O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
