@@ -735,6 +735,22 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
 }
 
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
+  // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
+  // joined by one bond.
+  const bool halogen = token == Word::FLUORINE || token == Word::CHLORINE ||
+                       token == Word::BROMINE || token == Word::IODINE;
+  if (halogen && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
+      m_scope->count == 0 && InOutermostScope()) {
+    FragmentPtr second = BuildFragment(*m_mol, token);
+    if (!second || !AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* a = FirstAtom(*m_fragment);
+    XqAtomBase* b = FirstAtom(*second);
+    if (!a || !b) return SyntaxError();
+    AddBond(*m_mol, a, b, 1);
+    m_scope->multiplier = 1;
+    m_lexer.NextToken();
+    return Complete();
+  }
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
   }

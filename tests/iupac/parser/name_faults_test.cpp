@@ -66,4 +66,19 @@ TEST(NameFaults, NaphthionicAndDansylWords) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A multiplied halogen is the dihalogen, not a six-membered ring of two
+// halogen atoms; a halogen takes ring bonds only with a bonding number of 3.
+TEST(NameFaults, DihalogensAndHalogenRings) {
+  const NameCase cases[] = {
+      {"dibromine", "BrBr"},
+      {"diiodine", "II"},
+      {"dichlorine", "ClCl"},
+      {"difluorine", "FF"},
+      {"bromine", "[Br]"},
+      {"1,4-dioxine", "O1C=COC=C1"},
+      {"1lambda3-iodole", "[IH]1C=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
