@@ -81,4 +81,30 @@ TEST(NameFaults, DihalogensAndHalogenRings) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Unlocated prefixes of acetaldehyde go to the methyl carbon, not to the
+// aldehyde carbon (which would make a methyl ketone or an acetyl halide).
+TEST(NameFaults, AcetaldehydePrefixesOnTheMethyl) {
+  const NameCase cases[] = {
+      {"chloroacetaldehyde", "ClCC=O"},
+      {"(2H-1,3-benzodioxol-5-yl)acetaldehyde", "O1COC2=C1C=CC(=C2)CC=O"},
+      {"(4-methoxyphenyl)acetaldehyde", "COC1=CC=C(C=C1)CC=O"},
+      {"chloroacetaldehyde oxime", "ClCC=NO"},
+      {"trichloroacetaldehyde", "ClC(C=O)(Cl)Cl"},
+      {"phenylacetaldehyde", "C1(=CC=CC=C1)CC=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A halogen prefix on sulfuric acid replaces a hydroxy group; an alkyl
+// prefix still makes the ester.
+TEST(NameFaults, HalosulfuricAcids) {
+  const NameCase cases[] = {
+      {"chlorosulfuric acid", "S(O)(=O)(=O)Cl"},
+      {"fluorosulfuric acid", "S(O)(=O)(=O)F"},
+      {"chlorosulfuric acid methyl ester", "COS(=O)(=O)Cl"},
+      {"methylsulfuric acid", "COS(O)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
