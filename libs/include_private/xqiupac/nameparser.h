@@ -302,6 +302,7 @@ class NameParser {
   Step OnCarbamoylPrefix(TokenCode token);
   Step OnBranchedAlkyl(TokenCode token);
   Step OnAcidName(TokenCode token, bool esterCheck);
+  void HalogenForHydroxy();
   Step OnAnionName(TokenCode token);
   Step OnHydrogen();
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);

@@ -9,6 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/parserfragments.h"
 
 namespace XqIUPAC {
 
@@ -105,9 +106,10 @@ void SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis) {
   XqAtomBase* b = fragment.Slot(i + 1);
   XqBondBase* bond = a && b ? a->GetBond(b) : nullptr;
   if (!bond) return;
-  bond->SetOrder(2);
-  a->SetImplicitHCount(1);
-  b->SetImplicitHCount(1);
+  // The stem's SMILES already gives the double bond and each end's hydrogens
+  // (none on the methyl-bearing carbon of angelic or citraconic acid); a
+  // single bond is raised, taking one hydrogen from each end.
+  if (bond->GetOrder() != 2) RaiseBondOrder(*bond, 2);
   XqAtomBase* before = fragment.Slot(i - 1);
   XqAtomBase* after = i + 1 < fragment.SlotCount() ? fragment.Slot(i + 2) : nullptr;
   if (!after) {

@@ -38,6 +38,11 @@ constexpr AcidStemRow kAcidStems[] = {
 #include "acidstems_generated.inc"
 };
 
+bool IsOximeTypeWord(TokenCode word) {
+  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
+         word == Word::TELLUROXIME || word == Word::THIOXIME;
+}
+
 const AcidStemRow* FindStem(TokenCode stem) {
   for (const AcidStemRow& row : kAcidStems)
     if (row.stem == stem) return &row;
@@ -65,7 +70,10 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     XqAtomBase* methyl = fragment->Slot(1);
     fragment->SetSlot(2, methyl);
     fragment->SetSlot(1, acyl);
-    if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC) {
+    // So does acetaldehyde (chloroacetaldehyde, its oxime): the aldehyde
+    // carbon keeps its one hydrogen.
+    if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC ||
+        suffix == Word::ALDEHYDE || IsOximeTypeWord(suffix)) {
       fragment->SetSlot(1, methyl);
       fragment->m_preferredAtom = methyl;
     }
@@ -80,11 +88,6 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
 }
 
 namespace {
-
-bool IsOximeTypeWord(TokenCode word) {
-  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-         word == Word::TELLUROXIME || word == Word::THIOXIME;
-}
 
 // Endings that make the acid a parent on their own (acetamide, acetonitrile).
 bool IsAmideTypeEnding(TokenCode c) {

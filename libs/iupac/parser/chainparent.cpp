@@ -22,6 +22,22 @@ XqAtomBase* NewAtomWithHydrogens(XqChem::XqMolBase& mol, unsigned z, unsigned h)
   return atom;
 }
 
+// The first single bond of a chain copy between two carbons with two or more
+// hydrogens each, raised to `order`; false when there is none.
+bool PlaceFirstMultipleBond(Fragment& chain, unsigned n, unsigned order) {
+  for (unsigned i = 1; i < n; ++i) {
+    XqAtomBase* a = chain.Slot(i);
+    XqAtomBase* b = chain.Slot(i + 1);
+    XqChem::XqBondBase* bond = a && b ? a->GetBond(b) : nullptr;
+    if (bond && bond->GetOrder() == 1 && a->GetImplicitHCount() >= 2 &&
+        b->GetImplicitHCount() >= 2) {
+      RaiseBondOrder(*bond, order);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant) {
@@ -875,13 +891,44 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   NameScope& scope = *m_scope;
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
-  const TokenCode token = m_lexer.PeekToken();
+  TokenCode token = m_lexer.PeekToken();
+  // One unlocated ene or yne before YL (diethenyl, diethynyl): each copy gets
+  // the multiple bond at its first pair of CH2-or-more carbons.
+  unsigned unsaturation = 1;
+  if ((token == Word::EN || token == Word::YN) && !cyclic && n >= 2) {
+    unsaturation = token == Word::EN ? 2 : 3;
+    m_lexer.NextToken();
+    token = m_lexer.PeekToken();
+    if (token != Word::YL) return m_lexer.ReportSyntaxError();
+  }
   unsigned order = 1;
   LocantCode at = 0;
+  // The oxygen-ended forms: OXY (dimethoxy) and, on chains, OYL (diacetyl-
+  // style dibutanoyl).
+  if (token == Word::OXY || (token == Word::OYL && !cyclic)) {
+    m_lexer.NextToken();
+    for (unsigned i = 0; i < m; ++i) {
+      FragmentPtr copy = cyclic ? BuildCarbocycle(*m_mol, n) : BuildCarbonChain(*m_mol, n, false);
+      XqAtomBase* c1 = copy ? copy->Slot(1) : nullptr;
+      if (!c1) return m_lexer.ReportSyntaxError();
+      XqAtomBase* atom = c1;
+      if (token == Word::OXY) {
+        atom = NewAtomWithHydrogens(*m_mol, 8, 2);
+        AddBond(*m_mol, c1, atom, 1);
+      } else {
+        AddBond(*m_mol, c1, NewAtomWithHydrogens(*m_mol, 8, 2), 2);
+      }
+      AddPendingAttachment(atom, located, 1, 0);
+    }
+    if (m_fragment) m_fragment->m_searchCount = 0;
+    scope.multiplier = 1;
+    m_state = ParseState::Material;
+    return true;
+  }
   if (token == Word::YL) {
     m_lexer.NextToken();
     order = ReadAttachmentOrder(m_lexer);
-  } else if (token == Token::Hyphen) {
+  } else if (token == Token::Hyphen && unsaturation == 1) {
     m_lexer.NextToken();
     if (m_lexer.NextToken() != Token::Number) return m_lexer.ReportSyntaxError();
     const int k = m_lexer.GetNumber();
@@ -897,6 +944,9 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   for (unsigned i = 0; i < m; ++i) {
     FragmentPtr copy = cyclic ? BuildCarbocycle(*m_mol, n) : BuildCarbonChain(*m_mol, n, false);
     if (!copy) return m_lexer.ReportSyntaxError();
+    if (unsaturation > 1 && !PlaceFirstMultipleBond(*copy, n, unsaturation)) {
+      return m_lexer.ReportSyntaxError();
+    }
     XqAtomBase* atom = at ? copy->GetAtom(at) : copy->Slot(1);
     AddPendingAttachment(atom, located, order, 0);
   }

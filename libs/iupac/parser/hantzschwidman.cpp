@@ -411,6 +411,10 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
     for (unsigned k = 0; k < multiplicity[item]; ++k, ++next) {
       const unsigned pos = positions[next];
       if (pos < 1 || pos > size || elements[pos - 1] != 6) return 0;
+      // A halogen has one bond at its standard valence: only with a bonding
+      // number of 3 or more (1lambda3-iodole) can it take two ring bonds.
+      const unsigned z = itemElement[item];
+      if ((z == 9 || z == 17 || z == 35 || z == 53) && bonding[next] < 3) return 0;
       elements[pos - 1] = itemElement[item];
       bondingNumbers[pos - 1] = bonding[next];
     }

@@ -735,6 +735,22 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
 }
 
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
+  // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
+  // joined by one bond.
+  const bool halogen = token == Word::FLUORINE || token == Word::CHLORINE ||
+                       token == Word::BROMINE || token == Word::IODINE;
+  if (halogen && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
+      m_scope->count == 0 && InOutermostScope()) {
+    FragmentPtr second = BuildFragment(*m_mol, token);
+    if (!second || !AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* a = FirstAtom(*m_fragment);
+    XqAtomBase* b = FirstAtom(*second);
+    if (!a || !b) return SyntaxError();
+    AddBond(*m_mol, a, b, 1);
+    m_scope->multiplier = 1;
+    m_lexer.NextToken();
+    return Complete();
+  }
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
   }
@@ -839,6 +855,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   m_lexer.NextToken();
   if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (token == Word::SULFURIC) HalogenForHydroxy();
   if (!esterCheck) return ResolveAndComplete();
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (m_lexer.ScanFor(Word::ESTER)) {
@@ -846,6 +863,27 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
     return Step::Continue;
   }
   return Complete();
+}
+
+// chlorosulfuric acid: a lone unlocated halogen prefix on sulfuric acid takes
+// the place of its second hydroxy group (ClSO2OH, not the hypochlorite ester).
+void NameParser::HalogenForHydroxy() {
+  NameScope& scope = *m_scope;
+  PendingAttachment* only = scope.pending;
+  Fragment& f = *m_fragment;
+  XqAtomBase* hydroxy = f.m_groupAtom2;
+  if (!only || only->next || scope.resolved || scope.count != 0 || !only->atom || !hydroxy ||
+      hydroxy->GetExplicitDegree() != 1) {
+    return;
+  }
+  XqAtomBase* halogen = only->atom;
+  const unsigned z = halogen->GetAtomicNum();
+  if ((z != 9 && z != 17 && z != 35 && z != 53) || halogen->GetExplicitDegree() != 0) return;
+  hydroxy->SetAtomicNum(z);
+  hydroxy->SetImplicitHCount(0);
+  f.m_groupAtom2 = nullptr;
+  ClearPending();
+  m_mol->DeleteAtom(halogen);
 }
 
 // tosylate, mesylate: the anion, or the ester of a substituent named first.

@@ -1,0 +1,110 @@
+// Names that once gave a wrong structure or were not read, against the
+// structures OPSIN gives for them (canonicalised by our own writer).
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnametostructure.h"
+
+namespace {
+
+using XqChem::XqGraphMol;
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+
+struct NameCase {
+  const char* name;
+  const char* smiles;  // OPSIN's structure for the name
+};
+
+void ExpectStructures(const NameCase* begin, const NameCase* end) {
+  for (const NameCase* c = begin; c != end; ++c) {
+    XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
+}
+
+// A multiplier before an alkoxy, alkanoyl or alkenyl prefix (each copy is a
+// chain of its own).
+TEST(NameFaults, MultipliedAlkoxyAcylAndAlkenylPrefixes) {
+  const NameCase cases[] = {
+      {"1,2-dimethoxybenzene", "COC1=C(C=CC=C1)OC"},
+      {"1,4-diethoxybenzene", "C(C)OC1=CC=C(C=C1)OCC"},
+      {"1,4-diethenylbenzene", "C(=C)C1=CC=C(C=C1)C=C"},
+      {"1,2-diethynylbenzene", "C(#C)C1=C(C=CC=C1)C#C"},
+      {"3,4-dimethoxybenzoic acid", "COC=1C=C(C(=O)O)C=CC1OC"},
+      {"dimethoxymethane", "COCOC"},
+      {"dibutanoyl peroxide", "C(CCC)(=O)OOC(CCC)=O"},
+      {"1,2-dimethylbenzene", "CC1=C(C=CC=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Trivial acids whose double bond has a methyl-bearing carbon: that carbon
+// keeps no hydrogen, and the bond keeps its configuration.
+TEST(NameFaults, MethylSubstitutedCisTransAcids) {
+  const NameCase cases[] = {
+      {"mesaconic acid", "C(\\C(\\C)=C\\C(=O)O)(=O)O"},
+      {"citraconic acid", "C(\\C(\\C)=C/C(=O)O)(=O)O"},
+      {"angelic acid", "C(\\C(\\C)=C/C)(=O)O"},
+      {"maleic acid", "C(\\C=C/C(=O)O)(=O)O"},
+      {"fumaric acid", "C(\\C=C\\C(=O)O)(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Naphthionic acid is 4-aminonaphthalene-1-sulfonic acid; dansyl is the
+// 5-(dimethylamino)naphthalene-1-sulfonyl group.
+TEST(NameFaults, NaphthionicAndDansylWords) {
+  const NameCase cases[] = {
+      {"naphthionic acid", "S(=O)(C1=CC=C(N)C2=CC=CC=C12)(=O)O"},
+      {"sodium naphthionate", "NC1=CC=C(C2=CC=CC=C12)S(=O)(=O)[O-].[Na+]"},
+      {"naphthionyl chloride", "NC1=CC=C(C2=CC=CC=C12)S(=O)(=O)Cl"},
+      {"dansyl chloride", "S(=O)(=O)(C1=CC=CC=2C(N(C)C)=CC=CC12)Cl"},
+      {"dansic acid", "CN(C1=C2C=CC=C(C2=CC=C1)S(=O)(=O)O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A multiplied halogen is the dihalogen, not a six-membered ring of two
+// halogen atoms; a halogen takes ring bonds only with a bonding number of 3.
+TEST(NameFaults, DihalogensAndHalogenRings) {
+  const NameCase cases[] = {
+      {"dibromine", "BrBr"},
+      {"diiodine", "II"},
+      {"dichlorine", "ClCl"},
+      {"difluorine", "FF"},
+      {"bromine", "[Br]"},
+      {"1,4-dioxine", "O1C=COC=C1"},
+      {"1lambda3-iodole", "[IH]1C=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Unlocated prefixes of acetaldehyde go to the methyl carbon, not to the
+// aldehyde carbon (which would make a methyl ketone or an acetyl halide).
+TEST(NameFaults, AcetaldehydePrefixesOnTheMethyl) {
+  const NameCase cases[] = {
+      {"chloroacetaldehyde", "ClCC=O"},
+      {"(2H-1,3-benzodioxol-5-yl)acetaldehyde", "O1COC2=C1C=CC(=C2)CC=O"},
+      {"(4-methoxyphenyl)acetaldehyde", "COC1=CC=C(C=C1)CC=O"},
+      {"chloroacetaldehyde oxime", "ClCC=NO"},
+      {"trichloroacetaldehyde", "ClC(C=O)(Cl)Cl"},
+      {"phenylacetaldehyde", "C1(=CC=CC=C1)CC=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A halogen prefix on sulfuric acid replaces a hydroxy group; an alkyl
+// prefix still makes the ester.
+TEST(NameFaults, HalosulfuricAcids) {
+  const NameCase cases[] = {
+      {"chlorosulfuric acid", "S(O)(=O)(=O)Cl"},
+      {"fluorosulfuric acid", "S(O)(=O)(=O)F"},
+      {"chlorosulfuric acid methyl ester", "COS(=O)(=O)Cl"},
+      {"methylsulfuric acid", "COS(O)(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
