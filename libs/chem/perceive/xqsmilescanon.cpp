@@ -25,12 +25,16 @@ int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
 void XqSmilesWriterState::GatherLinks() {
   m_linkStart.assign(atomLimit + 1, 0);
   m_links.clear();
+  m_links.reserve(2 * static_cast<std::size_t>(molecule->CountBonds()));
   std::vector<const XqAtomBase*> byIndex(atomLimit, nullptr);
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) byIndex[a.GetIndex()] = &a;
   for (unsigned i = 0; i < atomLimit; ++i) {
     m_linkStart[i] = static_cast<unsigned>(m_links.size());
     if (!byIndex[i]) continue;
-    for (const XqBondBase& b : XqBondsOf(*byIndex[i])) m_links.push_back(Link{b.GetNbr(byIndex[i]), &b});
+    for (const XqBondBase& b : XqBondsOf(*byIndex[i])) {
+      const XqAtomBase* nbr = b.GetNbr(byIndex[i]);
+      m_links.push_back(Link{nbr, &b, nbr->GetIndex(), b.GetIndex()});
+    }
   }
   m_linkStart[atomLimit] = static_cast<unsigned>(m_links.size());
 }
