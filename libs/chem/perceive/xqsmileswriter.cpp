@@ -21,20 +21,69 @@ int XqSmilesBondValue(const XqBondBase& bond) {
   return bond.IsAromatic() ? 3 : 2 * static_cast<int>(bond.GetOrder());
 }
 
+namespace {
+// The vectors a finished state leaves for the next one of its thread.
+struct SpareBuffers {
+  std::vector<XqSmilesAtomRecord> atoms;
+  std::vector<XqSmilesBondRecord> bonds;
+  std::vector<const XqAtomBase*> order;
+  std::vector<XqSmilesWriterState::Link> links;
+  std::vector<unsigned> linkStart;
+  std::vector<const XqSmilesWriterState::Link*> bondStack;
+  std::vector<std::uint8_t> halfValence;
+  bool inUse = false;
+};
+thread_local SpareBuffers t_spare;
+}  // namespace
+
+void XqSmilesWriterState::TakeSpareBuffers() {
+  if (t_spare.inUse) return;  // a state within a state: it allocates its own
+  t_spare.inUse = true;
+  m_ownsSpare = true;
+  atoms.swap(t_spare.atoms);
+  bonds.swap(t_spare.bonds);
+  order.swap(t_spare.order);
+  m_links.swap(t_spare.links);
+  m_linkStart.swap(t_spare.linkStart);
+  m_bondStack.swap(t_spare.bondStack);
+  m_halfValence.swap(t_spare.halfValence);
+  m_links.clear();
+  m_linkStart.clear();
+  m_bondStack.clear();
+  m_halfValence.clear();
+}
+
+void XqSmilesWriterState::GiveBackBuffers() {
+  if (!m_ownsSpare) return;
+  atoms.swap(t_spare.atoms);
+  bonds.swap(t_spare.bonds);
+  order.swap(t_spare.order);
+  m_links.swap(t_spare.links);
+  m_linkStart.swap(t_spare.linkStart);
+  m_bondStack.swap(t_spare.bondStack);
+  m_halfValence.swap(t_spare.halfValence);
+  t_spare.inUse = false;
+  m_ownsSpare = false;
+}
+
 XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFlags)
     : molecule(&mol),
-      atoms(mol.GetAtomIndexLimit(), XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-      bonds(mol.GetBondIndexLimit(),
-            XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
-                               XqSmilesDirection::None}),
       atomLimit(mol.GetAtomIndexLimit()),
       bondLimit(mol.GetBondIndexLimit()),
       flags(writeFlags) {
+  TakeSpareBuffers();
+  atoms.assign(atomLimit, XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  bonds.assign(bondLimit, XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
+                                             XqSmilesDirection::None});
   std::fill(std::begin(ringDigits), std::end(ringDigits), XqSmilesFreeDigit);
+  order.clear();
   order.reserve(mol.CountAtoms());
 }
 
-XqSmilesWriterState::~XqSmilesWriterState() { FreeRingProfiles(); }
+XqSmilesWriterState::~XqSmilesWriterState() {
+  FreeRingProfiles();
+  GiveBackBuffers();
+}
 
 void XqSmilesWriterState::FreeRingProfiles() {
   for (XqSmilesAtomRecord& r : atoms) {
@@ -615,6 +664,7 @@ bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags, XqSmiles
   out.clear();
   if (mol.CountAtoms() == 0) return true;
   XqSmilesWriterState state(mol, flags);
+  state.text.swap(out);  // the text grows in the caller's buffer
   if (flags & F::AtomStereo) state.atomStereoPresent = state.HasAnyAtomStereo();
   if (flags & F::BondStereo) state.bondStereoPresent = state.FindWrittenStereoBonds();
   if (flags & F::Hydrogens)

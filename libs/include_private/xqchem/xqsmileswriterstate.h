@@ -223,6 +223,12 @@ class XqSmilesWriterState {
   int CountVisitedNeighbours(unsigned atomIndex) const;
   void WriteComponentFrom(const XqAtomBase* atom, unsigned atomIndex, const XqAtomBase* from);
   bool ReaderGivesHydrogens(unsigned atomIndex, unsigned atomicNum, unsigned h, bool lower) const;
+  // The work vectors of the last finished state of this thread are taken
+  // over (their contents are replaced), so that writing one molecule after
+  // another does not allocate them anew each time.
+  void TakeSpareBuffers();
+  void GiveBackBuffers();
+  bool m_ownsSpare = false;
   XqSmilesWalkPair* m_walk = nullptr;
   std::vector<const Link*> m_bondStack;
   // Per bond, ReadBackHalfValence once asked for (kUnknownHalfValence before).
