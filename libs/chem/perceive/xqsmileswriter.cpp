@@ -340,16 +340,19 @@ bool NeedsBrackets(unsigned z, unsigned v, unsigned h, bool lower) {
 }  // namespace
 
 int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
-  if (bonds[bond.GetIndex()].direction == 1 || bonds[bond.GetIndex()].direction == 2) return 2;
-  bool bothAromatic = bond.GetBeginAtom()->IsAromatic() && bond.GetEndAtom()->IsAromatic();
+  const int direction = bonds[bond.GetIndex()].direction;
+  if (direction == 1 || direction == 2) return 2;
   if (bond.IsAromatic() && !(flags & F::NoAromaticCase)) return 3;
   switch (bond.GetOrder()) {
-    case 1:
+    case 1: {
       // Unmarked between two lower-case atoms (see WriteBondSymbol).
-      return bothAromatic && !bond.IsInRing() && bond.GetBeginAtom()->IsInRing() &&
-                     bond.GetEndAtom()->IsInRing()
+      const XqAtomBase* a = bond.GetBeginAtom();
+      const XqAtomBase* b = bond.GetEndAtom();
+      return a->IsAromatic() && b->IsAromatic() && !bond.IsInRing() && a->IsInRing() &&
+                     b->IsInRing()
                  ? 3
                  : 2;
+    }
     case 2: return 4;
     case 3: return 6;
     case 4: return 8;
@@ -477,16 +480,16 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
   bool noCase = (flags & F::NoAromaticCase) != 0;
   const XqAtomBase* a = bond.GetBeginAtom();
   const XqAtomBase* b = bond.GetEndAtom();
-  bool bothAromatic = a->IsAromatic() && b->IsAromatic();
   if (bond.IsAromatic() && !noCase) {
     // Between two lower-case atoms the reader takes an unmarked bond as
     // aromatic; elsewhere it would take it as single.
-    if (!bothAromatic) text.push_back(':');
+    if (!(a->IsAromatic() && b->IsAromatic())) text.push_back(':');
     return;
   }
   switch (bond.GetOrder()) {
     case 1: {
       if (noCase) return;
+      const bool bothAromatic = a->IsAromatic() && b->IsAromatic();
       // An unmarked bond between two lower-case atoms reads as aromatic. It
       // stays unmarked only between atoms of two different ring systems
       // (biphenyl), where the Kekule step settles it single.
