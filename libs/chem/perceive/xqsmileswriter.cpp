@@ -522,13 +522,32 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
     if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
     WriteAtomLabel(*a, ar.hydrogenCount, ar.chirality);
 
+    // This atom's links, and how many of them each step below takes up (the
+    // states these counts read do not change before the children are
+    // written, so a step with nothing to do is skipped).
+    const int origin = static_cast<int>(ai);
+    unsigned attachments = 0, closing = 0, opening = 0, childCount = 0;
     m_bondStack.resize(base);
-    for (const Link* l = LinksBegin(ai), *e = LinksEnd(ai); l != e; ++l) m_bondStack.push_back(l);
+    for (const Link* l = LinksBegin(ai), *e = LinksEnd(ai); l != e; ++l) {
+      m_bondStack.push_back(l);
+      const int o = bonds[l->bondIndex].walkOrigin;
+      if (o == XqSmilesWalkOrigin::Attachment) {
+        ++attachments;
+      } else if (o >= 0) {
+        const std::uint8_t ns = atoms[l->nbrIndex].state;
+        if (o == origin) {
+          if (ns == Written) ++closing;
+          else if (ns == Visited) ++childCount;
+        } else if (ns == Visited) {
+          ++opening;
+        }
+      }
+    }
     const std::size_t end = m_bondStack.size();
 
     // Attachment points, by ascending map index.
     unsigned lastMap = 0;
-    for (;;) {
+    while (attachments != 0) {
       const Link* pick = nullptr;
       unsigned pickMap = 0;
       for (std::size_t k = base; k < end; ++k) {
@@ -554,8 +573,8 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
     }
 
     // Ring closures closed here, then those opened here, by walk number.
-    const int origin = static_cast<int>(ai);
     for (int pass = 0; pass < 2; ++pass) {
+      if ((pass == 0 ? closing : opening) == 0) continue;
       int last = 0;
       for (;;) {
         const Link* pick = nullptr;
@@ -589,6 +608,10 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
 
     // Children, by walk number: branches in parentheses, the last one
     // continues the chain. Keep only the children in this level's slots.
+    if (childCount == 0) {
+      m_bondStack.resize(base);
+      return;
+    }
     std::size_t children = base;
     for (std::size_t k = base; k < end; ++k) {
       const Link* l = m_bondStack[k];
@@ -596,14 +619,11 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
         m_bondStack[children++] = l;
     }
     m_bondStack.resize(children);
-    std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
-              [this](const Link* x, const Link* y) {
-                return bonds[x->bondIndex].walkNumber < bonds[y->bondIndex].walkNumber;
-              });
-    if (children == base) {
-      m_bondStack.resize(base);
-      return;
-    }
+    if (children - base > 1)
+      std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
+                [this](const Link* x, const Link* y) {
+                  return bonds[x->bondIndex].walkNumber < bonds[y->bondIndex].walkNumber;
+                });
     for (std::size_t k = base; k + 1 < children; ++k) {
       const Link* l = m_bondStack[k];
       text.push_back('(');
