@@ -55,6 +55,14 @@ void XqSmilesWriterState::TakeSpareBuffers() {
 
 void XqSmilesWriterState::GiveBackBuffers() {
   if (!m_ownsSpare) return;
+  // The vectors of a very large molecule are not kept for the thread's life.
+  constexpr std::size_t kKeptAtoms = 4096;
+  if (atoms.capacity() > kKeptAtoms || bonds.capacity() > 2 * kKeptAtoms ||
+      m_links.capacity() > 4 * kKeptAtoms) {
+    t_spare = SpareBuffers();
+    m_ownsSpare = false;
+    return;
+  }
   atoms.swap(t_spare.atoms);
   bonds.swap(t_spare.bonds);
   order.swap(t_spare.order);
