@@ -127,6 +127,7 @@ class AromaticSearch {
   // atoms a start atom.
   void MarkStartAtoms() {
     std::vector<Frame> frames;
+    frames.reserve(16);
     for (XqAtomBase& root : XqAtomsOf(m_mol)) {
       if (!root.IsInRing() || m_states[root.GetIndex()] != Unvisited) continue;
       m_states[root.GetIndex()] = Visited;

@@ -194,9 +194,10 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
     if (!(v < KekuleTarget(a.GetAtomicNum(), a.GetFormalCharge(), v))) state = 1;
   }
   // Atoms that need a double bond; each must have one when the search ends.
-  std::vector<XqAtomBase*> needy;
+  XqScratchArray<XqAtomBase*, 256> needy(atomLimit, nullptr);
+  unsigned needyCount = 0;
   for (XqAtomBase& a : XqAtomsOf(mol))
-    if (atomStates[a.GetIndex()] == 0) needy.push_back(&a);
+    if (atomStates[a.GetIndex()] == 0) needy[needyCount++] = &a;
   for (unsigned i = 0; i < bondLimit; ++i) {
     if (!cand[i]) continue;
     if (atomStates[cand[i]->GetBeginIndex()] != 0 || atomStates[cand[i]->GetEndIndex()] != 0) {
@@ -206,15 +207,18 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
   }
   bool result;
   if (atomLimit < 256) {
-    std::vector<int> savedAtoms(atomStates.data(), atomStates.data() + atomLimit);
-    std::vector<int> savedBonds(bondStates.data(), bondStates.data() + bondLimit);
+    // Copies for the fallback below (the search leaves its marks behind).
+    int savedAtoms[256];
+    std::copy(atomStates.data(), atomStates.data() + atomLimit, savedAtoms);
+    XqScratchArray<int> savedBonds(bondLimit);
+    std::copy(bondStates.data(), bondStates.data() + bondLimit, savedBonds.data());
     KekuleSearch search(cand.data(), atomStates.data(), atomLimit, bondStates.data(), bondLimit,
                         orders.data());
     result = search.Search(0, 2);
     if (!result) {
       // Settle every set that has an assignment; the answer stays false.
-      std::copy(savedAtoms.begin(), savedAtoms.end(), atomStates.data());
-      std::copy(savedBonds.begin(), savedBonds.end(), bondStates.data());
+      std::copy(savedAtoms, savedAtoms + atomLimit, atomStates.data());
+      std::copy(savedBonds.data(), savedBonds.data() + bondLimit, bondStates.data());
       XqKekuleByComponents(cand.data(), atomStates.data(), atomLimit, bondStates.data(),
                            bondLimit, orders.data());
     }
@@ -224,9 +228,9 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
   }
   for (unsigned i = 0; i < bondLimit; ++i)
     if (cand[i]) cand[i]->SetOrder(orders[i]);
-  for (XqAtomBase* a : needy) {
+  for (unsigned k = 0; k < needyCount; ++k) {
     bool hasDouble = false;
-    for (XqBondBase& b : XqBondsOf(*a))
+    for (XqBondBase& b : XqBondsOf(*needy[k]))
       if (b.GetOrder() == 2) hasDouble = true;
     if (!hasDouble) result = false;
   }

@@ -25,12 +25,35 @@ int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
 void XqSmilesWriterState::GatherLinks() {
   m_linkStart.assign(atomLimit + 1, 0);
   m_links.clear();
+  m_links.reserve(2 * static_cast<std::size_t>(molecule->CountBonds()));
+  auto gather = [this](const XqAtomBase& a) {
+    for (const XqBondBase& b : XqBondsOf(a)) {
+      const XqAtomBase* nbr = b.GetNbr(&a);
+      m_links.push_back(Link{nbr, &b, nbr->GetIndex(), b.GetIndex()});
+    }
+  };
+  // Atoms normally come in index order: then one pass over them suffices.
+  unsigned next = 0;
+  bool ordered = true;
+  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
+    const unsigned i = a.GetIndex();
+    if (i < next) {
+      ordered = false;
+      break;
+    }
+    for (; next <= i; ++next) m_linkStart[next] = static_cast<unsigned>(m_links.size());
+    gather(a);
+  }
+  if (ordered) {
+    for (; next <= atomLimit; ++next) m_linkStart[next] = static_cast<unsigned>(m_links.size());
+    return;
+  }
+  m_links.clear();
   std::vector<const XqAtomBase*> byIndex(atomLimit, nullptr);
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) byIndex[a.GetIndex()] = &a;
   for (unsigned i = 0; i < atomLimit; ++i) {
     m_linkStart[i] = static_cast<unsigned>(m_links.size());
-    if (!byIndex[i]) continue;
-    for (const XqBondBase& b : XqBondsOf(*byIndex[i])) m_links.push_back(Link{b.GetNbr(byIndex[i]), &b});
+    if (byIndex[i]) gather(*byIndex[i]);
   }
   m_linkStart[atomLimit] = static_cast<unsigned>(m_links.size());
 }

@@ -21,20 +21,77 @@ int XqSmilesBondValue(const XqBondBase& bond) {
   return bond.IsAromatic() ? 3 : 2 * static_cast<int>(bond.GetOrder());
 }
 
+namespace {
+// The vectors a finished state leaves for the next one of its thread.
+struct SpareBuffers {
+  std::vector<XqSmilesAtomRecord> atoms;
+  std::vector<XqSmilesBondRecord> bonds;
+  std::vector<const XqAtomBase*> order;
+  std::vector<XqSmilesWriterState::Link> links;
+  std::vector<unsigned> linkStart;
+  std::vector<const XqSmilesWriterState::Link*> bondStack;
+  std::vector<std::uint8_t> halfValence;
+  bool inUse = false;
+};
+thread_local SpareBuffers t_spare;
+}  // namespace
+
+void XqSmilesWriterState::TakeSpareBuffers() {
+  if (t_spare.inUse) return;  // a state within a state: it allocates its own
+  t_spare.inUse = true;
+  m_ownsSpare = true;
+  atoms.swap(t_spare.atoms);
+  bonds.swap(t_spare.bonds);
+  order.swap(t_spare.order);
+  m_links.swap(t_spare.links);
+  m_linkStart.swap(t_spare.linkStart);
+  m_bondStack.swap(t_spare.bondStack);
+  m_halfValence.swap(t_spare.halfValence);
+  m_links.clear();
+  m_linkStart.clear();
+  m_bondStack.clear();
+  m_halfValence.clear();
+}
+
+void XqSmilesWriterState::GiveBackBuffers() {
+  if (!m_ownsSpare) return;
+  // The vectors of a very large molecule are not kept for the thread's life.
+  constexpr std::size_t kKeptAtoms = 4096;
+  if (atoms.capacity() > kKeptAtoms || bonds.capacity() > 2 * kKeptAtoms ||
+      m_links.capacity() > 4 * kKeptAtoms) {
+    t_spare = SpareBuffers();
+    m_ownsSpare = false;
+    return;
+  }
+  atoms.swap(t_spare.atoms);
+  bonds.swap(t_spare.bonds);
+  order.swap(t_spare.order);
+  m_links.swap(t_spare.links);
+  m_linkStart.swap(t_spare.linkStart);
+  m_bondStack.swap(t_spare.bondStack);
+  m_halfValence.swap(t_spare.halfValence);
+  t_spare.inUse = false;
+  m_ownsSpare = false;
+}
+
 XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFlags)
     : molecule(&mol),
-      atoms(mol.GetAtomIndexLimit(), XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-      bonds(mol.GetBondIndexLimit(),
-            XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
-                               XqSmilesDirection::None}),
       atomLimit(mol.GetAtomIndexLimit()),
       bondLimit(mol.GetBondIndexLimit()),
       flags(writeFlags) {
+  TakeSpareBuffers();
+  atoms.assign(atomLimit, XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  bonds.assign(bondLimit, XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
+                                             XqSmilesDirection::None});
   std::fill(std::begin(ringDigits), std::end(ringDigits), XqSmilesFreeDigit);
+  order.clear();
   order.reserve(mol.CountAtoms());
 }
 
-XqSmilesWriterState::~XqSmilesWriterState() { FreeRingProfiles(); }
+XqSmilesWriterState::~XqSmilesWriterState() {
+  FreeRingProfiles();
+  GiveBackBuffers();
+}
 
 void XqSmilesWriterState::FreeRingProfiles() {
   for (XqSmilesAtomRecord& r : atoms) {
@@ -131,6 +188,13 @@ int XqSmilesWriterState::CountVisitedNeighbours(const XqAtomBase& atom) {
   return n;
 }
 
+int XqSmilesWriterState::CountVisitedNeighbours(unsigned atomIndex) const {
+  int n = 0;
+  for (const Link* l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l)
+    if (atoms[l->nbrIndex].state == Visited) ++n;
+  return n;
+}
+
 bool XqSmilesWriterState::PreferBond(const XqBondBase* c, const XqBondBase* b,
                                      const XqAtomBase* from) {
   const XqAtomBase* cn = c->GetNbr(from);
@@ -148,7 +212,26 @@ bool XqSmilesWriterState::PreferBond(const XqBondBase* c, const XqBondBase* b,
   return Atom(cn).classIndex < Atom(bn).classIndex;
 }
 
+// PreferBond on two links of one atom.
+bool XqSmilesWriterState::PreferLink(const Link& c, const Link& b) {
+  const XqSmilesAtomRecord& cr = atoms[c.nbrIndex];
+  const XqSmilesAtomRecord& br = atoms[b.nbrIndex];
+  bool cClosure = cr.state != New;
+  bool bClosure = br.state != New;
+  if (cClosure != bClosure) return cClosure;
+  int cv = XqSmilesBondValue(*c.bond), bv = XqSmilesBondValue(*b.bond);
+  if (cv != bv) return cv > bv;
+  const bool cRing = c.bond->IsInRing();
+  if (cRing != b.bond->IsInRing()) return cRing;
+  if (cRing) {
+    int cc = CountVisitedNeighbours(c.nbrIndex), bc = CountVisitedNeighbours(b.nbrIndex);
+    if (cc != bc) return cc > bc;
+  }
+  return cr.classIndex < br.classIndex;
+}
+
 void XqNumberWalksInOrder(XqSmilesWriterState& state) {
+  if (!state.HasLinks()) state.GatherLinks();
   state.nextAtomNumber = state.nextBondNumber = 1;
   for (unsigned i = 0; i < state.orderCount; ++i) {
     XqSmilesAtomRecord& r = state.Atom(state.order[i]);
@@ -160,26 +243,31 @@ void XqNumberWalksInOrder(XqSmilesWriterState& state) {
 }
 
 void XqSmilesWriterState::NumberWalk(const XqAtomBase* atom) {
-  const XqAtomBase* a = atom;
+  if (!HasLinks()) GatherLinks();
+  NumberWalkFrom(atom->GetIndex());
+}
+
+void XqSmilesWriterState::NumberWalkFrom(unsigned atomIndex) {
+  unsigned a = atomIndex;
   for (;;) {
-    const XqBondBase* best = nullptr;
+    const Link* best = nullptr;
     unsigned candidates = 0;
-    for (const XqBondBase& b : XqBondsOf(*a)) {
-      if (Bond(&b).walkOrigin != XqSmilesWalkOrigin::Untouched) continue;
+    for (const Link* l = LinksBegin(a), *e = LinksEnd(a); l != e; ++l) {
+      if (bonds[l->bondIndex].walkOrigin != XqSmilesWalkOrigin::Untouched) continue;
       ++candidates;
-      if (!best || PreferBond(&b, best, a)) best = &b;
+      if (!best || PreferLink(*l, *best)) best = l;
     }
     if (!best) return;
-    XqSmilesBondRecord& br = Bond(best);
-    br.walkOrigin = static_cast<int>(a->GetIndex());
+    XqSmilesBondRecord& br = bonds[best->bondIndex];
+    br.walkOrigin = static_cast<int>(a);
     br.walkNumber = nextBondNumber++;
-    const XqAtomBase* n = best->GetNbr(a);
-    XqSmilesAtomRecord& nr = Atom(n);
+    const unsigned n = best->nbrIndex;
+    XqSmilesAtomRecord& nr = atoms[n];
     if (candidates > 1) {
       if (nr.state == New) {
         nr.state = Visited;
         nr.walkNumber = nextAtomNumber++;
-        NumberWalk(n);
+        NumberWalkFrom(n);
       }
       continue;
     }
@@ -260,16 +348,19 @@ bool NeedsBrackets(unsigned z, unsigned v, unsigned h, bool lower) {
 }  // namespace
 
 int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
-  if (bonds[bond.GetIndex()].direction == 1 || bonds[bond.GetIndex()].direction == 2) return 2;
-  bool bothAromatic = bond.GetBeginAtom()->IsAromatic() && bond.GetEndAtom()->IsAromatic();
+  const int direction = bonds[bond.GetIndex()].direction;
+  if (direction == 1 || direction == 2) return 2;
   if (bond.IsAromatic() && !(flags & F::NoAromaticCase)) return 3;
   switch (bond.GetOrder()) {
-    case 1:
+    case 1: {
       // Unmarked between two lower-case atoms (see WriteBondSymbol).
-      return bothAromatic && !bond.IsInRing() && bond.GetBeginAtom()->IsInRing() &&
-                     bond.GetEndAtom()->IsInRing()
+      const XqAtomBase* a = bond.GetBeginAtom();
+      const XqAtomBase* b = bond.GetEndAtom();
+      return a->IsAromatic() && b->IsAromatic() && !bond.IsInRing() && a->IsInRing() &&
+                     b->IsInRing()
                  ? 3
                  : 2;
+    }
     case 2: return 4;
     case 3: return 6;
     case 4: return 8;
@@ -279,6 +370,7 @@ int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
 
 bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h,
                                                bool lower) const {
+  if (HasLinks()) return ReaderGivesHydrogens(atom.GetIndex(), atom.GetAtomicNum(), h, lower);
   unsigned halfSum = 0, degree = 0;
   for (const XqBondBase& b : XqBondsOf(atom)) {
     if (bonds[b.GetIndex()].walkOrigin == -2) continue;  // folded hydrogen
@@ -286,6 +378,22 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned 
     ++degree;
   }
   return XqSmilesReaderHydrogens(atom.GetAtomicNum(), lower, halfSum, degree) == h;
+}
+
+// The same over the gathered links; each bond's half-valence is worked out
+// once (bond directions are settled before the text is written).
+bool XqSmilesWriterState::ReaderGivesHydrogens(unsigned atomIndex, unsigned atomicNum, unsigned h,
+                                               bool lower) const {
+  if (m_halfValence.size() != bondLimit) m_halfValence.assign(bondLimit, kUnknownHalfValence);
+  unsigned halfSum = 0, degree = 0;
+  for (const Link* l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l) {
+    if (bonds[l->bondIndex].walkOrigin == -2) continue;  // folded hydrogen
+    std::uint8_t& hv = m_halfValence[l->bondIndex];
+    if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(ReadBackHalfValence(*l->bond));
+    halfSum += hv;
+    ++degree;
+  }
+  return XqSmilesReaderHydrogens(atomicNum, lower, halfSum, degree) == h;
 }
 
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
@@ -380,16 +488,16 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
   bool noCase = (flags & F::NoAromaticCase) != 0;
   const XqAtomBase* a = bond.GetBeginAtom();
   const XqAtomBase* b = bond.GetEndAtom();
-  bool bothAromatic = a->IsAromatic() && b->IsAromatic();
   if (bond.IsAromatic() && !noCase) {
     // Between two lower-case atoms the reader takes an unmarked bond as
     // aromatic; elsewhere it would take it as single.
-    if (!bothAromatic) text.push_back(':');
+    if (!(a->IsAromatic() && b->IsAromatic())) text.push_back(':');
     return;
   }
   switch (bond.GetOrder()) {
     case 1: {
       if (noCase) return;
+      const bool bothAromatic = a->IsAromatic() && b->IsAromatic();
       // An unmarked bond between two lower-case atoms reads as aromatic. It
       // stays unmarked only between atoms of two different ring systems
       // (biphenyl), where the Kekule step settles it single.
@@ -405,38 +513,63 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
 }
 
 void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBase* from) {
+  if (!HasLinks()) GatherLinks();
+  WriteComponentFrom(atom, atom->GetIndex(), from);
+}
+
+void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned atomIndex,
+                                             const XqAtomBase* from) {
   const XqAtomBase* a = atom;
+  unsigned ai = atomIndex;
   const XqAtomBase* f = from;
-  // This level's bonds live in m_bondStack from `base` on (deeper levels
+  // This level's links live in m_bondStack from `base` on (deeper levels
   // push above it and pop before returning).
   const std::size_t base = m_bondStack.size();
   for (;;) {
-    int ai = static_cast<int>(a->GetIndex());
-    XqSmilesAtomRecord& ar = Atom(a);
+    XqSmilesAtomRecord& ar = atoms[ai];
     if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
     WriteAtomLabel(*a, ar.hydrogenCount, ar.chirality);
 
+    // This atom's links, and how many of them each step below takes up (the
+    // states these counts read do not change before the children are
+    // written, so a step with nothing to do is skipped).
+    const int origin = static_cast<int>(ai);
+    unsigned attachments = 0, closing = 0, opening = 0, childCount = 0;
     m_bondStack.resize(base);
-    for (const XqBondBase& b : XqBondsOf(*a)) m_bondStack.push_back(&b);
+    for (const Link* l = LinksBegin(ai), *e = LinksEnd(ai); l != e; ++l) {
+      m_bondStack.push_back(l);
+      const int o = bonds[l->bondIndex].walkOrigin;
+      if (o == XqSmilesWalkOrigin::Attachment) {
+        ++attachments;
+      } else if (o >= 0) {
+        const std::uint8_t ns = atoms[l->nbrIndex].state;
+        if (o == origin) {
+          if (ns == Written) ++closing;
+          else if (ns == Visited) ++childCount;
+        } else if (ns == Visited) {
+          ++opening;
+        }
+      }
+    }
     const std::size_t end = m_bondStack.size();
 
     // Attachment points, by ascending map index.
     unsigned lastMap = 0;
-    for (;;) {
-      const XqBondBase* pick = nullptr;
+    while (attachments != 0) {
+      const Link* pick = nullptr;
       unsigned pickMap = 0;
       for (std::size_t k = base; k < end; ++k) {
-        const XqBondBase* b = m_bondStack[k];
-        if (Bond(b).walkOrigin != XqSmilesWalkOrigin::Attachment) continue;
-        unsigned m = b->GetNbr(a)->GetMapIndex();
+        const Link* l = m_bondStack[k];
+        if (bonds[l->bondIndex].walkOrigin != XqSmilesWalkOrigin::Attachment) continue;
+        unsigned m = l->nbr->GetMapIndex();
         if (m > lastMap && (!pick || m < pickMap)) {
-          pick = b;
+          pick = l;
           pickMap = m;
         }
       }
       if (!pick) break;
       text.push_back('&');
-      WriteBondSymbol(*pick, DirectionSeenFrom(*pick, a));
+      WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
       if (pickMap < 10) {
         text.push_back(static_cast<char>('0' + pickMap));
       } else {
@@ -449,32 +582,33 @@ void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBas
 
     // Ring closures closed here, then those opened here, by walk number.
     for (int pass = 0; pass < 2; ++pass) {
+      if ((pass == 0 ? closing : opening) == 0) continue;
       int last = 0;
       for (;;) {
-        const XqBondBase* pick = nullptr;
+        const Link* pick = nullptr;
         int pickNumber = 0;
         for (std::size_t k = base; k < end; ++k) {
-          const XqBondBase* b = m_bondStack[k];
-          const XqSmilesBondRecord& br = Bond(b);
+          const Link* l = m_bondStack[k];
+          const XqSmilesBondRecord& br = bonds[l->bondIndex];
           if (br.walkOrigin < 0 || br.walkNumber <= last) continue;
-          std::uint8_t ns = Atom(b->GetNbr(a)).state;
-          bool match = pass == 0 ? (br.walkOrigin == ai && ns == Written)
-                                 : (br.walkOrigin != ai && ns == Visited);
+          std::uint8_t ns = atoms[l->nbrIndex].state;
+          bool match = pass == 0 ? (br.walkOrigin == origin && ns == Written)
+                                 : (br.walkOrigin != origin && ns == Visited);
           if (!match) continue;
           if (!pick || br.walkNumber < pickNumber) {
-            pick = b;
+            pick = l;
             pickNumber = br.walkNumber;
           }
         }
         if (!pick) break;
         last = pickNumber;
-        int bi = static_cast<int>(pick->GetIndex());
+        int bi = static_cast<int>(pick->bondIndex);
         if (pass == 0) {
           int d = FindRingDigit(bi);
           ringDigits[d] = XqSmilesFreeDigit;
           AppendDigit(text, d);
         } else {
-          WriteBondSymbol(*pick, DirectionSeenFrom(*pick, a));
+          WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
           AppendDigit(text, AllocateRingDigit(bi));
         }
       }
@@ -482,39 +616,42 @@ void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBas
 
     // Children, by walk number: branches in parentheses, the last one
     // continues the chain. Keep only the children in this level's slots.
-    std::size_t children = base;
-    for (std::size_t k = base; k < end; ++k) {
-      const XqBondBase* b = m_bondStack[k];
-      if (Bond(b).walkOrigin == ai && Atom(b->GetNbr(a)).state == Visited)
-        m_bondStack[children++] = b;
-    }
-    m_bondStack.resize(children);
-    std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
-              [this](const XqBondBase* x, const XqBondBase* y) {
-                return Bond(x).walkNumber < Bond(y).walkNumber;
-              });
-    if (children == base) {
+    if (childCount == 0) {
       m_bondStack.resize(base);
       return;
     }
+    std::size_t children = base;
+    for (std::size_t k = base; k < end; ++k) {
+      const Link* l = m_bondStack[k];
+      if (bonds[l->bondIndex].walkOrigin == origin && atoms[l->nbrIndex].state == Visited)
+        m_bondStack[children++] = l;
+    }
+    m_bondStack.resize(children);
+    if (children - base > 1)
+      std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
+                [this](const Link* x, const Link* y) {
+                  return bonds[x->bondIndex].walkNumber < bonds[y->bondIndex].walkNumber;
+                });
     for (std::size_t k = base; k + 1 < children; ++k) {
-      const XqBondBase* b = m_bondStack[k];
-      const XqAtomBase* n = b->GetNbr(a);
+      const Link* l = m_bondStack[k];
       text.push_back('(');
-      Atom(n).state = Written;
-      WriteBondSymbol(*b, DirectionSeenFrom(*b, a));
-      WriteComponent(n, a);
+      atoms[l->nbrIndex].state = Written;
+      WriteBondSymbol(*l->bond, DirectionSeenFrom(*l->bond, a));
+      WriteComponentFrom(l->nbr, l->nbrIndex, a);
       text.push_back(')');
     }
-    const XqBondBase* child = m_bondStack[children - 1];
-    Atom(child->GetNbr(a)).state = Written;
-    WriteBondSymbol(*child, DirectionSeenFrom(*child, a));
+    const Link* child = m_bondStack[children - 1];
+    atoms[child->nbrIndex].state = Written;
+    WriteBondSymbol(*child->bond, DirectionSeenFrom(*child->bond, a));
     f = a;
-    a = child->GetNbr(a);
+    a = child->nbr;
+    ai = child->nbrIndex;
   }
 }
 
 bool XqSmilesWriterState::WriteAll(XqSmilesWalkPair* walk) {
+  if (!HasLinks()) GatherLinks();
+  m_halfValence.clear();
   m_walk = walk;
   m_walkCount = 0;
   unsigned roleCount = molecule->IsReaction() ? 1 : 0;
@@ -531,7 +668,7 @@ bool XqSmilesWriterState::WriteAll(XqSmilesWalkPair* walk) {
     digitCounter = 0;
     if (separatorDue) text.push_back('.');
     r.state = Written;
-    WriteComponent(s, nullptr);
+    WriteComponentFrom(s, s->GetIndex(), nullptr);
     separatorDue = true;
   }
   if (roleCount == 1) text += ">>";
@@ -558,6 +695,7 @@ bool XqSmilesOf(std::string& out, const XqMolBase& mol, unsigned flags, XqSmiles
   out.clear();
   if (mol.CountAtoms() == 0) return true;
   XqSmilesWriterState state(mol, flags);
+  state.text.swap(out);  // the text grows in the caller's buffer
   if (flags & F::AtomStereo) state.atomStereoPresent = state.HasAnyAtomStereo();
   if (flags & F::BondStereo) state.bondStereoPresent = state.FindWrittenStereoBonds();
   if (flags & F::Hydrogens)

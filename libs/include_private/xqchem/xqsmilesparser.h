@@ -2,7 +2,6 @@
 #ifndef XQCHEM_XQSMILESPARSER_H
 #define XQCHEM_XQSMILESPARSER_H
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,13 +59,13 @@ class XqSmilesParser {
   int m_pendingMark = 0;
   int m_pendingType = 0;
   XqAtomBase* m_previous = nullptr;
-  std::deque<XqAtomBase*> m_branches;
+  std::vector<XqAtomBase*> m_branches;
   std::vector<Attachment> m_attachments;
   XqBondBase* m_ringSlots[100] = {};
   unsigned m_openRings = 0;
   std::vector<Chirality> m_chirality;
   std::vector<BondMark> m_bondMarks;
-  std::deque<XqAtomBase*> m_bracketAtoms;
+  std::vector<XqAtomBase*> m_bracketAtoms;
   bool m_reaction = false;
   unsigned m_role = 0;
 };

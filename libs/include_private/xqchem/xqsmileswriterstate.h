@@ -204,16 +204,36 @@ class XqSmilesWriterState {
   struct Link {
     const XqAtomBase* nbr;
     const XqBondBase* bond;
+    unsigned nbrIndex;
+    unsigned bondIndex;
   };
   void GatherLinks();
+  bool HasLinks() const { return m_linkStart.size() == atomLimit + 1; }
   const Link* LinksBegin(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex()]; }
   const Link* LinksEnd(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex() + 1]; }
+  const Link* LinksBegin(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex]; }
+  const Link* LinksEnd(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex + 1]; }
 
  private:
   bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
                        std::vector<unsigned char>& bondSeen);
+  // The walk and the writer work on the gathered links, by atom index.
+  void NumberWalkFrom(unsigned atomIndex);
+  bool PreferLink(const Link& c, const Link& b);
+  int CountVisitedNeighbours(unsigned atomIndex) const;
+  void WriteComponentFrom(const XqAtomBase* atom, unsigned atomIndex, const XqAtomBase* from);
+  bool ReaderGivesHydrogens(unsigned atomIndex, unsigned atomicNum, unsigned h, bool lower) const;
+  // The work vectors of the last finished state of this thread are taken
+  // over (their contents are replaced), so that writing one molecule after
+  // another does not allocate them anew each time.
+  void TakeSpareBuffers();
+  void GiveBackBuffers();
+  bool m_ownsSpare = false;
   XqSmilesWalkPair* m_walk = nullptr;
-  std::vector<const XqBondBase*> m_bondStack;
+  std::vector<const Link*> m_bondStack;
+  // Per bond, ReadBackHalfValence once asked for (kUnknownHalfValence before).
+  static constexpr std::uint8_t kUnknownHalfValence = 0xFF;
+  mutable std::vector<std::uint8_t> m_halfValence;
   std::vector<Link> m_links;
   std::vector<unsigned> m_linkStart;
   unsigned m_walkCount = 0;

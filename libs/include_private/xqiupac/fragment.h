@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "xqsystem/xqmempool.h"
+
 namespace XqChem {
 class XqAtomBase;
 class XqBondBase;
@@ -104,6 +106,8 @@ class LocantMap {
 
 class Fragment {
  public:
+  XQ_POOLED_OBJECT(Fragment)
+
   // A fragment of n numbered positions, all empty; no map keys, no special atoms.
   explicit Fragment(std::uint32_t n = 0);
 

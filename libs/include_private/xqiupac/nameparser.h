@@ -21,6 +21,7 @@
 #include "xqiupac/fragment.h"
 #include "xqiupac/xqnamelexer.h"
 #include "xqiupac/xqtokencode.h"
+#include "xqsystem/xqmempool.h"
 
 namespace XqIUPAC {
 
@@ -36,6 +37,7 @@ struct StereoRecord {
 // kind: 1, 2, 3 the order of the bond to the parent; 5 add one hydrogen;
 // 6 remove one hydrogen; 7 neutralise the parent's anion.
 struct PendingAttachment {
+  XQ_POOLED_OBJECT(PendingAttachment)
   PendingAttachment* next;
   XqChem::XqAtomBase* atom;  // null for hydrogen records
   LocantCode locant;         // a locant, or a role 0-9
@@ -46,12 +48,14 @@ struct PendingAttachment {
 void FreeAttachmentRecords(PendingAttachment* record);
 
 struct LocantNode {
+  XQ_POOLED_OBJECT(LocantNode)
   LocantNode* next;
   LocantCode locant;
 };
 
 // One bracket or functional-class scope of the name.
 struct NameScope {
+  XQ_POOLED_OBJECT(NameScope)
   NameScope* outer = nullptr;
   std::vector<StereoRecord> stereo;
   // The token that closes the scope: ")" "]" "}" or a class word; 0 for the

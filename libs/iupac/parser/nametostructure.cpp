@@ -8,6 +8,7 @@
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
+#include "xqchem/xqscratcharray.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
@@ -41,6 +42,19 @@ void CapWithHydrogens(XqAtomBase& atom) {
 // Kekule step must run); tells whether a bond was settled as triple.
 bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
   bool needKekule = false;
+  // AtomBlocksAromaticBond of each atom, worked out once (-1 before): it reads
+  // the atom's element, charge, bond orders and hydrogens, and of these only
+  // the hydrogens change here (CapWithHydrogens), which forgets the answer.
+  XqChem::XqScratchArray<signed char, 256> blocks(mol.GetAtomIndexLimit(), -1);
+  auto blocksAromatic = [&blocks](const XqAtomBase& atom) {
+    signed char& known = blocks[atom.GetIndex()];
+    if (known < 0) known = AtomBlocksAromaticBond(atom) ? 1 : 0;
+    return known != 0;
+  };
+  auto cap = [&blocks](XqAtomBase& atom) {
+    CapWithHydrogens(atom);
+    blocks[atom.GetIndex()] = -1;
+  };
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
     if (!bond.IsAromatic()) {
       bond.SetIntType(static_cast<int>(bond.GetOrder()));
@@ -49,14 +63,14 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
     XqAtomBase& begin = *bond.GetBeginAtom();
     XqAtomBase& end = *bond.GetEndAtom();
     int type = 5;
-    if (AtomBlocksAromaticBond(begin)) {
+    if (blocksAromatic(begin)) {
       bond.SetAromatic(false);
-      CapWithHydrogens(end);
+      cap(end);
       type = 1;
     }
-    if (AtomBlocksAromaticBond(end)) {
+    if (blocksAromatic(end)) {
       bond.SetAromatic(false);
-      CapWithHydrogens(begin);
+      cap(begin);
       type = 1;
     } else if (type == 5) {
       if (IsBareDivalentCarbon(begin) && IsBareDivalentCarbon(end)) {
