@@ -12,6 +12,22 @@ def fail(path, number, message):
     sys.exit(f"{path}:{number}: {message}")
 
 
+def data_lines(path):
+    """(line number, line) for every line of a table file that is neither
+    empty nor a "#" comment, without its line break."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                yield number, line
+
+
+def c_list(values, per_line=16):
+    """The values as rows of a C initializer list, per_line to a row."""
+    return "\n".join("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+                     for i in range(0, len(values), per_line))
+
+
 def c_bytes_literal(data):
     """A C string literal holding exactly the given bytes.
 
