@@ -22,6 +22,19 @@ def data_lines(path):
                 yield number, line
 
 
+_COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+
+
+def tab_rows(path, count):
+    """(line number, fields) for every data line of a table whose rows hold
+    count tab-separated fields; a row with another number stops the build."""
+    for number, line in data_lines(path):
+        fields = line.split("\t")
+        if len(fields) != count:
+            fail(path, number, f"expected {_COUNTS[count]} tab-separated fields")
+        yield number, fields
+
+
 def c_list(values, per_line=16):
     """The values as rows of a C initializer list, per_line to a row."""
     return "\n".join("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","

@@ -72,10 +72,7 @@ def read_classes(path):
 def read_styles(path, fixed, by_style):
     rows = []
     seen = {}
-    for number, line in ncgen.data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 4:
-            ncgen.fail(path, number, "expected four tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 4):
         codes = numbers(fields[0], path, number)
         flags = numbers(fields[1], path, number)
         when = numbers(fields[2], path, number)
@@ -104,10 +101,7 @@ def read_styles(path, fixed, by_style):
 
 def read_members(path):
     rows = []
-    for number, line in ncgen.data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 2:
-            ncgen.fail(path, number, "expected two tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 2):
         types = numbers(fields[0], path, number)
         classes = numbers(fields[1], path, number)
         if not types or not classes or max(classes) > MAX_CLASS or max(types) > 320:

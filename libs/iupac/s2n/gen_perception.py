@@ -78,10 +78,7 @@ def codes_of(text, path, number):
 
 def read_decisions(path):
     rows = []
-    for number, line in ncgen.data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 4:
-            ncgen.fail(path, number, "expected four tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 4):
         pass_, centre = int(fields[0]), int(fields[1])
         if pass_ not in (2, 3, 4) or not 0 < centre <= MAX_CODE:
             ncgen.fail(path, number, "pass 2..4 and a centre code 1..1048")

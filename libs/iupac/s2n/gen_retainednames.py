@@ -33,10 +33,7 @@ def read_rows(path, keys, categories):
     rows = []
     known = set(keys) if keys is not None else None
     closed = set()
-    for number, line in ncgen.data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 5:
-            ncgen.fail(path, number, "expected five tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 5):
         first, condition, smiles, name, provenance = fields
         condition = int(condition)
         if condition not in CONDITIONS:
