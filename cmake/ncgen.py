@@ -12,6 +12,35 @@ def fail(path, number, message):
     sys.exit(f"{path}:{number}: {message}")
 
 
+def data_lines(path):
+    """(line number, line) for every line of a table file that is neither
+    empty nor a "#" comment, without its line break."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                yield number, line
+
+
+_COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+
+
+def tab_rows(path, count):
+    """(line number, fields) for every data line of a table whose rows hold
+    count tab-separated fields; a row with another number stops the build."""
+    for number, line in data_lines(path):
+        fields = line.split("\t")
+        if len(fields) != count:
+            fail(path, number, f"expected {_COUNTS[count]} tab-separated fields")
+        yield number, fields
+
+
+def c_list(values, per_line=16):
+    """The values as rows of a C initializer list, per_line to a row."""
+    return "\n".join("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+                     for i in range(0, len(values), per_line))
+
+
 def c_bytes_literal(data):
     """A C string literal holding exactly the given bytes.
 

@@ -36,6 +36,11 @@ std::string FusionPrefix(const RingPartName& component, char& vowel, NamingStyle
 // The base form of a component ("[1,10]phenanthrolin"); elide is set when the
 // vowel of the prefix before it is dropped.
 std::string FusionBaseName(const RingPartName& component, bool& elide, NamingStyle style);
+// Fills out with a fusion name: the name, the base component's ending, and
+// the multiplier and enclosure flags of a fused ring part, with the locant
+// order and multiplied enclosure of the first attached component.
+void FinishFusionName(RingPartName& out, const RingPartName& base, const RingPartName& first,
+                      std::string name);
 
 // The letter of the peripheral bond of base between the atoms of the named
 // part with indexes atom1 and atom2, read from the locants in the state;

@@ -52,6 +52,10 @@ bool HydridePrefix(XqChem::XqAtomBase& x, NamingState& state, XqChem::XqAtomBase
 bool RepeatedUnitPrefix(XqChem::XqAtomBase& x, NamingState& state, GroupPrefix& out,
                         XqChem::XqAtomBase& p, const std::string& text, int runRole, int endRole,
                         bool numbered);
+// R's own prefix (seen from x) cited in front of text ("methoxy" +
+// "carbonyl"), enclosed as a whole when forced.
+bool CiteGroupBefore(XqChem::XqAtomBase& x, XqChem::XqAtomBase& r, NamingState& state,
+                     const std::string& text, bool forced, GroupPrefix& out);
 // Retained acyl names of rings ("benzoyl", "nicotinoyl"); false when none.
 bool RingAcylName(unsigned atomIndex, NamingState& state, RingPartName& ring, GroupPrefix& out);
 // Whether a single attachment at locant 1 of the ring goes without its locant.

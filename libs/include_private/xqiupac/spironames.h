@@ -34,6 +34,11 @@ std::string CompoundLocants(std::vector<LocantPair>& pairs);
 // "an", or the "-en"/"-yn" endings with compound locants of the system's
 // multiple bonds in the numbering written into the state.
 std::string UnsaturationEnding(XqChem::XqMolBase& system, NamingState& state);
+// The name of a system numbered in the state: the descriptor ("spiro[4.5]"),
+// the stem of atomCount, the unsaturation ending, ending "e" and the
+// replacement prefixes in front. True when replacement prefixes were named.
+bool NameCountedSystem(NamingState& state, RingPartName& out, XqChem::XqMolBase& system,
+                       const std::string& descriptor, unsigned atomCount);
 
 // Numbers the groups that the neighbours of centre fall into when centre is
 // taken out (1, 2 ... by atom index of system; 0 for centre and atoms not

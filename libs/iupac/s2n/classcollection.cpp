@@ -51,6 +51,22 @@ class Collector {
     m_locants[slot] = locant;
   }
 
+  // Over the centre's bonds: the doubly bonded neighbour to slot 0, a singly
+  // bonded amine nitrogen to slot 1, any other singly bonded neighbour but
+  // hydrogen to other.
+  template <class Other>
+  void DoubleAndAmineNbrs(LocantCode doubleLocant, LocantCode amineLocant, Other other) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {
+      XqAtomBase* nbr = bond.GetNbr(&m_centre);
+      if (bond.GetOrder() == 2)
+        Choose(0, nbr, doubleLocant);
+      else if (bond.GetOrder() == 1 && IsAmineKind(TypeOf(*nbr)))
+        Choose(1, nbr, amineLocant);
+      else if (bond.GetOrder() == 1 && TypeOf(*nbr) != 21)
+        other(*nbr);
+    }
+  }
+
   void AllOthers();
   // The group that starts at first, seen from link; its prefix text.
   GroupPrefix NameFrom(XqAtomBase& link, XqAtomBase* first);
@@ -212,13 +228,7 @@ void Collector::Run() {
         }
       break;
     case CollectNitrogenDouble:
-      for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {
-        XqAtomBase* nbr = bond.GetNbr(&m_centre);
-        if (bond.GetOrder() == 2)
-          Choose(0, nbr, kLocantNPrime);
-        else if (bond.GetOrder() == 1 && IsAmineKind(TypeOf(*nbr)))
-          Choose(1, nbr, kLocantN);
-      }
+      DoubleAndAmineNbrs(kLocantNPrime, kLocantN, [](XqAtomBase&) {});
       break;
     case CollectAmidicAcid:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre)) {
@@ -253,15 +263,7 @@ void Collector::Run() {
       }
       break;
     case CollectImidicEster:
-      for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {
-        XqAtomBase* nbr = bond.GetNbr(&m_centre);
-        if (bond.GetOrder() == 2)
-          Choose(0, nbr, kLocantNPrime);
-        else if (bond.GetOrder() == 1 && IsAmineKind(TypeOf(*nbr)))
-          Choose(1, nbr, kLocantN);
-        else if (bond.GetOrder() == 1 && TypeOf(*nbr) != 21)
-          EsterLink(*nbr);
-      }
+      DoubleAndAmineNbrs(kLocantNPrime, kLocantN, [this](XqAtomBase& nbr) { EsterLink(nbr); });
       break;
     case CollectUrea:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre)) {
@@ -277,15 +279,8 @@ void Collector::Run() {
       }
       break;
     case CollectIsourea:
-      for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {
-        XqAtomBase* nbr = bond.GetNbr(&m_centre);
-        if (bond.GetOrder() == 2)
-          Choose(0, nbr, NumericLocant(3));
-        else if (bond.GetOrder() == 1 && IsAmineKind(TypeOf(*nbr)))
-          Choose(1, nbr, NumericLocant(1));
-        else if (bond.GetOrder() == 1 && TypeOf(*nbr) != 21)
-          Choose(2, nbr, NumericLocant(2));
-      }
+      DoubleAndAmineNbrs(NumericLocant(3), NumericLocant(1),
+                         [this](XqAtomBase& nbr) { Choose(2, &nbr, NumericLocant(2)); });
       break;
     case CollectAmidine:
       for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {

@@ -46,11 +46,8 @@ LAST_CLASS = 585
 
 
 def lines_of(path):
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if line and not line.startswith("#"):
-                yield number, line.split("\t")
+    for number, line in ncgen.data_lines(path):
+        yield number, line.split("\t")
 
 
 def c_text(text):

@@ -43,17 +43,9 @@ def numbers(text, path, number):
     return out
 
 
-def data_lines(path):
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if line and not line.startswith("#"):
-                yield number, line
-
-
 def read_classes(path):
     labels, fixed, by_style = [], {}, {}
-    for number, line in data_lines(path):
+    for number, line in ncgen.data_lines(path):
         m = re.fullmatch(r'(\d+) "([^"\\]*)": (.*)', line)
         if not m:
             ncgen.fail(path, number, "expected: N \"label\": codes")
@@ -80,10 +72,7 @@ def read_classes(path):
 def read_styles(path, fixed, by_style):
     rows = []
     seen = {}
-    for number, line in data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 4:
-            ncgen.fail(path, number, "expected four tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 4):
         codes = numbers(fields[0], path, number)
         flags = numbers(fields[1], path, number)
         when = numbers(fields[2], path, number)
@@ -112,10 +101,7 @@ def read_styles(path, fixed, by_style):
 
 def read_members(path):
     rows = []
-    for number, line in data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 2:
-            ncgen.fail(path, number, "expected two tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 2):
         types = numbers(fields[0], path, number)
         classes = numbers(fields[1], path, number)
         if not types or not classes or max(classes) > MAX_CLASS or max(types) > 320:
@@ -127,7 +113,7 @@ def read_members(path):
 
 def read_naming(path):
     naming = [0] * (MAX_CLASS + 1)
-    for number, line in data_lines(path):
+    for number, line in ncgen.data_lines(path):
         fields = line.split("\t")
         value = 1
         if len(fields) == 2:
@@ -140,13 +126,6 @@ def read_naming(path):
                 ncgen.fail(path, number, f"class {cls} out of range or given twice")
             naming[cls] = value
     return naming
-
-
-def c_list(values, per_line=16):
-    lines = []
-    for i in range(0, len(values), per_line):
-        lines.append("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ",")
-    return "\n".join(lines)
 
 
 def main():
@@ -164,7 +143,7 @@ def main():
     out.append("};")
     fixed_table = [fixed.get(code, 0) for code in range(MAX_CODE + 1)]
     out.append(f"inline constexpr std::uint16_t kFixedClassOfCode[{MAX_CODE + 1}] = {{")
-    out.append(c_list(fixed_table))
+    out.append(ncgen.c_list(fixed_table))
     out.append("};")
 
     # The style rows as written, and per code its row (1-based, 0 none) and classes.
@@ -185,7 +164,7 @@ def main():
     for name, values in (("kStyleRowCodes", codes_flat), ("kStyleRowWhenSet", when_flat),
                          ("kStyleRowOtherwise", other_flat), ("kStyleRowFlags", flags_flat)):
         out.append(f"inline constexpr std::uint16_t {name}[{len(values)}] = {{")
-        out.append(c_list(values))
+        out.append(ncgen.c_list(values))
         out.append("};")
     out.append(f"inline constexpr StyleCodeEntry kStyleOfCode[{MAX_CODE + 1}] = {{")
     out.extend(f"    {{{r}, {a}, {b}}}," for r, a, b in style_of_code)
@@ -202,16 +181,16 @@ def main():
     out.append("};")
     for name, values in (("kMemberRowTypes", types_flat), ("kMemberRowClasses", classes_flat)):
         out.append(f"inline constexpr std::uint16_t {name}[{len(values)}] = {{")
-        out.append(c_list(values))
+        out.append(ncgen.c_list(values))
         out.append("};")
     packed = [(c << 16) | t for c, t in member_pairs]
     out.append(f"// (class << 16) | atom type, ascending.")
     out.append(f"inline constexpr std::uint32_t kMemberPairs[{len(packed)}] = {{")
-    out.append(c_list(packed, 8))
+    out.append(ncgen.c_list(packed, 8))
     out.append("};")
     out.append(f"// 0 no, 1 yes, 100 + N only with style flag N.")
     out.append(f"inline constexpr std::uint8_t kClassNaming[{MAX_CLASS + 1}] = {{")
-    out.append(c_list(naming, 20))
+    out.append(ncgen.c_list(naming, 20))
     out.append("};")
     ncgen.write_if_changed(out_path, "\n".join(out) + "\n")
 

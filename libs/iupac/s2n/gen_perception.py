@@ -27,14 +27,6 @@ TESTS = {"-": "None", "double1": "OneDoubleBond", "double2": "TwoDoubleBonds",
 SETS = {"N6": [20, 21, 27, 28, 29, 38], "N5": [21, 27, 28, 29, 38], "N4": [27, 28, 29, 38]}
 
 
-def data_lines(path):
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if line and not line.startswith("#"):
-                yield number, line
-
-
 def value_range(text, path, number):
     if text == "any":
         return 0, 255
@@ -46,7 +38,7 @@ def value_range(text, path, number):
 
 def read_atom_types(path):
     families, rows = [], []
-    for number, line in data_lines(path):
+    for number, line in ncgen.data_lines(path):
         fields = line.split("\t")
         if fields[0] == "family":
             symbols = fields[1].split()
@@ -86,10 +78,7 @@ def codes_of(text, path, number):
 
 def read_decisions(path):
     rows = []
-    for number, line in data_lines(path):
-        fields = line.split("\t")
-        if len(fields) != 4:
-            ncgen.fail(path, number, "expected four tab-separated fields")
+    for number, fields in ncgen.tab_rows(path, 4):
         pass_, centre = int(fields[0]), int(fields[1])
         if pass_ not in (2, 3, 4) or not 0 < centre <= MAX_CODE:
             ncgen.fail(path, number, "pass 2..4 and a centre code 1..1048")
@@ -116,11 +105,6 @@ def read_decisions(path):
             ncgen.fail(path, number, f"bad result {fields[3]!r}")
         rows.append((pass_, centre, terms, result))
     return rows
-
-
-def c_list(values, per_line=16):
-    return "\n".join("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
-                     for i in range(0, len(values), per_line))
 
 
 def main():
@@ -162,13 +146,13 @@ def main():
     out.extend(f"    {{TermKind::{k}, {v}, {fc}, {cn}}}," for k, v, fc, cn in term_defs)
     out.append("};")
     out.append(f"inline constexpr std::uint16_t kDecisionCodes[{len(codes_flat)}] = {{")
-    out.append(c_list(codes_flat))
+    out.append(ncgen.c_list(codes_flat))
     out.append("};")
     out.append("// Rows of pass p and centre c: kDecisionBegin[p - 2][c] up to [p - 2][c + 1].")
     out.append(f"inline constexpr std::uint16_t kDecisionBegin[3][{MAX_CODE + 2}] = {{")
     for i in range(3):
         out.append("  {")
-        out.append(c_list(begin[i * (MAX_CODE + 2):(i + 1) * (MAX_CODE + 2)]))
+        out.append(ncgen.c_list(begin[i * (MAX_CODE + 2):(i + 1) * (MAX_CODE + 2)]))
         out.append("  },")
     out.append("};")
     ncgen.write_if_changed(sys.argv[4], "\n".join(out) + "\n")

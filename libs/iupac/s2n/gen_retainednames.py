@@ -22,14 +22,10 @@ PROVENANCES = {"spec", "parser+opsin", "parser", "authored x2"}
 
 def read_keys(path):
     keys = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            key = line.rstrip("\n")
-            if not key or key.startswith("#"):
-                continue
-            if keys and key.encode() <= keys[-1].encode():
-                ncgen.fail(path, number, f"key {key!r} not after {keys[-1]!r}")
-            keys.append(key)
+    for number, key in ncgen.data_lines(path):
+        if keys and key.encode() <= keys[-1].encode():
+            ncgen.fail(path, number, f"key {key!r} not after {keys[-1]!r}")
+        keys.append(key)
     return keys
 
 
@@ -37,41 +33,34 @@ def read_rows(path, keys, categories):
     rows = []
     known = set(keys) if keys is not None else None
     closed = set()
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) != 5:
-                ncgen.fail(path, number, "expected five tab-separated fields")
-            first, condition, smiles, name, provenance = fields
-            condition = int(condition)
-            if condition not in CONDITIONS:
-                ncgen.fail(path, number, f"style condition {condition} not in use")
-            if provenance not in PROVENANCES:
-                ncgen.fail(path, number, f"unknown provenance {provenance!r}")
-            if known is not None and smiles not in known:
-                ncgen.fail(path, number, f"key {smiles!r} is not in the key list")
-            if not name or '"' in name or "\\" in name:
-                ncgen.fail(path, number, "empty name or a character the C++ text cannot hold as is")
-            if rows:
-                previous = rows[-1][2]
-                if smiles.encode() < previous.encode():
-                    ncgen.fail(path, number, f"key {smiles!r} before {previous!r}")
-                if smiles != previous and smiles in closed:
-                    ncgen.fail(path, number, f"rows of {smiles!r} are split")
-            if smiles in closed:
-                ncgen.fail(path, number, f"row of {smiles!r} after its unconditional row")
-            if condition == 0:
-                closed.add(smiles)
-            if categories is not None:
-                if int(first) not in categories:
-                    ncgen.fail(path, number, f"category {first} not allowed")
-            else:
-                if len(first) != 4 or any(c not in "01" for c in first):
-                    ncgen.fail(path, number, "flags must be four digits 0 or 1")
-            rows.append((first, condition, smiles, name))
+    for number, fields in ncgen.tab_rows(path, 5):
+        first, condition, smiles, name, provenance = fields
+        condition = int(condition)
+        if condition not in CONDITIONS:
+            ncgen.fail(path, number, f"style condition {condition} not in use")
+        if provenance not in PROVENANCES:
+            ncgen.fail(path, number, f"unknown provenance {provenance!r}")
+        if known is not None and smiles not in known:
+            ncgen.fail(path, number, f"key {smiles!r} is not in the key list")
+        if not name or '"' in name or "\\" in name:
+            ncgen.fail(path, number, "empty name or a character the C++ text cannot hold as is")
+        if rows:
+            previous = rows[-1][2]
+            if smiles.encode() < previous.encode():
+                ncgen.fail(path, number, f"key {smiles!r} before {previous!r}")
+            if smiles != previous and smiles in closed:
+                ncgen.fail(path, number, f"rows of {smiles!r} are split")
+        if smiles in closed:
+            ncgen.fail(path, number, f"row of {smiles!r} after its unconditional row")
+        if condition == 0:
+            closed.add(smiles)
+        if categories is not None:
+            if int(first) not in categories:
+                ncgen.fail(path, number, f"category {first} not allowed")
+        else:
+            if len(first) != 4 or any(c not in "01" for c in first):
+                ncgen.fail(path, number, "flags must be four digits 0 or 1")
+        rows.append((first, condition, smiles, name))
     return rows
 
 

@@ -25,20 +25,16 @@ def blocks(path, known):
     """(table, line number, fields) for every row line, by "[Table]" blocks."""
     table = None
     seen = set()
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith("["):
-                table = line.strip("[]")
-                if table not in known or table in seen:
-                    ncgen.fail(path, number, f"unknown or repeated table {line!r}")
-                seen.add(table)
-                continue
-            if table is None:
-                ncgen.fail(path, number, "row before the first table")
-            yield table, number, line.split("\t")
+    for number, line in ncgen.data_lines(path):
+        if line.startswith("["):
+            table = line.strip("[]")
+            if table not in known or table in seen:
+                ncgen.fail(path, number, f"unknown or repeated table {line!r}")
+            seen.add(table)
+            continue
+        if table is None:
+            ncgen.fail(path, number, "row before the first table")
+        yield table, number, line.split("\t")
     missing = [t for t in known if t not in seen]
     if missing:
         ncgen.fail(path, 0, f"missing tables {missing}")
@@ -77,37 +73,33 @@ def read_names(path):
 
 
 def add_templates(path, tables):
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) not in (5, 6):
-                ncgen.fail(path, number, "a template line has five fields and the parent's name")
-            table, key, which, numbered, provenance = fields[:5]
-            if table not in TEMPLATED:
-                ncgen.fail(path, number, f"no templates in table {table!r}")
-            if provenance not in PROVENANCE:
-                ncgen.fail(path, number, f"unknown provenance {provenance!r}")
-            if not numbered:
-                ncgen.fail(path, number, "empty template")
-            rows = [r for r in tables[table] if r["key"] == key]
-            if not rows:
-                ncgen.fail(path, number, f"{table} has no key {key}")
-            if which == "*":
-                chosen = rows
-            else:
-                try:
-                    chosen = [rows[int(i) - 1] for i in which.split(",")]
-                    if any(int(i) < 1 for i in which.split(",")):
-                        raise IndexError
-                except (ValueError, IndexError):
-                    ncgen.fail(path, number, f"bad row list {which!r} for {key}")
-            for row in chosen:
-                if row["numbered"] is not None:
-                    ncgen.fail(path, number, f"{table} row of {key} given two templates")
-                row["numbered"] = numbered
+    for number, line in ncgen.data_lines(path):
+        fields = line.split("\t")
+        if len(fields) not in (5, 6):
+            ncgen.fail(path, number, "a template line has five fields and the parent's name")
+        table, key, which, numbered, provenance = fields[:5]
+        if table not in TEMPLATED:
+            ncgen.fail(path, number, f"no templates in table {table!r}")
+        if provenance not in PROVENANCE:
+            ncgen.fail(path, number, f"unknown provenance {provenance!r}")
+        if not numbered:
+            ncgen.fail(path, number, "empty template")
+        rows = [r for r in tables[table] if r["key"] == key]
+        if not rows:
+            ncgen.fail(path, number, f"{table} has no key {key}")
+        if which == "*":
+            chosen = rows
+        else:
+            try:
+                chosen = [rows[int(i) - 1] for i in which.split(",")]
+                if any(int(i) < 1 for i in which.split(",")):
+                    raise IndexError
+            except (ValueError, IndexError):
+                ncgen.fail(path, number, f"bad row list {which!r} for {key}")
+        for row in chosen:
+            if row["numbered"] is not None:
+                ncgen.fail(path, number, f"{table} row of {key} given two templates")
+            row["numbered"] = numbered
 
 
 def read_seniority(path):

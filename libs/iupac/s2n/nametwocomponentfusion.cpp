@@ -1,6 +1,8 @@
 // Fusion names of two components joined at one bond: prefix + vowel +
 // "[locants-letter]" + base, the attached component's locants cited in the
 // direction of the base's lettering.
+#include <utility>
+
 #include "xqiupac/fusionnames.h"
 #include "xqiupac/locanttext.h"
 
@@ -76,15 +78,20 @@ bool NameTwoComponentFusion(NamingState& state, RingPartName& out, XqChem::XqMol
     name += std::string("[") + letter + "]";
   }
   name += baseName;
-  out.name = name;
-  out.ending = b.ending;
+  FinishFusionName(out, b, a, std::move(name));
+  return true;
+}
+
+void FinishFusionName(RingPartName& out, const RingPartName& base, const RingPartName& first,
+                      std::string name) {
+  out.name = std::move(name);
+  out.ending = base.ending;
   out.stem.clear();
   out.simpleMultiplier = 0;
   out.noEnclosure = 1;
   out.parentheses = 0;
-  out.locant_first = a.locant_first;
-  out.encloseMultiplied = a.encloseMultiplied;
-  return true;
+  out.locant_first = first.locant_first;
+  out.encloseMultiplied = first.encloseMultiplied;
 }
 
 }  // namespace XqIUPAC

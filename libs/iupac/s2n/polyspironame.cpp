@@ -155,15 +155,7 @@ bool PolyspiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase& sys
     text += piece;
   }
   text += "]";
-  out.name = text + NumeralStem(atomCount, state.style) + UnsaturationEnding(system, state);
-  out.ending = "e";
-  std::string prefix;
-  const bool replaced = ReplacementPrefixes(system, state, prefix, false);
-  if (!prefix.empty()) {
-    out.name = prefix + out.name;
-    out.locant_first = 1;
-  }
-  return replaced;
+  return NameCountedSystem(state, out, system, text, atomCount);
 }
 
 }  // namespace XqIUPAC

@@ -374,24 +374,6 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
 
 namespace {
 
-// R's own prefix cited in front of text ("methoxy" + "carbonyl").
-bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& text,
-                     bool forced, GroupPrefix& out) {
-  GroupPrefix g;
-  const std::int32_t saved = ConsumedOf(state, x);
-  ConsumedOf(state, x) = 1;
-  const bool ok = CacheFunctionalGroup(state, x, r, g);
-  ConsumedOf(state, x) = saved;
-  if (forced) {
-    out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
-    SetFlags(out, 0, 1, 0, 1);
-  } else {
-    out.prefix = g.prefix + text;
-    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
-  }
-  return ok;
-}
-
 // The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl").
 bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& word, bool acylNames,
                         GroupPrefix& out) {
@@ -414,6 +396,23 @@ bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& wo
 }
 
 }  // namespace
+
+bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& text,
+                     bool forced, GroupPrefix& out) {
+  GroupPrefix g;
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  const bool ok = CacheFunctionalGroup(state, x, r, g);
+  ConsumedOf(state, x) = saved;
+  if (forced) {
+    out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
+    SetFlags(out, 0, 1, 0, 1);
+  } else {
+    out.prefix = g.prefix + text;
+    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
+  }
+  return ok;
+}
 
 bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
   const NamingStyle style = state.style;

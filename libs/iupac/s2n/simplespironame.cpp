@@ -60,15 +60,7 @@ bool SimpleSpiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase& s
 
   char text[48];
   std::snprintf(text, sizeof text, "spiro[%u.%u]", x, y);
-  out.name = text + NumeralStem(x + y + 1, state.style) + UnsaturationEnding(system, state);
-  out.ending = "e";
-  std::string prefix;
-  const bool replaced = ReplacementPrefixes(system, state, prefix, false);
-  if (!prefix.empty()) {
-    out.name = prefix + out.name;
-    out.locant_first = 1;
-  }
-  return replaced;
+  return NameCountedSystem(state, out, system, text, x + y + 1);
 }
 
 }  // namespace XqIUPAC

@@ -69,24 +69,17 @@ int LinkerStereo(NamingState& state, XqAtomBase& x, XqBondBase* doubleBond) {
 // R's prefix (seen from x) followed by the linker word.
 bool ComposeLinker(NamingState& state, XqAtomBase& x, XqAtomBase& r, const std::string& word,
                    bool enclose, int stereo, GroupPrefix& out) {
+  if (stereo == 0) return CiteGroupBefore(x, r, state, word, enclose, out);
   GroupPrefix g;
   const std::int32_t saved = ConsumedOf(state, x);
   ConsumedOf(state, x) = 1;
   const bool ok = CacheFunctionalGroup(state, x, r, g);
   ConsumedOf(state, x) = saved;
-  if (stereo != 0) {
-    static const char* const kForms[] = {"[(BLAH)-", "[(R)-", "[(S)-", "[(E)-", "[(Z)-"};
-    const char* form = stereo >= 1 && stereo <= 4 ? kForms[stereo] : kForms[0];
-    if (stereo < 1 || stereo > 4) state.incomplete = true;
-    out.prefix = std::string(form) + g.prefix + word + "]";
-    SetFlags(out, 0, 1, 0, 1);
-  } else if (enclose) {
-    out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + word + (g.parentheses ? ")" : "]");
-    SetFlags(out, 0, 1, 0, 1);
-  } else {
-    out.prefix = g.prefix + word;
-    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
-  }
+  static const char* const kForms[] = {"[(BLAH)-", "[(R)-", "[(S)-", "[(E)-", "[(Z)-"};
+  const char* form = stereo >= 1 && stereo <= 4 ? kForms[stereo] : kForms[0];
+  if (stereo < 1 || stereo > 4) state.incomplete = true;
+  out.prefix = std::string(form) + g.prefix + word + "]";
+  SetFlags(out, 0, 1, 0, 1);
   return ok;
 }
 

@@ -28,6 +28,50 @@ std::string TwoGroupMultiplier(const SubstituentEntry& entry, NamingStyle style)
   return ComplexMultiplier(entry.count, style) + "-";
 }
 
+// How the entries of a list are joined and when a prefix is enclosed.
+struct EntryRules {
+  const char* between;     // text between two entries
+  bool encloseAfterFirst;  // every entry after the first is enclosed
+  bool simpleEncloses;     // a simple multiplier encloses a group that asks for it
+};
+
+// Appends each entry: locants, multiplier, the prefix (enclosed where the
+// rules ask for it) and the suffix if any. True when a prefix was enclosed.
+bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, const EntryRules& rules,
+                   const char* suffix) {
+  const bool elementFirst = StyleFlag(style, StyleFlags::IupacLocants);
+  bool enclosedAny = false;
+  bool firstEntry = true;
+  for (SubstituentEntry& entry : list.entries) {
+    const std::string locants = LocantSetText(entry.locants, elementFirst);
+    bool enclose = !entry.group.noEnclosure && (!locants.empty() || (rules.encloseAfterFirst && !firstEntry));
+    if (!firstEntry) text += rules.between;
+    firstEntry = false;
+    text += locants;
+    const bool endsWithBracket = EndsWithBracket(entry.group.prefix);
+    if (endsWithBracket) enclose = false;
+    if (entry.count > 1) {
+      RestrictSimpleMultiplier(entry);
+      const bool simple = entry.group.simpleMultiplier;
+      text += simple ? SimpleMultiplier(entry.count, style) : ComplexMultiplier(entry.count, style);
+      if (!endsWithBracket && (!simple || rules.simpleEncloses)) {
+        if (entry.group.encloseMultiplied || enclose)
+          enclose = true;
+        else if (!simple)
+          text += '-';
+      }
+    }
+    if (enclose) {
+      AppendEnclosed(text, entry.group);
+      enclosedAny = true;
+    } else {
+      text += entry.group.prefix;
+    }
+    if (suffix != nullptr) text += suffix;
+  }
+  return enclosedAny;
+}
+
 const char* StereoKindText(std::int32_t kind) {
   switch (kind) {
     case StereoR: return "R";
@@ -81,36 +125,7 @@ std::string SubstituentPrefixText(const NamingState& state, SubstituentList& lis
     }
   }
 
-  const bool elementFirst = StyleFlag(style, StyleFlags::IupacLocants);
-  bool firstEntry = true;
-  for (SubstituentEntry& entry : list.entries) {
-    const std::string locants = LocantSetText(entry.locants, elementFirst);
-    bool enclose = !entry.group.noEnclosure && (!locants.empty() || !firstEntry);
-    if (!firstEntry) text += separator ? "-, " : "-";
-    firstEntry = false;
-    text += locants;
-    const bool endsWithBracket = EndsWithBracket(entry.group.prefix);
-    if (endsWithBracket) enclose = false;
-    if (entry.count > 1) {
-      RestrictSimpleMultiplier(entry);
-      if (entry.group.simpleMultiplier)
-        text += SimpleMultiplier(entry.count, style);
-      else
-        text += ComplexMultiplier(entry.count, style);
-      if (!endsWithBracket) {
-        if (entry.group.encloseMultiplied || enclose)
-          enclose = true;
-        else if (!entry.group.simpleMultiplier)
-          text += '-';
-      }
-    }
-    if (enclose) {
-      AppendEnclosed(text, entry.group);
-      bracket = false;
-    } else {
-      text += entry.group.prefix;
-    }
-  }
+  if (AppendEntries(text, list, style, {separator ? "-, " : "-", true, true}, nullptr)) bracket = false;
 
   if (StyleFlag(style, StyleFlags::AsciiLambda))
     text += '-';
@@ -122,38 +137,9 @@ std::string SubstituentPrefixText(const NamingState& state, SubstituentList& lis
 
 std::string SubstituentWordsText(const NamingState& state, SubstituentList& list, const char* suffix) {
   const NamingStyle style = state.style;
-  const bool elementFirst = StyleFlag(style, StyleFlags::IupacLocants);
   SortSubstituents(list);
   std::string text;
-  bool firstEntry = true;
-  for (SubstituentEntry& entry : list.entries) {
-    const std::string locants = LocantSetText(entry.locants, elementFirst);
-    bool enclose = !entry.group.noEnclosure && !locants.empty();
-    if (!firstEntry) text += ' ';
-    firstEntry = false;
-    text += locants;
-    const bool endsWithBracket = EndsWithBracket(entry.group.prefix);
-    if (endsWithBracket) enclose = false;
-    if (entry.count > 1) {
-      RestrictSimpleMultiplier(entry);
-      if (entry.group.simpleMultiplier) {
-        text += SimpleMultiplier(entry.count, style);
-      } else {
-        text += ComplexMultiplier(entry.count, style);
-        if (!endsWithBracket) {
-          if (entry.group.encloseMultiplied || enclose)
-            enclose = true;
-          else
-            text += '-';
-        }
-      }
-    }
-    if (enclose)
-      AppendEnclosed(text, entry.group);
-    else
-      text += entry.group.prefix;
-    if (suffix != nullptr) text += suffix;
-  }
+  AppendEntries(text, list, style, {" ", false, false}, suffix);
   return text;
 }
 

@@ -21,18 +21,6 @@ struct Component {
   char vowel = 'o';
 };
 
-void FinishName(RingPartName& out, const RingPartName& base, const RingPartName& first,
-                std::string name) {
-  out.name = std::move(name);
-  out.ending = base.ending;
-  out.stem.clear();
-  out.simpleMultiplier = 0;
-  out.noEnclosure = 1;
-  out.parentheses = 0;
-  out.locant_first = first.locant_first;
-  out.encloseMultiplied = first.encloseMultiplied;
-}
-
 // A + vowel + "[BLAH:BLAH]" + B + vowel + "[BLAH]" + base: A fused to B,
 // fused to the base.
 void ChainFusionName(NamingState& state, RingPartName& out, const Component& a, const Component& b,
@@ -42,7 +30,7 @@ void ChainFusionName(NamingState& state, RingPartName& out, const Component& a, 
   std::string name = a.prefix + a.vowel + "[BLAH:BLAH]" + b.prefix;
   if (!elide) name += b.vowel;
   name += "[BLAH]" + baseName;
-  FinishName(out, base.name, a.name, std::move(name));
+  FinishFusionName(out, base.name, a.name, std::move(name));
 }
 
 // Two prefixes on the base: "di" + prefix when they are equal, else in byte
@@ -55,7 +43,7 @@ void TwoPrefixFusionName(NamingState& state, RingPartName& out, const Component&
     std::string name = "di" + a.prefix;
     if (!elide) name += a.vowel;
     name += "[BLAH,BLAH]" + baseName;
-    FinishName(out, base.name, a.name, std::move(name));
+    FinishFusionName(out, base.name, a.name, std::move(name));
     out.locant_first = 0;
     out.encloseMultiplied = 0;
     return;
@@ -65,7 +53,7 @@ void TwoPrefixFusionName(NamingState& state, RingPartName& out, const Component&
   std::string name = first.prefix + first.vowel + "[BLAH]" + second.prefix;
   if (!elide) name += second.vowel;
   name += "[BLAH]" + baseName;
-  FinishName(out, base.name, first.name, std::move(name));
+  FinishFusionName(out, base.name, first.name, std::move(name));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The "an", "-en" and "-yn" endings of spiro and von Baeyer names, with the
-// compound locants of bonds that join atoms of non-consecutive numbers.
+// compound locants of bonds that join atoms of non-consecutive numbers, and
+// the name of a spiro system written from them.
 #include <algorithm>
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/ringadjustments.h"
 #include "xqiupac/spironames.h"
 
 namespace XqIUPAC {
@@ -53,6 +55,19 @@ std::string UnsaturationEnding(XqChem::XqMolBase& system, NamingState& state) {
     text += "yn";
   }
   return text;
+}
+
+bool NameCountedSystem(NamingState& state, RingPartName& out, XqChem::XqMolBase& system,
+                       const std::string& descriptor, unsigned atomCount) {
+  out.name = descriptor + NumeralStem(atomCount, state.style) + UnsaturationEnding(system, state);
+  out.ending = "e";
+  std::string prefix;
+  const bool replaced = ReplacementPrefixes(system, state, prefix, false);
+  if (!prefix.empty()) {
+    out.name = prefix + out.name;
+    out.locant_first = 1;
+  }
+  return replaced;
 }
 
 }  // namespace XqIUPAC

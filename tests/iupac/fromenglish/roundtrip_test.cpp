@@ -54,6 +54,22 @@ std::string Unquote(const std::string& field) {
   return field.size() >= 2 && field.front() == '"' ? field.substr(1, field.size() - 2) : field;
 }
 
+// A row of a language table (a line that starts with a quote), split at tabs.
+struct TableRow {
+  const Member* member;
+  std::vector<std::string> fields;
+};
+
+// The rows of every language table; a table that does not open fails.
+void ReadTableRows(std::vector<TableRow>& rows) {
+  for (const Member& m : kMembers) {
+    std::ifstream in(SourceDir() + "/libs/iupac/fromenglish/" + m.name + ".tsv");
+    ASSERT_TRUE(in) << m.name;
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '"') rows.push_back({&m, SplitTabs(line)});
+  }
+}
+
 // Spelling variants that count as the same English word.
 std::string Normalised(std::string text) {
   const std::pair<const char*, const char*> variants[] = {
@@ -69,21 +85,17 @@ std::string Normalised(std::string text) {
 // Rows whose output was established here (not given) and whose key is a
 // whole word: letters only, at least four of them.
 TEST(FromEnglishRoundTrip, EstablishedWordsReadBackAsTheirKeys) {
+  std::vector<TableRow> rows;
+  ASSERT_NO_FATAL_FAILURE(ReadTableRows(rows));
   std::set<std::string> found;
-  for (const Member& m : kMembers) {
-    std::ifstream in(SourceDir() + "/libs/iupac/fromenglish/" + m.name + ".tsv");
-    ASSERT_TRUE(in) << m.name;
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || line[0] != '"') continue;
-      const std::vector<std::string> f = SplitTabs(line);
-      if (f.size() != 5 || f[4] == "spec" || f[1] != "none") continue;
-      const std::string key = Unquote(f[0]);
-      if (key.size() < 4 || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-      const std::string markup = XqIUPAC::Utf8ToMarkup(Unquote(f[2]).c_str());
-      const std::string folded = XqIUPAC::FoldNameCase(markup.c_str());
-      const std::string english = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(m.code));
-      if (Normalised(english) != Normalised(key)) found.insert(std::string(m.name) + "\t" + key + "\t" + english);
-    }
+  for (const auto& [m, f] : rows) {
+    if (f.size() != 5 || f[4] == "spec" || f[1] != "none") continue;
+    const std::string key = Unquote(f[0]);
+    if (key.size() < 4 || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+    const std::string markup = XqIUPAC::Utf8ToMarkup(Unquote(f[2]).c_str());
+    const std::string folded = XqIUPAC::FoldNameCase(markup.c_str());
+    const std::string english = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(m->code));
+    if (Normalised(english) != Normalised(key)) found.insert(std::string(m->name) + "\t" + key + "\t" + english);
   }
   std::set<std::string> listed;
   std::ifstream list(SourceDir() + "/tests/iupac/fromenglish/roundtrip_mismatches.tsv");
@@ -107,16 +119,11 @@ namespace {
 // the chosen output and its source; the table holds the chosen one, and the
 // row says that it was written twice.
 TEST(FromEnglishAuthoring, ResolutionsAreTheTablesOutputs) {
+  std::vector<TableRow> tableRows;
+  ASSERT_NO_FATAL_FAILURE(ReadTableRows(tableRows));
   std::map<std::string, std::pair<std::string, std::string>> rows;  // language, key, condition
-  for (const Member& m : kMembers) {
-    std::ifstream in(SourceDir() + "/libs/iupac/fromenglish/" + m.name + ".tsv");
-    ASSERT_TRUE(in) << m.name;
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || line[0] != '"') continue;
-      const std::vector<std::string> f = SplitTabs(line);
-      if (f.size() == 5) rows[std::string(m.name) + "\t" + f[0] + "\t" + f[1]] = {f[2], f[4]};
-    }
-  }
+  for (const auto& [m, f] : tableRows)
+    if (f.size() == 5) rows[std::string(m->name) + "\t" + f[0] + "\t" + f[1]] = {f[2], f[4]};
   std::ifstream list(SourceDir() + "/tests/iupac/fromenglish/authoring_resolutions.tsv");
   ASSERT_TRUE(list);
   int count = 0;

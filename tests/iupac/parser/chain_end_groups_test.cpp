@@ -14,21 +14,8 @@
 namespace {
 
 using XqChem::XqGraphMol;
-using XqTest::Canonical;
-using XqTest::CanonicalOfSmiles;
-
-struct NameCase {
-  const char* name;
-  const char* smiles;
-};
-
-void ExpectStructures(const NameCase* begin, const NameCase* end) {
-  for (const NameCase* c = begin; c != end; ++c) {
-    XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
-  }
-}
+using XqTest::ExpectStructures;
+using XqTest::NameCase;
 
 void ExpectSyntaxErrors(std::initializer_list<const char*> names) {
   for (const char* name : names) {

@@ -14,18 +14,8 @@ using XqChem::XqGraphMol;
 using XqTest::Canonical;
 using XqTest::CanonicalOfSmiles;
 
-struct NameCase {
-  const char* name;
-  const char* smiles;
-};
-
-void ExpectStructures(const NameCase* begin, const NameCase* end) {
-  for (const NameCase* c = begin; c != end; ++c) {
-    XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
-  }
-}
+using XqTest::ExpectStructures;
+using XqTest::NameCase;
 
 TEST(ChainRules, ParentsEndingsAndSuffixes) {
   const NameCase cases[] = {

@@ -8,9 +8,12 @@ when a name listed as "same" differs, when a name nomcraft now reads for the fir
 time ("unread") differs from OPSIN, when OPSIN cannot read a listed name, or when
 fewer names than --min-agree agree. Differences listed with their cause are printed.
 """
-import argparse, os, subprocess, sys, tempfile
+import argparse, os, subprocess, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import opsinoracle  # noqa: E402
+from opsinoracle import canonical  # noqa: E402
 
 
 def read_list(path):
@@ -35,34 +38,11 @@ def run_lines(command, names):
     return p.stdout
 
 
-def opsin_smiles(jar, names):
-    # OPSIN writes one line per name (empty when it cannot read it); files keep the
-    # lines aligned with the names whatever it prints on the console.
-    with tempfile.TemporaryDirectory() as d:
-        src, dst = os.path.join(d, 'names.txt'), os.path.join(d, 'smiles.txt')
-        with open(src, 'w', encoding='utf-8') as f:
-            f.writelines(n + '\n' for n in names)
-        p = subprocess.run(['java', '-jar', jar, src, dst], capture_output=True, text=True)
-        if p.returncode or not os.path.exists(dst):
-            raise SystemExit('OPSIN failed: ' + p.stderr.strip()[:500])
-        with open(dst, encoding='utf-8') as f:
-            out = f.read().split('\n')
-    return out[:len(names)] + [''] * max(0, len(names) - len(out))
-
-
-def canonical(smiles):
-    from rdkit import Chem
-    if not smiles:
-        return None
-    mol = Chem.MolFromSmiles(smiles)
-    return Chem.MolToSmiles(mol) if mol is not None else None
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--nomcraft', required=True, help='name_smiles_tool')
     ap.add_argument('--names', default=os.path.join(HERE, 'opsin_stereo_names.tsv'))
-    ap.add_argument('--opsin', default='/usr/share/java/opsin-cli.jar')
+    ap.add_argument('--opsin', default=opsinoracle.DEFAULT_JAR)
     ap.add_argument('--min-agree', type=int, default=150)
     a = ap.parse_args()
     from rdkit import RDLogger
@@ -72,7 +52,7 @@ def main():
     names = [r[0] for r in rows]
     ours = run_lines([a.nomcraft], names).split('\n')[:len(names)]
     ours += [''] * (len(names) - len(ours))
-    theirs = opsin_smiles(a.opsin, names)
+    theirs = opsinoracle.opsin_smiles(a.opsin, names)
 
     failures, agree, listed, unread = [], 0, [], []
     for (name, expect, cause), mine, other in zip(rows, ours, theirs):

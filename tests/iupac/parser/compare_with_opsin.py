@@ -8,17 +8,13 @@ our tool likewise. Both SMILES are compared as RDKit canonical SMILES. Every
 name must give the same structure; a name either reader fails on counts as
 a mismatch.
 """
+import os
 import subprocess
 import sys
 
-from rdkit import Chem
-
-
-def canonical(smiles):
-    if not smiles:
-        return None
-    mol = Chem.MolFromSmiles(smiles)
-    return Chem.MolToSmiles(mol) if mol is not None else None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import opsinoracle  # noqa: E402
+from opsinoracle import canonical  # noqa: E402
 
 
 def run(command, text):
@@ -30,7 +26,7 @@ def main():
     names = [line.strip() for line in open(sys.argv[1], encoding="utf-8")
              if line.strip() and not line.startswith("#")]
     tool = sys.argv[2]
-    jar = sys.argv[3] if len(sys.argv) > 3 else "/usr/share/java/opsin-cli.jar"
+    jar = sys.argv[3] if len(sys.argv) > 3 else opsinoracle.DEFAULT_JAR
     text = "\n".join(names) + "\n"
     opsin = run(["java", "-jar", jar], text)
     ours = run([tool], text)

@@ -7,22 +7,9 @@
 
 namespace {
 
-using XqChem::XqGraphMol;
-using XqTest::Canonical;
-using XqTest::CanonicalOfSmiles;
 
-struct NameCase {
-  const char* name;
-  const char* smiles;  // OPSIN's structure for the name
-};
-
-void ExpectStructures(const NameCase* begin, const NameCase* end) {
-  for (const NameCase* c = begin; c != end; ++c) {
-    XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
-  }
-}
+using XqTest::ExpectStructures;
+using XqTest::NameCase;  // smiles: OPSIN's structure for the name
 
 // A multiplier before an alkoxy, alkanoyl or alkenyl prefix (each copy is a
 // chain of its own).

@@ -1,15 +1,18 @@
 // Helpers of the name parser tests: molecules compared as canonical SMILES
-// of our writer, and the normalised text a name becomes.
+// of our writer, and tables of names checked against their structures.
 #ifndef NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
 #define NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/xqnametostructure.h"
 
 namespace XqTest {
 
@@ -28,6 +31,21 @@ inline std::string CanonicalOfSmiles(const char* smiles) {
   XqChem::XqPerceiveRings(*mol);
   XqChem::XqPerceiveAromaticity(*mol, XqChem::XqAromaticModelDefault, true, 0, false);
   return Canonical(*mol);
+}
+
+// A name and the structure expected for it.
+struct NameCase {
+  const char* name;
+  const char* smiles;
+};
+
+// Each name reads, and to the structure of its SMILES.
+inline void ExpectStructures(const NameCase* begin, const NameCase* end) {
+  for (const NameCase* c = begin; c != end; ++c) {
+    XqChem::XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
 }
 
 }  // namespace XqTest

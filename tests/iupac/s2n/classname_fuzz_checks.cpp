@@ -7,16 +7,14 @@
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"
 #include "xqiupac/xqnamekeywords.h"
+#include "s2n_fuzz_common.h"
 #include "xqtestcapture.h"
 
 namespace XqTest {
 namespace {
 
-const char* const kStyles[] = {"corvane", "traditional", "systematic", "iupac", "cas",
-                               "casindex", "autonom", "iupac79", "iupac93", "acdname"};
-
 std::string CheckMolecule(XqChem::XqMolBase& mol, const char* what) {
-  for (const char* keyword : kStyles) {
+  for (const char* keyword : kFuzzStyles) {
     const XqIUPAC::NamingStyle style = XqIUPAC::XqGetIUPACNamStyle(keyword);
     auto state = PerceivedState(mol, style);
     const std::string where = std::string(what) + ", " + keyword + ": ";
@@ -40,19 +38,7 @@ std::string CheckMolecule(XqChem::XqMolBase& mol, const char* what) {
 
 std::string CheckFunctionalClassNames(const std::uint8_t* data, std::size_t size) {
   XqMessageCapture quiet;
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  XqChem::XqGraphMol mol;
-  XqChem::XqReadSmilesInto(*mol, text);  // a partial molecule is checked too
-  std::string failure = CheckMolecule(*mol, "as read");
-  if (!failure.empty()) return failure;
-  // The same molecule with bond orders taken from the input bytes, so that
-  // the valences no longer agree with the bonds.
-  std::size_t next = 0;
-  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*mol)) {
-    if (size == 0) break;
-    bond.SetOrder(1 + data[next++ % size] % 3);
-  }
-  return CheckMolecule(*mol, "with altered bond orders");
+  return CheckAsReadAndWithAlteredOrders(data, size, CheckMolecule);
 }
 
 }  // namespace XqTest

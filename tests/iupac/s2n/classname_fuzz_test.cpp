@@ -2,27 +2,19 @@
 // checks as the libFuzzer target, run briefly by every test build.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
 #include "classname_fuzz_checks.h"
+#include "s2n_fuzz_common.h"
+#include "xqtestcapture.h"
+#include "xqtestmutate.h"
 
 namespace {
 
-std::string Printable(const std::string& bytes) {
-  std::string out;
-  char hex[4];
-  for (unsigned char b : bytes) {
-    std::snprintf(hex, sizeof hex, "%02x", b);
-    out += hex;
-  }
-  return out;
-}
+using ClassNameFuzz = XqTest::XqQuietTest;
 
-std::string Check(const std::string& text) {
-  return XqTest::CheckFunctionalClassNames(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
+std::string Check(const std::string& text) { return XqTest::CheckText(XqTest::CheckFunctionalClassNames, text); }
 
 // Components of the classes named by functional-class nomenclature.
 const char* const kSeeds[] = {
@@ -32,7 +24,7 @@ const char* const kSeeds[] = {
     "CS(=O)(=O)N", "CNC(=S)N(C)C", "COP(OC)OC", "C[Si](C)(C)C", "CO[N+](=O)[O-]", "C[C@H](N)[P@](C)(=O)O",
 };
 
-TEST(ClassNameFuzz, SeedsAndTheirPrefixes) {
+TEST_F(ClassNameFuzz, SeedsAndTheirPrefixes) {
   for (const std::string seed : kSeeds)
     for (std::size_t n = 0; n <= seed.size(); ++n) {
       const std::string text = seed.substr(0, n);
@@ -40,36 +32,23 @@ TEST(ClassNameFuzz, SeedsAndTheirPrefixes) {
     }
 }
 
-TEST(ClassNameFuzz, MutatedSeeds) {
+TEST_F(ClassNameFuzz, MutatedSeeds) {
   static const std::string kPieces[] = {"C", "N", "O", "S", "P", "=", "#", "(", ")", "[N+]", "[O-]", "[Se]",
                                         "[Te]", "Cl", "Br", "I", "F", "B", "[Si]", "[As]", "*", "1", "[NH2+]",
                                         "[CH]", "[PH]", "[S+]", "[H]", ".", "[Na+]", "@", "/", "c1ccccc1"};
   std::mt19937 random(20261213);
   std::uniform_int_distribution<std::size_t> seedOf(0, std::size(kSeeds) - 1);
-  std::uniform_int_distribution<std::size_t> pieceOf(0, std::size(kPieces) - 1);
   for (int i = 0; i < 4000; ++i) {
-    std::string text = kSeeds[seedOf(random)];
-    const int edits = 1 + random() % 4;
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-      if (random() % 3 == 0 && !text.empty() && at < text.size())
-        text.erase(at, 1);
-      else
-        text.insert(at, kPieces[pieceOf(random)]);
-    }
+    const std::string text = XqTest::InsertOrErasePieces(kSeeds[seedOf(random)], random, kPieces);
     ASSERT_EQ(Check(text), "") << text;
   }
 }
 
-TEST(ClassNameFuzz, RandomBytes) {
-  static const std::string kSpecial = "CNOSPFIBrcl[]()=#+-*:0123456789.H@/\\%";
+TEST_F(ClassNameFuzz, RandomBytes) {
   std::mt19937 random(36);
-  std::uniform_int_distribution<int> length(0, 40);
   for (int i = 0; i < 3000; ++i) {
-    std::string text(length(random), ' ');
-    for (char& c : text)
-      c = random() % 5 ? kSpecial[random() % kSpecial.size()] : static_cast<char>(random() % 256);
-    ASSERT_EQ(Check(text), "") << Printable(text);
+    const std::string text = XqTest::RandomSmilesBytes(random);
+    ASSERT_EQ(Check(text), "") << XqTest::HexBytes(text);
   }
 }
 

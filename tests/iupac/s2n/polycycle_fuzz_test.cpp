@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "s2n_fuzz_common.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqrings.h"
@@ -15,23 +16,17 @@
 #include "xqiupac/partnaming.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/xqnamekeywords.h"
-#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 
 namespace {
 
 // Empty when every ring zone of the SMILES passes, else what failed.
 std::string CheckRingParts(const std::string& text) {
-  static const char* const kStyles[] = {"corvane", "traditional", "systematic", "iupac", "cas",
-                                        "casindex", "autonom", "iupac79", "iupac93", "acdname"};
   XqChem::XqGraphMol mol;
-  const unsigned level = XqSystem::XqGlobalErrorHandler.GetLevel();
-  XqSystem::XqGlobalErrorHandler.SetLevel(6);
-  const bool read = XqChem::XqReadSmilesInto(*mol, text);
-  XqSystem::XqGlobalErrorHandler.SetLevel(level);
-  if (!read || mol->CountAtoms() > 64) return {};
+  if (!XqTest::ReadFuzzSmiles(*mol, text)) return {};
   XqChem::XqPerceiveRings(*mol);
   XqChem::XqPerceiveAromaticity(*mol, XqChem::XqAromaticModelDefault, true, 6, false);
-  for (const char* keyword : kStyles) {
+  for (const char* keyword : XqTest::kFuzzStyles) {
     XqIUPAC::NamingState state(*mol, XqIUPAC::XqGetIUPACNamStyle(keyword));
     XqIUPAC::PrepareNamingState(state);
     for (unsigned zone = 1; zone <= state.ringSystemCount; ++zone) {
@@ -57,28 +52,21 @@ const char* const kSeeds[] = {
     "C1C2CC3CC1CC(C2)C3", "N1CC2CC1C2", "C1CC2(CC1)CC1(CC1)C2",
 };
 
+using PolycycleFuzz = XqTest::XqQuietTest;
+
 }  // namespace
 
-TEST(PolycycleFuzz, SeedsAndTheirPrefixes) {
+TEST_F(PolycycleFuzz, SeedsAndTheirPrefixes) {
   for (const std::string seed : kSeeds)
     for (std::size_t n = 0; n <= seed.size(); ++n) EXPECT_EQ(CheckRingParts(seed.substr(0, n)), "");
 }
 
-TEST(PolycycleFuzz, MutatedSeeds) {
+TEST_F(PolycycleFuzz, MutatedSeeds) {
   std::mt19937 random(20261213);
   static const std::string kBytes = "CNOSPBcnos()=#[]+-123456789@.HSiGe";
   std::uniform_int_distribution<std::size_t> pick(0, std::size(kSeeds) - 1);
-  std::uniform_int_distribution<std::size_t> byte(0, kBytes.size() - 1);
   for (int round = 0; round < 600; ++round) {
-    std::string text = kSeeds[pick(random)];
-    std::uniform_int_distribution<std::size_t> at(0, text.size());
-    for (int edits = 1 + round % 3; edits > 0; --edits) {
-      const std::size_t i = at(random) % (text.size() + 1);
-      if (round % 2 == 0 && i < text.size())
-        text[i] = kBytes[byte(random)];
-      else
-        text.insert(i, 1, kBytes[byte(random)]);
-    }
+    const std::string text = XqTest::ReplaceOrInsertBytes(kSeeds[pick(random)], random, round, kBytes);
     EXPECT_EQ(CheckRingParts(text), "");
   }
 }

@@ -11,9 +11,11 @@ marked "parser" must all be listed there, and no listed row may be missing from
 the tables. The rows marked "authored x2" must stand in the record of the two
 authorings with the name kept, and every record line must name such a row.
 """
-import argparse, os, subprocess, sys, tempfile
+import argparse, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import opsinoracle  # noqa: E402
 TABLES = os.path.join(HERE, '..', '..', '..', 'libs', 'iupac', 's2n')
 
 
@@ -66,38 +68,10 @@ def enclosed(prefix, flags):
     return multiplier + prefix
 
 
-def opsin_smiles(jar, names):
-    with tempfile.TemporaryDirectory() as d:
-        src, dst = os.path.join(d, 'names.txt'), os.path.join(d, 'smiles.txt')
-        with open(src, 'w', encoding='utf-8') as f:
-            f.writelines(n + '\n' for n in names)
-        p = subprocess.run(['java', '-jar', jar, src, dst], capture_output=True, text=True)
-        if p.returncode or not os.path.exists(dst):
-            raise SystemExit('OPSIN failed: ' + p.stderr.strip()[:500])
-        with open(dst, encoding='utf-8') as f:
-            out = f.read().split('\n')
-    return out[:len(names)] + [''] * max(0, len(names) - len(out))
-
-
-def canonical(smiles):
-    from rdkit import Chem
-    if not smiles:
-        return None
-    mol = Chem.MolFromSmiles(smiles)
-    if mol is None:
-        # hypervalent halogens (perchloryl, O=Cl(=O)(=O)F): everything but the
-        # valence check
-        mol = Chem.MolFromSmiles(smiles, sanitize=False)
-        if mol is None:
-            return None
-        Chem.SanitizeMol(mol, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_PROPERTIES)
-    return Chem.MolToSmiles(mol)
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--tables', default=TABLES)
-    ap.add_argument('--opsin', default='/usr/share/java/opsin-cli.jar')
+    ap.add_argument('--opsin', default=opsinoracle.DEFAULT_JAR)
     a = ap.parse_args()
     from rdkit import RDLogger
     RDLogger.DisableLog('rdApp.*')
@@ -138,11 +112,11 @@ def main():
     for row in exceptions:
         if row not in seen:
             failures.append(f'exception {row} names no row of the tables')
-    theirs = opsin_smiles(a.opsin, [c[1] for c in checks])
+    theirs = opsinoracle.opsin_smiles(a.opsin, [c[1] for c in checks])
     agreed = 0
     for (row, name, smiles), other in zip(checks, theirs):
-        want = canonical(smiles)
-        if want is None or canonical(other) != want:
+        want = opsinoracle.canonical(smiles, hypervalent=True)
+        if want is None or opsinoracle.canonical(other, hypervalent=True) != want:
             failures.append(f'{row[0]} "{name}": OPSIN gives {other or "nothing"}, expected {want}')
         else:
             agreed += 1

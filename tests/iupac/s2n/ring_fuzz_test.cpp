@@ -5,18 +5,19 @@
 // reported incomplete (the checks of the libFuzzer target).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "s2n_fuzz_checks.h"
+#include "s2n_fuzz_common.h"
+#include "xqtestcapture.h"
 
 namespace {
 
-std::string Check(const std::string& text) {
-  return XqTest::CheckStructureToName(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
+using RingNamingFuzz = XqTest::XqQuietTest;
+
+std::string Check(const std::string& text) { return XqTest::CheckText(XqTest::CheckStructureToName, text); }
 
 const std::vector<std::string>& RingSeeds() {
   static const std::vector<std::string> seeds = {
@@ -52,7 +53,7 @@ const std::vector<std::string>& RingSeeds() {
   return seeds;
 }
 
-TEST(RingNamingFuzz, SeedsAndTheirPrefixes) {
+TEST_F(RingNamingFuzz, SeedsAndTheirPrefixes) {
   for (const std::string& seed : RingSeeds())
     for (std::size_t n = 0; n <= seed.size(); ++n) EXPECT_EQ(Check(seed.substr(0, n)), "");
 }
@@ -72,17 +73,14 @@ std::string RandomRingSmiles(std::mt19937& random) {
   return text;
 }
 
-TEST(RingNamingFuzz, RandomRingSmiles) {
+TEST_F(RingNamingFuzz, RandomRingSmiles) {
   std::mt19937 random(37);
   for (int round = 0; round < 800; ++round) EXPECT_EQ(Check(RandomRingSmiles(random)), "");
 }
 
-TEST(RingNamingFuzz, MutatedRingStructures) {
+TEST_F(RingNamingFuzz, MutatedRingStructures) {
   std::vector<std::string> lines = RingSeeds();
-  std::ifstream in(NOMCRAFT_S2N_TEST_DATA "/ring_roundtrip.txt");
-  ASSERT_TRUE(in.good());
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  ASSERT_TRUE(XqTest::AppendDataLines(NOMCRAFT_S2N_TEST_DATA "/ring_roundtrip.txt", lines));
   std::mt19937 random(16);
   static const std::string kBytes = "CcNnOoSs()=#[]+-1234%*:@.HBrPiSe";
   std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);

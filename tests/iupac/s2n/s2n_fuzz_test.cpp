@@ -3,18 +3,19 @@
 // every test build.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "s2n_fuzz_checks.h"
+#include "s2n_fuzz_common.h"
+#include "xqtestcapture.h"
 
 namespace {
 
-std::string Check(const std::string& text) {
-  return XqTest::CheckStructureToName(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
+using StructureToNameFuzz = XqTest::XqQuietTest;
+
+std::string Check(const std::string& text) { return XqTest::CheckText(XqTest::CheckStructureToName, text); }
 
 // SMILES made of the pieces that steer the engine: charges, isotopes, dummy
 // atoms with and without maps, hydrogens, metals, branches and bonds.
@@ -32,7 +33,7 @@ std::string RandomSmiles(std::mt19937& random) {
   return text;
 }
 
-TEST(StructureToNameFuzz, SeedsAndTheirPrefixes) {
+TEST_F(StructureToNameFuzz, SeedsAndTheirPrefixes) {
   const std::string seeds[] = {
       "CC(C)(CC)N(C)[4H]", "[*:3]CC(=O)OCC.[Na+].[Cl-]", "C/C=C/C(=O)O[13CH3]", "[Na]CC[Hg]CC",
       "OC(=O)CC(C(=O)O)CC(=O)O", "CSSSSC", "CN(C)N=NC", "C=C=C=C", "[C-]#[N+]CC", "CC(C)P(=O)(O)O", "C/N1=N#/SC",
@@ -42,7 +43,7 @@ TEST(StructureToNameFuzz, SeedsAndTheirPrefixes) {
     for (std::size_t n = 0; n <= seed.size(); ++n) EXPECT_EQ(Check(seed.substr(0, n)), "");
 }
 
-TEST(StructureToNameFuzz, RandomSmiles) {
+TEST_F(StructureToNameFuzz, RandomSmiles) {
   std::mt19937 random(20261212);
   for (int round = 0; round < 1500; ++round) {
     const std::string text = RandomSmiles(random);
@@ -50,26 +51,14 @@ TEST(StructureToNameFuzz, RandomSmiles) {
   }
 }
 
-TEST(StructureToNameFuzz, MutatedRoundTripStructures) {
-  std::ifstream in(NOMCRAFT_S2N_TEST_DATA "/acyclic_roundtrip.txt");
-  ASSERT_TRUE(in.good());
+TEST_F(StructureToNameFuzz, MutatedRoundTripStructures) {
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  ASSERT_TRUE(XqTest::AppendDataLines(NOMCRAFT_S2N_TEST_DATA "/acyclic_roundtrip.txt", lines));
   std::mt19937 random(7);
   static const std::string kBytes = "CNOS()=#[]+-123456789*:@/\\.HClBr";
   std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);
-  std::uniform_int_distribution<std::size_t> byte(0, kBytes.size() - 1);
   for (int round = 0; round < 1000; ++round) {
-    std::string text = lines[pick(random)];
-    std::uniform_int_distribution<std::size_t> at(0, text.size());
-    for (int edits = 1 + round % 3; edits > 0; --edits) {
-      const std::size_t i = at(random) % (text.size() + 1);
-      if (round % 2 == 0 && i < text.size())
-        text[i] = kBytes[byte(random)];
-      else
-        text.insert(i, 1, kBytes[byte(random)]);
-    }
+    const std::string text = XqTest::ReplaceOrInsertBytes(lines[pick(random)], random, round, kBytes);
     EXPECT_EQ(Check(text), "");
   }
 }

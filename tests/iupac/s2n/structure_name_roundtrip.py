@@ -19,6 +19,7 @@ structures gives (for review before it is checked in).
                               [--write-exceptions] [--stale-ok]
 """
 import argparse
+import os
 import subprocess
 import sys
 
@@ -26,14 +27,10 @@ from rdkit import Chem
 from rdkit import RDLogger
 from rdkit.Chem import rdMolDescriptors
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from opsinoracle import canonical  # noqa: E402
+
 RDLogger.DisableLog('rdApp.*')
-
-
-def canonical(smiles):
-    if not smiles:
-        return None
-    mol = Chem.MolFromSmiles(smiles)
-    return Chem.MolToSmiles(mol) if mol is not None else None
 
 
 def skeleton(smiles, keep_elements=True):
