@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
+#include <cctype>
+#include <cstring>
 
 #include "xqplatform/xqpath.h"
 #include "xqplatform/xqtime.h"
@@ -18,10 +19,14 @@ using namespace XqPlatform;
 TEST(XqTime, DateStringIsAsctimeForm) {
   const std::string date = XqGetDateString();
   ASSERT_EQ(date.size(), 25u);
-  EXPECT_TRUE(std::regex_match(
-      date, std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                       "[ 123][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\n")))
-      << date;
+  // "Www Mmm dd hh:mm:ss yyyy\n": the C library reads it back whole.
+  std::tm parsed{};
+  const char* end = strptime(date.c_str(), "%a %b %d %H:%M:%S %Y", &parsed);
+  ASSERT_NE(end, nullptr) << date;
+  EXPECT_STREQ(end, "\n") << date;
+  EXPECT_EQ(date[3], ' ');
+  EXPECT_EQ(date[7], ' ');
+  EXPECT_EQ(date[10], ' ');
 }
 
 TEST(XqTime, ClocksAndSleep) {
@@ -140,7 +145,11 @@ TEST(XqFolders, TempAndDocuments) {
   }
   const std::string name = XqMakeTempName();
   const std::string secs = std::to_string(static_cast<int32_t>(time(nullptr)));
-  EXPECT_TRUE(std::regex_match(name, std::regex("-?[0-9]+"))) << name;
+  const std::string digits = name.substr(!name.empty() && name[0] == '-' ? 1 : 0);
+  EXPECT_FALSE(digits.empty()) << name;
+  EXPECT_TRUE(std::all_of(digits.begin(), digits.end(),
+                          [](unsigned char c) { return std::isdigit(c) != 0; }))
+      << name;
   EXPECT_GE(name.size(), secs.size() + 1);
   EXPECT_LE(name.size(), secs.size() + 2);
 }
