@@ -28,6 +28,15 @@ struct GroupPrefix {
   unsigned char encloseMultiplied = 0;  // enclosed whenever a multiplier precedes it
 };
 
+// Sets the four enclosure flags of a prefix, in their field order.
+inline void SetFlags(GroupPrefix& g, int simple, int noEnclosure, int parentheses,
+                     int encloseMultiplied) {
+  g.simpleMultiplier = static_cast<unsigned char>(simple);
+  g.noEnclosure = static_cast<unsigned char>(noEnclosure);
+  g.parentheses = static_cast<unsigned char>(parentheses);
+  g.encloseMultiplied = static_cast<unsigned char>(encloseMultiplied);
+}
+
 // A name with an unsigned sort key.
 struct KeyedName {
   std::string name;

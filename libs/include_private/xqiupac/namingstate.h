@@ -79,6 +79,17 @@ class QuietKeyWriting {
   unsigned m_saved;
 };
 
+// The naming records of one atom of the part.
+inline std::int32_t& ConsumedOf(NamingState& state, const XqChem::XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].consumed;
+}
+inline int RoleOf(const NamingState& state, const XqChem::XqAtomBase& atom) {
+  return state.atomInfo[atom.GetIndex()].atomType;
+}
+inline unsigned ZoneOf(const NamingState& state, const XqChem::XqAtomBase& atom) {
+  return state.zoneOfAtom[atom.GetIndex()];
+}
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_NAMINGSTATE_H

@@ -19,18 +19,6 @@ namespace {
 
 constexpr LocantCode kNoLocant = NumericLocant(0);
 
-std::int32_t& ConsumedOf(NamingState& state, const XqAtomBase& atom) {
-  return state.atomInfo[atom.GetIndex()].consumed;
-}
-
-int RoleOf(const NamingState& state, const XqAtomBase& atom) {
-  return state.atomInfo[atom.GetIndex()].atomType;
-}
-
-unsigned ZoneOf(const NamingState& state, const XqAtomBase& atom) {
-  return state.zoneOfAtom[atom.GetIndex()];
-}
-
 bool InRingZone(const NamingState& state, const XqAtomBase& atom) {
   const unsigned z = ZoneOf(state, atom);
   return z != 0 && z <= state.ringSystemCount;
@@ -46,13 +34,6 @@ bool EndsWithDigit(const std::string& s) { return !s.empty() && s.back() >= '0' 
 std::string JoinListAndText(const std::string& listText, const std::string& text) {
   if (EndsWith(listText, '-') && !text.empty() && text.front() == '-') return listText + text.substr(1);
   return listText + text;
-}
-
-void SetFlags(GroupPrefix& g, int simple, int noEnclosure, int parentheses, int encloseMultiplied) {
-  g.simpleMultiplier = static_cast<unsigned char>(simple);
-  g.noEnclosure = static_cast<unsigned char>(noEnclosure);
-  g.parentheses = static_cast<unsigned char>(parentheses);
-  g.encloseMultiplied = static_cast<unsigned char>(encloseMultiplied);
 }
 
 bool HasStereo(const XqAtomBase& atom) {

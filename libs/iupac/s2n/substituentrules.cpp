@@ -22,23 +22,6 @@ using XqChem::XqBondBase;
 
 namespace {
 
-int RoleOf(const NamingState& state, const XqAtomBase& atom) {
-  return state.atomInfo[atom.GetIndex()].atomType;
-}
-unsigned ZoneOf(const NamingState& state, const XqAtomBase& atom) {
-  return state.zoneOfAtom[atom.GetIndex()];
-}
-std::int32_t& ConsumedOf(NamingState& state, const XqAtomBase& atom) {
-  return state.atomInfo[atom.GetIndex()].consumed;
-}
-
-void SetFlags(GroupPrefix& g, int simple, int noEnclosure, int parentheses, int encloseMultiplied) {
-  g.simpleMultiplier = static_cast<unsigned char>(simple);
-  g.noEnclosure = static_cast<unsigned char>(noEnclosure);
-  g.parentheses = static_cast<unsigned char>(parentheses);
-  g.encloseMultiplied = static_cast<unsigned char>(encloseMultiplied);
-}
-
 // The retained chain prefixes of the traditional styles.
 bool RetainChainText(std::string& text) {
   static const char* const kRetained[][2] = {{"ethenyl", "vinyl"},
