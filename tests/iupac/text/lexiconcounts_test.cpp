@@ -78,6 +78,10 @@ TEST(Lexicons, JapaneseTrieHoldsTheDescribedKeysAndTexts) {
   // 1753 texts; the O,O key got a text of its own and two keys a trailing
   // blank, and one text gained its acid word.
   EXPECT_EQ(sizes.texts, 1753 + 3);
+  // Beta and lambda are keys in the form the name markup gives them, "$b" and
+  // "$l"; spelled as their six-byte escapes, which the markup never holds,
+  // they would take two nodes more (16586).
+  EXPECT_EQ(sizes.nodes, 16584);
 }
 
 }  // namespace
