@@ -28,25 +28,15 @@ def lexicon_rows(genlexicons, path):
     return rows
 
 
-def tsv_rows(path, width):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) != width:
-                sys.exit(f"{path}: expected {width} columns: {line!r}")
-            rows.append(tuple(cols))
-    return rows
-
-
 def main():
     lexicon_dir, rows_dir, mends_path = sys.argv[1:4]
     mutate = sys.argv[5] if len(sys.argv) > 5 and sys.argv[4] == "--mutate" else None
     sys.path.insert(0, lexicon_dir)
     import genlexicons
+    import ncgen  # the generators' table reader, on the path genlexicons sets
+
+    def tsv_rows(path, width):
+        return [tuple(fields) for _, fields in ncgen.tab_rows(path, width)]
 
     mends = {}
     for lang, side, key, text, marks, reason in tsv_rows(mends_path, 6):
