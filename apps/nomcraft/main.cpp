@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
   // banner is wanted: the banner then precedes any complaint of the run pass.
   {
     XqInterface first;
-    Configure(first, NomcraftDefinition);
+    Configure(first, NomcraftDefinition().c_str());
     ParseCommandLine(first, argc, argv, nullptr, XqErrorLevel::Debug);
     if (!first.Get<bool>("-nobanner")) Nomcraft::PrintBanner();
   }
 
   // Answers help (status 0) and ends on any command-line error (status 1).
-  XqInterface itf(NomcraftDefinition, argc, argv);
+  XqInterface itf(NomcraftDefinition().c_str(), argc, argv);
 
   XqPlatform::xqifstream input;
   const std::string inName = itf.Get<std::string>("-in");

@@ -1,11 +1,13 @@
 // The options of the nomcraft command in the keyword language of the
-// parameter interface: the one text from which the command builds both of its
+// parameter interface, in two parts around the language keywords: the one text from which the command builds both of its
 // interfaces (the silent first pass and the run interface), and which help
 // output describes.
 #ifndef APPS_NOMCRAFT_NOMCRAFTDEFINITION_H
 #define APPS_NOMCRAFT_NOMCRAFTDEFINITION_H
 
-inline constexpr char NomcraftDefinition[] = R"ITF(!CATEGORY nomcraft
+#include <string>
+
+inline constexpr char NomcraftDefinitionHead[] = R"ITF(!CATEGORY nomcraft
   !CATEGORY I/O
     !PARAMETER -in 1
       !ALIAS -i
@@ -32,51 +34,10 @@ inline constexpr char NomcraftDefinition[] = R"ITF(!CATEGORY nomcraft
       !ALIAS -lang
       !TYPE string
       !DEFAULT american
-      !LEGAL_VALUE american
-      !LEGAL_VALUE english
-      !LEGAL_VALUE us
-      !LEGAL_VALUE chinese
-      !LEGAL_VALUE zh
-      !LEGAL_VALUE cn
-      !LEGAL_VALUE danish
-      !LEGAL_VALUE dk
-      !LEGAL_VALUE da
-      !LEGAL_VALUE dutch
-      !LEGAL_VALUE nl
-      !LEGAL_VALUE french
-      !LEGAL_VALUE fr
-      !LEGAL_VALUE german
-      !LEGAL_VALUE de
-      !LEGAL_VALUE greek
-      !LEGAL_VALUE el
-      !LEGAL_VALUE hungarian
-      !LEGAL_VALUE hu
-      !LEGAL_VALUE irish
-      !LEGAL_VALUE ie
-      !LEGAL_VALUE ga
-      !LEGAL_VALUE italian
-      !LEGAL_VALUE it
-      !LEGAL_VALUE japanese
-      !LEGAL_VALUE jp
-      !LEGAL_VALUE ja
-      !LEGAL_VALUE polish
-      !LEGAL_VALUE pl
-      !LEGAL_VALUE portuguese
-      !LEGAL_VALUE pt
-      !LEGAL_VALUE romanian
-      !LEGAL_VALUE ro
-      !LEGAL_VALUE russian
-      !LEGAL_VALUE ru
-      !LEGAL_VALUE slovak
-      !LEGAL_VALUE sk
-      !LEGAL_VALUE spanish
-      !LEGAL_VALUE es
-      !LEGAL_VALUE swedish
-      !LEGAL_VALUE se
-      !LEGAL_VALUE sv
-      !LEGAL_VALUE welsh
-      !LEGAL_VALUE cy
-      !REQUIRED false
+)ITF";
+
+// The rest of the text, after the legal values of "-language".
+inline constexpr char NomcraftDefinitionTail[] = R"ITF(      !REQUIRED false
       !BRIEF Language for input names.
     !END
     !PARAMETER -depict 2
@@ -102,5 +63,10 @@ inline constexpr char NomcraftDefinition[] = R"ITF(!CATEGORY nomcraft
   !END
 !END
 )ITF";
+
+// The whole text: the head, a "!LEGAL_VALUE" line for every language keyword
+// the naming library knows (one list serves the option and the lookup), and
+// the tail.
+std::string NomcraftDefinition();
 
 #endif  // APPS_NOMCRAFT_NOMCRAFTDEFINITION_H

@@ -73,8 +73,8 @@ TEST_F(NomcraftCommand, CommandLineErrorsFollowTheBanner) {
     std::string message;
   };
   const Case cases[] = {
-      {{"-language", "british", "names.txt"},
-       "Fatal: british is not a legal setting for parameter -language (specified on command line)\n"
+      {{"-language", "klingon", "names.txt"},
+       "Fatal: klingon is not a legal setting for parameter -language (specified on command line)\n"
        "  Legal value : american\n"},
       {{"-dots"}, "Fatal: Missing required parameter -in\n"},
       {{"names.txt", "out.smi", "more.txt"},

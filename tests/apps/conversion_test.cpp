@@ -140,17 +140,20 @@ TEST_F(NomcraftConvert, WriteFailureIsFatal) {
   }
 }
 
+// The option's legal values and the library's keywords are one list: every
+// English word is accepted by both, without a warning, and reads English.
 TEST_F(NomcraftConvert, LanguageWords) {
   WriteFile(Path("names.txt"), "water\n");
-  RunResult r = RunNomcraft({"-nobanner", "-language", "english", "names.txt"}, m_dir);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Warning: Unknown language string passed to XqGetIUPACLanguage: english\n");
-  EXPECT_EQ(r.out, "O water\n");
-
-  r = RunNomcraft({"-nobanner", "-lang", "us", "names.txt"}, m_dir);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "O water\n");
+  for (const char* word : {"english", "american", "us", "british", "uk"}) {
+    const RunResult r = RunNomcraft({"-nobanner", "-language", word, "names.txt"}, m_dir);
+    EXPECT_EQ(r.status, 0) << word;
+    EXPECT_EQ(r.err, "") << word;
+    EXPECT_EQ(r.out, "O water\n") << word;
+  }
+  // A word neither knows is refused by the option before any conversion.
+  const RunResult r = RunNomcraft({"-nobanner", "-language", "klingon", "names.txt"}, m_dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(NomcraftConvert, DepictWritesEveryRecordWithoutWarning) {

@@ -2,6 +2,8 @@
 // the structure of its English name, compared as canonical isomeric SMILES.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,54 @@ TEST(NomcraftLanguages, NamesConvertToTheStructureOfTheirEnglishNames) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       EXPECT_NE(want[i], "") << english[i];
       EXPECT_EQ(got[i], want[i]) << language.language << ": " << names[i] << " (" << english[i] << ")";
+    }
+  }
+}
+
+// Everyday names, one language a block: each "converts" row gives the
+// structure of its English name, and each "fails" row gives no molecule, so
+// that a change that reaches one of them (or loses one) shows.
+TEST(NomcraftLanguages, EverydayNamesConvertOrFailAsListed) {
+  struct Row {
+    std::string name, english, expected, reason;
+  };
+  std::map<std::string, std::vector<Row>> byLanguage;
+  std::ifstream in(NOMCRAFT_APPS_TEST_DATA "/everyday_names.tsv");
+  ASSERT_TRUE(in) << "everyday_names.tsv";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      f.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    ASSERT_EQ(f.size(), 5u) << line;
+    ASSERT_TRUE(f[3] == "converts" || (f[3] == "fails" && !f[4].empty())) << line;
+    byLanguage[f[0]].push_back({f[1], f[2], f[3], f[4]});
+  }
+  EXPECT_EQ(byLanguage.size(), 18u);
+  const std::string dir = MakeTempDir();
+  for (const auto& [language, rows] : byLanguage) {
+    EXPECT_GE(rows.size(), 10u) << language;
+    std::vector<std::string> names, english;
+    for (const Row& row : rows) {
+      names.push_back(row.name);
+      english.push_back(row.english);
+    }
+    const std::vector<std::string> got = ConvertToSmiles(dir, names, language);
+    const std::vector<std::string> want = ConvertToSmiles(dir, english, "");
+    ASSERT_EQ(got.size(), rows.size()) << language;
+    ASSERT_EQ(want.size(), rows.size()) << language;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_NE(want[i], "") << english[i];
+      if (rows[i].expected == "converts")
+        EXPECT_EQ(got[i], want[i]) << language << ": " << names[i] << " (" << english[i] << ")";
+      else
+        EXPECT_EQ(got[i], "") << language << ": " << names[i] << " now gives a molecule; it was listed as "
+                              << rows[i].reason;
     }
   }
 }

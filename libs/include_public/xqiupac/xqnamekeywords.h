@@ -5,6 +5,7 @@
 #define XQIUPAC_XQNAMEKEYWORDS_H
 
 #include <string>
+#include <vector>
 
 namespace XqIUPAC {
 
@@ -50,6 +51,10 @@ inline constexpr int NamingStyleRecordSize = 20;
 // The LanguageCode of a keyword such as "french" or "fr" (any case). An
 // unknown keyword warns and gives LanguageAmericanEnglish.
 int XqGetIUPACLanguage(const std::string& keyword);
+
+// Every language keyword XqGetIUPACLanguage knows, in lookup order: the legal
+// values of a program's language option.
+std::vector<const char*> XqIUPACLanguageKeywords();
 
 // The read-only 20-byte naming-style record of a style keyword; never null.
 // An unknown keyword warns and gives the record of "corvane".

@@ -1,6 +1,8 @@
 // Language keywords of the "-language" option.
 #include "xqiupac/xqnamekeywords.h"
 
+#include <iterator>
+
 #include "keywordtable.h"
 #include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
@@ -9,8 +11,10 @@ namespace XqIUPAC {
 namespace {
 
 // In code order, and within one language from the full name to the codes.
+// "english" is the program's word for the default, American English.
 constexpr Text::KeywordEntry kLanguages[] = {
     {"american", LanguageAmericanEnglish}, {"us", LanguageAmericanEnglish},
+    {"english", LanguageAmericanEnglish},
     {"british", LanguageBritishEnglish},   {"uk", LanguageBritishEnglish},
     {"chinese", LanguageChinese},          {"zh", LanguageChinese},
     {"cn", LanguageChinese},               {"danish", LanguageDanish},
@@ -43,6 +47,13 @@ int XqGetIUPACLanguage(const std::string& keyword) {
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unknown language string passed to XqGetIUPACLanguage: %s", keyword.c_str());
   return LanguageAmericanEnglish;
+}
+
+std::vector<const char*> XqIUPACLanguageKeywords() {
+  std::vector<const char*> keywords;
+  keywords.reserve(std::size(kLanguages));
+  for (const Text::KeywordEntry& entry : kLanguages) keywords.push_back(entry.keyword.data());  // literals: zero-terminated
+  return keywords;
 }
 
 }  // namespace XqIUPAC

@@ -20,23 +20,23 @@ struct LexiconSize {
 
 TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   const LexiconSize sizes[] = {
-      {"Spanish", SpanishLexicon(), 520, 585},
+      {"Spanish", SpanishLexicon(), 520 + 3, 585 + 5},
       {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
-      {"French", FrenchLexicon(), 62, 77},
-      {"Portuguese", PortugueseLexicon(), 8 + 3, 9 + 3},
-      {"German", GermanLexicon(), 732, 732 + 94},
+      {"French", FrenchLexicon(), 62 + 3, 77 + 4},
+      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5, 9 + 3 + 6},
+      {"German", GermanLexicon(), 732 + 1, 732 + 94 + 1},
       {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
-      {"Danish", DanishLexicon(), 107 + 1, 116 + 1},
+      {"Danish", DanishLexicon(), 107 + 1 + 1, 116 + 1 + 1},
       // 181 ordinary entries and three deferred ones; two keys have a Latin-1
       // spelling.
       {"Welsh", WelshLexicon(), 184, 186},
       {"Chinese", ChineseLexicon(), 767 + 1, 767 + 1},
-      {"Swedish", SwedishLexicon(), 399, 399},
-      {"Romanian", RomanianLexicon(), 132, 132},
+      {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
+      {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},
       {"Polish", PolishLexicon(), 544, 561},
-      {"Russian", RussianLexicon(), 225 + 1, 225 + 1},
-      {"Slovak", SlovakLexicon(), 245 + 1, 329 + 1},
+      {"Russian", RussianLexicon(), 225 + 1 + 1, 225 + 1 + 1},
+      {"Slovak", SlovakLexicon(), 245 + 1 + 6, 329 + 1 + 8},
       {"Irish", IrishLexicon(), 266, 366},
       {"Greek", GreekLexicon(), 84, 84},
   };
@@ -78,6 +78,10 @@ TEST(Lexicons, JapaneseTrieHoldsTheDescribedKeysAndTexts) {
   // 1753 texts; the O,O key got a text of its own and two keys a trailing
   // blank, and one text gained its acid word.
   EXPECT_EQ(sizes.texts, 1753 + 3);
+  // Beta and lambda are keys in the form the name markup gives them, "$b" and
+  // "$l"; spelled as their six-byte escapes, which the markup never holds,
+  // they would take two nodes more (16586).
+  EXPECT_EQ(sizes.nodes, 16584);
 }
 
 }  // namespace

@@ -357,7 +357,8 @@ TEST(SwedishToEnglish, Examples) {
       {sv, "natrium", "sodium", kLoop},
       {sv, "kalcium;natrium", "calcium; sodium", kLoop},
       {sv, "natrium bromid", "sodium  bromide", kLoop},
-      {sv, "natrium bromidx", "sodium  bromidx", kLoop},
+      // "brom" before more of a name is "bromo" (mended), also inside "bromidx".
+      {sv, "natrium bromidx", "sodium  bromoidx", kLoop},
       {sv, "etansyra", "ethanoic acid", kLoop},
       {sv, "hexa-2,4-diensyra", "hexa-2,4-dienoic acid", kLoop},
       {sv, "but-2-en", "but-2-ene?", kLoop},
@@ -365,7 +366,7 @@ TEST(SwedishToEnglish, Examples) {
       {sv, "butan-2-on", "butane?-2-one", kLoop},
       {sv, "cyklohexanon", "cyclohexane?one", kLoop},
       {sv, "klor", "chlorine", kLoop},
-      {sv, "klorbensen", "chlorbenzene", kLoop},
+      {sv, "klorbensen", "chlorobenzene", kLoop},  // mended: was "chlorbenzene"
       {sv, "koltetraklorid", "carbon tetrachloride", kLoop},
       {sv, "etylbromid", "ethyl bromide", kLoop},
       {sv, "ättiksyra", "acetic acid", kLoop},
@@ -501,9 +502,9 @@ TEST(RussianToEnglish, Examples) {
       {ru, "этановая кислота", "ethanoic acid", kFinal},
       {ru, "борная кислота", "bornaya acid", kFinal},
       {ru, "хлор", "chlorine", kFinal},
-      {ru, "хлорметан", "chlormethane", kFinal},
+      {ru, "хлорметан", "chloromethane", kFinal},  // mended: was "chlormethane"
       {ru, "хлороформ", "chloroform", kFinal},
-      {ru, "1-бром-2-хлорэтан", "1-bromo-2-chlorethane", kFinal},
+      {ru, "1-бром-2-хлорэтан", "1-bromo-2-chloroethane", kFinal},  // mended
       {ru, "бензол", "benzene", kFinal},
       {ru, "пиридин", "pyridine", kFinal},
       {ru, "пиридин-2-ол", "pyridin-2-ol", kFinal},
@@ -548,9 +549,9 @@ TEST(SlovakToEnglish, Examples) {
       {sk, "indol-3-ol", "indol-3-ol", kFinal},
       {sk, "pyridín", "pyridine", kFinal},
       {sk, "chlór", "chlorine", kFinal},
-      {sk, "2-chlórpropán", "2-chlorinepropane", kFinal},
+      {sk, "2-chlórpropán", "2-chloropropane", kFinal},  // mended: was "2-chlorinepropane"
       {sk, "chlor", "chlorine", kFinal},
-      {sk, "chlorbenzén", "chlorbenzene", kFinal},
+      {sk, "chlorbenzén", "chlorobenzene", kFinal},  // mended: was "chlorbenzene"
       {sk, "fosfor", "phosphorus", kFinal},
       {sk, "bor", "boron", kFinal},
       {sk, "bór", "boron", kFinal},

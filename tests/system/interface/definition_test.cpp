@@ -1,6 +1,10 @@
 // The parameter-definition text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "nomcraft_definition.h"
 #include "test_support.h"
 #include "xqsystem/xqinterface.h"
@@ -181,10 +185,15 @@ TEST(DefinitionTextDeathTest, FatalProblems) {
 
 TEST(DefinitionText, NomcraftText) {
   XqInterface itf;
-  ASSERT_TRUE(Configure(itf, NomcraftDefinition));
+  ASSERT_TRUE(Configure(itf, NomcraftDefinition().c_str()));
   XqParameter* lang = itf.GetParameter("-lang");
   ASSERT_NE(lang, nullptr);
-  EXPECT_EQ(Texts(lang->GetLegalValues()).size(), 44u);
+  // The legal values are the naming library's language keywords: the 45 of
+  // its table and "english".
+  const std::vector<std::string> legal = Texts(lang->GetLegalValues());
+  EXPECT_EQ(legal.size(), 46u);
+  for (const char* word : {"english", "american", "us", "british", "uk", "cy", "sv"})
+    EXPECT_NE(std::find(legal.begin(), legal.end(), word), legal.end()) << word;
   EXPECT_EQ(itf.GetInterface("I/O")->GetParent(), itf.GetInterface("nomcraft"));
   EXPECT_EQ(itf.Get<std::string>("-out"), "-");
   EXPECT_FALSE(itf.Get<bool>("-nobanner"));
@@ -211,10 +220,10 @@ TEST(AllInOneDeathTest, ExitStatusesWhenNotStrict) {
   EXPECT_EXIT(
       {
         XqGlobalErrorHandler.SetStrict(false);
-        XqInterface itf(NomcraftDefinition, unknown.argc(), unknown.argv());
+        XqInterface itf(NomcraftDefinition().c_str(), unknown.argc(), unknown.argv());
       },
       testing::ExitedWithCode(1), Exactly("Warning: Unknown parameter, -nosuch, on command line\n"));
   XqTest::Args fine{"-in", "x"};
-  XqInterface itf(NomcraftDefinition, fine.argc(), fine.argv());
+  XqInterface itf(NomcraftDefinition().c_str(), fine.argc(), fine.argv());
   EXPECT_EQ(itf.Get<std::string>("-in"), "x");
 }

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     return ok ? 0 : 2;
   }
   XqInterface first;
-  Configure(first, NomcraftDefinition);
+  Configure(first, NomcraftDefinition().c_str());
   ParseCommandLine(first, argc, argv, nullptr, XqErrorLevel::Debug);
-  XqInterface itf(NomcraftDefinition, argc, argv);
+  XqInterface itf(NomcraftDefinition().c_str(), argc, argv);
   PrintValues(itf);
   return 0;
 }

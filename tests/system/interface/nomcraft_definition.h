@@ -5,7 +5,8 @@
 
 #include "nomcraftdefinition.h"
 
-// The 44 legal words of -language, in declaration order.
-inline const char* const NomcraftLanguages[] = {"american", "english", "us", "chinese", "zh", "cn", "danish", "dk", "da", "dutch", "nl", "french", "fr", "german", "de", "greek", "el", "hungarian", "hu", "irish", "ie", "ga", "italian", "it", "japanese", "jp", "ja", "polish", "pl", "portuguese", "pt", "romanian", "ro", "russian", "ru", "slovak", "sk", "spanish", "es", "swedish", "se", "sv", "welsh", "cy"};
+// The 46 legal words of -language, in declaration order: the naming library's
+// language keywords in their lookup order.
+inline const char* const NomcraftLanguages[] = {"american", "us", "english", "british", "uk", "chinese", "zh", "cn", "danish", "dk", "da", "dutch", "nl", "french", "fr", "german", "de", "greek", "el", "hungarian", "hu", "irish", "ie", "ga", "italian", "it", "japanese", "jp", "ja", "polish", "pl", "portuguese", "pt", "romanian", "ro", "russian", "ru", "slovak", "sk", "spanish", "es", "swedish", "se", "sv", "welsh", "cy"};
 
 #endif
