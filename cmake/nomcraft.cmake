@@ -1,10 +1,13 @@
 # Build helpers shared by every folder of the tree.
 
-# Adds each listed folder that already has a CMakeLists.txt.
+# Adds each listed folder that has a CMakeLists.txt; a listed folder without
+# one is a slip in the list, and says so.
 function(nc_add_subdirectories)
   foreach(dir IN LISTS ARGN)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
       add_subdirectory(${dir})
+    else()
+      message(WARNING "Listed folder ${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
     endif()
   endforeach()
 endfunction()
@@ -66,6 +69,8 @@ function(nc_folder_library name)
   foreach(part IN LISTS ARG_PARTS)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt)
       list(APPEND present ${part})
+    else()
+      message(WARNING "Listed folder ${CMAKE_CURRENT_SOURCE_DIR}/${part} has no CMakeLists.txt")
     endif()
   endforeach()
   if(NOT present)

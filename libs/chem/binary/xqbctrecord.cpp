@@ -11,12 +11,15 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolrange.h"
 #include "xqplatform/xqmemstream.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqChem {
 
 using namespace XqSystem;
 
 namespace {
+
+using XqSystem::XqIsDigitAscii;
 
 constexpr unsigned kAnyStereo = 65;
 constexpr unsigned kAtomStereo = 57;
@@ -153,14 +156,12 @@ struct ParsedAtom {
   unsigned stereo = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads decimal digits at text[i]; false when there are none or the value
 // does not fit.
 bool ReadNumber(const std::string& text, std::size_t& i, unsigned& value) {
-  if (i >= text.size() || !IsDigit(text[i])) return false;
+  if (i >= text.size() || !XqIsDigitAscii(text[i])) return false;
   uint64_t v = 0;
-  while (i < text.size() && IsDigit(text[i])) {
+  while (i < text.size() && XqIsDigitAscii(text[i])) {
     v = v * 10 + static_cast<unsigned>(text[i] - '0');
     if (v > 0xFFFFFFFFu) return false;
     ++i;
@@ -179,7 +180,7 @@ bool AromaticLetterAllowed(const char* sym) {
 bool ParseBracket(const std::string& text, std::size_t& i, XqMolBase& mol,
                   std::vector<ParsedAtom>& atoms) {
   unsigned isotope = 0;
-  if (i < text.size() && IsDigit(text[i]) && !ReadNumber(text, i, isotope)) return false;
+  if (i < text.size() && XqIsDigitAscii(text[i]) && !ReadNumber(text, i, isotope)) return false;
   if (i >= text.size()) return false;
   unsigned z = 0, map = 0;
   bool aromatic = false;
@@ -189,14 +190,16 @@ bool ParseBracket(const std::string& text, std::size_t& i, XqMolBase& mol,
     if (!ReadNumber(text, i, z) || z > 255) return false;
   } else if (c == '*') {
     ++i;
-  } else if (c == 'R' && i + 1 < text.size() && IsDigit(text[i + 1])) {
+  } else if (c == 'R' && i + 1 < text.size() && XqIsDigitAscii(text[i + 1])) {
     ++i;
     if (!ReadNumber(text, i, map)) return false;
-  } else if (c == 'D' && (i + 1 >= text.size() || !std::islower(static_cast<unsigned char>(text[i + 1])))) {
+  } else if (c == 'D' &&
+             (i + 1 >= text.size() || !std::islower(static_cast<unsigned char>(text[i + 1])))) {
     ++i;
     z = 1;
     if (!isotope) isotope = 2;
-  } else if (c == 'H' && (i + 1 >= text.size() || !std::islower(static_cast<unsigned char>(text[i + 1])))) {
+  } else if (c == 'H' &&
+             (i + 1 >= text.size() || !std::islower(static_cast<unsigned char>(text[i + 1])))) {
     ++i;
     z = 1;
   } else if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -248,13 +251,14 @@ bool ParseBracket(const std::string& text, std::size_t& i, XqMolBase& mol,
       seenH = true;
       ++i;
       hydrogens = 1;
-      if (i < text.size() && IsDigit(text[i]) && (!ReadNumber(text, i, hydrogens) || hydrogens > 0xFFFF))
+      if (i < text.size() && XqIsDigitAscii(text[i]) &&
+          (!ReadNumber(text, i, hydrogens) || hydrogens > 0xFFFF))
         return false;
     } else if ((t == '+' || t == '-') && !seenCharge) {
       seenCharge = true;
       ++i;
       unsigned magnitude = 1;
-      if (i < text.size() && IsDigit(text[i])) {
+      if (i < text.size() && XqIsDigitAscii(text[i])) {
         if (!ReadNumber(text, i, magnitude) || magnitude > 127) return false;
       } else {
         while (i < text.size() && text[i] == t && magnitude < 127) {

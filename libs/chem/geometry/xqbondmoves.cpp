@@ -1,6 +1,7 @@
 // Setting a bond length, a torsion or a bond angle by moving the atoms on one
 // side of a bond.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqgeometry.h"
@@ -12,8 +13,6 @@
 namespace XqChem {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct DPoint {
   double xyz[3] = {0.0, 0.0, 0.0};
@@ -98,7 +97,7 @@ bool XqSetBondAngle(XqMolBase& mol, const XqAtomBase* a, const XqAtomBase* b,
       (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0))
     return false;
   double current = XqVectorAngle(u, v);
-  if (angle > kPi) current = 2.0 * kPi - current;
+  if (angle > std::numbers::pi) current = 2.0 * std::numbers::pi - current;
 
   double turnAxis[3];
   const bool given = axis && (axis[0] != 0.0 || axis[1] != 0.0 || axis[2] != 0.0);
@@ -107,7 +106,7 @@ bool XqSetBondAngle(XqMolBase& mol, const XqAtomBase* a, const XqAtomBase* b,
     // Only the direction counts; a unit axis keeps the turn at the asked angle.
     XqNormalize(turnAxis);
   } else {
-    if (current == 0.0 || current == kPi) {
+    if (current == 0.0 || current == std::numbers::pi) {
       // Straight angle: any perpendicular will do; take the coordinate axis of
       // v's smallest component.
       const double x = std::fabs(v[0]), y = std::fabs(v[1]), z = std::fabs(v[2]);

@@ -1,6 +1,7 @@
 // Random torsion changes and the mirror image of a stereo centre's
 // substituents.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqgeometry.h"
@@ -14,8 +15,6 @@
 namespace XqChem {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 using Coords = XqScratchArray<double, 3 * 1024>;
 
@@ -94,7 +93,7 @@ bool XqReflectSubstituents(XqMolBase& mol, const XqAtomBase* x, const XqAtomBase
     for (int k = 0; k < 3; ++k) dy[k] = pts[3 * y->GetIndex() + k] - centre[k];
     const double alpha = XqVectorAngle(dy, n);
     double R[9], t[3];
-    XqAxisRotation(R, t, centre, tip, 2.0 * alpha - kPi);
+    XqAxisRotation(R, t, centre, tip, 2.0 * alpha - std::numbers::pi);
     const std::vector<unsigned> idx = SideIndices(x, y);
     XqRotateSelectedCoords(pts.data(), R, idx.data(), static_cast<unsigned>(idx.size()));
     XqTranslateSelectedCoords(pts.data(), t, idx.data(), static_cast<unsigned>(idx.size()));

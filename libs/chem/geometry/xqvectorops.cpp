@@ -1,5 +1,6 @@
 // Vector arithmetic and measurements between points.
 #include <cmath>
+#include <numbers>
 
 #include "xqchem/xqgeometry.h"
 #include "xqgeomdetail.h"
@@ -7,8 +8,6 @@
 namespace XqChem {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double Dot(const double* a, const double* b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -27,7 +26,7 @@ double ClampedAngle(const double* u, const double* v) {
   if (p == 0.0) return 0.0;
   const double c = Dot(u, v) / p;
   if (c >= 1.0) return 0.0;
-  if (c <= -1.0) return kPi;
+  if (c <= -1.0) return std::numbers::pi;
   return std::acos(c);
 }
 
@@ -51,7 +50,7 @@ double TorsionMagnitude(const P* a, const P* b, const P* c, const P* d, double* 
   if (cosine >= 1.0) return 0.0;
   if (cosine <= -1.0) {
     *clampedPi = true;
-    return kPi;
+    return std::numbers::pi;
   }
   return std::acos(cosine);
 }

@@ -5,10 +5,15 @@
 #include <cstring>
 
 #include "xqchem/xqelement.h"
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
 namespace {
+
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLowerAscii;
+using XqSystem::XqIsUpperAscii;
 
 // Bounds of the numbers inside brackets; a larger number fails the read.
 // Mass numbers are read at any length that fits: the naming engine's ring
@@ -18,10 +23,7 @@ constexpr unsigned kMaxCharge = 127;
 constexpr unsigned kMaxHydrogenCount = 255;
 constexpr unsigned kMaxMapIndex = 999999999;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
+char ToUpper(char c) { return XqIsLowerAscii(c) ? static_cast<char>(c - 32) : c; }
 
 // Element of a one- or two-letter symbol with an upper-case first letter.
 unsigned SymbolNumber(char first, char second) {
@@ -129,16 +131,16 @@ bool XqSmilesParser::RingClosure(unsigned number) {
 
 bool XqSmilesParser::ReadClosureNumber(unsigned& number) {
   char c = *m_pos++;
-  if (IsDigit(c)) {
+  if (XqIsDigitAscii(c)) {
     number = static_cast<unsigned>(c - '0');
     return true;
   }
   if (c != '%') return false;
-  if (!IsDigit(m_pos[0])) {
+  if (!XqIsDigitAscii(m_pos[0])) {
     ++m_pos;
     return false;
   }
-  if (!IsDigit(m_pos[1])) {
+  if (!XqIsDigitAscii(m_pos[1])) {
     m_pos += 2;
     return false;
   }
@@ -183,7 +185,7 @@ bool XqSmilesParser::AttachmentClosure() {
 
 bool XqSmilesParser::ReadNumber(unsigned limit, unsigned& value) {
   value = 0;
-  while (IsDigit(*m_pos)) {
+  while (XqIsDigitAscii(*m_pos)) {
     value = value * 10 + static_cast<unsigned>(*m_pos++ - '0');
     if (value > limit) return false;
   }
@@ -196,17 +198,17 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
   char n1 = c ? m_pos[1] : '\0';
   char n2 = n1 ? m_pos[2] : '\0';
   aromatic = false;
-  if (IsUpper(c) && IsLower(n1) && IsLower(n2)) {
+  if (XqIsUpperAscii(c) && XqIsLowerAscii(n1) && XqIsLowerAscii(n2)) {
     // Named pseudo-atom.
     name.assign(1, c);
     ++m_pos;
-    while (IsLower(*m_pos)) name.push_back(*m_pos++);
+    while (XqIsLowerAscii(*m_pos)) name.push_back(*m_pos++);
     z = 0;
     return true;
   }
   if (c == '#') {
     ++m_pos;
-    if (!IsDigit(*m_pos)) return false;
+    if (!XqIsDigitAscii(*m_pos)) return false;
     unsigned value;
     if (!ReadNumber(255, value)) return false;
     z = value;
@@ -239,8 +241,8 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
       return false;
     }
   }
-  if (IsLower(c)) {
-    if (IsLower(n1) && IsAromaticPair(c, n1)) {
+  if (XqIsLowerAscii(c)) {
+    if (XqIsLowerAscii(n1) && IsAromaticPair(c, n1)) {
       z = SymbolNumber(ToUpper(c), n1);
       aromatic = true;
       m_pos += 2;
@@ -248,7 +250,7 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
     }
     // Any other lower-case two-letter symbol is the plain element ([cl],
     // [na], [sc]); "sg" alone stays aromatic sulfur followed by a "g".
-    if (IsLower(n1) && !(c == 's' && n1 == 'g')) {
+    if (XqIsLowerAscii(n1) && !(c == 's' && n1 == 'g')) {
       unsigned two = SymbolNumber(ToUpper(c), n1);
       if (two) {
         z = two;
@@ -264,7 +266,7 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
     }
   }
   char first = ToUpper(c);
-  if (IsLower(n1)) {
+  if (XqIsLowerAscii(n1)) {
     unsigned two = SymbolNumber(first, n1);
     if (two) {
       z = two;
@@ -281,7 +283,7 @@ bool XqSmilesParser::BracketElement(unsigned& z, bool& aromatic, unsigned& mass,
     return true;
   }
   ++m_pos;
-  z = IsUpper(first) ? SymbolNumber(first, '\0') : 0;
+  z = XqIsUpperAscii(first) ? SymbolNumber(first, '\0') : 0;
   return z != 0;
 }
 
@@ -307,7 +309,7 @@ bool XqSmilesParser::BracketProperties(XqAtomBase* atom) {
           return false;
         }
         ++m_pos;
-        while (IsDigit(*m_pos)) ++m_pos;
+        while (XqIsDigitAscii(*m_pos)) ++m_pos;
         value = 0;
       } else {
         value = 1;
@@ -325,7 +327,7 @@ bool XqSmilesParser::BracketProperties(XqAtomBase* atom) {
         ++m_pos;
         if (m_strict) return false;
       }
-      if (IsDigit(*m_pos)) {
+      if (XqIsDigitAscii(*m_pos)) {
         if (!ReadNumber(kMaxHydrogenCount, hydrogens)) return false;
       } else if (m_pos[-1] == 'H') {
         hydrogens = 1;
@@ -374,12 +376,12 @@ bool XqSmilesParser::BracketProperties(XqAtomBase* atom) {
             break;
           }
         }
-        if (IsDigit(*m_pos)) {
+        if (XqIsDigitAscii(*m_pos)) {
           if (*m_pos == '0') {
             ++m_pos;
             if (m_strict) return false;
           }
-          if (IsDigit(*m_pos)) {
+          if (XqIsDigitAscii(*m_pos)) {
             if (!ReadNumber(limit, value)) return false;
           } else if (m_pos[-1] == '0') {
             value = 0;
@@ -544,7 +546,7 @@ bool XqSmilesParser::MainLoop() {
         if (*m_pos++ != '}') return false;
         break;
       default:
-        if (IsDigit(c)) {
+        if (XqIsDigitAscii(c)) {
           if (!RingClosure(static_cast<unsigned>(c - '0'))) return false;
           break;
         }

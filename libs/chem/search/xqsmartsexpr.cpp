@@ -6,12 +6,13 @@
 
 #include "xqchem/xqsmartsreader.h"
 #include "xqchem/xqsubsearch.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqChem {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using XqSystem::XqIsDigitAscii;
 
 struct Symbol {
   char second;  // lower-case second letter
@@ -101,7 +102,7 @@ XqExprBase* BondTyped(int order) {
 bool XqSmartsReader::ReadNumber(int* value) {
   long long n = 0;
   const char* p = m_cursor;
-  while (IsDigit(*p)) {
+  while (XqIsDigitAscii(*p)) {
     n = n * 10 + (*p - '0');
     if (n > INT_MAX) {
       m_cursor = p;
@@ -225,7 +226,7 @@ XqExprBase* XqSmartsReader::ParseAtomPrimitive() {
     case 'Z': Fail(); return nullptr;
     case 'D':
     case 'X':
-      if (!IsDigit(d)) {
+      if (!XqIsDigitAscii(d)) {
         Fail();
         return nullptr;
       }
@@ -234,7 +235,7 @@ XqExprBase* XqSmartsReader::ParseAtomPrimitive() {
       if (c == 'D') return new XqDegreeExpr(n);
       return new XqConnectExpr(n);
     case '#':
-      if (!IsDigit(d)) {
+      if (!XqIsDigitAscii(d)) {
         Fail();
         return nullptr;
       }
@@ -243,41 +244,41 @@ XqExprBase* XqSmartsReader::ParseAtomPrimitive() {
       return new XqElementExpr(n);
     case 'H':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return new XqHCountExpr(-1);
+      if (!XqIsDigitAscii(*m_cursor)) return new XqHCountExpr(-1);
       if (!number(&n)) return nullptr;
       return new XqHCountExpr(n);
     case 'h':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return new XqImplicitExpr(1);
+      if (!XqIsDigitAscii(*m_cursor)) return new XqImplicitExpr(1);
       if (!number(&n)) return nullptr;
       return new XqImplicitExpr(n);
     case 'v':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return nullptr;  // the bracket fails without a report
+      if (!XqIsDigitAscii(*m_cursor)) return nullptr;  // the bracket fails without a report
       if (!number(&n)) return nullptr;
       return new XqValenceExpr(n);
     case 'x':
     case 'R':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return new XqRingExpr(true);
+      if (!XqIsDigitAscii(*m_cursor)) return new XqRingExpr(true);
       if (!number(&n)) return nullptr;
       return new XqRingBondCountExpr(n);
     case 'r':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return new XqRingExpr(true);
+      if (!XqIsDigitAscii(*m_cursor)) return new XqRingExpr(true);
       if (!number(&n)) return nullptr;
       if (n == 0) return new XqRingExpr(false);
       return new XqSizeExpr(n);
     case '^':
       ++m_cursor;
-      if (!IsDigit(*m_cursor)) return new XqHybExpr(1);
+      if (!XqIsDigitAscii(*m_cursor)) return new XqHybExpr(1);
       if (!number(&n)) return nullptr;
       return new XqHybExpr(n);
     case '+':
     case '-': {
       const int sign = c == '+' ? 1 : -1;
       ++m_cursor;
-      if (IsDigit(*m_cursor)) {
+      if (XqIsDigitAscii(*m_cursor)) {
         if (!number(&n)) return nullptr;
         return new XqChargeExpr(sign * n);
       }
@@ -299,7 +300,7 @@ XqExprBase* XqSmartsReader::ParseAtomPrimitive() {
       if (d == '(') return ParseRecursive();
       return ParseBinding();
     default:
-      if (IsDigit(c)) {
+      if (XqIsDigitAscii(c)) {
         if (!number(&n)) return nullptr;
         if (*m_cursor == '?') {
           ++m_cursor;

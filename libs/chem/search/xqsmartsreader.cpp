@@ -6,11 +6,14 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsubsearchimpl.h"
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
 
 namespace {
+
+using XqSystem::XqIsDigitAscii;
 
 bool IsBondChar(char c) {
   switch (c) {
@@ -21,8 +24,6 @@ bool IsBondChar(char c) {
       return false;
   }
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void StoreExpr(XqAtomBase* atom, XqExprBase* e) {
   XqQueryPart(atom)->SetExpr(e);
@@ -83,15 +84,15 @@ bool XqSmartsReader::Read(XqQMolBase& query, const char* text) {
       if (!m_previous || pending) return fail();
       pending = ParseBondExpr(0);
       if (!pending) return fail();
-    } else if (c == '%' || IsDigit(c)) {
+    } else if (c == '%' || XqIsDigitAscii(c)) {
       if (!m_previous) return fail();
       int number = c - '0';
       if (c == '%') {
-        if (!IsDigit(m_cursor[1])) {
+        if (!XqIsDigitAscii(m_cursor[1])) {
           ++m_cursor;
           return fail();
         }
-        if (!IsDigit(m_cursor[2])) {
+        if (!XqIsDigitAscii(m_cursor[2])) {
           ++m_cursor;  // the caret goes under the lone digit
           return fail();
         }
@@ -152,7 +153,7 @@ bool XqSmartsReader::Read(XqQMolBase& query, const char* text) {
       int map = 0;
       if (*m_cursor == ':') {
         ++m_cursor;
-        if (!IsDigit(*m_cursor) || !ReadNumber(&map)) {
+        if (!XqIsDigitAscii(*m_cursor) || !ReadNumber(&map)) {
           delete expr;
           return fail();
         }

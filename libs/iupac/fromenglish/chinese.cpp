@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kChineseWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToChinese(const char* text) { return TranslateWords(kChineseWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kDanishWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToDanish(const char* text) { return TranslateWords(kDanishWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kDutchWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToDutch(const char* text) { return TranslateWords(kDutchWords, text); }
-
 }  // namespace XqIUPAC

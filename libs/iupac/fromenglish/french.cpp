@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kFrenchWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToFrench(const char* text) { return TranslateWords(kFrenchWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kGermanWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToGerman(const char* text) { return TranslateWords(kGermanWords, text); }
-
 }  // namespace XqIUPAC

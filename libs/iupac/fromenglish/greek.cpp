@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kGreekWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToGreek(const char* text) { return TranslateWords(kGreekWords, text); }
-
 }  // namespace XqIUPAC

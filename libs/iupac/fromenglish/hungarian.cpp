@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kHungarianWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToHungarian(const char* text) { return TranslateWords(kHungarianWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kIrishWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToIrish(const char* text) { return TranslateWords(kIrishWords, text); }
-
 }  // namespace XqIUPAC

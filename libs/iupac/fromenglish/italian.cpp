@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kItalianWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToItalian(const char* text) { return TranslateWords(kItalianWords, text); }
-
 }  // namespace XqIUPAC

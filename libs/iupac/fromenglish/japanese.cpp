@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kJapaneseWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToJapanese(const char* text) { return TranslateWords(kJapaneseWords, text); }
-
 }  // namespace XqIUPAC

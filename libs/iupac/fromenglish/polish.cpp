@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kPolishWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToPolish(const char* text) { return TranslateWords(kPolishWords, text); }
-
 }  // namespace XqIUPAC

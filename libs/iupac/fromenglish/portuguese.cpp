@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kPortugueseWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToPortuguese(const char* text) { return TranslateWords(kPortugueseWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kRomanianWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToRomanian(const char* text) { return TranslateWords(kRomanianWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kRussianWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToRussian(const char* text) { return TranslateWords(kRussianWords, text); }
-
 }  // namespace XqIUPAC

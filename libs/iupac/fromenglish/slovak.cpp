@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kSlovakWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToSlovak(const char* text) { return TranslateWords(kSlovakWords, text); }
-
 }  // namespace XqIUPAC

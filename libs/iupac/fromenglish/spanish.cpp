@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kSpanishWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToSpanish(const char* text) { return TranslateWords(kSpanishWords, text); }
-
 }  // namespace XqIUPAC

@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kSwedishWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToSwedish(const char* text) { return TranslateWords(kSwedishWords, text); }
-
 }  // namespace XqIUPAC

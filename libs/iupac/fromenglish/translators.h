@@ -25,25 +25,6 @@ extern const WordTable kPortugueseWords;
 extern const WordTable kRomanianWords;
 extern const WordTable kSpanishWords;
 
-std::string EnglishToDutch(const char* text);
-std::string EnglishToDanish(const char* text);
-std::string EnglishToGreek(const char* text);
-std::string EnglishToSlovak(const char* text);
-std::string EnglishToIrish(const char* text);
-std::string EnglishToWelsh(const char* text);
-std::string EnglishToItalian(const char* text);
-std::string EnglishToGerman(const char* text);
-std::string EnglishToSwedish(const char* text);
-std::string EnglishToHungarian(const char* text);
-std::string EnglishToRussian(const char* text);
-std::string EnglishToPolish(const char* text);
-std::string EnglishToChinese(const char* text);
-std::string EnglishToJapanese(const char* text);
-std::string EnglishToFrench(const char* text);
-std::string EnglishToPortuguese(const char* text);
-std::string EnglishToRomanian(const char* text);
-std::string EnglishToSpanish(const char* text);
-
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_FROMENGLISH_TRANSLATORS_H

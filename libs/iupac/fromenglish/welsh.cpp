@@ -10,6 +10,4 @@ namespace {
 
 const WordTable kWelshWords = {kRows, std::size(kRows), kComponentBuffer};
 
-std::string EnglishToWelsh(const char* text) { return TranslateWords(kWelshWords, text); }
-
 }  // namespace XqIUPAC

@@ -3,12 +3,14 @@
 
 #include "markupescape.h"
 #include "xqiupac/xqnamecase.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLowerAscii;
+
 bool IsLocantMark(char c) { return c == '-' || c == ',' || c == '\''; }
 
 // The upper-case code point of a lower-case letter, or 0 when the escape
@@ -39,7 +41,7 @@ std::string CapitalizeName(const char* markup) {
   while (*p) {
     const char c = *p;
     const auto byte = static_cast<unsigned char>(c);
-    if (IsLower(c)) {
+    if (XqIsLowerAscii(c)) {
       if (IsLocantMark(p[1])) {
         p += 2;  // a letter locant such as "o-"
       } else if (std::strncmp(p, "as-", 3) == 0) {
@@ -51,8 +53,8 @@ std::string CapitalizeName(const char* markup) {
       } else {
         return ReplaceCharAt(markup, p - markup, static_cast<char>(c - 'a' + 'A'));
       }
-    } else if (IsDigit(c)) {
-      p += IsLower(p[1]) ? 2 : 1;  // "4a" or "4"
+    } else if (XqIsDigitAscii(c)) {
+      p += XqIsLowerAscii(p[1]) ? 2 : 1;  // "4a" or "4"
     } else if (c == '$') {
       p += p[1] ? 2 : 1;  // a Greek letter code
     } else if (std::strncmp(p, "BLAH", 4) == 0) {

@@ -2,12 +2,13 @@
 #include <cstring>
 
 #include "xqiupac/xqtranslate.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLowerAscii;
 
 // Whether the text at p starts with word (which it may not run past).
 bool StartsWith(const char* p, const char* word) {
@@ -18,7 +19,7 @@ bool StartsWith(const char* p, const char* word) {
 // that follows it at p + 1). Only an 'e' drops before d, t and p.
 bool DropsVowel(char vowel, const char* p) {
   const char l = *p;
-  if (!IsLower(l)) return false;
+  if (!XqIsLowerAscii(l)) return false;
   const char* after = p + 1;
   switch (l) {
     case 'e': case 'i': case 'y': return true;
@@ -39,7 +40,7 @@ bool VowelThenN(const char* p) { return (p[0] == 'e' || p[0] == 'y') && p[1] == 
 const char* StemEnding(const char* p) {
   const char l = *p;
   const char* after = p + 1;
-  switch (IsLower(l) ? l : '\0') {
+  switch (XqIsLowerAscii(l) ? l : '\0') {
     case 'i': return "an";
     case 'a': case 'e': return *after == 'n' ? "" : "an";
     case 'o':
@@ -62,11 +63,11 @@ const char* StemEnding(const char* p) {
 std::size_t SkipToLetter(const char* text, std::size_t pos) {
   for (;;) {
     const char c = text[pos];
-    if (c == '\0' || c == ' ' || c == '\'' || c == ')' || c == ';' || c == ']' || IsLower(c))
+    if (c == '\0' || c == ' ' || c == '\'' || c == ')' || c == ';' || c == ']' || XqIsLowerAscii(c))
       return pos;
-    if (IsDigit(c)) {
+    if (XqIsDigitAscii(c)) {
       const char next = text[pos + 1];
-      if (IsLower(next) || next == ')') {
+      if (XqIsLowerAscii(next) || next == ')') {
         pos += 2;
         continue;
       }

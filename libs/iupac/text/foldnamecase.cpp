@@ -3,24 +3,26 @@
 
 #include "markupescape.h"
 #include "xqiupac/xqnamecase.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLowerAscii;
+using XqSystem::XqIsUpperAscii;
+
 char ToLower(char c) { return static_cast<char>(c - 'A' + 'a'); }
 
 // Characters after a capital that make it a locant or descriptor ("N-",
 // "2E,", "Cl)").
 bool EndsLocant(char c) {
-  return c == '-' || c == ',' || c == '\'' || c == ')' || c == '~' || c == '"' || IsDigit(c);
+  return c == '-' || c == ',' || c == '\'' || c == ')' || c == '~' || c == '"' || XqIsDigitAscii(c);
 }
 
 // After a Cyrillic capital EN: the same set without the double quote.
 bool EndsCyrillicLocant(char c) {
-  return c == '-' || c == ',' || c == '\'' || c == ')' || c == '~' || IsDigit(c);
+  return c == '-' || c == ',' || c == '\'' || c == ')' || c == '~' || XqIsDigitAscii(c);
 }
 
 // Two-letter element symbols whose capital is tested after the second letter.
@@ -86,10 +88,10 @@ std::string FoldNameCase(const char* markup) {
     if (std::strncmp(p, "BLAH", 4) == 0) {
       out.append(p, 4);
       p += 4;
-    } else if (IsUpper(c) && !word_start) {
+    } else if (XqIsUpperAscii(c) && !word_start) {
       out += ToLower(c);
       ++p;
-    } else if (IsUpper(c)) {
+    } else if (XqIsUpperAscii(c)) {
       if ((c == 'N' && (p[1] == 'E' || p[1] == 'Z') &&
            (p[2] == '-' || p[2] == ',' || p[2] == ')')) ||
           std::strncmp(p, "DL-", 3) == 0) {
@@ -102,12 +104,12 @@ std::string FoldNameCase(const char* markup) {
       out += EndsLocant(after) ? c : ToLower(c);
       ++p;
       word_start = false;
-    } else if (IsLower(c)) {
+    } else if (XqIsLowerAscii(c)) {
       out += c;
       ++p;
       word_start = false;
-    } else if (IsDigit(c) || c == '\'') {
-      if (IsLower(p[1]) && IsConfigurationLetter(p[2])) {
+    } else if (XqIsDigitAscii(c) || c == '\'') {
+      if (XqIsLowerAscii(p[1]) && IsConfigurationLetter(p[2])) {
         out.append(p, 3);  // "4aH", "8aR"
         p += 3;
         word_start = false;

@@ -1,0 +1,15 @@
+// Character classes of plain ASCII, independent of the C locale: the readers
+// of names, SMILES, SMARTS and binary records compare bytes, not characters.
+#ifndef XQSYSTEM_XQASCII_H
+#define XQSYSTEM_XQASCII_H
+
+namespace XqSystem {
+
+constexpr bool XqIsDigitAscii(char c) { return c >= '0' && c <= '9'; }
+constexpr bool XqIsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool XqIsUpperAscii(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool XqIsLetterAscii(char c) { return XqIsLowerAscii(c) || XqIsUpperAscii(c); }
+
+}  // namespace XqSystem
+
+#endif  // XQSYSTEM_XQASCII_H
