@@ -93,6 +93,9 @@ int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase
                                        const XqAtomBase* b);
 int XqCompareAtomStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+// True for the comparators that compare neighbour classes (and values of
+// the atom itself), which RefineByNeighbourClasses handles.
+bool XqRefinesByNeighbourClasses(XqSmilesComparator cmp);
 
 class XqSmilesWriterState {
  public:
@@ -114,9 +117,21 @@ class XqSmilesWriterState {
   // Ordered partition.
   void InitPartition();
   void MarkSplittableClasses();
+  bool AllSplittableMarked();
   void RefinePartition(bool propagate, XqSmilesComparator cmp);
   void SortClass(const XqAtomBase** members, unsigned count, XqSmilesComparator cmp);
   void BreakTies(XqSmilesComparator cmp);
+  // The same for the neighbour-class comparators, in about n log n
+  // (xqsmilesrefine.cpp); the tie-breaking form returns false, changing
+  // nothing, when a class of two or more does not compare equal throughout.
+  void RefineByNeighbourClasses(XqSmilesComparator cmp);
+  bool BreakTiesByNeighbourClasses(XqSmilesComparator cmp);
+  // The label of an atom's class as the comparators see it: the position of
+  // the class in `order`.
+  int ClassLabel(const XqAtomBase* a) {
+    const int c = Atom(a).classIndex;
+    return classLabels ? (*classLabels)[static_cast<unsigned>(c)] : c;
+  }
   int CountWalkableBonds(const XqAtomBase& atom);
   unsigned RingProfile(const XqAtomBase& atom, std::vector<int>& out);
   void PartitionForOutput();
@@ -187,6 +202,9 @@ class XqSmilesWriterState {
   unsigned bondLimit;
   std::vector<const XqAtomBase*> order;
   unsigned orderCount = 0;
+  // While the neighbour-class refinement runs, classIndex names a class
+  // record and this holds each record's label; null otherwise.
+  const std::vector<int>* classLabels = nullptr;
   std::vector<unsigned char> classSeen;
   unsigned flags;
   int nextAtomNumber = 1;
