@@ -36,11 +36,13 @@ void BuildChain(XqChem::XqMolBase& mol, unsigned n) {
 }
 
 // A brick-wall honeycomb: rows of 10 carbons joined along each row, and to
-// the next row at every other column, so that every ring has six atoms. The
-// width is fixed, as SMILES keeps at most 99 ring closures open.
+// the next row at every other column, so that every ring has six atoms. An
+// odd number of rows makes the grid symmetric under a half turn, so that
+// ranking must break ties. The width is fixed, as SMILES keeps at most 99
+// ring closures open.
 void BuildGrid(XqChem::XqMolBase& mol, unsigned n) {
   const unsigned width = 10;
-  const unsigned rows = (n + width - 1) / width;
+  const unsigned rows = (n / width) | 1;
   std::vector<XqChem::XqAtomBase*> atoms(rows * width);
   for (unsigned r = 0; r < rows; ++r)
     for (unsigned c = 0; c < width; ++c) {

@@ -44,10 +44,10 @@ class NeighbourRefiner {
     m_touchNext.assign(limit, kNone);
     m_atomAt.assign(limit, nullptr);
     m_headAt.assign(st.orderCount, kNone);
-    // A record per class ever made: at most one per atom, and one per atom
-    // outside the partition.
-    m_classes.reserve(static_cast<std::size_t>(limit) + st.orderCount + 1);
-    m_starts.reserve(m_classes.capacity());
+    m_classes.clear();
+    m_starts.clear();
+    m_nextPass.clear();
+    m_current = {};
     for (unsigned p = 0; p < st.orderCount; ++p) {
       m_atomAt[st.order[p]->GetIndex()] = st.order[p];
       m_key[st.order[p]->GetIndex()] = p;
@@ -323,23 +323,41 @@ class NeighbourRefiner {
     for (unsigned a : m_moved) TouchNeighbours(a);
   }
 
+  // The work vectors, kept per thread from one refinement to the next: on
+  // large molecules fresh ones would cost more than the work itself.
+  struct Work {
+    std::vector<Class> classes;
+    std::vector<int> starts;
+    std::vector<unsigned> key, next, prev, touchNext, headAt, nextPass, sorted, moved;
+    std::vector<unsigned char> touched;
+    std::vector<const XqAtomBase*> atomAt, members;
+    std::priority_queue<Pending> current;
+    std::vector<Piece> pieces;
+  };
+  static Work& ThreadWork() {
+    static thread_local Work work;
+    return work;
+  }
+
   XqSmilesWriterState& m_st;
   XqSmilesComparator m_cmp;
-  std::vector<Class> m_classes;
-  std::vector<int> m_starts;    // per record: the label the comparators read
-  std::vector<unsigned> m_key;  // position at the start: order within a class
-  std::vector<unsigned> m_next, m_prev;
-  std::vector<unsigned char> m_touched;
-  std::vector<unsigned> m_touchNext;
-  std::vector<const XqAtomBase*> m_atomAt;  // null outside the partition
-  std::vector<unsigned> m_headAt;           // record of the class starting at a position
-  std::priority_queue<Pending> m_current;
-  std::vector<unsigned> m_nextPass;
+  Work& m_work = ThreadWork();
+  std::vector<Class>& m_classes = m_work.classes;
+  std::vector<int>& m_starts = m_work.starts;  // per record: the label the comparators read
+  std::vector<unsigned>& m_key = m_work.key;   // position at the start: order within a class
+  std::vector<unsigned>& m_next = m_work.next;
+  std::vector<unsigned>& m_prev = m_work.prev;
+  std::vector<unsigned char>& m_touched = m_work.touched;
+  std::vector<unsigned>& m_touchNext = m_work.touchNext;
+  std::vector<const XqAtomBase*>& m_atomAt = m_work.atomAt;  // null outside the partition
+  std::vector<unsigned>& m_headAt = m_work.headAt;  // record of the class starting at a position
+  std::priority_queue<Pending>& m_current = m_work.current;
+  std::vector<unsigned>& m_nextPass = m_work.nextPass;
   unsigned m_scan = 0;
-  std::vector<unsigned> m_sorted;
-  std::vector<const XqAtomBase*> m_members;
-  std::vector<Piece> m_pieces;
-  std::vector<unsigned> m_moved;
+  std::vector<unsigned>& m_sorted = m_work.sorted;
+  std::vector<const XqAtomBase*>& m_members = m_work.members;
+  std::vector<Piece>& m_pieces = m_work.pieces;
+  std::vector<unsigned>& m_moved = m_work.moved;
 };
 
 // True when every class of two or more compares equal throughout, so that
