@@ -116,13 +116,18 @@ bool XqPMC::IsValid() const { return !m_packed && Base::IsValid(); }
     Touch();                               \
     return Base::Name Args;                \
   }
-// Reading operations: expand, then the base.
-#define XQ_READ(Ret, Name, Params, Args) \
-  Ret XqPMC::Name Params const {         \
-    Expand();                            \
-    return Base::Name Args;              \
+// Reading operations: expand, then the base. The base reads coordinates,
+// energy and title through the active conformer; that conformer stays
+// inside, so the mark stays as it was.
+#define XQ_READ(Ret, Name, Params, Args)             \
+  Ret XqPMC::Name Params const {                     \
+    Expand();                                        \
+    const bool modified = m_modified;                \
+    Ret result = Base::Name Args;                    \
+    const_cast<XqPMC*>(this)->m_modified = modified; \
+    return result;                                   \
   }
-// Operations that hand out atoms or bonds.
+// Operations that hand out atoms, bonds or conformers.
 #define XQ_HAND_OUT(Ret, Name, Params, Args) \
   Ret XqPMC::Name Params const {             \
     Expand();                                \
@@ -171,14 +176,14 @@ XQ_CHANGE(bool, SetDimension, (unsigned dim), (dim))
 XQ_CHANGE(bool, SetStateFlag, (unsigned mask, bool on), (mask, on))
 XQ_CHANGE(void, ClearStateFlags, (), ())
 
-XQ_READ(XqConfBase*, GetActiveConf, (), ())
+XQ_HAND_OUT(XqConfBase*, GetActiveConf, (), ())
 XQ_READ(unsigned, GetConfIndexLimit, (), ())
 XQ_READ(unsigned, CountConfs, (), ())
-XQ_READ(XqConfBase*, GetConf, (const XqSystem::XqUnaryPredicate<XqConfBase>& pred), (pred))
+XQ_HAND_OUT(XqConfBase*, GetConf, (const XqSystem::XqUnaryPredicate<XqConfBase>& pred), (pred))
 XQ_READ(bool, IsDeleted, (const XqConfBase* conf), (conf))
-XQ_READ(XqSystem::XqIterBase<XqConfBase>*, GetConfs,
-        (const XqSystem::XqUnaryPredicate<XqConfBase>& pred), (pred))
-XQ_READ(XqSystem::XqIterBase<XqConfBase>*, GetConfs, (), ())
+XQ_HAND_OUT(XqSystem::XqIterBase<XqConfBase>*, GetConfs,
+            (const XqSystem::XqUnaryPredicate<XqConfBase>& pred), (pred))
+XQ_HAND_OUT(XqSystem::XqIterBase<XqConfBase>*, GetConfs, (), ())
 XQ_READ(unsigned, CountAtoms, (), ())
 XQ_READ(unsigned, CountBonds, (), ())
 XQ_READ(unsigned, Count, (unsigned kind), (kind))

@@ -2,6 +2,8 @@
 // model, bounded ring searches for 4n+2 cycles.
 #include "xqchem/xqaromaticity.h"
 
+#include "xqchem/xqaromaticwalk.h"
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,8 @@ const XqAromaticityModel XqAromaticModelFiveRing = {{3, 1, 3, 3, 3, 3, 3, 3, 1, 
 const XqAromaticityModel XqAromaticModelNOxide = {{3, 1, 3, 3, 3, 3, 3, 3, 1, 3, 1, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0}};
 
 namespace {
+
+thread_local unsigned long g_steps = 0;
 
 const unsigned char* ModelId(const XqAromaticityModel* model) {
   return reinterpret_cast<const unsigned char*>(model);
@@ -36,11 +40,15 @@ class AromaticSearch {
 
   AromaticSearch(XqMolBase& mol, const XqAromaticityModel& model)
       : m_mol(mol),
+        m_atomAt(mol.GetAtomIndexLimit(), nullptr),
         m_codes(mol.GetAtomIndexLimit(), 3),
         m_atomMarks(mol.GetAtomIndexLimit(), 0),
         m_bondMarks(mol.GetBondIndexLimit(), 0),
         m_states(mol.GetAtomIndexLimit(), 0) {
-    for (XqAtomBase& a : XqAtomsOf(mol)) m_codes[a.GetIndex()] = model.codes[XqAromaticAtomClass(a)];
+    for (XqAtomBase& a : XqAtomsOf(mol)) {
+      m_codes[a.GetIndex()] = model.codes[XqAromaticAtomClass(a)];
+      m_atomAt[a.GetIndex()] = &a;
+    }
   }
 
   void Prune() {
@@ -222,6 +230,15 @@ class AromaticSearch {
     if (&q == m_start) return sum % 4 == 2;
     unsigned qi = q.GetIndex();
     if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == OnPath) return false;
+    const unsigned needed = 4 * qi + (6 - sum % 4) % 4;  // codes summing to 2 at the start
+    if (m_reach[needed] > steps) return false;
+    // A walk that runs out of steps finds no ring: the perception stays
+    // polynomial on any input.
+    if (m_budget == 0) return false;
+    --m_budget;
+    ++g_steps;
+    ComputeReach(m_pathReach);
+    if (m_pathReach[needed] > steps) return false;
     unsigned char saved = m_states[qi];
     m_states[qi] = OnPath;
     bool found = false;
@@ -238,12 +255,45 @@ class AromaticSearch {
     return found;
   }
 
+  // reach[4 * atom + r]: the fewest steps of a walk from the atom back to
+  // the start (not through it, nor through an atom on the path) whose codes,
+  // the atom's included and the start's not, sum to r modulo 4. A simple
+  // path needs at least as many, so a branch that cannot close in time is
+  // cut without changing which cycle the walk finds first. Computed once per
+  // start (m_reach, no atom on the path yet) and again at each step
+  // (m_pathReach): cutting walled-off branches early keeps the walk short on
+  // closely fused rings (fullerene ions), where it would otherwise try paths
+  // in numbers exponential in the ring size.
+  void ComputeReach(std::vector<unsigned>& reach) {
+    reach.assign(4 * static_cast<std::size_t>(m_mol.GetAtomIndexLimit()), kUnreached);
+    m_queue.clear();
+    const unsigned si = m_start->GetIndex();
+    reach[4 * si] = 0;
+    m_queue.push_back(4 * si);
+    for (std::size_t head = 0; head < m_queue.size(); ++head) {
+      const unsigned state = m_queue[head];
+      XqAtomBase* w = m_atomAt[state / 4];
+      for (XqBondBase& b : XqBondsOf(*w)) {
+        if (!b.IsInRing()) continue;
+        XqAtomBase* v = b.GetNbr(w);
+        const unsigned vi = v->GetIndex();
+        if (v == m_start || m_codes[vi] == 3 || m_states[vi] == OnPath) continue;
+        const unsigned next = 4 * vi + (state % 4 + m_codes[vi]) % 4;
+        if (reach[next] != kUnreached) continue;
+        reach[next] = reach[state] + 1;
+        m_queue.push_back(next);
+      }
+    }
+  }
+
   bool FindRings(XqAtomBase& p, unsigned further) {
     bool any = false;
     unsigned pi = p.GetIndex();
     m_start = &p;
+    ComputeReach(m_reach);
     for (XqBondBase& b : XqBondsOf(p)) {
       if (!b.IsInRing() || m_bondMarks[b.GetIndex()]) continue;
+      m_budget = kWalkBudget;
       if (LargeWalk(*b.GetNbr(&p), &b, m_codes[pi], further)) {
         m_bondMarks[b.GetIndex()] = 1;
         m_atomMarks[pi] = 1;
@@ -264,7 +314,18 @@ class AromaticSearch {
     return found;
   }
 
+  static constexpr unsigned kUnreached = ~0u;
+  // Steps one walk may take (each costs a search over the ring atoms). The
+  // cuts above keep real walks far below it (the longest among the
+  // dictionary's and the test names' molecules takes under a hundred).
+  static constexpr unsigned long kWalkBudget = 10000;
+
   XqMolBase& m_mol;
+  std::vector<unsigned> m_reach;  // sized when a walk first runs
+  std::vector<unsigned> m_pathReach;
+  std::vector<unsigned> m_queue;
+  XqScratchArray<XqAtomBase*> m_atomAt;
+  unsigned long m_budget = 0;
   XqScratchArray<unsigned char> m_codes;
   XqScratchArray<unsigned char> m_atomMarks;
   XqScratchArray<unsigned char> m_bondMarks;
@@ -340,8 +401,11 @@ void XqClearAromaticity(XqMolBase& mol) {
   mol.SetData(XqMolTag::AromaticityModel, static_cast<const unsigned char*>(nullptr));
 }
 
+unsigned long XqLastAromaticWalkSteps() { return g_steps; }
+
 void XqPerceiveAromaticity(XqMolBase& mol, const XqAromaticityModel* model, bool assignAll,
                            unsigned maxRingSize, bool iterate) {
+  g_steps = 0;
   if (mol.HasStateFlag(XqMolState::AromaticityPerceived) &&
       mol.GetData<const unsigned char*>(XqMolTag::AromaticityModel) == ModelId(model))
     return;

@@ -24,9 +24,9 @@ class SideBonds {
  public:
   explicit SideBonds(XqSmilesWriterState& st) : m_st(st) {}
 
-  // e, at an end of d, takes a written mark for d.
-  bool Marks(const XqBondBase& e, const XqBondBase& d) const {
-    return &e != &d && XqTakesDirectionMark(e) && m_st.MayMark(e) &&
+  // e, at the end x of d, takes a written mark for d.
+  bool Marks(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d) const {
+    return &e != &d && m_st.TakesMark(e, x, d) && m_st.MayMark(e) &&
            m_st.Bond(&e).walkOrigin != XqSmilesWalkOrigin::FoldedHydrogen;
   }
 
@@ -67,7 +67,7 @@ class SideBonds {
   bool HasOtherMark(const XqAtomBase& x, const XqBondBase& d,
                     const std::vector<const XqBondBase*>& gone) const {
     for (const XqBondBase& f : XqBondsOf(x)) {
-      if (!Marks(f, d)) continue;
+      if (!Marks(f, x, d)) continue;
       bool isGone = false;
       for (const XqBondBase* g : gone) isGone = isGone || g == &f;
       if (!isGone) return true;
@@ -95,7 +95,7 @@ void XqSmilesWriterState::SettleBondMarks() {
       for (const XqAtomBase* x : {d.GetBeginAtom(), d.GetEndAtom()}) {
         bool any = false;
         for (const XqBondBase& e : XqBondsOf(*x)) {
-          if (!sides.Marks(e, d)) continue;
+          if (!sides.Marks(e, *x, d)) continue;
           bondStereo[e.GetIndex()] |= B::Marked;
           any = true;
         }
@@ -116,7 +116,7 @@ void XqSmilesWriterState::SettleBondMarks() {
       sides.MarkedAt(*d.GetBeginAtom(), d, atY);
       if (atY.empty()) continue;
       sides.MarkedAt(*d.GetEndAtom(), d, atZ);
-      if (atZ.empty() || !XqDoubleBondTakesMarks(d)) continue;
+      if (atZ.empty() || !XqDoubleBondTakesMarks(d, RingMarks())) continue;
       bool clearY = sides.CanGoUnmarked(atY), clearZ = sides.CanGoUnmarked(atZ);
       if (clearY) unmark.insert(unmark.end(), atY.begin(), atY.end());
       if (clearZ) unmark.insert(unmark.end(), atZ.begin(), atZ.end());

@@ -80,6 +80,16 @@ void XqSmilesWriterState::MarkSplittableClasses() {
   }
 }
 
+bool XqSmilesWriterState::AllSplittableMarked() {
+  for (unsigned p = 0; p < orderCount;) {
+    XqSmilesAtomRecord& r = Atom(order[p]);
+    unsigned n = r.classSize ? r.classSize : 1;
+    if (n >= 2 && !r.needsRefinement) return false;
+    p += n;
+  }
+  return true;
+}
+
 bool XqSmilesWriterState::IsDiscrete() const {
   for (unsigned p = 0; p < orderCount; ++p)
     if (atoms[order[p]->GetIndex()].classSize >= 2) return false;
@@ -153,6 +163,10 @@ void XqSmilesWriterState::SortClass(const XqAtomBase** members, unsigned count,
 }
 
 void XqSmilesWriterState::RefinePartition(bool propagate, XqSmilesComparator cmp) {
+  if (propagate && XqRefinesByNeighbourClasses(cmp) && AllSplittableMarked()) {
+    RefineByNeighbourClasses(cmp);
+    return;
+  }
   bool again = true;
   while (again) {
     again = false;
@@ -192,6 +206,7 @@ void XqSmilesWriterState::RefinePartition(bool propagate, XqSmilesComparator cmp
 
 void XqSmilesWriterState::BreakTies(XqSmilesComparator cmp) {
   if (m_linkStart.size() != atomLimit + 1) GatherLinks();
+  if (XqRefinesByNeighbourClasses(cmp) && BreakTiesByNeighbourClasses(cmp)) return;
   unsigned p = 0;
   while (p < orderCount) {
     XqSmilesAtomRecord& head = Atom(order[p]);
@@ -255,7 +270,7 @@ unsigned NeighbourPairs(XqSmilesWriterState& st, const XqAtomBase* a, NbrPair* o
     const XqBondBase& b = *l->bond;
     int o = st.Bond(&b).walkOrigin;
     if (o != XqSmilesWalkOrigin::Untouched && o != XqSmilesWalkOrigin::Attachment) continue;
-    NbrPair pair{st.Atom(l->nbr).classIndex,
+    NbrPair pair{st.ClassLabel(l->nbr),
                  ByAromaticity ? (b.IsAromatic() ? 3 : 2) : XqSmilesBondValue(b)};
     if (n < 16) out[n] = pair;
     else {

@@ -76,26 +76,44 @@ bool XqTakesDirectionMark(const XqBondBase& b) {
          !(b.GetBeginAtom()->IsAromatic() && b.GetEndAtom()->IsAromatic());
 }
 
+bool XqTakesRingDirectionMark(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d) {
+  if (&e == &d || !e.IsAromatic() || !e.IsInRing() || d.IsInRing() || d.IsAromatic()) return false;
+  if (!e.GetBeginAtom()->IsAromatic() || !e.GetEndAtom()->IsAromatic()) return false;
+  for (const XqBondBase& b : XqBondsOf(x))
+    if (&b != &d && XqTakesDirectionMark(b)) return false;
+  return true;
+}
+
+bool XqTakesDirectionMark(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d,
+                          bool ringMarks) {
+  return XqTakesDirectionMark(e) || (ringMarks && XqTakesRingDirectionMark(e, x, d));
+}
+
+bool XqSmilesWriterState::TakesMark(const XqBondBase& e, const XqAtomBase& x,
+                                    const XqBondBase& d) const {
+  return XqTakesDirectionMark(e, x, d, RingMarks());
+}
+
 namespace {
 // A direction mark needs a written bond on each side: a hydrogen counted on
 // the atom is not written as a bond and cannot carry one.
-bool HasMarkableBond(const XqAtomBase& atom, const XqBondBase& dbl) {
+bool HasMarkableBond(const XqAtomBase& atom, const XqBondBase& dbl, bool ringMarks) {
   for (const XqBondBase& b : XqBondsOf(atom))
-    if (&b != &dbl && XqTakesDirectionMark(b)) return true;
+    if (&b != &dbl && XqTakesDirectionMark(b, atom, dbl, ringMarks)) return true;
   return false;
 }
 }  // namespace
 
-bool XqIsWrittenStereoDoubleBond(const XqBondBase& b) {
-  return b.HasStereoSpecified(64) && XqDoubleBondTakesMarks(b);
+bool XqIsWrittenStereoDoubleBond(const XqBondBase& b, bool ringMarks) {
+  return b.HasStereoSpecified(64) && XqDoubleBondTakesMarks(b, ringMarks);
 }
 
-bool XqDoubleBondTakesMarks(const XqBondBase& b) {
+bool XqDoubleBondTakesMarks(const XqBondBase& b, bool ringMarks) {
   if (b.GetOrder() != 2) return false;
   const XqAtomBase* p = b.GetBeginAtom();
   const XqAtomBase* q = b.GetEndAtom();
   if (!XqHasSingleBondOrHydrogen(*p) || !XqHasSingleBondOrHydrogen(*q)) return false;
-  if (!HasMarkableBond(*p, b) || !HasMarkableBond(*q, b)) return false;
+  if (!HasMarkableBond(*p, b, ringMarks) || !HasMarkableBond(*q, b, ringMarks)) return false;
   if (b.IsInRing() && XqBondSmallestRingSize(b) <= 7) return false;
   return p->GetDegree() <= 3 && q->GetDegree() <= 3;
 }
@@ -119,7 +137,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
   auto opposite = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* x) {
     int v = XqSmilesOtherDirection(DirectionSeenFrom(*d, x));
     for (const XqBondBase& b : XqBondsOf(*x))
-      if (&b != dbl && &b != d && XqTakesDirectionMark(b) && MayMark(b))
+      if (&b != dbl && &b != d && TakesMark(b, *x, *dbl) && MayMark(b))
         SetDirectionSeenFrom(b, x, v);
   };
   auto transfer = [this](const XqBondBase* d, const XqBondBase* dbl, const XqAtomBase* y) {
@@ -128,7 +146,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     int v = DirectionSeenFrom(*d, n);
     std::vector<XqAtomBase*> pair(2);
     for (const XqBondBase& q : XqBondsOf(*y)) {
-      if (&q == dbl || !XqTakesDirectionMark(q) || !MayMark(q)) continue;
+      if (&q == dbl || !TakesMark(q, *y, *dbl) || !MayMark(q)) continue;
       pair[0] = s;
       pair[1] = q.GetNbr(y);
       int w = v;
@@ -140,7 +158,7 @@ bool XqSmilesWriterState::DirectBondsFrom(const XqAtomBase* origin, std::vector<
     const XqBondBase* s1 = nullptr;
     const XqBondBase* s2 = nullptr;
     for (const XqBondBase& b : XqBondsOf(*x)) {
-      if (&b == dbl || !XqTakesDirectionMark(b) || !MayMark(b) ||
+      if (&b == dbl || !TakesMark(b, *x, *dbl) || !MayMark(b) ||
           Bond(&b).walkOrigin == XqSmilesWalkOrigin::FoldedHydrogen)
         continue;
       if (!s1) s1 = &b;

@@ -684,7 +684,7 @@ bool XqSmilesWriterState::HasAnyAtomStereo() const {
 
 bool XqSmilesWriterState::FindWrittenStereoBonds() {
   for (const XqBondBase& b : XqBondsOf(*molecule)) {
-    if (!XqIsWrittenStereoDoubleBond(b)) continue;
+    if (!XqIsWrittenStereoDoubleBond(b, RingMarks())) continue;
     if (bondStereo.empty()) bondStereo.assign(bondLimit, 0);
     bondStereo[b.GetIndex()] = XqSmilesBondStereo::Written;
   }

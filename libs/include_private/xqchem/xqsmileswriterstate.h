@@ -93,6 +93,9 @@ int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase
                                        const XqAtomBase* b);
 int XqCompareAtomStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
+// True for the comparators that compare neighbour classes (and values of
+// the atom itself), which RefineByNeighbourClasses handles.
+bool XqRefinesByNeighbourClasses(XqSmilesComparator cmp);
 
 class XqSmilesWriterState {
  public:
@@ -114,9 +117,21 @@ class XqSmilesWriterState {
   // Ordered partition.
   void InitPartition();
   void MarkSplittableClasses();
+  bool AllSplittableMarked();
   void RefinePartition(bool propagate, XqSmilesComparator cmp);
   void SortClass(const XqAtomBase** members, unsigned count, XqSmilesComparator cmp);
   void BreakTies(XqSmilesComparator cmp);
+  // The same for the neighbour-class comparators, in about n log n
+  // (xqsmilesrefine.cpp); the tie-breaking form returns false, changing
+  // nothing, when a class of two or more does not compare equal throughout.
+  void RefineByNeighbourClasses(XqSmilesComparator cmp);
+  bool BreakTiesByNeighbourClasses(XqSmilesComparator cmp);
+  // The label of an atom's class as the comparators see it: the position of
+  // the class in `order`.
+  int ClassLabel(const XqAtomBase* a) {
+    const int c = Atom(a).classIndex;
+    return classLabels ? (*classLabels)[static_cast<unsigned>(c)] : c;
+  }
   int CountWalkableBonds(const XqAtomBase& atom);
   unsigned RingProfile(const XqAtomBase& atom, std::vector<int>& out);
   void PartitionForOutput();
@@ -172,6 +187,10 @@ class XqSmilesWriterState {
   bool DropsBondStereo(const XqBondBase& b) const {
     return !bondStereo.empty() && (bondStereo[b.GetIndex()] & XqSmilesBondStereo::Dropped);
   }
+  // Aromatic ring bonds carry marks only where aromatic atoms are written in
+  // lower case: in the Kekule form the mark would replace a bond order.
+  bool RingMarks() const { return !(flags & XqSmilesWriteFlag::NoAromaticCase); }
+  bool TakesMark(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d) const;
   bool MayMark(const XqBondBase& b) const {
     return bondStereo.empty() || !(bondStereo[b.GetIndex()] & XqSmilesBondStereo::Unmarked);
   }
@@ -187,6 +206,9 @@ class XqSmilesWriterState {
   unsigned bondLimit;
   std::vector<const XqAtomBase*> order;
   unsigned orderCount = 0;
+  // While the neighbour-class refinement runs, classIndex names a class
+  // record and this holds each record's label; null otherwise.
+  const std::vector<int>* classLabels = nullptr;
   std::vector<unsigned char> classSeen;
   unsigned flags;
   int nextAtomNumber = 1;
@@ -243,14 +265,23 @@ class XqSmilesWriterState {
 // marks (not in a ring of up to seven atoms, room for the marks on both
 // sides), unless SettleBondMarks gives it up. Canonical ranking considers
 // only the bonds whose marks are written.
-bool XqIsWrittenStereoDoubleBond(const XqBondBase& b);
+bool XqIsWrittenStereoDoubleBond(const XqBondBase& b, bool ringMarks);
 // The same without the stereo: a double bond whose stereo would be written
 // if it had any (and so is read back with stereo from marks on both sides).
-bool XqDoubleBondTakesMarks(const XqBondBase& b);
+bool XqDoubleBondTakesMarks(const XqBondBase& b, bool ringMarks);
 
 // A bond that can carry a direction mark: a plain single bond, not between
 // two aromatic atoms.
 bool XqTakesDirectionMark(const XqBondBase& b);
+// An aromatic ring bond at the aromatic end x of a double bond d that leaves
+// the ring, where x has no bond of the kind above: it carries d's mark
+// ("C/N=c1/cc..."), which between two lower-case atoms reads back as an
+// aromatic bond with a direction.
+bool XqTakesRingDirectionMark(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d);
+// e carries a mark for d at its end x: a bond of the first kind, or with
+// ringMarks (aromatic bonds written in lower case) of the second.
+bool XqTakesDirectionMark(const XqBondBase& e, const XqAtomBase& x, const XqBondBase& d,
+                          bool ringMarks);
 
 }  // namespace XqChem
 

@@ -97,7 +97,7 @@ TEST(PackedMCMol, CleanMoleculeIsNotWrittenAgain) {
   mol->GetCoords(xyz.data());
   mol->GetTitle();
   mol->CountConfs();
-  for (XqConfBase& c : XqConfsOf(*mol)) (void)c;
+  mol->GetEnergy();
   EXPECT_FALSE(mol->IsModified());
   // Data set behind the mark's back is not written: no write took place.
   mol->XqSystem::XqBase::SetData(XqSystem::XqTagIdFor("unseen"), 1);
@@ -130,6 +130,51 @@ TEST(PackedMCMol, ChangesAreKept) {
     EXPECT_EQ(a.GetFormalCharge(), -1);
     break;
   }
+}
+
+TEST(PackedMCMol, HandingOutAConformerMarksTheMolecule) {
+  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  for (XqConfBase& c : XqConfsOf(*mol)) (void)c;
+  EXPECT_TRUE(mol->IsModified());
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  ASSERT_FALSE(mol->IsModified());
+  mol->GetActiveConf();
+  EXPECT_TRUE(mol->IsModified());
+}
+
+// Coordinates, energy and title set on conformers taken from an unpacked
+// molecule survive the next packing.
+TEST(PackedMCMol, ConformerEditsAreKept) {
+  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  XqConfBase* active = mol->GetActiveConf();
+  ASSERT_NE(active, nullptr);
+  std::vector<float> xyz(3 * mol->GetAtomIndexLimit());
+  for (size_t i = 0; i < xyz.size(); ++i) xyz[i] = 0.5f + float(i);
+  ASSERT_TRUE(active->SetCoords(xyz.data()));
+  active->SetEnergy(-7.25f);
+  active->SetTitle("edited");
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  const std::vector<XqConfBase*> confs = ConfsOf(*mol);
+  ASSERT_EQ(confs.size(), 2u);
+  EXPECT_EQ(CoordsOf(*confs[1]), xyz);
+  EXPECT_FLOAT_EQ(float(confs[1]->GetEnergy()), -7.25f);
+  EXPECT_STREQ(confs[1]->GetTitle(), "edited");
+  // A conformer reached by iteration is kept likewise.
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  for (XqConfBase& c : XqConfsOf(*mol)) {
+    c.SetTitle("walked");
+    break;
+  }
+  ASSERT_TRUE(mol->Compress());
+  ASSERT_TRUE(mol->UnCompress());
+  EXPECT_STREQ(ConfsOf(*mol)[0]->GetTitle(), "walked");
 }
 
 TEST(PackedMCMol, FailedWriteLeavesTheMoleculeExpanded) {

@@ -2,17 +2,20 @@
 // and the atom predicates.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "xqtestsupport.h"
 #include "xqchem/xqaromaticity.h"
+#include "xqchem/xqaromaticwalk.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhybridization.h"
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqtestsupport.h"
 
 using namespace XqChem;
 using XqTest::AtomAt;
@@ -156,6 +159,30 @@ TEST(Aromaticity, CachingAndLargerRings) {
   AtomAt(*chain, 0)->SetAromatic(true);
   XqPerceiveAromaticity(*chain, &XqAromaticModelDefault, false, 0, false);
   EXPECT_TRUE(AtomAt(*chain, 0)->IsAromatic());
+}
+
+// Fullerene ions: with the charged atoms no 4n+2 cycle of six closes through
+// them, and the ring walk, allowed every ring size, once tried paths around
+// the sixty-atom cage for seconds. Its work is now bounded; the charged atoms
+// still come out aromatic, as before (all sixty atoms and ninety bonds).
+TEST(Aromaticity, FullereneIonsTakeFewWalkSteps) {
+  const char* root = std::getenv("NOMCRAFT_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/tests/chem/perceive/data/fullerene_ions.smi");
+  std::string smiles, name;
+  unsigned count = 0;
+  while (in >> smiles >> name) {
+    ++count;
+    XqGraphMol m = Read(smiles);
+    ASSERT_EQ(m->CountAtoms(), 60u) << name;
+    XqPerceiveAromaticity(*m, &XqAromaticModelDefault, true, 0, false);
+    EXPECT_LT(XqLastAromaticWalkSteps(), 2000u) << name;
+    unsigned atoms = 0, bonds = 0;
+    for (const XqAtomBase& a : XqAtomsOf(*m)) atoms += a.IsAromatic();
+    for (const XqBondBase& b : XqBondsOf(*m)) bonds += b.IsAromatic();
+    EXPECT_EQ(atoms, 60u) << name;
+    EXPECT_EQ(bonds, 90u) << name;
+  }
+  EXPECT_EQ(count, 4u);
 }
 
 TEST(Aromaticity, AtomClasses) {

@@ -165,6 +165,50 @@ TEST(SmilesWriter, DoubleBondWithoutStereoGetsNoMarksOnBothSides) {
   }
 }
 
+// A double bond leaving an aromatic ring from an atom with no other single
+// bond keeps its stereo: the ring bond carries the mark, as RDKit writes it
+// ("CC(C)/N=c1/cc2..." for clofazimine). RDKit reads each expected text as
+// the input molecule, stereo included.
+TEST(SmilesWriter, MarksOnRingBondsOfExocyclicDoubleBonds) {
+  const struct {
+    const char* in;
+    const char* out;  // input order
+    unsigned a, b;    // atoms on either side of the stereo double bond
+    unsigned value;   // 4 trans, 3 cis
+  } cases[] = {
+      {"C/N=c1/cccc[nH]1", "C/N=c\\1/cccc[nH]1", 0, 3, 4},
+      {"C/N=c1\\cccc[nH]1", "C/N=c/1\\cccc[nH]1", 0, 3, 3},
+      {"O=c1cc/c(=N/O)cc1", "O=c1cc/c(=N/O)/cc1", 3, 6, 4},
+      {"N/N=c1\\[nH][nH]/c(=N\\N)c2ccccc12", "N/N=c/1\\[nH][nH]/c(=N\\N)/c2c1cccc2", 0, 3, 3},
+      {"CC(C)/N=c1/cc2n(-c3ccc(Cl)cc3)c3ccccc3nc-2cc1Nc1ccc(Cl)cc1",
+       "CC(C)/N=c\\1/cc-2n(c3ccccc3nc2cc1Nc4ccc(cc4)Cl)c5ccc(cc5)Cl", 1, 5, 4},
+  };
+  for (const auto& c : cases) {
+    XqGraphMol m = Read(c.in);
+    XqMessageCapture capture;
+    const std::string out = Write(*m, F::Stereo);
+    EXPECT_EQ(out, c.out) << c.in;
+    EXPECT_TRUE(capture.lines.empty()) << c.in;
+    XqGraphMol back = Read(out);
+    XqBondBase* dbl = nullptr;
+    for (XqBondBase& b : XqBondsOf(*back))
+      if (b.GetOrder() == 2 && !b.IsInRing() && b.HasStereoSpecified(64) &&
+          (b.GetBeginAtom()->IsConnected(AtomAt(*back, c.a)) ||
+           b.GetEndAtom()->IsConnected(AtomAt(*back, c.a))))
+        dbl = &b;
+    ASSERT_NE(dbl, nullptr) << c.in;
+    std::vector<XqAtomBase*> pair = {AtomAt(*back, c.a), AtomAt(*back, c.b)};
+    EXPECT_EQ(dbl->GetStereo(pair, 64), c.value) << c.in;
+    // The canonical text reads back as itself.
+    const std::string canonical = XqWriteCanonicalIsomericSmiles(*m);
+    EXPECT_EQ(XqWriteCanonicalIsomericSmiles(*Read(canonical)), canonical) << c.in;
+  }
+  // The Kekule form has no lower-case ring bond to mark (a mark would
+  // replace a ring bond's order): the stereo is not written, as before.
+  XqGraphMol m = Read("C/N=c1/cccc[nH]1");
+  EXPECT_EQ(Write(*m, F::Stereo | F::NoAromaticCase).find('/'), std::string::npos);
+}
+
 TEST(SmilesWriter, StereoAtomWithManyNeighbours) {
   // A stereo mark on an atom with eight neighbours cannot be expressed; the
   // writer lists all of them and leaves the mark out.
