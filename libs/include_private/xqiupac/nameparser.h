@@ -380,6 +380,9 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Formamide and acetamide after plain acyclic alkyl prefixes only: the
+  // prefixes go to the amide nitrogen ("dimethylacetamide").
+  void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);

@@ -115,6 +115,16 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       AddOneHydrogen(*atom, r->locant == Role::ShortOfOneBond);
     }
   }
+  // Two unlocated groups on a parent with a nitrogen pair take one
+  // nitrogen each (diphenylguanidine is N,N').
+  if (HasNitrogenPair(*fragment)) {
+    PendingAttachment* unlocated[3] = {};
+    unsigned n = 0;
+    for (PendingAttachment* r = list; r && n < 3; r = r->next) {
+      if (r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens) unlocated[n++] = r;
+    }
+    if (n == 2) unlocated[0]->locant = kSecondAttachment;
+  }
   // Explicit locants first, then the implicit positions.
   for (int pass = 0; pass < 3; ++pass) {
     for (PendingAttachment* r = list; r; r = r->next) {

@@ -1,14 +1,17 @@
-// Unlocated prefixes that go to the nitrogen of an amine named from an
+// Unlocated prefixes that go to the nitrogen: of an amine named from an
 // alkyl group ("ethylmethylamine", "diisopropylethylamine",
 // "(2-fluorobenzyl)methylamine"): a plain acyclic alkyl or a bracketed
 // prefix other than an aryl before the alkyl-yl is a second group on the
 // nitrogen, not a substituent of the alkyl. Other prefixes keep their
-// nesting ("phenylethylamine", "chloromethylamine").
+// nesting ("phenylethylamine", "chloromethylamine"). Plain alkyl groups
+// before formamide and acetamide go to the nitrogen too
+// ("dimethylacetamide"); other groups stay on carbon ("chloroacetamide").
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
@@ -53,6 +56,21 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
   }
   MovePendingToResolved();
   return true;
+}
+
+void NameParser::PreferAmideNitrogen() {
+  Fragment* f = m_fragment.get();
+  NameScope& scope = *m_scope;
+  if (!f || !f->m_nAtom || scope.count != 0 || (!scope.pending && !scope.resolved)) return;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
+          !IsAcyclicAlkylGroup(r->atom)) {
+        return;
+      }
+    }
+  }
+  f->m_preferredAtom = f->m_nAtom;
 }
 
 }  // namespace XqIUPAC

@@ -108,6 +108,41 @@ TEST(NitrogenPrefixes, AlkylaminesTakeTheGroupsOnNitrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Parents named for their nitrogen take unlocated groups there; with two
+// nitrogens, two groups take one each and more fill N first.
+TEST(NitrogenPrefixes, NitrogenParentsTakeTheGroupsOnNitrogen) {
+  const NameCase cases[] = {
+      // OPSIN, except where marked
+      {"dimethyltryptamine", "CN(CCC1=CNC2=CC=CC=C12)C"},
+      {"diethyltryptamine", "C(C)N(CCC1=CNC2=CC=CC=C12)CC"},
+      {"tetramethylethylenediamine", "CN(CCN(C)C)C"},
+      {"dimethylethylenediamine", "CNCCNC"},
+      {"trimethylethylenediamine", "CNCCN(C)C"},
+      {"tetramethyl-p-phenylenediamine", "CN(C1=CC=C(C=C1)N(C)C)C"},
+      {"diphenylguanidine", "C1(=CC=CC=C1)NC(NC1=CC=CC=C1)=N"},
+      {"tetramethylguanidine", "CN(C(N(C)C)=N)C"},
+      {"benzylphthalimide", "C(C1=CC=CC=C1)N1C(=O)C2=CC=CC=C2C1=O"},  // by hand: N-benzyl
+      {"2-chloro-p-phenylenediamine", "ClC1=C(N)C=CC(=C1)N"},
+      {"2-methyltryptamine", "CC=1NC2=CC=CC=C2C1CCN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Plain alkyl groups before formamide and acetamide go to the nitrogen;
+// halo and phenyl groups stay on carbon.
+TEST(NitrogenPrefixes, FormamideAndAcetamide) {
+  const NameCase cases[] = {
+      // OPSIN, except where marked
+      {"dimethylacetamide", "CC(=O)N(C)C"},
+      {"dimethylformamide", "CN(C=O)C"},
+      {"methylformamide", "CNC=O"},
+      {"ethylacetamide", "C(C)NC(C)=O"},  // by hand: OPSIN reads butanamide
+      {"chloroacetamide", "ClCC(=O)N"},
+      {"phenylacetamide", "C1(=CC=CC=C1)CC(=O)N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // A descriptor without a locant belongs to its own component.
 TEST(ComponentDescriptors, EachComponentTakesItsOwn) {
   const NameCase cases[] = {
