@@ -93,6 +93,7 @@ const std::vector<LanguageNames>& Names() {
       {"german",
        {
            {"Essigsäure", "acetic acid"},
+           {"Ethylacetat", "ethyl acetate"},  // the ester written as one word
            {"Schwefelsäure", "sulfuric acid"},
            {"Ethanol", "ethanol"},
            {"Methanol", "methanol"},
@@ -146,6 +147,7 @@ const std::vector<LanguageNames>& Names() {
       {"swedish",
        {
            {"ättiksyra", "acetic acid"},
+           {"etylacetat", "ethyl acetate"},  // the ester written as one word
            {"svavelsyra", "sulfuric acid"},
            {"etanol", "ethanol"},
            {"metanol", "methanol"},
