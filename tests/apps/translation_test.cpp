@@ -95,6 +95,7 @@ const std::vector<LanguageNames>& Names() {
       {"german",
        {
            {"Essigsäure", "acetic acid"},
+           {"Ethylacetat", "ethyl acetate"},  // the ester written as one word
            {"Schwefelsäure", "sulfuric acid"},
            {"Ethanol", "ethanol"},
            {"Methanol", "methanol"},
@@ -148,6 +149,7 @@ const std::vector<LanguageNames>& Names() {
       {"swedish",
        {
            {"ättiksyra", "acetic acid"},
+           {"etylacetat", "ethyl acetate"},  // the ester written as one word
            {"svavelsyra", "sulfuric acid"},
            {"etanol", "ethanol"},
            {"metanol", "methanol"},

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/alcoholesters.h"
 #include "xqiupac/dictionaryrows.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/xqnamelexer.h"
@@ -112,12 +113,18 @@ class NameParser {
   // Applies the E/Z and R/S descriptors recorded during the parse.
   void ApplyStereoDescriptors();
   // Places the descriptors without a locant whose parent has no default
-  // stereo position on the molecule's one stereocentre (R/S) or one
-  // stereogenic double bond (E/Z). False, with a syntax error reported,
+  // stereo position on the one stereocentre (R/S) or one stereogenic double
+  // bond (E/Z) of the parent's connected part, or of the molecule when that
+  // part has none. False, with a syntax error reported,
   // when an R/S has no such atom or either kind has several candidates;
   // an E/Z without any candidate is dropped. Call once the molecule is
   // settled and before ApplyStereoDescriptors.
   bool PlaceUnlocatedDescriptors();
+  // Builds the esters and ethers of an alcohol named first on its hydroxy
+  // groups ("phenol acetate", "cannabinol methyl ether"); false, with a
+  // message, when the name is such a name but the groups do not match.
+  // Call once the molecule is settled.
+  bool JoinAlcoholEsters();
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
@@ -236,8 +243,9 @@ class NameParser {
   };
   std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
   std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
-  // Codes of the descriptors without a locant that found no default place.
-  std::vector<unsigned>& UnlocatedDescriptors() { return m_unlocatedDescriptors; }
+  // The descriptors without a locant that found no default place, each with
+  // an atom of the parent it was written for (null when none).
+  std::vector<AtomDescriptor>& UnlocatedDescriptors() { return m_unlocatedDescriptors; }
 
   // Reports a rule that produced no atom ("Fatal internal error!") and
   // marks the parse failed.
@@ -290,6 +298,11 @@ class NameParser {
   Step OnRelativeConfiguration();
   Step OnClassScopeWord(TokenCode token);
   Step OnEther();
+  // The first component ends at a blank: remembered for the ester join.
+  void MarkAlcoholEnd();
+  // The one alkyl record of "alkyl ether" after a named alcohol, taken for
+  // the join; false (nothing taken) for any other ether name.
+  bool TakeEtherAlkyl();
   Step OnPeroxide();
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
@@ -363,6 +376,13 @@ class NameParser {
                              const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChainEndsBisRow(unsigned length, bool cyclic,
                        const std::vector<XqChem::XqAtomBase*>& saved);
+  // Before the alkyl-yl of an alkylamine ("ethylmethylamine"): the waiting
+  // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
+  // instead of the alkyl's own; false (nothing changed) otherwise.
+  bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Formamide and acetamide after plain acyclic alkyl prefixes only: the
+  // prefixes go to the amide nitrogen ("dimethylacetamide").
+  void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
@@ -401,7 +421,7 @@ class NameParser {
   unsigned m_state = ParseState::Start;
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
-  std::vector<unsigned> m_unlocatedDescriptors;
+  std::vector<AtomDescriptor> m_unlocatedDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;
@@ -409,6 +429,8 @@ class NameParser {
   bool m_ionic = false;
   NameScope* m_scope = nullptr;
   bool m_internalError = false;
+  AlcoholSide m_alcohol;
+  XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

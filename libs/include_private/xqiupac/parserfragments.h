@@ -84,6 +84,11 @@ void RaiseBondOrder(XqChem::XqBondBase& bond, unsigned order);
 
 // The fragment's first atom (slot 1), null when it has none.
 inline XqChem::XqAtomBase* FirstAtom(const Fragment& fragment) { return fragment.Slot(1); }
+
+// Whether the fragment's preferred atom is its N nitrogen and it has a
+// second nitrogen N' (ethylenediamine, guanidine): unlocated groups on
+// nitrogen then share out between the two.
+bool HasNitrogenPair(const Fragment& fragment);
 // True when some slot holds an atom.
 bool HasAnyAtom(const Fragment& fragment);
 // A fragment of one slot holding the atom.

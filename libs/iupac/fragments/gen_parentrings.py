@@ -468,6 +468,8 @@ def compile_changes(text, name):
                 ops.append(('SetNAtom', 0, 0, 0, 0))
             elif tok == '*2':
                 ops.append(('SetNPrime', 0, 0, 0, 0))
+            elif tok == 'pref':
+                ops.append(('SetPreferred', 0, 0, 0, 0))
             elif tok == 'takes':
                 i += 1
                 ops.append(('TakeSlot', position(rest[i], name), 0, 0, 0))

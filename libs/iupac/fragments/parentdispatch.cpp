@@ -83,6 +83,7 @@ bool ApplyChanges(XqMolBase& mol, Fragment& fragment, const ParentChange* change
       case ParentOp::Key: fragment.SetLocant(c->value, atom); break;
       case ParentOp::SetNAtom: fragment.m_nAtom = atom; break;
       case ParentOp::SetNPrime: fragment.m_nPrimeAtom = atom; break;
+      case ParentOp::SetPreferred: fragment.m_preferredAtom = atom; break;
       case ParentOp::ClearNAtom: fragment.m_nAtom = nullptr; break;
       case ParentOp::SetType: atom->SetIntType(static_cast<int>(c->value)); break;
       case ParentOp::TakeSlot:

@@ -33,6 +33,7 @@ enum class ParentOp : std::uint8_t {
   AddNitrilium,     // C#[NH+] on atom pos; the nitrogen is the N atom
   AddCyano,         // the cyano substituent on atom pos
   AddPhenyl,        // a Kekule benzene ring on atom pos
+  SetPreferred,     // the atom that unlocated groups go to first
 };
 
 // Positions written p in the tables: the position argument.

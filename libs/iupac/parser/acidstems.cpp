@@ -209,7 +209,11 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     if (!parentState) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
     if (ending == Word::AMIDIUM || ending == Word::ONITRILIUM) m_ionic = true;
-    if (!becomeParent(ending, replacement)) return false;
+    if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
+    if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
+      PreferAmideNitrogen();
+    }
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
     return Complete() == Step::Continue;
   }
 

@@ -60,6 +60,12 @@ XqAtomBase* FindByRole(LocantCode role, Fragment& fragment, unsigned count,
     case Role::FirstWithHydrogens: {
       XqAtomBase* preferred = fragment.m_preferredAtom;
       if (preferred && HasEnoughHydrogens(preferred, count, excluded, reserved)) return preferred;
+      // A parent with two preferred nitrogens: N' once N is full
+      // (tetramethylethylenediamine).
+      if (HasNitrogenPair(fragment) &&
+          HasEnoughHydrogens(fragment.m_nPrimeAtom, count, excluded, reserved)) {
+        return fragment.m_nPrimeAtom;
+      }
       for (std::uint32_t i = 0; i < scan; ++i)
         if (atoms[i] && HasEnoughHydrogens(atoms[i], count, excluded, reserved)) return atoms[i];
       return nullptr;
@@ -135,6 +141,13 @@ XqAtomBase* FindByRole(LocantCode role, Fragment& fragment, unsigned count,
 }
 
 }  // namespace
+
+bool HasNitrogenPair(const Fragment& fragment) {
+  const XqAtomBase* n = fragment.m_nAtom;
+  const XqAtomBase* nPrime = fragment.m_nPrimeAtom;
+  return n && nPrime && n != nPrime && fragment.m_preferredAtom == n && n->GetAtomicNum() == 7 &&
+         nPrime->GetAtomicNum() == 7;
+}
 
 bool IsNonPBlockElement(unsigned atomicNum) {
   const bool pBlock = (atomicNum >= 5 && atomicNum <= 9) || (atomicNum >= 13 && atomicNum <= 17) ||

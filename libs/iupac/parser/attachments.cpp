@@ -115,6 +115,16 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       AddOneHydrogen(*atom, r->locant == Role::ShortOfOneBond);
     }
   }
+  // Two unlocated groups on a parent with a nitrogen pair take one
+  // nitrogen each (diphenylguanidine is N,N').
+  if (HasNitrogenPair(*fragment)) {
+    PendingAttachment* unlocated[3] = {};
+    unsigned n = 0;
+    for (PendingAttachment* r = list; r && n < 3; r = r->next) {
+      if (r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens) unlocated[n++] = r;
+    }
+    if (n == 2) unlocated[0]->locant = kSecondAttachment;
+  }
   // Explicit locants first, then the implicit positions.
   for (int pass = 0; pass < 3; ++pass) {
     for (PendingAttachment* r = list; r; r = r->next) {
@@ -174,13 +184,14 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
   MovePendingToResolved();
   if (!ResolveAttachments(mol, fragment, m_scope->resolved, excluded, reserved)) return false;
   ClearResolved();
+  XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
   for (const StereoRecord& record : m_scope->stereo) {
     if (record.code == 'E' || record.code == 'Z') {
       const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!atom) {
         // (E)- on a parent without a double bond: it may name one elsewhere.
-        if (!record.locant) m_unlocatedDescriptors.push_back(record.code);
+        if (!record.locant) m_unlocatedDescriptors.push_back({record.code, anchor});
         continue;
       }
       if (XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
@@ -196,7 +207,7 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!record.locant && (!atom || (!fragment->GetAtom(Role::Configuration) &&
                                        !IsCipStereocentre(mol, *atom)))) {
-        m_unlocatedDescriptors.push_back(record.code);
+        m_unlocatedDescriptors.push_back({record.code, anchor});
       } else if (atom) {
         m_atomDescriptors.push_back({record.code, atom});
       }

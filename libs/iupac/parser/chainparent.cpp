@@ -174,6 +174,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::YL:
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
+      PrefixesGoToAmineNitrogen(cyclic, order);
       return EndSubstituent(token, n, c1, order);
     default:
       break;

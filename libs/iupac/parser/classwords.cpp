@@ -65,6 +65,11 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
 NameParser::Step NameParser::OnEther() {
   if (m_state != ParseState::Material || !InOutermostScope()) return SyntaxError();
   const unsigned c = CountAttachments();
+  if (c == 1 && TakeEtherAlkyl()) {
+    // "cannabinol methyl ether": the group waits for the alcohol's hydroxy.
+    m_lexer.NextToken();
+    return Complete();
+  }
   if (c == 1) {
     // "ethyl ether" names the symmetric ether: the group is doubled.
     const PendingAttachment* r = m_scope->resolved;

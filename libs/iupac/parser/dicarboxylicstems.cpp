@@ -129,6 +129,9 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       if (imide) {
         f.m_nAtom = bridge;
         bridge->SetIntType(static_cast<int>(kN));
+        // An unlocated group of phthalimide goes to the nitrogen
+        // (benzylphthalimide).
+        if (stem == Word::PHTHAL) f.m_preferredAtom = bridge;
       }
       break;
     }

@@ -3,12 +3,15 @@
 // hydrogens next to them, ring flags, the Kekule form, aromaticity, stereo).
 #include "xqiupac/xqnametostructure.h"
 
+#include <string>
+
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
+#include "xqiupac/esterblanks.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
@@ -178,11 +181,14 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
 }
 
 bool NameToStructure(XqMolBase& mol, const char* name) {
+  std::string spaced;
+  if (InsertEsterBlank(name, spaced)) name = spaced.c_str();
   NameParser parser(mol, name);
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
+  if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   return result;

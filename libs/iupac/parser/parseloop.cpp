@@ -296,6 +296,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     for (unsigned i = 1; i < m; ++i)
       AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
     AddPendingAttachment(atom, fromQueue, kind, 0);
+    m_bracketGroup = atom;
     m_scope->multiplier = 1;
     DestroyCurrentFragment();
   }
@@ -311,6 +312,7 @@ NameParser::Step NameParser::OnComponentSeparator() {
   }
   m_lexer.NextToken();
   Reset();
+  m_alcohol.closed = true;
   return Step::NewComponent;
 }
 
@@ -323,6 +325,7 @@ NameParser::Step NameParser::OnBlank() {
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   if (m_state == ParseState::Complete) {
+    if (InOutermostScope()) MarkAlcoholEnd();
     ClearResolved();
   } else if (m_state == ParseState::Material && m_fragment && next != m_scope->kind) {
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;

@@ -3,6 +3,7 @@
 // give the finished molecule.
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
@@ -137,24 +138,49 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
 
 bool NameParser::PlaceUnlocatedDescriptors() {
   XqChem::XqMolBase& mol = *m_mol;
-  for (const unsigned code : m_unlocatedDescriptors) {
-    unsigned found = 0;
+  // Connected parts by atom index, labelled once when a descriptor has an
+  // anchor: a descriptor belongs to its own component ((R)-butan-2-ol;
+  // (S)-butan-2-ol), and only where that part offers no place does the
+  // whole molecule's one candidate take it.
+  std::vector<unsigned> parts;
+  for (const AtomDescriptor& d : m_unlocatedDescriptors) {
+    if (d.atom && parts.empty()) {
+      parts.resize(mol.GetAtomIndexLimit() + 1);
+      XqChem::XqLabelComponents(mol, parts.data());
+    }
+  }
+  auto inPart = [&parts](const XqChem::XqAtomBase* anchor, const XqChem::XqAtomBase& atom) {
+    return !anchor || parts[atom.GetIndex()] == parts[anchor->GetIndex()];
+  };
+  for (const AtomDescriptor& d : m_unlocatedDescriptors) {
+    const unsigned code = d.code;
     if (code == 'R' || code == 'S') {
       XqChem::XqAtomBase* only = nullptr;
-      for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-        if (IsCipStereocentre(mol, atom) && ++found == 1) only = &atom;
-        if (found > 1) break;
+      for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
+        unsigned found = 0;
+        for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+          if (!inPart(anchor, atom) || !IsCipStereocentre(mol, atom)) continue;
+          if (++found == 1) only = &atom;
+          if (found > 1) break;
+        }
+        if (found > 1) return m_lexer.ReportSyntaxError();
+        if (found == 1 || !anchor) break;
       }
-      if (found != 1) return m_lexer.ReportSyntaxError();
+      if (!only) return m_lexer.ReportSyntaxError();
       m_atomDescriptors.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
       XqChem::XqBondBase* only = nullptr;
-      for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-        if (IsCipStereoBond(mol, bond) && ++found == 1) only = &bond;
-        if (found > 1) break;
+      for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
+        unsigned found = 0;
+        for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+          if (!inPart(anchor, *bond.GetBeginAtom()) || !IsCipStereoBond(mol, bond)) continue;
+          if (++found == 1) only = &bond;
+          if (found > 1) break;
+        }
+        // A cis/trans word on a ring without a double bond names no bond.
+        if (found > 1) return m_lexer.ReportSyntaxError();
+        if (found == 1 || !anchor) break;
       }
-      // A cis/trans word on a ring without a double bond names no bond.
-      if (found > 1) return m_lexer.ReportSyntaxError();
       if (only) m_bondDescriptors.push_back({code, only});
     }
   }

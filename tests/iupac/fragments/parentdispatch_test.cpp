@@ -306,7 +306,7 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
        "[N]{t=1,#1,N^1,*1}:1:[C]{t=2,#2,o,alpha}([CH3]):[CH]{t=3,#3,m,beta}:[CH]{t=4,#4,p}"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {1808, 3,
-       "[C]{t=1,#1}:1([NH2]{*1}):[CH]{t=2,#2,o}:[C]{t=3,#3,m}([NH2]{*2}):[CH]{t=4,#4,p}"
+       "[C]{t=1,#1}:1([NH2]{*1,pref}):[CH]{t=2,#2,o}:[C]{t=3,#3,m}([NH2]{*2}):[CH]{t=4,#4,p}"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2491, 4,
        "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"

@@ -1,0 +1,36 @@
+// Esters and ethers of a named alcohol written as separate words
+// ("phenol acetate", "glycerol triacetate", "cannabinol methyl ether"): the
+// parse reads the alcohol and the acid anions (or alkyl groups) as separate
+// components, and the join then builds them on the alcohol's hydroxy groups.
+#ifndef XQIUPAC_ALCOHOLESTERS_H
+#define XQIUPAC_ALCOHOLESTERS_H
+
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// What the parse records for the join: where the first component ended and
+// the alkyl groups of "alkyl ether" words after it.
+struct AlcoholSide {
+  unsigned end = 0;                         // atom index limit after the alcohol; 0 none
+  XqChem::XqAtomBase* last = nullptr;       // the alcohol's last atom
+  bool closed = false;                      // a component separator came: no join
+  std::vector<XqChem::XqAtomBase*> ethers;  // alkyl atoms of "alkyl ether" words
+};
+
+enum class AlcoholJoin {
+  None,    // not such a name: the reading stays as it is
+  Joined,  // the esters and ethers were built
+  Failed,  // such a name, but hydroxy groups and acid words do not match
+};
+
+// Builds the esters and ethers on the hydroxy groups of the first component
+// when it is one neutral compound without a basic nitrogen and every later
+// component is an oxoacid anion or a recorded alkyl group.
+AlcoholJoin BuildAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_ALCOHOLESTERS_H

@@ -1,0 +1,283 @@
+// Esters and ethers of a named alcohol written as separate words. The words
+// after the alcohol were read as acid anions ("acetate", "sulfate") or as
+// the alkyl groups of "alkyl ether"; each takes one hydroxy group of the
+// alcohol. A base before the acid word keeps the salt reading ("morphine
+// sulfate"), and so does a cation ("choline phosphate").
+#include "xqiupac/alcoholesters.h"
+
+#include <string>
+
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+bool IsDoubleToHetero(const XqBondBase& bond, const XqAtomBase& atom) {
+  if (bond.GetOrder() != 2 || bond.IsAromatic()) return false;
+  const unsigned z = bond.GetNbr(&atom)->GetAtomicNum();
+  return z == 7 || z == 8 || z == 16 || z == 34 || z == 52;
+}
+
+// A carbon of an acid, amide or imide group: double-bonded to O, S, Se, Te
+// or N.
+bool IsAcylCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (IsDoubleToHetero(bond, atom)) return true;
+  return false;
+}
+
+// An S, P or C atom that makes a neighbouring nitrogen an amide.
+bool IsAmideCentre(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z == 6) return IsAcylCarbon(atom);
+  if (z != 15 && z != 16) return false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (IsDoubleToHetero(bond, atom)) return true;
+  return false;
+}
+
+// A nitrogen that an acid would protonate: amines (anilines included),
+// imines and amidines, pyridine-type ring nitrogens and ammonium ions; not
+// amides, sulfonamides, pyrrole-type, nitro or N-oxide nitrogens.
+bool IsBasicNitrogen(const XqAtomBase& n) {
+  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() < 0) return false;
+  bool oxide = false;
+  bool amide = false;
+  bool imine = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(n)) {
+    const XqAtomBase& nbr = *bond.GetNbr(&n);
+    if (nbr.GetAtomicNum() == 8 && nbr.GetFormalCharge() < 0) oxide = true;
+    if (bond.GetOrder() == 1 && !bond.IsAromatic() && IsAmideCentre(nbr)) amide = true;
+    if (bond.GetOrder() == 2 && !bond.IsAromatic() && nbr.GetAtomicNum() == 6) imine = true;
+    if (bond.GetOrder() == 2 && !bond.IsAromatic() && nbr.GetAtomicNum() != 6) return false;
+  }
+  if (n.GetFormalCharge() > 0) return !oxide;
+  if (n.IsAromatic()) return n.GetExplicitDegree() == 2 && n.GetImplicitHCount() == 0;
+  return imine || !amide;
+}
+
+// An alcohol or phenol oxygen (not the OH of an acid group).
+bool IsHydroxy(const XqAtomBase& o) {
+  if (o.GetAtomicNum() != 8 || o.GetFormalCharge() != 0 || o.GetImplicitHCount() != 1 ||
+      o.GetExplicitDegree() != 1) {
+    return false;
+  }
+  const XqBondBase* bond = XqChem::XqFirst(XqChem::XqBondsOf(o));
+  const XqAtomBase& c = *bond->GetNbr(&o);
+  return bond->GetOrder() == 1 && c.GetAtomicNum() == 6 && !IsAcylCarbon(c);
+}
+
+// The centre of an oxoacid anion oxygen: a neutral acyl carbon or a neutral
+// B, N, P, S, As or Se atom; null for any other oxygen.
+XqAtomBase* AnionCentre(const XqAtomBase& o) {
+  if (o.GetAtomicNum() != 8 || o.GetFormalCharge() != -1 || o.GetExplicitDegree() != 1) {
+    return nullptr;
+  }
+  const XqBondBase* bond = XqChem::XqFirst(XqChem::XqBondsOf(o));
+  XqAtomBase* c = bond->GetNbr(&o);
+  if (bond->GetOrder() != 1 || c->GetFormalCharge() != 0) return nullptr;
+  switch (c->GetAtomicNum()) {
+    case 6: return IsAcylCarbon(*c) ? c : nullptr;
+    case 5:
+    case 7:
+    case 15:
+    case 16:
+    case 33:
+    case 34: return c;
+    default: return nullptr;
+  }
+}
+
+// The oxide oxygen of a nitro group or N-oxide (N+ beside O-).
+bool IsNitrogenOxidePair(const XqAtomBase& atom) {
+  const unsigned want = atom.GetAtomicNum() == 7 ? 8 : 7;
+  if (want == 8 ? atom.GetFormalCharge() != 1 : atom.GetFormalCharge() != -1) return false;
+  if (atom.GetAtomicNum() != 7 && atom.GetAtomicNum() != 8) return false;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == want && nbr.GetFormalCharge() == -atom.GetFormalCharge()) return true;
+  return false;
+}
+
+// One component after the alcohol: an acid anion (its first anion oxygen)
+// or an alkyl group of an ether word.
+struct Unit {
+  unsigned label;
+  XqAtomBase* anionOxygen = nullptr;
+  XqAtomBase* alkyl = nullptr;
+};
+
+// Canonical SMILES of the molecule with one atom marked by an isotope: two
+// atoms give the same text when they are equivalent.
+std::string MarkedSmiles(XqMolBase& mol, XqAtomBase& atom) {
+  const unsigned saved = atom.GetIsotope();
+  atom.SetIsotope(1);
+  std::string text = XqChem::XqWriteCanonicalIsomericSmiles(mol);
+  atom.SetIsotope(saved);
+  return text;
+}
+
+// The atoms of one component, in index order, as element/degree/charge
+// codes: multiplied words ("triacetate") give equal signatures.
+std::string Signature(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  std::string s;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] != label) continue;
+    s += static_cast<char>(atom.GetAtomicNum());
+    s += static_cast<char>(atom.GetExplicitDegree());
+    s += static_cast<char>(atom.GetFormalCharge() + 8);
+  }
+  return s;
+}
+
+AlcoholJoin Fail(const char* why) {
+  XqSystem::XqGlobalErrorHandler.Warning("%s\n", why);
+  return AlcoholJoin::Failed;
+}
+
+}  // namespace
+
+AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
+  if (side.end == 0 || side.closed || !side.last) return AlcoholJoin::None;
+  // Atoms keep their order when the molecule is compacted.
+  const unsigned end = side.last->GetIndex() + 1;
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  const unsigned parts = XqChem::XqLabelComponents(mol, labels.data());
+  const unsigned alcohol = labels[side.last->GetIndex()];
+  if (parts < 2) return AlcoholJoin::None;
+
+  // The alcohol: one neutral component, no basic nitrogen.
+  std::vector<XqAtomBase*> hydroxy;
+  int charge = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const bool before = atom.GetIndex() < end;
+    if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
+    if (!before) continue;
+    charge += atom.GetFormalCharge();
+    if (IsBasicNitrogen(atom)) return AlcoholJoin::None;
+    if (IsHydroxy(atom)) hydroxy.push_back(&atom);
+  }
+  if (charge != 0 || hydroxy.empty()) return AlcoholJoin::None;
+
+  // The components after it: acid anions or recorded alkyl groups.
+  std::vector<Unit> units;
+  for (unsigned label = 1; label <= parts; ++label) {
+    if (label == alcohol) continue;
+    Unit unit{label};
+    int unitCharge = 0;
+    XqAtomBase* centre = nullptr;
+    bool severalCentres = false;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      if (labels[atom.GetIndex()] != label) continue;
+      unitCharge += atom.GetFormalCharge();
+      for (XqAtomBase* alkyl : side.ethers)
+        if (alkyl == &atom) unit.alkyl = alkyl;
+      if (XqAtomBase* c = AnionCentre(atom)) {
+        if (!unit.anionOxygen) unit.anionOxygen = &atom;
+        if (centre && centre != c) severalCentres = true;
+        centre = c;
+      } else if (atom.GetFormalCharge() != 0 && !IsNitrogenOxidePair(atom)) {
+        return AlcoholJoin::None;
+      }
+    }
+    if (unit.alkyl) {
+      if (unit.anionOxygen || unitCharge != 0) return AlcoholJoin::None;
+    } else if (!unit.anionOxygen || unitCharge >= 0) {
+      return AlcoholJoin::None;
+    }
+    if (severalCentres) {
+      // A diacid anion (succinate) esterified once: its acid groups must be
+      // alike.
+      std::string first;
+      for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+        if (labels[atom.GetIndex()] != label || !AnionCentre(atom)) continue;
+        std::string text = MarkedSmiles(mol, atom);
+        if (first.empty()) {
+          first = std::move(text);
+        } else if (text != first) {
+          return Fail("Which acid group of the ester is meant is ambiguous!");
+        }
+      }
+    }
+    units.push_back(unit);
+  }
+
+  if (units.size() != hydroxy.size()) {
+    return Fail(hydroxy.size() > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
+                                   : "More acid or alkyl ether words than hydroxy groups!");
+  }
+  // Unlike groups on several hydroxy groups: only two alike positions leave
+  // no choice.
+  bool alike = true;
+  const std::string first = Signature(mol, labels, units.front().label);
+  for (const Unit& unit : units) alike = alike && Signature(mol, labels, unit.label) == first;
+  if (!alike &&
+      (hydroxy.size() != 2 || MarkedSmiles(mol, *hydroxy[0]) != MarkedSmiles(mol, *hydroxy[1]))) {
+    return Fail("Which hydroxy group carries which ester or ether group is ambiguous!");
+  }
+
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    XqAtomBase* o = hydroxy[i];
+    if (units[i].alkyl) {
+      AddBond(mol, o, units[i].alkyl, 1);
+      continue;
+    }
+    XqAtomBase* anion = units[i].anionOxygen;
+    XqAtomBase* centre = AnionCentre(*anion);
+    mol.DeleteAtom(anion);
+    AddBond(mol, o, centre, 1);
+    // The acid groups left over stay as the acid: the ester is one neutral
+    // molecule.
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      if (labels[atom.GetIndex()] != units[i].label || mol.IsDeleted(&atom)) continue;
+      if (AnionCentre(atom)) {
+        atom.SetFormalCharge(0);
+        atom.SetImplicitHCount(1);
+      }
+    }
+  }
+  return AlcoholJoin::Joined;
+}
+
+void NameParser::MarkAlcoholEnd() {
+  if (m_alcohol.end != 0 || m_alcohol.closed) return;
+  XqAtomBase* last = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) last = &atom;
+  if (!last) return;
+  m_alcohol.end = m_mol->GetAtomIndexLimit();
+  m_alcohol.last = last;
+}
+
+bool NameParser::TakeEtherAlkyl() {
+  if (m_alcohol.end == 0 || m_alcohol.closed) return false;
+  const PendingAttachment* r = m_scope->resolved;
+  if (!r || r->next || r->kind != 1 || !r->atom || r->atom->GetIndex() < m_alcohol.end) {
+    return false;
+  }
+  m_alcohol.ethers.push_back(r->atom);
+  ClearResolved();
+  return true;
+}
+
+bool NameParser::JoinAlcoholEsters() {
+  switch (BuildAlcoholEsters(*m_mol, m_alcohol)) {
+    case AlcoholJoin::Joined: return true;
+    case AlcoholJoin::Failed: return false;
+    case AlcoholJoin::None: break;
+  }
+  if (m_alcohol.ethers.empty()) return true;
+  XqSystem::XqGlobalErrorHandler.Warning("An alkyl ether word needs an alcohol before it!\n");
+  return false;
+}
+
+}  // namespace XqIUPAC
