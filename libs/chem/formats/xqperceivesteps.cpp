@@ -3,6 +3,7 @@
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqcharges.h"
 #include "xqchem/xqhydrogens.h"
+#include "xqchem/xqmdlvalence.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqperceive3d.h"
 #include "xqchem/xqrings.h"
@@ -18,6 +19,9 @@ namespace {
 // oxygen of an acid (carboxylic, sulfonic, phosphoric) keeps its hydrogen.
 // The oxygens of a nitro group stay as the model gives them.
 unsigned NeutralImplicitHCount(const XqAtomBase& atom) {
+  // An atom whose charge the file states (PDB's charge columns) has the
+  // hydrogens of that charge.
+  if (atom.GetFormalCharge() != 0) return XqMDLImplicitHCount(atom);
   const unsigned h = XqDefaultImplicitHCount(atom);
   const unsigned v = atom.GetExplicitValence();
   switch (atom.GetAtomicNum()) {
