@@ -19,6 +19,11 @@ import sys
 
 from rdkit import Chem, RDLogger
 
+# The record splitting of the format checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "chem",
+                                "formats"))
+from interop_util import split_mol2, split_records  # noqa: E402
+
 RDLogger.DisableLog("rdApp.*")
 
 # Extension: (stereo carried, Open Babel's format or None, RDKit reader or None).
@@ -68,42 +73,18 @@ def from_smiles(text, isomeric):
     return canonical(mol, isomeric)
 
 
-def split_after(text, last_line_prefix):
-    """Records of a text, each ending with a line that starts with the prefix."""
-    records, current = [], []
-    for line in text.splitlines(keepends=True):
-        current.append(line)
-        if line.startswith(last_line_prefix):
-            records.append("".join(current))
-            current = []
-    return records
-
-
-def split_before(text, first_line_prefix):
-    records, current = [], []
-    for line in text.splitlines(keepends=True):
-        if line.startswith(first_line_prefix) and current:
-            records.append("".join(current))
-            current = []
-        current.append(line)
-    if current:
-        records.append("".join(current))
-    return records
-
-
 def records_of(path, ext):
     """The file's records as separate texts, for the readers that take one."""
-    with open(path) as f:
-        text = f.read()
     reader = FORMATS[ext][2] or FORMATS[ext][1]
-    if reader in ("sdf",):
-        return split_after(text, "$$$$")
-    if reader in ("mol",):
-        return split_after(text, "M  END")
-    if reader in ("mol2",):
-        return split_before(text, "@<TRIPOS>MOLECULE")
-    if reader in ("pdb",):
-        return split_after(text, "END")
+    if reader == "sdf":
+        return split_records(path, "$$$$")
+    if reader == "mol":
+        return split_records(path, "M  END")
+    if reader == "mol2":
+        with open(path) as f:
+            return split_mol2(f.read())
+    if reader == "pdb":
+        return split_records(path, "END")
     return None
 
 
