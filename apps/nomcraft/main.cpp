@@ -6,6 +6,7 @@
 #include "convertnames.h"
 #include "nameinput.h"
 #include "nomcraftdefinition.h"
+#include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolstream.h"
 #include "xqiupac/xqnamekeywords.h"
@@ -26,6 +27,14 @@ void FailOnWriteError(const std::string& outName) {
     XqGlobalErrorHandler.Fatal("Unable to write to standard output");
   else
     XqGlobalErrorHandler.Fatal("Unable to write to output file: %s", outName.c_str());
+}
+
+// Whether a format with a writer serves the output name: "-" (SMILES on
+// standard output) or a name whose extension names a writable format.
+bool HasWriter(const std::string& outName) {
+  if (outName == "-") return true;
+  const char* ext = XqChem::XqGetFileExtension(outName.c_str());
+  return XqChem::XqIsWritableFormat(XqChem::XqGetFormatFromExtension(ext));
 }
 
 }  // namespace
@@ -53,7 +62,9 @@ int main(int argc, char** argv) {
   // SMILES on standard output unless "-out" names a file or a format.
   XqChem::xqmolostream output;
   const std::string outName = itf.Get<std::string>("-out");
-  if (!output.open(outName)) XqGlobalErrorHandler.Fatal("Unable to create output file: %s\n", outName.c_str());
+  // A name whose format has no writer is refused before anything is created.
+  if (!HasWriter(outName) || !output.open(outName))
+    XqGlobalErrorHandler.Fatal("Unable to create output file: %s\n", outName.c_str());
 
   Nomcraft::ConversionOptions options;
   options.language = XqIUPAC::XqGetIUPACLanguage(itf.Get<std::string>("-language"));

@@ -2,6 +2,8 @@
 // that do not, titles and SD tags, output files, gzip and write failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "nomcraft_run.h"
 #include "records.h"
 
@@ -124,6 +126,44 @@ TEST_F(NomcraftConvert, OutputThatCannotBeCreatedIsFatal) {
                         0),
             0u)
       << r.err;
+}
+
+TEST_F(NomcraftConvert, OutputNameWithoutAWriterIsRefused) {
+  // Formats that are only read, formats without a reader or writer, and
+  // extensions of no format at all: nothing is written, the run fails.
+  WriteFile(Path("names.txt"), "water\n");
+  for (const char* name : {"x.rdf", "x.rd", "x.bin", "x.skc", "x.tdt", "x.txt", "x.txt.gz"}) {
+    const RunResult r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", name}, m_dir);
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.out, "") << name;
+    EXPECT_EQ(r.err.rfind(std::string("Fatal: Unable to create output file: ") + name + "\n", 0), 0u)
+        << r.err;
+    EXPECT_FALSE(std::ifstream(Path(name)).good()) << name << " was created";
+  }
+}
+
+TEST_F(NomcraftConvert, MoleculesThatTheFormatCannotHoldAreFlagged) {
+  // A CDX file holds one molecule: the second name is flagged (and the
+  // first alone is not).
+  WriteFile(Path("one.txt"), "water\n");
+  WriteFile(Path("two.txt"), "water\nethanol\n");
+  RunResult r = RunNomcraft({"-nobanner", "-in", "one.txt", "-out", "x.cdx"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  r = RunNomcraft({"-nobanner", "-in", "two.txt", "-out", "x.cdx"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Warning: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("ethanol"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("water"), std::string::npos) << r.err;
+  // FASTA of a molecule without residues writes nothing and says so; a
+  // peptide is written without a word.
+  WriteFile(Path("mixed.txt"), "glycylalanine\nbenzene\n");
+  r = RunNomcraft({"-nobanner", "-in", "mixed.txt", "-out", "x.fasta"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(Path("x.fasta")), ">IdA glycylalanine\nGA\n");
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("Warning: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("benzene"), std::string::npos) << r.err;
 }
 
 TEST_F(NomcraftConvert, WriteFailureIsFatal) {

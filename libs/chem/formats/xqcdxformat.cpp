@@ -350,8 +350,9 @@ bool CDXReader::ReadNodeProperty(uint16_t tag, uint32_t length, XqAtomBase* atom
       if (done) return SkipBytes(m_is, length);
       int32_t yx[2] = {0, 0};
       if (!ReadFixed(m_is, length, yx, 4, 2)) return false;
-      const float xyz[3] = {static_cast<float>(yx[1] / 65536.0), static_cast<float>(yx[0] / 65536.0),
-                            0.0f};
+      // The page's y axis points down; the molecule's points up.
+      const float xyz[3] = {static_cast<float>(yx[1] / 65536.0),
+                            static_cast<float>(-(yx[0] / 65536.0)), 0.0f};
       m_mol.SetCoords(atom, xyz);
       done = true;
       if (m_dimension != 3) m_dimension = 2;
@@ -627,10 +628,12 @@ int32_t ToFixed(float value) {
   return static_cast<int32_t>(value);
 }
 
+// Aromatic bonds go out in their Kekule orders: readers of the format take
+// the 1.5 and 2.5 order bits as plain orders and find no aromatic ring.
 uint16_t CDXBondOrder(const XqBondBase& bond) {
   switch (bond.GetOrder()) {
-    case 1: return bond.IsAromatic() ? 0x80 : 0x1;
-    case 2: return bond.IsAromatic() ? 0x100 : 0x2;
+    case 1: return 0x1;
+    case 2: return 0x2;
     case 3: return 0x4;
     case 4: return 0x8;
     case 5: return 0x10;
@@ -658,9 +661,10 @@ bool WriteNode(xqmolostream& os, const XqMolBase& mol, const XqAtomBase& atom, u
   float xyz[3] = {0.0f, 0.0f, 0.0f};
   mol.GetCoords(&atom, xyz);
   if (mol.GetDimension() == 2) {
-    // 1.54 (a C-C bond) becomes 30 points, in units of 1/65536 point.
+    // 1.54 (a C-C bond) becomes 30 points, in units of 1/65536 point; the
+    // page's y axis points down, so y changes sign.
     const float scale = 1276675.375f;
-    const int32_t yx[2] = {ToFixed(xyz[1] * scale), ToFixed(xyz[0] * scale)};
+    const int32_t yx[2] = {ToFixed(-xyz[1] * scale), ToFixed(xyz[0] * scale)};
     if (!WriteProperty(os, CDXTag::Position2D, yx, 4, 2)) return false;
   } else {
     const int32_t p[3] = {ToFixed(xyz[0] * 65536.0f), ToFixed(xyz[1] * 65536.0f),
@@ -757,6 +761,13 @@ bool XqReadCDXRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
 
 int XqWriteCDXRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqApplyAromaticFlavor(flavor, mol, XqAromaticModelDefault, true, 0, false);
+  // A CDX file holds one document; readers stop after the first, so a
+  // further molecule in the same stream is written but flagged.
+  if (os.GetCurrent().tell() > 0)
+    XqGlobalErrorHandler.Warning(
+        "A CDX file holds one molecule: \"%s\" follows another and only the first can be read "
+        "back.",
+        mol.GetTitle());
   XqWriteCDXFile(os, mol);
   return XqWriteStatus::Success;
 }

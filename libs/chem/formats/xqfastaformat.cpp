@@ -9,6 +9,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
 #include "xqformattable.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqChem {
 
@@ -256,7 +257,13 @@ bool XqReadFASTARecord(xqmolistream& is, XqMolBase& mol, unsigned) {
 
 int XqWriteFASTARecord(xqmolostream& os, XqMolBase& mol, unsigned) {
   if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 0);
+  const uint64_t before = os.GetCurrent().tell();
   XqWriteFASTAMolecule(os, mol, "Id");
+  // A molecule without a residue of the alphabet leaves no record: say so,
+  // rather than drop it without a word.
+  if (os.GetCurrent().tell() == before)
+    XqSystem::XqGlobalErrorHandler.Warning("No residues to write in FASTA format for \"%s\".",
+                                           mol.GetTitle());
   return 0;
 }
 

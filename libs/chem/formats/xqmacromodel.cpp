@@ -232,6 +232,20 @@ const char* XqGetMacroModelTypeName(unsigned type) { return InfoOf(type).name; }
 
 unsigned XqGetMacroModelTypeElement(unsigned type) { return InfoOf(type).element; }
 
+namespace {
+
+// The metal ion types (Li+ to Mo6+) of the type table: the type of that
+// element and charge, 0 when the table has none.
+unsigned MetalIonType(unsigned element, int charge) {
+  for (unsigned t = 65; t <= 91; ++t) {
+    const XqMacroModelTypeInfo info = InfoOf(t);
+    if (info.element == element && info.charge == charge) return t;
+  }
+  return 0;
+}
+
+}  // namespace
+
 unsigned XqMacroModelType(const XqAtomBase& atom) {
   const int charge = atom.GetFormalCharge();
   const unsigned h = atom.GetImplicitHCount();
@@ -278,7 +292,7 @@ unsigned XqMacroModelType(const XqAtomBase& atom) {
     case 17:
       if (charge == -1) return 102;
       return charge == 0 ? 57 : 0;
-    default: return 0;
+    default: return MetalIonType(atom.GetAtomicNum(), charge);
   }
 }
 

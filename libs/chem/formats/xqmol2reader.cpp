@@ -10,6 +10,7 @@
 #include "xqchem/xqcharges.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqkekule.h"
+#include "xqchem/xqmdlvalence.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsddata.h"
 #include "xqchem/xqtripos.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kLineSize = 80;
 // The text the next read starts with when a second molecule is met.
 const char* const kMoleculeHeader = "@<TRIPOS>MOLECULE";
 
-enum class XqSection { None, Molecule, Atom, Bond, Other };
+enum class XqSection { None, Molecule, Atom, Bond, AtomAttributes, Other };
 
 // A header line opens a section: "@<TRIPOS>NAME" or "@NAME"; names compare
 // by their first characters.
@@ -37,6 +38,7 @@ XqSection HeaderOf(const char* line) {
   if (std::strncmp(name, "MOLECULE", 8) == 0) return XqSection::Molecule;
   if (std::strncmp(name, "ATOM", 4) == 0) return XqSection::Atom;
   if (std::strncmp(name, "BOND", 4) == 0) return XqSection::Bond;
+  if (std::strncmp(name, "UNITY_ATOM_ATTR", 15) == 0) return XqSection::AtomAttributes;
   return XqSection::Other;
 }
 
@@ -173,7 +175,9 @@ void ChargesFromTypes(XqMolBase& mol, bool explicitMode) {
     } else if (!std::strcmp(name, "C.cat")) {
       if (!(bonds == 3 && sum == 4)) a.SetFormalCharge(1);
     } else if (!std::strcmp(name, "N.ar")) {
-      if (a.GetDegree() >= 3) a.SetFormalCharge(1);
+      // Three connections leave it open: pyridinium or pyrrole type, which
+      // the Kekule form decides (KekuleWithAromaticNitrogens).
+      if (a.GetDegree() >= 4) a.SetFormalCharge(1);
     } else if (!std::strcmp(name, "N.pl3")) {
       const unsigned degree = a.GetDegree();
       if (degree == 2) {
@@ -226,9 +230,72 @@ void CorrectChargesAroundCarbons(XqMolBase& mol) {
   }
 }
 
+// Bond orders from the integer types, where an "N.ar" is left open until
+// the ring decides it. With three connections it is a cation only when the
+// ring needs it to be: a pyrrole-type nitrogen (pyrrole, indole, imidazole,
+// caffeine) gives its lone pair and stays neutral, a pyridinium-type one
+// takes a double bond and the charge. Without hydrogen atoms in the record
+// (hydrogensImplied), one with two connections may be a pyrrole-type NH.
+// Tried as they stand first, then with each such nitrogen settled alone, and
+// at last with every three-connected one charged.
+void KekuleWithAromaticNitrogens(XqMolBase& mol, bool hydrogensImplied) {
+  const unsigned nar = XqGetTriposTypeFromName("N.ar");
+  std::vector<XqAtomBase*> open;
+  for (XqAtomBase& a : XqAtomsOf(mol)) {
+    if (a.GetFormalCharge() != 0 || XqGetTriposTypeFromName(a.GetType()) != nar) continue;
+    if (a.GetDegree() == 3 || (hydrogensImplied && a.GetDegree() == 2)) open.push_back(&a);
+  }
+  if (XqAssignKekuleBonds(mol) || open.empty()) return;
+  for (XqAtomBase* n : open) {
+    const bool cation = n->GetDegree() == 3;
+    if (cation)
+      n->SetFormalCharge(1);
+    else
+      n->SetImplicitHCount(1);
+    if (XqAssignKekuleBonds(mol)) return;
+    if (cation)
+      n->SetFormalCharge(0);
+    else
+      n->SetImplicitHCount(0);
+  }
+  for (XqAtomBase* n : open)
+    if (n->GetDegree() == 3) n->SetFormalCharge(1);
+  XqAssignKekuleBonds(mol);
+}
+
+// One atom's entry of a UNITY_ATOM_ATTR section: "<atom> <count>", then
+// count lines "<attribute> <value>"; the "charge" attribute is the atom's
+// formal charge. False at the end of input.
+bool ReadAtomAttributes(XqPlatform::xqistream& is, char* line, std::size_t size,
+                        const std::vector<XqAtomBase*>& atoms) {
+  int id = 0;
+  int count = 0;
+  if (std::sscanf(line, "%d %d", &id, &count) != 2) return true;
+  for (int i = 0; i < count; ++i) {
+    if (!is.getline(line, size)) return false;
+    char attribute[kLineSize] = "";
+    int value = 0;
+    if (std::sscanf(line, "%79s %d", attribute, &value) == 2 && !std::strcmp(attribute, "charge") &&
+        id >= 1 && id <= static_cast<int>(atoms.size()))
+      atoms[id - 1]->SetFormalCharge(value);
+  }
+  return true;
+}
+
+// The parse; chargesGiven tells whether the record holds formal charges of
+// its own (a UNITY_ATOM_ATTR section).
+bool ParseRecord(xqmolistream& in, XqMolBase& mol, bool& chargesGiven);
+
 }  // namespace
 
 bool XqParseMOL2Record(xqmolistream& in, XqMolBase& mol) {
+  bool chargesGiven = false;
+  return ParseRecord(in, mol, chargesGiven);
+}
+
+namespace {
+
+bool ParseRecord(xqmolistream& in, XqMolBase& mol, bool& chargesGiven) {
   XqPlatform::xqistream& is = in.GetCurrent();
   char line[kLineSize];
   bool started = false;
@@ -238,8 +305,14 @@ bool XqParseMOL2Record(xqmolistream& in, XqMolBase& mol) {
   // Lines counted after the counts line for the comment; 0 when not counting.
   unsigned commentLine = 0;
   std::vector<XqAtomBase*> atoms;
+  bool inAttributes = false;
   while (is.getline(line, sizeof line)) {
     const XqSection section = HeaderOf(line);
+    if (section == XqSection::None && inAttributes) {
+      if (!ReadAtomAttributes(is, line, sizeof line, atoms)) break;
+      continue;
+    }
+    inAttributes = false;
     if (section == XqSection::None) {
       if (commentLine && ++commentLine == 5) {
         XqSetMolComment(mol, line);
@@ -282,29 +355,43 @@ bool XqParseMOL2Record(xqmolistream& in, XqMolBase& mol) {
           ReadBondLine(line, mol, atoms);
         }
         break;
+      case XqSection::AtomAttributes:
+        // Its entries are the lines up to the next header.
+        inAttributes = started && atomsRead;
+        chargesGiven = chargesGiven || inAttributes;
+        break;
       default: break;
     }
   }
   return started;
 }
 
+}  // namespace
+
 bool XqReadMOL2Molecule(xqmolistream& in, XqMolBase& mol, bool explicitHydrogens) {
-  if (!XqParseMOL2Record(in, mol)) return false;
+  bool chargesGiven = false;
+  if (!ParseRecord(in, mol, chargesGiven)) return false;
   bool explicitMode = explicitHydrogens;
   for (XqAtomBase& a : XqAtomsOf(mol))
     if (a.GetAtomicNum() == 1) explicitMode = true;
   LocaliseTerminalAromaticBonds(mol);
-  ChargesFromTypes(mol, explicitMode);
-  XqAssignKekuleBonds(mol);
+  // Formal charges that the record states are taken as they stand; only
+  // without them are charges derived from the types and valences.
+  if (!chargesGiven) ChargesFromTypes(mol, explicitMode);
+  KekuleWithAromaticNitrogens(mol, !explicitMode);
   if (explicitMode) {
-    CorrectChargesAroundCarbons(mol);
+    if (!chargesGiven) CorrectChargesAroundCarbons(mol);
   } else {
     for (XqAtomBase& a : XqAtomsOf(mol)) {
-      const int h = XqTriposImplicitHCount(a);
+      // The type's count is that of the neutral atom; an atom whose charge
+      // the record states takes the count of the charged valence model.
+      const int h = chargesGiven && a.GetFormalCharge() != 0
+                        ? static_cast<int>(XqMDLImplicitHCount(a))
+                        : XqTriposImplicitHCount(a);
       if (h > 0) a.SetImplicitHCount(static_cast<unsigned>(h));
     }
   }
-  XqFormalChargesFromValence(mol);
+  if (!chargesGiven) XqFormalChargesFromValence(mol);
   mol.SetDimension(3);
   return true;
 }

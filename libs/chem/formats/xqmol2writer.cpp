@@ -121,6 +121,20 @@ bool XqOrderAtomsByResidue(XqMolBase& mol) {
   return mol.OrderAtoms(atoms);
 }
 
+namespace {
+
+// Whether a charged atom of the molecule is other than an "N.4" cation.
+bool HasChargeBeyondTypes(const XqMolBase& mol) {
+  for (XqAtomBase& a : XqAtomsOf(mol)) {
+    if (a.GetFormalCharge() == 0) continue;
+    const char* type = a.GetType();
+    if (a.GetFormalCharge() != 1 || !type || std::strcmp(type, "N.4") != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void XqWriteMOL2Molecule(xqmolostream& out, const XqMolBase& mol, bool writeHydrogens,
                          bool alwaysSubstructures) {
   XqPlatform::xqostream& os = out.GetCurrent();
@@ -193,6 +207,22 @@ void XqWriteMOL2Molecule(xqmolostream& out, const XqMolBase& mol, bool writeHydr
         line += "     0.0000";
         Line(os, line.c_str());
       }
+    }
+  }
+
+  // Formal charges that the atom types do not carry (ions, nitro groups,
+  // carbanions, charge-separated bonds) go in the section where readers of
+  // the format look for them: atom number and count of attributes, then
+  // "charge" and the value. A record whose only charges are those of "N.4"
+  // atoms, which every reader takes from the type, gets none.
+  if (HasChargeBeyondTypes(mol)) {
+    Line(os, "@<TRIPOS>UNITY_ATOM_ATTR");
+    for (XqAtomBase& a : XqAtomsOf(mol)) {
+      if (a.GetFormalCharge() == 0) continue;
+      std::snprintf(buf, sizeof buf, "%u 1", numbers[a.GetIndex()]);
+      Line(os, buf);
+      std::snprintf(buf, sizeof buf, "charge %d", a.GetFormalCharge());
+      Line(os, buf);
     }
   }
 

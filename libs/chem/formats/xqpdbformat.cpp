@@ -34,7 +34,9 @@ int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
       XqOrderAtomsPDB(mol);
     else
       XqPerceiveResidues(mol, 255);
-    flags = threeD ? 0x1344 : 0x1347;
+    // With the charge columns (0x80): other readers take an ion's charge
+    // from them, and would read sodium chloride as NaH and HCl without.
+    flags = threeD ? 0x13C4 : 0x13C7;
   } else {
     if (flavor & 0x200) {
       if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 255);

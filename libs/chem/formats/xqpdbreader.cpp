@@ -117,6 +117,10 @@ void ReadAtom(const char* line, std::size_t len, bool het, unsigned flags, XqMol
     else
       r.SetBFactor(static_cast<float>(b));
   }
+  // The charge columns 79-80 ("1+", "2-"): the charge of an ion, which its
+  // valence alone cannot tell from a file without hydrogens.
+  if (len >= 80 && line[78] >= '1' && line[78] <= '9' && (line[79] == '+' || line[79] == '-'))
+    atom->SetFormalCharge((line[79] == '+' ? 1 : -1) * (line[78] - '0'));
   r.SetModelNumber(st.model);
   r.SetFragmentNumber(st.fragment);
   r.SetHetAtom(het);

@@ -192,7 +192,8 @@ TEST(CDXReader, FirstPositionIsKept) {
   ASSERT_EQ(mol.CountAtoms(), 1u);
   XqAtomBase* a = XqTest::AtomAt(mol, 0);
   EXPECT_EQ(a->GetAtomicNum(), 17u);
-  EXPECT_EQ(XqTest::Coords(mol, a), (std::vector<float>{3.0f, 2.0f, 0.0f}));
+  // The page's y axis points down: 2 points down is y = -2.
+  EXPECT_EQ(XqTest::Coords(mol, a), (std::vector<float>{3.0f, -2.0f, 0.0f}));
   EXPECT_EQ(mol.GetDimension(), 2u);
 }
 
@@ -502,26 +503,47 @@ TEST(CDXWriter, RoundTrip) {
   EXPECT_TRUE(b->GetData<bool>(XqSystem::XqTagIdFor("CDX Show Stereo")));
 }
 
-TEST(CDXWriter, DispatchWritesAromaticBondsByTheDefaultModel) {
-  // Through the dispatch, benzene's bonds carry the aromatic order bits:
-  // 0x80 on its single and 0x100 on its double bonds.
+TEST(CDXWriter, DispatchWritesAromaticBondsInKekuleOrders) {
+  // Through the dispatch, benzene's bonds go out as plain single (0x1) and
+  // double (0x2) orders, which every reader of the format takes as a Kekule
+  // ring; the aromatic order bits 0x80/0x100 are not written.
   XqGraphMol mol = XqTest::FromSmiles("C1=CC=CC=C1", "benzene");
   const std::string text = XqTest::WriteToString(XqFormat::CDX, {&*mol});
-  unsigned singles = 0, doubles = 0;
-  const std::string single = Bytes().U16(0x0600).U16(2).U16(0x80).str();
-  const std::string twin = Bytes().U16(0x0600).U16(2).U16(0x100).str();
-  for (std::size_t at = text.find(single); at != std::string::npos; at = text.find(single, at + 1))
-    ++singles;
-  for (std::size_t at = text.find(twin); at != std::string::npos; at = text.find(twin, at + 1))
-    ++doubles;
-  EXPECT_EQ(singles, 3u);
-  EXPECT_EQ(doubles, 3u);
+  auto count = [&](uint16_t bits) {
+    const std::string property = Bytes().U16(0x0600).U16(2).U16(bits).str();
+    unsigned n = 0;
+    for (std::size_t at = text.find(property); at != std::string::npos;
+         at = text.find(property, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count(0x1), 3u);
+  EXPECT_EQ(count(0x2), 3u);
+  EXPECT_EQ(count(0x80), 0u);
+  EXPECT_EQ(count(0x100), 0u);
   xqmolistream is;
   is.SetFormat(XqFormat::CDX);
   is.openstring(text);
   XqGraphMolImpl back;
   ASSERT_TRUE(XqReadMolFromStream(is, back));
   EXPECT_EQ(XqTest::Write(back, 0x64), "c1ccccc1");
+}
+
+TEST(CDXWriter, PageYAxisPointsDown) {
+  // A 2D atom above the origin (y = 1.54) lies 30 points up the page: its
+  // stored y is -30 points (y before x, in 1/65536 point).
+  XqGraphMolImpl mol;
+  XqTest::Build(mol, {{6, 0.0f, 0.0f, 0.0f}, {8, 0.77f, 1.54f, 0.0f}}, {{0, 1, 1}});
+  mol.SetDimension(2);
+  const std::string text = WriteCDXText(mol);
+  const std::string up = Bytes().U16(0x0200).U16(8).U32(static_cast<uint32_t>(-30 * 65536)).U32(15 * 65536).str();
+  EXPECT_NE(text.find(up), std::string::npos);
+  // And a node stored 30 points down the page reads with y = -30.
+  XqGraphMolImpl back;
+  ASSERT_TRUE(ReadCDXText(
+      CDX().Open().Node(10).Prop(0x0200, Bytes().U32(30 * 65536).U32(0)).End().Close().str(), back));
+  ASSERT_EQ(back.CountAtoms(), 1u);
+  EXPECT_EQ(XqTest::Coords(back, XqTest::AtomAt(back, 0)), (std::vector<float>{0.0f, -30.0f, 0.0f}));
 }
 
 TEST(CDXPrimitives, Messages) {

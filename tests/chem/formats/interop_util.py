@@ -46,6 +46,19 @@ def split_records(path, last_line_prefix):
     return records
 
 
+def split_mol2(text):
+    """The records of a MOL2 text, each from its "@<TRIPOS>MOLECULE" line."""
+    records, current = [], []
+    for line in text.splitlines(keepends=True):
+        if line.startswith("@<TRIPOS>MOLECULE") and current:
+            records.append("".join(current))
+            current = []
+        current.append(line)
+    if current:
+        records.append("".join(current))
+    return records
+
+
 def report(failures, shown):
     """Prints the first failures and their count; the exit status."""
     for f in failures[:shown]:

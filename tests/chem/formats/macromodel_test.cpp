@@ -146,6 +146,34 @@ TEST(MacroModel, Typing) {
   EXPECT_STREQ((*XqAtomsOf(*mol).begin()).GetType(), "CC");
 }
 
+TEST(MacroModel, MetalIonsTypedAndReadBack) {
+  // Every ion of the type table gets its type and reads back as the same
+  // ion (types and names from the table itself: Na+ is 66 "Na").
+  const struct {
+    const char* smiles;
+    unsigned type;
+  } cases[] = {{"[Li+]", 65},  {"[Na+]", 66},  {"[K+]", 67},   {"[Rb+]", 68},  {"[Cs+]", 69},
+               {"[Ca+2]", 70}, {"[Ba+2]", 71}, {"[Mg+2]", 72}, {"[Mn+2]", 73}, {"[Mn+7]", 78},
+               {"[Fe+2]", 79}, {"[Fe+3]", 80}, {"[Co+2]", 81}, {"[Co+3]", 82}, {"[Ni+2]", 83},
+               {"[Ni+3]", 84}, {"[Cu+]", 85},  {"[Cu+2]", 86}, {"[Zn+2]", 87}, {"[Mo+3]", 88},
+               {"[Mo+6]", 91}};
+  for (const auto& c : cases) {
+    XqGraphMol mol = XqTest::FromSmiles(c.smiles, "ion");
+    const XqAtomBase& ion = *XqAtomsOf(*mol).begin();
+    EXPECT_EQ(XqMacroModelType(ion), c.type) << c.smiles;
+    // Through the dispatch, whose default flavour assigns the types.
+    XqGraphMol back;
+    ASSERT_TRUE(ReadMM(XqTest::WriteToString(XqFormat::MacroModel, {&*mol}), back)) << c.smiles;
+    const XqAtomBase& read = *XqAtomsOf(*back).begin();
+    EXPECT_EQ(read.GetAtomicNum(), ion.GetAtomicNum()) << c.smiles;
+    EXPECT_EQ(read.GetFormalCharge(), ion.GetFormalCharge()) << c.smiles;
+  }
+  // A neutral metal atom and a charge the table has no type for stay
+  // untyped.
+  EXPECT_EQ(XqMacroModelType(*XqAtomsOf(*XqTest::FromSmiles("[Na]", "na")).begin()), 0u);
+  EXPECT_EQ(XqMacroModelType(*XqAtomsOf(*XqTest::FromSmiles("[Zn+]", "zn")).begin()), 0u);
+}
+
 TEST(MacroModel, ResidueLetters) {
   XqGraphMolImpl mol;
   const char* names[] = {"TRP", "HOH", "XYZ"};

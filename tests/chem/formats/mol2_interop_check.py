@@ -17,21 +17,9 @@ import sys
 
 from rdkit import Chem, RDLogger
 
-from interop_util import canonical, read_exceptions, report
+from interop_util import canonical, read_exceptions, report, split_mol2
 
 RDLogger.DisableLog("rdApp.*")
-
-
-def split_mol2(text):
-    records, current = [], []
-    for line in text.splitlines(keepends=True):
-        if line.startswith("@<TRIPOS>MOLECULE") and current:
-            records.append("".join(current))
-            current = []
-        current.append(line)
-    if current:
-        records.append("".join(current))
-    return records
 
 
 def sdf_mols(text):

@@ -162,6 +162,68 @@ TEST(MOL2Reader, ChargesFromTypes) {
   for (unsigned i = 1; i <= 3; ++i) EXPECT_EQ(BondBetween(*cation, 0, i)->GetOrder(), 1u);
 }
 
+TEST(MOL2Reader, AromaticNitrogensChargedOnlyWhenCationic) {
+  // Records as Open Babel types them: every ring nitrogen "N.ar", bonds
+  // "ar". A three-connected one is a cation only where the ring needs it
+  // (SMILES worked by hand): pyrrole-type nitrogens stay neutral, with or
+  // without hydrogen atoms in the file.
+  const struct {
+    const char* smiles;
+    std::vector<std::string> atoms;
+    std::vector<std::string> bonds;
+  } cases[] = {
+      {"c1cc[nH]c1",
+       {"C1 C.ar", "C2 C.ar", "C3 C.ar", "N1 N.ar", "C4 C.ar", "H1 H", "H2 H", "H3 H", "H4 H",
+        "H5 H"},
+       {"1 2 ar", "2 3 ar", "3 4 ar", "4 5 ar", "5 1 ar", "1 6 1", "2 7 1", "3 8 1", "4 9 1",
+        "5 10 1"}},
+      {"c1c[nH]cn1", {"C1 C.ar", "C2 C.ar", "N1 N.ar", "C3 C.ar", "N2 N.ar"},
+       {"1 2 ar", "2 3 ar", "3 4 ar", "4 5 ar", "5 1 ar"}},
+      {"Cn1cccc1", {"C1 C.3", "N1 N.ar", "C2 C.ar", "C3 C.ar", "C4 C.ar", "C5 C.ar"},
+       {"1 2 1", "2 3 ar", "3 4 ar", "4 5 ar", "5 6 ar", "6 2 ar"}},
+      {"C[n+]1ccccc1",
+       {"C1 C.3", "N1 N.ar", "C2 C.ar", "C3 C.ar", "C4 C.ar", "C5 C.ar", "C6 C.ar"},
+       {"1 2 1", "2 3 ar", "3 4 ar", "4 5 ar", "5 6 ar", "6 7 ar", "7 2 ar"}},
+      {"Cn1cc[n+](C)c1",
+       {"C1 C.3", "N1 N.ar", "C2 C.ar", "C3 C.ar", "N2 N.ar", "C4 C.3", "C5 C.ar"},
+       {"1 2 1", "2 3 ar", "3 4 ar", "4 5 ar", "5 6 1", "5 7 ar", "7 2 ar"}},
+  };
+  for (const auto& c : cases) {
+    // Through the dispatch, which perceives the aromatic rings.
+    xqmolistream is;
+    is.SetFormat(XqFormat::MOL2);
+    is.openstring(Record("n", c.atoms, c.bonds));
+    XqGraphMolImpl mol;
+    ASSERT_TRUE(XqReadMolFromStream(is, mol)) << c.smiles;
+    XqGraphMol want = XqTest::FromSmiles(c.smiles, "want");
+    EXPECT_EQ(Canonical(mol), Canonical(*want)) << c.smiles;
+  }
+}
+
+TEST(MOL2Reader, ChargesOfAUnityAtomAttrSection) {
+  // The section states the formal charges (here before the bonds, as Open
+  // Babel writes it): they are taken as they stand, whatever the types and
+  // valences would give, and without hydrogen atoms the charged atoms take
+  // the hydrogens of their charged valence.
+  const std::string nacl = Record("nacl", {"NA Na", "CL Cl"}, {});
+  const std::string attributes = "@<TRIPOS>UNITY_ATOM_ATTR\n1 1\ncharge 1\n2 1\ncharge -1\n";
+  std::string text = nacl;
+  text.insert(text.find("@<TRIPOS>BOND"), attributes);
+  XqGraphMol salt;
+  ASSERT_TRUE(ReadOne(text, salt));
+  EXPECT_EQ(Canonical(*salt), Canonical(*XqTest::FromSmiles("[Na+].[Cl-]", "want")));
+  std::string co = Record("co", {"C C.1", "O O.2"}, {"1 2 3"});
+  co += "@<TRIPOS>UNITY_ATOM_ATTR\n1 1\ncharge -1\n2 1\ncharge 1\n";
+  XqGraphMol monoxide;
+  ASSERT_TRUE(ReadOne(co, monoxide));
+  EXPECT_EQ(Canonical(*monoxide), Canonical(*XqTest::FromSmiles("[C-]#[O+]", "want")));
+  std::string scn = Record("scn", {"N N.2", "C C.1", "S S.2"}, {"1 2 2", "2 3 2"});
+  scn.insert(scn.find("@<TRIPOS>BOND"), "@<TRIPOS>UNITY_ATOM_ATTR\n1 1\ncharge -1\n");
+  XqGraphMol thiocyanate;
+  ASSERT_TRUE(ReadOne(scn, thiocyanate));
+  EXPECT_EQ(Canonical(*thiocyanate), Canonical(*XqTest::FromSmiles("[N-]=C=S", "want")));
+}
+
 TEST(MOL2Reader, HydrogenModes) {
   const std::vector<std::string> water = {"O1 O.3", "H1 H", "H2 H"};
   XqGraphMol explicitWater;
@@ -322,7 +384,9 @@ TEST(MOL2Writer, RoundTripThroughTheDispatch) {
   const char* smiles[] = {"CC(=O)O", "c1ccncc1", "CC(=O)NC", "c1ccc2[nH]ccc2c1", "OCC#N",
                           "Clc1ccccc1Br", "CSC(=S)N", "CC(=O)Oc1ccccc1C(=O)O", "C=CC#CP(C)C",
                           "CC(=O)[O-]", "NC(N)=[NH2+]", "O=[N+]([O-])c1ccccc1", "CS(=O)(=O)[O-]",
-                          "C[NH3+]", "C[N+](C)(C)C", "C[n+]1ccccc1", "[Na+].[Cl-]"};
+                          "C[NH3+]", "C[N+](C)(C)C", "C[n+]1ccccc1", "[Na+].[Cl-]",
+                          "CC(=O)[O-].[Na+]", "[NH4+].[Cl-]", "C[N+](C)(C)C.[Br-]", "[C-]#[O+]",
+                          "c1cc[nH]c1", "c1c[nH]cn1", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"};
   for (const char* s : smiles) {
     XqGraphMol mol = XqTest::FromSmiles(s, "t");
     const std::string want = Canonical(*mol);
@@ -336,6 +400,19 @@ TEST(MOL2Writer, RoundTripThroughTheDispatch) {
       EXPECT_EQ(Canonical(back), want) << s << "\n" << text;
     }
   }
+}
+
+TEST(MOL2Writer, FormalChargesInAUnityAtomAttrSection) {
+  // Charges that the types do not carry are listed after the atoms, one
+  // entry per charged atom; charges of "N.4" atoms alone need none.
+  XqGraphMol salt = XqTest::FromSmiles("[Na+].[Cl-]", "salt");
+  std::vector<std::string> lines = Lines(XqTest::WriteToString(XqFormat::MOL2, {&*salt}));
+  const std::vector<std::string> tail(lines.end() - 6, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"@<TRIPOS>UNITY_ATOM_ATTR", "1 1", "charge 1", "2 1",
+                                            "charge -1", "@<TRIPOS>BOND"}));
+  XqGraphMol quat = XqTest::FromSmiles("C[N+](C)(C)C", "quat");
+  const std::string text = XqTest::WriteToString(XqFormat::MOL2, {&*quat});
+  EXPECT_EQ(text.find("UNITY_ATOM_ATTR"), std::string::npos) << text;
 }
 
 TEST(MOL2Writer, ChargesCommentAndUntitled) {

@@ -7,6 +7,7 @@
 
 #include "formats_test_util.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqsmiles.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqpdb.h"
 #include "xqchem/xqresidue.h"
@@ -325,6 +326,27 @@ TEST(PDBReader, ConectOrdersAndMetals) {
   mols = ReadAll(text, 0x6);
   ASSERT_EQ(mols.size(), 1u);
   EXPECT_EQ(mols[0]->CountBonds(), 1u);
+}
+
+TEST(PDBReader, ChargeColumns) {
+  // Heavy atoms with the charges of columns 79-80 (as RDKit and Open Babel
+  // write them), through the dispatch's perception: ammonium, chloride and
+  // a carboxylate keep their charges and get the hydrogens of them.
+  const char* const text =
+      "HETATM    1  N1  UNL     1       0.000   0.000   0.000  1.00  0.00           N1+\n"
+      "HETATM    2 CL1  UNL     1       6.000   0.000   0.000  1.00  0.00          CL1-\n"
+      "HETATM    3  C1  UNL     1      12.000   0.000   0.000  1.00  0.00           C  \n"
+      "HETATM    4  C2  UNL     1      13.520   0.000   0.000  1.00  0.00           C  \n"
+      "HETATM    5  O1  UNL     1      14.140   1.070   0.000  1.00  0.00           O  \n"
+      "HETATM    6  O2  UNL     1      14.140  -1.070   0.000  1.00  0.00           O1-\n"
+      "CONECT    3    4\nCONECT    4    5    5    6\nEND\n";
+  xqmolistream is;
+  is.SetFormat(XqFormat::PDB);
+  is.openstring(text);
+  XqGraphMolImpl mol;
+  ASSERT_TRUE(XqReadMolFromStream(is, mol));
+  EXPECT_EQ(XqWriteCanonicalIsomericSmiles(mol),
+            XqWriteCanonicalIsomericSmiles(*XqTest::FromSmiles("[NH4+].[Cl-].CC(=O)[O-]", "w")));
 }
 
 TEST(PDBReader, TitleAndHeaderData) {

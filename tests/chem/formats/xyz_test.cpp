@@ -162,12 +162,12 @@ TEST(ReadPerception, XYZStepsInOrder) {
   XqBondsFromDistances(*manual, true);
   XqPerceiveRings(*manual);
   XqBondOrdersFromGeometry(*manual);
+  // A file of heavy atoms describes the neutral molecule: the carboxyl O
+  // gets its hydrogen (the protonation model would make it a carboxylate).
+  EXPECT_EQ(Smiles(*all), "CC(=O)O");
   XqSetImplicitHCounts(*manual);
   XqFormalChargesFromValence(*manual);
-  EXPECT_EQ(Smiles(*all), Smiles(*manual));
-  // The default hydrogen model leaves the second carboxyl O without a
-  // hydrogen; the charge step then makes it a carboxylate.
-  EXPECT_EQ(Smiles(*all), "CC(=O)[O-]");
+  EXPECT_EQ(Smiles(*manual), "CC(=O)[O-]");
   // Each bit alone: connectivity only gives single bonds, no hydrogens.
   XqGraphMol bondsOnly;
   ASSERT_TRUE(ReadRecord(XqFormat::XYZ, kAceticAcid, bondsOnly, 0x4010));
@@ -179,6 +179,35 @@ TEST(ReadPerception, XYZStepsInOrder) {
   XqGraphMol noH;
   ASSERT_TRUE(ReadRecord(XqFormat::XYZ, kAceticAcid, noH, 0x4015));
   EXPECT_EQ(Smiles(*noH), "[C]C(=O)[O-]");
+}
+
+TEST(ReadPerception, HydrogensOfTheFileOrOfTheNeutralMolecule) {
+  // SMILES of RDKit (the expected values' source) for XYZ files written by
+  // RDKit from embedded molecules: with all hydrogen atoms none is added;
+  // from heavy atoms alone amines and acids are neutral.
+  const struct {
+    const char* xyz;
+    const char* smiles;
+  } cases[] = {
+      {"13\ntrimethylamine, all atoms\n"
+       "N 0.0147 -0.0208 -0.3679\nC -1.1859 -0.7535 0.0118\nC 1.2088 -0.6884 0.1022\n"
+       "C -0.0405 1.3419 0.1452\nH -2.0655 -0.2497 -0.4342\nH -1.3022 -0.7919 1.1132\n"
+       "H -1.1258 -1.7851 -0.3828\nH 1.2466 -0.7062 1.2056\nH 2.0977 -0.1694 -0.3088\n"
+       "H 1.2418 -1.7319 -0.2701\nH 0.8389 1.9043 -0.2282\nH -0.9526 1.8401 -0.2353\n"
+       "H -0.0471 1.3784 1.2513\n",
+       "CN(C)C"},
+      {"2\nmethylamine\nC -0.5732 0.0088 0.0120\nN 0.8770 -0.0213 -0.0337\n", "CN"},
+      {"1\nammonia\nN 0.0 0.0 0.0\n", "N"},
+      {"5\nglycine\nN -1.8450 0.4520 0.2860\nC -0.6030 -0.3140 0.2830\n"
+       "C 0.5820 0.4700 -0.2060\nO 0.5550 1.6640 -0.4350\nO 1.7160 -0.2580 -0.3690\n",
+       "C(C(=O)O)N"},
+  };
+  for (const auto& c : cases) {
+    XqGraphMol mol;
+    ASSERT_TRUE(ReadRecord(XqFormat::XYZ, c.xyz, mol)) << c.smiles;
+    XqFoldExplicitHydrogens(*mol, false, false, false);
+    EXPECT_EQ(Smiles(*mol), c.smiles);
+  }
 }
 
 TEST(ReadPerception, PDBStepsInOrder) {
@@ -195,7 +224,7 @@ TEST(ReadPerception, PDBStepsInOrder) {
   pdb += "END\n";
   XqGraphMol all;
   ASSERT_TRUE(ReadRecord(XqFormat::PDB, pdb, all, 0x4F86));
-  EXPECT_EQ(Smiles(*all), "CC(=O)[O-]");
+  EXPECT_EQ(Smiles(*all), "CC(=O)O");
   XqGraphMol none;
   ASSERT_TRUE(ReadRecord(XqFormat::PDB, pdb, none, 0x4006));
   EXPECT_EQ(none->CountBonds(), 0u);

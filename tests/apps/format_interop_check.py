@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Every writable file name extension, read by RDKit and Open Babel.
+
+The names (the stereo names of the depiction check and a list of ions,
+salts and aromatic rings) go through "nomcraft -depict -out x.<ext>" for
+every extension that a writer serves; each file is read by RDKit and by Open
+Babel where they read that format, and every molecule read must be the one
+of nomcraft's own isomeric SMILES of the name: equal RDKit canonical SMILES,
+isomeric where the format carries stereo (SMILES with stereo, molfiles with
+wedges, 2D CDX), without stereo elsewhere. Rows of the expected-differences
+file ("<ext> <reader> <name or *>  <reason>") may differ; the report ends with
+a table per extension and reader.
+
+  format_interop_check.py <nomcraft> <expected differences> <work dir> <names.txt>...
+"""
+import os
+import subprocess
+import sys
+
+from rdkit import Chem, RDLogger
+
+# The record splitting of the format checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "chem",
+                                "formats"))
+from interop_util import split_mol2, split_records  # noqa: E402
+
+RDLogger.DisableLog("rdApp.*")
+
+# Extension: (stereo carried, Open Babel's format or None, RDKit reader or None).
+FORMATS = {
+    "smi": (False, "smi", "smiles"),
+    "ism": (True, "smi", "smiles"),
+    "isosmi": (True, "smi", "smiles"),
+    "can": (False, "smi", "smiles"),
+    "sdf": (True, "sdf", "sdf"),
+    "sd": (True, "sdf", "sdf"),
+    "mol": (True, "mol", "mol"),
+    "mdl": (True, "mol", "mol"),
+    "rxn": (True, "mol", "mol"),
+    "mol2": (False, "mol2", "mol2"),
+    "syb": (False, "mol2", "mol2"),
+    "mol2h": (False, "mol2", "mol2"),
+    "pdb": (False, "pdb", "pdb"),
+    "ent": (False, "pdb", "pdb"),
+    "xyz": (False, "xyz", None),
+    "dat": (False, "mmd", None),
+    "mmd": (False, "mmd", None),
+    "mmod": (False, "mmd", None),
+    "cdx": (True, "cdx", None),
+    "fasta": (False, "fasta", None),
+    "seq": (False, "fasta", None),
+    # Written, but read by neither: the formula, MOPAC input (internal
+    # coordinates), SLN and the toolkit's own binary records.
+    "mf": (False, None, None),
+    "mopac": (False, None, None),
+    "pac": (False, None, None),
+    "sln": (False, None, None),
+    "xqb": (False, None, None),
+}
+
+
+def canonical(mol, isomeric):
+    if mol is None:
+        return None
+    try:
+        return Chem.MolToSmiles(Chem.RemoveHs(mol), isomericSmiles=isomeric)
+    except Exception:  # not sanitisable: compares as unread
+        return None
+
+
+def from_smiles(text, isomeric):
+    mol = Chem.MolFromSmiles(text) if text else None
+    return canonical(mol, isomeric)
+
+
+def records_of(path, ext):
+    """The file's records as separate texts, for the readers that take one."""
+    reader = FORMATS[ext][2] or FORMATS[ext][1]
+    if reader == "sdf":
+        return split_records(path, "$$$$")
+    if reader == "mol":
+        return split_records(path, "M  END")
+    if reader == "mol2":
+        with open(path) as f:
+            return split_mol2(f.read())
+    if reader == "pdb":
+        return split_records(path, "END")
+    return None
+
+
+def rdkit_read(path, ext):
+    stereo, _, reader = FORMATS[ext]
+    if reader == "smiles":
+        with open(path) as f:
+            return [from_smiles(line.split(" ", 1)[0].strip(), stereo) for line in f]
+    out = []
+    for record in records_of(path, ext):
+        if reader in ("sdf", "mol"):
+            mol = Chem.MolFromMolBlock(record)
+        elif reader == "mol2":
+            mol = Chem.MolFromMol2Block(record, removeHs=False)
+        else:
+            mol = Chem.MolFromPDBBlock(record, removeHs=False, proximityBonding=False)
+        out.append(canonical(mol, stereo))
+    return out
+
+
+def obabel_read(paths, fmt, stereo):
+    run = subprocess.run(["obabel", "-i" + fmt] + paths + ["-osmi"], capture_output=True,
+                         text=True)
+    return [from_smiles(line.split("\t")[0].strip(), stereo) for line in run.stdout.splitlines()]
+
+
+def obabel_files(path, ext, work):
+    """One file per record where Open Babel reads only the first of a file."""
+    if FORMATS[ext][1] not in ("mol", "pdb"):
+        return [path]
+    files = []
+    for i, record in enumerate(records_of(path, ext)):
+        one = os.path.join(work, "%s_%03d.%s" % (ext, i, FORMATS[ext][1]))
+        with open(one, "w") as f:
+            f.write(record)
+        files.append(one)
+    return files
+
+
+def read_expected(path):
+    rows = {}
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            ext, reader, rest = line.split(" ", 2)
+            name, _, reason = rest.partition("  ")
+            rows[(ext, reader, name)] = reason.strip()
+    return rows
+
+
+def main(exe, expected_path, work, name_files):
+    os.makedirs(work, exist_ok=True)
+    names = []
+    for path in name_files:
+        with open(path) as f:
+            names += [line.strip() for line in f if line.strip()]
+    names_path = os.path.join(work, "names.txt")
+    with open(names_path, "w") as f:
+        f.write("".join(n + "\n" for n in names))
+    expected = read_expected(expected_path)
+
+    # The molecules as nomcraft means them: its isomeric SMILES, by title.
+    ref_path = os.path.join(work, "ref.ism")
+    subprocess.run([exe, "-nobanner", "-in", names_path, "-out", ref_path], check=True,
+                   stderr=subprocess.DEVNULL)
+    with open(ref_path) as f:
+        ref = [line.rstrip("\n").split(" ", 1) for line in f]
+    titles = [t for _, t in ref]
+    want = {True: [from_smiles(s, True) for s, _ in ref],
+            False: [from_smiles(s, False) for s, _ in ref]}
+
+    faults, table, used = [], [], set()
+    for ext, (stereo, babel_fmt, rdkit_reader) in FORMATS.items():
+        out = os.path.join(work, "out." + ext)
+        if ext == "cdx":
+            # One molecule per CDX file.
+            paths = []
+            for i, title in enumerate(titles):
+                one = os.path.join(work, "cdx_%03d.txt" % i)
+                with open(one, "w") as f:
+                    f.write(title + "\n")
+                paths.append(os.path.join(work, "m%03d.cdx" % i))
+                subprocess.run([exe, "-nobanner", "-depict", "-in", one, "-out", paths[-1]],
+                               check=True, stderr=subprocess.DEVNULL)
+        else:
+            run = subprocess.run([exe, "-nobanner", "-depict", "-in", names_path, "-out", out],
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                faults.append("%s: nomcraft failed: %s" % (ext, run.stderr.strip()))
+                continue
+            paths = [out]
+        readers = []
+        if rdkit_reader and ext != "cdx":
+            readers.append(("rdkit", rdkit_read(out, ext)))
+        if babel_fmt:
+            files = paths if ext == "cdx" else obabel_files(out, ext, work)
+            readers.append(("obabel", obabel_read(files, babel_fmt, stereo)))
+        if not readers:
+            table.append((ext, "-", "no reader", ""))
+            continue
+        for reader, got in readers:
+            whole = (ext, reader, "*")
+            if whole in expected:
+                used.add(whole)
+            if len(got) != len(titles):
+                same = 0
+                if whole not in expected:
+                    faults.append("%s %s: %d molecules read for %d names" %
+                                  (ext, reader, len(got), len(titles)))
+            else:
+                same = 0
+                for title, g, w in zip(titles, got, want[stereo]):
+                    if g == w:
+                        same += 1
+                        continue
+                    key = (ext, reader, title)
+                    if key in expected:
+                        used.add(key)
+                    elif whole not in expected:
+                        faults.append("%s %s %s: %s, expected %s" % (ext, reader, title, g, w))
+            table.append((ext, reader, "%d/%d" % (same, len(titles)),
+                          "stereo" if stereo else "no stereo"))
+
+    print("%-7s %-7s %-9s %s" % ("ext", "reader", "same", "compared"))
+    for row in table:
+        print("%-7s %-7s %-9s %s" % row)
+    for key in sorted(set(expected) - used):
+        print("expected difference not seen: %s %s %s" % key)
+    for fault in faults:
+        print(fault)
+    print("%d names, %d faults" % (len(titles), len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]))
