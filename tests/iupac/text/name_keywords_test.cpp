@@ -38,6 +38,8 @@ TEST(LanguageKeyword, EveryKeywordGivesItsCodeSilently) {
       {"swedish", 19}, {"se", 19},       {"sv", 19},        {"welsh", 20},     {"cy", 20},
       // Any mix of cases.
       {"FRENCH", 6},   {"Fr", 6},        {"French", 6},     {"CY", 20},        {"JaPaNeSe", 12},
+      // "english" is the program's word for the default.
+      {"english", 0},  {"English", 0},
   };
   WarningCapture capture;
   for (const auto& c : cases) EXPECT_EQ(XqGetIUPACLanguage(c.keyword), c.code) << c.keyword;
@@ -45,7 +47,7 @@ TEST(LanguageKeyword, EveryKeywordGivesItsCodeSilently) {
 }
 
 TEST(LanguageKeyword, UnknownKeywordWarnsWithTheKeywordAsGiven) {
-  for (const std::string keyword : {"fr ", "English", "english", "", " fr", "FRANCAIS"}) {
+  for (const std::string keyword : {"fr ", "Englisch", "inglese", "", " fr", "FRANCAIS"}) {
     WarningCapture capture;
     EXPECT_EQ(XqGetIUPACLanguage(keyword), 0) << '"' << keyword << '"';
     ASSERT_EQ(capture.messages.size(), 1u) << '"' << keyword << '"';
@@ -145,8 +147,8 @@ TEST(KeywordWarnings, PrintedOnStandardError) {
     const char* line;
   };
   const PrintedCase cases[] = {
-      {[] { XqGetIUPACLanguage("English"); },
-       "Warning: Unknown language string passed to XqGetIUPACLanguage: English\n"},
+      {[] { XqGetIUPACLanguage("Englisch"); },
+       "Warning: Unknown language string passed to XqGetIUPACLanguage: Englisch\n"},
       {[] { XqGetIUPACNamStyle("bogus"); },
        "Warning: Unknown style passed to XqGetIUPACNamStyle: bogus\n"},
       {[] { XqGetIUPACCharset("latin1"); },
