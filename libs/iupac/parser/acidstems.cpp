@@ -56,6 +56,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   const AcidStemRow* row = FindStem(stem);
   if (!row) return nullptr;
   AcidSkeleton skeleton;
+  const unsigned firstNew = m_mol->CountAtoms();
   if (!AppendAcidSkeleton(*m_mol, row->acid, row->acylLocant, 0, 1, skeleton)) return nullptr;
   XqAtomBase* acyl = skeleton.acyl[0];
   FragmentPtr fragment = std::move(skeleton.fragment);
@@ -84,6 +85,26 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
+  // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
+  // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
+  // brings no nitrogen of its own; it is known before the ending takes the
+  // waiting prefixes.
+  if (suffix == Word::ACID || suffix == Word::IC || suffix == Word::OIC || suffix == Word::ATE ||
+      suffix == Word::OATE) {
+    XqAtomBase* stemNitrogen = nullptr;
+    unsigned nitrogens = 0;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= firstNew && atom.GetAtomicNum() == 7 &&
+          atom.GetImplicitHCount() != 0) {
+        stemNitrogen = &atom;
+        ++nitrogens;
+      }
+    if (nitrogens == 1 && !fragment->m_nAtom) {
+      stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
+      fragment->m_nAtom = stemNitrogen;
+      fragment->SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
+    }
+  }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 

@@ -396,8 +396,11 @@ bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std
     out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
     SetFlags(out, 0, 1, 0, 1);
   } else {
+    // "(4-chlorobenzoyl)oxy" holds an enclosed group: after a locant it is
+    // enclosed in turn ("2-[(4-chlorobenzoyl)oxy]").
+    const bool holdsEnclosed = EndsWith(g.prefix, ')') || EndsWith(g.prefix, ']');
     out.prefix = g.prefix + text;
-    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
+    SetFlags(out, 0, holdsEnclosed ? 0 : g.noEnclosure, g.parentheses, 1);
   }
   return ok;
 }
