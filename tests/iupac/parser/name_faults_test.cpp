@@ -94,4 +94,20 @@ TEST(NameFaults, HalosulfuricAcids) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The nitrogen of a retained acid stem takes the N locant: the structure-to-
+// name engine writes carbamates so ("ethyl N-methylcarbamate").
+TEST(NameFaults, NLocantsOfAcidStems) {
+  const NameCase cases[] = {
+      {"ethyl N-methylcarbamate", "CNC(OCC)=O"},
+      {"N-methylcarbamic acid", "CNC(O)=O"},
+      {"ethyl N,N-dimethylcarbamate", "CN(C(OCC)=O)C"},
+      {"methyl N-tert-butylcarbamate", "C(C)(C)(C)NC(OC)=O"},
+      {"(1-methylpyridin-1-ium-3-yl) N,N-dimethylcarbamate", "CN(C(OC=1C=[N+](C=CC1)C)=O)C"},
+      {"N-methyloxamic acid", "CNC(C(=O)O)=O"},
+      {"methyl N-methylanthranilate", "CNC=1C(C(=O)OC)=CC=CC1"},
+      {"ethyl carbamate", "C(N)(OCC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
