@@ -166,6 +166,7 @@ class NameParser {
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
+  void TakeSubstituentWordStereo(Fragment& fragment);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,

@@ -43,6 +43,37 @@ bool IsOximeTypeWord(TokenCode word) {
          word == Word::TELLUROXIME || word == Word::THIOXIME;
 }
 
+// Acid and anion endings that bring no nitrogen of their own.
+bool IsEndingWithoutNitrogen(TokenCode c) {
+  switch (c) {
+    case Word::ACID:
+    case Word::IC:
+    case Word::OIC:
+    case Word::ATE:
+    case Word::OATE:
+    case Word::O_ACID:
+    case Word::S_ACID:
+    case Word::SE_ACID:
+    case Word::TE_ACID:
+    case Word::ODITHIOATE:
+    case Word::ODITHIOIC:
+    case Word::ODISELENOATE:
+    case Word::ODISELENOIC:
+    case Word::ODITELLUROATE:
+    case Word::ODITELLUROIC:
+    case Word::OTHIOATE:
+    case Word::OTHIOIC:
+    case Word::OSELENOATE:
+    case Word::OSELENOIC:
+    case Word::OTELLUROATE:
+    case Word::OTELLUROIC:
+    case Word::OPEROXOATE:
+    case Word::OPEROXOIC:
+    case Word::PEROXOIC: return true;
+    default: return false;
+  }
+}
+
 const AcidStemRow* FindStem(TokenCode stem) {
   for (const AcidStemRow& row : kAcidStems)
     if (row.stem == stem) return &row;
@@ -89,8 +120,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
   // brings no nitrogen of its own; it is known before the ending takes the
   // waiting prefixes.
-  if (suffix == Word::ACID || suffix == Word::IC || suffix == Word::OIC || suffix == Word::ATE ||
-      suffix == Word::OATE) {
+  if (IsEndingWithoutNitrogen(suffix)) {
     XqAtomBase* stemNitrogen = nullptr;
     unsigned nitrogens = 0;
     for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))

@@ -110,4 +110,41 @@ TEST(NameFaults, NLocantsOfAcidStems) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Thio and dithio esters of carbamic acid: the ester's group goes on the
+// charged chalcogen, not on the nitrogen.
+TEST(NameFaults, CarbamothioateEsters) {
+  const NameCase cases[] = {
+      {"methyl carbamodithioate", "C(N)(=S)SC"},
+      {"methyl N-methylcarbamodithioate", "CNC(=S)SC"},
+      {"sodium N,N-dimethylcarbamodithioate", "CN(C(=S)[S-])C.[Na+]"},
+      {"S-(3-ethylphenyl) N-(methoxymethyl)carbamothioate", "COCNC(SC1=CC(=CC=C1)CC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An ester word after an acid with three hydroxy groups.
+TEST(NameFaults, EsterWordAfterPhosphoricAcid) {
+  const NameCase cases[] = {
+      {"phosphoric acid tributyl ester", "C(CCC)OP(OCCCC)(OCCCC)=O"},
+      {"phosphoric acid triethyl ester", "C(C)OP(OCC)(OCC)=O"},
+      {"phosphoric acid dimethyl ester", "COP(OC)(O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The descriptors in front of an ester's alkyl word name atoms of that word,
+// not of the acid.
+TEST(NameFaults, StereoOfAnEstersAlkylWord) {
+  const NameCase cases[] = {
+      {"(1R,2S)-1-benzyl-3-(dimethylamino)-2-methyl-1-phenyl-propyl propanoate",
+       "C(CC)(=O)O[C@]([C@H](CN(C)C)C)(C1=CC=CC=C1)CC1=CC=CC=C1"},
+      {"(1S)-1-phenylethyl acetate", "C(C)(=O)O[C@@H](C)C1=CC=CC=C1"},
+      {"(2R)-butan-2-yl acetate", "C(C)(=O)O[C@H](C)CC"},
+      {"(2S)-2-methylbutyl propanoate", "C(CC)(=O)OC[C@H](CC)C"},
+      {"ethyl (2R)-2-hydroxypropanoate", "O[C@@H](C(=O)OCC)C"},
+      {"(2R)-2-hydroxypropyl (2S)-2-aminopropanoate", "N[C@H](C(=O)OC[C@@H](C)O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
