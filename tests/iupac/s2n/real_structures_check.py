@@ -175,25 +175,25 @@ def main():
 
     for style in counts:
         counts[style].update(agree=0, excepted=0, own_agree=0, own_excepted=0)
+    def tally(c, smiles, style, reader, ok, field):
+        """Counts an agreeing or excepted reading; False for a difference."""
+        key = excepted(smiles, style, reader)
+        if ok:
+            c[field + 'agree'] += 1
+        elif key:
+            used.add(key)
+            c[field + 'excepted'] += 1
+        return ok or key is not None
+
     for (style, smiles, title, name), o, m in zip(named, by_opsin, by_own):
         c = counts[style]
         opsin_ok = cmp.same(smiles, o)
         own_ok = m is not None and cmp.same(smiles, m)
-        key = excepted(smiles, style, 'opsin')
-        if opsin_ok:
-            c['agree'] += 1
-        elif key:
-            used.add(key)
-            c['excepted'] += 1
-        else:
+        if not tally(c, smiles, style, 'opsin', opsin_ok, ''):
             failures.append(f'{style}\t{smiles}\topsin\t"{name}" reads as {o or "nothing"} ({title})')
-        key = excepted(smiles, style, 'nomcraft')
-        if own_ok:
-            c['own_agree'] += 1
-        elif key:
-            used.add(key)
-            c['own_excepted'] += 1
-        elif opsin_ok:
+        if tally(c, smiles, style, 'nomcraft', own_ok, 'own_'):
+            continue
+        if opsin_ok:
             what = 'crashes the reader' if m is None else f'reads as {m or "nothing"}'
             failures.append(f'{style}\t{smiles}\tnomcraft\t"{name}" {what} ({title})')
         elif args.show:
