@@ -423,6 +423,9 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
+  // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
+  // its attachment atom takes the descriptor when it ends up a stereocentre.
+  std::vector<AtomDescriptor> m_groupDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;

@@ -207,7 +207,10 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!record.locant && (!atom || (!fragment->GetAtom(Role::Configuration) &&
                                        !IsCipStereocentre(mol, *atom)))) {
-        m_unlocatedDescriptors.push_back({record.code, anchor});
+        if (atom && !InOutermostScope())
+          m_groupDescriptors.push_back({record.code, atom});
+        else
+          m_unlocatedDescriptors.push_back({record.code, anchor});
       } else if (atom) {
         m_atomDescriptors.push_back({record.code, atom});
       }

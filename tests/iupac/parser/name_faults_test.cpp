@@ -147,4 +147,17 @@ TEST(NameFaults, StereoOfAnEstersAlkylWord) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// An unlocated R/S at the start of a bracketed prefix names the prefix's
+// attachment atom, even where the parent holds another stereocentre.
+TEST(NameFaults, UnlocatedDescriptorOfABracketedPrefix) {
+  const NameCase cases[] = {
+      {"2-[(S)-phenoxy(phenyl)methyl]morpholine", "O(C1=CC=CC=C1)[C@H](C1CNCCO1)C1=CC=CC=C1"},
+      {"2-[(R)-phenoxy(phenyl)methyl]morpholine", "O(C1=CC=CC=C1)[C@@H](C1CNCCO1)C1=CC=CC=C1"},
+      {"(2S)-2-[(S)-[(2-ethoxyphenyl)oxy]-phenyl-methyl]morpholine",
+       "C(C)OC1=C(C=CC=C1)O[C@H]([C@@H]1CNCCO1)C1=CC=CC=C1"},
+      {"1-[(R)-1-phenylethyl]piperidine", "C1(=CC=CC=C1)[C@@H](C)N1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
