@@ -166,6 +166,7 @@ class NameParser {
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
+  void TakeSubstituentWordStereo(Fragment& fragment);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
@@ -422,6 +423,9 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
+  // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
+  // its attachment atom takes the descriptor when it ends up a stereocentre.
+  std::vector<AtomDescriptor> m_groupDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;

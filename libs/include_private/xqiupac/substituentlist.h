@@ -76,6 +76,16 @@ int CompareSubstituentLists(const SubstituentList& a, const SubstituentList& b);
 // sorted and compared entry by entry.
 int CompareSubstituentTotals(SubstituentList& a, SubstituentList& b);
 
+// Whether a prefix carries its own locants or enclosed substituents
+// ("4-chlorophenyl", "chloro(cyclohexyl)methyl") and is not enclosed yet:
+// cited before a parent or a further word without a locant of its own, it
+// is enclosed, else it would run into that word
+// ("chloro(cyclohexyl)methylbenzene").
+bool CarriesLocantsOrGroups(const GroupPrefix& group);
+// Such a prefix, cited before a further word, enclosed in its own marks
+// ("(4-chlorophenyl)" of "(4-chlorophenyl)diazenyl"); others are left as they are.
+void EncloseCitedGroup(GroupPrefix& group);
+
 // The prefix text of a list. bracket is cleared whenever the text ends up
 // with enclosing marks of its own; separator writes "-, " between entries.
 std::string SubstituentPrefixText(const NamingState& state, SubstituentList& list, bool& bracket,

@@ -43,6 +43,37 @@ bool IsOximeTypeWord(TokenCode word) {
          word == Word::TELLUROXIME || word == Word::THIOXIME;
 }
 
+// Acid and anion endings that bring no nitrogen of their own.
+bool IsEndingWithoutNitrogen(TokenCode c) {
+  switch (c) {
+    case Word::ACID:
+    case Word::IC:
+    case Word::OIC:
+    case Word::ATE:
+    case Word::OATE:
+    case Word::O_ACID:
+    case Word::S_ACID:
+    case Word::SE_ACID:
+    case Word::TE_ACID:
+    case Word::ODITHIOATE:
+    case Word::ODITHIOIC:
+    case Word::ODISELENOATE:
+    case Word::ODISELENOIC:
+    case Word::ODITELLUROATE:
+    case Word::ODITELLUROIC:
+    case Word::OTHIOATE:
+    case Word::OTHIOIC:
+    case Word::OSELENOATE:
+    case Word::OSELENOIC:
+    case Word::OTELLUROATE:
+    case Word::OTELLUROIC:
+    case Word::OPEROXOATE:
+    case Word::OPEROXOIC:
+    case Word::PEROXOIC: return true;
+    default: return false;
+  }
+}
+
 const AcidStemRow* FindStem(TokenCode stem) {
   for (const AcidStemRow& row : kAcidStems)
     if (row.stem == stem) return &row;
@@ -56,6 +87,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   const AcidStemRow* row = FindStem(stem);
   if (!row) return nullptr;
   AcidSkeleton skeleton;
+  const unsigned firstNew = m_mol->CountAtoms();
   if (!AppendAcidSkeleton(*m_mol, row->acid, row->acylLocant, 0, 1, skeleton)) return nullptr;
   XqAtomBase* acyl = skeleton.acyl[0];
   FragmentPtr fragment = std::move(skeleton.fragment);
@@ -84,6 +116,25 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
+  // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
+  // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
+  // brings no nitrogen of its own; it is known before the ending takes the
+  // waiting prefixes.
+  if (IsEndingWithoutNitrogen(suffix)) {
+    XqAtomBase* stemNitrogen = nullptr;
+    unsigned nitrogens = 0;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= firstNew && atom.GetAtomicNum() == 7 &&
+          atom.GetImplicitHCount() != 0) {
+        stemNitrogen = &atom;
+        ++nitrogens;
+      }
+    if (nitrogens == 1 && !fragment->m_nAtom) {
+      stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
+      fragment->m_nAtom = stemNitrogen;
+      fragment->SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
+    }
+  }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 

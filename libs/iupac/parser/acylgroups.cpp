@@ -414,7 +414,16 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       XqAtomBase* group = b.On(acyl, element, 1, anion ? 0 : 1);
       if (anion) group->SetFormalCharge(-1);
       b.KeyChalcogen(group);
-      if (!anion) f.m_groupAtom1 = group;
+      if (!anion) {
+        f.m_groupAtom1 = group;
+        break;
+      }
+      // methyl carbamodithioate: as for the -ate ending, the substituent
+      // named first is the ester's group on the charged chalcogen, not a
+      // prefix of the stem.
+      f.SetLocant(kOxygenKey, group);
+      if (!ResolvePendingAttachments(mol, &f)) return nullptr;
+      AttachWaitingSubstituent(mol, &f, group, 0);
       break;
     }
     case Word::ONITRILE:

@@ -207,13 +207,46 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!record.locant && (!atom || (!fragment->GetAtom(Role::Configuration) &&
                                        !IsCipStereocentre(mol, *atom)))) {
-        m_unlocatedDescriptors.push_back({record.code, anchor});
+        if (atom && !InOutermostScope())
+          m_groupDescriptors.push_back({record.code, atom});
+        else
+          m_unlocatedDescriptors.push_back({record.code, anchor});
       } else if (atom) {
         m_atomDescriptors.push_back({record.code, atom});
       }
     }
   }
   return true;
+}
+
+// The located descriptors of the list in front of a substituent word that
+// stands alone before a blank ("(1R)-1-phenylethyl acetate") belong to that
+// word: taken when every one of them names an atom of it, else all left for
+// the parent.
+void NameParser::TakeSubstituentWordStereo(Fragment& fragment) {
+  std::vector<StereoRecord>& records = m_scope->stereo;
+  std::vector<XqAtomBase*> atoms;
+  for (const StereoRecord& record : records) {
+    if (!record.locant) continue;
+    XqAtomBase* atom = FindAtomByLocant(record.locant, &fragment, 1, nullptr, 1);
+    if (!atom) return;
+    atoms.push_back(atom);
+  }
+  if (atoms.empty()) return;
+  std::size_t i = 0;
+  std::vector<StereoRecord> unlocated;
+  for (const StereoRecord& record : records) {
+    if (!record.locant) {
+      unlocated.push_back(record);
+      continue;
+    }
+    XqAtomBase* atom = atoms[i++];
+    XqBondBase* bond =
+        record.code == 'E' || record.code == 'Z' ? XqChem::XqFirstDoubleBond(*atom) : nullptr;
+    if (bond) m_bondDescriptors.push_back({record.code, bond});
+    else m_atomDescriptors.push_back({record.code, atom});
+  }
+  records.swap(unlocated);
 }
 
 bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) {

@@ -1,6 +1,9 @@
 // Functional-class words of the parse loop: the words that close a class
 // scope (ester, oxime, hydrazone ...), ether and peroxide, and the oxide-type
 // words (an oxide of a named compound, or a binary compound).
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -15,6 +18,28 @@ namespace {
 // A record that names a singly bonded group with no locant.
 bool IsPlainGroupRecord(const PendingAttachment* r) {
   return r && r->atom && r->kind == 1 && r->locant == 0;
+}
+
+// The acid's hydroxy groups for three or more plain groups of an ester word
+// ("phosphoric acid tributyl ester"): the atoms with hydrogens beside the
+// central atom of group1, group1 and group2 first. Empty when they are fewer
+// than the records.
+std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase* group1,
+                                         XqAtomBase* group2) {
+  std::vector<XqAtomBase*> atoms;
+  std::size_t records = 0;
+  for (; r; r = r->next, ++records)
+    if (!IsPlainGroupRecord(r)) return atoms;
+  if (records < 3 || !group1 || !group2) return atoms;
+  XqAtomBase* central = XqChem::XqFirst(XqChem::XqNbrsOf(*group1));
+  if (!central) return atoms;
+  atoms = {group1, group2};
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*central))
+    if (&nbr != group1 && &nbr != group2 && nbr.GetExplicitDegree() == 1 &&
+        nbr.GetImplicitHCount() != 0 && central->GetBond(&nbr)->GetOrder() == 1)
+      atoms.push_back(&nbr);
+  if (atoms.size() < records) atoms.clear();
+  return atoms;
 }
 
 }  // namespace
@@ -37,6 +62,11 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   } else if (twoRecords && IsPlainGroupRecord(r) && IsPlainGroupRecord(r->next) && group2) {
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
+    m_fragment = std::move(saved);
+  } else if (const std::vector<XqAtomBase*> groups = EsterGroupAtoms(r, group1, group2);
+             scope.multiplier == 1 && !groups.empty()) {
+    std::size_t i = 0;
+    for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);
     m_fragment = std::move(saved);
   } else if (scope.multiplier == 1 && IsPlainGroupRecord(r)) {
     scope.resolved = r->next;

@@ -329,6 +329,7 @@ NameParser::Step NameParser::OnBlank() {
     ClearResolved();
   } else if (m_state == ParseState::Material && m_fragment && next != m_scope->kind) {
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;
+    if (InOutermostScope()) TakeSubstituentWordStereo(*m_fragment);
     DestroyCurrentFragment();
   }
   m_scope->marker = m_scope->resolved;

@@ -138,6 +138,15 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
 
 bool NameParser::PlaceUnlocatedDescriptors() {
   XqChem::XqMolBase& mol = *m_mol;
+  // A bracketed prefix's own descriptor: its attachment atom where that is
+  // a stereocentre, else placed as any unlocated one of its part.
+  for (const AtomDescriptor& d : m_groupDescriptors) {
+    if (IsCipStereocentre(mol, *d.atom))
+      m_atomDescriptors.push_back(d);
+    else
+      m_unlocatedDescriptors.push_back(d);
+  }
+  m_groupDescriptors.clear();
   // Connected parts by atom index, labelled once when a descriptor has an
   // anchor: a descriptor belongs to its own component ((R)-butan-2-ol;
   // (S)-butan-2-ol), and only where that part offers no place does the

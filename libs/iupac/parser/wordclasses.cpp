@@ -856,7 +856,10 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
-  if (!esterCheck) return ResolveAndComplete();
+  // The other acids whose hydroxy groups are known also take an ester word
+  // ("phosphoric acid tributyl ester").
+  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && m_lexer.ScanFor(Word::ESTER)))
+    return ResolveAndComplete();
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (m_lexer.ScanFor(Word::ESTER)) {
     PushScope(Word::ESTER, true);

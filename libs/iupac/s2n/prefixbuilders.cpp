@@ -355,15 +355,21 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
 
 namespace {
 
-// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl").
-bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& word, bool acylNames,
-                        GroupPrefix& out) {
+// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl"), seen
+// from the carbon x that the word names: x is held back while the ring is
+// numbered and its groups are named, so that the ring is numbered from R and
+// x is not named again as a group of the ring.
+bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& word,
+                        bool acylNames, GroupPrefix& out) {
+  const std::int32_t saved = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
   RingPartName ring;
   const bool named = NameRingPart(state, ring, ZoneOf(state, r));
   SubstituentList list;
   bool paren = true;
   std::string listText;
   RingZonePrefixes(state, listText, ZoneOf(state, r), paren, list, false);
+  ConsumedOf(state, x) = saved;
   if (!named) {
     out.prefix = "BLAH";
     return false;
@@ -385,12 +391,16 @@ bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std
   ConsumedOf(state, x) = 1;
   const bool ok = CacheFunctionalGroup(state, x, r, g);
   ConsumedOf(state, x) = saved;
+  EncloseCitedGroup(g);
   if (forced) {
     out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
     SetFlags(out, 0, 1, 0, 1);
   } else {
+    // "(4-chlorobenzoyl)oxy" holds an enclosed group: after a locant it is
+    // enclosed in turn ("2-[(4-chlorobenzoyl)oxy]").
+    const bool holdsEnclosed = EndsWith(g.prefix, ')') || EndsWith(g.prefix, ']');
     out.prefix = g.prefix + text;
-    SetFlags(out, 0, g.noEnclosure, g.parentheses, 1);
+    SetFlags(out, 0, holdsEnclosed ? 0 : g.noEnclosure, g.parentheses, 1);
   }
   return ok;
 }
@@ -428,7 +438,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           return true;
         }
         if (InRingZone(state, *rr) && !StyleFlag(style, 4))
-          return RingCarbonylPrefix(*rr, state, "carbonyl", true, out);
+          return RingCarbonylPrefix(x, *rr, state, "carbonyl", true, out);
         if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, 15)) {
           SubstitutedTextPrefix(x, *rr, out, "carbamoyl", 0, false, false, state);
           if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
@@ -467,7 +477,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
             return true;
           }
         }
-        return RingCarbonylPrefix(*rr, state, "carboximidoyl", false, out);
+        return RingCarbonylPrefix(x, *rr, state, "carboximidoyl", false, out);
       case 28: {
         if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
         XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
@@ -548,7 +558,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
               return true;
             }
           }
-          return RingCarbonylPrefix(*rr, state, "carbothioyl", false, out);
+          return RingCarbonylPrefix(x, *rr, state, "carbothioyl", false, out);
         }
         if (IsAmideNitrogenRole(rRole))
           return SubstitutedTextPrefix(x, *rr, out, kCarbamoyl[k][StyleFlag(style, 3) ? 0 : 1], 0, false,
@@ -566,12 +576,19 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;
+    // As for the ring acyl prefixes: the ring is numbered and named with x held back.
+    const std::int32_t saved = ConsumedOf(state, x);
+    ConsumedOf(state, x) = 1;
     RingPartName ring;
-    if (!NameRingPart(state, ring, ZoneOf(state, *other)) || ring.name != "benzene") return false;
+    if (!NameRingPart(state, ring, ZoneOf(state, *other)) || ring.name != "benzene") {
+      ConsumedOf(state, x) = saved;
+      return false;
+    }
     SubstituentList list;
     bool paren = true;
     std::string listText;
     RingZonePrefixes(state, listText, ZoneOf(state, *other), paren, list, false);
+    ConsumedOf(state, x) = saved;
     out.prefix = r == 16 ? "benzyl" : r == 15 ? "benzylidene" : "benzylidyne";
     EncloseLocantedPrefix(listText, paren, out, false);
     return true;

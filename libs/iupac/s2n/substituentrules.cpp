@@ -58,6 +58,7 @@ bool ComposeLinker(NamingState& state, XqAtomBase& x, XqAtomBase& r, const std::
   ConsumedOf(state, x) = 1;
   const bool ok = CacheFunctionalGroup(state, x, r, g);
   ConsumedOf(state, x) = saved;
+  EncloseCitedGroup(g);
   static const char* const kForms[] = {"[(BLAH)-", "[(R)-", "[(S)-", "[(E)-", "[(Z)-"};
   const char* form = stereo >= 1 && stereo <= 4 ? kForms[stereo] : kForms[0];
   if (stereo < 1 || stereo > 4) state.incomplete = true;
@@ -146,10 +147,14 @@ bool AnilinoPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& ring, XqAtomBa
   if (StyleFlag(state.style, 4)) return false;
   const unsigned zone = ZoneOf(state, ring);
   if (zone == 0 || zone > state.ringSystemCount) return false;
-  RingPartName name;
-  if (!NameRingPart(state, name, zone) || name.name != "benzene") return false;
+  // x is held back first, so that the ring is numbered from the atom on x.
   const std::int32_t saved = ConsumedOf(state, x);
   ConsumedOf(state, x) = 1;
+  RingPartName name;
+  if (!NameRingPart(state, name, zone) || name.name != "benzene") {
+    ConsumedOf(state, x) = saved;
+    return false;
+  }
   SubstituentList list;
   bool paren = true;
   if (other != nullptr && !AddSubstituent(list, x, *other, state, MakeLocant(LocantFamily::N))) paren = false;
@@ -306,8 +311,23 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
     case 28:
       if (order == 1) {
         XqBondBase* xr = r != nullptr ? state.mol.GetBond(&x, r) : nullptr;
-        if (role == 27 && xr != nullptr && xr->GetOrder() == 2)
-          return flag(1) || flag(2) ? compose("azo", false, xr) : compose("diazenyl", true, xr);
+        if (role == 27 && xr != nullptr && xr->GetOrder() == 2) {
+          // Enclosed in every style: "4-methylazophenol" reads as an azo
+          // compound of two phenols.
+          const bool azo = flag(1) || flag(2);
+          // The word names both nitrogens: the group beyond the second is
+          // cited before it ("(4-chlorophenyl)diazenyl"), not that nitrogen
+          // as an imino group of its own.
+          XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
+          if (beyond == nullptr) return compose(azo ? "azo" : "diazenyl", true, xr);
+          const int stereo = LinkerStereo(state, x, xr);
+          const std::int32_t saved = ConsumedOf(state, x);
+          ConsumedOf(state, x) = 1;
+          const bool ok =
+              ComposeLinker(state, *r, *beyond, azo ? "azo" : "diazenyl", true, stereo, out);
+          ConsumedOf(state, x) = saved;
+          return ok;
+        }
         return compose("amino", !flag(13));
       }
       if (order == 2) {

@@ -1,6 +1,7 @@
 // Writing a substituent list: the prefix text before a parent word and the
 // blank-separated words of an ester name.
 #include <algorithm>
+#include <utility>
 
 #include "xqiupac/locanttext.h"
 #include "xqiupac/namevocabulary.h"
@@ -44,7 +45,9 @@ bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, 
   bool firstEntry = true;
   for (SubstituentEntry& entry : list.entries) {
     const std::string locants = LocantSetText(entry.locants, elementFirst);
-    bool enclose = !entry.group.noEnclosure && (!locants.empty() || (rules.encloseAfterFirst && !firstEntry));
+    bool enclose = !entry.group.noEnclosure &&
+                   (!locants.empty() || (rules.encloseAfterFirst &&
+                                         (!firstEntry || CarriesLocantsOrGroups(entry.group))));
     if (!firstEntry) text += rules.between;
     firstEntry = false;
     text += locants;
@@ -83,6 +86,19 @@ const char* StereoKindText(std::int32_t kind) {
 }
 
 }  // namespace
+
+bool CarriesLocantsOrGroups(const GroupPrefix& group) {
+  return !group.noEnclosure && !EndsWithBracket(group.prefix) &&
+         group.prefix.find_first_of("0123456789([") != std::string::npos;
+}
+
+void EncloseCitedGroup(GroupPrefix& group) {
+  if (!CarriesLocantsOrGroups(group)) return;
+  std::string enclosed;
+  AppendEnclosed(enclosed, group);
+  group.prefix = std::move(enclosed);
+  group.parentheses = 0;  // marks around it are square brackets
+}
 
 std::string SubstituentPrefixText(const NamingState& state, SubstituentList& list, bool& bracket,
                                   bool separator) {

@@ -94,4 +94,70 @@ TEST(NameFaults, HalosulfuricAcids) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The nitrogen of a retained acid stem takes the N locant: the structure-to-
+// name engine writes carbamates so ("ethyl N-methylcarbamate").
+TEST(NameFaults, NLocantsOfAcidStems) {
+  const NameCase cases[] = {
+      {"ethyl N-methylcarbamate", "CNC(OCC)=O"},
+      {"N-methylcarbamic acid", "CNC(O)=O"},
+      {"ethyl N,N-dimethylcarbamate", "CN(C(OCC)=O)C"},
+      {"methyl N-tert-butylcarbamate", "C(C)(C)(C)NC(OC)=O"},
+      {"(1-methylpyridin-1-ium-3-yl) N,N-dimethylcarbamate", "CN(C(OC=1C=[N+](C=CC1)C)=O)C"},
+      {"N-methyloxamic acid", "CNC(C(=O)O)=O"},
+      {"methyl N-methylanthranilate", "CNC=1C(C(=O)OC)=CC=CC1"},
+      {"ethyl carbamate", "C(N)(OCC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Thio and dithio esters of carbamic acid: the ester's group goes on the
+// charged chalcogen, not on the nitrogen.
+TEST(NameFaults, CarbamothioateEsters) {
+  const NameCase cases[] = {
+      {"methyl carbamodithioate", "C(N)(=S)SC"},
+      {"methyl N-methylcarbamodithioate", "CNC(=S)SC"},
+      {"sodium N,N-dimethylcarbamodithioate", "CN(C(=S)[S-])C.[Na+]"},
+      {"S-(3-ethylphenyl) N-(methoxymethyl)carbamothioate", "COCNC(SC1=CC(=CC=C1)CC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An ester word after an acid with three hydroxy groups.
+TEST(NameFaults, EsterWordAfterPhosphoricAcid) {
+  const NameCase cases[] = {
+      {"phosphoric acid tributyl ester", "C(CCC)OP(OCCCC)(OCCCC)=O"},
+      {"phosphoric acid triethyl ester", "C(C)OP(OCC)(OCC)=O"},
+      {"phosphoric acid dimethyl ester", "COP(OC)(O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The descriptors in front of an ester's alkyl word name atoms of that word,
+// not of the acid.
+TEST(NameFaults, StereoOfAnEstersAlkylWord) {
+  const NameCase cases[] = {
+      {"(1R,2S)-1-benzyl-3-(dimethylamino)-2-methyl-1-phenyl-propyl propanoate",
+       "C(CC)(=O)O[C@]([C@H](CN(C)C)C)(C1=CC=CC=C1)CC1=CC=CC=C1"},
+      {"(1S)-1-phenylethyl acetate", "C(C)(=O)O[C@@H](C)C1=CC=CC=C1"},
+      {"(2R)-butan-2-yl acetate", "C(C)(=O)O[C@H](C)CC"},
+      {"(2S)-2-methylbutyl propanoate", "C(CC)(=O)OC[C@H](CC)C"},
+      {"ethyl (2R)-2-hydroxypropanoate", "O[C@@H](C(=O)OCC)C"},
+      {"(2R)-2-hydroxypropyl (2S)-2-aminopropanoate", "N[C@H](C(=O)OC[C@@H](C)O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An unlocated R/S at the start of a bracketed prefix names the prefix's
+// attachment atom, even where the parent holds another stereocentre.
+TEST(NameFaults, UnlocatedDescriptorOfABracketedPrefix) {
+  const NameCase cases[] = {
+      {"2-[(S)-phenoxy(phenyl)methyl]morpholine", "O(C1=CC=CC=C1)[C@H](C1CNCCO1)C1=CC=CC=C1"},
+      {"2-[(R)-phenoxy(phenyl)methyl]morpholine", "O(C1=CC=CC=C1)[C@@H](C1CNCCO1)C1=CC=CC=C1"},
+      {"(2S)-2-[(S)-[(2-ethoxyphenyl)oxy]-phenyl-methyl]morpholine",
+       "C(C)OC1=C(C=CC=C1)O[C@H]([C@@H]1CNCCO1)C1=CC=CC=C1"},
+      {"1-[(R)-1-phenylethyl]piperidine", "C1(=CC=CC=C1)[C@@H](C)N1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

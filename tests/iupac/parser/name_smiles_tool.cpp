@@ -12,9 +12,8 @@ int main() {
   while (std::getline(std::cin, line)) {
     XqChem::XqGraphMol mol;
     if (XqIUPAC::NameToStructure(*mol, line.c_str()))
-      std::cout << XqChem::XqWriteCanonicalIsomericSmiles(*mol) << '\n';
-    else
-      std::cout << '\n';
+      std::cout << XqChem::XqWriteCanonicalIsomericSmiles(*mol) << std::endl;
+    else std::cout << std::endl;
   }
   return 0;
 }

@@ -27,10 +27,11 @@ int RunNameToolLoop(int argc, char** argv, NameOf nameOf) {
     const std::optional<bool> complete =
         XqChem::XqReadSmilesInto(*mol, line) ? nameOf(*mol, style, name) : std::nullopt;
     if (!complete) {
-      std::cout << "\t!\n";
+      std::cout << "\t!" << std::endl;
       continue;
     }
-    std::cout << name << '\t' << (*complete ? 1 : 0) << '\n';
+    // Flushed per line, so that a driver learns which line a crash stopped at.
+    std::cout << name << '\t' << (*complete ? 1 : 0) << std::endl;
   }
   return 0;
 }

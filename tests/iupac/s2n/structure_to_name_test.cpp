@@ -114,6 +114,29 @@ TEST(StructureToName, Substituents) {
   EXPECT_EQ(NameOf("CC(C)CCO", "casindex"), "1-butanol, 3-methyl-");
 }
 
+// Substituted aroyl, anilino and aryl-azo groups, and compound prefixes
+// cited without a locant: each name as a chemist writes it (the forms OPSIN
+// reads back to the structure).
+TEST(StructureToName, SubstitutedGroupsAndCompoundPrefixes) {
+  const NameCase cases[] = {
+      {"OC(=O)CNC(=O)c1ccc(Cl)cc1", "corvane", "2-[(4-chlorobenzoyl)amino]acetic acid"},
+      {"OC(=O)CNC(=O)c1ccc(Cl)cc1", "iupac", "2-[(4-chlorobenzoyl)amino]acetic acid"},
+      {"OC(=O)COC(=O)c1ccc(Cl)cc1", "corvane", "2-[(4-chlorobenzoyl)oxy]acetic acid"},
+      {"OC(=O)CN(C)c1cccc(F)c1", "corvane", "2-(3-fluoro-N-methyl-anilino)acetic acid"},
+      {"OC(=O)CN(C)c1cccc(F)c1", "iupac", "2-(3-fluoro-N-methylanilino)acetic acid"},
+      {"OC(=O)CN(C)c1ccccc1F", "iupac", "2-(2-fluoro-N-methylanilino)acetic acid"},
+      {"Oc1ccc(N=Nc2ccc(Cl)cc2)cc1", "iupac", "4-[(4-chlorophenyl)diazenyl]phenol"},
+      {"Oc1ccc(N=Nc2ccc(Cl)cc2)cc1", "corvane", "4-[(4-chlorophenyl)azo]phenol"},
+      {"Oc1ccc(N=NC)cc1", "corvane", "4-(methylazo)phenol"},
+      {"ClC(C1CCCCC1)c1ccccc1", "corvane", "[chloro(cyclohexyl)methyl]benzene"},
+      {"ClC(C1CCCCC1)c1ccccc1", "iupac", "[chloro(cyclohexyl)methyl]benzene"},
+      {"CC(C)Cc1ccccc1", "iupac", "(2-methylpropyl)benzene"},
+      {"OC(=O)COCc1ccc(Cl)cc1", "traditional", "2-[(4-chlorobenzyl)oxy]acetic acid"},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
 TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   std::string name;
   XqChem::XqGraphMol mol;
