@@ -3,6 +3,7 @@
 // hydrogens next to them, ring flags, the Kekule form, aromaticity, stereo).
 #include "xqiupac/xqnametostructure.h"
 
+#include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
@@ -182,7 +183,9 @@ bool NameToStructure(XqMolBase& mol, const char* name) {
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
+  if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
+  if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   return result;
