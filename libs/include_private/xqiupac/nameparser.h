@@ -348,6 +348,9 @@ class NameParser {
   bool BondAnionsToCentre(TokenCode word, unsigned count);
   bool MeansTrihalide(TokenCode word, unsigned count) const;
   void BuildTrihalide(TokenCode word);
+  FragmentPtr BuildTrifluoroborate();
+  bool BalanceIonsOnce(bool report, bool condensed);
+  void CondenseOxoanions(unsigned begin, unsigned end);
   void NoteOpenMetals(unsigned begin);
   bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
   Step OnBenz();
@@ -428,6 +431,7 @@ class NameParser {
   NameScope* m_scope = nullptr;
   bool m_internalError = false;
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
+  std::vector<std::pair<unsigned, unsigned>> m_condensable;  // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
 };

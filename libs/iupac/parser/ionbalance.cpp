@@ -99,9 +99,24 @@ void ProtonateAnion(XqAtomBase& start, int count) {
   }
 }
 
-bool Fail(const char* format, const char* symbol, int value = 0) {
-  XqSystem::XqGlobalErrorHandler.Warning(format, symbol, value);
+bool Fail(bool report, const char* format, const char* symbol, int value = 0) {
+  if (report) XqSystem::XqGlobalErrorHandler.Warning(format, symbol, value);
   return false;
+}
+
+// The central atom (P, S) of an oxoanion piece of a counted word.
+bool IsOxoanionCentre(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if ((z != 15 && z != 16) || atom.GetExplicitDegree() != 4) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() != 8) return false;
+  return true;
+}
+
+XqAtomBase* TerminalOxide(XqAtomBase& centre) {
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(centre))
+    if (nbr.GetFormalCharge() == -1 && nbr.GetExplicitDegree() == 1) return &nbr;
+  return nullptr;
 }
 
 }  // namespace
@@ -118,6 +133,31 @@ bool NameParser::IsCountedAtom(unsigned index) const {
 }
 
 bool NameParser::BalanceIons() {
+  if (m_condensable.empty()) return BalanceIonsOnce(true, false);
+  if (BalanceIonsOnce(false, false)) return true;
+  // trisodium diphosphate: when the counted oxoanions cannot balance as
+  // separate ions, the word is the condensed anion (P2O7, S2O7).
+  for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+  return BalanceIonsOnce(true, true);
+}
+
+void NameParser::CondenseOxoanions(unsigned begin, unsigned end) {
+  XqMolBase& mol = *m_mol;
+  std::vector<XqAtomBase*> centres;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() >= begin && atom.GetIndex() < end && IsOxoanionCentre(atom))
+      centres.push_back(&atom);
+  for (std::size_t i = 1; i < centres.size(); ++i) {
+    XqAtomBase* bridge = TerminalOxide(*centres[i - 1]);
+    XqAtomBase* dropped = TerminalOxide(*centres[i]);
+    if (!bridge || !dropped) return;
+    mol.DeleteAtom(dropped);
+    bridge->SetFormalCharge(0);
+    mol.NewBond(bridge, centres[i], 1);
+  }
+}
+
+bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
   XqMolBase& mol = *m_mol;
   std::vector<char> seen(mol.GetAtomIndexLimit(), 0);
   std::vector<Piece> pieces;
@@ -185,8 +225,11 @@ bool NameParser::BalanceIons() {
       (-rest) % static_cast<int>(openCount) == 0) {
     fromCounts = -rest / static_cast<int>(openCount);
     const ElementStateRow* row = FindElementState(element);
+    // The count of a condensed anion (sodium diphosphate) counts no charge
+    // of the metal's: its salt charge balances it.
+    if (condensed && fromCounts > static_cast<int>(row->highest)) fromCounts = 0;
     if (fromCounts > static_cast<int>(row->highest)) {
-      return Fail("The counts of the name give %s the charge %+d, above its highest state\n",
+      return Fail(report, "The counts of the name give %s the charge %+d, above its highest state\n",
                   XqChem::XqElementSymbol(element), fromCounts);
     }
   }
@@ -197,7 +240,7 @@ bool NameParser::BalanceIons() {
     if (charge == 0) {
       const ElementStateRow* row = FindElementState(metal.GetAtomicNum());
       if (row->rule == ElementRule::Several) {
-        return Fail("No charge for %s: write its oxidation state, as in iron(III) chloride\n",
+        return Fail(report, "No charge for %s: write its oxidation state, as in iron(III) chloride\n",
                     XqChem::XqElementSymbol(metal.GetAtomicNum()));
       }
       charge = row->state;
@@ -215,8 +258,14 @@ bool NameParser::BalanceIons() {
   unsigned anionPieces = 0;
   const Piece* cation = nullptr;
   bool doubleSalt = false;
+  unsigned negativePieces = 0;
+  Piece* negativePiece = nullptr;
   for (Piece& piece : pieces) {
     if (piece.charge == 0) continue;
+    if (piece.charge < 0) {
+      ++negativePieces;
+      negativePiece = &piece;
+    }
     if (piece.counted) {
       written += piece.charge;
     } else if (piece.charge > 0) {
@@ -251,8 +300,17 @@ bool NameParser::BalanceIons() {
     ProtonateAnion(*anion->first, anions - written);
     return true;
   }
+  if (!found && cations == 0 && anions == 0 && written < 0 && negativePieces == 1) {
+    // The counted anion has more charge than the counted cations: the
+    // rest is hydrogen (trisodium diphosphate is Na3HP2O7).
+    ProtonateAnion(*negativePiece->first, -written);
+    return true;
+  }
   if (!found) {
-    XqSystem::XqGlobalErrorHandler.Warning("The charges of the ions in the name cannot balance\n");
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The charges of the ions in the name cannot balance\n");
+    }
     return false;
   }
   for (const Piece& piece : pieces) {
@@ -269,7 +327,7 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
   const unsigned z = atom.GetAtomicNum();
   const ElementStateRow* row = FindElementState(z);
   if (oxidationNumber && row && charge > static_cast<int>(row->highest)) {
-    return Fail("%s has no oxidation state %d\n", XqChem::XqElementSymbol(z), charge);
+    return Fail(true, "%s has no oxidation state %d\n", XqChem::XqElementSymbol(z), charge);
   }
   if (atom.GetExplicitDegree() == 0) {
     atom.SetFormalCharge(charge);
@@ -361,6 +419,21 @@ bool NameParser::MeansTrihalide(TokenCode word, unsigned count) const {
 void NameParser::NoteOpenMetals(unsigned begin) {
   for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
     if (atom.GetIndex() >= begin) m_openMetals.push_back(&atom);
+}
+
+FragmentPtr NameParser::BuildTrifluoroborate() {
+  XqMolBase& mol = *m_mol;
+  XqAtomBase* boron = mol.NewAtom(5);
+  boron->SetFormalCharge(-1);
+  boron->SetImplicitHCount(1);  // the place of the group named before it
+  for (int i = 0; i < 3; ++i) {
+    XqAtomBase* fluorine = mol.NewAtom(9);
+    fluorine->SetImplicitHCount(0);
+    mol.NewBond(boron, fluorine, 1);
+  }
+  auto fragment = std::make_unique<Fragment>(1);
+  fragment->m_atoms[0] = boron;
+  return fragment;
 }
 
 // Tribromide and triiodide after a cation: the trihalide ion X-X(-)-X.

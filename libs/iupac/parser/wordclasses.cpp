@@ -223,6 +223,8 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     for (unsigned i = 0; i < scope.multiplier; ++i)
       if (!AdoptBuiltFragment(token)) return Step::Fail;
     if (counted) NoteCountedAtoms(begin);
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+      m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
     scope.multiplier = 1;
     m_ionic = true;
     return Complete();
@@ -989,6 +991,14 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     // triphenyltin hydroxide: the anion bonds to the substituted centre.
     if (!BondAnionsToCentre(token, 1)) return SyntaxError();
     return Complete();
+  }
+  if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
+      m_scope->multiplier == 3) {
+    // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
+    if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
+    m_scope->multiplier = 1;
+    m_ionic = true;
+    return ResolveAndComplete();
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < m_scope->multiplier; ++i)

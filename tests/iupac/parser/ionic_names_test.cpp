@@ -167,6 +167,21 @@ TEST(IonicNames, TrihalideAfterACation) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A multiplier inside an ion word is a count only when the whole word
+// cannot be read: trifluoroborate is one anion, and a counted phosphate or
+// sulfate that cannot balance as separate ions is the condensed anion.
+TEST(IonicNames, MultiplierSyllablesInsideIonWords) {
+  const NameCase cases[] = {
+      {"phenyltrifluoroborate", "C1(=CC=CC=C1)[B-](F)(F)F"},
+      {"potassium phenyltrifluoroborate", "C1(=CC=CC=C1)[B-](F)(F)F.[K+]"},
+      {"trisodium diphosphate", "[O-]P([O-])(=O)OP(=O)([O-])O.[Na+].[Na+].[Na+]"},
+      {"sodium diphosphate", "[O-]P([O-])(=O)OP(=O)([O-])[O-].[Na+].[Na+].[Na+].[Na+]"},
+      {"calcium diphosphate", "[O-]P([O-])(=O)OP(=O)([O-])[O-].[Ca+2].[Ca+2]"},
+      {"disodium disulfate", "S(=O)(=O)([O-])OS(=O)(=O)[O-].[Na+].[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Names whose charges cannot be settled, impossible states and over-valent
 // atoms fail with their message.
 TEST(IonicNames, UnsettledChargesAndOverValentAtomsFail) {
