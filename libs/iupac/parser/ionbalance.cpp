@@ -133,6 +133,14 @@ bool NameParser::IsCountedAtom(unsigned index) const {
 }
 
 bool NameParser::BalanceIons() {
+  // Most names have no anion, or nothing to balance it against.
+  bool anion = false;
+  bool cation = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    anion = anion || atom.GetFormalCharge() < 0;
+    cation = cation || atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()));
+  }
+  if (!anion || !cation) return true;
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
   if (BalanceIonsOnce(false, false)) return true;
   // trisodium diphosphate: when the counted oxoanions cannot balance as
