@@ -431,7 +431,7 @@ class NameParser {
   NameScope* m_scope = nullptr;
   bool m_internalError = false;
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
-  std::vector<std::pair<unsigned, unsigned>> m_condensable;  // counted di-, triphosphate ...
+  std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
 };

@@ -138,7 +138,8 @@ bool NameParser::BalanceIons() {
   bool cation = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
     anion = anion || atom.GetFormalCharge() < 0;
-    cation = cation || atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()));
+    cation =
+        cation || atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()));
   }
   if (!anion || !cation) return true;
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
@@ -237,7 +238,8 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     // of the metal's: its salt charge balances it.
     if (condensed && fromCounts > static_cast<int>(row->highest)) fromCounts = 0;
     if (fromCounts > static_cast<int>(row->highest)) {
-      return Fail(report, "The counts of the name give %s the charge %+d, above its highest state\n",
+      return Fail(report,
+                  "The counts of the name give %s the charge %+d, above its highest state\n",
                   XqChem::XqElementSymbol(element), fromCounts);
     }
   }
@@ -248,7 +250,8 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     if (charge == 0) {
       const ElementStateRow* row = FindElementState(metal.GetAtomicNum());
       if (row->rule == ElementRule::Several) {
-        return Fail(report, "No charge for %s: write its oxidation state, as in iron(III) chloride\n",
+        return Fail(report,
+                    "No charge for %s: write its oxidation state, as in iron(III) chloride\n",
                     XqChem::XqElementSymbol(metal.GetAtomicNum()));
       }
       charge = row->state;

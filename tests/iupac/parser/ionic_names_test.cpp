@@ -42,16 +42,14 @@ TEST(IonicNames, SaltsBalanceToTheSmallestNeutralRatio) {
       {"bismuth sulfate",
        "S(=O)(=O)([O-])[O-].[Bi+3].S(=O)(=O)([O-])[O-].S(=O)(=O)([O-])[O-].[Bi+3]"},
       {"aluminium oxide", "[O-2].[Al+3].[O-2].[O-2].[Al+3]"},
-      {"calcium phosphate",
-       "P(=O)([O-])([O-])[O-].[Ca+2].P(=O)([O-])([O-])[O-].[Ca+2].[Ca+2]"},
+      {"calcium phosphate", "P(=O)([O-])([O-])[O-].[Ca+2].P(=O)([O-])([O-])[O-].[Ca+2].[Ca+2]"},
       {"ammonium carbonate", "C([O-])([O-])=O.[NH4+].[NH4+]"},
       {"magnesium acetate", "C(C)(=O)[O-].[Mg+2].C(C)(=O)[O-]"},
       {"magnesium diacetate", "C(C)(=O)[O-].C(C)(=O)[O-].[Mg+2]"},
       {"potassium carbonate sesquihydrate",
        "O.C([O-])([O-])=O.[K+].O.O.[K+].[K+].[K+].C([O-])([O-])=O"},
       {"copper(II) sulfate pentahydrate", "O.O.O.O.O.S(=O)(=O)([O-])[O-].[Cu+2]"},
-      {"aluminum rubidium sulfate",
-       "S(=O)(=O)([O-])[O-].[Rb+].[Al+3].S(=O)(=O)([O-])[O-]"},
+      {"aluminum rubidium sulfate", "S(=O)(=O)([O-])[O-].[Rb+].[Al+3].S(=O)(=O)([O-])[O-]"},
       {"calcium monohydroxide", "[OH-].[Ca+]"},
       {"monosodium phosphate", "P(=O)([O-])(O)O.[Na+]"},
       {"monosodium acetylide", "C#[C-].[Na+]"},
@@ -60,8 +58,7 @@ TEST(IonicNames, SaltsBalanceToTheSmallestNeutralRatio) {
       // By hand: the written counts give the metal its charge (FeCl3).
       {"iron trichloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
       // By hand: K2Ni(SO4)2, both counts as written.
-      {"nickel dipotassium disulfate",
-       "[Ni+2].[K+].[K+].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"nickel dipotassium disulfate", "[Ni+2].[K+].[K+].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -152,7 +149,8 @@ TEST(IonicNames, ChargesOfSubstitutedAndLigatedCentres) {
       // By hand: [Ni(NH3)6]Cl2, [Cu(NH3)2](OAc)2, [Co(NH3)6]Cl3.
       {"hexaamminenickel chloride", "[NH3][Ni+2]([NH3])([NH3])([NH3])([NH3])[NH3].[Cl-].[Cl-]"},
       {"diamminecopper diacetate", "[NH3][Cu+2][NH3].CC(=O)[O-].CC(=O)[O-]"},
-      {"hexaamminecobalt(III) chloride", "[NH3][Co+3]([NH3])([NH3])([NH3])([NH3])[NH3].[Cl-].[Cl-].[Cl-]"},
+      {"hexaamminecobalt(III) chloride",
+       "[NH3][Co+3]([NH3])([NH3])([NH3])([NH3])[NH3].[Cl-].[Cl-].[Cl-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
