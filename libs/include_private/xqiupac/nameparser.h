@@ -349,6 +349,7 @@ class NameParser {
   bool MeansTrihalide(TokenCode word, unsigned count) const;
   void BuildTrihalide(TokenCode word);
   FragmentPtr BuildTrifluoroborate();
+  void ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen);
   bool BalanceIonsOnce(bool report, bool condensed);
   void CondenseOxoanions(unsigned begin, unsigned end);
   void NoteOpenMetals(unsigned begin);

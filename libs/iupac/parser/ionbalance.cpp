@@ -447,6 +447,25 @@ FragmentPtr NameParser::BuildTrifluoroborate() {
   return fragment;
 }
 
+void NameParser::ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen) {
+  const unsigned z = chalcogen == Word::THIO ? 16 : chalcogen == Word::SELENO ? 34 : 52;
+  for (XqAtomBase& carbon : XqChem::XqAtomsOf(*m_mol)) {
+    if (carbon.GetIndex() < begin || carbon.GetAtomicNum() != 6) continue;
+    // The anion's carbon: one replaced chalcogen and one oxygen left.
+    XqAtomBase* oxygen = nullptr;
+    bool replaced = false;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) {
+      if (nbr.GetExplicitDegree() != 1) continue;
+      if (nbr.GetAtomicNum() == z) replaced = true;
+      if (nbr.GetAtomicNum() == 8) oxygen = &nbr;
+    }
+    if (replaced && oxygen) {
+      oxygen->SetAtomicNum(z);
+      return;
+    }
+  }
+}
+
 // Tribromide and triiodide after a cation: the trihalide ion X-X(-)-X.
 void NameParser::BuildTrihalide(TokenCode word) {
   const unsigned z = word == Word::BROMIDE ? 35 : 53;

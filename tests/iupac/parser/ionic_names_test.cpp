@@ -176,6 +176,9 @@ TEST(IonicNames, MultiplierSyllablesInsideIonWords) {
       {"sodium diphosphate", "[O-]P([O-])(=O)OP(=O)([O-])[O-].[Na+].[Na+].[Na+].[Na+]"},
       {"calcium diphosphate", "[O-]P([O-])(=O)OP(=O)([O-])[O-].[Ca+2].[Ca+2]"},
       {"disodium disulfate", "S(=O)(=O)([O-])OS(=O)(=O)[O-].[Na+].[Na+]"},
+      {"ammonium dithiocarbamate", "C(N)([S-])=S.[NH4+]"},
+      {"sodium diethyldithiocarbamate", "C(C)N(C([S-])=S)CC.[Na+]"},
+      {"sodium dithioacetate", "C(C)(=S)[S-].[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
