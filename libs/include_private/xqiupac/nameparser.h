@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
@@ -128,6 +129,10 @@ class NameParser {
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
+  // Gives the metals of a salt their charges and the ions the smallest
+  // neutral ratio that the written counts allow; false, with a message,
+  // when the charges cannot be settled.
+  bool BalanceIons();
 
   // --- Scopes and records -------------------------------------------------
   void ClearScopes();
@@ -346,6 +351,23 @@ class NameParser {
   Step OnAmino();
   Step OnBenzeneByPosition(TokenCode token);
   Step OnSaltWord(TokenCode token);
+  // Ions of a salt: the atoms built with a written count, the metals whose
+  // charge no state fixed, and the central-atom word's atom that counted
+  // halides and anions after substituents bond to.
+  void NoteCountedAtoms(unsigned begin);
+  bool IsCountedAtom(unsigned index) const;
+  bool TakesAnionBond(bool counted) const;
+  bool IsLoneMetalCentre() const;
+  bool BondAnionToCentre(unsigned begin);
+  bool BondAnionsToCentre(TokenCode word, unsigned count);
+  bool MeansTrihalide(TokenCode word, unsigned count) const;
+  void BuildTrihalide(TokenCode word);
+  FragmentPtr BuildTrifluoroborate();
+  void ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen);
+  bool BalanceIonsOnce(bool report, bool condensed);
+  void CondenseOxoanions(unsigned begin, unsigned end);
+  void NoteOpenMetals(unsigned begin);
+  bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
   Step OnBenz();
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
@@ -435,6 +457,10 @@ class NameParser {
   bool m_internalError = false;
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
+  std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
+  std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
+  std::vector<XqChem::XqAtomBase*> m_openMetals;
+  XqChem::XqAtomBase* m_centre = nullptr;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

@@ -153,6 +153,15 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       if (!m_fragment) return SyntaxError();
       m_lexer.NextToken();
       const unsigned m = m_scope->multiplier;
+      if (IsLoneMetalCentre()) {
+        // iron(III) oxide, lead(II) sulfide: the dianions of a salt.
+        const unsigned begin = m_mol->GetAtomIndexLimit();
+        for (unsigned i = 0; i < m; ++i)
+          if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+        if (m > 1) NoteCountedAtoms(begin);
+        m_scope->multiplier = 1;
+        return Complete();
+      }
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;

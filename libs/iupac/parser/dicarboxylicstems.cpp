@@ -588,11 +588,25 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     // One part per two molecules: the compound is written twice.
     if (doubled) XqChem::XqAppendMolecule(mol, mol);
   };
+  // Anions after a central atom bond to it (sulfur dichloride, dibutyltin
+  // dichloride); the other ions are counted pieces of a salt.
+  const bool toCentre =
+      !doubled &&
+      (IsAnionWord(a, false) || a == Word::HYDROXIDE || IsMonoacidStem(a) || IsDiacidStem(a)) &&
+      TakesAnionBond(true);
+  unsigned begin = mol.GetAtomIndexLimit();
   if (IsAnionWord(a, true) || ParentClass(a) == 15) {
     m_lexer.NextToken();
     doubleCompound();
-    for (unsigned i = 0; i < count; ++i)
-      if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+    begin = mol.GetAtomIndexLimit();
+    if (toCentre) {
+      if (!BondAnionsToCentre(a, count)) return m_lexer.ReportSyntaxError();
+    } else if (MeansTrihalide(a, count)) {
+      BuildTrihalide(a);
+    } else {
+      for (unsigned i = 0; i < count; ++i)
+        if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+    }
   } else if (IsMonoacidStem(a) || IsDiacidStem(a)) {
     m_lexer.NextToken();
     const TokenCode c = m_lexer.PeekToken();
@@ -600,16 +614,20 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     if (IsDiacidStem(a) && c != Word::ATE) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
     doubleCompound();
+    begin = mol.GetAtomIndexLimit();
     for (unsigned i = 0; i < count; ++i) {
+      const unsigned acid = mol.GetAtomIndexLimit();
       if (IsDiacidStem(a)) {
         BuildDicarboxylicAcid(a, c);
       } else {
         BuildTrivialAcid(a, c);
       }
+      if (toCentre && !BondAnionToCentre(acid)) return m_lexer.ReportSyntaxError();
     }
   } else {
     return m_lexer.ReportSyntaxError();
   }
+  if (!toCentre) NoteCountedAtoms(begin);
   if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
@@ -187,8 +188,10 @@ bool NameToStructure(XqMolBase& mol, const char* name) {
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
+  if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && !parser.JoinAlcoholEsters()) result = false;
+  if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   return result;

@@ -46,7 +46,13 @@ bool NameParser::ParseName() {
       UnexpectedToken(token);
       return false;
     }
-    switch (Dispatch(token)) {
+    // The anions of a counted acid stem (magnesium diacetate) are counted ions.
+    const bool countedStem = m_state == ParseState::Multiplier && InOutermostScope() &&
+                             (IsMonoacidStem(token) || IsDiacidStem(token));
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    const Step step = Dispatch(token);
+    if (countedStem && m_state == ParseState::Complete) NoteCountedAtoms(begin);
+    switch (step) {
       case Step::Fail:
         return false;
       case Step::Done:

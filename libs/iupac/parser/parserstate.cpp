@@ -62,6 +62,7 @@ void NameParser::Reset() {
   ClearScopes();
   m_scope = new NameScope;
   m_ionic = false;
+  m_centre = nullptr;
   m_state = ParseState::Start;
 }
 

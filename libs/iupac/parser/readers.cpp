@@ -88,6 +88,7 @@ bool NameParser::ParseIsotopeAndCharge() {
   if (lexer.PeekToken() != Token::OpenParen) return true;
   lexer.NextToken();
   int charge = 0;
+  bool oxidationNumber = false;
   const TokenCode token = lexer.PeekToken();
   if (token == Token::Plus || token == Token::Hyphen) {
     lexer.NextToken();
@@ -113,8 +114,9 @@ bool NameParser::ParseIsotopeAndCharge() {
     if (value == 0 || *text != ')') return lexer.ReportSyntaxError();
     lexer.SetPosition(text);
     charge = value;
+    oxidationNumber = true;
   }
-  if (atom) atom->SetFormalCharge(charge);
+  if (atom && !SetCentreCharge(*atom, charge, oxidationNumber)) return false;
   if (!lexer.Expect(Token::CloseParen)) return false;
   const char* beforeBlank = lexer.GetPosition();
   if (lexer.NextToken() == Token::WordSeparator) {

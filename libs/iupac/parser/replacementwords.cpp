@@ -133,6 +133,15 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
   m_lexer.NextToken();
   const TokenCode e = m_lexer.PeekToken();
   if (TakesChalcogenReplacement(e)) {
+    if (e == Word::ATE && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
+        InOutermostScope()) {
+      // dithiocarbamate: the multiplier belongs to the replacement word.
+      m_scope->multiplier = 1;
+      const unsigned begin = m_mol->GetAtomIndexLimit();
+      if (!ParseAcidStem(stem, chalcogen)) return Step::Fail;
+      ReplaceRemainingAcidOxygen(begin, chalcogen);
+      return Step::Continue;
+    }
     return ParseAcidStem(stem, chalcogen) ? Step::Continue : Step::Fail;
   }
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&

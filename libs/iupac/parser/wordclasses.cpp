@@ -138,13 +138,23 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
   NameScope& scope = *m_scope;
   const bool noRecords = !scope.resolved && !scope.pending;
   if (!InOutermostScope()) return SyntaxError();
+  const bool counted = m_state == ParseState::Multiplier;
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   if ((m_state == ParseState::Start || m_state == ParseState::Multiplier) && noRecords) {
+    const char* word = m_lexer.GetPosition();
     m_lexer.NextToken();
     const TokenCode next = m_lexer.PeekToken();
     const unsigned m = scope.multiplier;
+    if (next == Token::OpenParen && m_state == ParseState::Start) {
+      // copper(II), copper(2+): the metal with its written charge.
+      m_lexer.SetPosition(word);
+      return OnCentralAtom(token);
+    }
     if (next == Token::WordSeparator) {
       for (unsigned i = 0; i < m; ++i)
         if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+      NoteOpenMetals(begin);
+      if (counted) NoteCountedAtoms(begin);
       m_lexer.NextToken();
       m_ionic = true;
       scope.multiplier = 1;
@@ -153,6 +163,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     if (next == Token::End || next == Token::ComponentSeparator) {
       for (unsigned i = 0; i < m; ++i)
         if (!BuildFragment(*m_mol, token)) return SyntaxError();
+      if (counted) NoteCountedAtoms(begin);
       if (next == Token::End) return Step::Done;
       m_lexer.NextToken();
       Reset();
@@ -164,6 +175,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
   if (m_state == ParseState::Complete && noRecords) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+    NoteOpenMetals(begin);
     if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
     if (m_lexer.PeekToken() != Token::End) return SyntaxError();
     m_ionic = true;
@@ -180,8 +192,10 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
     return SyntaxError();
   }
   m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < scope.multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
   scope.multiplier = 1;
   m_ionic = true;
   return Step::NewComponent;
@@ -193,8 +207,24 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
     m_lexer.NextToken();
+    if (m_state == ParseState::Complete && TakesAnionBond(false)) {
+      // ethylmercury chloride: the anion bonds to the substituted centre.
+      if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+      return Complete();
+    }
+    const bool counted = m_state == ParseState::Multiplier;
+    if (counted && MeansTrihalide(token, scope.multiplier)) {
+      BuildTrihalide(token);
+      scope.multiplier = 1;
+      m_ionic = true;
+      return Complete();
+    }
+    const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < scope.multiplier; ++i)
       if (!AdoptBuiltFragment(token)) return Step::Fail;
+    if (counted) NoteCountedAtoms(begin);
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+      m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
     scope.multiplier = 1;
     m_ionic = true;
     return Complete();
@@ -756,6 +786,7 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   }
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+  m_centre = FirstAtom(*m_fragment);
   m_lexer.NextToken();
   if (!ParseIsotopeAndCharge()) return Step::Fail;
   return Complete();
@@ -770,6 +801,10 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ParseSuffixMultiplier()) return Step::Fail;
   if (cation) m_ionic = true;
+  // triphenylphosphine dichloride: anions bond to the substituted centre.
+  if (token == Word::PHOSPHINE || token == Word::ARSINE || token == Word::STIBINE) {
+    m_centre = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+  }
   return Step::Continue;
 }
 
@@ -955,8 +990,23 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     return SyntaxError();
   }
   m_lexer.NextToken();
+  if (m_state == ParseState::Complete && token == Word::HYDROXIDE && TakesAnionBond(false)) {
+    // triphenyltin hydroxide: the anion bonds to the substituted centre.
+    if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+    return Complete();
+  }
+  if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
+      m_scope->multiplier == 3) {
+    // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
+    if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
+    m_scope->multiplier = 1;
+    m_ionic = true;
+    return ResolveAndComplete();
+  }
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < m_scope->multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
   m_scope->multiplier = 1;
   return Complete();
 }

@@ -230,7 +230,7 @@ TEST(ChainRules, OniumAcidNamesBranchedAlkylsAndHydrogen) {
       {"methyl tosylate", "COS(=O)(=O)c1ccc(C)cc1"},
       {"sodium tosylate", "[Na+].Cc1ccc(S([O-])(=O)=O)cc1"},
       {"N-methylcarbamoyl chloride", "CNC(Cl)=O"},
-      {"ferric chloride", "[Fe+3].[Cl-]"},
+      {"ferric chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},  // FeCl3: the ions balanced
       {"dimethylzinc", "C[Zn]C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

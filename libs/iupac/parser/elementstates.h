@@ -1,0 +1,34 @@
+// Charges and valences of the elements that salt and inorganic names name:
+// the charge a metal takes in a salt named without one, the highest
+// oxidation state a name may give, and the non-metal centres that counted
+// halide and chalcogenide words bond to (elementstates.tsv).
+#ifndef XQIUPAC_ELEMENTSTATES_H
+#define XQIUPAC_ELEMENTSTATES_H
+
+namespace XqIUPAC {
+
+enum class ElementRule : unsigned char {
+  Fixed,    // one charge in all its salts
+  Usual,    // several, but a salt named without one means the usual one
+  Several,  // several common charges: the name must say which
+  Centre,   // a non-metal centre of binary compounds
+};
+
+struct ElementStateRow {
+  unsigned z;
+  ElementRule rule;
+  int state;         // the charge of Fixed and Usual rows
+  unsigned highest;  // highest oxidation state; for a centre its highest usual valence
+};
+
+// The row of an element, null for an element the table does not list.
+const ElementStateRow* FindElementState(unsigned z);
+
+// A metal whose salt charge the table gives or asks for.
+inline bool IsSaltMetal(const ElementStateRow* row) {
+  return row && row->rule != ElementRule::Centre;
+}
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_ELEMENTSTATES_H

@@ -1,0 +1,483 @@
+// Salts read from their names: the charges of metals named without one,
+// the ions multiplied to the smallest neutral ratio that the written counts
+// allow, charges and oxidation numbers on substituted or ligated centres,
+// and the anion words that bond to a central atom (binary non-metal
+// compounds, organometallic halides).
+#include <cstdlib>
+#include <vector>
+
+#include "elementstates.h"
+#include "xqchem/xqelement.h"
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+// The largest multiple of an ion that balancing may ask for.
+constexpr unsigned kMostCopies = 24;
+
+// A neutral ligand atom above its usual valence (ammine, aqua, phosphine)
+// gives its centre a dative bond, which leaves the centre's charge alone.
+bool IsDativeLigand(const XqAtomBase& atom) {
+  if (atom.GetFormalCharge() != 0) return false;
+  unsigned usual = 0;
+  switch (atom.GetAtomicNum()) {
+    case 7:
+    case 15: usual = 3; break;
+    case 8:
+    case 16: usual = 2; break;
+    default: return false;
+  }
+  return atom.GetValence() > usual;
+}
+
+// The orders of a centre's bonds that are not dative: each takes one unit
+// of its oxidation number.
+int CovalentBondOrders(const XqAtomBase& centre) {
+  int sum = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(centre)) {
+    const XqAtomBase* nbr = bond.GetNbr(&centre);
+    if (nbr && !IsDativeLigand(*nbr)) sum += static_cast<int>(bond.GetOrder());
+  }
+  return sum;
+}
+
+bool OnlyDativeBonds(const XqAtomBase& atom) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (!nbr || !IsDativeLigand(*nbr)) return false;
+  }
+  return true;
+}
+
+// One unbonded piece of the molecule: an ion, a neutral compound or water.
+struct Piece {
+  XqAtomBase* first;
+  int charge;
+  bool counted;       // its count was written
+  XqAtomBase* metal;  // its metal whose charge the balance settles, or null
+  unsigned atoms;
+  unsigned elements;  // the sum of its atomic numbers
+};
+
+// Two pieces of the same ion: the same charge, atom count and elements
+// (copies of one word, as a sesquihydrate's doubled salt makes).
+bool SameIon(const Piece& a, const Piece& b) {
+  return a.charge == b.charge && a.atoms == b.atoms && a.elements == b.elements;
+}
+
+// Gives count of an anion's singly charged atoms a hydrogen each.
+void ProtonateAnion(XqAtomBase& start, int count) {
+  std::vector<XqAtomBase*> stack{&start};
+  std::vector<XqAtomBase*> seen{&start};
+  while (!stack.empty() && count > 0) {
+    XqAtomBase* atom = stack.back();
+    stack.pop_back();
+    if (atom->GetFormalCharge() == -1) {
+      atom->SetFormalCharge(0);
+      atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+      --count;
+    }
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      bool known = false;
+      for (const XqAtomBase* s : seen) known = known || s == &nbr;
+      if (known) continue;
+      seen.push_back(&nbr);
+      stack.push_back(&nbr);
+    }
+  }
+}
+
+bool Fail(bool report, const char* format, const char* symbol, int value = 0) {
+  if (report) XqSystem::XqGlobalErrorHandler.Warning(format, symbol, value);
+  return false;
+}
+
+// The central atom (P, S) of an oxoanion piece of a counted word.
+bool IsOxoanionCentre(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if ((z != 15 && z != 16) || atom.GetExplicitDegree() != 4) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() != 8) return false;
+  return true;
+}
+
+XqAtomBase* TerminalOxide(XqAtomBase& centre) {
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(centre))
+    if (nbr.GetFormalCharge() == -1 && nbr.GetExplicitDegree() == 1) return &nbr;
+  return nullptr;
+}
+
+}  // namespace
+
+void NameParser::NoteCountedAtoms(unsigned begin) {
+  const unsigned end = m_mol->GetAtomIndexLimit();
+  if (end > begin) m_countedAtoms.emplace_back(begin, end);
+}
+
+bool NameParser::IsCountedAtom(unsigned index) const {
+  for (const auto& [begin, end] : m_countedAtoms)
+    if (index >= begin && index < end) return true;
+  return false;
+}
+
+bool NameParser::BalanceIons() {
+  // Most names have no anion, or nothing to balance it against.
+  bool anion = false;
+  bool cation = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    anion = anion || atom.GetFormalCharge() < 0;
+    cation =
+        cation || atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()));
+  }
+  if (!anion || !cation) return true;
+  if (m_condensable.empty()) return BalanceIonsOnce(true, false);
+  if (BalanceIonsOnce(false, false)) return true;
+  // trisodium diphosphate: when the counted oxoanions cannot balance as
+  // separate ions, the word is the condensed anion (P2O7, S2O7).
+  for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+  return BalanceIonsOnce(true, true);
+}
+
+void NameParser::CondenseOxoanions(unsigned begin, unsigned end) {
+  XqMolBase& mol = *m_mol;
+  std::vector<XqAtomBase*> centres;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() >= begin && atom.GetIndex() < end && IsOxoanionCentre(atom))
+      centres.push_back(&atom);
+  for (std::size_t i = 1; i < centres.size(); ++i) {
+    XqAtomBase* bridge = TerminalOxide(*centres[i - 1]);
+    XqAtomBase* dropped = TerminalOxide(*centres[i]);
+    if (!bridge || !dropped) return;
+    mol.DeleteAtom(dropped);
+    bridge->SetFormalCharge(0);
+    mol.NewBond(bridge, centres[i], 1);
+  }
+}
+
+bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
+  XqMolBase& mol = *m_mol;
+  std::vector<char> seen(mol.GetAtomIndexLimit(), 0);
+  std::vector<Piece> pieces;
+  std::vector<XqAtomBase*> stack;
+  bool negative = false;
+  bool positive = false;
+  for (XqAtomBase& start : XqChem::XqAtomsOf(mol)) {
+    if (seen[start.GetIndex()]) continue;
+    Piece piece{&start, 0, false, nullptr, 0, 0};
+    unsigned metals = 0;
+    XqAtomBase* metal = nullptr;
+    seen[start.GetIndex()] = 1;
+    stack.push_back(&start);
+    while (!stack.empty()) {
+      XqAtomBase* atom = stack.back();
+      stack.pop_back();
+      piece.charge += atom->GetFormalCharge();
+      ++piece.atoms;
+      piece.elements += atom->GetAtomicNum();
+      if (IsCountedAtom(atom->GetIndex())) piece.counted = true;
+      if (IsSaltMetal(FindElementState(atom->GetAtomicNum()))) {
+        ++metals;
+        metal = atom;
+      }
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+        if (seen[nbr.GetIndex()]) continue;
+        seen[nbr.GetIndex()] = 1;
+        stack.push_back(&nbr);
+      }
+    }
+    if (metals == 1 && metal->GetImplicitHCount() == 0) {
+      // A metal named without a charge (a neutral atom, or one that only
+      // ligands hold), or a metal word whose charge is only the word's.
+      bool open = metal->GetFormalCharge() == 0 && OnlyDativeBonds(*metal);
+      for (const XqAtomBase* word : m_openMetals)
+        if (word == metal && metal->GetExplicitDegree() == 0) open = true;
+      if (open) piece.metal = metal;
+    }
+    negative = negative || piece.charge < 0;
+    positive = positive || piece.charge > 0 || piece.metal;
+    pieces.push_back(piece);
+  }
+  if (!negative || !positive) return true;
+
+  // The charges of the open metals: from the written counts when every
+  // other ion was counted and the metals are of one element, else from the
+  // element's salt charge.
+  int rest = 0;
+  bool restCounted = true;
+  unsigned openCount = 0;
+  unsigned element = 0;
+  bool oneElement = true;
+  for (const Piece& piece : pieces) {
+    if (piece.metal) {
+      const unsigned z = piece.metal->GetAtomicNum();
+      if (openCount++ && z != element) oneElement = false;
+      element = z;
+      continue;
+    }
+    rest += piece.charge;
+    if (piece.charge != 0 && !piece.counted) restCounted = false;
+  }
+  int fromCounts = 0;
+  if (openCount && restCounted && oneElement && rest < 0 &&
+      (-rest) % static_cast<int>(openCount) == 0) {
+    fromCounts = -rest / static_cast<int>(openCount);
+    const ElementStateRow* row = FindElementState(element);
+    // The count of a condensed anion (sodium diphosphate) counts no charge
+    // of the metal's: its salt charge balances it.
+    if (condensed && fromCounts > static_cast<int>(row->highest)) fromCounts = 0;
+    if (fromCounts > static_cast<int>(row->highest)) {
+      return Fail(report,
+                  "The counts of the name give %s the charge %+d, above its highest state\n",
+                  XqChem::XqElementSymbol(element), fromCounts);
+    }
+  }
+  for (Piece& piece : pieces) {
+    if (!piece.metal) continue;
+    XqAtomBase& metal = *piece.metal;
+    int charge = fromCounts;
+    if (charge == 0) {
+      const ElementStateRow* row = FindElementState(metal.GetAtomicNum());
+      if (row->rule == ElementRule::Several) {
+        return Fail(report,
+                    "No charge for %s: write its oxidation state, as in iron(III) chloride\n",
+                    XqChem::XqElementSymbol(metal.GetAtomicNum()));
+      }
+      charge = row->state;
+    }
+    piece.charge += charge - metal.GetFormalCharge();
+    metal.SetFormalCharge(charge);
+  }
+
+  // The smallest neutral ratio: the ions whose count was not written are
+  // multiplied, the cations by x and the anions by y.
+  int written = 0;
+  int cations = 0;
+  int anions = 0;
+  Piece* anion = nullptr;
+  unsigned anionPieces = 0;
+  const Piece* cation = nullptr;
+  bool doubleSalt = false;
+  unsigned negativePieces = 0;
+  Piece* negativePiece = nullptr;
+  for (Piece& piece : pieces) {
+    if (piece.charge == 0) continue;
+    if (piece.charge < 0) {
+      ++negativePieces;
+      negativePiece = &piece;
+    }
+    if (piece.counted) {
+      written += piece.charge;
+    } else if (piece.charge > 0) {
+      cations += piece.charge;
+      if (cation && !SameIon(*cation, piece)) doubleSalt = true;
+      cation = &piece;
+    } else {
+      anions -= piece.charge;
+      anion = &piece;
+      ++anionPieces;
+    }
+  }
+  // A double salt (aluminium rubidium sulfate) has one of each cation.
+  const unsigned mostX = doubleSalt ? 1 : kMostCopies;
+  unsigned x = 0;
+  unsigned y = 0;
+  bool found = false;
+  for (unsigned i = cations ? 1 : 0; i <= (cations ? mostX : 0) && !found; ++i) {
+    const int left = static_cast<int>(i) * cations + written;
+    if (anions == 0) {
+      found = left == 0;
+    } else if (left > 0 && left % anions == 0 && left / anions <= static_cast<int>(kMostCopies)) {
+      y = static_cast<unsigned>(left / anions);
+      found = true;
+    }
+    x = i;
+  }
+  if (!found && doubleSalt) return true;  // proportions the name does not give
+  if (!found && cations == 0 && anionPieces == 1 && written > 0 && written < anions) {
+    // Fewer cations written than the anion's charge: the rest of its
+    // charge is hydrogen (monosodium phosphate is NaH2PO4).
+    ProtonateAnion(*anion->first, anions - written);
+    return true;
+  }
+  if (!found && cations == 0 && anions == 0 && written < 0 && negativePieces == 1) {
+    // The counted anion has more charge than the counted cations: the
+    // rest is hydrogen (trisodium diphosphate is Na3HP2O7).
+    ProtonateAnion(*negativePiece->first, -written);
+    return true;
+  }
+  if (!found) {
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The charges of the ions in the name cannot balance\n");
+    }
+    return false;
+  }
+  for (const Piece& piece : pieces) {
+    if (piece.charge == 0 || piece.counted) continue;
+    const unsigned copies = piece.charge > 0 ? x : y;
+    for (unsigned i = 1; i < copies; ++i) CopyFragmentIntoMolecule(*this, piece.first);
+  }
+  return true;
+}
+
+// --- Central atoms -------------------------------------------------------------
+
+bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNumber) {
+  const unsigned z = atom.GetAtomicNum();
+  const ElementStateRow* row = FindElementState(z);
+  if (oxidationNumber && row && charge > static_cast<int>(row->highest)) {
+    return Fail(true, "%s has no oxidation state %d\n", XqChem::XqElementSymbol(z), charge);
+  }
+  if (atom.GetExplicitDegree() == 0) {
+    atom.SetFormalCharge(charge);
+    return true;
+  }
+  if (oxidationNumber) {
+    // Each covalent bond takes one unit: trimethyltin(IV) is a cation.
+    atom.SetFormalCharge(charge - CovalentBondOrders(atom));
+    return true;
+  }
+  // A charge written after ligands is the charge of the whole ion.
+  int ligands = 0;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) ligands += nbr.GetFormalCharge();
+  int own = charge - ligands;
+  if (row && row->rule == ElementRule::Centre) {
+    // On a non-metal centre an oxido ligand and a unit of charge make a
+    // double bond: dioxidoiodine(1+) is O=[I+]=O.
+    for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+      XqAtomBase* nbr = bond.GetNbr(&atom);
+      if (own <= 1 || bond.GetOrder() != 1 || nbr->GetFormalCharge() != -1 ||
+          nbr->GetExplicitDegree() != 1 || nbr->GetImplicitHCount() != 0 ||
+          (nbr->GetAtomicNum() != 8 && nbr->GetAtomicNum() != 16)) {
+        continue;
+      }
+      nbr->SetFormalCharge(0);
+      bond.SetOrder(2);
+      bond.SetIntType(2);
+      --own;
+    }
+  }
+  atom.SetFormalCharge(own);
+  return true;
+}
+
+bool NameParser::IsLoneMetalCentre() const {
+  return m_fragment && m_centre && FirstAtom(*m_fragment) == m_centre &&
+         m_centre->GetExplicitDegree() == 0 && m_centre->GetFormalCharge() != 0 &&
+         IsSaltMetal(FindElementState(m_centre->GetAtomicNum()));
+}
+
+bool NameParser::TakesAnionBond(bool counted) const {
+  if (!m_fragment || !m_centre || FirstAtom(*m_fragment) != m_centre) return false;
+  if (m_centre->GetFormalCharge() != 0) return false;
+  // A centre with substituents takes the anion (ethylmercury chloride) ...
+  if (m_centre->GetExplicitDegree() > 0) return !OnlyDativeBonds(*m_centre);
+  // ... and a lone non-metal its counted halides and chalcogenides.
+  const ElementStateRow* row = FindElementState(m_centre->GetAtomicNum());
+  return counted && row && row->rule == ElementRule::Centre;
+}
+
+bool NameParser::BondAnionToCentre(unsigned begin) {
+  XqAtomBase* anion = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() >= begin && atom.GetFormalCharge() < 0) {
+      anion = &atom;
+      break;
+    }
+  }
+  if (!anion || anion->GetFormalCharge() < -2) return false;
+  // A halide bonds singly, a chalcogenide doubly (=O, =S); the anion's
+  // hydrogens stay (a hydroxide gives a hydroxy group).
+  const unsigned order = static_cast<unsigned>(-anion->GetFormalCharge());
+  anion->SetFormalCharge(0);
+  m_mol->NewBond(m_centre, anion, order);
+  return true;
+}
+
+bool NameParser::BondAnionsToCentre(TokenCode word, unsigned count) {
+  for (unsigned i = 0; i < count; ++i) {
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!BuildIon(*m_mol, word, true) || !BondAnionToCentre(begin)) return false;
+  }
+  return true;
+}
+
+bool NameParser::MeansTrihalide(TokenCode word, unsigned count) const {
+  if (count != 3 || (word != Word::BROMIDE && word != Word::IODIDE)) return false;
+  bool cation = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    // Not after a metal (iron tribromide) or a lone non-metal (iodine tribromide).
+    const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
+    if (IsSaltMetal(row)) return false;
+    if (row && atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() == 0) return false;
+    if (atom.GetFormalCharge() > 0) cation = true;
+  }
+  return cation;
+}
+
+void NameParser::NoteOpenMetals(unsigned begin) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin) m_openMetals.push_back(&atom);
+}
+
+FragmentPtr NameParser::BuildTrifluoroborate() {
+  XqMolBase& mol = *m_mol;
+  XqAtomBase* boron = mol.NewAtom(5);
+  boron->SetFormalCharge(-1);
+  boron->SetImplicitHCount(1);  // the place of the group named before it
+  for (int i = 0; i < 3; ++i) {
+    XqAtomBase* fluorine = mol.NewAtom(9);
+    fluorine->SetImplicitHCount(0);
+    mol.NewBond(boron, fluorine, 1);
+  }
+  auto fragment = std::make_unique<Fragment>(1);
+  fragment->m_atoms[0] = boron;
+  return fragment;
+}
+
+void NameParser::ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen) {
+  const unsigned z = chalcogen == Word::THIO ? 16 : chalcogen == Word::SELENO ? 34 : 52;
+  for (XqAtomBase& carbon : XqChem::XqAtomsOf(*m_mol)) {
+    if (carbon.GetIndex() < begin || carbon.GetAtomicNum() != 6) continue;
+    // The anion's carbon: one replaced chalcogen and one oxygen left.
+    XqAtomBase* oxygen = nullptr;
+    bool replaced = false;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) {
+      if (nbr.GetExplicitDegree() != 1) continue;
+      if (nbr.GetAtomicNum() == z) replaced = true;
+      if (nbr.GetAtomicNum() == 8) oxygen = &nbr;
+    }
+    if (replaced && oxygen) {
+      oxygen->SetAtomicNum(z);
+      return;
+    }
+  }
+}
+
+// Tribromide and triiodide after a cation: the trihalide ion X-X(-)-X.
+void NameParser::BuildTrihalide(TokenCode word) {
+  const unsigned z = word == Word::BROMIDE ? 35 : 53;
+  XqMolBase& mol = *m_mol;
+  XqAtomBase* centre = mol.NewAtom(z);
+  centre->SetImplicitHCount(0);
+  centre->SetFormalCharge(-1);
+  for (int i = 0; i < 2; ++i) {
+    XqAtomBase* end = mol.NewAtom(z);
+    end->SetImplicitHCount(0);
+    mol.NewBond(centre, end, 1);
+  }
+}
+
+}  // namespace XqIUPAC
