@@ -99,6 +99,35 @@ bool XqIsOrthoFusionBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // Fusion substituent rule for atom a with fusion partner f.
 void XqApplyFusionSubstituentRule(XqLayoutWork& w, unsigned a, unsigned f);
 
+// A picture as plain points: bonds with their drawn lengths, and angles as
+// the distance wanted between two neighbours of one atom.
+struct XqRelaxPoint {
+  double x, y;
+};
+struct XqRelaxBond {
+  unsigned a, b;
+  double length;
+};
+struct XqRelaxAngle {
+  unsigned a, b;
+  double distance;
+};
+
+// Bonds off their length by more than a quarter, non-bonded pairs closer
+// than 0.5 and (when asked) crossing bond pairs, counted.
+unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings);
+
+// Gradient descent: bonds toward their lengths, angle pairs toward their
+// distances, every other pair pushed to at least 1.0 apart.
+void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                    const std::vector<XqRelaxAngle>& angles);
+
+// After the overlap search: relaxes a placement that still has close pairs or
+// bonds far from their lengths (lengths: the drawn length of each bond index
+// before the search) and keeps the result when it has fewer faults.
+void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
+
 }  // namespace XqDepict
 
 #endif  // XQDEPICT_XQLAYOUTWORK_H

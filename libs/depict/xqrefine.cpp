@@ -1,0 +1,146 @@
+// Refinement of a finished placement that still has faults the overlap search
+// could not remove without lengthening bonds: atoms on top of each other or
+// bonds far from their drawn length. The picture is relaxed (bonds toward
+// their length, the angle at each atom toward its slots, non-bonded atoms
+// pushed apart) and the result is kept only when it has fewer faults.
+#include <algorithm>
+#include <cmath>
+
+#include "xqlayoutwork.h"
+
+namespace XqDepict {
+
+using namespace XqChem;
+
+namespace {
+
+constexpr double kCloseBelow = 0.5;    // a non-bonded pair closer than this is a fault
+constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
+constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
+constexpr int kIterations = 600;
+constexpr double kStep = 0.04;
+
+struct Spring {
+  unsigned a, b;
+  double target, weight;
+};
+
+bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
+             const XqRelaxPoint& d) {
+  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  const double o1 = orient(a, b, c), o2 = orient(a, b, d);
+  const double o3 = orient(c, d, a), o4 = orient(c, d, b);
+  return o1 * o2 < -1e-9 && o3 * o4 < -1e-9;
+}
+
+}  // namespace
+
+unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings) {
+  unsigned faults = 0;
+  const std::size_t n = p.size();
+  std::vector<unsigned char> bonded(n * n, 0);
+  for (const XqRelaxBond& b : bonds) {
+    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
+    const double d = std::hypot(p[b.a].x - p[b.b].x, p[b.a].y - p[b.b].y);
+    if (std::fabs(d - b.length) > kLengthSlack * b.length) ++faults;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (!bonded[i * n + j] && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow)
+        ++faults;
+  if (withCrossings)
+    for (std::size_t x = 0; x < bonds.size(); ++x)
+      for (std::size_t y = x + 1; y < bonds.size(); ++y) {
+        const XqRelaxBond& s = bonds[x];
+        const XqRelaxBond& t = bonds[y];
+        if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+        if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++faults;
+      }
+  return faults;
+}
+
+void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                    const std::vector<XqRelaxAngle>& angles) {
+  const std::size_t n = p.size();
+  std::vector<Spring> springs;
+  std::vector<unsigned char> related(n * n, 0);
+  for (const XqRelaxBond& b : bonds) {
+    springs.push_back({b.a, b.b, b.length, 2.0});
+    related[b.a * n + b.b] = related[b.b * n + b.a] = 1;
+  }
+  for (const XqRelaxAngle& t : angles) {
+    springs.push_back({t.a, t.b, t.distance, 0.4});
+    related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
+  }
+  std::vector<XqRelaxPoint> g(n);
+  for (int iter = 0; iter < kIterations; ++iter) {
+    std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
+    auto pull = [&](unsigned a, unsigned b, double target, double weight) {
+      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+      const double d = std::max(1e-6, std::hypot(dx, dy));
+      const double f = weight * (d - target) / d;
+      g[a].x += f * dx, g[a].y += f * dy;
+      g[b].x -= f * dx, g[b].y -= f * dy;
+    };
+    for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
+    for (unsigned i = 0; i < n; ++i)
+      for (unsigned j = i + 1; j < n; ++j) {
+        if (related[i * n + j]) continue;
+        const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+        if (std::fabs(dx) >= kRepelBelow || std::fabs(dy) >= kRepelBelow) continue;
+        if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) pull(i, j, kRepelBelow, 1.0);
+      }
+    for (unsigned i = 0; i < n; ++i) {
+      p[i].x -= kStep * g[i].x;
+      p[i].y -= kStep * g[i].y;
+    }
+  }
+}
+
+void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+  const std::size_t n = w.order.size();
+  std::vector<unsigned> at(w.atoms.size(), 0);
+  std::vector<XqRelaxPoint> p(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const unsigned i = w.order[k]->GetIndex();
+    at[i] = static_cast<unsigned>(k);
+    p[k] = {w.atoms[i].x, w.atoms[i].y};
+  }
+  std::vector<XqRelaxBond> bonds;
+  for (std::size_t bi = 0; bi < w.bondAt.size(); ++bi) {
+    const XqBondBase* bond = w.bondAt[bi];
+    if (!bond) continue;
+    bonds.push_back({at[bond->GetBeginIndex()], at[bond->GetEndIndex()], lengths[bi]});
+  }
+  const unsigned before = XqCountLayoutFaults(p, bonds, false);
+  if (before == 0) return;
+  // The angle at each atom as its slots give it, as the distance of its
+  // neighbours at their drawn lengths.
+  std::vector<XqRelaxAngle> angles;
+  for (XqAtomBase* atom : w.order) {
+    const XqAtomRecord& r = w.atoms[atom->GetIndex()];
+    for (unsigned x = 0; x < r.degree; ++x)
+      for (unsigned y = x + 1; y < r.degree; ++y) {
+        const float sx = w.slots[r.first + x], sy = w.slots[r.first + y];
+        if (sx < 0.0f || sy < 0.0f) continue;
+        const double lx = lengths[w.slotBond[r.first + x]->GetIndex()];
+        const double ly = lengths[w.slotBond[r.first + y]->GetIndex()];
+        const double d2 = lx * lx + ly * ly - 2.0 * lx * ly * std::cos(sx - sy);
+        angles.push_back(
+            {at[w.slotNbr[r.first + x]], at[w.slotNbr[r.first + y]], std::sqrt(std::max(0.0, d2))});
+      }
+  }
+  std::vector<XqRelaxPoint> relaxed = p;
+  XqRelaxPicture(relaxed, bonds, angles);
+  if (XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true)) return;
+  for (std::size_t k = 0; k < n; ++k) {
+    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
+    r.x = static_cast<float>(relaxed[k].x);
+    r.y = static_cast<float>(relaxed[k].y);
+  }
+}
+
+}  // namespace XqDepict
