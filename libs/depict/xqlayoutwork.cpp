@@ -167,6 +167,7 @@ void XqLayoutPiece(XqMolBase& mol) {
   for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = w.bonds[i].length;
   XqPlaceAndSearch(w, start, a, b);
   XqRefinePlacement(w, lengths);
+  XqUncrossSubstituents(w);
   WriteBack(w);
 }
 

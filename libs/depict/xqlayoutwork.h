@@ -121,12 +121,17 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
 // Gradient descent: bonds toward their lengths, angle pairs toward their
 // distances, every other pair pushed to at least 1.0 apart.
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
-                    const std::vector<XqRelaxAngle>& angles);
+                    const std::vector<XqRelaxAngle>& angles, int iterations = 600);
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index
 // before the search) and keeps the result when it has fewer faults.
 void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
+
+// Then: a substituent whose bonds cross others is turned about the atom that
+// carries it (a single atom also drawn shorter) while that removes crossings
+// or close pairs; the side of a double-bond substituent is kept.
+void XqUncrossSubstituents(XqLayoutWork& w);
 
 }  // namespace XqDepict
 

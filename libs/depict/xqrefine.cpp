@@ -5,6 +5,9 @@
 // pushed apart) and the result is kept only when it has fewer faults.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "xqchem/xqmolrange.h"
 
 #include "xqlayoutwork.h"
 
@@ -17,7 +20,6 @@ namespace {
 constexpr double kCloseBelow = 0.5;    // a non-bonded pair closer than this is a fault
 constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
 constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
-constexpr int kIterations = 600;
 constexpr double kStep = 0.04;
 
 struct Spring {
@@ -33,6 +35,18 @@ bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c
   const double o1 = orient(a, b, c), o2 = orient(a, b, d);
   const double o3 = orient(c, d, a), o4 = orient(c, d, b);
   return o1 * o2 < -1e-9 && o3 * o4 < -1e-9;
+}
+
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
+  unsigned crossings = 0;
+  for (std::size_t x = 0; x < bonds.size(); ++x)
+    for (std::size_t y = x + 1; y < bonds.size(); ++y) {
+      const XqRelaxBond& s = bonds[x];
+      const XqRelaxBond& t = bonds[y];
+      if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+      if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++crossings;
+    }
+  return crossings;
 }
 
 }  // namespace
@@ -51,19 +65,12 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
     for (std::size_t j = i + 1; j < n; ++j)
       if (!bonded[i * n + j] && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow)
         ++faults;
-  if (withCrossings)
-    for (std::size_t x = 0; x < bonds.size(); ++x)
-      for (std::size_t y = x + 1; y < bonds.size(); ++y) {
-        const XqRelaxBond& s = bonds[x];
-        const XqRelaxBond& t = bonds[y];
-        if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-        if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++faults;
-      }
+  if (withCrossings) faults += CountCrossings(p, bonds);
   return faults;
 }
 
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
-                    const std::vector<XqRelaxAngle>& angles) {
+                    const std::vector<XqRelaxAngle>& angles, int iterations) {
   const std::size_t n = p.size();
   std::vector<Spring> springs;
   std::vector<unsigned char> related(n * n, 0);
@@ -76,7 +83,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
   }
   std::vector<XqRelaxPoint> g(n);
-  for (int iter = 0; iter < kIterations; ++iter) {
+  for (int iter = 0; iter < iterations; ++iter) {
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
       const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
@@ -135,11 +142,112 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   }
   std::vector<XqRelaxPoint> relaxed = p;
   XqRelaxPicture(relaxed, bonds, angles);
-  if (XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true)) return;
+  if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
+      XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true))
+    return;
   for (std::size_t k = 0; k < n; ++k) {
     XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
     r.x = static_cast<float>(relaxed[k].x);
     r.y = static_cast<float>(relaxed[k].y);
+  }
+}
+
+void XqUncrossSubstituents(XqLayoutWork& w) {
+  const std::size_t n = w.order.size();
+  std::vector<unsigned> at(w.atoms.size(), 0);
+  std::vector<XqRelaxPoint> p(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const unsigned i = w.order[k]->GetIndex();
+    at[i] = static_cast<unsigned>(k);
+    p[k] = {w.atoms[i].x, w.atoms[i].y};
+  }
+  std::vector<XqRelaxBond> bonds;
+  std::vector<const XqBondBase*> bondOf;
+  for (const XqBondBase* bond : w.bondAt) {
+    if (!bond) continue;
+    bonds.push_back({at[bond->GetBeginIndex()], at[bond->GetEndIndex()], 1.0});
+    bondOf.push_back(bond);
+  }
+  if (CountCrossings(p, bonds) == 0) return;
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (const XqRelaxBond& b : bonds) {
+    nbrs[b.a].push_back(b.b);
+    nbrs[b.b].push_back(b.a);
+  }
+  // Score of a picture: crossings first, then close pairs, then the closest
+  // distance (larger is better).
+  auto score = [&](const std::vector<XqRelaxPoint>& q) {
+    double closest = 1e9;
+    unsigned close = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const double d = std::hypot(q[i].x - q[j].x, q[i].y - q[j].y);
+        closest = std::min(closest, d);
+        if (d < kCloseBelow) ++close;
+      }
+    return std::make_tuple(CountCrossings(q, bonds), close, -closest);
+  };
+  auto best = score(p);
+  for (int round = 0; round < 3 && std::get<0>(best) > 0; ++round) {
+    bool changed = false;
+    for (std::size_t x = 0; x < bonds.size(); ++x) {
+      const XqBondBase* bond = bondOf[x];
+      if (bond->IsInRing()) continue;
+      // The smaller side of the chain bond turns about the other end.
+      for (int side = 0; side < 2; ++side) {
+        const unsigned pivot = side ? bonds[x].b : bonds[x].a;
+        const unsigned root = side ? bonds[x].a : bonds[x].b;
+        std::vector<unsigned> part{root};
+        std::vector<bool> in(n, false);
+        in[root] = in[pivot] = true;
+        for (std::size_t q = 0; q < part.size(); ++q)
+          for (unsigned b : nbrs[part[q]])
+            if (!in[b]) in[b] = true, part.push_back(b);
+        if (part.size() * 2 > n) continue;
+        // A substituent of a double-bond atom keeps its side.
+        bool doubleAtPivot = false;
+        for (XqBondBase& pb : XqBondsOf(*w.order[pivot]))
+          if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root])
+            doubleAtPivot = true;
+        if (doubleAtPivot) continue;
+        bool crossed = false;
+        for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
+          const XqRelaxBond& s = bonds[y];
+          if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
+          for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
+            const XqRelaxBond& t = bonds[z];
+            if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+            crossed = Crosses(p[s.a], p[s.b], p[t.a], p[t.b]);
+          }
+        }
+        if (!crossed) continue;
+        const XqRelaxPoint c = p[pivot];
+        std::vector<XqRelaxPoint> trial = p;
+        for (int step = 1; step < 24; ++step) {
+          const double phi = step * M_PI / 12.0;
+          const double cs = std::cos(phi), sn = std::sin(phi);
+          for (int shrink = 0; shrink < (part.size() == 1 ? 2 : 1); ++shrink) {
+            const double f = shrink ? 0.75 : 1.0;
+            for (unsigned a : part) {
+              const double dx = p[a].x - c.x, dy = p[a].y - c.y;
+              trial[a] = {c.x + f * (cs * dx - sn * dy), c.y + f * (sn * dx + cs * dy)};
+            }
+            const auto s = score(trial);
+            if (s < best) {
+              best = s;
+              for (unsigned a : part) p[a] = trial[a];
+              changed = true;
+            }
+          }
+        }
+      }
+    }
+    if (!changed) break;
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
+    r.x = static_cast<float>(p[k].x);
+    r.y = static_cast<float>(p[k].y);
   }
 }
 
