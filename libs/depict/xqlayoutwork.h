@@ -121,7 +121,7 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
 // Gradient descent: bonds toward their lengths, angle pairs toward their
 // distances, every other pair pushed to at least 1.0 apart.
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
-                    const std::vector<XqRelaxAngle>& angles, int iterations = 600);
+                    const std::vector<XqRelaxAngle>& angles, int iterations = 300);
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index

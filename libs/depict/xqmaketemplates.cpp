@@ -30,7 +30,6 @@
 #include "xqchem/xqsmiles.h"
 #include "xqdepict/xqdepict.h"
 #include "xqdepict/xqringtemplates.h"
-#include "xqlayoutwork.h"
 
 using namespace XqChem;
 
@@ -62,8 +61,8 @@ unsigned CountCrossings(const std::vector<Pt>& p, const Bonds& bonds) {
 }
 
 // A drawn ring: bonds 1.00 +- 0.01, no non-bonded pair closer than 0.8. A
-// projection: bonds 0.6 to 1.8, no two atoms closer than 0.5. Neither has
-// crossing bonds.
+// projection: bonds 0.6 to 1.8, no two atoms closer than 0.5, no atom closer
+// than 0.3 to a bond of other atoms. Neither has crossing bonds.
 std::string Check(const std::vector<Pt>& p, const Bonds& bonds, bool projection) {
   for (auto [i, j] : bonds) {
     const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
@@ -79,6 +78,18 @@ std::string Check(const std::vector<Pt>& p, const Bonds& bonds, bool projection)
       if (projection ? d < 0.5 : (!bonded && d < 0.8)) return "close pair";
     }
   if (CountCrossings(p, bonds) > 0) return "crossing bonds";
+  // A projection may not hide an atom on a bond (collinear overlaps are no
+  // crossings).
+  if (projection)
+    for (auto [a, b] : bonds)
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i == a || i == b) continue;
+        const double ux = p[b].x - p[a].x, uy = p[b].y - p[a].y;
+        const double t = std::clamp(
+            ((p[i].x - p[a].x) * ux + (p[i].y - p[a].y) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
+        if (std::hypot(p[a].x + t * ux - p[i].x, p[a].y + t * uy - p[i].y) < 0.3)
+          return "atom on a bond";
+      }
   return "";
 }
 
@@ -203,6 +214,59 @@ void Relax(std::vector<Pt>& p, const std::vector<std::pair<unsigned, unsigned>>&
   }
 }
 
+// Relaxes a drawing without crossings toward bond length 1.0 while keeping it
+// free of crossings: bonds pulled to 1.0, atoms pushed to at least 1.0 apart
+// and at least 0.6 from the bonds of other atoms; a stretch of steps that
+// makes bonds cross is undone and retried with half the step.
+std::vector<Pt> RelaxPlanar(std::vector<Pt> p, const Bonds& bonds) {
+  const std::size_t n = p.size();
+  std::vector<std::vector<bool>> bonded(n, std::vector<bool>(n, false));
+  for (auto [a, b] : bonds) bonded[a][b] = bonded[b][a] = true;
+  std::vector<Pt> g(n), good = p;
+  double step = 0.02;
+  for (int iter = 1; iter <= 4000 && step > 1e-4; ++iter) {
+    for (Pt& v : g) v = {0, 0};
+    auto pull = [&](unsigned a, unsigned b, double target, double weight) {
+      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+      const double d = std::max(1e-6, std::hypot(dx, dy));
+      const double f = weight * (d - target) / d;
+      g[a].x += f * dx, g[a].y += f * dy;
+      g[b].x -= f * dx, g[b].y -= f * dy;
+    };
+    for (auto [a, b] : bonds) pull(a, b, 1.0, 4.0);
+    for (unsigned i = 0; i < n; ++i)
+      for (unsigned j = i + 1; j < n; ++j)
+        if (!bonded[i][j] && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < 1.0)
+          pull(i, j, 1.0, 1.0);
+    for (auto [a, b] : bonds)
+      for (unsigned i = 0; i < n; ++i) {
+        if (i == a || i == b) continue;
+        const double ux = p[b].x - p[a].x, uy = p[b].y - p[a].y;
+        const double t = std::clamp(
+            ((p[i].x - p[a].x) * ux + (p[i].y - p[a].y) * uy) / std::max(1e-9, ux * ux + uy * uy),
+            0.0, 1.0);
+        const double cx = p[a].x + t * ux, cy = p[a].y + t * uy;
+        const double dx = p[i].x - cx, dy = p[i].y - cy;
+        const double d = std::max(1e-6, std::hypot(dx, dy));
+        if (d >= 0.6) continue;
+        const double f = 2.0 * (d - 0.6) / d;
+        g[i].x += f * dx, g[i].y += f * dy;
+        g[a].x -= (1 - t) * f * dx, g[a].y -= (1 - t) * f * dy;
+        g[b].x -= t * f * dx, g[b].y -= t * f * dy;
+      }
+    for (unsigned i = 0; i < n; ++i) p[i] = {p[i].x - step * g[i].x, p[i].y - step * g[i].y};
+    if (iter % 10 == 0) {
+      if (CountCrossings(p, bonds) > 0) {
+        p = good;
+        step *= 0.5;
+      } else {
+        good = p;
+      }
+    }
+  }
+  return good;
+}
+
 // Scales a projection so that its shortest and longest bonds sit evenly
 // inside the bounds 0.6 to 1.8 (their geometric mean on that of the bounds).
 void Fit(std::vector<Pt>& p, const Bonds& bonds) {
@@ -228,8 +292,6 @@ std::vector<Pt> Project(std::size_t n, const Bonds& bonds) {
     nbrs[a].push_back(b);
     nbrs[b].push_back(a);
   }
-  std::vector<XqDepict::XqRelaxBond> relaxBonds;
-  for (auto [a, b] : bonds) relaxBonds.push_back({a, b, 1.0});
   std::vector<Pt> best;
   double bestSpread = 1e9;
   const auto cycles = SimpleCycles(nbrs, 20000);
@@ -252,17 +314,7 @@ std::vector<Pt> Project(std::size_t n, const Bonds& bonds) {
         p[a] = {c.x / nbrs[a].size(), c.y / nbrs[a].size()};
       }
     if (CountCrossings(p, bonds) > 0) continue;
-    // Relaxed in short rounds, each kept only while no bonds cross.
-    std::vector<XqDepict::XqRelaxPoint> rp(n);
-    for (std::size_t a = 0; a < n; ++a) rp[a] = {p[a].x, p[a].y};
-    std::vector<Pt> relaxed = p;
-    for (int round = 0; round < 60; ++round) {
-      XqDepict::XqRelaxPicture(rp, relaxBonds, {}, 10);
-      std::vector<Pt> q(n);
-      for (std::size_t a = 0; a < n; ++a) q[a] = {rp[a].x, rp[a].y};
-      if (CountCrossings(q, bonds) > 0) break;
-      relaxed = q;
-    }
+    std::vector<Pt> relaxed = RelaxPlanar(p, bonds);
     std::vector<Pt> shaped = p;
     Relax(shaped, bonds);
     // Part of the way from the barycentric drawing to a relaxed one, where

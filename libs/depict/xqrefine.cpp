@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "xqchem/xqmolrange.h"
 
@@ -20,7 +21,8 @@ namespace {
 constexpr double kCloseBelow = 0.5;    // a non-bonded pair closer than this is a fault
 constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
 constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
-constexpr double kStep = 0.04;
+constexpr double kNearBelow = 2.0;     // pairs watched for the push
+constexpr double kStep = 0.08;
 
 struct Spring {
   unsigned a, b;
@@ -83,6 +85,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
   }
   std::vector<XqRelaxPoint> g(n);
+  std::vector<std::pair<unsigned, unsigned>> near;
   for (int iter = 0; iter < iterations; ++iter) {
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
@@ -93,17 +96,28 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
       g[b].x -= f * dx, g[b].y -= f * dy;
     };
     for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
-    for (unsigned i = 0; i < n; ++i)
-      for (unsigned j = i + 1; j < n; ++j) {
-        if (related[i * n + j]) continue;
-        const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
-        if (std::fabs(dx) >= kRepelBelow || std::fabs(dy) >= kRepelBelow) continue;
-        if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) pull(i, j, kRepelBelow, 1.0);
-      }
+    // The pairs that may come near, listed afresh every few rounds (atoms move
+    // far less than the margin in between).
+    if (iter % 20 == 0) {
+      near.clear();
+      for (unsigned i = 0; i < n; ++i)
+        for (unsigned j = i + 1; j < n; ++j) {
+          if (related[i * n + j]) continue;
+          const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+          if (dx * dx + dy * dy < kNearBelow * kNearBelow) near.emplace_back(i, j);
+        }
+    }
+    for (auto [i, j] : near) {
+      const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+      if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) pull(i, j, kRepelBelow, 1.0);
+    }
+    double largest = 0.0;
     for (unsigned i = 0; i < n; ++i) {
       p[i].x -= kStep * g[i].x;
       p[i].y -= kStep * g[i].y;
+      largest = std::max(largest, std::fabs(g[i].x) + std::fabs(g[i].y));
     }
+    if (largest * kStep < 1e-4) break;  // settled
   }
 }
 

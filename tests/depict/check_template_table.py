@@ -8,8 +8,9 @@
     source normalised here independently), keys unique and in byte order;
 (2) every SD record is the key's molecule, bonds 1.00 +- 0.01, no non-bonded
     pair closer than 0.8, no crossing bonds; a projection (a cage or bridged
-    system drawn in perspective) instead has bonds 0.6 to 1.8 and no two
-    atoms closer than 0.5, and no crossing bonds either;
+    system drawn in perspective) instead has bonds 0.6 to 1.8, no two atoms
+    closer than 0.5 and no atom closer than 0.3 to another atoms' bond, and
+    no crossing bonds either;
 (3) RDKit's own Compute2DCoords, scaled to bond length 1.0, has no fewer
     close pairs (< 0.5) and no fewer crossings than the template.
 """
@@ -44,6 +45,14 @@ def crosses(a, b, c, d):
         return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
     o1, o2, o3, o4 = orient(a, b, c), orient(a, b, d), orient(c, d, a), orient(c, d, b)
     return o1 * o2 < -1e-9 and o3 * o4 < -1e-9
+
+
+def on_bond(xy, i, a, b):
+    """Distance of atom i from the bond a-b."""
+    ux, uy = xy[b][0] - xy[a][0], xy[b][1] - xy[a][1]
+    t = ((xy[i][0] - xy[a][0]) * ux + (xy[i][1] - xy[a][1]) * uy) / (ux * ux + uy * uy)
+    t = min(1.0, max(0.0, t))
+    return math.dist((xy[a][0] + t * ux, xy[a][1] + t * uy), xy[i])
 
 
 def figures(mol, xy):
@@ -122,6 +131,10 @@ def main(sdf, tsv, keylist, missing):
             n = len(xy)
             if any(math.dist(xy[i], xy[j]) < 0.5 for i in range(n) for j in range(i + 1, n)):
                 faults.append("projection close pair: " + key)
+            if any(on_bond(xy, i, b.GetBeginAtomIdx(), b.GetEndAtomIdx()) < 0.3
+                   for b in mol.GetBonds() for i in range(n)
+                   if i not in (b.GetBeginAtomIdx(), b.GetEndAtomIdx())):
+                faults.append("projection atom on a bond: " + key)
         if crossings:
             faults.append("crossing bonds: " + key)
         # (3) RDKit's picture of the same skeleton as yardstick
