@@ -99,8 +99,8 @@ bool XqIsOrthoFusionBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // Fusion substituent rule for atom a with fusion partner f.
 void XqApplyFusionSubstituentRule(XqLayoutWork& w, unsigned a, unsigned f);
 
-// A picture as plain points: bonds with their drawn lengths, and angles as
-// the distance wanted between two neighbours of one atom.
+// A picture as plain points: bonds with their drawn lengths, and angles (or
+// any other kept shape) as the distance wanted between two atoms.
 struct XqRelaxPoint {
   double x, y;
 };
@@ -111,6 +111,7 @@ struct XqRelaxBond {
 struct XqRelaxAngle {
   unsigned a, b;
   double distance;
+  double weight;  // against 2.0 for a bond
 };
 
 // Bonds off their length by more than a quarter, non-bonded pairs closer

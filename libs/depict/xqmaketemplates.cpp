@@ -64,6 +64,8 @@ unsigned CountCrossings(const std::vector<Pt>& p, const Bonds& bonds) {
 // projection: bonds 0.6 to 1.8, no two atoms closer than 0.5, no atom closer
 // than 0.3 to a bond of other atoms. Neither has crossing bonds.
 std::string Check(const std::vector<Pt>& p, const Bonds& bonds, bool projection) {
+  for (const Pt& q : p)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return "no coordinates";
   for (auto [i, j] : bonds) {
     const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
     if (!projection && std::fabs(d - 1.0) > 0.01) return "bond length";

@@ -81,13 +81,21 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     related[b.a * n + b.b] = related[b.b * n + b.a] = 1;
   }
   for (const XqRelaxAngle& t : angles) {
-    springs.push_back({t.a, t.b, t.distance, 0.4});
+    springs.push_back({t.a, t.b, t.distance, t.weight});
     related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
+  }
+  // Each atom steps by its gradient over its stiffness (the weights of its
+  // springs and pushes), which keeps crowded atoms from overshooting.
+  std::vector<double> fixedStiffness(n, 0.0), stiffness(n, 0.0);
+  for (const Spring& s : springs) {
+    fixedStiffness[s.a] += s.weight;
+    fixedStiffness[s.b] += s.weight;
   }
   std::vector<XqRelaxPoint> g(n);
   std::vector<std::pair<unsigned, unsigned>> near;
   for (int iter = 0; iter < iterations; ++iter) {
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
+    stiffness = fixedStiffness;
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
       const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
       const double d = std::max(1e-6, std::hypot(dx, dy));
@@ -109,15 +117,20 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     }
     for (auto [i, j] : near) {
       const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
-      if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) pull(i, j, kRepelBelow, 1.0);
+      if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) {
+        pull(i, j, kRepelBelow, 1.0);
+        stiffness[i] += 1.0;
+        stiffness[j] += 1.0;
+      }
     }
     double largest = 0.0;
     for (unsigned i = 0; i < n; ++i) {
-      p[i].x -= kStep * g[i].x;
-      p[i].y -= kStep * g[i].y;
-      largest = std::max(largest, std::fabs(g[i].x) + std::fabs(g[i].y));
+      const double step = std::min(kStep, 0.5 / std::max(1.0, stiffness[i]));
+      p[i].x -= step * g[i].x;
+      p[i].y -= step * g[i].y;
+      largest = std::max(largest, step * (std::fabs(g[i].x) + std::fabs(g[i].y)));
     }
-    if (largest * kStep < 1e-4) break;  // settled
+    if (largest < 1e-4) break;  // settled
   }
 }
 
@@ -150,12 +163,26 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
         const double lx = lengths[w.slotBond[r.first + x]->GetIndex()];
         const double ly = lengths[w.slotBond[r.first + y]->GetIndex()];
         const double d2 = lx * lx + ly * ly - 2.0 * lx * ly * std::cos(sx - sy);
-        angles.push_back(
-            {at[w.slotNbr[r.first + x]], at[w.slotNbr[r.first + y]], std::sqrt(std::max(0.0, d2))});
+        angles.push_back({at[w.slotNbr[r.first + x]], at[w.slotNbr[r.first + y]],
+                          std::sqrt(std::max(0.0, d2)), 0.4});
       }
   }
+  // A ring system keeps its drawn shape (a projection has atoms closer than
+  // the push would allow).
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const XqAtomBase* ai = w.order[i];
+      const XqAtomBase* aj = w.order[j];
+      if (!ai->IsInRing() || !aj->IsInRing() ||
+          w.atoms[ai->GetIndex()].segment != w.atoms[aj->GetIndex()].segment)
+        continue;
+      angles.push_back({static_cast<unsigned>(i), static_cast<unsigned>(j),
+                        std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
+    }
   std::vector<XqRelaxPoint> relaxed = p;
   XqRelaxPicture(relaxed, bonds, angles);
+  for (const XqRelaxPoint& q : relaxed)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
   if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
       XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true))
     return;
@@ -182,11 +209,12 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
     bonds.push_back({at[bond->GetBeginIndex()], at[bond->GetEndIndex()], 1.0});
     bondOf.push_back(bond);
   }
-  if (CountCrossings(p, bonds) == 0) return;
   std::vector<std::vector<unsigned>> nbrs(n);
+  std::vector<unsigned char> bonded(n * n, 0);
   for (const XqRelaxBond& b : bonds) {
     nbrs[b.a].push_back(b.b);
     nbrs[b.b].push_back(b.a);
+    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
   }
   // Score of a picture: crossings first, then close pairs, then the closest
   // distance (larger is better).
@@ -195,6 +223,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
     unsigned close = 0;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j) {
+        if (bonded[i * n + j]) continue;
         const double d = std::hypot(q[i].x - q[j].x, q[i].y - q[j].y);
         closest = std::min(closest, d);
         if (d < kCloseBelow) ++close;
@@ -202,7 +231,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
     return std::make_tuple(CountCrossings(q, bonds), close, -closest);
   };
   auto best = score(p);
-  for (int round = 0; round < 3 && std::get<0>(best) > 0; ++round) {
+  for (int round = 0; round < 3 && (std::get<0>(best) > 0 || std::get<1>(best) > 0); ++round) {
     bool changed = false;
     for (std::size_t x = 0; x < bonds.size(); ++x) {
       const XqBondBase* bond = bondOf[x];
@@ -225,6 +254,9 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
             doubleAtPivot = true;
         if (doubleAtPivot) continue;
         bool crossed = false;
+        for (unsigned a : part)
+          for (std::size_t b = 0; b < n && !crossed; ++b)
+            crossed = !in[b] && std::hypot(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
         for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
           const XqRelaxBond& s = bonds[y];
           if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
@@ -236,14 +268,19 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         }
         if (!crossed) continue;
         const XqRelaxPoint c = p[pivot];
+        const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
         std::vector<XqRelaxPoint> trial = p;
-        for (int step = 1; step < 24; ++step) {
-          const double phi = step * M_PI / 12.0;
+        // Up to three atoms may be drawn smaller, a single atom smaller still;
+        // a part drawn smaller once is not made smaller again.
+        const double reach = std::hypot(p[root].x - c.x, p[root].y - c.y);
+        const int sizes = reach < 0.95 ? 1 : part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
+        for (int step = 1; step < 48; ++step) {
+          const double phi = step * M_PI / 24.0;
           const double cs = std::cos(phi), sn = std::sin(phi);
-          for (int shrink = 0; shrink < (part.size() == 1 ? 2 : 1); ++shrink) {
-            const double f = shrink ? 0.75 : 1.0;
+          for (int shrink = 0; shrink < sizes; ++shrink) {
+            const double f = shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6;
             for (unsigned a : part) {
-              const double dx = p[a].x - c.x, dy = p[a].y - c.y;
+              const double dx = from[a].x - c.x, dy = from[a].y - c.y;
               trial[a] = {c.x + f * (cs * dx - sn * dy), c.y + f * (sn * dx + cs * dy)};
             }
             const auto s = score(trial);
