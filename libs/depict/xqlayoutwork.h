@@ -119,6 +119,10 @@ struct XqRelaxAngle {
 unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
                              const std::vector<XqRelaxBond>& bonds, bool withCrossings);
 
+// Adds to g the gradient of weight * (|pa - pb| - target)^2 / 2.
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight);
+
 // Gradient descent: bonds toward their lengths, angle pairs toward their
 // distances, every other pair pushed to at least 1.0 apart.
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,

@@ -30,14 +30,13 @@
 #include "xqchem/xqsmiles.h"
 #include "xqdepict/xqdepict.h"
 #include "xqdepict/xqringtemplates.h"
+#include "xqlayoutwork.h"
 
 using namespace XqChem;
 
 namespace {
 
-struct Pt {
-  double x, y;
-};
+using Pt = XqDepict::XqRelaxPoint;
 
 bool Crosses(Pt a, Pt b, Pt c, Pt d) {
   auto orient = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
@@ -229,11 +228,7 @@ std::vector<Pt> RelaxPlanar(std::vector<Pt> p, const Bonds& bonds) {
   for (int iter = 1; iter <= 4000 && step > 1e-4; ++iter) {
     for (Pt& v : g) v = {0, 0};
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
-      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
-      const double d = std::max(1e-6, std::hypot(dx, dy));
-      const double f = weight * (d - target) / d;
-      g[a].x += f * dx, g[a].y += f * dy;
-      g[b].x -= f * dx, g[b].y -= f * dy;
+      XqDepict::XqPullPair(p, g, a, b, target, weight);
     };
     for (auto [a, b] : bonds) pull(a, b, 1.0, 4.0);
     for (unsigned i = 0; i < n; ++i)
@@ -393,8 +388,34 @@ std::string Reason(std::size_t n, const Bonds& bonds, const std::string& fault) 
   if (bonds.size() > 3 * n - 6)
     return "not planar (" + std::to_string(bonds.size()) + " bonds on " + std::to_string(n) +
            " atoms): every drawing crosses bonds";
-  return "no projection within the bounds found (" + fault + ", " + std::to_string(rings) +
-         " rings)";
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  // A spiro atom is a cut vertex: without it the skeleton falls apart.
+  for (unsigned cut = 0; cut < n; ++cut) {
+    std::vector<bool> seen(n, false);
+    seen[cut] = true;
+    const unsigned start = cut == 0 ? 1 : 0;
+    std::vector<unsigned> queue{start};
+    seen[start] = true;
+    for (std::size_t q = 0; q < queue.size(); ++q)
+      for (unsigned b : nbrs[queue[q]])
+        if (!seen[b]) seen[b] = true, queue.push_back(b);
+    if (queue.size() + 1 < n)
+      return "spiro atom joining a bridged part: the projection is drawn around one cycle, and "
+             "the part beyond the spiro atom collapses onto it (" +
+             fault + ")";
+  }
+  const auto cycles = SimpleCycles(nbrs, 20000);
+  const std::size_t longest = cycles.empty() ? 0 : cycles.front().size();
+  if (longest > 16)
+    return "macrocycle of " + std::to_string(longest) + " atoms around " +
+           std::to_string(rings - 1) +
+           " bridged or fused rings: its projection needs bonds outside 0.6 to 1.8 (" + fault + ")";
+  return "no cycle of the " + std::to_string(rings) +
+         "-ring skeleton bounds a projection within the limits (" + fault + ")";
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
   return faults;
 }
 
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight) {
+  const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+  const double d = std::max(1e-6, std::hypot(dx, dy));
+  const double f = weight * (d - target) / d;
+  g[a].x += f * dx, g[a].y += f * dy;
+  g[b].x -= f * dx, g[b].y -= f * dy;
+}
+
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
                     const std::vector<XqRelaxAngle>& angles, int iterations) {
   const std::size_t n = p.size();
@@ -97,11 +106,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     stiffness = fixedStiffness;
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
-      const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
-      const double d = std::max(1e-6, std::hypot(dx, dy));
-      const double f = weight * (d - target) / d;
-      g[a].x += f * dx, g[a].y += f * dy;
-      g[b].x -= f * dx, g[b].y -= f * dy;
+      XqPullPair(p, g, a, b, target, weight);
     };
     for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
     // The pairs that may come near, listed afresh every few rounds (atoms move
@@ -134,21 +139,44 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
   }
 }
 
-void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+namespace {
+
+// The placement as plain points, atoms in iteration order, with its bonds
+// (at the given drawn lengths) and the bond of each.
+struct Picture {
+  std::vector<unsigned> at;  // point of each atom index
+  std::vector<XqRelaxPoint> p;
+  std::vector<XqRelaxBond> bonds;
+  std::vector<const XqBondBase*> bondOf;
+};
+
+Picture PictureOf(const XqLayoutWork& w, const std::vector<float>& lengths) {
+  Picture pic;
   const std::size_t n = w.order.size();
-  std::vector<unsigned> at(w.atoms.size(), 0);
-  std::vector<XqRelaxPoint> p(n);
+  pic.at.assign(w.atoms.size(), 0);
+  pic.p.resize(n);
   for (std::size_t k = 0; k < n; ++k) {
     const unsigned i = w.order[k]->GetIndex();
-    at[i] = static_cast<unsigned>(k);
-    p[k] = {w.atoms[i].x, w.atoms[i].y};
+    pic.at[i] = static_cast<unsigned>(k);
+    pic.p[k] = {w.atoms[i].x, w.atoms[i].y};
   }
-  std::vector<XqRelaxBond> bonds;
   for (std::size_t bi = 0; bi < w.bondAt.size(); ++bi) {
     const XqBondBase* bond = w.bondAt[bi];
     if (!bond) continue;
-    bonds.push_back({at[bond->GetBeginIndex()], at[bond->GetEndIndex()], lengths[bi]});
+    pic.bonds.push_back({pic.at[bond->GetBeginIndex()], pic.at[bond->GetEndIndex()], lengths[bi]});
+    pic.bondOf.push_back(bond);
   }
+  return pic;
+}
+
+}  // namespace
+
+void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+  const std::size_t n = w.order.size();
+  Picture pic = PictureOf(w, lengths);
+  const std::vector<unsigned>& at = pic.at;
+  std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
   const unsigned before = XqCountLayoutFaults(p, bonds, false);
   if (before == 0) return;
   // The angle at each atom as its slots give it, as the distance of its
@@ -195,20 +223,10 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
 
 void XqUncrossSubstituents(XqLayoutWork& w) {
   const std::size_t n = w.order.size();
-  std::vector<unsigned> at(w.atoms.size(), 0);
-  std::vector<XqRelaxPoint> p(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const unsigned i = w.order[k]->GetIndex();
-    at[i] = static_cast<unsigned>(k);
-    p[k] = {w.atoms[i].x, w.atoms[i].y};
-  }
-  std::vector<XqRelaxBond> bonds;
-  std::vector<const XqBondBase*> bondOf;
-  for (const XqBondBase* bond : w.bondAt) {
-    if (!bond) continue;
-    bonds.push_back({at[bond->GetBeginIndex()], at[bond->GetEndIndex()], 1.0});
-    bondOf.push_back(bond);
-  }
+  Picture pic = PictureOf(w, std::vector<float>(w.bondAt.size(), 1.0f));
+  std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
+  const std::vector<const XqBondBase*>& bondOf = pic.bondOf;
   std::vector<std::vector<unsigned>> nbrs(n);
   std::vector<unsigned char> bonded(n * n, 0);
   for (const XqRelaxBond& b : bonds) {
