@@ -116,17 +116,20 @@ struct XqRelaxAngle {
 
 // Bonds off their length by more than a quarter, non-bonded pairs closer
 // than 0.5 and (when asked) crossing bond pairs, counted.
+// Faulty marks the atoms of each fault when given.
 unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
-                             const std::vector<XqRelaxBond>& bonds, bool withCrossings);
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings,
+                             std::vector<bool>* faulty = nullptr);
 
 // Adds to g the gradient of weight * (|pa - pb| - target)^2 / 2.
 void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
                 unsigned b, double target, double weight);
 
-// Gradient descent: bonds toward their lengths, angle pairs toward their
-// distances, every other pair pushed to at least 1.0 apart.
+// Gradient descent of the movable atoms: bonds toward their lengths, angle
+// pairs toward their distances, every other pair pushed to at least 1.0 apart.
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
-                    const std::vector<XqRelaxAngle>& angles, int iterations = 300);
+                    const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
+                    int iterations = 200);
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index

@@ -23,14 +23,23 @@ constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fau
 constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
 constexpr double kNearBelow = 2.0;     // pairs watched for the push
 constexpr double kStep = 0.08;
+constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
+
+// Plain length of a 2D vector (std::hypot guards against overflow, which
+// drawings never meet, at many times the cost).
+inline double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 struct Spring {
   unsigned a, b;
   double target, weight;
 };
 
-bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
-             const XqRelaxPoint& d) {
+inline bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
+                    const XqRelaxPoint& d) {
+  // Boxes that do not meet hold no crossing.
+  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+    return false;
   auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
     return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
   };
@@ -54,19 +63,23 @@ unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<Xq
 }  // namespace
 
 unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
-                             const std::vector<XqRelaxBond>& bonds, bool withCrossings) {
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings,
+                             std::vector<bool>* faulty) {
   unsigned faults = 0;
   const std::size_t n = p.size();
   std::vector<unsigned char> bonded(n * n, 0);
+  auto mark = [&](unsigned a, unsigned b) {
+    ++faults;
+    if (faulty) (*faulty)[a] = (*faulty)[b] = true;
+  };
   for (const XqRelaxBond& b : bonds) {
     bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
-    const double d = std::hypot(p[b.a].x - p[b.b].x, p[b.a].y - p[b.b].y);
-    if (std::fabs(d - b.length) > kLengthSlack * b.length) ++faults;
+    const double d = Length(p[b.a].x - p[b.b].x, p[b.a].y - p[b.b].y);
+    if (std::fabs(d - b.length) > kLengthSlack * b.length) mark(b.a, b.b);
   }
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (!bonded[i * n + j] && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow)
-        ++faults;
+  for (unsigned i = 0; i < n; ++i)
+    for (unsigned j = i + 1; j < n; ++j)
+      if (!bonded[i * n + j] && Length(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow) mark(i, j);
   if (withCrossings) faults += CountCrossings(p, bonds);
   return faults;
 }
@@ -74,23 +87,24 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
 void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
                 unsigned b, double target, double weight) {
   const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
-  const double d = std::max(1e-6, std::hypot(dx, dy));
+  const double d = std::max(1e-6, Length(dx, dy));
   const double f = weight * (d - target) / d;
   g[a].x += f * dx, g[a].y += f * dy;
   g[b].x -= f * dx, g[b].y -= f * dy;
 }
 
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
-                    const std::vector<XqRelaxAngle>& angles, int iterations) {
+                    const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
+                    int iterations) {
   const std::size_t n = p.size();
   std::vector<Spring> springs;
   std::vector<unsigned char> related(n * n, 0);
   for (const XqRelaxBond& b : bonds) {
-    springs.push_back({b.a, b.b, b.length, 2.0});
+    if (movable[b.a] || movable[b.b]) springs.push_back({b.a, b.b, b.length, 2.0});
     related[b.a * n + b.b] = related[b.b * n + b.a] = 1;
   }
   for (const XqRelaxAngle& t : angles) {
-    springs.push_back({t.a, t.b, t.distance, t.weight});
+    if (movable[t.a] || movable[t.b]) springs.push_back({t.a, t.b, t.distance, t.weight});
     related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
   }
   // Each atom steps by its gradient over its stiffness (the weights of its
@@ -115,7 +129,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
       near.clear();
       for (unsigned i = 0; i < n; ++i)
         for (unsigned j = i + 1; j < n; ++j) {
-          if (related[i * n + j]) continue;
+          if (related[i * n + j] || (!movable[i] && !movable[j])) continue;
           const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
           if (dx * dx + dy * dy < kNearBelow * kNearBelow) near.emplace_back(i, j);
         }
@@ -130,12 +144,13 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     }
     double largest = 0.0;
     for (unsigned i = 0; i < n; ++i) {
+      if (!movable[i]) continue;
       const double step = std::min(kStep, 0.5 / std::max(1.0, stiffness[i]));
       p[i].x -= step * g[i].x;
       p[i].y -= step * g[i].y;
       largest = std::max(largest, step * (std::fabs(g[i].x) + std::fabs(g[i].y)));
     }
-    if (largest < 1e-4) break;  // settled
+    if (largest < 1e-3) break;  // settled
   }
 }
 
@@ -177,8 +192,16 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   const std::vector<unsigned>& at = pic.at;
   std::vector<XqRelaxPoint>& p = pic.p;
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
-  const unsigned before = XqCountLayoutFaults(p, bonds, false);
+  std::vector<bool> movable(n, false);
+  const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
   if (before == 0) return;
+  // Only atoms within a few bonds of a fault move.
+  for (int round = 0; round < kMovableReach; ++round) {
+    std::vector<bool> grown = movable;
+    for (const XqRelaxBond& b : bonds)
+      if (movable[b.a] || movable[b.b]) grown[b.a] = grown[b.b] = true;
+    movable.swap(grown);
+  }
   // The angle at each atom as its slots give it, as the distance of its
   // neighbours at their drawn lengths.
   std::vector<XqRelaxAngle> angles;
@@ -205,10 +228,10 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
           w.atoms[ai->GetIndex()].segment != w.atoms[aj->GetIndex()].segment)
         continue;
       angles.push_back({static_cast<unsigned>(i), static_cast<unsigned>(j),
-                        std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
+                        Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
     }
   std::vector<XqRelaxPoint> relaxed = p;
-  XqRelaxPicture(relaxed, bonds, angles);
+  XqRelaxPicture(relaxed, bonds, angles, movable);
   for (const XqRelaxPoint& q : relaxed)
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
   if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
@@ -242,7 +265,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j) {
         if (bonded[i * n + j]) continue;
-        const double d = std::hypot(q[i].x - q[j].x, q[i].y - q[j].y);
+        const double d = Length(q[i].x - q[j].x, q[i].y - q[j].y);
         closest = std::min(closest, d);
         if (d < kCloseBelow) ++close;
       }
@@ -274,7 +297,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         bool crossed = false;
         for (unsigned a : part)
           for (std::size_t b = 0; b < n && !crossed; ++b)
-            crossed = !in[b] && std::hypot(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
+            crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
         for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
           const XqRelaxBond& s = bonds[y];
           if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
@@ -290,7 +313,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         std::vector<XqRelaxPoint> trial = p;
         // Up to three atoms may be drawn smaller, a single atom smaller still;
         // a part drawn smaller once is not made smaller again.
-        const double reach = std::hypot(p[root].x - c.x, p[root].y - c.y);
+        const double reach = Length(p[root].x - c.x, p[root].y - c.y);
         const int sizes = reach < 0.95 ? 1 : part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
         for (int step = 1; step < 48; ++step) {
           const double phi = step * M_PI / 24.0;
