@@ -2,7 +2,8 @@
 """Turns the ring-template data file into the C++ table.
 
 Input rows: key <TAB> x0 y0 x1 y1 ... <TAB> auxiliary bytes or "-" <TAB> the
-skeleton the row was made from (not used here).
+skeleton the row was made from and an optional "projection" mark (neither
+used here).
 Rows come out in byte order of their keys; equal coordinate blocks and equal
 auxiliary blocks are stored once.
 """

@@ -163,7 +163,11 @@ void XqLayoutPiece(XqMolBase& mol) {
   XqDoubleBondStereoStage(w);
   w.atoms[start].x = 0.0f;
   w.atoms[start].y = 0.0f;
+  std::vector<float> lengths(w.bonds.size());
+  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = w.bonds[i].length;
   XqPlaceAndSearch(w, start, a, b);
+  XqRefinePlacement(w, lengths);
+  XqUncrossSubstituents(w);
   WriteBack(w);
 }
 

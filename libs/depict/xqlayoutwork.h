@@ -99,6 +99,48 @@ bool XqIsOrthoFusionBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // Fusion substituent rule for atom a with fusion partner f.
 void XqApplyFusionSubstituentRule(XqLayoutWork& w, unsigned a, unsigned f);
 
+// A picture as plain points: bonds with their drawn lengths, and angles (or
+// any other kept shape) as the distance wanted between two atoms.
+struct XqRelaxPoint {
+  double x, y;
+};
+struct XqRelaxBond {
+  unsigned a, b;
+  double length;
+};
+struct XqRelaxAngle {
+  unsigned a, b;
+  double distance;
+  double weight;  // against 2.0 for a bond
+};
+
+// Bonds off their length by more than a quarter, non-bonded pairs closer
+// than 0.5 and (when asked) crossing bond pairs, counted.
+// Faulty marks the atoms of each fault when given.
+unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings,
+                             std::vector<bool>* faulty = nullptr);
+
+// Adds to g the gradient of weight * (|pa - pb| - target)^2 / 2.
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight);
+
+// Gradient descent of the movable atoms: bonds toward their lengths, angle
+// pairs toward their distances, every other pair pushed to at least 1.0 apart.
+void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                    const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
+                    int iterations = 200);
+
+// After the overlap search: relaxes a placement that still has close pairs or
+// bonds far from their lengths (lengths: the drawn length of each bond index
+// before the search) and keeps the result when it has fewer faults.
+void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
+
+// Then: a substituent whose bonds cross others is turned about the atom that
+// carries it (a single atom also drawn shorter) while that removes crossings
+// or close pairs; the side of a double-bond substituent is kept.
+void XqUncrossSubstituents(XqLayoutWork& w);
+
 }  // namespace XqDepict
 
 #endif  // XQDEPICT_XQLAYOUTWORK_H

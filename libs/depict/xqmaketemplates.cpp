@@ -1,20 +1,24 @@
 // Builds the ring-template data file: every skeleton of the key list is laid
 // out by the library itself with an empty table, turned to its drawing
-// orientation, checked, and written with its auxiliary bytes. A row of the
-// key list may give its coordinates by hand (cage projections).
+// orientation, checked, and written with its auxiliary bytes. A skeleton that
+// has no such drawing (bridged and caged systems, some macrocycles) is drawn
+// as a projection; one that has no projection either is listed with its
+// reason. A row of the key list may give its coordinates by hand.
 //
-//   xqdepict_maketemplates ringtemplatekeys.txt ringtemplates.tsv
+//   xqdepict_maketemplates ringtemplatekeys.txt ringtemplates.tsv [ringtemplatemissing.tsv]
 //
 // Key-list rows: skeleton <TAB> auxiliary bytes or "-" [<TAB> x0 y0 x1 y1 ...
 // <TAB> "ring" or "projection"]. Auxiliary bytes are in canonical atom order;
 // a hand-drawn row, written as its key, gives coordinates and bytes in the
-// order of the atoms in its text. A projection is exempt from the length and
-// distance checks.
+// order of the atoms in its text. A projection is held to looser bounds
+// (bonds 0.6 to 1.8, no two atoms closer than 0.5) and marked "projection" in
+// a fifth column of the data file.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,14 +30,13 @@
 #include "xqchem/xqsmiles.h"
 #include "xqdepict/xqdepict.h"
 #include "xqdepict/xqringtemplates.h"
+#include "xqlayoutwork.h"
 
 using namespace XqChem;
 
 namespace {
 
-struct Pt {
-  double x, y;
-};
+using Pt = XqDepict::XqRelaxPoint;
 
 bool Crosses(Pt a, Pt b, Pt c, Pt d) {
   auto orient = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
@@ -42,32 +45,90 @@ bool Crosses(Pt a, Pt b, Pt c, Pt d) {
          ((o3 > 1e-6 && o4 < -1e-6) || (o3 < -1e-6 && o4 > 1e-6));
 }
 
-// Bonds 1.00 +- 0.01 and no non-bonded pair closer than 0.8 (both skipped for
-// projections), no crossing bonds.
-std::string Check(const XqMolBase& mol, const std::vector<Pt>& p, const std::vector<unsigned>& pos,
-                  bool projection) {
-  std::vector<std::pair<unsigned, unsigned>> bonds;
-  for (XqBondBase& b : XqBondsOf(mol)) bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
-  for (auto [i, j] : bonds) {
-    const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
-    if (!projection && std::fabs(d - 1.0) > 0.01) return "bond length";
-  }
-  if (!projection)
-    for (std::size_t i = 0; i < p.size(); ++i)
-      for (std::size_t j = i + 1; j < p.size(); ++j) {
-        bool bonded = false;
-        for (auto [a, b] : bonds)
-          if ((a == i && b == j) || (a == j && b == i)) bonded = true;
-        if (!bonded && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < 0.8) return "close pair";
-      }
+using Bonds = std::vector<std::pair<unsigned, unsigned>>;
+
+unsigned CountCrossings(const std::vector<Pt>& p, const Bonds& bonds) {
+  unsigned n = 0;
   for (std::size_t i = 0; i < bonds.size(); ++i)
     for (std::size_t j = i + 1; j < bonds.size(); ++j) {
       auto [a, b] = bonds[i];
       auto [c, d] = bonds[j];
       if (a == c || a == d || b == c || b == d) continue;
-      if (Crosses(p[a], p[b], p[c], p[d])) return "crossing bonds";
+      if (Crosses(p[a], p[b], p[c], p[d])) ++n;
     }
+  return n;
+}
+
+// A drawn ring: bonds 1.00 +- 0.01, no non-bonded pair closer than 0.8. A
+// projection: bonds 0.6 to 1.8, no two atoms closer than 0.5, no atom closer
+// than 0.3 to a bond of other atoms. Neither has crossing bonds.
+std::string Check(const std::vector<Pt>& p, const Bonds& bonds, bool projection) {
+  for (const Pt& q : p)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return "no coordinates";
+  for (auto [i, j] : bonds) {
+    const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
+    if (!projection && std::fabs(d - 1.0) > 0.01) return "bond length";
+    if (projection && (d < 0.6 || d > 1.8)) return "bond length";
+  }
+  for (std::size_t i = 0; i < p.size(); ++i)
+    for (std::size_t j = i + 1; j < p.size(); ++j) {
+      bool bonded = false;
+      for (auto [a, b] : bonds)
+        if ((a == i && b == j) || (a == j && b == i)) bonded = true;
+      const double d = std::hypot(p[i].x - p[j].x, p[i].y - p[j].y);
+      if (projection ? d < 0.5 : (!bonded && d < 0.8)) return "close pair";
+    }
+  if (CountCrossings(p, bonds) > 0) return "crossing bonds";
+  // A projection may not hide an atom on a bond (collinear overlaps are no
+  // crossings).
+  if (projection)
+    for (auto [a, b] : bonds)
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i == a || i == b) continue;
+        const double ux = p[b].x - p[a].x, uy = p[b].y - p[a].y;
+        const double t = std::clamp(
+            ((p[i].x - p[a].x) * ux + (p[i].y - p[a].y) * uy) / (ux * ux + uy * uy), 0.0, 1.0);
+        if (std::hypot(p[a].x + t * ux - p[i].x, p[a].y + t * uy - p[i].y) < 0.3)
+          return "atom on a bond";
+      }
   return "";
+}
+
+// The simple cycles of a skeleton, longest first, at most limit of them (a
+// bounded depth-first search from each atom over higher-numbered atoms).
+std::vector<std::vector<unsigned>> SimpleCycles(const std::vector<std::vector<unsigned>>& nbrs,
+                                                std::size_t limit) {
+  std::vector<std::vector<unsigned>> cycles;
+  std::set<std::vector<unsigned>> seen;
+  const unsigned n = static_cast<unsigned>(nbrs.size());
+  long budget = 2000000;
+  std::vector<unsigned> path;
+  std::vector<bool> on(n, false);
+  auto dfs = [&](auto&& self, unsigned start, unsigned a) -> void {
+    if (--budget < 0 || cycles.size() >= limit) return;
+    for (unsigned b : nbrs[a]) {
+      if (b == start && path.size() > 2) {
+        std::vector<unsigned> sorted = path;
+        std::sort(sorted.begin(), sorted.end());
+        if (seen.insert(sorted).second) cycles.push_back(path);
+      } else if (b > start && !on[b]) {
+        on[b] = true;
+        path.push_back(b);
+        self(self, start, b);
+        path.pop_back();
+        on[b] = false;
+      }
+    }
+  };
+  for (unsigned s = 0; s < n; ++s) {
+    path = {s};
+    on[s] = true;
+    dfs(dfs, s, s);
+    on[s] = false;
+  }
+  std::stable_sort(cycles.begin(), cycles.end(),
+                   [](const auto& x, const auto& y) { return x.size() > y.size(); });
+  return cycles;
 }
 
 // The relaxation of a picture that failed the checks: bonds pulled toward
@@ -154,6 +215,139 @@ void Relax(std::vector<Pt>& p, const std::vector<std::pair<unsigned, unsigned>>&
   }
 }
 
+// Relaxes a drawing without crossings toward bond length 1.0 while keeping it
+// free of crossings: bonds pulled to 1.0, atoms pushed to at least 1.0 apart
+// and at least 0.6 from the bonds of other atoms; a stretch of steps that
+// makes bonds cross is undone and retried with half the step.
+std::vector<Pt> RelaxPlanar(std::vector<Pt> p, const Bonds& bonds) {
+  const std::size_t n = p.size();
+  std::vector<std::vector<bool>> bonded(n, std::vector<bool>(n, false));
+  for (auto [a, b] : bonds) bonded[a][b] = bonded[b][a] = true;
+  std::vector<Pt> g(n), good = p;
+  double step = 0.02;
+  for (int iter = 1; iter <= 4000 && step > 1e-4; ++iter) {
+    for (Pt& v : g) v = {0, 0};
+    auto pull = [&](unsigned a, unsigned b, double target, double weight) {
+      XqDepict::XqPullPair(p, g, a, b, target, weight);
+    };
+    for (auto [a, b] : bonds) pull(a, b, 1.0, 4.0);
+    for (unsigned i = 0; i < n; ++i)
+      for (unsigned j = i + 1; j < n; ++j)
+        if (!bonded[i][j] && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < 1.0)
+          pull(i, j, 1.0, 1.0);
+    for (auto [a, b] : bonds)
+      for (unsigned i = 0; i < n; ++i) {
+        if (i == a || i == b) continue;
+        const double ux = p[b].x - p[a].x, uy = p[b].y - p[a].y;
+        const double t = std::clamp(
+            ((p[i].x - p[a].x) * ux + (p[i].y - p[a].y) * uy) / std::max(1e-9, ux * ux + uy * uy),
+            0.0, 1.0);
+        const double cx = p[a].x + t * ux, cy = p[a].y + t * uy;
+        const double dx = p[i].x - cx, dy = p[i].y - cy;
+        const double d = std::max(1e-6, std::hypot(dx, dy));
+        if (d >= 0.6) continue;
+        const double f = 2.0 * (d - 0.6) / d;
+        g[i].x += f * dx, g[i].y += f * dy;
+        g[a].x -= (1 - t) * f * dx, g[a].y -= (1 - t) * f * dy;
+        g[b].x -= t * f * dx, g[b].y -= t * f * dy;
+      }
+    for (unsigned i = 0; i < n; ++i) p[i] = {p[i].x - step * g[i].x, p[i].y - step * g[i].y};
+    if (iter % 10 == 0) {
+      if (CountCrossings(p, bonds) > 0) {
+        p = good;
+        step *= 0.5;
+      } else {
+        good = p;
+      }
+    }
+  }
+  return good;
+}
+
+// Scales a projection so that its shortest and longest bonds sit evenly
+// inside the bounds 0.6 to 1.8 (their geometric mean on that of the bounds).
+void Fit(std::vector<Pt>& p, const Bonds& bonds) {
+  double lo = 1e9, hi = 0;
+  for (auto [a, b] : bonds) {
+    const double d = std::hypot(p[a].x - p[b].x, p[a].y - p[b].y);
+    lo = std::min(lo, d), hi = std::max(hi, d);
+  }
+  if (lo <= 1e-9) return;
+  const double scale = std::sqrt(0.6 * 1.8 / (lo * hi));
+  for (Pt& q : p) q = {q.x * scale, q.y * scale};
+}
+
+// A projection: one cycle drawn as a regular polygon (side 1.0), every other
+// atom at the mean of its neighbours (a barycentric drawing, free of
+// crossings when the cycle bounds a face of a plane drawing), then relaxed
+// toward bond length 1.0 when that keeps it free of crossings. Of the cycles
+// tried, longest first, the picture that passes the projection checks with
+// the least spread of bond lengths wins; empty when none passes.
+std::vector<Pt> Project(std::size_t n, const Bonds& bonds) {
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  std::vector<Pt> best;
+  double bestSpread = 1e9;
+  const auto cycles = SimpleCycles(nbrs, 20000);
+  std::size_t tried = 0;
+  for (const auto& cycle : cycles) {
+    if (++tried > 200) break;
+    const std::size_t m = cycle.size();
+    const double radius = 0.5 / std::sin(M_PI / m);
+    std::vector<Pt> p(n, Pt{0, 0});
+    std::vector<bool> fixed(n, false);
+    for (std::size_t k = 0; k < m; ++k) {
+      p[cycle[k]] = {radius * std::cos(2 * M_PI * k / m), radius * std::sin(2 * M_PI * k / m)};
+      fixed[cycle[k]] = true;
+    }
+    for (int iter = 0; iter < 3000; ++iter)
+      for (unsigned a = 0; a < n; ++a) {
+        if (fixed[a]) continue;
+        Pt c{0, 0};
+        for (unsigned b : nbrs[a]) c.x += p[b].x, c.y += p[b].y;
+        p[a] = {c.x / nbrs[a].size(), c.y / nbrs[a].size()};
+      }
+    if (CountCrossings(p, bonds) > 0) continue;
+    std::vector<Pt> relaxed = RelaxPlanar(p, bonds);
+    std::vector<Pt> shaped = p;
+    Relax(shaped, bonds);
+    // Part of the way from the barycentric drawing to a relaxed one, where
+    // the whole way crosses bonds.
+    std::vector<std::vector<Pt>> blends;
+    for (const std::vector<Pt>* target : {&shaped, &relaxed})
+      for (double t : {0.75, 0.5, 0.25}) {
+        std::vector<Pt> q(n);
+        for (std::size_t a = 0; a < n; ++a)
+          q[a] = {p[a].x + t * ((*target)[a].x - p[a].x), p[a].y + t * ((*target)[a].y - p[a].y)};
+        blends.push_back(std::move(q));
+      }
+    std::vector<const std::vector<Pt>*> pictures{&shaped, &relaxed};
+    for (const auto& q : blends) pictures.push_back(&q);
+    pictures.push_back(&p);
+    for (const std::vector<Pt>* q : pictures) {
+      Fit(const_cast<std::vector<Pt>&>(*q), bonds);
+      const std::string fault = Check(*q, bonds, true);
+      if (std::getenv("XQDEPICT_TRACE"))
+        std::fprintf(stderr, "cycle of %zu: %s\n", m, fault.empty() ? "passes" : fault.c_str());
+      if (!fault.empty()) continue;
+      double lo = 1e9, hi = 0;
+      for (auto [a, b] : bonds) {
+        const double d = std::hypot((*q)[a].x - (*q)[b].x, (*q)[a].y - (*q)[b].y);
+        lo = std::min(lo, d), hi = std::max(hi, d);
+      }
+      if (hi / lo < bestSpread - 1e-9) {
+        bestSpread = hi / lo;
+        best = *q;
+      }
+      break;
+    }
+  }
+  return best;
+}
+
 // Single rings with auxiliary data: the heaviest corner at the upper right
 // (30 degrees from the centre). Other skeletons: the long axis horizontal,
 // then mirrored so that the heaviest atom lies up and to the right.
@@ -188,22 +382,63 @@ void Orient(std::vector<Pt>& p, const std::vector<int>& aux, bool singleRing) {
   }
 }
 
+// Why a skeleton has no row.
+std::string Reason(std::size_t n, const Bonds& bonds, const std::string& fault) {
+  const std::size_t rings = bonds.size() + 1 - n;
+  if (bonds.size() > 3 * n - 6)
+    return "not planar (" + std::to_string(bonds.size()) + " bonds on " + std::to_string(n) +
+           " atoms): every drawing crosses bonds";
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  // A spiro atom is a cut vertex: without it the skeleton falls apart.
+  for (unsigned cut = 0; cut < n; ++cut) {
+    std::vector<bool> seen(n, false);
+    seen[cut] = true;
+    const unsigned start = cut == 0 ? 1 : 0;
+    std::vector<unsigned> queue{start};
+    seen[start] = true;
+    for (std::size_t q = 0; q < queue.size(); ++q)
+      for (unsigned b : nbrs[queue[q]])
+        if (!seen[b]) seen[b] = true, queue.push_back(b);
+    if (queue.size() + 1 < n)
+      return "spiro atom joining a bridged part: the projection is drawn around one cycle, and "
+             "the part beyond the spiro atom collapses onto it (" +
+             fault + ")";
+  }
+  const auto cycles = SimpleCycles(nbrs, 20000);
+  const std::size_t longest = cycles.empty() ? 0 : cycles.front().size();
+  if (longest > 16)
+    return "macrocycle of " + std::to_string(longest) + " atoms around " +
+           std::to_string(rings - 1) +
+           " bridged or fused rings: its projection needs bonds outside 0.6 to 1.8 (" + fault + ")";
+  return "no cycle of the " + std::to_string(rings) +
+         "-ring skeleton bounds a projection within the limits (" + fault + ")";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s keys.txt templates.tsv\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s keys.txt templates.tsv [missing.tsv]\n", argv[0]);
     return 2;
   }
   static const XqDepict::XqRingTemplateTable kEmpty{nullptr, 0, nullptr, nullptr, 0, 0};
   XqDepict::XqSetActiveRingTemplates(&kEmpty);
   std::ifstream in(argv[1]);
   std::ofstream out(argv[2]);
+  std::unique_ptr<std::ofstream> missing;
+  if (argc == 4) {
+    missing = std::make_unique<std::ofstream>(argv[3]);
+    *missing << "# skeleton without a template\treason\n";
+  }
   out << "# key\tcoordinates in canonical atom order\tauxiliary bytes (bit 0 free-direction "
          "flag, the rest a signed weight) or -\tskeleton it was made from\n";
   std::string line;
   std::set<std::string> seen;
-  int kept = 0, dropped = 0, relaxedRows = 0;
+  int kept = 0, dropped = 0, relaxedRows = 0, projectedRows = 0;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> f;
@@ -247,7 +482,7 @@ int main(int argc, char** argv) {
         canonical[pos[textOrder[i]->GetIndex()]] = aux[i];
       aux.swap(canonical);
     }
-    const bool projection = f.size() > 3 && f[3] == "projection";
+    bool projection = f.size() > 3 && f[3] == "projection";
     if (hand) {
       std::stringstream cs(f[2]);
       for (XqAtomBase* a : textOrder) {
@@ -264,23 +499,34 @@ int main(int argc, char** argv) {
       }
       Orient(p, aux, mol.CountBonds() == mol.CountAtoms());
     }
-    std::string fault = Check(mol, p, pos, projection);
+    Bonds bonds;
+    for (XqBondBase& b : XqBondsOf(mol))
+      bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
+    std::string fault = Check(p, bonds, projection);
     if (!fault.empty() && !hand) {
-      std::vector<std::pair<unsigned, unsigned>> bonds;
-      for (XqBondBase& b : XqBondsOf(mol)) bonds.emplace_back(pos[b.GetBeginIndex()], pos[b.GetEndIndex()]);
       std::vector<Pt> relaxed = p;
       Relax(relaxed, bonds);
       Orient(relaxed, aux, mol.CountBonds() == mol.CountAtoms());
-      const std::string again = Check(mol, relaxed, pos, projection);
-      if (std::getenv("XQDEPICT_TRACE")) std::fprintf(stderr, "relaxed: %s\n", again.c_str());
+      const std::string again = Check(relaxed, bonds, false);
       if (again.empty()) {
         p = relaxed;
         fault.clear();
         ++relaxedRows;
       }
     }
+    if (!fault.empty() && !hand) {
+      std::vector<Pt> projected = Project(p.size(), bonds);
+      if (!projected.empty()) {
+        Orient(projected, aux, false);
+        p = projected;
+        fault.clear();
+        projection = true;
+        ++projectedRows;
+      }
+    }
     if (!fault.empty()) {
       std::fprintf(stderr, "left out (%s): %s\n", fault.c_str(), key.c_str());
+      if (missing) *missing << key << '\t' << Reason(p.size(), bonds, fault) << '\n';
       ++dropped;
       continue;
     }
@@ -296,10 +542,12 @@ int main(int argc, char** argv) {
     } else {
       for (std::size_t i = 0; i < aux.size(); ++i) out << (i ? " " : "") << aux[i];
     }
-    out << '\t' << source << '\n';
+    out << '\t' << source;
+    if (projection) out << "\tprojection";
+    out << '\n';
     ++kept;
   }
-  std::fprintf(stderr, "%d rows written (%d of them relaxed), %d left out\n", kept, relaxedRows,
-               dropped);
+  std::fprintf(stderr, "%d rows written (%d of them relaxed, %d projections), %d left out\n", kept,
+               relaxedRows, projectedRows, dropped);
   return 0;
 }

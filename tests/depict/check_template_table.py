@@ -2,12 +2,15 @@
 """Independent checks of the ring-template table with RDKit.
 
   check_template_table.py <table.sdf> <ringtemplates.tsv> <ringtemplatekeys.txt>
+                          <ringtemplatemissing.tsv>
 
 (1) every key is the skeleton its row was made from (both read by RDKit, the
     source normalised here independently), keys unique and in byte order;
 (2) every SD record is the key's molecule, bonds 1.00 +- 0.01, no non-bonded
-    pair closer than 0.8, no crossing bonds (projections exempt from the
-    first two);
+    pair closer than 0.8, no crossing bonds; a projection (a cage or bridged
+    system drawn in perspective) instead has bonds 0.6 to 1.8, no two atoms
+    closer than 0.5 and no atom closer than 0.3 to another atoms' bond, and
+    no crossing bonds either;
 (3) RDKit's own Compute2DCoords, scaled to bond length 1.0, has no fewer
     close pairs (< 0.5) and no fewer crossings than the template.
 """
@@ -44,6 +47,14 @@ def crosses(a, b, c, d):
     return o1 * o2 < -1e-9 and o3 * o4 < -1e-9
 
 
+def on_bond(xy, i, a, b):
+    """Distance of atom i from the bond a-b."""
+    ux, uy = xy[b][0] - xy[a][0], xy[b][1] - xy[a][1]
+    t = ((xy[i][0] - xy[a][0]) * ux + (xy[i][1] - xy[a][1]) * uy) / (ux * ux + uy * uy)
+    t = min(1.0, max(0.0, t))
+    return math.dist((xy[a][0] + t * ux, xy[a][1] + t * uy), xy[i])
+
+
 def figures(mol, xy):
     bonds = [(b.GetBeginAtomIdx(), b.GetEndAtomIdx()) for b in mol.GetBonds()]
     bonded = set(bonds) | set((j, i) for i, j in bonds)
@@ -61,11 +72,15 @@ def figures(mol, xy):
     return close, crossings, lengths
 
 
-def main(sdf, tsv, keylist):
+def main(sdf, tsv, keylist, missing):
     projections = set()
+    skeletons = []
     with open(keylist) as f:
         for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
             parts = line.rstrip("\n").split("\t")
+            skeletons.append(parts[0])
             if len(parts) > 3 and parts[3] == "projection":
                 projections.add(parts[0])
     sources = {}
@@ -75,7 +90,22 @@ def main(sdf, tsv, keylist):
                 continue
             parts = line.rstrip("\n").split("\t")
             sources[parts[0]] = parts[3]
+            if len(parts) > 4 and parts[4] == "projection":
+                projections.add(parts[0])
     faults = []
+    absent = {}
+    with open(missing) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            key, reason = line.rstrip("\n").split("\t")
+            if not reason.strip():
+                faults.append("missing skeleton without a reason: " + key)
+            absent[plain(key)] = reason
+    covered = set(plain(k) for k in sources) | set(absent)
+    for skeleton in skeletons:
+        if normalised(skeleton) not in covered:
+            faults.append("skeleton neither a row nor listed as missing: " + skeleton)
     keys = []
     for mol in Chem.SDMolSupplier(sdf, sanitize=False, removeHs=False):
         key = mol.GetProp("_Name")
@@ -95,6 +125,16 @@ def main(sdf, tsv, keylist):
                 faults.append("bond length: " + key)
             if any(d < 0.8 for _, _, d in close):
                 faults.append("close pair: " + key)
+        else:
+            if any(l < 0.6 or l > 1.8 for l in lengths):
+                faults.append("projection bond length: " + key)
+            n = len(xy)
+            if any(math.dist(xy[i], xy[j]) < 0.5 for i in range(n) for j in range(i + 1, n)):
+                faults.append("projection close pair: " + key)
+            if any(on_bond(xy, i, b.GetBeginAtomIdx(), b.GetEndAtomIdx()) < 0.3
+                   for b in mol.GetBonds() for i in range(n)
+                   if i not in (b.GetBeginAtomIdx(), b.GetEndAtomIdx())):
+                faults.append("projection atom on a bond: " + key)
         if crossings:
             faults.append("crossing bonds: " + key)
         # (3) RDKit's picture of the same skeleton as yardstick
@@ -122,9 +162,10 @@ def main(sdf, tsv, keylist):
         faults.append("table and data file differ in row count")
     for f in faults:
         print(f)
-    print("%d rows checked, %d faults" % (len(keys), len(faults)))
+    print("%d rows checked (%d projections), %d skeletons listed as missing, %d faults"
+          % (len(keys), len(projections & set(keys)), len(absent), len(faults)))
     return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))

@@ -176,3 +176,23 @@ TEST(RingTemplates, FixedRingSystemKeepsItsAngles) {
 }
 
 }  // namespace
+
+// The second special skeleton: its row exists and its rule runs. A
+// substituent on canonical atom 16 points straight away from atom 17. (The
+// one on atom 15 is meant to point away from atom 6, but in the projection
+// that direction runs into the drawing and the overlap search turns it.)
+TEST(RingTemplates, SecondSpecialSkeletonSubstituentsPointAway) {
+  auto mol = FromSmiles("C1CC2CC3CCCC45C3CCCC4CC(C52)C1");
+  XqOrderAtomsCanonically(**mol);
+  const auto c = AtomList(**mol);
+  ASSERT_EQ(c.size(), 18u);
+  ASSERT_EQ(c[15]->GetExplicitDegree(), 3u);
+  ASSERT_EQ(c[16]->GetExplicitDegree(), 3u);
+  XqAtomBase* m15 = (*mol)->NewAtom(6);
+  XqAtomBase* m16 = (*mol)->NewAtom(6);
+  (*mol)->NewBond(c[15], m15, 1);
+  (*mol)->NewBond(c[16], m16, 1);
+  for (XqAtomBase* a : AtomList(**mol)) a->SetImplicitHCount(4 - a->GetExplicitDegree());
+  ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+  EXPECT_GE(AngleDeg(At(**mol, m16), At(**mol, c[16]), At(**mol, c[17])), 170.0);
+}

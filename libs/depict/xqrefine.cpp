@@ -1,0 +1,346 @@
+// Refinement of a finished placement that still has faults the overlap search
+// could not remove without lengthening bonds: atoms on top of each other or
+// bonds far from their drawn length. The picture is relaxed (bonds toward
+// their length, the angle at each atom toward its slots, non-bonded atoms
+// pushed apart) and the result is kept only when it has fewer faults.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "xqchem/xqmolrange.h"
+
+#include "xqlayoutwork.h"
+
+namespace XqDepict {
+
+using namespace XqChem;
+
+namespace {
+
+constexpr double kCloseBelow = 0.5;    // a non-bonded pair closer than this is a fault
+constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
+constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
+constexpr double kNearBelow = 2.0;     // pairs watched for the push
+constexpr double kStep = 0.08;
+constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
+
+// Plain length of a 2D vector (std::hypot guards against overflow, which
+// drawings never meet, at many times the cost).
+inline double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+struct Spring {
+  unsigned a, b;
+  double target, weight;
+};
+
+inline bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
+                    const XqRelaxPoint& d) {
+  // Boxes that do not meet hold no crossing.
+  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+    return false;
+  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  const double o1 = orient(a, b, c), o2 = orient(a, b, d);
+  const double o3 = orient(c, d, a), o4 = orient(c, d, b);
+  return o1 * o2 < -1e-9 && o3 * o4 < -1e-9;
+}
+
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
+  unsigned crossings = 0;
+  for (std::size_t x = 0; x < bonds.size(); ++x)
+    for (std::size_t y = x + 1; y < bonds.size(); ++y) {
+      const XqRelaxBond& s = bonds[x];
+      const XqRelaxBond& t = bonds[y];
+      if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+      if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++crossings;
+    }
+  return crossings;
+}
+
+}  // namespace
+
+unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
+                             const std::vector<XqRelaxBond>& bonds, bool withCrossings,
+                             std::vector<bool>* faulty) {
+  unsigned faults = 0;
+  const std::size_t n = p.size();
+  std::vector<unsigned char> bonded(n * n, 0);
+  auto mark = [&](unsigned a, unsigned b) {
+    ++faults;
+    if (faulty) (*faulty)[a] = (*faulty)[b] = true;
+  };
+  for (const XqRelaxBond& b : bonds) {
+    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
+    const double d = Length(p[b.a].x - p[b.b].x, p[b.a].y - p[b.b].y);
+    if (std::fabs(d - b.length) > kLengthSlack * b.length) mark(b.a, b.b);
+  }
+  for (unsigned i = 0; i < n; ++i)
+    for (unsigned j = i + 1; j < n; ++j)
+      if (!bonded[i * n + j] && Length(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow) mark(i, j);
+  if (withCrossings) faults += CountCrossings(p, bonds);
+  return faults;
+}
+
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight) {
+  const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
+  const double d = std::max(1e-6, Length(dx, dy));
+  const double f = weight * (d - target) / d;
+  g[a].x += f * dx, g[a].y += f * dy;
+  g[b].x -= f * dx, g[b].y -= f * dy;
+}
+
+void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                    const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
+                    int iterations) {
+  const std::size_t n = p.size();
+  std::vector<Spring> springs;
+  std::vector<unsigned char> related(n * n, 0);
+  for (const XqRelaxBond& b : bonds) {
+    if (movable[b.a] || movable[b.b]) springs.push_back({b.a, b.b, b.length, 2.0});
+    related[b.a * n + b.b] = related[b.b * n + b.a] = 1;
+  }
+  for (const XqRelaxAngle& t : angles) {
+    if (movable[t.a] || movable[t.b]) springs.push_back({t.a, t.b, t.distance, t.weight});
+    related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
+  }
+  // Each atom steps by its gradient over its stiffness (the weights of its
+  // springs and pushes), which keeps crowded atoms from overshooting.
+  std::vector<double> fixedStiffness(n, 0.0), stiffness(n, 0.0);
+  for (const Spring& s : springs) {
+    fixedStiffness[s.a] += s.weight;
+    fixedStiffness[s.b] += s.weight;
+  }
+  std::vector<XqRelaxPoint> g(n);
+  std::vector<std::pair<unsigned, unsigned>> near;
+  for (int iter = 0; iter < iterations; ++iter) {
+    std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
+    stiffness = fixedStiffness;
+    auto pull = [&](unsigned a, unsigned b, double target, double weight) {
+      XqPullPair(p, g, a, b, target, weight);
+    };
+    for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
+    // The pairs that may come near, listed afresh every few rounds (atoms move
+    // far less than the margin in between).
+    if (iter % 20 == 0) {
+      near.clear();
+      for (unsigned i = 0; i < n; ++i)
+        for (unsigned j = i + 1; j < n; ++j) {
+          if (related[i * n + j] || (!movable[i] && !movable[j])) continue;
+          const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+          if (dx * dx + dy * dy < kNearBelow * kNearBelow) near.emplace_back(i, j);
+        }
+    }
+    for (auto [i, j] : near) {
+      const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
+      if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) {
+        pull(i, j, kRepelBelow, 1.0);
+        stiffness[i] += 1.0;
+        stiffness[j] += 1.0;
+      }
+    }
+    double largest = 0.0;
+    for (unsigned i = 0; i < n; ++i) {
+      if (!movable[i]) continue;
+      const double step = std::min(kStep, 0.5 / std::max(1.0, stiffness[i]));
+      p[i].x -= step * g[i].x;
+      p[i].y -= step * g[i].y;
+      largest = std::max(largest, step * (std::fabs(g[i].x) + std::fabs(g[i].y)));
+    }
+    if (largest < 1e-3) break;  // settled
+  }
+}
+
+namespace {
+
+// The placement as plain points, atoms in iteration order, with its bonds
+// (at the given drawn lengths) and the bond of each.
+struct Picture {
+  std::vector<unsigned> at;  // point of each atom index
+  std::vector<XqRelaxPoint> p;
+  std::vector<XqRelaxBond> bonds;
+  std::vector<const XqBondBase*> bondOf;
+};
+
+Picture PictureOf(const XqLayoutWork& w, const std::vector<float>& lengths) {
+  Picture pic;
+  const std::size_t n = w.order.size();
+  pic.at.assign(w.atoms.size(), 0);
+  pic.p.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const unsigned i = w.order[k]->GetIndex();
+    pic.at[i] = static_cast<unsigned>(k);
+    pic.p[k] = {w.atoms[i].x, w.atoms[i].y};
+  }
+  for (std::size_t bi = 0; bi < w.bondAt.size(); ++bi) {
+    const XqBondBase* bond = w.bondAt[bi];
+    if (!bond) continue;
+    pic.bonds.push_back({pic.at[bond->GetBeginIndex()], pic.at[bond->GetEndIndex()], lengths[bi]});
+    pic.bondOf.push_back(bond);
+  }
+  return pic;
+}
+
+}  // namespace
+
+void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+  const std::size_t n = w.order.size();
+  Picture pic = PictureOf(w, lengths);
+  const std::vector<unsigned>& at = pic.at;
+  std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
+  std::vector<bool> movable(n, false);
+  const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
+  if (before == 0) return;
+  // Only atoms within a few bonds of a fault move.
+  for (int round = 0; round < kMovableReach; ++round) {
+    std::vector<bool> grown = movable;
+    for (const XqRelaxBond& b : bonds)
+      if (movable[b.a] || movable[b.b]) grown[b.a] = grown[b.b] = true;
+    movable.swap(grown);
+  }
+  // The angle at each atom as its slots give it, as the distance of its
+  // neighbours at their drawn lengths.
+  std::vector<XqRelaxAngle> angles;
+  for (XqAtomBase* atom : w.order) {
+    const XqAtomRecord& r = w.atoms[atom->GetIndex()];
+    for (unsigned x = 0; x < r.degree; ++x)
+      for (unsigned y = x + 1; y < r.degree; ++y) {
+        const float sx = w.slots[r.first + x], sy = w.slots[r.first + y];
+        if (sx < 0.0f || sy < 0.0f) continue;
+        const double lx = lengths[w.slotBond[r.first + x]->GetIndex()];
+        const double ly = lengths[w.slotBond[r.first + y]->GetIndex()];
+        const double d2 = lx * lx + ly * ly - 2.0 * lx * ly * std::cos(sx - sy);
+        angles.push_back({at[w.slotNbr[r.first + x]], at[w.slotNbr[r.first + y]],
+                          std::sqrt(std::max(0.0, d2)), 0.4});
+      }
+  }
+  // A ring system keeps its drawn shape (a projection has atoms closer than
+  // the push would allow).
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const XqAtomBase* ai = w.order[i];
+      const XqAtomBase* aj = w.order[j];
+      if (!ai->IsInRing() || !aj->IsInRing() ||
+          w.atoms[ai->GetIndex()].segment != w.atoms[aj->GetIndex()].segment)
+        continue;
+      angles.push_back({static_cast<unsigned>(i), static_cast<unsigned>(j),
+                        Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
+    }
+  std::vector<XqRelaxPoint> relaxed = p;
+  XqRelaxPicture(relaxed, bonds, angles, movable);
+  for (const XqRelaxPoint& q : relaxed)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
+  if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
+      XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true))
+    return;
+  for (std::size_t k = 0; k < n; ++k) {
+    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
+    r.x = static_cast<float>(relaxed[k].x);
+    r.y = static_cast<float>(relaxed[k].y);
+  }
+}
+
+void XqUncrossSubstituents(XqLayoutWork& w) {
+  const std::size_t n = w.order.size();
+  Picture pic = PictureOf(w, std::vector<float>(w.bondAt.size(), 1.0f));
+  std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
+  const std::vector<const XqBondBase*>& bondOf = pic.bondOf;
+  std::vector<std::vector<unsigned>> nbrs(n);
+  std::vector<unsigned char> bonded(n * n, 0);
+  for (const XqRelaxBond& b : bonds) {
+    nbrs[b.a].push_back(b.b);
+    nbrs[b.b].push_back(b.a);
+    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
+  }
+  // Score of a picture: crossings first, then close pairs, then the closest
+  // distance (larger is better).
+  auto score = [&](const std::vector<XqRelaxPoint>& q) {
+    double closest = 1e9;
+    unsigned close = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) {
+        if (bonded[i * n + j]) continue;
+        const double d = Length(q[i].x - q[j].x, q[i].y - q[j].y);
+        closest = std::min(closest, d);
+        if (d < kCloseBelow) ++close;
+      }
+    return std::make_tuple(CountCrossings(q, bonds), close, -closest);
+  };
+  auto best = score(p);
+  for (int round = 0; round < 3 && (std::get<0>(best) > 0 || std::get<1>(best) > 0); ++round) {
+    bool changed = false;
+    for (std::size_t x = 0; x < bonds.size(); ++x) {
+      const XqBondBase* bond = bondOf[x];
+      if (bond->IsInRing()) continue;
+      // The smaller side of the chain bond turns about the other end.
+      for (int side = 0; side < 2; ++side) {
+        const unsigned pivot = side ? bonds[x].b : bonds[x].a;
+        const unsigned root = side ? bonds[x].a : bonds[x].b;
+        std::vector<unsigned> part{root};
+        std::vector<bool> in(n, false);
+        in[root] = in[pivot] = true;
+        for (std::size_t q = 0; q < part.size(); ++q)
+          for (unsigned b : nbrs[part[q]])
+            if (!in[b]) in[b] = true, part.push_back(b);
+        if (part.size() * 2 > n) continue;
+        // A substituent of a double-bond atom keeps its side.
+        bool doubleAtPivot = false;
+        for (XqBondBase& pb : XqBondsOf(*w.order[pivot]))
+          if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root])
+            doubleAtPivot = true;
+        if (doubleAtPivot) continue;
+        bool crossed = false;
+        for (unsigned a : part)
+          for (std::size_t b = 0; b < n && !crossed; ++b)
+            crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
+        for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
+          const XqRelaxBond& s = bonds[y];
+          if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
+          for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
+            const XqRelaxBond& t = bonds[z];
+            if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+            crossed = Crosses(p[s.a], p[s.b], p[t.a], p[t.b]);
+          }
+        }
+        if (!crossed) continue;
+        const XqRelaxPoint c = p[pivot];
+        const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
+        std::vector<XqRelaxPoint> trial = p;
+        // Up to three atoms may be drawn smaller, a single atom smaller still;
+        // a part drawn smaller once is not made smaller again.
+        const double reach = Length(p[root].x - c.x, p[root].y - c.y);
+        const int sizes = reach < 0.95 ? 1 : part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
+        for (int step = 1; step < 48; ++step) {
+          const double phi = step * M_PI / 24.0;
+          const double cs = std::cos(phi), sn = std::sin(phi);
+          for (int shrink = 0; shrink < sizes; ++shrink) {
+            const double f = shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6;
+            for (unsigned a : part) {
+              const double dx = from[a].x - c.x, dy = from[a].y - c.y;
+              trial[a] = {c.x + f * (cs * dx - sn * dy), c.y + f * (sn * dx + cs * dy)};
+            }
+            const auto s = score(trial);
+            if (s < best) {
+              best = s;
+              for (unsigned a : part) p[a] = trial[a];
+              changed = true;
+            }
+          }
+        }
+      }
+    }
+    if (!changed) break;
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
+    r.x = static_cast<float>(p[k].x);
+    r.y = static_cast<float>(p[k].y);
+  }
+}
+
+}  // namespace XqDepict
