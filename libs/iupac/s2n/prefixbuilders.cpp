@@ -355,9 +355,11 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
 
 namespace {
 
-// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl").
-bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& word, bool acylNames,
-                        GroupPrefix& out) {
+// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl"); x, the
+// carbon that holds the ring, is no substituent of it.
+bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& word,
+                        bool acylNames, GroupPrefix& out) {
+  const ConsumedScope holder(state, x);
   RingPartName ring;
   const bool named = NameRingPart(state, ring, ZoneOf(state, r));
   SubstituentList list;
@@ -370,7 +372,9 @@ bool RingCarbonylPrefix(XqAtomBase& r, NamingState& state, const std::string& wo
   }
   if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
     if (StyleFlag(state.style, 15)) return false;
-    out.prefix = RingCarbonylText(ring, static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant), word);
+    // A uniform ring is left unnumbered; its one attachment is position 1.
+    const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
+    out.prefix = RingCarbonylText(ring, locant != 0 ? locant : NumericLocant(1), word);
   }
   EncloseLocantedPrefix(listText, paren, out, ring.locant_first != 0);
   return true;
@@ -428,7 +432,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           return true;
         }
         if (InRingZone(state, *rr) && !StyleFlag(style, 4))
-          return RingCarbonylPrefix(*rr, state, "carbonyl", true, out);
+          return RingCarbonylPrefix(x, *rr, state, "carbonyl", true, out);
         if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, 15)) {
           SubstitutedTextPrefix(x, *rr, out, "carbamoyl", 0, false, false, state);
           if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
@@ -459,15 +463,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           ConsumedOf(state, x) = saved;
           return FinishGroupPrefix("carbonimidoyl", parens, true, state, list, out);
         }
-        if (StyleFlag(style, 3)) {
-          RingPartName ring;
-          if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
-            out.prefix = "benzimidoyl";
-            SetFlags(out, 0, 0, 1, 1);
-            return true;
-          }
+        if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+          out.prefix = "benzimidoyl";
+          SetFlags(out, 0, 0, 1, 1);
+          return true;
         }
-        return RingCarbonylPrefix(*rr, state, "carboximidoyl", false, out);
+        return RingCarbonylPrefix(x, *rr, state, "carboximidoyl", false, out);
       case 28: {
         if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
         XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
@@ -540,15 +541,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           return true;
         }
         if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, 15) && !StyleFlag(style, 4)) {
-          if (StyleFlag(style, 3)) {
-            RingPartName ring;
-            if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
-              out.prefix = "thiobenzoyl";
-              SetFlags(out, 0, 0, 1, 1);
-              return true;
-            }
+          if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+            out.prefix = "thiobenzoyl";
+            SetFlags(out, 0, 0, 1, 1);
+            return true;
           }
-          return RingCarbonylPrefix(*rr, state, "carbothioyl", false, out);
+          return RingCarbonylPrefix(x, *rr, state, "carbothioyl", false, out);
         }
         if (IsAmideNitrogenRole(rRole))
           return SubstitutedTextPrefix(x, *rr, out, kCarbamoyl[k][StyleFlag(style, 3) ? 0 : 1], 0, false,
@@ -566,8 +564,11 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;
+    if (!IsBenzeneZone(state, ZoneOf(state, *other))) return false;
+    // The ring is numbered from x's side, x being no substituent of it.
+    const ConsumedScope holder(state, x);
     RingPartName ring;
-    if (!NameRingPart(state, ring, ZoneOf(state, *other)) || ring.name != "benzene") return false;
+    NameRingPart(state, ring, ZoneOf(state, *other));
     SubstituentList list;
     bool paren = true;
     std::string listText;
