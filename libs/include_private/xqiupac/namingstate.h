@@ -41,6 +41,8 @@ struct NamingState {
         atomByIndex(part.GetAtomIndexLimit(), nullptr),
         style(namingStyle),
         zoneOfAtom(part.GetAtomIndexLimit(), 0),
+        atomStereoCited(part.GetAtomIndexLimit(), 0),
+        bondStereoCited(part.GetBondIndexLimit(), 0),
         atomLimit(part.GetAtomIndexLimit()),
         bondLimit(part.GetBondIndexLimit()) {}
 
@@ -51,6 +53,10 @@ struct NamingState {
   std::vector<GroupPrefix> groupList;         // the functional-group cache
   NamingStyle style = nullptr;
   std::vector<unsigned> zoneOfAtom;  // ring systems 1..R, carbon zones R+1..Z, 0 none
+  // By atom and bond index: set once the configuration became a descriptor
+  // (or a group whose name carries it); what stays clear is not in the name.
+  std::vector<unsigned char> atomStereoCited;
+  std::vector<unsigned char> bondStereoCited;
   unsigned atomLimit = 0;
   unsigned bondLimit = 0;
   unsigned ringSystemCount = 0;  // R

@@ -10,6 +10,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/functionalgroups.h"
+#include "xqiupac/namecompleteness.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/substituentrules.h"
@@ -89,6 +90,9 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   for (std::size_t i = 0; i < state.groupList.size(); ++i) {
     if (state.groupList[i].smiles != entry.smiles) continue;
     slot = static_cast<std::int32_t>(i);
+    // The same key from another bond: the entry's name carries this copy's
+    // configurations as it does those of the first.
+    MarkStereoCited(state, mask);
     return AnswerHit(state, i, out);
   }
 
@@ -99,6 +103,7 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   state.groupNamed.push_back(kGroupInProgress);
   slot = static_cast<std::int32_t>(index);
   bool ok = LookupGroupPrefix(entry.smiles.c_str(), state.style, entry);
+  if (ok) MarkStereoCited(state, mask);
   if (!ok) {
     GroupPrefix named = entry;
     ok = NameSubstituentByRule(state, p, x, named);
