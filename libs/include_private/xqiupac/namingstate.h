@@ -41,6 +41,8 @@ struct NamingState {
         atomByIndex(part.GetAtomIndexLimit(), nullptr),
         style(namingStyle),
         zoneOfAtom(part.GetAtomIndexLimit(), 0),
+        atomStereoCited(part.GetAtomIndexLimit(), 0),
+        bondStereoCited(part.GetBondIndexLimit(), 0),
         atomLimit(part.GetAtomIndexLimit()),
         bondLimit(part.GetBondIndexLimit()) {}
 
@@ -51,6 +53,10 @@ struct NamingState {
   std::vector<GroupPrefix> groupList;         // the functional-group cache
   NamingStyle style = nullptr;
   std::vector<unsigned> zoneOfAtom;  // ring systems 1..R, carbon zones R+1..Z, 0 none
+  // By atom and bond index: set once the configuration became a descriptor
+  // (or a group whose name carries it); what stays clear is not in the name.
+  std::vector<unsigned char> atomStereoCited;
+  std::vector<unsigned char> bondStereoCited;
   unsigned atomLimit = 0;
   unsigned bondLimit = 0;
   unsigned ringSystemCount = 0;  // R
@@ -61,10 +67,16 @@ struct NamingState {
   // Set when a word could not be formed ("BLAH" stands in the name): the
   // checked entry then reports the name as incomplete.
   bool incomplete = false;
-  // Per entry of groupList: whether the group got a name (a cache hit
-  // answers with the entry's own result).
+  // Per entry of groupList: a GroupNaming value (a cache hit answers with
+  // the entry's own result).
   std::vector<unsigned char> groupNamed;
 };
+
+// The values of NamingState::groupNamed. An entry is in progress from the
+// moment its group is first asked for until its name is formed; a question
+// for it meanwhile comes from naming the group itself (a loop) and is not
+// answered with a name.
+enum GroupNaming : unsigned char { kGroupUnnamed = 0, kGroupNamed = 1, kGroupInProgress = 2 };
 
 // Sets the global message handler's level to 5 (errors only) for its
 // lifetime, around the canonical SMILES written as table keys.
@@ -77,6 +89,24 @@ class QuietKeyWriting {
 
  private:
   unsigned m_saved;
+};
+
+// Marks an atom consumed for the scope's lifetime, then restores its mark:
+// the atom that holds a group stays out of the group's own numbering and
+// substituents while the group is named.
+class ConsumedScope {
+ public:
+  ConsumedScope(NamingState& state, const XqChem::XqAtomBase& atom)
+      : m_mark(state.atomInfo[atom.GetIndex()].consumed), m_saved(m_mark) {
+    m_mark = 1;
+  }
+  ~ConsumedScope() { m_mark = m_saved; }
+  ConsumedScope(const ConsumedScope&) = delete;
+  ConsumedScope& operator=(const ConsumedScope&) = delete;
+
+ private:
+  std::int32_t& m_mark;
+  std::int32_t m_saved;
 };
 
 // The naming records of one atom of the part.

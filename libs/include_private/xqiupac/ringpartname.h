@@ -34,6 +34,11 @@ struct RingPartName {
 // Names ring zone zone and writes the locants of its atoms; false (with
 // "BLAH" in the name) when no name could be made.
 bool NameRingPart(NamingState& state, RingPartName& out, unsigned zone);
+// Whether ring zone zone is a benzene ring: six uncharged aromatic carbon
+// atoms joined by six bonds, none double-bonded outside the ring. A test of
+// the structure alone: it names nothing, so a prefix builder may ask it
+// before it decides how to name the ring.
+bool IsBenzeneZone(const NamingState& state, unsigned zone);
 // Names a molecule that is already the copy of one ring system (a component
 // of a spiro union): a monocycle or a polycycle; the result is not returned.
 void NameRingSystem(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring);

@@ -10,6 +10,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/functionalgroups.h"
+#include "xqiupac/namecompleteness.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/substituentrules.h"
@@ -35,6 +36,27 @@ void Answer(const NamingState& state, std::size_t index, GroupPrefix& out, const
     std::printf("%s: %d %s %s\n", how, static_cast<int>(index), entry.smiles.c_str(), entry.prefix.c_str());
 }
 
+// The placeholder record of a group without a name.
+void SetPlaceholder(GroupPrefix& entry) {
+  entry.prefix = "BLAH";
+  entry.simpleMultiplier = 1;
+  entry.noEnclosure = 1;
+  entry.parentheses = 1;
+  entry.encloseMultiplied = 0;
+}
+
+// A hit on entry index: its own result. A group still being named is asked
+// for from inside its own naming; it gets the placeholder (its entry keeps
+// the key) and the name is incomplete, instead of being named again without
+// end.
+bool AnswerHit(NamingState& state, std::size_t index, GroupPrefix& out) {
+  const unsigned char named = state.groupNamed[index];
+  Answer(state, index, out, "Cache Hit");
+  if (named == kGroupInProgress) SetPlaceholder(out);
+  if (named != kGroupNamed) state.incomplete = true;
+  return named == kGroupNamed;
+}
+
 }  // namespace
 
 bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, GroupPrefix& out) {
@@ -46,12 +68,7 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
     return false;
   }
   std::int32_t& slot = state.bondInfo[bond->GetIndex()][bond->GetBeginAtom() == &p ? 1 : 0];
-  if (slot != -1) {
-    const auto index = static_cast<std::size_t>(slot);
-    Answer(state, index, out, "Cache Hit");
-    if (!state.groupNamed[index]) state.incomplete = true;
-    return state.groupNamed[index] != 0;
-  }
+  if (slot != -1) return AnswerHit(state, static_cast<std::size_t>(slot), out);
 
   // Cut the substituent out: the atoms reachable from x without passing p;
   // the bond to p becomes a dummy atom "*" in the key.
@@ -63,11 +80,7 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   const SubsetMapPred pred(mask.data());
   XqChem::XqCopySubset(*copy, state.mol, pred, false, true);
   GroupPrefix entry;
-  entry.prefix = "BLAH";
-  entry.simpleMultiplier = 1;
-  entry.noEnclosure = 1;
-  entry.parentheses = 1;
-  entry.encloseMultiplied = 0;
+  SetPlaceholder(entry);
   {
     QuietKeyWriting quiet;
     XqChem::XqSmilesOf(entry.smiles, *copy, StyleFlag(state.style, 6) ? 0x59u : 0x41u);
@@ -77,33 +90,33 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   for (std::size_t i = 0; i < state.groupList.size(); ++i) {
     if (state.groupList[i].smiles != entry.smiles) continue;
     slot = static_cast<std::int32_t>(i);
-    Answer(state, i, out, "Cache Hit");
-    if (!state.groupNamed[i]) state.incomplete = true;
-    return state.groupNamed[i] != 0;
+    // The same key from another bond: the entry's name carries this copy's
+    // configurations as it does those of the first.
+    MarkStereoCited(state, mask);
+    return AnswerHit(state, i, out);
   }
 
+  // The entry is kept (in progress) while the group is named, so that a
+  // question for it from inside its own naming finds it.
+  const std::size_t index = state.groupList.size();
+  state.groupList.push_back(entry);
+  state.groupNamed.push_back(kGroupInProgress);
+  slot = static_cast<std::int32_t>(index);
   bool ok = LookupGroupPrefix(entry.smiles.c_str(), state.style, entry);
+  if (ok) MarkStereoCited(state, mask);
   if (!ok) {
     GroupPrefix named = entry;
     ok = NameSubstituentByRule(state, p, x, named);
     // A builder may name the key itself (isotopic hydrogen, mapped dummies).
     entry = named;
-    if (!ok) {
-      entry.prefix = "BLAH";
-      entry.simpleMultiplier = 1;
-      entry.noEnclosure = 1;
-      entry.parentheses = 1;
-      entry.encloseMultiplied = 0;
-    }
+    if (!ok) SetPlaceholder(entry);
   }
   // A builder that wrote the placeholder into its text did not name the group.
   if (entry.prefix.find("BLAH") != std::string::npos) ok = false;
   if (NamingDebugLevel >= 1 && !ok) std::printf("Unknown Group \"%s\"!\n", entry.smiles.c_str());
   if (!ok) state.incomplete = true;
-  state.groupList.push_back(entry);
-  state.groupNamed.push_back(ok ? 1 : 0);
-  const std::size_t index = state.groupList.size() - 1;
-  slot = static_cast<std::int32_t>(index);
+  state.groupList[index] = entry;
+  state.groupNamed[index] = ok ? kGroupNamed : kGroupUnnamed;
   Answer(state, index, out, "Cache Miss");
   return ok;
 }

@@ -355,28 +355,26 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
 
 namespace {
 
-// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl"), seen
-// from the carbon x that the word names: x is held back while the ring is
-// numbered and its groups are named, so that the ring is numbered from R and
-// x is not named again as a group of the ring.
+// The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl"); x, the
+// carbon that holds the ring, is no substituent of it.
 bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& word,
                         bool acylNames, GroupPrefix& out) {
-  const std::int32_t saved = ConsumedOf(state, x);
-  ConsumedOf(state, x) = 1;
+  const ConsumedScope holder(state, x);
   RingPartName ring;
   const bool named = NameRingPart(state, ring, ZoneOf(state, r));
   SubstituentList list;
   bool paren = true;
   std::string listText;
   RingZonePrefixes(state, listText, ZoneOf(state, r), paren, list, false);
-  ConsumedOf(state, x) = saved;
   if (!named) {
     out.prefix = "BLAH";
     return false;
   }
   if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
     if (StyleFlag(state.style, 15)) return false;
-    out.prefix = RingCarbonylText(ring, static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant), word);
+    // A uniform ring is left unnumbered; its one attachment is position 1.
+    const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
+    out.prefix = RingCarbonylText(ring, locant != 0 ? locant : NumericLocant(1), word);
   }
   EncloseLocantedPrefix(listText, paren, out, ring.locant_first != 0);
   return true;
@@ -469,13 +467,10 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           ConsumedOf(state, x) = saved;
           return FinishGroupPrefix("carbonimidoyl", parens, true, state, list, out);
         }
-        if (StyleFlag(style, 3)) {
-          RingPartName ring;
-          if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
-            out.prefix = "benzimidoyl";
-            SetFlags(out, 0, 0, 1, 1);
-            return true;
-          }
+        if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+          out.prefix = "benzimidoyl";
+          SetFlags(out, 0, 0, 1, 1);
+          return true;
         }
         return RingCarbonylPrefix(x, *rr, state, "carboximidoyl", false, out);
       case 28: {
@@ -550,13 +545,10 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           return true;
         }
         if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, 15) && !StyleFlag(style, 4)) {
-          if (StyleFlag(style, 3)) {
-            RingPartName ring;
-            if (NameRingPart(state, ring, ZoneOf(state, *rr)) && ring.name == "benzene") {
-              out.prefix = "thiobenzoyl";
-              SetFlags(out, 0, 0, 1, 1);
-              return true;
-            }
+          if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+            out.prefix = "thiobenzoyl";
+            SetFlags(out, 0, 0, 1, 1);
+            return true;
           }
           return RingCarbonylPrefix(x, *rr, state, "carbothioyl", false, out);
         }
@@ -576,19 +568,15 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;
-    // As for the ring acyl prefixes: the ring is numbered and named with x held back.
-    const std::int32_t saved = ConsumedOf(state, x);
-    ConsumedOf(state, x) = 1;
+    if (!IsBenzeneZone(state, ZoneOf(state, *other))) return false;
+    // The ring is numbered from x's side, x being no substituent of it.
+    const ConsumedScope holder(state, x);
     RingPartName ring;
-    if (!NameRingPart(state, ring, ZoneOf(state, *other)) || ring.name != "benzene") {
-      ConsumedOf(state, x) = saved;
-      return false;
-    }
+    NameRingPart(state, ring, ZoneOf(state, *other));
     SubstituentList list;
     bool paren = true;
     std::string listText;
     RingZonePrefixes(state, listText, ZoneOf(state, *other), paren, list, false);
-    ConsumedOf(state, x) = saved;
     out.prefix = r == 16 ? "benzyl" : r == 15 ? "benzylidene" : "benzylidyne";
     EncloseLocantedPrefix(listText, paren, out, false);
     return true;

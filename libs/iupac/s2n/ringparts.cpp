@@ -73,6 +73,25 @@ bool NameRingPart(NamingState& state, RingPartName& out, unsigned zone) {
   return NamePolycycle(state, out, *copy);
 }
 
+bool IsBenzeneZone(const NamingState& state, unsigned zone) {
+  if (zone == 0 || zone > state.ringSystemCount || state.zoneOfAtom.size() < state.atomLimit)
+    return false;
+  unsigned atoms = 0, bonds = 0;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
+    if (state.zoneOfAtom[atom.GetIndex()] != zone) continue;
+    if (++atoms > 6 || atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 ||
+        !atom.IsAromatic())
+      return false;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+      const XqAtomBase* nbr = bond.GetNbr(&atom);
+      if (nbr == nullptr) return false;
+      if (state.zoneOfAtom[nbr->GetIndex()] == zone) ++bonds;
+      else if (bond.GetOrder() != 1) return false;
+    }
+  }
+  return atoms == 6 && bonds == 12;
+}
+
 void NameRingSystem(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring) {
   if (ring.CountBonds() == ring.CountAtoms())
     NameMonocycle(state, out, ring, 0);

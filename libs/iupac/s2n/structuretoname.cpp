@@ -21,6 +21,7 @@
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namecompleteness.h"
 #include "xqiupac/namingstate.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/partnaming.h"
@@ -35,6 +36,19 @@ using XqChem::XqMolBase;
 namespace {
 
 bool HoldsPlaceholder(const std::string& text) { return text.find("BLAH") != std::string::npos; }
+
+int NetCharge(const XqMolBase& mol) {
+  int charge = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) charge += atom.GetFormalCharge();
+  return charge;
+}
+
+// An entry written once stands for all its copies only where the charges of
+// a neutral salt fix the count ("magnesium octadecanoate"); any other
+// repeated part loses its count in the name.
+bool CountIsLost(const PartEntry& entry, int netCharge, int totalCharge) {
+  return entry.count > 1 && (netCharge == 0 || totalCharge != 0);
+}
 
 }  // namespace
 
@@ -76,6 +90,7 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete
     name = state.parentZone > state.ringSystemCount ? NameChainParentCompound(state)
                                                      : NameRingParentCompound(state);
   }
+  MarkUncarriedFeatures(state, name);
   RestoreMapIndexes(state);
   if (state.incomplete || HoldsPlaceholder(name)) complete = false;
   return name;
@@ -123,6 +138,8 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
   const unsigned n = XqChem::XqLabelComponents(*copy, parts.data());
   const unsigned smilesFlags = StyleFlag(style, 6) ? 0x59u : 0x41u;
   std::vector<PartEntry> entries;
+  std::vector<int> netCharges;  // per entry, of one copy of its part
+  const int totalCharge = NetCharge(*copy);
   unsigned counters[4] = {0, 0, 0, 0};
   bool complete = true;
   for (unsigned i = 1; i <= n; ++i) {
@@ -147,13 +164,21 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
     ++counters[std::clamp(entry.category, 0, 3)];
     entry.count = 1;
     entries.push_back(std::move(entry));
+    netCharges.push_back(NetCharge(*part));
   }
-  if (entries.size() == 1) entries[0].count = 1;
+  if (entries.size() == 1) {
+    if (CountIsLost(entries[0], netCharges[0], totalCharge)) complete = false;
+    entries[0].count = 1;
+  }
   if (entries.size() >= 2) {
-    for (PartEntry& entry : entries) {
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      PartEntry& entry = entries[e];
       --counters[std::clamp(entry.category, 0, 3)];
       LookupComponentName(entry, style);
       ++counters[std::clamp(entry.category, 0, 3)];
+      // Compounds are written without a multiplier.
+      if (std::clamp(entry.category, 0, 3) == 1 && CountIsLost(entry, netCharges[e], totalCharge))
+        complete = false;
     }
     std::stable_sort(entries.begin(), entries.end(), PartRecordLess);
   }

@@ -8,6 +8,7 @@
 #include "xqiupac/cipranking.h"
 #include "xqiupac/groupcache.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namecompleteness.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/ringnumbering.h"
 
@@ -58,7 +59,10 @@ bool AddSubstituent(SubstituentList& list, XqChem::XqAtomBase& parent, XqChem::X
     XqChem::XqBondBase* bond = parent.GetBond(&first);
     if (bond != nullptr && bond->GetOrder() == 2 && bond->HasStereoSpecified(kAnyStereo)) {
       const char label = GetCipBondLabel(state.mol, *bond);
-      if (label == 'E' || label == 'Z') list.stereo.push_back({locant, StereoKindOf(label)});
+      if (label == 'E' || label == 'Z') {
+        list.stereo.push_back({locant, StereoKindOf(label)});
+        MarkStereoCited(state, *bond);
+      }
     }
   }
 
@@ -108,6 +112,7 @@ bool AddAtomStereoLabel(SubstituentList& list, XqChem::XqAtomBase& atom, NamingS
   const char label = GetCipAtomLabel(state.mol, atom);
   if (label != 'R' && label != 'S') return false;
   list.stereo.push_back({locant, StereoKindOf(label)});
+  MarkStereoCited(state, atom);
   return true;
 }
 
@@ -116,6 +121,7 @@ bool AddBondStereoLabel(SubstituentList& list, XqChem::XqBondBase& bond, NamingS
   const char label = GetCipBondLabel(state.mol, bond);
   if (label != 'E' && label != 'Z') return false;
   list.stereo.push_back({locant, StereoKindOf(label)});
+  MarkStereoCited(state, bond);
   return true;
 }
 

@@ -147,21 +147,17 @@ bool AnilinoPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& ring, XqAtomBa
   if (StyleFlag(state.style, 4)) return false;
   const unsigned zone = ZoneOf(state, ring);
   if (zone == 0 || zone > state.ringSystemCount) return false;
-  // x is held back first, so that the ring is numbered from the atom on x.
-  const std::int32_t saved = ConsumedOf(state, x);
-  ConsumedOf(state, x) = 1;
+  if (!IsBenzeneZone(state, zone)) return false;
+  // The ring is numbered from the nitrogen's side, x being no substituent of it.
+  const ConsumedScope holder(state, x);
   RingPartName name;
-  if (!NameRingPart(state, name, zone) || name.name != "benzene") {
-    ConsumedOf(state, x) = saved;
-    return false;
-  }
+  NameRingPart(state, name, zone);
   SubstituentList list;
   bool paren = true;
   if (other != nullptr && !AddSubstituent(list, x, *other, state, MakeLocant(LocantFamily::N))) paren = false;
   std::string listText;
   bool ringParen = true;
   RingZonePrefixes(state, listText, zone, ringParen, list, false);
-  ConsumedOf(state, x) = saved;
   out.prefix = "anilino";
   EncloseLocantedPrefix(listText, paren && ringParen, out, false);
   return true;

@@ -151,6 +151,46 @@ TEST(GroupCache, AnUnnamedGroupStaysUnnamed) {
   EXPECT_EQ(two.state->groupList.size(), 1u);
 }
 
+TEST(GroupCache, AGroupAskedForWhileItIsNamedIsNotNamedAgain) {
+  // The entry of the ethyl group on atom 1 stands in progress, as it does
+  // while its own naming runs: a question for it (by bond, then by key from
+  // the other end) gets the placeholder and false, marks the name
+  // incomplete and adds no entry.
+  StateFixture f("CCCCC", Style("corvane"));
+  GroupPrefix ethyl;
+  ethyl.smiles = "*CC";
+  f.state->groupList.push_back(ethyl);
+  f.state->groupNamed.push_back(kGroupInProgress);
+  XqChem::XqBondBase* bond = f.mol->GetBond(&f.At(2), &f.At(1));
+  f.state->bondInfo[bond->GetIndex()][bond->GetBeginAtom() == &f.At(2) ? 1 : 0] = 0;
+  bool ok = true;
+  GroupPrefix g = Ask(f, 2, 1, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(g.prefix, "BLAH");
+  EXPECT_EQ(Flags(g), "1110");
+  EXPECT_TRUE(f.state->incomplete);
+  ok = true;
+  g = Ask(f, 2, 3, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(g.smiles, "*CC");
+  EXPECT_EQ(g.prefix, "BLAH");
+  EXPECT_EQ(f.state->groupList.size(), 1u);
+  // Once named, the entry answers with its name.
+  f.state->groupList[0].prefix = "ethyl";
+  f.state->groupNamed[0] = kGroupNamed;
+  EXPECT_EQ(Ask(f, 2, 1, &ok).prefix, "ethyl");
+  EXPECT_TRUE(ok);
+}
+
+TEST(GroupCache, NamingAGroupLeavesNoEntryInProgress) {
+  // The 4-chlorobenzoyl group on atom 6 of the acid's ring (atom 9 its carbon).
+  StateFixture f("OC(=O)c1ccc(cc1)C(=O)c1ccc(Cl)cc1", Style("corvane"));
+  EXPECT_EQ(Ask(f, 6, 9).prefix, "(4-chlorobenzoyl)");
+  ASSERT_FALSE(f.state->groupList.empty());
+  for (unsigned char named : f.state->groupNamed) EXPECT_EQ(named, kGroupNamed);
+  EXPECT_FALSE(f.state->incomplete);
+}
+
 TEST(PrefixBuilders, AcylGroups) {
   for (const char* style : {"corvane", "systematic", "traditional"}) {
     StateFixture f("CC(=O)C(C)C", Style(style));  // atom 1 the acetyl carbon, 3 the parent side

@@ -63,4 +63,26 @@ TEST_F(StructureToNameFuzz, MutatedRoundTripStructures) {
   }
 }
 
+// Drug-like structures (rings joined by carbonyl, methylene and amino
+// links, where naming a ring as a substituent once asked for the group
+// holding it), edited by ring pieces and single bytes.
+TEST_F(StructureToNameFuzz, MutatedRealStructures) {
+  std::vector<std::string> lines;
+  ASSERT_TRUE(XqTest::AppendDataLines(NOMCRAFT_S2N_TEST_DATA "/real_structures.tsv", lines));
+  for (std::string& line : lines) line.erase(0, line.rfind('\t') + 1);
+  static const std::string kBytes = "CcNnOoSs()=#[]+-1234%*:@/\\.HClBr";
+  static const std::string kPieces[] = {"C(=O)",     "c1ccccc1",  "N",   "C(=O)c1ccccc1",
+                                        "Cc1ccccc1", "Nc1ccccc1", "N=N", "C1CC1",
+                                        "(",         ")",         "=O",  "Cl"};
+  std::mt19937 random(43);
+  std::uniform_int_distribution<std::size_t> pick(0, lines.size() - 1);
+  for (int round = 0; round < 250; ++round) {
+    const std::string& seed = lines[pick(random)];
+    const std::string text = round % 2 == 0
+                                 ? XqTest::ReplaceOrInsertBytes(seed, random, round / 2, kBytes)
+                                 : XqTest::InsertOrErasePieces(seed, random, kPieces);
+    EXPECT_EQ(Check(text), "");
+  }
+}
+
 }  // namespace
