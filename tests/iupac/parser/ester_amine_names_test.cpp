@@ -49,10 +49,11 @@ TEST(AlcoholEsterNames, AcidWordOnTheHydroxyGroup) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// A base or a cation before the acid word keeps the salt.
+// A base or a cation before the acid word keeps the salt (the cations
+// balanced against the anion: three cholines to one phosphate).
 TEST(AlcoholEsterNames, BaseOrCationFirstStaysASalt) {
   EXPECT_EQ(Parts("morphine sulfate"), 2u);
-  EXPECT_EQ(Parts("choline phosphate"), 2u);
+  EXPECT_EQ(Parts("choline phosphate"), 4u);
   EXPECT_EQ(Parts("sodium acetate"), 2u);
 }
 
