@@ -68,7 +68,7 @@ TEST(NamingLoops, RingsNamedAsSubstituentsAreNumberedFromTheirAttachment) {
       {"c1nn(Cc2ccccc2C)c3ccccc13", "traditional", "1-(2-methylbenzyl)indazole"},
       {"Oc1ccc(Cl)cc1Cc2cc(Cl)ccc2O", "traditional",
        "4-chloro-2-(5-chloro-2-hydroxy-benzyl)phenol"},
-      {"C1cc(Cc2nc3ccccc3s2)c4ccccc14", "corvane", "2-(3H-inden-1-ylmethyl)-1,3-benzothiazole"},
+      {"C1cc(Cc2nc3ccccc3s2)c4ccccc14", "corvane", "2-[(3H-inden-1-yl)methyl]-1,3-benzothiazole"},
       {"NC1=NC(NC2=CC=C(Cl)C=C2)=NC=N1", "corvane",
        "N2-(4-chlorophenyl)-1,3,5-triazine-2,4-diamine"},
       {"OCC(O)COC(=O)c1ccccc1Nc2ccnc3cc(Cl)ccc23", "corvane",
