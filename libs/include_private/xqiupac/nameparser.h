@@ -215,6 +215,14 @@ class NameParser {
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
+  bool ParseReplacedChainParent();
+  // With one group named (no locant, no multiplier): the group is doubled for
+  // the symmetric compound (methyl sulfide, benzyl sulfoxide).
+  bool DoubleSingleGroup();
+  // The blank ahead stands between located prefixes and a parent hydride:
+  // it separates nothing ("1-ethyl-2-methyl benzene").
+  bool BlankBeforeParentHydride();
+  bool ParseAlternatingChainParent(std::vector<ReplacementPrefix>& records);
   bool ParseVonBaeyerParent();
   bool ParseSpiroParent();
   bool ParseUnsaturationEnding();
@@ -344,6 +352,10 @@ class NameParser {
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
+                  std::vector<XqChem::XqAtomBase*>& saved);
+  bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);

@@ -17,6 +17,13 @@ bool IsPlainGroupRecord(const PendingAttachment* r) {
   return r && r->atom && r->kind == 1 && r->locant == 0;
 }
 
+// A neutral hydrogen atom without bonds or hydrogens: the central atom of
+// "deuterium" or "tritium".
+bool IsLoneHydrogen(const XqAtomBase* atom) {
+  return atom && atom->GetAtomicNum() == 1 && atom->GetExplicitDegree() == 0 &&
+         atom->GetImplicitHCount() == 0 && atom->GetFormalCharge() == 0;
+}
+
 }  // namespace
 
 NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
@@ -77,6 +84,14 @@ NameParser::Step NameParser::OnEther() {
   return ResolveAndComplete();
 }
 
+bool NameParser::DoubleSingleGroup() {
+  if (CountAttachments() != 1 || m_scope->count != 0) return false;
+  const PendingAttachment* r = m_scope->resolved;
+  if (r->kind != 1 || !r->atom || r->locant != 0) return false;
+  AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
+  return true;
+}
+
 NameParser::Step NameParser::OnPeroxide() {
   if (!InOutermostScope()) return SyntaxError();
   if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
@@ -119,6 +134,19 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       m_lexer.NextToken();
       const unsigned m = m_scope->multiplier;
       const bool fromQueue = FromQueue();
+      if (XqAtomBase* h = FirstAtom(*m_fragment); m == 1 && !fromQueue && IsLoneHydrogen(h)) {
+        // deuterium oxide, tritium sulfide: the chalcogen binds two atoms
+        // of the hydrogen isotope.
+        FragmentPtr chalcogen = BuildFragment(*m_mol, token);
+        XqAtomBase* x = chalcogen ? FirstAtom(*chalcogen) : nullptr;
+        if (!x) return SyntaxError();
+        XqAtomBase* twin = m_mol->NewAtom(1);
+        twin->SetIsotope(h->GetIsotope());
+        twin->SetImplicitHCount(0);
+        AddBond(*m_mol, h, x, 1);
+        AddBond(*m_mol, twin, x, 1);
+        return Complete();
+      }
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;
         if (fromQueue) {
@@ -151,6 +179,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         ClearResolved();
         return Complete();
       }
+      if (token != Word::OXIDE) DoubleSingleGroup();
       m_lexer.NextToken();
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       return ResolveAndComplete();
