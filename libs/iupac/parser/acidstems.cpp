@@ -84,6 +84,9 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
+  if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
+    return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
+  }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 

@@ -108,6 +108,48 @@ TEST(OrganicNames, BlankBeforeParentHydride) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Oleyl, elaidyl and erucyl are alkyl groups; a fatty stem with "amine" is
+// the alkylamine. Expected: OPSIN's for the name, or for the systematic
+// name of the amine ((Z)-octadec-9-en-1-amine, N,N-dimethylhexadecan-1-amine,
+// octadecan-1-amine, dodecan-1-amine).
+TEST(OrganicNames, FattyAlkylGroupsAndAmines) {
+  const NameCase cases[] = {
+      {"elaidyl alcohol", "C(CCCCCCC\\C=C\\CCCCCCCC)O"},
+      {"oleylamine", "C(CCCCCCC\\C=C/CCCCCCCC)N"},
+      {"oleyl oleate", "C(CCCCCCC\\C=C/CCCCCCCC)(=O)OCCCCCCCC\\C=C/CCCCCCCC"},
+      {"erucyl alcohol", "C(CCCCCCCCCCC\\C=C/CCCCCCCC)O"},
+      {"oleamine", "C(CCCCCCC\\C=C/CCCCCCCC)N"},
+      {"dimethyl palmitamine", "CN(CCCCCCCCCCCCCCCC)C"},
+      {"stearamine", "C(CCCCCCCCCCCCCCCCC)N"},
+      {"lauramine", "C(CCCCCCCCCCC)N"},
+      {"stearylamine", "C(CCCCCCCCCCCCCCCCC)N"},
+      {"oleamide", "C(CCCCCCC\\C=C/CCCCCCCC)(=O)N"},
+      {"oleoyl chloride", "C(CCCCCCC\\C=C/CCCCCCCC)(=O)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An unlocated group bonded through O, N or S goes to the other carbon of a
+// two-carbon parent rather than make a hemiacetal or aminal (OPSIN reads the
+// hemiacetals: by hand); on a longer parent its place is open and the name
+// fails; a one-carbon parent keeps it.
+TEST(OrganicNames, NoHemiacetalFromUnlocatedPrefixes) {
+  const NameCase cases[] = {
+      {"phenoxyethanol", "C1=CC=C(C=C1)OCCO"},
+      {"ethoxyethanol", "CCOCCO"},
+      {"dimethylaminoethanol", "CN(C)CCO"},
+      {"methylthioethanol", "CSCCO"},
+      {"ethanediol", "OCCO"},
+      {"methoxymethanol", "COCO"},
+      {"ethanesulfonylethoxycarbonyl chloride", "C(C)S(=O)(=O)CCOC(=O)Cl"},
+      {"2-methoxyethanol", "COCCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"methoxypropanol", "propanediol", "methoxycyclohexanol",
+                         "aminomethyl propanediol"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
 // A methyl on the histidine nitrogen that has no hydrogen in the parent's
 // tautomer takes the other tautomer (no four-bonded neutral nitrogen).
 TEST(OrganicNames, MethylhistidineTautomer) {
