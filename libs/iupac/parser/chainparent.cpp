@@ -146,12 +146,14 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   // The ending part before the unsaturation or the suffix.
   TokenCode token = m_lexer.PeekToken();
   bool toSuffix = false;
+  bool endingLocants = false;
   XqAtomBase* attachment = nullptr;
   unsigned order = 1;
   switch (token) {
     case Token::Hyphen:
       m_lexer.NextToken();
       if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+      endingLocants = true;
       break;
     case Word::A: {
       m_lexer.NextToken();
@@ -220,7 +222,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       XqAtomBase* at = c1;
-      if (located && n >= 3 && m_scope->tail) {
+      // prop-2-yl: the locants before "yl" name the attachment atom.
+      if ((located || endingLocants) && n >= 3 && m_scope->tail) {
         at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();

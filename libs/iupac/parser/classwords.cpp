@@ -5,6 +5,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -178,6 +179,12 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         }
         ClearResolved();
         return Complete();
+      }
+      if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && m_scope->count == 0) {
+        // "mesityl oxide": an oxide of one group names no compound of its
+        // own (the alcohol it would give is no oxide).
+        XqSystem::XqGlobalErrorHandler.Warning("An oxide of a single group is not defined\n");
+        return SyntaxError();
       }
       if (token != Word::OXIDE) DoubleSingleGroup();
       m_lexer.NextToken();

@@ -150,6 +150,29 @@ TEST(OrganicNames, NoHemiacetalFromUnlocatedPrefixes) {
   ExpectFailures(std::begin(names), std::end(names));
 }
 
+// The locant before "yl" names the attachment atom (OPSIN's structures of
+// the parent compounds; for the bare groups by hand).
+TEST(OrganicNames, LocatedYlEndings) {
+  const NameCase cases[] = {
+      {"prop-2-yl", "CC(C)*"},
+      {"but-2-yl", "CC(CC)*"},
+      {"1-(prop-2-yl)benzene", "CC(C)C1=CC=CC=C1"},
+      {"2-(prop-2-yl)phenol", "CC(C)C1=C(C=CC=C1)O"},
+      {"hex-3-yl acetate", "C(C)(=O)OC(CC)CCC"},
+      {"prop-1-yl", "C(CC)*"},
+      {"propyl", "C(CC)*"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Trivial names once misread as systematic ones fail rather than give
+// another compound: an oxide of one group, and ring names whose heteroatom
+// positions are open (pentazocine, diazolidinyl urea).
+TEST(OrganicNames, TrivialNamesMisreadAsSystematicFail) {
+  const char* names[] = {"mesityl oxide", "pentazocine", "diazolidinyl urea", "methyl oxide"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
 // A methyl on the histidine nitrogen that has no hydrogen in the parent's
 // tautomer takes the other tautomer (no four-bonded neutral nitrogen).
 TEST(OrganicNames, MethylhistidineTautomer) {
