@@ -194,6 +194,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     bool marked = false;
     bool located = false;
     while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
+      // hex-1-ynyl: the locants before the ending belong to its bonds.
+      endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
       const unsigned start = UnsaturationStart(n);
       const unsigned times = m_scope->multiplier;

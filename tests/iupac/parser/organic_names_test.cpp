@@ -160,6 +160,8 @@ TEST(OrganicNames, LocatedYlEndings) {
       {"2-(prop-2-yl)phenol", "CC(C)C1=C(C=CC=C1)O"},
       {"hex-3-yl acetate", "C(C)(=O)OC(CC)CCC"},
       {"prop-1-yl", "C(CC)*"},
+      {"2-hex-1-ynylphenol", "C(#CCCCC)C1=C(C=CC=C1)O"},
+      {"but-3-en-2-yl", "CC(C=C)*"},
       {"propyl", "C(CC)*"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
