@@ -81,15 +81,14 @@ TEST(OrganicNames, SymmetricChalcogenClassWords) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Phosphoryl is trivalent before a halide word; phospho is phosphono
-// (OPSIN builds P(=O)=O for phospho: by hand).
-TEST(OrganicNames, PhosphorylAndPhospho) {
+// Phosphoryl is trivalent before a halide word; phospho stays the -PO2
+// group of OPSIN's corpus (phosphobenzene).
+TEST(OrganicNames, PhosphorylHalides) {
   const NameCase cases[] = {
       {"phosphoryl chloride", "P(=O)(Cl)(Cl)Cl"},
       {"phosphoryl bromide", "P(=O)(Br)(Br)Br"},
       {"thiophosphoryl fluoride", "P(=S)(F)(F)F"},
-      {"6-phosphohexanoic acid", "OP(=O)(O)CCCCCC(=O)O"},
-      {"3-hydroxy-3-methyl-6-phosphohexanoic acid", "CC(CCCP(=O)(O)O)(CC(=O)O)O"},
+      {"phosphobenzene", "C1=CC=C(C=C1)P(=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
