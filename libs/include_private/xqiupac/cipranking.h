@@ -41,6 +41,12 @@ bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // True for a non-aromatic double bond outside rings whose two ends each have
 // a highest-ranked neighbour, i.e. one that can carry E or Z.
 bool IsCipStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
+// A chain C=NH bond whose hydrogen is implicit: the hydrogen becomes an atom
+// when the bond then has a configuration (true), else nothing changes.
+bool PrepareImineStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
+// The one chain C=NH bond of the molecule, prepared as above; null when
+// there is none, several, or it has no configuration.
+XqChem::XqBondBase* OnlyImineStereoBond(XqChem::XqMolBase& mol);
 
 // The explicit neighbours of an atom of explicit degree 3 or 4 in descending
 // priority (implicit hydrogens, always lowest, are left out). False when two

@@ -228,6 +228,16 @@ class NameParser {
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
+  bool ParseReplacedChainParent();
+  // With one group named (no locant, no multiplier): the group is doubled for
+  // the symmetric compound (methyl sulfide, benzyl sulfoxide).
+  bool DoubleSingleGroup();
+  // The blank ahead stands between located prefixes and a parent hydride:
+  // it separates nothing ("1-ethyl-2-methyl benzene").
+  bool BlankBeforeParentHydride();
+  // The alkyl group or alkylamine of a fatty acid stem (oleyl, stearamine).
+  FragmentPtr BuildFattyAlkyl(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix);
+  bool ParseAlternatingChainParent(std::vector<ReplacementPrefix>& records);
   bool ParseVonBaeyerParent();
   bool ParseSpiroParent();
   bool ParseUnsaturationEnding();
@@ -380,6 +390,10 @@ class NameParser {
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
+                  std::vector<XqChem::XqAtomBase*>& saved);
+  bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
@@ -487,6 +501,14 @@ bool IsMultiplierToken(TokenCode token);
 // position; appends one record per replaced position and returns where the
 // parent name begins (position itself when there are none).
 const char* ParseReplacementPrefixes(const char* position, std::vector<ReplacementPrefix>& out);
+// The fatty acid stem with this ending names an alkyl group or alkylamine
+// (oleyl, elaidyl, stearamine), not an acyl group or amide.
+// The carbon an unlocated group bonded through O, N or S takes instead of
+// target when target already carries an OH, NH2 or SH (no hemiacetal).
+XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
+                                          const XqChem::XqAtomBase& group, unsigned kind);
+bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
+                      const XqChem::XqAtomBase* acyl);
 
 // A Hantzsch-Widman ring of n positions with the given elements and bonding
 // numbers (one per position), mancude when unsaturated, benzo-fused at

@@ -20,6 +20,9 @@ bool IsUnderValentCarbon(const XqChem::XqAtomBase& atom);
 // An atom flagged aromatic outside any ring: a double bond to a carbon that
 // has other bonds moves to a terminal chalcogen; the flag is cleared.
 void MoveDoubleBondToChalcogen(XqChem::XqAtomBase& atom);
+// A neutral ring nitrogen with four bonds in an amidine unit N=C-NH of its
+// ring takes the single bond; the other nitrogen gives up its hydrogen.
+void MoveRingAmidineHydrogen(XqChem::XqMolBase& mol);
 // The clean-up after a parse (parsed: the parser's result): aromatic bonds
 // and the hydrogens next to them, ring flags, the Kekule form, aromaticity.
 // Returns the name's result: false after a failed parse, and after a

@@ -135,6 +135,9 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       fragment->SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
     }
   }
+  if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
+    return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
+  }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 

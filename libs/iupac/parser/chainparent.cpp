@@ -120,30 +120,40 @@ unsigned NameParser::UnsaturationStart(unsigned n) {
   return start;
 }
 
-bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
-  if (m_scope->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+// The chain or ring of n carbons becomes the current fragment; a conjunctive
+// chain joins the outer parent at its last atom (saved keeps its atoms).
+bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
+                            std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
   FragmentPtr built = cyclic ? BuildCarbocycle(mol, n) : BuildCarbonChain(mol, n, false);
   if (!built || n == 0) return m_lexer.ReportSyntaxError();
-  std::vector<XqAtomBase*> saved;
   if (outer) {
     AddBond(mol, outer, built->Slot(n), 1);
     saved = built->m_atoms;
     MovePendingToResolved();
   }
-  if (!AdoptFragment(std::move(built))) return false;
+  return AdoptFragment(std::move(built));
+}
+
+bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
+  if (m_scope->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+  XqChem::XqMolBase& mol = *m_mol;
+  std::vector<XqAtomBase*> saved;
+  if (!AdoptChain(n, cyclic, outer, saved)) return false;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
 
   // The ending part before the unsaturation or the suffix.
   TokenCode token = m_lexer.PeekToken();
   bool toSuffix = false;
+  bool endingLocants = false;
   XqAtomBase* attachment = nullptr;
   unsigned order = 1;
   switch (token) {
     case Token::Hyphen:
       m_lexer.NextToken();
       if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+      endingLocants = true;
       break;
     case Word::A: {
       m_lexer.NextToken();
@@ -185,6 +195,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     bool marked = false;
     bool located = false;
     while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
+      // hex-1-ynyl: the locants before the ending belong to its bonds.
+      endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
       const unsigned start = UnsaturationStart(n);
       const unsigned times = m_scope->multiplier;
@@ -213,7 +225,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       XqAtomBase* at = c1;
-      if (located && n >= 3 && m_scope->tail) {
+      // prop-2-yl: the locants before "yl" name the attachment atom.
+      if ((located || endingLocants) && n >= 3 && m_scope->tail) {
         at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();
@@ -392,32 +405,10 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_scope->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::OIC: {
+    case Word::OIC:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
-      if (!m_lexer.Expect(Token::WordSeparator)) return false;
-      const TokenCode word = ParseAcidClassWord();
-      if (word == 0) return false;
-      if (word != Word::ACID) return AcidClassWordGroup(word, n, saved);
-      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 1);
-      AddBond(mol, c1, hydroxy, 1);
-      hydroxy->SetImplicitHCount(1);
-      f.SetLocant(kOxygenKey, hydroxy);
-      f.SetLocant(0x04000100, hydroxy);
-      f.m_groupAtom1 = hydroxy;
-      if (n >= 2) {
-        f.m_preferredAtom = f.Slot(2);
-        f.SetSlot(1, hydroxy);
-      }
-      AssignGreekLocants(f, false);
-      if (m_lexer.ScanFor(Word::ESTER)) {
-        if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
-        PushScope(Word::ESTER, true);
-        return true;
-      }
-      return EndParent(saved);
-    }
+      return OicClassWord(n, saved);
     case Word::OYL: {
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -452,6 +443,36 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
   }
 }
 
+// The class word after an -oic ending (the ending itself read): butanoic
+// acid, butanoic acid ester, or a group of AcidClassWordGroup.
+bool NameParser::OicClassWord(unsigned n, const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  const TokenCode word = ParseAcidClassWord();
+  if (word == 0) return false;
+  if (word != Word::ACID) return AcidClassWordGroup(word, n, saved);
+  AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+  XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 1);
+  AddBond(mol, c1, hydroxy, 1);
+  hydroxy->SetImplicitHCount(1);
+  f.SetLocant(kOxygenKey, hydroxy);
+  f.SetLocant(0x04000100, hydroxy);
+  f.m_groupAtom1 = hydroxy;
+  if (n >= 2) {
+    f.m_preferredAtom = f.Slot(2);
+    f.SetSlot(1, hydroxy);
+  }
+  AssignGreekLocants(f, false);
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return EndParent(saved);
+}
+
 // The -oic ending with its class word: butanoic anhydride, butanoic acid
 // amide, butanoyl-type halides written as butanoic chloride.
 bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
@@ -459,6 +480,25 @@ bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
+  switch (word) {
+    case Word::HYDRAZIDE:
+    case Word::SELENOHYDRAZIDE:
+    case Word::TELLUROHYDRAZIDE:
+    case Word::THIOHYDRAZIDE:
+    case Word::SELENOAMIDE:
+    case Word::TELLUROAMIDE:
+    case Word::THIOAMIDE:
+    case Word::WEINREB_AMIDE: {
+      // The groups these words share with the ring acids (butanoic
+      // hydrazide, butanoic thioamide, butanoic Weinreb amide).
+      FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, word, 1);
+      if (!built) return m_lexer.ReportSyntaxError();
+      m_fragment = std::move(built);
+      AssignGreekLocants(*m_fragment, false);
+      return EndParent(saved);
+    }
+    default: break;
+  }
   AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
   switch (word) {
     case Word::ALDEHYDE:

@@ -8,6 +8,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -40,6 +41,13 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
       atoms.push_back(&nbr);
   if (atoms.size() < records) atoms.clear();
   return atoms;
+}
+
+// A neutral hydrogen atom without bonds or hydrogens: the central atom of
+// "deuterium" or "tritium".
+bool IsLoneHydrogen(const XqAtomBase* atom) {
+  return atom && atom->GetAtomicNum() == 1 && atom->GetExplicitDegree() == 0 &&
+         atom->GetImplicitHCount() == 0 && atom->GetFormalCharge() == 0;
 }
 
 }  // namespace
@@ -112,6 +120,14 @@ NameParser::Step NameParser::OnEther() {
   return ResolveAndComplete();
 }
 
+bool NameParser::DoubleSingleGroup() {
+  if (CountAttachments() != 1 || m_scope->count != 0) return false;
+  const PendingAttachment* r = m_scope->resolved;
+  if (r->kind != 1 || !r->atom || r->locant != 0) return false;
+  AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
+  return true;
+}
+
 NameParser::Step NameParser::OnPeroxide() {
   if (!InOutermostScope()) return SyntaxError();
   if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
@@ -163,6 +179,19 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         return Complete();
       }
       const bool fromQueue = FromQueue();
+      if (XqAtomBase* h = FirstAtom(*m_fragment); m == 1 && !fromQueue && IsLoneHydrogen(h)) {
+        // deuterium oxide, tritium sulfide: the chalcogen binds two atoms
+        // of the hydrogen isotope.
+        FragmentPtr chalcogen = BuildFragment(*m_mol, token);
+        XqAtomBase* x = chalcogen ? FirstAtom(*chalcogen) : nullptr;
+        if (!x) return SyntaxError();
+        XqAtomBase* twin = m_mol->NewAtom(1);
+        twin->SetIsotope(h->GetIsotope());
+        twin->SetImplicitHCount(0);
+        AddBond(*m_mol, h, x, 1);
+        AddBond(*m_mol, twin, x, 1);
+        return Complete();
+      }
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;
         if (fromQueue) {
@@ -195,6 +224,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         ClearResolved();
         return Complete();
       }
+      if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && m_scope->count == 0) {
+        // "mesityl oxide": an oxide of one group names no compound of its
+        // own (the alcohol it would give is no oxide).
+        XqSystem::XqGlobalErrorHandler.Warning("An oxide of a single group is not defined\n");
+        return SyntaxError();
+      }
+      if (token != Word::OXIDE) DoubleSingleGroup();
       m_lexer.NextToken();
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       return ResolveAndComplete();

@@ -568,7 +568,11 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       break;
     }
     default:
-      return SyntaxError();
+      // camphor, 3-bromocamphor: the bare stem is the ketone itself.
+      if (stem != Word::CAMPHOR || !parentState) return SyntaxError();
+      if (!AdoptBuiltFragment(Word::CAMPHOR)) return Step::Fail;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      return Complete();
   }
   if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
   if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;

@@ -11,6 +11,7 @@
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -183,6 +184,48 @@ unsigned RingHydrogens(unsigned element, unsigned b, bool unsaturated) {
 
 // The family code of a heteroatom's element locants ("N1", "S2" ...); 0
 // for elements without one.
+// The heteroatoms cited before silicon in a ring name.
+bool IsSeniorToSilicon(unsigned element) {
+  switch (element) {
+    case 7:
+    case 8:
+    case 15:
+    case 16:
+    case 33:
+    case 34:
+    case 51:
+    case 52:
+    case 83: return true;
+    default: return false;
+  }
+}
+
+// Positions of the heteroatoms of a ring name written without locants:
+// true when they are defined. One or all-but-one heteroatoms leave one
+// arrangement; small rings keep 1,2; the five-membered oxazole type (1,3) comes
+// placed; dioxolane and dioxole are 1,3, dioxane 1,4, trioxane and
+// trithiane 1,3,5. Any other name leaves them open (diazine, triazole); a
+// benzo ring counts its two fusion carbons as placed.
+bool ConventionalPositions(unsigned size, bool benzo, unsigned itemCount, unsigned firstElement,
+                           unsigned heteroCount, unsigned* positions) {
+  // Three- and four-membered rings keep the adjacent positions (dioxetane).
+  if (heteroCount <= 1 || size <= 4) return true;
+  if (itemCount == 2 && size == 5 && heteroCount == 2 && positions[1] == 3) return true;
+  if (itemCount != 1) return false;
+  // benzotriazole: the two fusion atoms are carbons.
+  if (heteroCount + (benzo ? 2 : 1) >= size) return true;
+  if (heteroCount == 2 && firstElement == 8 && (size == 5 || size == 6)) {
+    positions[1] = size == 5 ? 3 : 4;
+    return true;
+  }
+  if (heteroCount == 3 && size == 6 && (firstElement == 8 || firstElement == 16)) {
+    positions[1] = 3;
+    positions[2] = 5;
+    return true;
+  }
+  return false;
+}
+
 std::uint32_t ElementLocantFamily(unsigned element) {
   switch (element) {
     case 7: return LocantFamily::N;
@@ -379,8 +422,13 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
   }
   // Checks and placement.
   if (heteroCount > size) return 0;
+  // Silicon is cited after the chalcogens and the pnictogens: "disiloxane"
+  // and "disilaselenane" are chains, no ring names.
+  for (unsigned i = 0; i + 1 < itemCount; ++i)
+    if (itemElement[i] == 14 && IsSeniorToSilicon(itemElement[i + 1])) return 0;
   unsigned positions[kMaxHetero];
   unsigned bonding[kMaxHetero];
+  bool unplaced = false;
   if (locantCount == 1) {
     if (heteroCount != 1 || (lambdas[0] == 0 && !benzo)) return 0;
     positions[0] = locants[0];
@@ -393,6 +441,8 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
     if (size == 5 && itemCount == 2 && multiplicity[0] == 1 && multiplicity[1] == 1 &&
         (itemElement[0] == 8 || itemElement[0] == 16) && itemElement[1] == 7)
       positions[1] = 3;
+    unplaced =
+        !ConventionalPositions(size, benzo, itemCount, itemElement[0], heteroCount, positions);
   } else {
     if (locantCount != heteroCount) return 0;
     for (unsigned i = 0; i < heteroCount; ++i) {
@@ -432,6 +482,16 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
     const unsigned k = ParseFusedName(*scratch, attached.get());
     if (k != 0) return k;
     m_lexer.SetPosition(before);
+  }
+  if (unplaced) {
+    // Said when the ring name is the whole word; a longer word may still
+    // read otherwise.
+    const char* rest = *p == 'E' ? p + 1 : p;
+    if (*rest == '\0' || *rest == ' ' || *rest == ';') {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Ring name without locants: the positions of its heteroatoms are not defined\n");
+    }
+    return 0;
   }
   if (*p == 'E') ++p;
   m_lexer.SetPosition(p);

@@ -164,6 +164,7 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   bool madeTriple = false;
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
+  MoveRingAmidineHydrogen(mol);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
   if (needKekule) {

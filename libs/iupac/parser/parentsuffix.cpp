@@ -251,6 +251,13 @@ bool NameParser::ParseParentSuffix() {
       m_lexer.NextToken();
       return ParseChainParent(ChainStemLength(s), false, target);
     }
+    case Word::ACET: {
+      bool ok = false;
+      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_state = ParseState::Material;
+      return ParseAcetConjunctive(target);
+    }
     case Word::YL: {
       bool ok = false;
       XqAtomBase* target =

@@ -328,6 +328,10 @@ NameParser::Step NameParser::OnBlank() {
     return SyntaxError();
   }
   MovePendingToResolved();
+  if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
+    m_lexer.NextToken();
+    return Step::Continue;
+  }
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   if (m_state == ParseState::Complete) {

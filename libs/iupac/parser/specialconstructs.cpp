@@ -73,6 +73,13 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   lexer.SetPosition(p0);
   if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) return k;
   hydrogenLocant = 0;
+  lexer.SetPosition(p0);
+  if (std::vector<ReplacementPrefix> chain; ParseAlternatingChainParent(chain)) {
+    if (m_parent && ApplyReplacementRecords(*m_parent, chain.data(), chain.size()) &&
+        ParseUnsaturationEnding())
+      return 3;
+    giveUp();
+  }
   if (p1 != p0) {
     lexer.SetPosition(p1);
     if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) {
@@ -107,6 +114,11 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
           return 3;
         }
       }
+      giveUp();
+    }
+    lexer.SetPosition(p1);
+    if (ParseReplacedChainParent()) {
+      if (applies() && ParseUnsaturationEnding()) return 3;
       giveUp();
     }
   }

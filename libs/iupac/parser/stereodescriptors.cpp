@@ -190,6 +190,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         if (found > 1) return m_lexer.ReportSyntaxError();
         if (found == 1 || !anchor) break;
       }
+      if (!only) only = OnlyImineStereoBond(mol);
       if (only) m_bondDescriptors.push_back({code, only});
     }
   }
@@ -202,6 +203,7 @@ void NameParser::ApplyStereoDescriptors() {
   for (const AtomDescriptor& d : m_atomDescriptors) {
     if (d.code == 'E' || d.code == 'Z') {
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom)) {
+        if (!IsCipStereoBond(mol, *bond)) PrepareImineStereoBond(mol, *bond);
         SetCipBondLabel(mol, *bond, static_cast<char>(d.code));
       }
     } else if (d.code == 'R' || d.code == 'S') {
@@ -209,6 +211,7 @@ void NameParser::ApplyStereoDescriptors() {
     }
   }
   for (const BondDescriptor& d : m_bondDescriptors) {
+    if (!IsCipStereoBond(mol, *d.bond)) PrepareImineStereoBond(mol, *d.bond);
     SetCipBondLabel(mol, *d.bond, static_cast<char>(d.code));
   }
 }

@@ -1,6 +1,7 @@
 // Vocabulary classes of the parse loop: simple and oxo-type substituent
 // prefixes, element stems, metals and the anion words of salts and binary
 // compounds. Tokens of the other classes are not taken yet.
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -8,6 +9,39 @@
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
+
+namespace {
+
+// Class words that join two groups: one group named alone is doubled
+// (methyl sulfide, benzyl sulfoxide).
+bool NamesTwoGroups(TokenCode token) {
+  switch (token) {
+    case Word::DISELENIDE:
+    case Word::DISULFIDE:
+    case Word::DITELLURIDE:
+    case Word::SELENONE:
+    case Word::SULFONE:
+    case Word::SULFOXIDE:
+    case Word::TELLURONE:
+    case Word::TRISULFIDE: return true;
+    default: return false;
+  }
+}
+
+// The bonds a group named before an anion word takes: its kind, or three
+// for phosphoryl and its chalcogen forms (P(=O)<, phosphoryl chloride).
+unsigned GroupValence(const PendingAttachment& r) {
+  const XqAtomBase* p = r.atom;
+  if (r.kind != 1 || !p || p->GetAtomicNum() != 15 || p->GetImplicitHCount() != 3) return r.kind;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*p)) {
+    const unsigned z = nbr.GetAtomicNum();
+    const XqChem::XqBondBase* bond = p->GetBond(&nbr);
+    if ((z == 8 || z == 16 || z == 34 || z == 52) && bond && bond->GetOrder() == 2) return 3;
+  }
+  return r.kind;
+}
+
+}  // namespace
 
 using XqChem::XqAtomBase;
 
@@ -232,10 +266,11 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
   PendingAttachment* r = scope.resolved;
-  if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && r->kind > 1) {
+  const unsigned bonds = r ? GroupValence(*r) : 0;
+  if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {
     m_lexer.NextToken();
     XqAtomBase* atom = r->atom;
-    for (unsigned i = 0; i < r->kind; ++i) {
+    for (unsigned i = 0; i < bonds; ++i) {
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
     }
@@ -740,6 +775,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();
+  if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (wordClass == 3) {

@@ -316,7 +316,10 @@ TEST(TokenTables, BorneolAndIsoborneolStereo) {
     if (frag->Slot(k)->HasStereoSpecified(57)) stereoSlots.insert(k);
   EXPECT_EQ(stereoSlots, (std::set<unsigned>{1, 2, 4}));
   auto slot = [&](unsigned k) { return frag->Slot(k); };
-  EXPECT_EQ(slot(1)->GetStereo({slot(2), slot(6), slot(7), slot(10)}, 57), 2u);
+  // Atom 1 takes the value 3: with 2 the bridgeheads would have the
+  // combination (1S,4R), which the bicycle cannot have; 3 gives
+  // (1R,2S,4R)-borneol and (1R,2R,4R)-isoborneol.
+  EXPECT_EQ(slot(1)->GetStereo({slot(2), slot(6), slot(7), slot(10)}, 57), 3u);
   EXPECT_EQ(slot(4)->GetStereo({slot(3), slot(5), slot(7)}, 57), 2u);
   XqAtomBase* oxygen = nullptr;
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(*slot(2)))
@@ -324,7 +327,7 @@ TEST(TokenTables, BorneolAndIsoborneolStereo) {
   ASSERT_NE(oxygen, nullptr);
   EXPECT_EQ(slot(2)->GetStereo({slot(1), slot(3), oxygen}, 57), 3u);
 
-  // ISOBORNEOL records the value 2 at all three atoms.
+  // ISOBORNEOL differs at atom 2 alone.
   XqGraphMol iso;
   FragmentPtr isoFrag = Build(iso, 1337);
   ASSERT_NE(isoFrag, nullptr);
@@ -333,7 +336,7 @@ TEST(TokenTables, BorneolAndIsoborneolStereo) {
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(*islot(2)))
     if (nbr.GetAtomicNum() == 8) isoOxygen = &nbr;
   ASSERT_NE(isoOxygen, nullptr);
-  EXPECT_EQ(islot(1)->GetStereo({islot(2), islot(6), islot(7), islot(10)}, 57), 2u);
+  EXPECT_EQ(islot(1)->GetStereo({islot(2), islot(6), islot(7), islot(10)}, 57), 3u);
   EXPECT_EQ(islot(4)->GetStereo({islot(3), islot(5), islot(7)}, 57), 2u);
   EXPECT_EQ(islot(2)->GetStereo({islot(1), islot(3), isoOxygen}, 57), 2u);
 }

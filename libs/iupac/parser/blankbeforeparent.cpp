@@ -1,0 +1,43 @@
+// A blank between located prefixes and a parent hydride ("1-ethyl-2-methyl
+// benzene"): the prefixes belong to the parent, as without the blank, and
+// not to the last prefix's group as before an ester or class word.
+#include <cstring>
+
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+bool EndsWith(const char* text, std::size_t length, const char* tail) {
+  const std::size_t n = std::strlen(tail);
+  return length >= n && std::strncmp(text + length - n, tail, n) == 0;
+}
+
+// The rest of the component is a plain parent hydride: benzene,
+// naphthalene, pyridine, a cycloalkane or cycloalkene, or an alkane.
+bool IsParentHydrideWord(const char* text) {
+  std::size_t length = 0;
+  while (text[length] >= 'A' && text[length] <= 'Z') ++length;
+  if (text[length] != '\0' && text[length] != ';') return false;
+  static const char* const kWords[] = {"BENZENE", "NAPHTHALENE", "PYRIDINE", "ETHANE",
+                                       "PROPANE", "BUTANE",      "PENTANE",  "HEXANE",
+                                       "HEPTANE", "OCTANE",      "NONANE",   "DECANE"};
+  for (const char* word : kWords)
+    if (length == std::strlen(word) && std::strncmp(text, word, length) == 0) return true;
+  return std::strncmp(text, "CYCLO", 5) == 0 &&
+         (EndsWith(text, length, "ANE") || EndsWith(text, length, "ENE"));
+}
+
+}  // namespace
+
+bool NameParser::BlankBeforeParentHydride() {
+  const PendingAttachment* last = m_scope->resolved;
+  if (!last || !last->atom || last->locant <= Role::EveryPosition) return false;
+  const char* p = m_lexer.GetPosition();
+  if (*p != ' ') return false;
+  return IsParentHydrideWord(p + 1);
+}
+
+}  // namespace XqIUPAC
