@@ -10,17 +10,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
-
-void ExpectFailures(const char* const* begin, const char* const* end) {
-  for (const char* const* name = begin; name != end; ++name) {
-    XqChem::XqGraphMol mol;
-    XqTest::XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, *name)) << *name;
-    EXPECT_FALSE(messages.lines.empty()) << *name;
-  }
-}
 
 // Ring names without locants: dioxane is 1,4, trioxane 1,3,5, dioxolane
 // 1,3 (OPSIN reads trioxane and trithiane as 1,2,3: those two by hand); names with one

@@ -13,6 +13,7 @@
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/xqnametostructure.h"
+#include "xqtestsupport.h"
 
 namespace XqTest {
 
@@ -45,6 +46,16 @@ inline void ExpectStructures(const NameCase* begin, const NameCase* end) {
     XqChem::XqGraphMol mol;
     EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
     EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
+}
+
+// Each name fails, with a message.
+inline void ExpectFailures(const char* const* begin, const char* const* end) {
+  for (const char* const* name = begin; name != end; ++name) {
+    XqChem::XqGraphMol mol;
+    XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, *name)) << *name;
+    EXPECT_FALSE(messages.lines.empty()) << *name;
   }
 }
 

@@ -11,17 +11,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
-
-void ExpectFailures(const char* const* begin, const char* const* end) {
-  for (const char* const* name = begin; name != end; ++name) {
-    XqChem::XqGraphMol mol;
-    XqTest::XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, *name)) << *name;
-    EXPECT_FALSE(messages.lines.empty()) << *name;
-  }
-}
 
 TEST(PartialRows, BareCamphorStem) {
   const NameCase cases[] = {
