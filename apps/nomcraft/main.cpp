@@ -30,10 +30,12 @@ void FailOnWriteError(const std::string& outName) {
 }
 
 // Whether a format with a writer serves the output name: "-" (SMILES on
-// standard output) or a name whose extension names a writable format.
+// standard output), a name without an extension (SMILES, as ever: /dev/null,
+// a pipe) or a name whose extension names a writable format.
 bool HasWriter(const std::string& outName) {
   if (outName == "-") return true;
   const char* ext = XqChem::XqGetFileExtension(outName.c_str());
+  if (ext == nullptr || *ext == '\0') return true;
   return XqChem::XqIsWritableFormat(XqChem::XqGetFormatFromExtension(ext));
 }
 

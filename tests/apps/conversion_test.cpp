@@ -142,6 +142,20 @@ TEST_F(NomcraftConvert, OutputNameWithoutAWriterIsRefused) {
   }
 }
 
+// A name without an extension writes SMILES, as it always has (a plain file
+// name, /dev/null), after the stream's warning that it knows no format.
+TEST_F(NomcraftConvert, OutputNameWithoutAnExtensionWritesSmiles) {
+  WriteFile(Path("names.txt"), "water\n");
+  const std::string warning = "Warning: Unknown file format set in output stream.\n";
+  RunResult r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", "plain"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, warning);
+  EXPECT_EQ(ReadFile(Path("plain")), "O water\n");
+  r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", "/dev/null"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, warning);
+}
+
 TEST_F(NomcraftConvert, MoleculesThatTheFormatCannotHoldAreFlagged) {
   // A CDX file holds one molecule: the second name is flagged (and the
   // first alone is not).
