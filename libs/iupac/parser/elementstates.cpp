@@ -2,8 +2,7 @@
 // elementstates.tsv and sorted by atomic number.
 #include "elementstates.h"
 
-#include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace XqIUPAC {
 
@@ -14,10 +13,15 @@ constexpr ElementStateRow kRows[] = {
 }  // namespace
 
 const ElementStateRow* FindElementState(unsigned z) {
-  const ElementStateRow* it =
-      std::lower_bound(std::begin(kRows), std::end(kRows), z,
-                       [](const ElementStateRow& row, unsigned key) { return row.z < key; });
-  return it != std::end(kRows) && it->z == z ? it : nullptr;
+  // Rows by atomic number, built once: the guard asks for every atom of
+  // every name.
+  static const auto kByNumber = [] {
+    std::array<const ElementStateRow*, 128> table{};
+    for (const ElementStateRow& row : kRows)
+      if (row.z < table.size()) table[row.z] = &row;
+    return table;
+  }();
+  return z < kByNumber.size() ? kByNumber[z] : nullptr;
 }
 
 }  // namespace XqIUPAC

@@ -19,6 +19,8 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
     if (!row || row->rule != ElementRule::Centre) continue;
     const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
+    // Most atoms are within it with every bond counted: no walk of the bonds.
+    if (atom.GetExplicitValence() + atom.GetImplicitHCount() <= allowed) continue;
     // Bonds to metals are coordinate (aqua, ammine ligands) and not counted.
     unsigned valence = atom.GetImplicitHCount();
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
