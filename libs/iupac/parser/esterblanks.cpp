@@ -3,7 +3,7 @@
 // 1-carboxylate", "monoethylterephthalate"). Read as one word, the alkyl
 // would become a substituent of the acid; where the text leaves no other
 // sensible reading, the blank is put back before the name is parsed.
-#include "xqiupac/esterblanks.h"
+#include "esterblanks.h"
 
 #include <cctype>
 #include <cstring>

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "esterblanks.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -12,7 +13,6 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
-#include "xqiupac/esterblanks.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
