@@ -22,9 +22,16 @@ function(nc_add_gtest name)
   # Test code is mostly assertion glue: -O1 compiles it a quarter faster than
   # the release -O2, and the code under test keeps its own flags.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "NOMCRAFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOMCRAFT_SANITIZE)
+    # Under the sanitizers a process costs most of a second to start and to
+    # check for leaks at exit: the whole executable is one CTest test.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "NOMCRAFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES ENVIRONMENT "NOMCRAFT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 # nc_add_bench(<name> SOURCES <files...> LIBS <targets...>)
