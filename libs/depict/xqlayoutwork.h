@@ -6,18 +6,21 @@
 #define XQDEPICT_XQLAYOUTWORK_H
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
 
 namespace XqDepict {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kTwoPiThirds = 2.0943951f;
-constexpr float kFourPiThirds = 4.1887903f;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kThreeHalfPi = 4.712389f;
+// Angles in single precision: the floats nearest the multiples of pi
+// (3.1415927f, 6.2831855f, 2.0943951f, 4.1887903f, 1.5707964f, 4.712389f).
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTwoPi = static_cast<float>(2 * std::numbers::pi);
+constexpr float kTwoPiThirds = static_cast<float>(2 * std::numbers::pi / 3);
+constexpr float kFourPiThirds = static_cast<float>(4 * std::numbers::pi / 3);
+constexpr float kHalfPi = static_cast<float>(std::numbers::pi / 2);
+constexpr float kThreeHalfPi = static_cast<float>(3 * std::numbers::pi / 2);
 
 struct XqAtomRecord {
   unsigned first = 0;      // first slot in the pool

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -174,10 +175,11 @@ void Relax(std::vector<Pt>& p, const std::vector<std::pair<unsigned, unsigned>>&
     const auto& nb = nbrs[i];
     for (std::size_t x = 0; x < nb.size(); ++x)
       for (std::size_t y = x + 1; y < nb.size(); ++y) {
-        double angle = 2.0 * M_PI / 3.0;
+        double angle = 2.0 * std::numbers::pi / 3.0;
         if (nb.size() == 2) {
           const int len = path(i, nb[x], nb[y]);
-          if (len > 0 && len + 2 <= 12) angle = M_PI - 2.0 * M_PI / (len + 2);
+          if (len > 0 && len + 2 <= 12)
+            angle = std::numbers::pi - 2.0 * std::numbers::pi / (len + 2);
         } else if (nb.size() > 3) {
           continue;
         }
@@ -296,11 +298,12 @@ std::vector<Pt> Project(std::size_t n, const Bonds& bonds) {
   for (const auto& cycle : cycles) {
     if (++tried > 200) break;
     const std::size_t m = cycle.size();
-    const double radius = 0.5 / std::sin(M_PI / m);
+    const double radius = 0.5 / std::sin(std::numbers::pi / m);
     std::vector<Pt> p(n, Pt{0, 0});
     std::vector<bool> fixed(n, false);
     for (std::size_t k = 0; k < m; ++k) {
-      p[cycle[k]] = {radius * std::cos(2 * M_PI * k / m), radius * std::sin(2 * M_PI * k / m)};
+      p[cycle[k]] = {radius * std::cos(2 * std::numbers::pi * k / m),
+                     radius * std::sin(2 * std::numbers::pi * k / m)};
       fixed[cycle[k]] = true;
     }
     for (int iter = 0; iter < 3000; ++iter)
@@ -362,7 +365,7 @@ void Orient(std::vector<Pt>& p, const std::vector<int>& aux, bool singleRing) {
       heavy = static_cast<int>(i);
   double angle;
   if (singleRing && heavy >= 0) {
-    angle = M_PI / 6 - std::atan2(p[heavy].y, p[heavy].x);
+    angle = std::numbers::pi / 6 - std::atan2(p[heavy].y, p[heavy].x);
   } else if (singleRing) {
     angle = 0;  // as laid out: the first bond horizontal
   } else {

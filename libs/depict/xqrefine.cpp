@@ -5,6 +5,7 @@
 // pushed apart) and the result is kept only when it has fewer faults.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -316,7 +317,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const double reach = Length(p[root].x - c.x, p[root].y - c.y);
         const int sizes = reach < 0.95 ? 1 : part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
         for (int step = 1; step < 48; ++step) {
-          const double phi = step * M_PI / 24.0;
+          const double phi = step * std::numbers::pi / 24.0;
           const double cs = std::cos(phi), sn = std::sin(phi);
           for (int shrink = 0; shrink < sizes; ++shrink) {
             const double f = shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6;

@@ -6,6 +6,7 @@
 // big-endian.
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -213,7 +214,7 @@ bool BinaryV1Reader::ReadDriven(const std::vector<std::vector<float>>& bases) {
     for (const DrivenTorsion& t : torsions) {
       double degrees = m_rec.Byte() * 360.0 / 255.0;
       if (degrees > 180.0) degrees -= 360.0;
-      SetTorsion(xyz.data(), t, degrees * M_PI / 180.0);
+      SetTorsion(xyz.data(), t, degrees * std::numbers::pi / 180.0);
     }
     if (i == 0) {
       XqConfBase* first = m_mol.GetConf(XqSystem::XqHasIdx<XqConfBase>(0));

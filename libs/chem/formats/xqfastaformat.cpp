@@ -9,6 +9,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
 #include "xqformattable.h"
+#include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -198,12 +199,8 @@ bool XqReadFASTAMolecule(xqmolistream& in, XqMolBase& mol) {
   char header[81];
   if (!is.getline(header, sizeof header) || header[0] != '>') return false;
   if (const char* blank = std::strchr(header, ' ')) {
-    std::string title(blank);
-    const std::size_t b = title.find_first_not_of(' ');
-    if (b != std::string::npos) {
-      const std::size_t e = title.find_last_not_of(' ');
-      mol.SetTitle(title.substr(b, e - b + 1));
-    }
+    const std::string title = XqSystem::XqTrimSpaces(blank);
+    if (!title.empty()) mol.SetTitle(title);
   }
   XqResidueBuilder builder(mol);
   for (int c = is.get(); c != -1; c = is.get()) {

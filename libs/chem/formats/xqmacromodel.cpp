@@ -13,6 +13,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqresidue.h"
 #include "xqformattable.h"
+#include "xqsystem/xqconvert.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -187,12 +188,6 @@ double RealField(const char* line, std::size_t first, std::size_t last) {
   return v;
 }
 
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The h-th of a short list of types.
 unsigned Pick(std::initializer_list<unsigned> types, unsigned h) { return types.begin()[h]; }
 
@@ -334,7 +329,7 @@ bool XqReadMacroModelMolecule(xqmolistream& in, XqMolBase& mol) {
   if (hlen < 6) return false;
   const int count = DigitField(header, hlen, 2, 6);
   if (hlen > 8) {
-    const std::string title = Trim(header + 8);
+    const std::string title = XqSystem::XqTrimSpaces(header + 8);
     if (!title.empty()) mol.SetTitle(title);
   }
   struct XqPendingBond {

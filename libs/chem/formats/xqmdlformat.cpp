@@ -13,7 +13,6 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmdl.h"
-#include "xqmdllines.h"
 #include "xqchem/xqmdlvalence.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqqmolbase.h"
@@ -21,6 +20,8 @@
 #include "xqchem/xqsddata.h"
 #include "xqchem/xqstereo3d.h"
 #include "xqformattable.h"
+#include "xqmdllines.h"
+#include "xqsystem/xqconvert.h"
 #include "xqsystem/xqtypeid.h"
 
 namespace XqChem {
@@ -361,16 +362,6 @@ bool IsRecordSeparator(const char* p) {
          std::strncmp(p, "$MFMT", 5) == 0;
 }
 
-void TrimBlanks(std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) {
-    s.clear();
-    return;
-  }
-  s.erase(0, b);
-  s.erase(s.find_last_not_of(" \t") + 1);
-}
-
 struct ReadRecord {
   XqAtomBase* atom = nullptr;
   unsigned char valence = 0;
@@ -418,7 +409,7 @@ bool XqReadMDLHeader(xqistream& is, XqMolBase& mol) {
     if (StartsWith(line, "$MFMT")) {
       if (!XqReadMDLLine(is, line)) return false;
     }
-    TrimBlanks(line);
+    line = XqSystem::XqTrimBlanks(line);
     if (!line.empty()) mol.SetTitle(line);
     if (!XqReadMDLLine(is, line)) return false;
     if (StartsWith(line, "$$$$")) {

@@ -3,6 +3,7 @@
 // parities on writing.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqmdl.h"
@@ -13,7 +14,12 @@ namespace XqChem {
 
 namespace {
 
-constexpr double kPi = 3.141592653589794;
+// The bound of the angle test below, a little above std::numbers::pi (two
+// units in the last place): two right angles sum to exactly std::numbers::pi
+// in double, and a marked bond drawn square to both its neighbours has always
+// counted as less than a straight angle in the molfiles read. Keep the value.
+constexpr double kStraightAngleBound = 3.141592653589794;
+static_assert(kStraightAngleBound > std::numbers::pi);
 
 // Non-hydrogens before hydrogens, each group by the given number.
 void SortParityOrder(std::vector<XqAtomBase*>& nbrs, const std::vector<unsigned>* numbers) {
@@ -214,7 +220,7 @@ unsigned XqMDLWedgeOutcome4(const XqMolBase& mol, const XqAtomBase& atom,
     const XqAtomBase& ni = *nbrs[single];
     const XqAtomBase& np = *nbrs[(single + 3) % 4];
     const XqAtomBase& nq = *nbrs[(single + 1) % 4];
-    if (PlaneAngle(mol, atom, nq, ni) + PlaneAngle(mol, atom, np, ni) < kPi) {
+    if (PlaneAngle(mol, atom, nq, ni) + PlaneAngle(mol, atom, np, ni) < kStraightAngleBound) {
       if (outcome == 3) outcome = 1;
       else if (outcome == 4) outcome = 2;
     }

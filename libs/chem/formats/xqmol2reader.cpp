@@ -15,6 +15,7 @@
 #include "xqchem/xqsddata.h"
 #include "xqchem/xqtripos.h"
 #include "xqformattable.h"
+#include "xqsystem/xqconvert.h"
 
 namespace XqChem {
 
@@ -40,13 +41,6 @@ XqSection HeaderOf(const char* line) {
   if (std::strncmp(name, "BOND", 4) == 0) return XqSection::Bond;
   if (std::strncmp(name, "UNITY_ATOM_ATTR", 15) == 0) return XqSection::AtomAttributes;
   return XqSection::Other;
-}
-
-std::string TrimBlanks(const char* text) {
-  std::string s(text);
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // The element symbol's first one or two characters of a type or name text.
@@ -329,7 +323,7 @@ bool ParseRecord(xqmolistream& in, XqMolBase& mol, bool& chargesGiven) {
         }
         started = true;
         if (!is.getline(line, sizeof line)) return false;
-        const std::string title = TrimBlanks(line);
+        const std::string title = XqSystem::XqTrimSpaces(line);
         if (!title.empty() && title != "*****") mol.SetTitle(title);
         if (!is.getline(line, sizeof line)) return false;
         int a = 0;

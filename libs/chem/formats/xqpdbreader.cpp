@@ -10,6 +10,7 @@
 #include "xqchem/xqpdb.h"
 #include "xqchem/xqresidue.h"
 #include "xqchem/xqsddata.h"
+#include "xqsystem/xqconvert.h"
 
 namespace XqChem {
 
@@ -44,13 +45,6 @@ double RealField(const char* line, std::size_t len, std::size_t first, std::size
 }
 
 char Col(const char* line, std::size_t len, std::size_t c) { return c <= len ? line[c - 1] : ' '; }
-
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return std::string();
-  const std::size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
 
 std::string TrimRight(const std::string& s) {
   const std::size_t e = s.find_last_not_of(' ');
@@ -177,12 +171,13 @@ void ReadConect(const char* line, std::size_t len, XqMolBase& mol, XqPDBReadStat
 }
 
 void ReadCompnd(const char* line, std::size_t len, XqMolBase& mol, XqPDBReadState& st) {
-  if (Trim(Field(line, len, 7, 10)).empty() && Field(line, len, 11, 17) != "MOL_ID:") {
-    const std::string title = Trim(Field(line, len, 11, 72));
+  if (XqSystem::XqTrimSpaces(Field(line, len, 7, 10)).empty() &&
+      Field(line, len, 11, 17) != "MOL_ID:") {
+    const std::string title = XqSystem::XqTrimSpaces(Field(line, len, 11, 72));
     if (!title.empty()) mol.SetTitle(title);
     st.titleSet = true;
   } else if (!st.titleSet && Field(line, len, 11, 20) == " MOLECULE:") {
-    std::string title = Trim(Field(line, len, 21, 72));
+    std::string title = XqSystem::XqTrimSpaces(Field(line, len, 21, 72));
     if (!title.empty() && title.back() == ';') title.pop_back();
     mol.SetTitle(title);
     st.titleSet = true;

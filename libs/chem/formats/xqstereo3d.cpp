@@ -2,6 +2,7 @@
 #include "xqchem/xqstereo3d.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqgeometry.h"
@@ -15,7 +16,11 @@ namespace XqChem {
 
 namespace {
 
-constexpr double kPi = 3.141592653589794;
+// Pi of the flatness test, a little above std::numbers::pi (two units in the
+// last place): which centres read from a 3D file get stereo, and so the
+// stereo written out, rests on it at the 15 degree limit. Keep the value.
+constexpr double kFlatPi = 3.141592653589794;
+static_assert(kFlatPi > std::numbers::pi);
 constexpr double kFlatLimit = 0.2617993877991495;  // 15 degrees
 constexpr double kMinAngle = 0.08726646259971649;  // 5 degrees
 constexpr double kMaxAngle = 3.054326190990077;    // 175 degrees
@@ -147,7 +152,7 @@ bool XqAtomStereoFrom3D(XqMolBase& mol) {
     nbrs.clear();
     for (XqAtomBase& n : XqNbrsOf(a)) nbrs.push_back(&n);
     const double t = XqAtomTorsion(mol, nbrs[0], &a, nbrs[1], nbrs[2]);
-    if (kPi - std::fabs(t) > kFlatLimit)
+    if (kFlatPi - std::fabs(t) > kFlatLimit)
       a.SetStereo(nbrs, XqMolTag::AtomStereo,
                   t > 0 ? XqStereo::AtomArrangementA : XqStereo::AtomArrangementB);
   }

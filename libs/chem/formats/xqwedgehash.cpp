@@ -1,6 +1,7 @@
 // Wedge and hash bond marks from a 2D layout: which single bond of a stereo
 // atom is drawn as wedge or hash, and the check and repair of drawn marks.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqatompred.h"
@@ -13,7 +14,12 @@ namespace XqChem {
 
 namespace {
 
-constexpr double kTwoPi = 2 * 3.141592653589794;
+// A full turn from a pi a little above std::numbers::pi (two units in the
+// last place): the order of a stereo atom's neighbours, and with it which
+// bond carries the wedge written to a molfile and how a read wedge is
+// understood, rests on it when two angles nearly tie. Keep the value.
+constexpr double kFullTurn = 2 * 3.141592653589794;
+static_assert(kFullTurn > 2 * std::numbers::pi);
 
 // Counter-clockwise angle in the xy-plane around a from the direction of
 // first to the direction of other, in [0, 2 pi).
@@ -31,7 +37,7 @@ double CounterClockwiseAngle(const XqMolBase& mol, const XqAtomBase& a, const Xq
   double d = (u[0] * v[0] + u[1] * v[1]) / (lu * lv);
   d = d < -1 ? -1 : d > 1 ? 1 : d;
   double angle = std::acos(d);
-  if (u[0] * v[1] - u[1] * v[0] < 0) angle = kTwoPi - angle;
+  if (u[0] * v[1] - u[1] * v[0] < 0) angle = kFullTurn - angle;
   return angle;
 }
 

@@ -1,7 +1,6 @@
 // XYZ (code 12): reader, writer and their places in the dispatch.
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "xqchem/xqcharges.h"
@@ -9,6 +8,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqxyz.h"
 #include "xqformattable.h"
+#include "xqsystem/xqconvert.h"
 
 namespace XqChem {
 
@@ -16,14 +16,6 @@ namespace {
 
 // Lines are cut at 80 characters; every token buffer holds a whole line.
 constexpr std::size_t kLineSize = 81;
-
-std::string TrimBlanks(const char* text) {
-  const char* b = text;
-  while (*b == ' ' || *b == '\t') ++b;
-  const char* e = b + std::strlen(b);
-  while (e > b && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r' || e[-1] == '\n')) --e;
-  return std::string(b, e);
-}
 
 }  // namespace
 
@@ -34,7 +26,7 @@ bool XqReadXYZMolecule(xqmolistream& min, XqMolBase& mol) {
   unsigned count = 0;
   if (!in.getline(line, sizeof line) || std::sscanf(line, "%u", &count) != 1) return false;
   if (!in.getline(line, sizeof line)) return false;
-  const std::string title = TrimBlanks(line);
+  const std::string title = XqSystem::XqTrimBlanks(line);
   if (!title.empty()) mol.SetTitle(title.c_str());
   for (unsigned i = 0; i < count; ++i) {
     if (!in.getline(line, sizeof line)) return false;

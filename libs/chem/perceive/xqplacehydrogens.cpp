@@ -2,6 +2,7 @@
 // hybridisation, turned toward acceptors, aromatic planes or anti to the
 // next atom's substituents.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "xqchem/xqatompred.h"
@@ -338,7 +339,7 @@ bool XqOrientAcidHydrogen(XqMolBase& mol, XqAtomBase* h) {
       if (norm != 0) {
         double cosine = Dot(q1, q2) / norm;
         if (cosine >= 1) t = 0;
-        else if (cosine <= -1) t = M_PI;
+        else if (cosine <= -1) t = std::numbers::pi;
         else t = std::acos(cosine);
         if (norm != 0 && cosine < 1 && Dot(q2, b1) < 0) t = -t;
       }

@@ -48,6 +48,8 @@ std::string XqBoolToString(bool value);
 std::string XqToLowerAscii(const std::string& text);
 std::string XqToUpperAscii(const std::string& text);
 std::string XqTrimBlanks(const std::string& text);
+// Without leading and trailing spaces (0x20 only: a tab at either end stays).
+std::string XqTrimSpaces(const std::string& text);
 std::string XqCollapseBlanks(const std::string& text);
 std::string XqCopyString(const std::string& text);
 

@@ -7,6 +7,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The text without the leading and trailing characters that drop says go.
+template <class Drop>
+std::string Trim(const std::string& text, Drop drop) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && drop(text[begin])) ++begin;
+  while (end > begin && drop(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
 template <class Container>
 std::string Join(const Container& parts, const std::string& separator) {
   std::string out;
@@ -79,12 +89,10 @@ std::string XqToUpperAscii(const std::string& text) {
   return out;
 }
 
-std::string XqTrimBlanks(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+std::string XqTrimBlanks(const std::string& text) { return Trim(text, IsBlank); }
+
+std::string XqTrimSpaces(const std::string& text) {
+  return Trim(text, [](char c) { return c == ' '; });
 }
 
 std::string XqCollapseBlanks(const std::string& text) {

@@ -215,6 +215,33 @@ TEST(WedgeHash, Priorities) {
   EXPECT_EQ(XqWedgePriority(*a[1], *mol->GetBond(a[0], a[1])), 192u + 16u + 5u);
 }
 
+// One wedge at a centre of four neighbours: when its two neighbours in the
+// clockwise order span less than a straight angle, the wedge is trusted (1 or
+// 2), else it needs the correction (3 or 4). A cross drawn at right angles
+// sums acos(0) twice, each rounded below pi/2, so the sum is less than pi.
+TEST(MDLWedges, SingleWedgeAtFourNeighbours) {
+  struct Case {
+    std::vector<std::vector<float>> xyz;  // C, then F (wedged), Cl, Br, I
+    bool trusted;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}}, true},
+      {{{0, 0, 0}, {0, 1, 0}, {0.9f, 0.4f, 0}, {0, -1, 0}, {-0.9f, 0.4f, 0}}, true},
+      {{{0, 0, 0}, {0, 1, 0}, {0.9f, -0.4f, 0}, {0, -1, 0}, {-0.9f, -0.4f, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol = FromSmiles("C(F)(Cl)(Br)I");
+    Place(*mol, c.xyz, 2);
+    std::vector<XqAtomBase*> atoms = AtomList(*mol);
+    XqSetBondMark(*mol->GetBond(atoms[0], atoms[1]), XqBondMark::Wedge);
+    XqAtomBase* nbrs[4];
+    ASSERT_TRUE(XqOrderStereoNeighbours(*mol, nbrs, *atoms[0]));
+    const unsigned outcome = XqMDLWedgeOutcome4(*mol, *atoms[0], nbrs);
+    if (c.trusted) EXPECT_TRUE(outcome == 1 || outcome == 2) << outcome << " at " << c.xyz[2][1];
+    else EXPECT_TRUE(outcome == 3 || outcome == 4) << outcome << " at " << c.xyz[2][1];
+  }
+}
+
 TEST(MDLParity, WrittenFromStereoAndReadBack) {
   for (const char* smiles : {"C[C@@H](O)CC", "C[C@H](O)CC", "[2H][C@](F)(Cl)Br"}) {
     XqGraphMol mol = FromSmiles(smiles);

@@ -168,6 +168,9 @@ TEST(StringFunctions, CaseAndBlanks) {
   EXPECT_EQ(XqToUpperAscii("aBc-\xE9z"), "ABC-\xE9Z");
   EXPECT_EQ(XqTrimBlanks(" \t a b \t"), "a b");
   EXPECT_EQ(XqTrimBlanks("\na\n"), "\na\n");
+  EXPECT_EQ(XqTrimSpaces("  a b  "), "a b");
+  EXPECT_EQ(XqTrimSpaces(" \ta\t "), "\ta\t");
+  EXPECT_EQ(XqTrimSpaces("   "), "");
   EXPECT_EQ(XqCollapseBlanks("  a \t b  "), " a b");
   EXPECT_EQ(XqCollapseBlanks("a"), "a");
   EXPECT_EQ(XqCopyString("xyz"), "xyz");
