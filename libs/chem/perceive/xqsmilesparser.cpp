@@ -25,13 +25,12 @@ constexpr unsigned kMaxMapIndex = 999999999;
 
 char ToUpper(char c) { return XqIsLowerAscii(c) ? static_cast<char>(c - 32) : c; }
 
-// Element of a one- or two-letter symbol with an upper-case first letter.
+// Element of a one- or two-letter symbol; every caller passes an upper-case
+// first letter and a lower-case second letter or none, so the table's lookup,
+// which folds case, reads the symbol exactly as written.
 unsigned SymbolNumber(char first, char second) {
-  for (unsigned z = 1; z < 112; ++z) {
-    const char* s = XqElementSymbol(z);
-    if (s[0] == first && s[1] == second) return z;
-  }
-  return 0;
+  const char symbol[3] = {first, second, '\0'};
+  return XqElementFromSymbol(symbol);
 }
 
 bool IsAromaticPair(char a, char b) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "xqchem/xqelement.h"
 #include "xqchem/xqsmartsreader.h"
 #include "xqchem/xqsubsearch.h"
 #include "xqsystem/xqascii.h"
@@ -14,83 +15,19 @@ namespace {
 
 using XqSystem::XqIsDigitAscii;
 
-struct Symbol {
-  char second;  // lower-case second letter
-  int atomicNum;
-  bool aromElem;  // read as an aliphatic element with aromaticity demanded
-};
-
-// Two-letter symbols by first letter (the one-letter meaning is handled by
-// the caller).
-const Symbol* SymbolsOf(char first) {
-  static const Symbol A[] = {{'c', 89, false}, {'g', 47, false}, {'l', 13, false}, {'m', 95, false},
-                             {'r', 18, false}, {'s', 33, true},  {'t', 85, false}, {'u', 79, false},
-                             {0, 0, false}};
-  static const Symbol B[] = {{'a', 56, false}, {'e', 4, false},  {'h', 107, false},
-                             {'i', 83, false}, {'k', 97, false}, {'r', 35, false}, {0, 0, false}};
-  static const Symbol C[] = {{'a', 20, false}, {'d', 48, false}, {'e', 58, false}, {'f', 98, false},
-                             {'l', 17, false}, {'m', 96, false}, {'o', 27, false}, {'r', 24, false},
-                             {'s', 55, false}, {'u', 29, false}, {0, 0, false}};
-  static const Symbol D[] = {{'b', 105, false}, {'s', 110, false}, {'y', 66, false}, {0, 0, false}};
-  static const Symbol E[] = {{'r', 68, false}, {'s', 99, false}, {'u', 63, false}, {0, 0, false}};
-  static const Symbol F[] = {{'e', 26, false}, {'m', 100, false}, {'r', 87, false}, {0, 0, false}};
-  static const Symbol G[] = {{'a', 31, false}, {'d', 64, false}, {'e', 32, false}, {0, 0, false}};
-  static const Symbol H[] = {{'e', 2, false},  {'f', 72, false},  {'g', 80, false},
-                             {'o', 67, false}, {'s', 108, false}, {0, 0, false}};
-  static const Symbol I[] = {{'n', 49, false}, {'r', 77, false}, {0, 0, false}};
-  static const Symbol K[] = {{'r', 36, false}, {0, 0, false}};
-  static const Symbol L[] = {{'a', 57, false}, {'i', 3, false}, {'r', 103, false}, {'u', 71, false},
-                             {0, 0, false}};
-  static const Symbol M[] = {{'d', 101, false}, {'g', 12, false},  {'n', 25, false},
-                             {'o', 42, false},  {'t', 109, false}, {0, 0, false}};
-  static const Symbol N[] = {{'a', 11, false}, {'b', 41, false}, {'d', 60, false}, {'e', 10, false},
-                             {'i', 28, false}, {'o', 102, false}, {'p', 93, false}, {0, 0, false}};
-  static const Symbol O[] = {{'s', 76, false}, {0, 0, false}};
-  static const Symbol P[] = {{'a', 91, false}, {'b', 82, false}, {'d', 46, false}, {'m', 61, false},
-                             {'o', 84, false}, {'r', 59, false}, {'t', 78, false}, {'u', 94, false},
-                             {0, 0, false}};
-  static const Symbol R[] = {{'a', 88, false}, {'b', 37, false},  {'e', 75, false}, {'f', 104, false},
-                             {'g', 111, false}, {'h', 45, false}, {'n', 86, false}, {'u', 44, false},
-                             {0, 0, false}};
-  static const Symbol S[] = {{'b', 51, false}, {'c', 21, false}, {'e', 34, true},  {'g', 106, false},
-                             {'i', 14, false}, {'m', 62, false}, {'n', 50, false}, {'r', 38, false},
-                             {0, 0, false}};
-  static const Symbol T[] = {{'a', 73, false}, {'b', 65, false}, {'c', 43, false}, {'e', 52, true},
-                             {'h', 90, false}, {'i', 22, false}, {'l', 81, false}, {'m', 69, false},
-                             {0, 0, false}};
-  static const Symbol X[] = {{'e', 54, false}, {0, 0, false}};
-  static const Symbol Y[] = {{'b', 70, false}, {0, 0, false}};
-  static const Symbol Z[] = {{'n', 30, false}, {'r', 40, false}, {0, 0, false}};
-  switch (first) {
-    case 'A': return A;
-    case 'B': return B;
-    case 'C': return C;
-    case 'D': return D;
-    case 'E': return E;
-    case 'F': return F;
-    case 'G': return G;
-    case 'H': return H;
-    case 'I': return I;
-    case 'K': return K;
-    case 'L': return L;
-    case 'M': return M;
-    case 'N': return N;
-    case 'O': return O;
-    case 'P': return P;
-    case 'R': return R;
-    case 'S': return S;
-    case 'T': return T;
-    case 'X': return X;
-    case 'Y': return Y;
-    case 'Z': return Z;
-    default: return nullptr;
-  }
+// Atomic number of the two-letter element symbol of an upper-case first
+// letter and a lower-case second letter, else 0 (the table's lookup folds
+// case, so the second letter is checked here).
+int TwoLetterElement(char first, char second) {
+  if (second < 'a' || second > 'z') return 0;
+  const char symbol[3] = {first, second, '\0'};
+  return static_cast<int>(XqElementFromSymbol(symbol));
 }
 
-const Symbol* FindSymbol(char first, char second) {
-  for (const Symbol* s = SymbolsOf(first); s && s->second; ++s)
-    if (s->second == second) return s;
-  return nullptr;
+// As, Se and Te read as aliphatic atoms of their element with aromaticity
+// demanded, like C, N, O, P and S.
+bool IsAromElemSymbol(int atomicNum) {
+  return atomicNum == 33 || atomicNum == 34 || atomicNum == 52;
 }
 
 XqExprBase* BondTyped(int order) {
@@ -164,10 +101,10 @@ XqExprBase* XqSmartsReader::ParseAtomPrimitive() {
   };
 
   if (c >= 'A' && c <= 'Z') {
-    if (const Symbol* s = d ? FindSymbol(c, d) : nullptr) {
+    if (const int z = TwoLetterElement(c, d)) {
       m_cursor += 2;
-      if (s->aromElem) return new XqAromElemExpr(false, s->atomicNum);
-      return new XqElementExpr(s->atomicNum);
+      if (IsAromElemSymbol(z)) return new XqAromElemExpr(false, z);
+      return new XqElementExpr(z);
     }
   }
   switch (c) {

@@ -81,6 +81,39 @@ TEST(SmilesReader, LowerCaseBracketSymbols) {
             (std::vector<std::string>{"Problem parsing SMILES:", "[sg]", "  ^\n"}));
 }
 
+// Bracket symbols are read as written: the second letter of a symbol is
+// lower case, symbols run to atomic number 111, an upper-case letter with two
+// lower-case ones is a named pseudo-atom, and D and T stand for hydrogen
+// isotopes only where they start no symbol.
+TEST(SmilesReader, BracketSymbolsReadAsWritten) {
+  struct Case {
+    const char* smiles;
+    bool ok;
+    unsigned atomicNum;
+    bool aromatic;
+    unsigned mass;
+  };
+  const Case cases[] = {
+      {"[CL]", false, 6, false, 0},  {"[NA]", false, 7, false, 0},  {"[Cn]", false, 6, false, 0},
+      {"[Cl]", true, 17, false, 0},  {"[Cs]", true, 55, false, 0},  {"[Co]", true, 27, false, 0},
+      {"[Uub]", true, 0, false, 0},  {"[Rg]", true, 111, false, 0}, {"[Ds]", true, 110, false, 0},
+      {"[Db]", true, 105, false, 0}, {"[Dy]", true, 66, false, 0},  {"[T]", true, 1, false, 3},
+      {"[Tl]", true, 81, false, 0},  {"[tl]", true, 81, true, 0},   {"[Hs]", true, 108, false, 0},
+      {"[hs]", true, 108, false, 0}, {"[k]", true, 19, false, 0},   {"[K]", true, 19, false, 0},
+      {"[sn]", true, 50, true, 0},   {"[Sn]", true, 50, false, 0},  {"[xe]", true, 54, false, 0},
+  };
+  for (const Case& c : cases) {
+    XqMessageCapture capture;
+    bool ok = !c.ok;
+    XqGraphMol m = Read(c.smiles, &ok);
+    EXPECT_EQ(ok, c.ok) << c.smiles;
+    ASSERT_EQ(m->CountAtoms(), 1u) << c.smiles;
+    EXPECT_EQ(AtomAt(*m, 0)->GetAtomicNum(), c.atomicNum) << c.smiles;
+    EXPECT_EQ(AtomAt(*m, 0)->IsAromatic(), c.aromatic) << c.smiles;
+    EXPECT_EQ(AtomAt(*m, 0)->GetIsotope(), c.mass) << c.smiles;
+  }
+}
+
 TEST(SmilesReader, NumberedTemplate) {
   bool ok = false;
   XqGraphMol m = Read("[8*]1[7*][6*][5*]2[4*][3*][2*][1*][10*]2[9*]1", &ok);

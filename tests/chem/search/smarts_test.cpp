@@ -163,6 +163,56 @@ TEST(SmartsReader, ComponentGroupsAndReactions) {
   EXPECT_EQ(AtomAt(*mapped, 0)->GetMapIndex(), 1u);
 }
 
+// Element symbols in brackets are read as written: a capital and a small
+// letter are one element only when they form a symbol (1 to 111); otherwise
+// the capital stands alone and the next letter is a primitive of its own.
+TEST(SmartsReader, ElementSymbolsReadAsWritten) {
+  struct Case {
+    const char* smarts;
+    const char* expr;  // null: the read fails
+  } cases[] = {
+      {"[Cs]", "Elem55"},
+      {"[Co]", "Elem27"},
+      {"[Cn]", "And(aliph6,arom7)"},
+      {"[CL]", nullptr},
+      {"[NA]", "And(aliph7,Arom0)"},
+      {"[Na]", "Elem11"},
+      {"[Np]", "Elem93"},
+      {"[Nb]", "Elem41"},
+      {"[Ho]", "Elem67"},
+      {"[He]", "Elem2"},
+      {"[Hs]", "Elem108"},
+      {"[Sn]", "Elem50"},
+      {"[Sb]", "Elem51"},
+      {"[Si]", "Elem14"},
+      {"[Sg]", "Elem106"},
+      {"[si]", "arom14"},
+      {"[As]", "aliph33"},
+      {"[Te]", "aliph52"},
+      {"[Ds]", "Elem110"},
+      {"[Rg]", "Elem111"},
+      {"[Kr]", "Elem36"},
+      {"[Pb]", "Elem82"},
+      {"[Bi]", "Elem83"},
+      {"[Yb]", "Elem70"},
+      {"[Zn]", "Elem30"},
+      {"[Zx]", nullptr},
+      {"[Uub]", nullptr},
+      {"[Xx]", nullptr},
+      {"[Tl]", "Elem81"},
+      {"[Tx]", nullptr},
+  };
+  for (const Case& c : cases) {
+    XqMessageCapture w;
+    bool ok = false;
+    QMol q(Smarts(c.smarts, &ok));
+    EXPECT_EQ(ok, c.expr != nullptr) << c.smarts;
+    if (ok && c.expr) {
+      EXPECT_EQ(ShowAtom(*q, 0), c.expr) << c.smarts;
+    }
+  }
+}
+
 TEST(SmartsReader, AcceptedAndRefused) {
   struct Case {
     const char* smarts;
