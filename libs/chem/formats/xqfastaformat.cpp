@@ -29,83 +29,23 @@ struct XqTemplateBond {
   unsigned order;
 };
 
+// A residue: its side-chain atoms and its bonds (CA-CB first, when it has a
+// CB) in the tables below. Every residue also starts with N, CA, C and O.
 struct XqResidueTemplate {
   char letter;
   const char* residue;
-  XqTemplateAtom side[10];
-  XqTemplateBond bonds[12];
+  unsigned firstAtom;
+  unsigned atomCount;
+  unsigned firstBond;
+  unsigned bondCount;
 };
 
-// Side chains; every residue starts with N, CA, C and O, and CA-CB when the
-// side chain has a CB. Lists end at the first empty entry.
-const XqResidueTemplate kTemplates[] = {
-    {'A', "ALA", {{" CB ", 6, 3, 0}}, {}},
-    {'R', "ARG",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 2, 0}, {" NE ", 7, 1, 0},
-      {" CZ ", 6, 0, 0}, {" NH1", 7, 2, 1}, {" NH2", 7, 2, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " NE ", 1}, {" NE ", " CZ ", 1},
-      {" CZ ", " NH1", 2}, {" CZ ", " NH2", 1}}},
-    {'N', "ASN", {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" OD1", 8, 0, 0}, {" ND2", 7, 2, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " OD1", 2}, {" CG ", " ND2", 1}}},
-    {'D', "ASP", {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" OD1", 8, 0, 0}, {" OD2", 8, 0, -1}},
-     {{" CB ", " CG ", 1}, {" CG ", " OD1", 2}, {" CG ", " OD2", 1}}},
-    {'B', "ASX", {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" AD1", 0, 0, 0}, {" AD2", 0, 0, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " AD1", 2}, {" CG ", " AD2", 1}}},
-    {'C', "CYS", {{" CB ", 6, 2, 0}, {" SG ", 16, 1, 0}}, {{" CB ", " SG ", 1}}},
-    {'Q', "GLN",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 0, 0}, {" OE1", 8, 0, 0}, {" NE2", 7, 2, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " OE1", 2}, {" CD ", " NE2", 1}}},
-    {'E', "GLU",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 0, 0}, {" OE1", 8, 0, 0}, {" OE2", 8, 0, -1}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " OE1", 2}, {" CD ", " OE2", 1}}},
-    {'Z', "GLX",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 0, 0}, {" AE1", 0, 0, 0}, {" AE2", 0, 0, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " AE1", 2}, {" CD ", " AE2", 1}}},
-    {'G', "GLY", {}, {}},
-    {'H', "HIS",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" ND1", 7, 1, 0}, {" CD2", 6, 1, 0},
-      {" CE1", 6, 1, 0}, {" NE2", 7, 0, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " ND1", 1}, {" CG ", " CD2", 2}, {" ND1", " CE1", 1},
-      {" CD2", " NE2", 1}, {" CE1", " NE2", 2}}},
-    {'I', "ILE", {{" CB ", 6, 1, 0}, {" CG1", 6, 2, 0}, {" CG2", 6, 3, 0}, {" CD1", 6, 3, 0}},
-     {{" CB ", " CG1", 1}, {" CB ", " CG2", 1}, {" CG1", " CD1", 1}}},
-    {'L', "LEU", {{" CB ", 6, 2, 0}, {" CG ", 6, 1, 0}, {" CD1", 6, 3, 0}, {" CD2", 6, 3, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD1", 1}, {" CG ", " CD2", 1}}},
-    {'K', "LYS",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 2, 0}, {" CE ", 6, 2, 0}, {" NZ ", 7, 3, 1}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " CE ", 1}, {" CE ", " NZ ", 1}}},
-    {'M', "MET", {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" SD ", 16, 0, 0}, {" CE ", 6, 3, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " SD ", 1}, {" SD ", " CE ", 1}}},
-    {'F', "PHE",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" CD1", 6, 1, 0}, {" CD2", 6, 1, 0},
-      {" CE1", 6, 1, 0}, {" CE2", 6, 1, 0}, {" CZ ", 6, 1, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD1", 2}, {" CG ", " CD2", 1}, {" CD1", " CE1", 1},
-      {" CD2", " CE2", 2}, {" CE1", " CZ ", 2}, {" CE2", " CZ ", 1}}},
-    {'P', "PRO", {{" CB ", 6, 2, 0}, {" CG ", 6, 2, 0}, {" CD ", 6, 2, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD ", 1}, {" CD ", " N  ", 1}}},
-    {'S', "SER", {{" CB ", 6, 2, 0}, {" OG ", 8, 1, 0}}, {{" CB ", " OG ", 1}}},
-    {'T', "THR", {{" CB ", 6, 1, 0}, {" OG1", 8, 1, 0}, {" CG2", 6, 3, 0}},
-     {{" CB ", " OG1", 1}, {" CB ", " CG2", 1}}},
-    {'W', "TRP",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" CD1", 6, 1, 0}, {" CD2", 6, 0, 0},
-      {" NE1", 7, 1, 0}, {" CE2", 6, 0, 0}, {" CE3", 6, 1, 0}, {" CZ2", 6, 1, 0},
-      {" CZ3", 6, 1, 0}, {" CH2", 6, 1, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD1", 2}, {" CG ", " CD2", 1}, {" CD1", " NE1", 1},
-      {" CD2", " CE2", 2}, {" CD2", " CE3", 1}, {" NE1", " CE2", 1}, {" CE2", " CZ2", 1},
-      {" CE3", " CZ3", 2}, {" CZ2", " CH2", 2}, {" CZ3", " CH2", 1}}},
-    {'X', "UNK", {{" X  ", 0, 0, 0}}, {{" CA ", " X  ", 1}}},
-    {'Y', "TYR",
-     {{" CB ", 6, 2, 0}, {" CG ", 6, 0, 0}, {" CD1", 6, 1, 0}, {" CD2", 6, 1, 0},
-      {" CE1", 6, 1, 0}, {" CE2", 6, 1, 0}, {" CZ ", 6, 0, 0}, {" OH ", 8, 1, 0}},
-     {{" CB ", " CG ", 1}, {" CG ", " CD1", 2}, {" CG ", " CD2", 1}, {" CD1", " CE1", 1},
-      {" CD2", " CE2", 2}, {" CE1", " CZ ", 2}, {" CE2", " CZ ", 1}, {" CZ ", " OH ", 1}}},
-    {'V', "VAL", {{" CB ", 6, 1, 0}, {" CG1", 6, 3, 0}, {" CG2", 6, 3, 0}},
-     {{" CB ", " CG1", 1}, {" CB ", " CG2", 1}}},
-};
+// Generated from residuetemplates.txt by gen_residuetemplates.py.
+#include "fastatemplates_generated.inc"
 
 const XqResidueTemplate* TemplateOf(int c) {
   const char u = static_cast<char>(std::toupper(c));
-  for (const XqResidueTemplate& t : kTemplates)
+  for (const XqResidueTemplate& t : kFastaTemplates)
     if (t.letter == u) return &t;
   return nullptr;
 }
@@ -153,16 +93,15 @@ struct XqResidueBuilder {
     byName[" CA "] = AddAtom(" CA ", 6, glycine ? 2 : 1, 0, base);
     byName[" C  "] = AddAtom(" C  ", 6, 0, 0, base);
     byName[" O  "] = AddAtom(" O  ", 8, 0, 0, base);
-    for (const XqTemplateAtom& a : t.side) {
-      if (!a.name) break;
+    for (unsigned i = 0; i < t.atomCount; ++i) {
+      const XqTemplateAtom& a = kFastaAtoms[t.firstAtom + i];
       byName[a.name] = AddAtom(a.name, a.element, a.hydrogens, a.charge, base);
     }
     mol.NewBond(byName[" N  "], byName[" CA "], 1);
     mol.NewBond(byName[" CA "], byName[" C  "], 1);
     mol.NewBond(byName[" C  "], byName[" O  "], 2);
-    if (byName.count(" CB ")) mol.NewBond(byName[" CA "], byName[" CB "], 1);
-    for (const XqTemplateBond& b : t.bonds) {
-      if (!b.a) break;
+    for (unsigned i = 0; i < t.bondCount; ++i) {
+      const XqTemplateBond& b = kFastaBonds[t.firstBond + i];
       mol.NewBond(byName[b.a], byName[b.b], b.order);
     }
     if (previousC) mol.NewBond(previousC, byName[" N  "], 1);
