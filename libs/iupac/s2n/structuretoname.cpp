@@ -43,6 +43,13 @@ int NetCharge(const XqMolBase& mol) {
   return charge;
 }
 
+// Table names ("nitric oxide") do not say that a part is a radical.
+bool HoldsUnpairedElectrons(const XqMolBase& part) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(part))
+    if (HasUnpairedElectrons(atom)) return true;
+  return false;
+}
+
 // An entry written once stands for all its copies only where the charges of
 // a neutral salt fix the count ("magnesium octadecanoate"); any other
 // repeated part loses its count in the name.
@@ -103,7 +110,7 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
 
 void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete) {
   if (LookupPartName(entry, style)) {
-    if (HoldsPlaceholder(entry.name)) complete = false;
+    if (HoldsPlaceholder(entry.name) || HoldsUnpairedElectrons(part)) complete = false;
     return;
   }
   if (NamingDebugLevel >= 1) std::printf("Part: %s\n", entry.smiles.c_str());

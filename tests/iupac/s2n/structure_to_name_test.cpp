@@ -137,6 +137,34 @@ TEST(StructureToName, SubstitutedGroupsAndCompoundPrefixes) {
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
 }
 
+// Hantzsch-Widman rings with two or more heteroatoms cite their locants
+// wherever another arrangement exists, as a parent, a substituent prefix and
+// a fusion component; a ring whose heteroatoms can stand one way only keeps
+// the short name. Each name is read back to the structure by OPSIN.
+TEST(StructureToName, HeteroatomLocantsOfHantzschWidmanRings) {
+  const NameCase cases[] = {
+      {"NC(=O)CCCCC1CCSS1", "corvane", "5-(1,2-dithiolan-3-yl)pentanamide"},
+      {"NC(=O)CCCCC1CCSS1", "iupac", "5-(1,2-dithiolan-3-yl)pentanamide"},
+      {"NC(=O)c1cn(Cc2c(F)cccc2F)nn1", "corvane",
+       "1-[(2,6-difluorophenyl)methyl]-1,2,3-triazole-4-carboxamide"},
+      {"NC(=O)c1cn(Cc2c(F)cccc2F)nn1", "traditional",
+       "1-(2,6-difluorobenzyl)-1,2,3-triazole-4-carboxamide"},
+      {"CN1C(=C(O)c2sc(Cl)cc2S1(=O)=O)C(=O)Nc3ccccn3", "iupac",
+       "6-chloro-4-hydroxy-2-methyl-1,1-dioxo-N-(pyridin-2-yl)thieno[2,3-e][1,2]thiazine-3-"
+       "carboxamide"},
+      {"O1NC=CC=C1", "corvane", "2H-1,2-oxazine"},
+      {"O1NC=CC=C1", "cas", "2H-1,2-oxazine"},
+      {"c1cn[nH]n1", "iupac", "2H-1,2,3-triazole"},
+      {"C1CCSS1", "traditional", "1,2-dithiolane"},
+      {"c1cnnnn1", "corvane", "1,2,3,4-tetrazine"},
+      {"Cc1nnsc1", "corvane", "4-methyl-1,2,3-thiadiazole"},
+      {"c1nnn[nH]1", "corvane", "1H-tetrazole"},
+      {"C1ON1", "iupac", "oxaziridine"},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
 TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   std::string name;
   XqChem::XqGraphMol mol;
