@@ -132,6 +132,10 @@ TEST(StructureToName, SubstitutedGroupsAndCompoundPrefixes) {
       {"ClC(C1CCCCC1)c1ccccc1", "iupac", "[chloro(cyclohexyl)methyl]benzene"},
       {"CC(C)Cc1ccccc1", "iupac", "(2-methylpropyl)benzene"},
       {"OC(=O)COCc1ccc(Cl)cc1", "traditional", "2-[(4-chlorobenzyl)oxy]acetic acid"},
+      // A first prefix led by a letter locant is enclosed before hyphen-joined
+      // ones ("o-tolyl-phenethyl" reads as a tolyl on the phenethyl group).
+      {"Cc1ccccc1P(c1ccccc1)CCc1ccccc1", "corvane", "(o-tolyl)-phenethyl-phenyl-phosphane"},
+      {"Cc1ccccc1P(c1ccccc1)c1ccccc1", "corvane", "o-tolyl(diphenyl)phosphane"},
   };
   for (const NameCase& c : cases)
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
