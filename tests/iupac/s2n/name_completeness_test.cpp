@@ -86,6 +86,21 @@ TEST(NameCompleteness, RepeatedComponents) {
   EXPECT_EQ(NameOf("CCO.CCO"), "ethanol");
 }
 
+// Ions written side by side read as a neutral salt; where the charges of
+// the structure do not balance, the reader would add ions.
+TEST(NameCompleteness, UnbalancedIons) {
+  const CompletenessCase cases[] = {
+      {"[Na+].[K+].[Mg+2].[Ca+2].[Cl-]", false, "five cations and one chloride"},
+      {"[Na+].[Na+].[Cl-]", false, "two sodium ions and one chloride"},
+      {"CC[N+](C)(C)C.[Cl-].[Cl-]", false, "an ammonium ion and two chlorides"},
+      {"[Na+].[Cl-]", true, "sodium chloride"},
+      {"[Mg+2].[SH-].[SH-]", true, "magnesium bis(sulfanide)"},
+      {"C[N+](C)(C)C", true, "a cation alone: the name carries its charge"},
+  };
+  for (const CompletenessCase& c : cases)
+    for (const char* style : {"corvane", "iupac"}) ExpectCompleteness(c, Style(style), style);
+}
+
 TEST(NameCompleteness, ConfigurationsTheNameDoesNotCarry) {
   const CompletenessCase cases[] = {
       {"CCOc1ccc(N\\C(=N\\c2ccc(OCC)cc2)\\C)cc1", false, "phenacaine: the amidine C=N"},

@@ -169,6 +169,21 @@ TEST(StructureToName, HeteroatomLocantsOfHantzschWidmanRings) {
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
 }
 
+// A multiplied ion of a one-atom hydride is written "bis(...)": "diazanium"
+// and "disulfanide" name the ions of the two-atom hydrides (OPSIN reads each
+// name below back to the structure).
+TEST(StructureToName, MultipliedHydrideIons) {
+  const NameCase cases[] = {
+      {"[NH4+].[NH4+].[O-]S([O-])(=O)=O", "iupac", "bis(azanium) sulfate"},
+      {"[OH3+].[OH3+].[O-]S([O-])(=O)=O", "iupac", "bis(oxidanium) sulfate"},
+      {"[Mg+2].[SH-].[SH-]", "corvane", "magnesium bis(sulfanide)"},
+      {"[NH4+].[NH4+].[O-]S([O-])(=O)=O", "corvane", "diammonium sulfate"},
+      {"[Na+].[Na+].[O-]S([O-])(=O)=O", "iupac", "disodium sulfate"},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
 TEST(StructureToName, CheckedEntryReportsPlaceholders) {
   std::string name;
   XqChem::XqGraphMol mol;
