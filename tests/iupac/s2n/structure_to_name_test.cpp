@@ -136,6 +136,11 @@ TEST(StructureToName, SubstitutedGroupsAndCompoundPrefixes) {
       // ones ("o-tolyl-phenethyl" reads as a tolyl on the phenethyl group).
       {"Cc1ccccc1P(c1ccccc1)CCc1ccccc1", "corvane", "(o-tolyl)-phenethyl-phenyl-phosphane"},
       {"Cc1ccccc1P(c1ccccc1)c1ccccc1", "corvane", "o-tolyl(diphenyl)phosphane"},
+      // The C=N descriptor of a group whose carbon lies outside the ring
+      // carrying it has no locant; a chain carbon keeps its own.
+      {"C\\N=C(/S)\\C1(CCCS1)c2cccc(C)n2", "iupac",
+       "(Z)-N-methyl-2-(6-methylpyridin-2-yl)thiolane-2-carboximidothioic acid"},
+      {"C\\N=C(/S)\\CC", "iupac", "(1Z)-N-methylpropanimidothioic acid"},
   };
   for (const NameCase& c : cases)
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
