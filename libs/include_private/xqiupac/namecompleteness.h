@@ -27,12 +27,13 @@ void MarkStereoCited(NamingState& state, const XqChem::XqBondBase& bond);
 void MarkStereoCited(NamingState& state, const std::vector<unsigned char>& mask);
 
 // Sets state.incomplete when the named part holds an atom with unpaired
-// electrons that the name does not state (a carbon radical, or any other
-// when the name holds no bonding number), or, under style flag 6, a
-// configuration the name does not carry: an R/S centre or an E/Z double bond
-// never cited, or a configured centre that cannot be ranked (a
-// pseudo-asymmetric centre, a cis/trans ring position) beside further
-// configurations.
+// electrons that the name does not state (a carbon radical or carbene, any
+// atom with an odd count of non-bonding electrons, or another
+// electron-deficient atom when the name holds no bonding number), or, under
+// style flag 6, a configuration the name does not carry: an R/S centre or an
+// E/Z double bond never cited, or a configured centre that cannot be ranked
+// (a pseudo-asymmetric centre, a cis/trans ring position, a ring fusion or
+// bridgehead atom) beside further configurations.
 void MarkUncarriedFeatures(NamingState& state, const std::string& name);
 
 }  // namespace XqIUPAC

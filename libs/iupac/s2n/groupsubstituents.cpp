@@ -28,9 +28,18 @@ LocantCode ElementLocant(std::uint32_t family, LocantCode anchor, unsigned extra
   return MakeLocant(family, LocantNumber(anchor), LocantLetter(anchor), LocantPrimes(anchor) + extraPrimes);
 }
 
-void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* bond, LocantCode anchor) {
+// The descriptor of the group's C=X bond takes the group carbon's locant. A
+// carbon outside the ring that carries it has none of its own ("thiolane-2-
+// carboximidothioic acid"): the descriptor then goes without a locant.
+void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* bond,
+                         const XqAtomBase& carbon, LocantCode anchor) {
   if (!StyleFlag(state.style, 6) || bond == nullptr) return;
   if (!bond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) return;
+  if (!carbon.IsInRing())
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon))
+      if (nbr.IsInRing() &&
+          static_cast<LocantCode>(state.atomInfo[nbr.GetIndex()].locant) == anchor)
+        anchor = 0;
   AddBondStereoLabel(list, *bond, state, anchor != 0 ? anchor : kNoLocant);
 }
 
@@ -46,14 +55,14 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
   if (InList(c, {{12, 16}, {28, 28}, {128, 132}, {144, 144}, {262, 265}, {402, 412}})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
-    AddDoubleBondStereo(state, list, db, anchorLocant);
+    AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
     AddSubstituentsOf(list, *db->GetNbr(&anchor), state, group);
     return;
   }
   if (InList(c, {{17, 21}, {133, 137}, {266, 266}, {413, 416}})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
-    AddDoubleBondStereo(state, list, db, anchorLocant);
+    AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
     XqAtomBase* terminal = FindAcyclicNitrogen(*db->GetNbr(&anchor));
     if (terminal != nullptr) AddSubstituentsOf(list, *terminal, state, group);
     return;
@@ -94,7 +103,8 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     state.atomInfo[anchor.GetIndex()].consumed = saved;
     return;
   }
-  if (c == 537 || c == 538) AddDoubleBondStereo(state, list, XqChem::XqFirstDoubleBond(anchor), anchorLocant);
+  if (c == 537 || c == 538)
+    AddDoubleBondStereo(state, list, XqChem::XqFirstDoubleBond(anchor), anchor, anchorLocant);
   const bool plain = first && !second;
   unsigned nitrogens = 0;
   for (XqBondBase& bond : XqChem::XqBondsOf(anchor)) {

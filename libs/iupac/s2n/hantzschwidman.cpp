@@ -31,6 +31,16 @@ bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
   return std::find(elements.begin(), elements.end(), z) != elements.end();
 }
 
+// Whether the ring's heteroatoms can stand in one arrangement only: a lone
+// heteroatom, any two in a three-membered ring, or one element with at most
+// one carbon beside it.
+bool SingleArrangement(int n, const std::vector<HeteroEntry>& entries) {
+  const int k = static_cast<int>(entries.size());
+  if (k <= 1 || n == 3) return true;
+  const bool oneElement = entries.front().element == entries.back().element;
+  return oneElement && n - k <= 1;
+}
+
 // The ending stem by ring size and saturation; finalE: whether "e" follows.
 const char* EndingStem(int n, bool saturated, bool oldStyle, bool hasN, bool hasOther,
                        const std::vector<HeteroEntry>& entries, NamingStyle style, bool& finalE) {
@@ -161,14 +171,12 @@ void HantzschWidmanName(NamingState& state, RingPartName& out, const RingWalk& w
     prefixes += st;
     i = j;
   }
-  if (omitLocants) {
-    const bool several = entries.size() >= 2;
-    if (several && (asciiLambda || StyleFlag(style, StyleFlags::SystematicNames)))
-      omitLocants = false;
-    if (n == 5 && entries.size() == 2 && (entries[0].element == 8 || entries[0].element == 16) &&
-        entries[1].element == 7)
-      omitLocants = false;
-  }
+  // Locants go only where the ring allows a single arrangement of its
+  // heteroatoms ("tetrazole", "oxaziridine"): "dithiolane" or "triazole" alone
+  // would leave the reader to guess where they stand.
+  if (!SingleArrangement(n, entries)) omitLocants = false;
+  if (entries.size() >= 2 && (asciiLambda || StyleFlag(style, StyleFlags::SystematicNames)))
+    omitLocants = false;
 
   if (benzo) {
     const bool vowel = !prefixes.empty() && (prefixes[0] == 'a' || prefixes[0] == 'i' ||

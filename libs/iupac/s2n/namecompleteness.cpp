@@ -45,23 +45,30 @@ int ValenceElectrons(unsigned z) {
   }
 }
 
+// A bridgehead or fusion atom (three ring bonds or more). Where the ranking
+// cannot order its neighbours, its configuration (cis/trans fusion, the side
+// of a bridge that a substituent takes) is one the name cannot carry.
+bool IsRingJunction(const XqAtomBase& atom) {
+  unsigned ringBonds = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.IsInRing()) ++ringBonds;
+  return ringBonds > 2;
+}
+
 // A configured centre that the ranking cannot order (two neighbours tie)
 // still has a configuration when the tied pair continues into the molecule
 // and the other two differ from it and from each other: a pseudo-asymmetric
 // centre or a cis/trans ring position. Neighbours are told apart by element,
 // degree and whether their bond lies in a ring; an implicit hydrogen counts
-// as one neighbour. A bridgehead (three ring bonds) takes its configuration
-// from the ring system and is left out.
+// as one neighbour. Ring junctions are judged apart.
 bool HasTiedPairWithConfiguration(const XqAtomBase& atom) {
+  if (IsRingJunction(atom)) return false;
   std::vector<std::array<unsigned, 3>> kinds;
-  unsigned ringBonds = 0;
   for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
     const XqAtomBase* nbr = bond.GetNbr(&atom);
-    if (bond.IsInRing()) ++ringBonds;
     if (nbr != nullptr)
       kinds.push_back({nbr->GetAtomicNum(), nbr->GetExplicitDegree(), bond.IsInRing() ? 1u : 0u});
   }
-  if (ringBonds > 2) return false;
   if (atom.GetImplicitHCount() == 1) kinds.push_back({1u, 1u, 0u});
   if (kinds.size() != 4) return false;
   unsigned pairs = 0;
@@ -73,6 +80,15 @@ bool HasTiedPairWithConfiguration(const XqAtomBase& atom) {
         continues = kinds[i][1] >= 2;
       }
   return pairs == 1 && continues;
+}
+
+// An odd count of non-bonding electrons: a radical centre, whatever bonding
+// number the name gives the atom.
+bool HasOddElectron(const XqAtomBase& atom) {
+  const int e0 = ValenceElectrons(atom.GetAtomicNum());
+  const int e = e0 - atom.GetFormalCharge();
+  const int v = static_cast<int>(atom.GetValence());
+  return e0 != 0 && v <= e && (e - v) % 2 != 0;
 }
 
 bool HasLambda(const std::string& name) {
@@ -120,7 +136,7 @@ void MarkStereoCited(NamingState& state, const std::vector<unsigned char>& mask)
 void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
   const bool lambda = HasLambda(name);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
-    if (HasUnpairedElectrons(atom) && (atom.GetAtomicNum() == 6 || !lambda))
+    if (HasUnpairedElectrons(atom) && (atom.GetAtomicNum() == 6 || !lambda || HasOddElectron(atom)))
       state.incomplete = true;
   if (!StyleFlag(state.style, StyleFlags::StereoDescriptors)) return;
 
@@ -130,7 +146,8 @@ void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
     if (!atom.HasStereoSpecified(kAnyStereo)) continue;
     ++configured;
     const char label = GetCipAtomLabel(state.mol, atom);
-    if (label == 'X' && HasTiedPairWithConfiguration(atom)) unranked.push_back(&atom);
+    if (label == 'X' && (HasTiedPairWithConfiguration(atom) || IsRingJunction(atom)))
+      unranked.push_back(&atom);
     if ((label == 'R' || label == 'S') && !state.atomStereoCited[atom.GetIndex()])
       state.incomplete = true;
   }
@@ -143,7 +160,7 @@ void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
     if ((label == 'E' || label == 'Z') && !state.bondStereoCited[bond.GetIndex()])
       state.incomplete = true;
   }
-  // A tied centre has a configuration only through the others.
+  // A tied centre or junction has a configuration only through the others.
   if (!unranked.empty() && configured > 1) state.incomplete = true;
 }
 

@@ -43,11 +43,37 @@ int NetCharge(const XqMolBase& mol) {
   return charge;
 }
 
+// Table names ("nitric oxide") do not say that a part is a radical.
+bool HoldsUnpairedElectrons(const XqMolBase& part) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(part))
+    if (HasUnpairedElectrons(atom)) return true;
+  return false;
+}
+
 // An entry written once stands for all its copies only where the charges of
 // a neutral salt fix the count ("magnesium octadecanoate"); any other
 // repeated part loses its count in the name.
 bool CountIsLost(const PartEntry& entry, int netCharge, int totalCharge) {
   return entry.count > 1 && (netCharge == 0 || totalCharge != 0);
+}
+
+// Ions written side by side read as a neutral salt ("sodium chloride"): for
+// cations and anions whose charges do not balance the reader would add ions.
+bool HoldsUnbalancedIons(const std::vector<int>& netCharges, int totalCharge) {
+  bool positive = false, negative = false;
+  for (int charge : netCharges) (charge > 0 ? positive : negative) |= charge != 0;
+  return positive && negative && totalCharge != 0;
+}
+
+// A multiplied ion of a one-atom hydride would read as a chain hydride
+// ("diazanium" is hydrazinium, "disulfanide" HSS-): such a name takes "bis(...)".
+bool MultipliedAsChainHydride(const std::string& name) {
+  static const char* const kChainStems[] = {"azan",     "oxidan",  "sulfan",  "selan",    "tellan",
+                                            "phosphan", "arsan",   "stiban",  "bismutan", "silan",
+                                            "german",   "stannan", "plumban", "boran"};
+  for (const char* stem : kChainStems)
+    if (name.rfind(stem, 0) == 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -103,7 +129,7 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
 
 void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete) {
   if (LookupPartName(entry, style)) {
-    if (HoldsPlaceholder(entry.name)) complete = false;
+    if (HoldsPlaceholder(entry.name) || HoldsUnpairedElectrons(part)) complete = false;
     return;
   }
   if (NamingDebugLevel >= 1) std::printf("Part: %s\n", entry.smiles.c_str());
@@ -166,6 +192,7 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
     entries.push_back(std::move(entry));
     netCharges.push_back(NetCharge(*part));
   }
+  if (HoldsUnbalancedIons(netCharges, totalCharge)) complete = false;
   if (entries.size() == 1) {
     if (CountIsLost(entries[0], netCharges[0], totalCharge)) complete = false;
     entries[0].count = 1;
@@ -190,7 +217,12 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
       if (std::clamp(entry.category, 0, 3) != c) continue;
       if (!firstEntry) name += separator;
       firstEntry = false;
-      if (c != 1 && entry.count > 1) name += SimpleMultiplier(static_cast<unsigned>(entry.count), style);
+      const unsigned count = static_cast<unsigned>(entry.count);
+      if (c != 1 && count > 1 && MultipliedAsChainHydride(entry.name)) {
+        name += ComplexMultiplier(count, style) + "(" + entry.name + ")";
+        continue;
+      }
+      if (c != 1 && count > 1) name += SimpleMultiplier(count, style);
       name += entry.name;
     }
   }

@@ -1,6 +1,7 @@
 // Writing a substituent list: the prefix text before a parent word and the
 // blank-separated words of an ester name.
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "xqiupac/locanttext.h"
@@ -29,6 +30,13 @@ std::string TwoGroupMultiplier(const SubstituentEntry& entry, NamingStyle style)
   return ComplexMultiplier(entry.count, style) + "-";
 }
 
+// "o-tolyl", "N-methylanilino": a letter locant leads the prefix, and a
+// hyphen-joined entry after it would read as its substituent.
+bool StartsWithLetterLocant(const std::string& prefix) {
+  return prefix.size() > 2 && prefix[1] == '-' &&
+         std::string_view("ompN").find(prefix[0]) != std::string_view::npos;
+}
+
 // How the entries of a list are joined and when a prefix is enclosed.
 struct EntryRules {
   const char* between;     // text between two entries
@@ -47,7 +55,8 @@ bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, 
     const std::string locants = LocantSetText(entry.locants, elementFirst);
     bool enclose = !entry.group.noEnclosure &&
                    (!locants.empty() || (rules.encloseAfterFirst &&
-                                         (!firstEntry || CarriesLocantsOrGroups(entry.group))));
+                                         (!firstEntry || CarriesLocantsOrGroups(entry.group) ||
+                                          StartsWithLetterLocant(entry.group.prefix))));
     if (!firstEntry) text += rules.between;
     firstEntry = false;
     text += locants;

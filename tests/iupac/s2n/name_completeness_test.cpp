@@ -31,8 +31,10 @@ TEST(NameCompleteness, RadicalCentres) {
       {"CCC[C]=O", false, "butanoyl radical"},
       {"[CH]c1ccccc1", false, "phenylmethylidene, a carbene"},
       {"C[Si](C)C", false, "trimethylsilyl radical without a bonding number"},
-      {"CC1(C)CCCC(C)(C)N1[O]", true, "the oxygen's bonding number is in the name"},
-      {"CC[O]", true, "the oxygen's bonding number is in the name"},
+      {"CC1(C)CCCC(C)(C)N1[O]", false, "an oxygen radical: a bonding number does not say it"},
+      {"CC[O]", false, "an oxygen radical: a bonding number does not say it"},
+      {"N1=NN=C[N]1", false, "a tetrazole radical, named with a bonding number"},
+      {"[N]=O", false, "nitric oxide, a table name"},
       {"CCC", true, "no radical"},
       {"C[N+](C)(C)C", true, "an ammonium ion has no unpaired electron"},
       {"[C-]#[O+]", true, "carbon monoxide"},
@@ -84,6 +86,21 @@ TEST(NameCompleteness, RepeatedComponents) {
   EXPECT_EQ(NameOf("CCO.CCO"), "ethanol");
 }
 
+// Ions written side by side read as a neutral salt; where the charges of
+// the structure do not balance, the reader would add ions.
+TEST(NameCompleteness, UnbalancedIons) {
+  const CompletenessCase cases[] = {
+      {"[Na+].[K+].[Mg+2].[Ca+2].[Cl-]", false, "five cations and one chloride"},
+      {"[Na+].[Na+].[Cl-]", false, "two sodium ions and one chloride"},
+      {"CC[N+](C)(C)C.[Cl-].[Cl-]", false, "an ammonium ion and two chlorides"},
+      {"[Na+].[Cl-]", true, "sodium chloride"},
+      {"[Mg+2].[SH-].[SH-]", true, "magnesium bis(sulfanide)"},
+      {"C[N+](C)(C)C", true, "a cation alone: the name carries its charge"},
+  };
+  for (const CompletenessCase& c : cases)
+    for (const char* style : {"corvane", "iupac"}) ExpectCompleteness(c, Style(style), style);
+}
+
 TEST(NameCompleteness, ConfigurationsTheNameDoesNotCarry) {
   const CompletenessCase cases[] = {
       {"CCOc1ccc(N\\C(=N\\c2ccc(OCC)cc2)\\C)cc1", false, "phenacaine: the amidine C=N"},
@@ -95,6 +112,13 @@ TEST(NameCompleteness, ConfigurationsTheNameDoesNotCarry) {
       {"Cl[C@@H]1[C@@H](Cl)[C@H](Cl)[C@H](Cl)[C@@H](Cl)[C@@H]1Cl", false,
        "lindane: ring cis/trans"},
       {"C[C@H]1CC[C@@H](C)CC1", false, "cis-1,4-dimethylcyclohexane"},
+      {"[C@H]12CCCC[C@@H]1CCCC2", false, "cis-decalin: the fusion atoms"},
+      {"C[N@+]12CC[C@H](CC1)C(CN3c4ccccc4Sc5ccccc35)C2", false,
+       "mequitamium: bridgeheads that the ranking cannot order"},
+      {"C[C@H](N[C@@H](CCc1ccccc1)C(=O)O)C(=O)N2[C@@H]3CC[C@@H](CC3)[C@H]2C(=O)O", false,
+       "zabiciprilat: bridgeheads that the ranking cannot order"},
+      {"CN1[C@@H]2CC[C@H]1[C@@H](C(=O)OC)[C@@H](OC(=O)c1ccccc1)C2", true,
+       "cocaine: every centre, bridgeheads included, is R or S"},
       {"C/C=C/C", true, "(E)-but-2-ene"},
       {"C[C@H](N)C(=O)O", true, "(2S)-alanine"},
       {"OC[C@@H](O)[C@H](O)CO", true, "threitol: both centres are R or S"},

@@ -58,6 +58,16 @@ TEST(HantzschWidmanNames, NamesOnNumberedWalks) {
       {"C1CCOC1", {}, "oxolan", "e", false},
       {"C1COCCO1", {}, "1,4-dioxan", "e", true},
       {"C1COCO1", {4}, "1,3-dioxolan", "e", true},
+      // Consecutive locants are cited too where the heteroatoms could stand
+      // otherwise; one element beside at most one carbon, or a three-membered
+      // ring, allows one arrangement only.
+      {"C1CCSS1", {}, "1,2-dithiolan", "e", true},
+      {"c1c[nH]nn1", {}, "1,2,3-triazol", "e", true},
+      {"O1NC=CC=C1", {}, "1,2-oxazin", "e", true},
+      {"c1cnnnn1", {}, "1,2,3,4-tetrazin", "e", true},
+      {"c1nnn[nH]1", {}, "tetrazol", "e", false},
+      {"C1ON1", {}, "oxaziridin", "e", false},
+      {"C1ON1", {4}, "1,2-oxaziridin", "e", true},
   };
   for (const HwCase& c : cases) {
     const RingPartName out = HwName(c.smiles, c.style);
@@ -80,6 +90,8 @@ TEST(HantzschWidmanNames, ComponentAndBenzoForms) {
   const RingPartName component = HwName("c1cocn1", StyleRecord({}), false, true);
   EXPECT_EQ(component.name, "[1,3]oxazol");
   EXPECT_EQ(component.locant_first, 1);
+  const RingPartName thiazine = HwName("C1=CNSC=C1", StyleRecord({}), false, true);
+  EXPECT_EQ(thiazine.name, "[1,2]thiazin");
   const RingPartName single = HwName("c1ccoc1", StyleRecord({}), false, true);
   EXPECT_EQ(single.name, "oxol");  // one heteroatom at 1: no locant
   const RingPartName benzo = HwName("C1=CC=COC1", StyleRecord({}), true, false);

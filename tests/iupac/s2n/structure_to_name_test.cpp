@@ -132,6 +132,58 @@ TEST(StructureToName, SubstitutedGroupsAndCompoundPrefixes) {
       {"ClC(C1CCCCC1)c1ccccc1", "iupac", "[chloro(cyclohexyl)methyl]benzene"},
       {"CC(C)Cc1ccccc1", "iupac", "(2-methylpropyl)benzene"},
       {"OC(=O)COCc1ccc(Cl)cc1", "traditional", "2-[(4-chlorobenzyl)oxy]acetic acid"},
+      // A first prefix led by a letter locant is enclosed before hyphen-joined
+      // ones ("o-tolyl-phenethyl" reads as a tolyl on the phenethyl group).
+      {"Cc1ccccc1P(c1ccccc1)CCc1ccccc1", "corvane", "(o-tolyl)-phenethyl-phenyl-phosphane"},
+      {"Cc1ccccc1P(c1ccccc1)c1ccccc1", "corvane", "o-tolyl(diphenyl)phosphane"},
+      // The C=N descriptor of a group whose carbon lies outside the ring
+      // carrying it has no locant; a chain carbon keeps its own.
+      {"C\\N=C(/S)\\C1(CCCS1)c2cccc(C)n2", "iupac",
+       "(Z)-N-methyl-2-(6-methylpyridin-2-yl)thiolane-2-carboximidothioic acid"},
+      {"C\\N=C(/S)\\CC", "iupac", "(1Z)-N-methylpropanimidothioic acid"},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
+// Hantzsch-Widman rings with two or more heteroatoms cite their locants
+// wherever another arrangement exists, as a parent, a substituent prefix and
+// a fusion component; a ring whose heteroatoms can stand one way only keeps
+// the short name. Each name is read back to the structure by OPSIN.
+TEST(StructureToName, HeteroatomLocantsOfHantzschWidmanRings) {
+  const NameCase cases[] = {
+      {"NC(=O)CCCCC1CCSS1", "corvane", "5-(1,2-dithiolan-3-yl)pentanamide"},
+      {"NC(=O)CCCCC1CCSS1", "iupac", "5-(1,2-dithiolan-3-yl)pentanamide"},
+      {"NC(=O)c1cn(Cc2c(F)cccc2F)nn1", "corvane",
+       "1-[(2,6-difluorophenyl)methyl]-1,2,3-triazole-4-carboxamide"},
+      {"NC(=O)c1cn(Cc2c(F)cccc2F)nn1", "traditional",
+       "1-(2,6-difluorobenzyl)-1,2,3-triazole-4-carboxamide"},
+      {"CN1C(=C(O)c2sc(Cl)cc2S1(=O)=O)C(=O)Nc3ccccn3", "iupac",
+       "6-chloro-4-hydroxy-2-methyl-1,1-dioxo-N-(pyridin-2-yl)thieno[2,3-e][1,2]thiazine-3-"
+       "carboxamide"},
+      {"O1NC=CC=C1", "corvane", "2H-1,2-oxazine"},
+      {"O1NC=CC=C1", "cas", "2H-1,2-oxazine"},
+      {"c1cn[nH]n1", "iupac", "2H-1,2,3-triazole"},
+      {"C1CCSS1", "traditional", "1,2-dithiolane"},
+      {"c1cnnnn1", "corvane", "1,2,3,4-tetrazine"},
+      {"Cc1nnsc1", "corvane", "4-methyl-1,2,3-thiadiazole"},
+      {"c1nnn[nH]1", "corvane", "1H-tetrazole"},
+      {"C1ON1", "iupac", "oxaziridine"},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
+}
+
+// A multiplied ion of a one-atom hydride is written "bis(...)": "diazanium"
+// and "disulfanide" name the ions of the two-atom hydrides (OPSIN reads each
+// name below back to the structure).
+TEST(StructureToName, MultipliedHydrideIons) {
+  const NameCase cases[] = {
+      {"[NH4+].[NH4+].[O-]S([O-])(=O)=O", "iupac", "bis(azanium) sulfate"},
+      {"[OH3+].[OH3+].[O-]S([O-])(=O)=O", "iupac", "bis(oxidanium) sulfate"},
+      {"[Mg+2].[SH-].[SH-]", "corvane", "magnesium bis(sulfanide)"},
+      {"[NH4+].[NH4+].[O-]S([O-])(=O)=O", "corvane", "diammonium sulfate"},
+      {"[Na+].[Na+].[O-]S([O-])(=O)=O", "iupac", "disodium sulfate"},
   };
   for (const NameCase& c : cases)
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
