@@ -63,7 +63,12 @@ void RunCanonical(benchmark::State& state, void (*build)(XqChem::XqMolBase&, uns
   build(*mol, static_cast<unsigned>(state.range(0)));
   std::string out;
   for (auto _ : state) {
-    XqChem::XqWriteCanonicalIsomericSmiles(out, *mol);
+    // A refused write (more than 99 ring closures open) would time less
+    // than the whole work.
+    if (!XqChem::XqSmilesOf(out, *mol, XqChem::XqSmilesWriteFlag::CanonicalIsomericMapped)) {
+      state.SkipWithError("the canonical SMILES was not written");
+      break;
+    }
     benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * mol->CountAtoms());
