@@ -322,8 +322,7 @@ int RingProfilesT(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase
 
 }  // namespace
 
-int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a,
-                               const XqAtomBase* b) {
+int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b) {
   if (!a->IsInRing()) return 0;
   std::vector<int> scratch;
   ProfileOf(st, a, scratch);

@@ -43,7 +43,8 @@ void XqSmilesWriterState::TakeSpareBuffers(unsigned atomCount) {
   // molecule after it lets them go, so that they are not kept for the
   // thread's life.
   constexpr std::size_t kKeptAtoms = 4096;
-  if (t_spare.atoms.capacity() > kKeptAtoms && t_spare.atoms.capacity() > 4 * std::size_t{atomCount})
+  if (t_spare.atoms.capacity() > kKeptAtoms &&
+      t_spare.atoms.capacity() > 4 * std::size_t{atomCount})
     t_spare = SpareBuffers();
   t_spare.inUse = true;
   m_ownsSpare = true;

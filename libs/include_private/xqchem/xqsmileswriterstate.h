@@ -93,8 +93,7 @@ int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase
                                        const XqAtomBase* b);
 // The ring-profile part of XqCompareRingProfiles, for two atoms whose
 // neighbour classes compare equal.
-int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a,
-                               const XqAtomBase* b);
+int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareAtomStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 // True for the comparators that compare neighbour classes (and values of
@@ -241,7 +240,9 @@ class XqSmilesWriterState {
   const Link* LinksBegin(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex]; }
   const Link* LinksEnd(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex + 1]; }
   // XqSmilesBondValue of a gathered link's bond.
-  int LinkValue(const Link* l) const { return m_linkValues[static_cast<std::size_t>(l - m_links.data())]; }
+  int LinkValue(const Link* l) const {
+    return m_linkValues[static_cast<std::size_t>(l - m_links.data())];
+  }
 
  private:
   bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
