@@ -14,9 +14,11 @@ using namespace XqSmilesAtomState;
 namespace F = XqSmilesWriteFlag;
 
 int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
+  if (m_linkStart.size() != atomLimit + 1) GatherLinks();
+  const unsigned i = atom.GetIndex();
   int n = 0;
-  for (const XqBondBase& b : XqBondsOf(atom)) {
-    int o = Bond(&b).walkOrigin;
+  for (const Link* l = LinksBegin(i); l != LinksEnd(i); ++l) {
+    const int o = bonds[l->bondIndex].walkOrigin;
     if (o == XqSmilesWalkOrigin::Untouched || o == XqSmilesWalkOrigin::Attachment) ++n;
   }
   return n;
@@ -389,6 +391,10 @@ unsigned XqSmilesWriterState::RingProfile(const XqAtomBase& atom, std::vector<in
   static thread_local std::vector<unsigned> level;
   static thread_local std::vector<unsigned> queue, reached;
   if (level.size() < atomLimit) level.assign(atomLimit, 0);
+  if (m_ringAtoms.size() != atomLimit) {
+    m_ringAtoms.assign(atomLimit, 0);
+    for (const XqAtomBase& a : XqAtomsOf(*molecule)) m_ringAtoms[a.GetIndex()] = a.IsInRing();
+  }
   queue.clear();
   reached.clear();
   level[atom.GetIndex()] = 1;
@@ -410,7 +416,7 @@ unsigned XqSmilesWriterState::RingProfile(const XqAtomBase& atom, std::vector<in
       if (ln == 0) {
         ln = L;
         reached.push_back(l->nbrIndex);
-        if (l->nbr->IsInRing()) queue.push_back(l->nbrIndex);
+        if (m_ringAtoms[l->nbrIndex]) queue.push_back(l->nbrIndex);
       } else if (ln + 1 >= L) {
         best = std::min(best, static_cast<int>(ln + L) - 2);
       }

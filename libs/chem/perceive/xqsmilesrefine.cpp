@@ -52,22 +52,27 @@ class NeighbourRefiner {
     m_starts.clear();
     m_nextPass.clear();
     m_current = {};
+    // The atoms' indices in order, read once: on a large molecule each read
+    // is a cache miss.
+    m_orderIndex.resize(st.orderCount);
     for (unsigned p = 0; p < st.orderCount; ++p) {
-      m_atomAt[st.order[p]->GetIndex()] = st.order[p];
-      m_key[st.order[p]->GetIndex()] = p;
+      const unsigned a = st.order[p]->GetIndex();
+      m_orderIndex[p] = a;
+      m_atomAt[a] = st.order[p];
+      m_key[a] = p;
     }
     // Atoms outside the partition keep their labels: one fixed record each.
     for (unsigned a = 0; a < limit; ++a)
       if (!m_atomAt[a])
         st.atoms[a].classIndex = static_cast<int>(NewClass(st.atoms[a].classIndex, false));
     for (unsigned p = 0; p < st.orderCount;) {
-      const XqSmilesAtomRecord& head = st.Atom(st.order[p]);
+      const XqSmilesAtomRecord& head = st.atoms[m_orderIndex[p]];
       const unsigned n = head.classSize ? head.classSize : 1;
       const bool marked = head.needsRefinement != 0;
       const unsigned c = NewClass(static_cast<int>(p), true);
-      for (unsigned t = 0; t < n; ++t) Append(c, st.order[p + t]->GetIndex());
+      for (unsigned t = 0; t < n; ++t) Append(c, m_orderIndex[p + t]);
       for (unsigned t = 0; t < n; ++t)
-        st.atoms[st.order[p + t]->GetIndex()].classIndex = static_cast<int>(c);
+        st.atoms[m_orderIndex[p + t]].classIndex = static_cast<int>(c);
       if (marked && n >= 2) {
         m_classes[c].full = true;
         Mark(c);
@@ -403,7 +408,7 @@ class NeighbourRefiner {
     std::vector<Class> classes;
     std::vector<int> starts;
     std::vector<unsigned> key, next, prev, touchNext, headAt, nextPass, sorted, moved;
-    std::vector<unsigned> pairStart, pairAtom, perm, runLength;
+    std::vector<unsigned> pairStart, pairAtom, perm, runLength, orderIndex;
     std::vector<NbrPair> pairs;
     std::vector<unsigned char> touched;
     std::vector<const XqAtomBase*> atomAt;
@@ -421,6 +426,7 @@ class NeighbourRefiner {
   Work& m_work = ThreadWork();
   std::vector<Class>& m_classes = m_work.classes;
   std::vector<int>& m_starts = m_work.starts;  // per record: the label the comparators read
+  std::vector<unsigned>& m_orderIndex = m_work.orderIndex;  // atom index by position
   std::vector<unsigned>& m_key = m_work.key;   // position at the start: order within a class
   std::vector<unsigned>& m_next = m_work.next;
   std::vector<unsigned>& m_prev = m_work.prev;

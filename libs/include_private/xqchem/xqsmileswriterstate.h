@@ -264,6 +264,7 @@ class XqSmilesWriterState {
   // Per bond, ReadBackHalfValence once asked for (kUnknownHalfValence before).
   static constexpr std::uint8_t kUnknownHalfValence = 0xFF;
   mutable std::vector<std::uint8_t> m_halfValence;
+  std::vector<std::uint8_t> m_ringAtoms;  // per atom, IsInRing; filled for ring profiles
   std::vector<Link> m_links;
   std::vector<std::uint16_t> m_linkValues;  // per link, XqSmilesBondValue of its bond
   std::vector<unsigned> m_linkStart;
