@@ -1,6 +1,7 @@
 // Canonical SMILES of large regular molecules: carbon chains and honeycomb
-// grids of fused six-membered rings, 1,000 to 100,000 atoms. The time per
-// atom should stay nearly flat as the molecule grows.
+// grids of fused six-membered rings, 1,000 to 100,000 atoms, with their rings
+// perceived as every molecule the program writes has them. The time per atom
+// should stay nearly flat as the molecule grows.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqsystem/xqmempool.h"
 
@@ -21,8 +23,9 @@ const bool kPoolMode = [] {
   return true;
 }();
 
-void FillHydrogens(XqChem::XqMolBase& mol) {
+void FillHydrogensAndRings(XqChem::XqMolBase& mol) {
   for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(mol)) XqChem::XqSetDefaultImplicitHCount(a);
+  XqChem::XqPerceiveRings(mol);
 }
 
 void BuildChain(XqChem::XqMolBase& mol, unsigned n) {
@@ -32,14 +35,15 @@ void BuildChain(XqChem::XqMolBase& mol, unsigned n) {
     if (prev) mol.NewBond(prev, a, 1);
     prev = a;
   }
-  FillHydrogens(mol);
+  FillHydrogensAndRings(mol);
 }
 
 // A brick-wall honeycomb: rows of 10 carbons joined along each row, and to
 // the next row at every other column, so that every ring has six atoms. An
 // odd number of rows makes the grid symmetric under a half turn, so that
-// ranking must break ties. The width is fixed, as SMILES keeps at most 99
-// ring closures open.
+// ranking must break ties. The width is fixed, so that the walk, which
+// closes rings as it sweeps along the strip, keeps few ring closures open
+// (SMILES has 99 digits).
 void BuildGrid(XqChem::XqMolBase& mol, unsigned n) {
   const unsigned width = 10;
   const unsigned rows = (n / width) | 1;
@@ -51,7 +55,7 @@ void BuildGrid(XqChem::XqMolBase& mol, unsigned n) {
       if (c) mol.NewBond(atoms[r * width + c - 1], a, 1);
       if (r && (r + c) % 2 == 0) mol.NewBond(atoms[(r - 1) * width + c], a, 1);
     }
-  FillHydrogens(mol);
+  FillHydrogensAndRings(mol);
 }
 
 void RunCanonical(benchmark::State& state, void (*build)(XqChem::XqMolBase&, unsigned)) {
@@ -59,7 +63,12 @@ void RunCanonical(benchmark::State& state, void (*build)(XqChem::XqMolBase&, uns
   build(*mol, static_cast<unsigned>(state.range(0)));
   std::string out;
   for (auto _ : state) {
-    XqChem::XqWriteCanonicalIsomericSmiles(out, *mol);
+    // A refused write (more than 99 ring closures open) would time less
+    // than the whole work.
+    if (!XqChem::XqSmilesOf(out, *mol, XqChem::XqSmilesWriteFlag::CanonicalIsomericMapped)) {
+      state.SkipWithError("the canonical SMILES was not written");
+      break;
+    }
     benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * mol->CountAtoms());

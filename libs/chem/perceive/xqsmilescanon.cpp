@@ -14,9 +14,11 @@ using namespace XqSmilesAtomState;
 namespace F = XqSmilesWriteFlag;
 
 int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
+  if (m_linkStart.size() != atomLimit + 1) GatherLinks();
+  const unsigned i = atom.GetIndex();
   int n = 0;
-  for (const XqBondBase& b : XqBondsOf(atom)) {
-    int o = Bond(&b).walkOrigin;
+  for (const Link* l = LinksBegin(i); l != LinksEnd(i); ++l) {
+    const int o = bonds[l->bondIndex].walkOrigin;
     if (o == XqSmilesWalkOrigin::Untouched || o == XqSmilesWalkOrigin::Attachment) ++n;
   }
   return n;
@@ -25,11 +27,14 @@ int XqSmilesWriterState::CountWalkableBonds(const XqAtomBase& atom) {
 void XqSmilesWriterState::GatherLinks() {
   m_linkStart.assign(atomLimit + 1, 0);
   m_links.clear();
+  m_linkValues.clear();
   m_links.reserve(2 * static_cast<std::size_t>(molecule->CountBonds()));
+  m_linkValues.reserve(m_links.capacity());
   auto gather = [this](const XqAtomBase& a) {
     for (const XqBondBase& b : XqBondsOf(a)) {
       const XqAtomBase* nbr = b.GetNbr(&a);
       m_links.push_back(Link{nbr, &b, nbr->GetIndex(), b.GetIndex()});
+      m_linkValues.push_back(static_cast<std::uint16_t>(XqSmilesBondValue(b)));
     }
   };
   // Atoms normally come in index order: then one pass over them suffices.
@@ -49,6 +54,7 @@ void XqSmilesWriterState::GatherLinks() {
     return;
   }
   m_links.clear();
+  m_linkValues.clear();
   std::vector<const XqAtomBase*> byIndex(atomLimit, nullptr);
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) byIndex[a.GetIndex()] = &a;
   for (unsigned i = 0; i < atomLimit; ++i) {
@@ -267,11 +273,10 @@ unsigned NeighbourPairs(XqSmilesWriterState& st, const XqAtomBase* a, NbrPair* o
   unsigned n = 0;
   spill.clear();
   for (const XqSmilesWriterState::Link* l = st.LinksBegin(a); l != st.LinksEnd(a); ++l) {
-    const XqBondBase& b = *l->bond;
-    int o = st.Bond(&b).walkOrigin;
+    int o = st.bonds[l->bondIndex].walkOrigin;
     if (o != XqSmilesWalkOrigin::Untouched && o != XqSmilesWalkOrigin::Attachment) continue;
-    NbrPair pair{st.ClassLabel(l->nbr),
-                 ByAromaticity ? (b.IsAromatic() ? 3 : 2) : XqSmilesBondValue(b)};
+    const int value = st.LinkValue(l);
+    NbrPair pair{st.ClassLabel(l->nbrIndex), ByAromaticity ? (value == 3 ? 3 : 2) : value};
     if (n < 16) out[n] = pair;
     else {
       if (n == 16) spill.assign(out, out + 16);
@@ -314,6 +319,12 @@ void ProfileOf(XqSmilesWriterState& st, const XqAtomBase* a, std::vector<int>& s
 template <bool ByAromaticity>
 int RingProfilesT(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b) {
   if (int c = NeighbourClassesT<ByAromaticity>(st, a, b)) return c;
+  return XqCompareRingProfilesAlone(st, a, b);
+}
+
+}  // namespace
+
+int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b) {
   if (!a->IsInRing()) return 0;
   std::vector<int> scratch;
   ProfileOf(st, a, scratch);
@@ -327,6 +338,8 @@ int RingProfilesT(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase
     if (int c = Sign(ra.ringProfile[i], rb.ringProfile[i])) return c;
   return Sign(ra.ringProfile[0], rb.ringProfile[0]);
 }
+
+namespace {
 
 int GraphInvariants(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b) {
   if (int c = Sign(a->GetAtomicNum(), b->GetAtomicNum())) return c;
@@ -365,34 +378,51 @@ int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase
   return RingProfilesT<true>(st, a, b);
 }
 
+// The search of a ring profile ends at the first level boundary after this
+// many ring atoms: on a large ring system a full search from every atom would
+// cost the square of its size. Smaller ring systems are searched whole.
+constexpr std::size_t kRingProfileAtoms = 1024;
+
 unsigned XqSmilesWriterState::RingProfile(const XqAtomBase& atom, std::vector<int>& out) {
   if (m_linkStart.size() != atomLimit + 1) GatherLinks();
   out.clear();
-  std::vector<unsigned> level(atomLimit, 0);
-  std::vector<const XqAtomBase*> queue;
+  // Levels of the atoms reached, kept zero between searches: only the
+  // entries a search set are cleared after it.
+  static thread_local std::vector<unsigned> level;
+  static thread_local std::vector<unsigned> queue, reached;
+  if (level.size() < atomLimit) level.assign(atomLimit, 0);
+  if (m_ringAtoms.size() != atomLimit) {
+    m_ringAtoms.assign(atomLimit, 0);
+    for (const XqAtomBase& a : XqAtomsOf(*molecule)) m_ringAtoms[a.GetIndex()] = a.IsInRing();
+  }
+  queue.clear();
+  reached.clear();
   level[atom.GetIndex()] = 1;
+  reached.push_back(atom.GetIndex());
   unsigned L = 1;
-  queue.push_back(&atom);
+  queue.push_back(atom.GetIndex());
   int best = static_cast<int>(atomLimit);
   std::size_t head = 0, levelEnd = 0;
   while (head < queue.size()) {
     if (head == levelEnd) {
+      if (head >= kRingProfileAtoms) break;
       out.push_back(static_cast<int>(queue.size() - head));
       ++L;
       levelEnd = queue.size();
     }
-    const XqAtomBase* x = queue[head++];
+    const unsigned x = queue[head++];
     for (const Link* l = LinksBegin(x); l != LinksEnd(x); ++l) {
-      const XqAtomBase& n = *l->nbr;
-      unsigned& ln = level[n.GetIndex()];
+      unsigned& ln = level[l->nbrIndex];
       if (ln == 0) {
         ln = L;
-        if (n.IsInRing()) queue.push_back(&n);
+        reached.push_back(l->nbrIndex);
+        if (m_ringAtoms[l->nbrIndex]) queue.push_back(l->nbrIndex);
       } else if (ln + 1 >= L) {
         best = std::min(best, static_cast<int>(ln + L) - 2);
       }
     }
   }
+  for (unsigned r : reached) level[r] = 0;
   out[0] = best;
   return static_cast<unsigned>(out.size());
 }

@@ -35,7 +35,11 @@ constexpr unsigned kNone = ~0u;
 
 class NeighbourRefiner {
  public:
-  NeighbourRefiner(XqSmilesWriterState& st, XqSmilesComparator cmp) : m_st(st), m_cmp(cmp) {
+  NeighbourRefiner(XqSmilesWriterState& st, XqSmilesComparator cmp)
+      : m_st(st),
+        m_byAromaticity(cmp == XqCompareNeighbourClassesByAromaticity ||
+                        cmp == XqCompareRingProfilesByAromaticity),
+        m_ringProfiles(cmp == XqCompareRingProfiles || cmp == XqCompareRingProfilesByAromaticity) {
     const unsigned limit = st.atomLimit;
     m_key.assign(limit, 0);
     m_next.assign(limit, kNone);
@@ -48,22 +52,27 @@ class NeighbourRefiner {
     m_starts.clear();
     m_nextPass.clear();
     m_current = {};
+    // The atoms' indices in order, read once: on a large molecule each read
+    // is a cache miss.
+    m_orderIndex.resize(st.orderCount);
     for (unsigned p = 0; p < st.orderCount; ++p) {
-      m_atomAt[st.order[p]->GetIndex()] = st.order[p];
-      m_key[st.order[p]->GetIndex()] = p;
+      const unsigned a = st.order[p]->GetIndex();
+      m_orderIndex[p] = a;
+      m_atomAt[a] = st.order[p];
+      m_key[a] = p;
     }
     // Atoms outside the partition keep their labels: one fixed record each.
     for (unsigned a = 0; a < limit; ++a)
       if (!m_atomAt[a])
         st.atoms[a].classIndex = static_cast<int>(NewClass(st.atoms[a].classIndex, false));
     for (unsigned p = 0; p < st.orderCount;) {
-      const XqSmilesAtomRecord& head = st.Atom(st.order[p]);
+      const XqSmilesAtomRecord& head = st.atoms[m_orderIndex[p]];
       const unsigned n = head.classSize ? head.classSize : 1;
       const bool marked = head.needsRefinement != 0;
       const unsigned c = NewClass(static_cast<int>(p), true);
-      for (unsigned t = 0; t < n; ++t) Append(c, st.order[p + t]->GetIndex());
+      for (unsigned t = 0; t < n; ++t) Append(c, m_orderIndex[p + t]);
       for (unsigned t = 0; t < n; ++t)
-        st.atoms[st.order[p + t]->GetIndex()].classIndex = static_cast<int>(c);
+        st.atoms[m_orderIndex[p + t]].classIndex = static_cast<int>(c);
       if (marked && n >= 2) {
         m_classes[c].full = true;
         Mark(c);
@@ -246,10 +255,7 @@ class NeighbourRefiner {
     m_classes[c].full = false;
     if (m_sorted.empty()) return;
 
-    m_members.clear();
-    for (unsigned a : m_sorted) m_members.push_back(m_atomAt[a]);
-    m_st.SortClass(m_members.data(), static_cast<unsigned>(m_members.size()), m_cmp);
-    for (unsigned i = 0; i < m_members.size(); ++i) m_sorted[i] = m_members[i]->GetIndex();
+    SortMembers(rest);
 
     // The groups in order; the untouched members join the group equal to
     // them, or stand between the smaller and the larger groups.
@@ -257,9 +263,9 @@ class NeighbourRefiner {
     unsigned restPiece = kNone;
     const unsigned untouched = full ? 0 : size - static_cast<unsigned>(m_sorted.size());
     for (unsigned i = 0; i < m_sorted.size();) {
-      const unsigned len = m_st.atoms[m_sorted[i]].classSize;
+      const unsigned len = m_runLength[i];
       if (rest != kNone && restPiece == kNone) {
-        const int side = m_cmp(m_st, m_members[i], m_atomAt[rest]);
+        const int side = Compare(m_perm[i], static_cast<unsigned>(m_sorted.size()));
         if (side >= 0) {
           restPiece = static_cast<unsigned>(m_pieces.size());
           m_pieces.push_back(Piece{kNone, untouched, 0});
@@ -323,14 +329,89 @@ class NeighbourRefiner {
     for (unsigned a : m_moved) TouchNeighbours(a);
   }
 
+  // A member's neighbour pairs (class label, bond value), sorted by label and
+  // for equal labels by falling value: what the comparators compare.
+  struct NbrPair {
+    int label;
+    int value;
+    bool operator<(const NbrPair& o) const {
+      return label != o.label ? label < o.label : value > o.value;
+    }
+  };
+
+  void AddSignature(unsigned a) {
+    const std::size_t first = m_pairs.size();
+    m_pairStart.push_back(static_cast<unsigned>(first));
+    m_pairAtom.push_back(a);
+    for (const XqSmilesWriterState::Link* l = m_st.LinksBegin(a); l != m_st.LinksEnd(a); ++l) {
+      const int o = m_st.bonds[l->bondIndex].walkOrigin;
+      if (o != XqSmilesWalkOrigin::Untouched && o != XqSmilesWalkOrigin::Attachment) continue;
+      int value = m_st.LinkValue(l);
+      if (m_byAromaticity) value = value == 3 ? 3 : 2;
+      m_pairs.push_back(NbrPair{m_st.ClassLabel(l->nbrIndex), value});
+    }
+    // Equal pairs are alike, so any sort gives the comparators' order.
+    std::sort(m_pairs.begin() + static_cast<std::ptrdiff_t>(first), m_pairs.end());
+  }
+
+  // The comparator on two signatures (positions of AddSignature calls): the
+  // neighbour pairs in order, then their number, then the ring profiles.
+  int Compare(unsigned x, unsigned y) {
+    const NbrPair* pa = m_pairs.data() + m_pairStart[x];
+    const NbrPair* pb = m_pairs.data() + m_pairStart[y];
+    const unsigned na = m_pairStart[x + 1] - m_pairStart[x];
+    const unsigned nb = m_pairStart[y + 1] - m_pairStart[y];
+    for (unsigned i = 0, n = std::min(na, nb); i < n; ++i) {
+      if (pa[i].label != pb[i].label) return pa[i].label < pb[i].label ? -1 : 1;
+      if (pa[i].value != pb[i].value) return pa[i].value > pb[i].value ? -1 : 1;
+    }
+    if (na != nb) return na < nb ? -1 : 1;
+    if (!m_ringProfiles) return 0;
+    return XqCompareRingProfilesAlone(m_st, m_atomAt[m_pairAtom[x]], m_atomAt[m_pairAtom[y]]);
+  }
+
+  // Sorts m_sorted stably by the comparator, as SortClass does, working on
+  // signatures built once per member; the untouched member `rest` gets one
+  // too, at the last position. m_perm maps sorted positions to signatures,
+  // m_runLength holds at the first of each run of equal members its length.
+  void SortMembers(unsigned rest) {
+    const unsigned m = static_cast<unsigned>(m_sorted.size());
+    m_pairs.clear();
+    m_pairStart.clear();
+    m_pairAtom.clear();
+    for (unsigned a : m_sorted) AddSignature(a);
+    if (rest != kNone) AddSignature(rest);
+    m_pairStart.push_back(static_cast<unsigned>(m_pairs.size()));
+    m_perm.resize(m);
+    for (unsigned i = 0; i < m; ++i) m_perm[i] = i;
+    if (m <= 16) {
+      for (unsigned i = 1; i < m; ++i)  // insertion sort: stable, no buffer
+        for (unsigned j = i; j > 0 && Compare(m_perm[j - 1], m_perm[j]) > 0; --j)
+          std::swap(m_perm[j - 1], m_perm[j]);
+    } else {
+      std::stable_sort(m_perm.begin(), m_perm.end(),
+                       [this](unsigned x, unsigned y) { return Compare(x, y) < 0; });
+    }
+    m_runLength.assign(m, 0);
+    for (unsigned i = 0; i < m;) {
+      unsigned j = i + 1;
+      while (j < m && Compare(m_perm[i], m_perm[j]) == 0) ++j;
+      m_runLength[i] = j - i;
+      i = j;
+    }
+    for (unsigned i = 0; i < m; ++i) m_sorted[i] = m_pairAtom[m_perm[i]];
+  }
+
   // The work vectors, kept per thread from one refinement to the next: on
   // large molecules fresh ones would cost more than the work itself.
   struct Work {
     std::vector<Class> classes;
     std::vector<int> starts;
     std::vector<unsigned> key, next, prev, touchNext, headAt, nextPass, sorted, moved;
+    std::vector<unsigned> pairStart, pairAtom, perm, runLength, orderIndex;
+    std::vector<NbrPair> pairs;
     std::vector<unsigned char> touched;
-    std::vector<const XqAtomBase*> atomAt, members;
+    std::vector<const XqAtomBase*> atomAt;
     std::priority_queue<Pending> current;
     std::vector<Piece> pieces;
   };
@@ -340,10 +421,12 @@ class NeighbourRefiner {
   }
 
   XqSmilesWriterState& m_st;
-  XqSmilesComparator m_cmp;
+  const bool m_byAromaticity;  // bond values 3 (aromatic) and 2 only
+  const bool m_ringProfiles;   // ring profiles decide between equal neighbours
   Work& m_work = ThreadWork();
   std::vector<Class>& m_classes = m_work.classes;
   std::vector<int>& m_starts = m_work.starts;  // per record: the label the comparators read
+  std::vector<unsigned>& m_orderIndex = m_work.orderIndex;  // atom index by position
   std::vector<unsigned>& m_key = m_work.key;   // position at the start: order within a class
   std::vector<unsigned>& m_next = m_work.next;
   std::vector<unsigned>& m_prev = m_work.prev;
@@ -355,7 +438,11 @@ class NeighbourRefiner {
   std::vector<unsigned>& m_nextPass = m_work.nextPass;
   unsigned m_scan = 0;
   std::vector<unsigned>& m_sorted = m_work.sorted;
-  std::vector<const XqAtomBase*>& m_members = m_work.members;
+  std::vector<NbrPair>& m_pairs = m_work.pairs;
+  std::vector<unsigned>& m_pairStart = m_work.pairStart;  // per signature, its first pair
+  std::vector<unsigned>& m_pairAtom = m_work.pairAtom;    // per signature, its atom
+  std::vector<unsigned>& m_perm = m_work.perm;
+  std::vector<unsigned>& m_runLength = m_work.runLength;
   std::vector<Piece>& m_pieces = m_work.pieces;
   std::vector<unsigned>& m_moved = m_work.moved;
 };

@@ -28,6 +28,7 @@ struct SpareBuffers {
   std::vector<XqSmilesBondRecord> bonds;
   std::vector<const XqAtomBase*> order;
   std::vector<XqSmilesWriterState::Link> links;
+  std::vector<std::uint16_t> linkValues;
   std::vector<unsigned> linkStart;
   std::vector<const XqSmilesWriterState::Link*> bondStack;
   std::vector<std::uint8_t> halfValence;
@@ -36,18 +37,27 @@ struct SpareBuffers {
 thread_local SpareBuffers t_spare;
 }  // namespace
 
-void XqSmilesWriterState::TakeSpareBuffers() {
+void XqSmilesWriterState::TakeSpareBuffers(unsigned atomCount) {
   if (t_spare.inUse) return;  // a state within a state: it allocates its own
+  // The vectors of a very large molecule serve the next large one; a small
+  // molecule after it lets them go, so that they are not kept for the
+  // thread's life.
+  constexpr std::size_t kKeptAtoms = 4096;
+  if (t_spare.atoms.capacity() > kKeptAtoms &&
+      t_spare.atoms.capacity() > 4 * std::size_t{atomCount})
+    t_spare = SpareBuffers();
   t_spare.inUse = true;
   m_ownsSpare = true;
   atoms.swap(t_spare.atoms);
   bonds.swap(t_spare.bonds);
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
+  m_linkValues.swap(t_spare.linkValues);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
   m_links.clear();
+  m_linkValues.clear();
   m_linkStart.clear();
   m_bondStack.clear();
   m_halfValence.clear();
@@ -55,18 +65,11 @@ void XqSmilesWriterState::TakeSpareBuffers() {
 
 void XqSmilesWriterState::GiveBackBuffers() {
   if (!m_ownsSpare) return;
-  // The vectors of a very large molecule are not kept for the thread's life.
-  constexpr std::size_t kKeptAtoms = 4096;
-  if (atoms.capacity() > kKeptAtoms || bonds.capacity() > 2 * kKeptAtoms ||
-      m_links.capacity() > 4 * kKeptAtoms) {
-    t_spare = SpareBuffers();
-    m_ownsSpare = false;
-    return;
-  }
   atoms.swap(t_spare.atoms);
   bonds.swap(t_spare.bonds);
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
+  m_linkValues.swap(t_spare.linkValues);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
@@ -79,7 +82,7 @@ XqSmilesWriterState::XqSmilesWriterState(const XqMolBase& mol, unsigned writeFla
       atomLimit(mol.GetAtomIndexLimit()),
       bondLimit(mol.GetBondIndexLimit()),
       flags(writeFlags) {
-  TakeSpareBuffers();
+  TakeSpareBuffers(atomLimit);
   atoms.assign(atomLimit, XqSmilesAtomRecord{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   bonds.assign(bondLimit, XqSmilesBondRecord{XqSmilesNotTaken, XqSmilesWalkOrigin::Untouched,
                                              XqSmilesDirection::None});

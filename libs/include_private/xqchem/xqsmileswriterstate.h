@@ -91,6 +91,9 @@ int XqCompareNeighbourClassesByAromaticity(XqSmilesWriterState& st, const XqAtom
                                            const XqAtomBase* b);
 int XqCompareRingProfilesByAromaticity(XqSmilesWriterState& st, const XqAtomBase* a,
                                        const XqAtomBase* b);
+// The ring-profile part of XqCompareRingProfiles, for two atoms whose
+// neighbour classes compare equal.
+int XqCompareRingProfilesAlone(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareAtomStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 int XqCompareBondStereo(XqSmilesWriterState& st, const XqAtomBase* a, const XqAtomBase* b);
 // True for the comparators that compare neighbour classes (and values of
@@ -128,8 +131,9 @@ class XqSmilesWriterState {
   bool BreakTiesByNeighbourClasses(XqSmilesComparator cmp);
   // The label of an atom's class as the comparators see it: the position of
   // the class in `order`.
-  int ClassLabel(const XqAtomBase* a) {
-    const int c = Atom(a).classIndex;
+  int ClassLabel(const XqAtomBase* a) { return ClassLabel(a->GetIndex()); }
+  int ClassLabel(unsigned atomIndex) const {
+    const int c = atoms[atomIndex].classIndex;
     return classLabels ? (*classLabels)[static_cast<unsigned>(c)] : c;
   }
   int CountWalkableBonds(const XqAtomBase& atom);
@@ -235,6 +239,10 @@ class XqSmilesWriterState {
   const Link* LinksEnd(const XqAtomBase* a) const { return m_links.data() + m_linkStart[a->GetIndex() + 1]; }
   const Link* LinksBegin(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex]; }
   const Link* LinksEnd(unsigned atomIndex) const { return m_links.data() + m_linkStart[atomIndex + 1]; }
+  // XqSmilesBondValue of a gathered link's bond.
+  int LinkValue(const Link* l) const {
+    return m_linkValues[static_cast<std::size_t>(l - m_links.data())];
+  }
 
  private:
   bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
@@ -248,7 +256,7 @@ class XqSmilesWriterState {
   // The work vectors of the last finished state of this thread are taken
   // over (their contents are replaced), so that writing one molecule after
   // another does not allocate them anew each time.
-  void TakeSpareBuffers();
+  void TakeSpareBuffers(unsigned atomCount);
   void GiveBackBuffers();
   bool m_ownsSpare = false;
   XqSmilesWalkPair* m_walk = nullptr;
@@ -256,7 +264,9 @@ class XqSmilesWriterState {
   // Per bond, ReadBackHalfValence once asked for (kUnknownHalfValence before).
   static constexpr std::uint8_t kUnknownHalfValence = 0xFF;
   mutable std::vector<std::uint8_t> m_halfValence;
+  std::vector<std::uint8_t> m_ringAtoms;  // per atom, IsInRing; filled for ring profiles
   std::vector<Link> m_links;
+  std::vector<std::uint16_t> m_linkValues;  // per link, XqSmilesBondValue of its bond
   std::vector<unsigned> m_linkStart;
   unsigned m_walkCount = 0;
 };

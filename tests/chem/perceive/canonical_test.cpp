@@ -1,5 +1,6 @@
 // Canonical SMILES: independence of the input atom order, the ring
-// skeleton keys of the numbering table, canonical stereo.
+// skeleton keys of the numbering table, canonical stereo, ring profiles and
+// large ring systems.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,11 +9,15 @@
 #include <vector>
 
 #include "xqtestsupport.h"
+#include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqchem/xqsmileswriterstate.h"
 
 using namespace XqChem;
 namespace F = XqSmilesWriteFlag;
+using XqTest::AtomAt;
 using XqTest::Read;
 using XqTest::ShuffleAtoms;
 using XqTest::Write;
@@ -27,6 +32,34 @@ std::vector<std::string> ReadLines(const std::string& relative) {
   while (std::getline(in, line))
     if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// A ring of n carbons: "C1" then n - 1 more "C" and the closure.
+std::string RingSmiles(unsigned n) { return "C1" + std::string(n - 1, 'C') + "1"; }
+
+// The ring profile of the molecule's first atom.
+std::vector<int> FirstAtomProfile(const XqMolBase& mol) {
+  XqSmilesWriterState state(mol, 0);
+  std::vector<int> profile;
+  state.RingProfile(*AtomAt(mol, 0), profile);
+  return profile;
+}
+
+// A strip of fused six-membered rings, `width` carbons across and `rows`
+// long (bricks: rows joined at every other column), rings perceived.
+XqGraphMol Honeycomb(unsigned width, unsigned rows) {
+  XqGraphMol mol;
+  std::vector<XqAtomBase*> atoms(width * rows);
+  for (unsigned r = 0; r < rows; ++r)
+    for (unsigned c = 0; c < width; ++c) {
+      XqAtomBase* a = mol->NewAtom(6);
+      atoms[r * width + c] = a;
+      if (c) mol->NewBond(atoms[r * width + c - 1], a, 1);
+      if (r && (r + c) % 2 == 0) mol->NewBond(atoms[(r - 1) * width + c], a, 1);
+    }
+  for (XqAtomBase& a : XqAtomsOf(*mol)) XqSetDefaultImplicitHCount(a);
+  XqPerceiveRings(*mol);
+  return mol;
 }
 
 }  // namespace
@@ -172,4 +205,42 @@ TEST(CanonicalSmiles, PartitionSeparatesInvariants) {
   EXPECT_TRUE(XqSameCanonicalSmiles(*Read("OCC"), *Read("C(O)C")));
   EXPECT_EQ(XqWriteCanonicalIsomericSmiles(*Read("C[C@@H](N)C(=O)O")),
             Write(*Read("C[C@@H](N)C(=O)O"), F::CanonicalIsomericMapped));
+}
+
+TEST(CanonicalSmiles, RingProfileOfWholeRingSystem) {
+  // From an atom of a ring of 1,000: the smallest ring through it (1,000),
+  // then the ring atoms at each distance: two at 1 to 499, one at 500.
+  std::vector<int> profile = FirstAtomProfile(*Read(RingSmiles(1000)));
+  ASSERT_EQ(profile.size(), 501u);
+  EXPECT_EQ(profile[0], 1000);
+  for (unsigned d = 1; d <= 499; ++d) ASSERT_EQ(profile[d], 2) << d;
+  EXPECT_EQ(profile[500], 1);
+}
+
+TEST(CanonicalSmiles, RingProfileSearchStopsOnVeryLargeRingSystems) {
+  // On a ring of 3,000 the search ends with the first whole distance that
+  // brings it to 1,024 atoms or more: the atom and distances 1 to 512
+  // (1 + 2 x 512 atoms), a prefix of the whole profile; the ring is not
+  // closed within them, so the first entry is the atom index limit.
+  std::vector<int> profile = FirstAtomProfile(*Read(RingSmiles(3000)));
+  ASSERT_EQ(profile.size(), 513u);
+  EXPECT_EQ(profile[0], 3000);
+  for (unsigned d = 1; d < profile.size(); ++d) ASSERT_EQ(profile[d], 2) << d;
+}
+
+TEST(CanonicalSmiles, LargeSymmetricRingSystemIndependentOfInputOrder) {
+  // 3,010 atoms in one ring system, symmetric under a half turn: ranking
+  // compares ring profiles over the bounded search and breaks ties. The
+  // text is written (few ring closures open at once) and reads back as the
+  // same molecule.
+  XqGraphMol grid = Honeycomb(10, 301);
+  const std::string expected = Write(*grid, F::CanonicalIsomeric);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(expected.find('%'), std::string::npos);
+  EXPECT_EQ(Write(*Read(expected), F::CanonicalIsomeric), expected);
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    XqGraphMol shuffled = Honeycomb(10, 301);
+    ShuffleAtoms(*shuffled, seed);
+    EXPECT_EQ(Write(*shuffled, F::CanonicalIsomeric), expected) << "seed " << seed;
+  }
 }
