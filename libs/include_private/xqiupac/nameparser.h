@@ -277,11 +277,8 @@ class NameParser {
     Done,          // the name was read
   };
 
+  // The handler of each token (tokenclasses.tsv, generated).
   Step Dispatch(TokenCode token);
-  // The vocabulary classes of substituent prefixes, parents, class words,
-  // ions and salts; NotHandled when the token belongs to none of them.
-  enum class ClassResult { NotHandled, Handled };
-  ClassResult DispatchWordClass(TokenCode token, Step& step);
 
   Step UnexpectedToken(TokenCode token);
   Step SyntaxError();
@@ -299,6 +296,8 @@ class NameParser {
   Step OnComponentSeparator();
   Step OnBlank();
   Step OnLocant();
+  Step OnLetterLocantOrPrefix(TokenCode token);
+  Step OnLambdaName();
   Step OnPer();
   Step OnOrthoMetaPara(TokenCode token);
   Step OnDi();
@@ -355,6 +354,8 @@ class NameParser {
   Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
   Step OnBridgePrefix(TokenCode token);
   Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  Step OnElementHydride();
+  Step OnAcidStemWord(TokenCode token);
   Step OnCentralAtom(TokenCode token);
   Step OnHydrideParent(TokenCode token, bool cation);
   Step OnAmine(TokenCode token);

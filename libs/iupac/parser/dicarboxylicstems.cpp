@@ -599,7 +599,7 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       (IsAnionWord(a, false) || a == Word::HYDROXIDE || IsMonoacidStem(a) || IsDiacidStem(a)) &&
       TakesAnionBond(true);
   unsigned begin = mol.GetAtomIndexLimit();
-  if (IsAnionWord(a, true) || ParentClass(a) == 15) {
+  if (IsAnionWord(a, true) || ParentClass(a) == ParentKind::Metal) {
     m_lexer.NextToken();
     doubleCompound();
     begin = mol.GetAtomIndexLimit();

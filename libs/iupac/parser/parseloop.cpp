@@ -17,8 +17,10 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The highest vocabulary code a name may carry.
-constexpr TokenCode kLastWord = 2632;
+// The highest code the loop dispatches. The vocabulary's last word, the
+// ring-component word ZIRCONOCEN, is read by the special constructs only.
+static_assert(kLastVocabularyCode == Word::ZIRCONOCEN);
+constexpr TokenCode kLastLoopWord = kLastVocabularyCode - 1;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ bool NameParser::ParseName() {
       continue;
     }
     const TokenCode token = m_lexer.PeekToken();
-    if (token < Token::Hyphen || token > kLastWord) {
+    if (token < Token::Hyphen || token > kLastLoopWord) {
       UnexpectedToken(token);
       return false;
     }
@@ -70,87 +72,20 @@ bool NameParser::ParseName() {
   }
 }
 
-NameParser::Step NameParser::Dispatch(TokenCode token) {
-  switch (token) {
-    case Token::Hyphen: return OnHyphen();
-    case Token::End: return OnEnd();
-    case Token::OpenBrace:
-    case Token::OpenBracket: return OnOpenBracket(token);
-    case Token::OpenParen: return OnOpenParen();
-    case Token::CloseBrace:
-    case Token::CloseBracket:
-    case Token::CloseParen: return OnCloser(token);
-    case Token::ComponentSeparator: return OnComponentSeparator();
-    case Token::WordSeparator: return OnBlank();
-    case Token::Number:
-    case Token::Alpha:
-    case Token::Beta:
-    case Token::Gamma:
-    case Token::Delta:
-    case Token::Epsilon:
-    case Word::A:
-    case Word::B:
-    case Word::C:
-    case Word::N:
-    case Word::S:
-    case Word::SE:
-    case Word::TE: return OnLocant();
-    case Word::M:
-    case Word::O:
-    case Word::P: {
-      // With a hyphen they are the o-, m- and p- prefixes, else locants.
-      const char* saved = m_lexer.GetPosition();
-      m_lexer.NextToken();
-      const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
-      m_lexer.SetPosition(saved);
-      return prefix ? OnOrthoMetaPara(token) : OnLocant();
-    }
-    case Word::ORTHO:
-    case Word::META:
-    case Word::PARA: return OnOrthoMetaPara(token);
-    case Word::PER: return OnPer();
-    case Word::DI: return OnDi();
-    case Word::MONO: return OnMono();
-    case Word::BIS:
-    case Word::TRIS: return OnBisTris(token);
-    case Word::SEMI:
-    case Word::HEMI:
-    case Word::SESQUI: return OnSaltMultiplier(token);
-    case Word::BUT:
-    case Word::ETH:
-    case Word::METH:
-    case Word::PROP: return OnChainStem(token);
-    case Word::CYCLO: return OnCyclo();
-    case Word::HYDRO:
-    case Word::HYDRIDO: return OnHydro(token);
-    case Word::DEHYDRO: return OnDehydro();
-    case Word::E:
-    case Word::TRANS:
-    case Word::Z:
-    case Word::CIS: return OnStereoWord(token);
-    case Word::RAC:
-    case Word::REL:
-    case Word::R_R_R:
-    case Word::R_R_S: return OnRelativeConfiguration();
-    case Word::ESTER:
-    case Word::HYDRAZONE:
-    case Word::OXIME:
-    case Word::SELENOXIME:
-    case Word::TELLUROXIME:
-    case Word::THIOXIME: return OnClassScopeWord(token);
-    case Word::ETHER: return OnEther();
-    case Word::PEROXIDE: return OnPeroxide();
-    case Word::OXIDE:
-    case Word::SELENIDE:
-    case Word::SULFIDE:
-    case Word::TELLURIDE: return OnChalcogenide(token);
-    case Token::Lambda: return ParseLambdaName() ? Step::Continue : Step::Fail;
-    default: break;
-  }
-  if (IsMultiplierToken(token)) return OnMultiplierWord();
-  Step step = Step::Fail;
-  if (DispatchWordClass(token, step) == ClassResult::Handled) return step;
-  return UnexpectedToken(token);
+// The dispatch, generated from the Handler rows of tokenclasses.tsv.
+#include "parserdispatch_generated.inc"
+
+// M, O and P: with a hyphen after them the o-, m- and p- prefixes, else locants.
+NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
+  m_lexer.SetPosition(saved);
+  return prefix ? OnOrthoMetaPara(token) : OnLocant();
+}
+
+NameParser::Step NameParser::OnLambdaName() {
+  return ParseLambdaName() ? Step::Continue : Step::Fail;
 }
 
 // --- Common endings ----------------------------------------------------------

@@ -1,6 +1,6 @@
-// Vocabulary classes of the parse loop: simple and oxo-type substituent
-// prefixes, element stems, metals and the anion words of salts and binary
-// compounds. Tokens of the other classes are not taken yet.
+// Handlers of the parse loop's prefix and parent classes: substituent
+// prefixes, one-word parents, element stems, acids, metals and the anion and
+// salt words (tokenclasses.tsv names the handler of each class).
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -44,93 +44,6 @@ unsigned GroupValence(const PendingAttachment& r) {
 }  // namespace
 
 using XqChem::XqAtomBase;
-
-NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& step) {
-  if (token == Word::BENZ) {
-    step = OnBenz();
-    return ClassResult::Handled;
-  }
-  if (token == Word::NITRILIO) {
-    step = OnTakingPrefix(token, true, 3);
-    return ClassResult::Handled;
-  }
-  if (token == Word::PHEN) {
-    step = OnPhen();
-    return ClassResult::Handled;
-  }
-  switch (token) {
-    case Word::HYDRAZONO:
-    case Word::IMIDO: step = OnHydrazonoOrImido(token); return ClassResult::Handled;
-    case Word::PEROXY: step = OnPeroxy(); return ClassResult::Handled;
-    case Word::THIO:
-    case Word::SELENO:
-    case Word::TELLURO: step = OnChalcogenReplacement(token); return ClassResult::Handled;
-    default: break;
-  }
-  if (token == Word::NAPHTH) {
-    step = OnNaphth();
-    return ClassResult::Handled;
-  }
-  if (token == Word::ANTHRA) {
-    step = OnAnthra();
-    return ClassResult::Handled;
-  }
-  if (token == Word::METHYLENE) {
-    step = OnMethylene();
-    return ClassResult::Handled;
-  }
-  if (token == Word::HYDROGEN) {
-    step = OnHydrogen();
-    return ClassResult::Handled;
-  }
-  switch (PrefixClass(token)) {
-    case 1: step = OnSimplePrefix(token); return ClassResult::Handled;
-    case 2: step = OnFragmentPrefix(token, true, false); return ClassResult::Handled;
-    case 3: step = OnFragmentPrefix(token, false, true); return ClassResult::Handled;
-    case 4: step = OnTakingPrefix(token, false); return ClassResult::Handled;
-    case 5: step = OnBivalentPrefix(token); return ClassResult::Handled;
-    case 6: step = OnMultiplePrefix(token, 3); return ClassResult::Handled;
-    case 7: step = OnMultiplePrefix(token, 2); return ClassResult::Handled;
-    case 8: step = OnBridgePrefix(token); return ClassResult::Handled;
-    case 9: step = OnTakingPrefix(token, true); return ClassResult::Handled;
-    case 10: step = OnOniumWord(token); return ClassResult::Handled;
-    case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
-    case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
-    case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
-    case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
-    case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
-    case 18: step = OnRingStemYl(token); return ClassResult::Handled;
-    case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
-    default: break;
-  }
-  switch (ParentClass(token)) {
-    case 1:
-    case 2:
-    case 3: step = OnOneWordParent(token, ParentClass(token)); return ClassResult::Handled;
-    case 4: step = OnCentralAtom(token); return ClassResult::Handled;
-    case 5:
-    case 17: step = OnHydrideParent(token, ParentClass(token) == 17); return ClassResult::Handled;
-    case 6: step = OnAmine(token); return ClassResult::Handled;
-    case 7: step = OnAmino(); return ClassResult::Handled;
-    case 8: step = OnBenzeneByPosition(token); return ClassResult::Handled;
-    case 9:
-      step = ParseElementHydride(m_scope->multiplier, 1) ? Step::Continue : Step::Fail;
-      return ClassResult::Handled;
-    case 10:
-      m_lexer.NextToken();
-      step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
-      return ClassResult::Handled;
-    case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
-    case 12:
-    case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
-    case 14: step = OnAnionName(token); return ClassResult::Handled;
-    case 15: step = OnMetal(token); return ClassResult::Handled;
-    case 16: step = OnMetalAdjective(token); return ClassResult::Handled;
-    case 18: step = OnAnionWord(token); return ClassResult::Handled;
-    case 19: step = OnSaltWord(token); return ClassResult::Handled;
-    default: return ClassResult::NotHandled;
-  }
-}
 
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   m_lexer.NextToken();
@@ -770,15 +683,16 @@ NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
 // --- Parents ----------------------------------------------------------------------
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
-  const bool classWord = wordClass == 2 || token == Word::KETONE || token == Word::SELENOKETONE ||
-                         token == Word::TELLUROKETONE || token == Word::THIOKETONE;
+  const bool classWord = wordClass == ParentKind::ClassWord || token == Word::KETONE ||
+                         token == Word::SELENOKETONE || token == Word::TELLUROKETONE ||
+                         token == Word::THIOKETONE;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
-  if (wordClass == 3) {
+  if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() == Token::WordSeparator) {
@@ -798,6 +712,15 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     }
   }
   return ResolveAndComplete();
+}
+
+NameParser::Step NameParser::OnElementHydride() {
+  return ParseElementHydride(m_scope->multiplier, 1) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnAcidStemWord(TokenCode token) {
+  m_lexer.NextToken();
+  return ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
 }
 
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
