@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "xqchem/xqmolrange.h"
 #include "acidskeleton.h"
+#include "wordsets.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -37,11 +38,6 @@ struct AcidStemRow {
 constexpr AcidStemRow kAcidStems[] = {
 #include "acidstems_generated.inc"
 };
-
-bool IsOximeTypeWord(TokenCode word) {
-  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-         word == Word::TELLUROXIME || word == Word::THIOXIME;
-}
 
 // Acid and anion endings that bring no nitrogen of their own.
 bool IsEndingWithoutNitrogen(TokenCode c) {
@@ -105,7 +101,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     // So does acetaldehyde (chloroacetaldehyde, its oxime): the aldehyde
     // carbon keeps its one hydrogen.
     if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC ||
-        suffix == Word::ALDEHYDE || IsOximeTypeWord(suffix)) {
+        suffix == Word::ALDEHYDE || IsOximeClassWord(suffix)) {
       fragment->SetSlot(1, methyl);
       fragment->m_preferredAtom = methyl;
     }
@@ -243,7 +239,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     m_lexer.NextToken();
     // acetaldehyde oxime: the class word's group in place of the oxygen.
     const char* beforeBlank = m_lexer.GetPosition();
-    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeTypeWord(m_lexer.PeekToken())) {
+    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
       const TokenCode word = m_lexer.NextToken();
       if (!becomeParent(word, replacement)) return false;
       return Complete() == Step::Continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acidskeleton.h"
+#include "wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -43,9 +44,6 @@ bool IsDichalcogenoic(TokenCode t) {
 }
 bool IsChalcogenoate(TokenCode t) {
   return t == Word::SELENOATE || t == Word::TELLUROATE || t == Word::THIOATE;
-}
-bool IsChalcogenoic(TokenCode t) {
-  return t == Word::SELENOIC || t == Word::TELLUROIC || t == Word::THIOIC;
 }
 
 // A new atom double-bonded to the carbon.

@@ -4,6 +4,7 @@
 // diol, pentane-2,4-dione).
 #include <vector>
 
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -258,8 +259,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::THIOXIME ||
-            word == Word::SELENOXIME || word == Word::TELLUROXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           classWord = word;
         }
@@ -541,8 +541,7 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
     const TokenCode word = m_lexer.PeekToken();
-    if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-        word == Word::TELLUROXIME || word == Word::THIOXIME) {
+    if (IsOximeClassWord(word)) {
       m_lexer.NextToken();
       token = word;
     } else {
@@ -766,8 +765,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     const char* afterBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
     const TokenCode next = m_lexer.PeekToken();
-    if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
-        next == Word::TELLUROXIME || next == Word::THIOXIME) {
+    if (IsOximeClassWord(next)) {
       m_lexer.NextToken();
       word = next;
     }
@@ -782,11 +780,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
       AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
       continue;
     }
-    const unsigned z = word == Word::HYDRAZONE ? 7
-                       : word == Word::SELENOXIME ? 34
-                       : word == Word::TELLUROXIME ? 52
-                       : word == Word::THIOXIME ? 16
-                                                  : 8;
+    const unsigned z = OximeClassElement(word);
     const LocantCode family = z == 7 ? LocantFamily::N : z == 34 ? LocantFamily::Se
                               : z == 52 ? LocantFamily::Te : z == 16 ? LocantFamily::S
                                                                      : LocantFamily::O;

@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "acidskeleton.h"
-#include "xqchem/xqmolrange.h"
+#include "wordsets.h"
 #include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -431,9 +432,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       if (m_lexer.NextToken() == Token::WordSeparator) {
         if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-            word == Word::TELLUROXIME ||
-            word == Word::THIOXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           ending = word;
           break;

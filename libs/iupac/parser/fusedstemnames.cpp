@@ -2,6 +2,7 @@
 // naphthoic acids and their derivatives, naphthyl substituents,
 // naphthoquinones and anthraquinone. The stem's ring becomes the parent and
 // the ending sits on the ring atom of the locant given before the stem.
+#include "wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr std::uint32_t kNaphthaleneCode = 1533;
 constexpr std::uint32_t kAnthraceneCode = 340;
-
-bool IsOximeTypeWord(TokenCode word) {
-  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-         word == Word::TELLUROXIME || word == Word::THIOXIME;
-}
 
 // Endings that put an acyl group on a new carbon of the ring atom.
 bool IsRingAcylEnding(TokenCode e) {
@@ -185,7 +181,7 @@ NameParser::Step NameParser::OnNaphth() {
       m_lexer.NextToken();
       TokenCode ending = Word::ALDEHYDE;
       const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeTypeWord(m_lexer.PeekToken())) {
+      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
         ending = m_lexer.NextToken();
       } else {
         m_lexer.SetPosition(beforeBlank);

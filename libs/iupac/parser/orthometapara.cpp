@@ -1,6 +1,7 @@
 // o-, m- and p- names: p-xylene, o-toluidine, m-cresol, p-tolyl,
 // o-dichlorobenzene. The letter names a ring position of a retained benzene
 // parent, or stands as a locant for the words that follow.
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parentrings.h"
@@ -137,8 +138,7 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::SELENOXIME || word == Word::TELLUROXIME ||
-            word == Word::THIOXIME || word == Word::HYDRAZONE) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           e = word;
           break;

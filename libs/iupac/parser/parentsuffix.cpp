@@ -1,6 +1,7 @@
 // Principal suffixes on a parent already in place (propan-2-ol,
 // hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -210,8 +211,7 @@ bool NameParser::ParseParentSuffix() {
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-            word == Word::TELLUROXIME || word == Word::THIOXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           suffix = word;
         } else {

@@ -1,6 +1,7 @@
 // Handlers of the parse loop's prefix and parent classes: substituent
 // prefixes, one-word parents, element stems, acids, metals and the anion and
 // salt words (tokenclasses.tsv names the handler of each class).
+#include "wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -697,8 +698,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     const char* beforeBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() == Token::WordSeparator) {
       const TokenCode word = m_lexer.NextToken();
-      if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-          word == Word::TELLUROXIME || word == Word::THIOXIME) {
+      if (IsOximeClassWord(word)) {
         if (!ConvertCarbonylForClassWord(word, *m_mol, *m_fragment)) return SyntaxError();
         return ResolveAndComplete();
       }
