@@ -208,7 +208,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();
   XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   // The acid becomes the parent; the waiting prefixes go onto it.
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
@@ -377,7 +377,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 // substituent names by themselves (capryl, piperonyl, salicyl).
 bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
   XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();
   const bool standsAlone = ending == Token::End || ending == Token::ComponentSeparator ||

@@ -223,7 +223,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
         AddPhenyl(f, nitrogen);
         b.Attachment(nitrogen, 0);
       }
-      if (m_scope->resolved && m_scope->pending && !ResolvePendingAttachments(mol, &f)) {
+      if (Scope()->resolved && Scope()->pending && !ResolvePendingAttachments(mol, &f)) {
         return nullptr;
       }
       break;

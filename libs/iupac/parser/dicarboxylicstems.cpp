@@ -480,7 +480,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::IMIDO: {
       // succinimido, succinamoyl: the stem as a substituent.
       m_lexer.NextToken();
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       const bool fromQueue = FromQueue();
       if (scope.multiplier == 1) {
         if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
@@ -511,9 +511,9 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::ATE: {
       if (!InOutermostScope()) return SyntaxError();
       if (m_state == ParseState::Multiplier) {
-        for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        for (unsigned i = 0; i < Scope()->multiplier; ++i)
           if (!BuildDicarboxylicAcid(stem, e)) return SyntaxError();
-        m_scope->multiplier = 1;
+        Scope()->multiplier = 1;
         m_lexer.NextToken();
         return Complete();
       }

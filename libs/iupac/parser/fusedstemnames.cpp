@@ -78,7 +78,7 @@ NameParser::Step NameParser::OnNaphth() {
     if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
     m_state = ParseState::Locants;
   }
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const TokenCode e = m_lexer.PeekToken();
   const bool parentState = m_state == ParseState::Start || m_state == ParseState::Material;
 
@@ -265,7 +265,7 @@ NameParser::Step NameParser::OnAnthra() {
   if (m_state == ParseState::Start || m_state == ParseState::Material) {
     QueueLocant(NumericLocant(9));
     QueueLocant(NumericLocant(10));
-  } else if (m_state != ParseState::Locants || m_scope->count != 2) {
+  } else if (m_state != ParseState::Locants || Scope()->count != 2) {
     return SyntaxError();
   }
   if (!InOutermostScope()) return SyntaxError();

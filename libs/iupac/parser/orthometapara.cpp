@@ -71,7 +71,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       QueueLocant(MakeLocant(family));
       QueueLocant(NumericLocant(1));
       m_lexer.NextToken();
-      m_scope->multiplier = 2;
+      Scope()->multiplier = 2;
       m_state = ParseState::Multiplier;
       return true;
     case Word::BENZIDINE:
@@ -212,7 +212,7 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, uns
                        : BuildDerivedBenzeneParent(*m_mol, word, position);
   };
   auto attachment = [&](const Fragment& f) { return viaNitrogen ? f.m_nAtom : f.Slot(1); };
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
   if (m < 2) {

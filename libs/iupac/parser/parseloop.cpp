@@ -115,7 +115,7 @@ NameParser::Step NameParser::ResolveAndComplete() {
   return Complete();
 }
 
-bool NameParser::FromQueue() const { return m_scope->count >= m_scope->multiplier; }
+bool NameParser::FromQueue() const { return Scope()->count >= Scope()->multiplier; }
 
 void NameParser::DestroyCurrentFragment() { m_fragment.reset(); }
 
@@ -147,16 +147,15 @@ NameParser::Step NameParser::OnHyphen() {
 NameParser::Step NameParser::OnEnd() {
   if (!InOutermostScope()) return SyntaxError();
   // A locant that no rule took would silently give another molecule.
-  if (m_scope->count != 0) return SyntaxError();
+  if (Scope()->count != 0) return SyntaxError();
   if (m_state == ParseState::Start || m_state == ParseState::Complete) return Step::Done;
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_fragment) {
     PendingAttachment* r = scope.resolved;
     if (!r || !r->atom) return SyntaxError();
-    scope.resolved = r->next;
-    if (scope.marker == r) scope.marker = r->next;
+    m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
     delete r;
@@ -164,7 +163,7 @@ NameParser::Step NameParser::OnEnd() {
     // (methyl ethyl): they must not become substituents of the last word.
     if (scope.marker) return SyntaxError();
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
-    if (m_scope->count != 0) return SyntaxError();
+    if (Scope()->count != 0) return SyntaxError();
     AddBond(*m_mol, atom, m_mol->NewAtom(0), kind);
     return Step::Done;
   }
@@ -201,11 +200,11 @@ NameParser::Step NameParser::OnOpenParen() {
 }
 
 NameParser::Step NameParser::OnCloser(TokenCode token) {
-  if (m_state != ParseState::Material || InOutermostScope() || m_scope->kind != token) {
+  if (m_state != ParseState::Material || InOutermostScope() || Scope()->kind != token) {
     return SyntaxError();
   }
   MovePendingToResolved();
-  NameScope* scope = m_scope;
+  NameScope* scope = Scope();
   PendingAttachment* r = scope->resolved;
   if (!r) return SyntaxError();
   NameScope* outer = scope->outer;
@@ -213,18 +212,10 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (noAtoms && r->next && scope->count == 0 && outer->multiplier == 1 && outer->count == 0) {
     // A bracket that only groups prefixes: its records join the enclosing
     // scope's collected list.
-    PendingAttachment* list = scope->resolved;
-    scope->resolved = nullptr;
-    scope->marker = nullptr;
-    PopScope();
-    PendingAttachment* last = list;
-    while (last->next) last = last->next;
-    last->next = m_scope->resolved;
-    m_scope->resolved = list;
+    m_scopes.PopJoiningResolved();
   } else {
     if (!r->atom) return SyntaxError();
-    scope->resolved = r->next;
-    if (scope->marker == r) scope->marker = r->next;
+    m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
     delete r;
@@ -232,13 +223,13 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
     if (scope->count != 0) return SyntaxError();
     PopScope();
-    const unsigned m = m_scope->multiplier;
+    const unsigned m = Scope()->multiplier;
     const bool fromQueue = FromQueue();
     for (unsigned i = 1; i < m; ++i)
       AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
     AddPendingAttachment(atom, fromQueue, kind, 0);
     m_bracketGroup = atom;
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     DestroyCurrentFragment();
   }
   m_lexer.NextToken();
@@ -247,7 +238,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnComponentSeparator() {
-  if (!InOutermostScope() || m_scope->count != 0 ||
+  if (!InOutermostScope() || Scope()->count != 0 ||
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();
   }
@@ -272,12 +263,12 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Complete) {
     if (InOutermostScope()) MarkAlcoholEnd();
     ClearResolved();
-  } else if (m_state == ParseState::Material && m_fragment && next != m_scope->kind) {
+  } else if (m_state == ParseState::Material && m_fragment && next != Scope()->kind) {
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;
     if (InOutermostScope()) TakeSubstituentWordStereo(*m_fragment);
     DestroyCurrentFragment();
   }
-  m_scope->marker = m_scope->resolved;
+  Scope()->marker = Scope()->resolved;
   return Step::Continue;
 }
 

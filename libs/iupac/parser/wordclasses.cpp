@@ -48,7 +48,7 @@ using XqChem::XqAtomBase;
 
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   bool fromQueue = FromQueue();
   if (fromQueue && m_lexer.PeekToken() == Word::METH) {
@@ -76,14 +76,14 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
 NameParser::Step NameParser::OnOxoPrefix(TokenCode token) {
   m_lexer.NextToken();
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 2, 0);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
 NameParser::Step NameParser::OnMetal(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const bool noRecords = !scope.resolved && !scope.pending;
   if (!InOutermostScope()) return SyntaxError();
   const bool counted = m_state == ParseState::Multiplier;
@@ -134,7 +134,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
 
 // ferric chloride, cuprous oxide: the metal ion of the adjective.
 NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
       scope.pending || !InOutermostScope()) {
     return SyntaxError();
@@ -151,7 +151,7 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (!InOutermostScope()) return SyntaxError();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
     m_lexer.NextToken();
@@ -229,11 +229,11 @@ static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom)
 }
 
 NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
-  const bool fromQueue = m_scope->count != 0;
+  const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
-  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, attachment, kind)) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, kind)) {
     return Step::Fail;
   }
   ClearPending();
@@ -245,12 +245,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
 NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned kind,
                                                     bool viaGroupAtom) {
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+  for (unsigned i = 0; i < Scope()->multiplier; ++i) {
     FragmentPtr built = BuildFragment(*m_mol, token);
     AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue,
                          kind, 0);
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
@@ -264,7 +264,7 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
       kind = ending == Word::IDEN ? 2 : 3;
     }
   }
-  if (m_scope->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
+  if (Scope()->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
   return RecordMultipliedPrefix(token, kind, viaGroupAtom);
 }
 
@@ -280,14 +280,14 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
     }
   }
   if (onio) m_ionic = true;
-  if (m_scope->multiplier != 1) {
+  if (Scope()->multiplier != 1) {
     if (!onio) return RecordMultipliedPrefix(token, kind, false);
     const bool fromQueue = FromQueue();
-    for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+    for (unsigned i = 0; i < Scope()->multiplier; ++i) {
       FragmentPtr built = BuildFragment(*m_mol, token);
       AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, kind, 0);
     }
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     DestroyCurrentFragment();
     m_state = ParseState::Material;
     return Step::Continue;
@@ -295,7 +295,7 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* first = FirstAtom(*m_fragment);
   BondPendingTo(first);
-  AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+  AddPendingAttachment(first, Scope()->count != 0, kind, 0);
   m_state = ParseState::Material;
   return Step::Continue;
 }
@@ -311,11 +311,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
       m_lexer.NextToken();
       kind = ending == Word::IDEN ? 2 : 3;
     }
-    if (m_scope->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
     if (!AdoptBuiltFragment(token)) return Step::Fail;
     XqAtomBase* first = FirstAtom(*m_fragment);
     BondPendingTo(first);
-    AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+    AddPendingAttachment(first, Scope()->count != 0, kind, 0);
     m_state = ParseState::Material;
     return Step::Continue;
   }
@@ -345,11 +345,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
 // carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
 NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   m_lexer.NextToken();
-  if (m_scope->multiplier != 1) return OnMultipliedGroups(token, 1, true);
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(token, 1, true);
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   Fragment& f = *m_fragment;
   XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   while (PendingAttachment* r = scope.pending) {
     scope.pending = r->next;
     if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
@@ -367,7 +367,7 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
 NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
   if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (sulfonylType) {
     PendingAttachment* r = scope.pending;
     if (m_state == ParseState::Material && r && !r->next) {
@@ -407,7 +407,7 @@ NameParser::Step NameParser::OnPhen() {
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   switch (next) {
     case Word::OL:
     case Word::OLATE: {
@@ -484,7 +484,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
                               stem == Word::ISOBENZOFUR || stem == Word::_2_BENZOFUR ||
                               stem == Word::_2_BENZOTHIEN;
   LocantCode at = NumericLocant(firstByDefault ? 1 : 2);
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_lexer.PeekToken() == Token::Hyphen) {
     m_lexer.NextToken();
     const LocantCode locant = ParseLocant(false);
@@ -537,7 +537,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
 // =CH2 prefix.
 NameParser::Step NameParser::OnMethylene() {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (scope.multiplier > 1) return RecordMultipliedPrefix(Word::METHYLENE, 2, false);
   PendingAttachment* r = scope.pending;
   if (r && !r->next && r->atom) {
@@ -564,7 +564,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   switch (next) {
     case Word::AN: {
       if ((m_state != ParseState::Start && m_state != ParseState::Material) ||
@@ -628,7 +628,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
 // Bonds every pending record to the atom and removes it; a record's real
 // locant goes back to the queue for the group that now carries it.
 void NameParser::BondPendingTo(XqAtomBase* atom) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   while (PendingAttachment* r = scope.pending) {
     scope.pending = r->next;
     if (r->atom) AddBond(*m_mol, atom, r->atom, r->kind);
@@ -639,7 +639,7 @@ void NameParser::BondPendingTo(XqAtomBase* atom) {
 
 NameParser::Step NameParser::OnBivalentPrefix(TokenCode token) {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
   if (m_state == ParseState::Material && r && !r->next) {
     if (r->kind != 1) return SyntaxError();
@@ -658,9 +658,9 @@ NameParser::Step NameParser::OnMultiplePrefix(TokenCode token, unsigned kind) {
 
 NameParser::Step NameParser::OnMultipliedGroups(TokenCode token, unsigned kind, bool finish) {
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, kind, 0);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   if (finish) return Step::FinishPrefix;
   m_state = ParseState::Material;
   return Step::Continue;
@@ -668,8 +668,8 @@ NameParser::Step NameParser::OnMultipliedGroups(TokenCode token, unsigned kind, 
 
 NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
   m_lexer.NextToken();
-  const unsigned m = m_scope->multiplier;
-  if (m_scope->count < 2 * m) return SyntaxError();
+  const unsigned m = Scope()->multiplier;
+  if (Scope()->count < 2 * m) return SyntaxError();
   for (unsigned i = 0; i < m; ++i) {
     XqAtomBase* first = nullptr;
     XqAtomBase* last = nullptr;
@@ -677,7 +677,7 @@ NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
     AddPendingAttachment(first, true, 1, 0);
     AddPendingAttachment(last, true, 1, 0);
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
@@ -715,7 +715,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
 }
 
 NameParser::Step NameParser::OnElementHydride() {
-  return ParseElementHydride(m_scope->multiplier, 1) ? Step::Continue : Step::Fail;
+  return ParseElementHydride(Scope()->multiplier, 1) ? Step::Continue : Step::Fail;
 }
 
 NameParser::Step NameParser::OnAcidStemWord(TokenCode token) {
@@ -728,15 +728,15 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   // joined by one bond.
   const bool halogen = token == Word::FLUORINE || token == Word::CHLORINE ||
                        token == Word::BROMINE || token == Word::IODINE;
-  if (halogen && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
-      m_scope->count == 0 && InOutermostScope()) {
+  if (halogen && m_state == ParseState::Multiplier && Scope()->multiplier == 2 &&
+      Scope()->count == 0 && InOutermostScope()) {
     FragmentPtr second = BuildFragment(*m_mol, token);
     if (!second || !AdoptBuiltFragment(token)) return Step::Fail;
     XqAtomBase* a = FirstAtom(*m_fragment);
     XqAtomBase* b = FirstAtom(*second);
     if (!a || !b) return SyntaxError();
     AddBond(*m_mol, a, b, 1);
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     m_lexer.NextToken();
     return Complete();
   }
@@ -782,7 +782,7 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
 
 NameParser::Step NameParser::OnAmino() {
   m_lexer.NextToken();
-  if (m_scope->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
   XqAtomBase* nitrogen = nullptr;
   if (m_fragment) {
     nitrogen = m_mol->NewAtom(7);
@@ -790,7 +790,7 @@ NameParser::Step NameParser::OnAmino() {
     nitrogen->SetIntType(static_cast<int>(kFirstAttachment));
     m_fragment->m_preferredAtom = nitrogen;
     m_fragment->m_nAtom = nitrogen;
-    if (m_scope->pending && m_scope->pending->kind == 2)
+    if (Scope()->pending && Scope()->pending->kind == 2)
       m_fragment->SetLocant(Role::DoubleBond, nitrogen);
   } else {
     FragmentPtr amino = BuildFragment(*m_mol, Word::AMINO);
@@ -798,7 +798,7 @@ NameParser::Step NameParser::OnAmino() {
     if (!nitrogen) return SyntaxError();
   }
   BondPendingTo(nitrogen);
-  AddPendingAttachment(nitrogen, m_scope->count != 0, 1, 0);
+  AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
   m_state = ParseState::Material;
   return Step::Continue;
 }
@@ -806,7 +806,7 @@ NameParser::Step NameParser::OnAmino() {
 // Xylene, cresol, toluidine ... named by one position (p-xylene written
 // as 1,4-xylene).
 NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_state != ParseState::Locants || !InOutermostScope()) return SyntaxError();
   if (scope.count == 2 && scope.head->locant == NumericLocant(1)) PopLocantHead();
   if (scope.count != 1) return SyntaxError();
@@ -865,7 +865,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
 // chlorosulfuric acid: a lone unlocated halogen prefix on sulfuric acid takes
 // the place of its second hydroxy group (ClSO2OH, not the hypochlorite ester).
 void NameParser::HalogenForHydroxy() {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;
   Fragment& f = *m_fragment;
   XqAtomBase* hydroxy = f.m_groupAtom2;
@@ -933,9 +933,9 @@ NameParser::Step NameParser::OnHydrogen() {
       return asParent();
     case ParseState::Multiplier:
     case ParseState::Material:
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
-        m_scope->pending = new PendingAttachment{m_scope->pending, nullptr, Role::Anion, 7};
-      m_scope->multiplier = 1;
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
+      Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return Step::Continue;
     default:
@@ -955,18 +955,18 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     return Complete();
   }
   if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
-      m_scope->multiplier == 3) {
+      Scope()->multiplier == 3) {
     // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
     if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     m_ionic = true;
     return ResolveAndComplete();
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
   if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Complete();
 }
 
