@@ -2,9 +2,9 @@
 // the name's tokens into atoms and bonds of a molecule.
 //
 // One NameParser lives on the stack of NameToStructure for one name. It owns
-// the lexer over the name, the fragment under construction and a stack of
-// scopes (one per bracket or functional-class word). A scope collects the
-// substituent prefixes read in it as PendingAttachment records until the
+// the lexer over the name, the fragment under construction and the stack of
+// scopes (ScopeStack: one per bracket or functional-class word). A scope
+// collects the substituent prefixes read in it as PendingAttachment records until the
 // parent that carries them is known, and queues the locants read for them.
 // Fragments and records only point at atoms: every atom belongs to the
 // molecule from the moment it is made.
@@ -21,59 +21,12 @@
 #include "xqiupac/alcoholesters.h"
 #include "xqiupac/dictionaryrows.h"
 #include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
 #include "xqiupac/xqnamelexer.h"
 #include "xqiupac/xqtokencode.h"
 #include "xqsystem/xqmempool.h"
 
 namespace XqIUPAC {
-
-// A descriptor letter ('E', 'Z', 'R' or 'S') of a scope with the locant it
-// names, 0 for the default position.
-struct StereoRecord {
-  unsigned code;
-  LocantCode locant;
-  unsigned reserved;  // always 0
-};
-
-// A substituent, hydrogen or neutralisation waiting for its parent.
-// kind: 1, 2, 3 the order of the bond to the parent; 5 add one hydrogen;
-// 6 remove one hydrogen; 7 neutralise the parent's anion.
-struct PendingAttachment {
-  XQ_POOLED_OBJECT(PendingAttachment)
-  PendingAttachment* next;
-  XqChem::XqAtomBase* atom;  // null for hydrogen records
-  LocantCode locant;         // a locant, or a role 0-9
-  unsigned kind;
-};
-
-// Deletes a list of attachment records.
-void FreeAttachmentRecords(PendingAttachment* record);
-
-struct LocantNode {
-  XQ_POOLED_OBJECT(LocantNode)
-  LocantNode* next;
-  LocantCode locant;
-};
-
-// One bracket or functional-class scope of the name.
-struct NameScope {
-  XQ_POOLED_OBJECT(NameScope)
-  NameScope* outer = nullptr;
-  std::vector<StereoRecord> stereo;
-  // The token that closes the scope: ")" "]" "}" or a class word; 0 for the
-  // outermost scope.
-  unsigned kind = 0;
-  unsigned multiplier = 1;
-  PendingAttachment* resolved = nullptr;  // newest first
-  PendingAttachment* pending = nullptr;   // newest first
-  // Into the resolved list: the records from here on belong to the
-  // enclosing parent, those before it to the substituent after a blank.
-  PendingAttachment* marker = nullptr;
-  unsigned count = 0;  // queued locants
-  LocantNode* head = nullptr;
-  LocantNode* tail = nullptr;
-  FragmentPtr saved;  // the parser's fragment when the scope opened
-};
 
 // The parse states of a component.
 namespace ParseState {
@@ -134,22 +87,22 @@ class NameParser {
   // when the charges cannot be settled.
   bool BalanceIons();
 
-  // --- Scopes and records -------------------------------------------------
+  // --- Scopes and records (the scope stack, scopestack.h) ------------------
   void ClearScopes();
-  void PopScope();
+  void PopScope() { m_scopes.Pop(); }
   void Reset();
   NameScope* PushScope(unsigned kind, bool movePending);
-  void MovePendingToResolved();
-  void ClearResolved();
-  void ClearPending();
+  void MovePendingToResolved() { m_scopes.MovePendingToResolved(); }
+  void ClearResolved() { m_scopes.ClearResolved(); }
+  void ClearPending() { m_scopes.ClearPending(); }
   void AddPendingAttachment(XqChem::XqAtomBase* atom, bool fromQueue, unsigned kind,
                             unsigned locant);
   void AddHydroRecord(bool fromQueue);
   void AddIndicatedHydrogen(LocantCode locant);
   void AddDehydroRecord(bool fromQueue);
-  LocantNode* QueueLocant(LocantCode locant);
-  void PopLocantHead();
-  void PopLocantTail();
+  LocantNode* QueueLocant(LocantCode locant) { return m_scopes.QueueLocant(locant); }
+  void PopLocantHead() { m_scopes.TakeLocantHead(); }
+  void PopLocantTail() { m_scopes.TakeLocantTail(); }
 
   // --- Locants and multipliers ------------------------------------------
   LocantCode ParseLocant(bool hydrogenMayFollow);
@@ -245,7 +198,8 @@ class NameParser {
   // --- Access for the rules ------------------------------------------------
   XqChem::XqMolBase& Molecule() { return *m_mol; }
   NameLexer& Lexer() { return m_lexer; }
-  NameScope* Scope() { return m_scope; }
+  NameScope* Scope() { return m_scopes.Top(); }
+  const NameScope* Scope() const { return m_scopes.Top(); }
   Fragment* CurrentFragment() { return m_fragment.get(); }
   unsigned State() const { return m_state; }
 
@@ -277,11 +231,8 @@ class NameParser {
     Done,          // the name was read
   };
 
+  // The handler of each token (tokenclasses.tsv, generated).
   Step Dispatch(TokenCode token);
-  // The vocabulary classes of substituent prefixes, parents, class words,
-  // ions and salts; NotHandled when the token belongs to none of them.
-  enum class ClassResult { NotHandled, Handled };
-  ClassResult DispatchWordClass(TokenCode token, Step& step);
 
   Step UnexpectedToken(TokenCode token);
   Step SyntaxError();
@@ -289,7 +240,7 @@ class NameParser {
   Step ResolveAndComplete();
   bool FromQueue() const;
   void DestroyCurrentFragment();
-  bool InOutermostScope() const { return m_scope->outer == nullptr; }
+  bool InOutermostScope() const { return m_scopes.InOutermost(); }
 
   Step OnHyphen();
   Step OnEnd();
@@ -299,6 +250,8 @@ class NameParser {
   Step OnComponentSeparator();
   Step OnBlank();
   Step OnLocant();
+  Step OnLetterLocantOrPrefix(TokenCode token);
+  Step OnLambdaName();
   Step OnPer();
   Step OnOrthoMetaPara(TokenCode token);
   Step OnDi();
@@ -355,6 +308,8 @@ class NameParser {
   Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
   Step OnBridgePrefix(TokenCode token);
   Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  Step OnElementHydride();
+  Step OnAcidStemWord(TokenCode token);
   Step OnCentralAtom(TokenCode token);
   Step OnHydrideParent(TokenCode token, bool cation);
   Step OnAmine(TokenCode token);
@@ -467,7 +422,7 @@ class NameParser {
   FragmentPtr m_fragment;
   FragmentPtr m_parent;
   bool m_ionic = false;
-  NameScope* m_scope = nullptr;
+  ScopeStack m_scopes;
   bool m_internalError = false;
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket

@@ -32,13 +32,12 @@ bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
 // IsAcidWordAllowed without the word ACID, which every suffix takes).
 bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
 
-// The vocabulary class of a substituent-prefix word in the parse loop
-// (1 simple prefixes, 2 fragment prefixes with -idene, 3 prefixes attached
-// through their group atom, ... 19 branched alkyl stems), else 0.
+// The vocabulary class of a substituent-prefix word in the parse loop (a
+// PrefixKind of parserwords_generated.h: SimplePrefix, FragmentPrefix ...
+// BranchedAlkyl), else 0.
 unsigned PrefixClass(TokenCode token);
-// The class of a parent, class-word, ion or salt word (1 one-word parents,
-// 2 class words, 3 carbonyl parents, ... 15 metals, 18 anion words, 19 salt
-// words), else 0.
+// The class of a parent, class-word, ion or salt word (a ParentKind:
+// OneWordParent, ClassWord ... Metal, AnionWord, SaltWord), else 0.
 unsigned ParentClass(TokenCode token);
 // Suffixes after the final e of an -ane, -ene or -yne ending that the
 // principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).

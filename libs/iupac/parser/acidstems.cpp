@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "xqchem/xqmolrange.h"
 #include "acidskeleton.h"
+#include "wordsets.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -37,11 +38,6 @@ struct AcidStemRow {
 constexpr AcidStemRow kAcidStems[] = {
 #include "acidstems_generated.inc"
 };
-
-bool IsOximeTypeWord(TokenCode word) {
-  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-         word == Word::TELLUROXIME || word == Word::THIOXIME;
-}
 
 // Acid and anion endings that bring no nitrogen of their own.
 bool IsEndingWithoutNitrogen(TokenCode c) {
@@ -105,7 +101,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     // So does acetaldehyde (chloroacetaldehyde, its oxime): the aldehyde
     // carbon keeps its one hydrogen.
     if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC ||
-        suffix == Word::ALDEHYDE || IsOximeTypeWord(suffix)) {
+        suffix == Word::ALDEHYDE || IsOximeClassWord(suffix)) {
       fragment->SetSlot(1, methyl);
       fragment->m_preferredAtom = methyl;
     }
@@ -212,7 +208,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();
   XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   // The acid becomes the parent; the waiting prefixes go onto it.
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
@@ -243,7 +239,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     m_lexer.NextToken();
     // acetaldehyde oxime: the class word's group in place of the oxygen.
     const char* beforeBlank = m_lexer.GetPosition();
-    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeTypeWord(m_lexer.PeekToken())) {
+    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
       const TokenCode word = m_lexer.NextToken();
       if (!becomeParent(word, replacement)) return false;
       return Complete() == Step::Continue;
@@ -381,7 +377,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 // substituent names by themselves (capryl, piperonyl, salicyl).
 bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
   XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();
   const bool standsAlone = ending == Token::End || ending == Token::ComponentSeparator ||

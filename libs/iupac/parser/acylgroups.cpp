@@ -6,6 +6,7 @@
 // hydrazono, imido ...) changes the doubly bonded atom or the acid group.
 #include <utility>
 
+#include "wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -119,8 +120,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
     case Word::ACID:
     case Word::IC:
     case Word::OIC: {
-      const bool markerPath = modifier == Word::THIOIC || modifier == Word::SELENOIC ||
-                              modifier == Word::TELLUROIC;
+      const bool markerPath = IsChalcogenoic(modifier);
       if (modifier == Word::OTHIOIC || modifier == Word::OSELENOIC) {
         // -othioic acid without the O- or S-: C(=O)SH, settled later.
         b.On(acyl, 8, 2, 0);
@@ -223,7 +223,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
         AddPhenyl(f, nitrogen);
         b.Attachment(nitrogen, 0);
       }
-      if (m_scope->resolved && m_scope->pending && !ResolvePendingAttachments(mol, &f)) {
+      if (Scope()->resolved && Scope()->pending && !ResolvePendingAttachments(mol, &f)) {
         return nullptr;
       }
       break;
@@ -512,7 +512,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
     }
     case Word::ATE:
     case Word::OATE: {
-      if (modifier == Word::THIOIC || modifier == Word::SELENOIC || modifier == Word::TELLUROIC) {
+      if (IsChalcogenoic(modifier)) {
         b.On(acyl, 8, 2, 0);
         b.Marker();
       } else {

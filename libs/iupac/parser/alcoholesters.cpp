@@ -260,7 +260,7 @@ void NameParser::MarkAlcoholEnd() {
 
 bool NameParser::TakeEtherAlkyl() {
   if (m_alcohol.end == 0 || m_alcohol.closed) return false;
-  const PendingAttachment* r = m_scope->resolved;
+  const PendingAttachment* r = Scope()->resolved;
   if (!r || r->next || r->kind != 1 || !r->atom || r->atom->GetIndex() < m_alcohol.end) {
     return false;
   }

@@ -132,7 +132,7 @@ bool NameParser::BuildAteGroups(TokenCode token) {
     if (row.token == token) notation = row.group;
   if (!notation || !m_fragment) return m_lexer.ReportSyntaxError();
   Fragment& f = *m_fragment;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
   LocantCode previous = 0;

@@ -291,7 +291,7 @@ void RaiseBondOrder(XqBondBase& bond, unsigned order) {
 bool NameParser::PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start) {
   if (!fragment) return false;
   XqBondBase* bond = nullptr;
-  const LocantNode* tail = m_scope->tail;
+  const LocantNode* tail = Scope()->tail;
   if (tail && IsPlainNumericLocant(tail->locant)) {
     bond = fragment->GetBond(tail->locant);
     if (bond) {

@@ -183,10 +183,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
 bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
                                          XqAtomBase* excluded, unsigned reserved) {
   MovePendingToResolved();
-  if (!ResolveAttachments(mol, fragment, m_scope->resolved, excluded, reserved)) return false;
+  if (!ResolveAttachments(mol, fragment, Scope()->resolved, excluded, reserved)) return false;
   ClearResolved();
   XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
-  for (const StereoRecord& record : m_scope->stereo) {
+  for (const StereoRecord& record : Scope()->stereo) {
     if (record.code == 'E' || record.code == 'Z') {
       const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
@@ -225,7 +225,7 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
 // word: taken when every one of them names an atom of it, else all left for
 // the parent.
 void NameParser::TakeSubstituentWordStereo(Fragment& fragment) {
-  std::vector<StereoRecord>& records = m_scope->stereo;
+  std::vector<StereoRecord>& records = Scope()->stereo;
   std::vector<XqAtomBase*> atoms;
   for (const StereoRecord& record : records) {
     if (!record.locant) continue;
@@ -252,7 +252,7 @@ void NameParser::TakeSubstituentWordStereo(Fragment& fragment) {
 
 bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) {
   MovePendingToResolved();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* r = scope.resolved;
   if (!r || r == scope.marker) return true;
   // The records between the substituent's own record and the marker are
@@ -269,7 +269,7 @@ bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) 
 }
 
 bool NameParser::ResolvePendingAttachments(XqMolBase& mol, Fragment* fragment) {
-  if (!ResolveAttachments(mol, fragment, m_scope->pending, nullptr, 1)) return false;
+  if (!ResolveAttachments(mol, fragment, Scope()->pending, nullptr, 1)) return false;
   ClearPending();
   return true;
 }
@@ -279,7 +279,7 @@ bool NameParser::AttachAllToFirstAtom(XqMolBase& mol, Fragment* fragment) {
   MovePendingToResolved();
   XqAtomBase* first = FirstAtom(*fragment);
   unsigned hydrogens = 0;
-  for (PendingAttachment* r = m_scope->resolved; r; r = r->next) {
+  for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
     if (r->atom) AddBond(mol, first, r->atom, r->kind);
     if (!r->atom && r->kind == 5) ++hydrogens;
   }
@@ -290,37 +290,17 @@ bool NameParser::AttachAllToFirstAtom(XqMolBase& mol, Fragment* fragment) {
 
 bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, XqAtomBase* atom,
                                           LocantCode locant) {
-  NameScope& scope = *m_scope;
-  if (!fragment || !scope.marker) return false;
-  PendingAttachment* chosen = nullptr;
-  PendingAttachment* beforeChosen = nullptr;
-  PendingAttachment* before = nullptr;
-  // The list before the marker, to unlink a record at the marker itself.
-  for (PendingAttachment* p = scope.resolved; p && p != scope.marker; p = p->next) before = p;
-  for (PendingAttachment* p = scope.marker; p; p = p->next) {
-    if (p->locant <= Role::MostHydrogens || p->locant == locant) {
-      chosen = p;
-      beforeChosen = before;
-    }
-    before = p;
-  }
+  if (!fragment) return false;
+  PendingAttachment* chosen = m_scopes.TakeWaitingRecord(locant);
   if (!chosen) return false;
   if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
-  if (beforeChosen) {
-    beforeChosen->next = chosen->next;
-  } else {
-    scope.resolved = chosen->next;
-  }
-  if (scope.marker == chosen) scope.marker = chosen->next;
   delete chosen;
   return true;
 }
 
 unsigned NameParser::CountAttachments() {
   MovePendingToResolved();
-  unsigned count = 0;
-  for (PendingAttachment* r = m_scope->resolved; r; r = r->next) ++count;
-  return count;
+  return m_scopes.CountResolved();
 }
 
 XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
@@ -355,7 +335,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
 }
 
 void NameParser::MultiplySubstituentGroup(TokenCode token, unsigned kind) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
   std::vector<LocantCode> locants;

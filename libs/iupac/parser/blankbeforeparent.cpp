@@ -33,7 +33,7 @@ bool IsParentHydrideWord(const char* text) {
 }  // namespace
 
 bool NameParser::BlankBeforeParentHydride() {
-  const PendingAttachment* last = m_scope->resolved;
+  const PendingAttachment* last = Scope()->resolved;
   if (!last || !last->atom || last->locant <= Role::EveryPosition) return false;
   const char* p = m_lexer.GetPosition();
   if (*p != ' ') return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acidskeleton.h"
+#include "wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -44,9 +45,6 @@ bool IsDichalcogenoic(TokenCode t) {
 bool IsChalcogenoate(TokenCode t) {
   return t == Word::SELENOATE || t == Word::TELLUROATE || t == Word::THIOATE;
 }
-bool IsChalcogenoic(TokenCode t) {
-  return t == Word::SELENOIC || t == Word::TELLUROIC || t == Word::THIOIC;
-}
 
 // A new atom double-bonded to the carbon.
 XqAtomBase* Doubly(XqChem::XqMolBase& mol, XqAtomBase* carbon, unsigned z) {
@@ -67,7 +65,7 @@ XqAtomBase* Singly(XqChem::XqMolBase& mol, XqAtomBase* carbon, unsigned z, unsig
 }  // namespace
 
 void NameParser::DropChainEndLocants(unsigned n) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (scope.count != 2 || !scope.head || !scope.head->next) return;
   const LocantCode a = scope.head->locant;
   const LocantCode b = scope.head->next->locant;
@@ -111,7 +109,7 @@ bool NameParser::ChainEndsImidoRow(TokenCode token, unsigned n, bool cyclic,
     f.SetLocant(MakeLocant(LocantFamily::N, k), amino);
     if (i == 0) f.m_nAtom = amino;
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   if (halide) AssignGreekLocants(f, true);
   m_state = ParseState::Material;
   return EndParent(saved);
@@ -120,7 +118,7 @@ bool NameParser::ChainEndsImidoRow(TokenCode token, unsigned n, bool cyclic,
 // ethanedithioate, ethanedithioic acid, ethanethioate: the group at C1.
 bool NameParser::ChalcogenAnionAtC1(TokenCode token, bool cyclic,
                                     const std::vector<XqAtomBase*>& saved) {
-  if (m_scope->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
+  if (Scope()->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
   if (IsDichalcogenoic(token) &&
       (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
@@ -221,7 +219,7 @@ bool NameParser::ChainEndsBisRow(unsigned n, bool cyclic, const std::vector<XqAt
     m_lexer.SetPosition(start);
     return ParseParentSuffix();
   }
-  if (m_scope->multiplier != 1 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  if (Scope()->multiplier != 1 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
   const unsigned x = ChalcogenOf(token);
   const LocantCode family = FamilyOf(x);

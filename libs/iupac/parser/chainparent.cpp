@@ -4,6 +4,7 @@
 // diol, pentane-2,4-dione).
 #include <vector>
 
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -74,12 +75,12 @@ bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
   const TokenCode token = m_lexer.PeekToken();
   if (token == Word::DI || token == Word::TRI) {
     m_lexer.NextToken();
-    m_scope->multiplier = token == Word::DI ? 2 : 3;
+    Scope()->multiplier = token == Word::DI ? 2 : 3;
     readMultiplier = true;
   } else if (IsMultiplierToken(token)) {
     const unsigned n = ParseMultiplier();
     if (n < 3) return m_lexer.ReportSyntaxError();
-    m_scope->multiplier = n;
+    Scope()->multiplier = n;
     if (m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
     readMultiplier = true;
   }
@@ -136,7 +137,7 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
 }
 
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
-  if (m_scope->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+  if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
   XqChem::XqMolBase& mol = *m_mol;
   std::vector<XqAtomBase*> saved;
   if (!AdoptChain(n, cyclic, outer, saved)) return false;
@@ -199,11 +200,11 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
       const unsigned start = UnsaturationStart(n);
-      const unsigned times = m_scope->multiplier;
+      const unsigned times = Scope()->multiplier;
       for (unsigned i = 0; i < times; ++i) {
         if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       m_lexer.NextToken();
       if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
         // but-2-ene-1,4-dioic acid: the e alone, then the suffix's locants.
@@ -217,17 +218,17 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         }
       }
       bool multiplied = false;
-      const unsigned before = m_scope->count;
+      const unsigned before = Scope()->count;
       if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
-      located = m_scope->count > before;
+      located = Scope()->count > before;
     }
     if (m_lexer.PeekToken() == Word::YL) {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       XqAtomBase* at = c1;
       // prop-2-yl: the locants before "yl" name the attachment atom.
-      if ((located || endingLocants) && n >= 3 && m_scope->tail) {
-        at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
+      if ((located || endingLocants) && n >= 3 && Scope()->tail) {
+        at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();
       }
@@ -258,8 +259,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::THIOXIME ||
-            word == Word::SELENOXIME || word == Word::TELLUROXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           classWord = word;
         }
@@ -278,7 +278,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         }
         f.SetLocant(Role::DoubleBond, c1);
         if (n >= 2) {
-          for (StereoRecord& record : m_scope->stereo) {
+          for (StereoRecord& record : Scope()->stereo) {
             const bool bondCode = record.code == 'E' || record.code == 'Z';
             if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
           }
@@ -292,7 +292,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     case Word::O: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       if (cyclic || scope.count < 2 * scope.multiplier) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddPendingAttachment(c1, true, 1, 0);
@@ -314,8 +314,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       if (token == Word::IMINIDE || token == Word::IMINIUM) m_ionic = true;
       XqAtomBase* at = c1;
-      if (m_scope->head) {
-        at = FindAtomByLocant(m_scope->head->locant, &f, 2, nullptr, 1);
+      if (Scope()->head) {
+        at = FindAtomByLocant(Scope()->head->locant, &f, 2, nullptr, 1);
         PopLocantHead();
       }
       XqAtomBase* group = BuildSubstituent(mol, token);
@@ -345,7 +345,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     case Word::ONE:
     case Word::ANONE: {
       m_lexer.NextToken();
-      if (m_scope->count == 0 && m_scope->multiplier == 1 && !cyclic) {
+      if (Scope()->count == 0 && Scope()->multiplier == 1 && !cyclic) {
         if (n <= 2) {
           QueueLocant(NumericLocant(1));
         } else if (f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
@@ -375,20 +375,20 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       if (token == Word::OLATE) m_ionic = true;
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, token), fromQueue, 1, 0);
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return EndParent(saved);
     }
     case Word::AMINE: {
       m_lexer.NextToken();
-      const unsigned m = m_scope->multiplier;
+      const unsigned m = Scope()->multiplier;
       if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* at = i == 0 ? c1 : f.Slot(n);
         LocantCode locant = NumericLocant(i == 0 ? 1 : n);
-        if (m_scope->head) {
-          locant = m_scope->head->locant;
+        if (Scope()->head) {
+          locant = Scope()->head->locant;
           at = FindAtomByLocant(locant, &f, 1, nullptr, 1);
           PopLocantHead();
         }
@@ -402,7 +402,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         }
         if (IsPlainNumericLocant(locant)) f.SetLocant(MakeLocant(LocantFamily::N, LocantNumber(locant)), nitrogen);
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return EndParent(saved);
     }
     case Word::OIC:
@@ -426,8 +426,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       const unsigned order = ReadAttachmentOrder(m_lexer);
       XqAtomBase* at = c1;
-      if (m_scope->tail) {
-        at = FindAtomByLocant(m_scope->tail->locant, &f, order, nullptr, 1);
+      if (Scope()->tail) {
+        at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();
       }
@@ -541,8 +541,7 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
     const TokenCode word = m_lexer.PeekToken();
-    if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-        word == Word::TELLUROXIME || word == Word::THIOXIME) {
+    if (IsOximeClassWord(word)) {
       m_lexer.NextToken();
       token = word;
     } else {
@@ -551,7 +550,7 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
   } else {
     m_lexer.SetPosition(beforeBlank);
   }
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (token == Word::ONE && scope.multiplier == 1) {
     if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
       const bool located = scope.count >= scope.multiplier;
@@ -571,7 +570,7 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
 
 bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
                                 unsigned order) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;
   if (n == 1 && scope.count == 0 && only && !only->next && only->locant != 0 &&
       !IsHeteroLocantAllowed(suffix, only->locant)) {
@@ -597,7 +596,7 @@ bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
   if (!ResolvePendingAttachments(*m_mol, f)) return false;
   for (std::size_t i = 0; i < saved.size() && i < f->m_atoms.size(); ++i) f->m_atoms[i] = saved[i];
   if (!ResolveScopeAttachments(*m_mol, f, nullptr, 1)) return false;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (scope.count == 1) {
     XqAtomBase* atom = FindAtomByLocant(scope.head->locant, f, 1, nullptr, 1);
     if (!atom) return m_lexer.ReportSyntaxError();
@@ -625,7 +624,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::TELLONE:
     case Word::THIONE: {
       m_lexer.NextToken();
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       Fragment& f = *m_fragment;
       if (scope.count < scope.multiplier && scope.multiplier == 1 && n > 2 && !cyclic &&
           f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
@@ -643,7 +642,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       // charge-separated, C#[N+][O-].
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+      for (unsigned i = 0; i < Scope()->multiplier; ++i) {
         XqAtomBase* nitrogen = m_mol->NewAtom(7);
         if (token == Word::NITRILE_OXIDE) {
           XqAtomBase* oxygen = m_mol->NewAtom(8);
@@ -653,7 +652,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
         }
         AddPendingAttachment(nitrogen, fromQueue, 3, 0);
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return EndParent(saved);
     }
@@ -661,7 +660,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       MultiplySubstituentGroup(token, 3);
       m_ionic = true;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return EndParent(saved);
     case Word::DIOIC:
@@ -724,7 +723,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::TELLURAL:
     case Word::THIAL: {
       // =Se, =Te or =S at C1, or at both ends of a chain with di-.
-      const unsigned m = m_scope->multiplier;
+      const unsigned m = Scope()->multiplier;
       if (cyclic || (m != 1 && m != 2) || (m == 2 && n < 2)) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       const unsigned z = token == Word::THIAL ? 16 : token == Word::SELENAL ? 34 : 52;
@@ -740,7 +739,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
         if (i == 0) f.SetLocant(MakeLocant(family), chalcogen);
         f.SetLocant(numbered, chalcogen);
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return EndParent(saved);
     }
     default:
@@ -757,7 +756,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
 
 // ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
 bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
-  if (m_scope->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  if (Scope()->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
   TokenCode word = 0;
   const char* beforeBlank = m_lexer.GetPosition();
@@ -766,8 +765,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     const char* afterBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
     const TokenCode next = m_lexer.PeekToken();
-    if (next == Word::OXIME || next == Word::HYDRAZONE || next == Word::SELENOXIME ||
-        next == Word::TELLUROXIME || next == Word::THIOXIME) {
+    if (IsOximeClassWord(next)) {
       m_lexer.NextToken();
       word = next;
     }
@@ -782,11 +780,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
       AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
       continue;
     }
-    const unsigned z = word == Word::HYDRAZONE ? 7
-                       : word == Word::SELENOXIME ? 34
-                       : word == Word::TELLUROXIME ? 52
-                       : word == Word::THIOXIME ? 16
-                                                  : 8;
+    const unsigned z = OximeClassElement(word);
     const LocantCode family = z == 7 ? LocantFamily::N : z == 34 ? LocantFamily::Se
                               : z == 52 ? LocantFamily::Te : z == 16 ? LocantFamily::S
                                                                      : LocantFamily::O;
@@ -801,7 +795,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     f.SetLocant(numbered, x);
     f.SetLocant(i == 0 ? Role::DoubleBond : Role::SecondDoubleBond, nitrogen);
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return EndParent(saved);
 }
 
@@ -856,7 +850,7 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
       f.m_groupAtom2 = hydroxy;
     }
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   if (token == Word::DIAMIDE) return EndParent(saved);
   AssignGreekLocants(f, true);
   if (token == Word::DIOATE) {
@@ -875,7 +869,7 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
 // ethanethioic S-acid, ethanethioic O-acid: the chalcogen acid group at C1.
 bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                                    const std::vector<XqAtomBase*>& saved) {
-  if (m_scope->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
+  if (Scope()->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
   if (!m_lexer.Expect(Token::WordSeparator)) return false;
   const unsigned x = token == Word::THIOIC ? 16 : token == Word::SELENOIC ? 34 : 52;
@@ -929,7 +923,7 @@ bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
 // Multiplied substituent stems: dimethyl, tris(2-chloroethyl).
 bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   if (m_lexer.PeekToken() == Word::AN) m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
   TokenCode token = m_lexer.PeekToken();

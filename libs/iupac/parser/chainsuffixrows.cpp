@@ -106,7 +106,7 @@ XqAtomBase* FindAnionAtom(XqAtomBase* acyl) {
 NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned n, bool cyclic,
                                                       const std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   auto done = [](bool ok) { return ok ? SuffixRow::Read : SuffixRow::Failed; };
 
   if (token == Word::IDE || token == Word::IUM || token == Word::UIDE || token == Word::YLIUM) {

@@ -53,9 +53,9 @@ bool IsLoneHydrogen(const XqAtomBase* atom) {
 }  // namespace
 
 NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
-  if (m_state != ParseState::Material || m_scope->kind != token) return SyntaxError();
+  if (m_state != ParseState::Material || Scope()->kind != token) return SyntaxError();
   MovePendingToResolved();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* r = scope.resolved;
   if (!r) return SyntaxError();
   // S: the acid or carbonyl parent that the scope has kept.
@@ -110,7 +110,7 @@ NameParser::Step NameParser::OnEther() {
   }
   if (c == 1) {
     // "ethyl ether" names the symmetric ether: the group is doubled.
-    const PendingAttachment* r = m_scope->resolved;
+    const PendingAttachment* r = Scope()->resolved;
     if (r->kind != 1 || !r->atom) return SyntaxError();
     AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
   }
@@ -121,8 +121,8 @@ NameParser::Step NameParser::OnEther() {
 }
 
 bool NameParser::DoubleSingleGroup() {
-  if (CountAttachments() != 1 || m_scope->count != 0) return false;
-  const PendingAttachment* r = m_scope->resolved;
+  if (CountAttachments() != 1 || Scope()->count != 0) return false;
+  const PendingAttachment* r = Scope()->resolved;
   if (r->kind != 1 || !r->atom || r->locant != 0) return false;
   AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
   return true;
@@ -133,17 +133,17 @@ NameParser::Step NameParser::OnPeroxide() {
   if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
                   m_state == ParseState::Complete)) {
     m_lexer.NextToken();
-    for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+    for (unsigned i = 0; i < Scope()->multiplier; ++i) {
       if (!BuildIon(*m_mol, Word::PEROXIDE, true)) return SyntaxError();
     }
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     return Complete();
   }
   if (m_state != ParseState::Material) return SyntaxError();
   m_lexer.NextToken();
   const unsigned c = CountAttachments();
   if (c == 1) {
-    const PendingAttachment* r = m_scope->resolved;
+    const PendingAttachment* r = Scope()->resolved;
     if (r->kind != 1 || !r->atom) return SyntaxError();
     AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
   }
@@ -156,10 +156,10 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
   switch (m_state) {
     case ParseState::Start: {
       m_lexer.NextToken();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+      for (unsigned i = 0; i < Scope()->multiplier; ++i) {
         if (!BuildIon(*m_mol, token, true)) return SyntaxError();
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return Complete();
     }
     case ParseState::Locants:
@@ -168,14 +168,14 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       // An oxide of a named compound: pyridine 1-oxide, phosphine oxides.
       if (!m_fragment) return SyntaxError();
       m_lexer.NextToken();
-      const unsigned m = m_scope->multiplier;
+      const unsigned m = Scope()->multiplier;
       if (IsLoneMetalCentre()) {
         // iron(III) oxide, lead(II) sulfide: the dianions of a salt.
         const unsigned begin = m_mol->GetAtomIndexLimit();
         for (unsigned i = 0; i < m; ++i)
           if (!BuildIon(*m_mol, token, true)) return SyntaxError();
         if (m > 1) NoteCountedAtoms(begin);
-        m_scope->multiplier = 1;
+        Scope()->multiplier = 1;
         return Complete();
       }
       const bool fromQueue = FromQueue();
@@ -195,7 +195,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;
         if (fromQueue) {
-          target = FindAtomByLocant(m_scope->tail->locant, m_fragment.get(), 0, nullptr, 0);
+          target = FindAtomByLocant(Scope()->tail->locant, m_fragment.get(), 0, nullptr, 0);
           PopLocantTail();
         } else if (i == 1 && m_fragment->m_nPrimeAtom) {
           target = m_fragment->m_nPrimeAtom;
@@ -207,13 +207,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return Complete();
     }
     case ParseState::Material: {
       MovePendingToResolved();
-      PendingAttachment* r = m_scope->resolved;
-      if (r && !r->next && m_scope->count == 0 && r->atom && r->locant == 0 && r->kind > 1) {
+      PendingAttachment* r = Scope()->resolved;
+      if (r && !r->next && Scope()->count == 0 && r->atom && r->locant == 0 && r->kind > 1) {
         // A doubly or triply bonded group takes that many chalcogen atoms.
         m_lexer.NextToken();
         XqAtomBase* atom = r->atom;
@@ -224,7 +224,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         ClearResolved();
         return Complete();
       }
-      if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && m_scope->count == 0) {
+      if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && Scope()->count == 0) {
         // "mesityl oxide": an oxide of one group names no compound of its
         // own (the alcohol it would give is no oxide).
         XqSystem::XqGlobalErrorHandler.Warning("An oxide of a single group is not defined\n");

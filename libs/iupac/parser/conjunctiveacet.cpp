@@ -14,7 +14,7 @@ bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
   if (ending != Word::IC && ending != Word::ONITRILE && ending != Word::AMIDE) {
     return m_lexer.ReportSyntaxError();
   }
-  if (m_scope->multiplier != 1) return m_lexer.ReportSyntaxError();
+  if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
   std::vector<XqChem::XqAtomBase*> saved;
   if (!AdoptChain(2, false, target, saved)) return false;
   if (ending != Word::IC) return ParsePrincipalSuffix(2, false, saved);

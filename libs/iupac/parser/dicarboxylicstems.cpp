@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "acidskeleton.h"
-#include "xqchem/xqmolrange.h"
+#include "wordsets.h"
 #include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -431,9 +432,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       if (m_lexer.NextToken() == Token::WordSeparator) {
         if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-            word == Word::TELLUROXIME ||
-            word == Word::THIOXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           ending = word;
           break;
@@ -481,7 +480,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::IMIDO: {
       // succinimido, succinamoyl: the stem as a substituent.
       m_lexer.NextToken();
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       const bool fromQueue = FromQueue();
       if (scope.multiplier == 1) {
         if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
@@ -512,9 +511,9 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     case Word::ATE: {
       if (!InOutermostScope()) return SyntaxError();
       if (m_state == ParseState::Multiplier) {
-        for (unsigned i = 0; i < m_scope->multiplier; ++i)
+        for (unsigned i = 0; i < Scope()->multiplier; ++i)
           if (!BuildDicarboxylicAcid(stem, e)) return SyntaxError();
-        m_scope->multiplier = 1;
+        Scope()->multiplier = 1;
         m_lexer.NextToken();
         return Complete();
       }
@@ -599,7 +598,7 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       (IsAnionWord(a, false) || a == Word::HYDROXIDE || IsMonoacidStem(a) || IsDiacidStem(a)) &&
       TakesAnionBond(true);
   unsigned begin = mol.GetAtomIndexLimit();
-  if (IsAnionWord(a, true) || ParentClass(a) == 15) {
+  if (IsAnionWord(a, true) || ParentClass(a) == ParentKind::Metal) {
     m_lexer.NextToken();
     doubleCompound();
     begin = mol.GetAtomIndexLimit();

@@ -3,6 +3,7 @@
 // the older one, and the small groups that hang on one atom.
 #include <utility>
 
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -143,9 +144,8 @@ bool NameParser::AdoptBuiltFragment(TokenCode token) {
 }
 
 TokenCode FindClassWordAhead(NameLexer& lexer) {
-  for (TokenCode word :
-       {Word::OXIME, Word::HYDRAZONE, Word::THIOXIME, Word::SELENOXIME, Word::TELLUROXIME}) {
-    if (lexer.ScanFor(word)) return word;
+  for (const OximeClassWord& w : kOximeClassWords) {
+    if (lexer.ScanFor(w.word)) return w.word;
   }
   return 0;
 }
@@ -278,39 +278,14 @@ XqAtomBase* AddDoublyBondedGroup(TokenCode token, XqMolBase& mol, Fragment& frag
 }
 
 FragmentPtr BuildAldehydeGroupFragment(XqMolBase& mol, TokenCode token) {
-  unsigned element = 0;
-  LocantCode key = 0;
-  switch (token) {
-    case Word::CARBALDEHYDE:
-    case Word::CARBOXALDEHYDE:
-      element = 8;
-      break;
-    case Word::HYDRAZONE:
-      element = 7;
-      break;
-    case Word::OXIME:
-      element = 8;
-      key = kOxygenKey;
-      break;
-    case Word::SELENOXIME:
-      element = 34;
-      key = kSeleniumKey;
-      break;
-    case Word::TELLUROXIME:
-      element = 52;
-      key = kTelluriumKey;
-      break;
-    case Word::THIOXIME:
-      element = 16;
-      key = kSulfurKey;
-      break;
-    default:
-      return nullptr;
-  }
+  const bool aldehyde = token == Word::CARBALDEHYDE || token == Word::CARBOXALDEHYDE;
+  const unsigned element = aldehyde ? 8 : OximeClassElement(token);
+  if (element == 0) return nullptr;
+  const LocantCode key = aldehyde || element == 7 ? 0 : ChalcogenKey(element);
   FragmentPtr fragment = std::make_unique<Fragment>(1);
   XqAtomBase* carbon = NewAtomWithHydrogens(mol, 6, 2);
   fragment->SetSlot(1, carbon);
-  if (token == Word::CARBALDEHYDE || token == Word::CARBOXALDEHYDE) {
+  if (aldehyde) {
     mol.NewBond(carbon, mol.NewAtom(8), 2);
     return fragment;
   }

@@ -2,6 +2,7 @@
 // naphthoic acids and their derivatives, naphthyl substituents,
 // naphthoquinones and anthraquinone. The stem's ring becomes the parent and
 // the ending sits on the ring atom of the locant given before the stem.
+#include "wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr std::uint32_t kNaphthaleneCode = 1533;
 constexpr std::uint32_t kAnthraceneCode = 340;
-
-bool IsOximeTypeWord(TokenCode word) {
-  return word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-         word == Word::TELLUROXIME || word == Word::THIOXIME;
-}
 
 // Endings that put an acyl group on a new carbon of the ring atom.
 bool IsRingAcylEnding(TokenCode e) {
@@ -82,7 +78,7 @@ NameParser::Step NameParser::OnNaphth() {
     if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
     m_state = ParseState::Locants;
   }
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const TokenCode e = m_lexer.PeekToken();
   const bool parentState = m_state == ParseState::Start || m_state == ParseState::Material;
 
@@ -185,7 +181,7 @@ NameParser::Step NameParser::OnNaphth() {
       m_lexer.NextToken();
       TokenCode ending = Word::ALDEHYDE;
       const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeTypeWord(m_lexer.PeekToken())) {
+      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
         ending = m_lexer.NextToken();
       } else {
         m_lexer.SetPosition(beforeBlank);
@@ -269,7 +265,7 @@ NameParser::Step NameParser::OnAnthra() {
   if (m_state == ParseState::Start || m_state == ParseState::Material) {
     QueueLocant(NumericLocant(9));
     QueueLocant(NumericLocant(10));
-  } else if (m_state != ParseState::Locants || m_scope->count != 2) {
+  } else if (m_state != ParseState::Locants || Scope()->count != 2) {
     return SyntaxError();
   }
   if (!InOutermostScope()) return SyntaxError();

@@ -303,7 +303,7 @@ FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqMolBase& m
 }
 
 unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed) {
-  if (m_state == ParseState::Multiplier || m_scope->multiplier != 1) return 0;
+  if (m_state == ParseState::Multiplier || Scope()->multiplier != 1) return 0;
   const char* p = m_lexer.GetPosition();
   bool benzo = false;
   if (StartsWith(p, "BENZO[")) {

@@ -111,14 +111,14 @@ bool NameParser::ParseSuffixMultiplier() {
   const TokenCode token = m_lexer.PeekToken();
   if (token == Word::DI) {
     m_lexer.NextToken();
-    m_scope->multiplier = 2;
+    Scope()->multiplier = 2;
   } else if (token == Word::TRI) {
     m_lexer.NextToken();
-    m_scope->multiplier = 3;
+    Scope()->multiplier = 3;
   } else if (IsMultiplierToken(token)) {
     const unsigned n = ParseMultiplier();
     if (n < 3) return m_lexer.ReportSyntaxError();
-    m_scope->multiplier = n;
+    Scope()->multiplier = n;
     if (m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
   }
   return ParseParentSuffix();

@@ -43,7 +43,7 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
 }  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (cyclic || order != 1 || !scope.pending || scope.count != 0 ||
       m_lexer.PeekToken() != Word::AMINE) {
     return false;
@@ -60,7 +60,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
 
 void NameParser::PreferAmideNitrogen() {
   Fragment* f = m_fragment.get();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (!f || !f->m_nAtom || scope.count != 0 || (!scope.pending && !scope.resolved)) return;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {

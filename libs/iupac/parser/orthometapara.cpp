@@ -1,6 +1,7 @@
 // o-, m- and p- names: p-xylene, o-toluidine, m-cresol, p-tolyl,
 // o-dichlorobenzene. The letter names a ring position of a retained benzene
 // parent, or stands as a locant for the words that follow.
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parentrings.h"
@@ -70,7 +71,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       QueueLocant(MakeLocant(family));
       QueueLocant(NumericLocant(1));
       m_lexer.NextToken();
-      m_scope->multiplier = 2;
+      Scope()->multiplier = 2;
       m_state = ParseState::Multiplier;
       return true;
     case Word::BENZIDINE:
@@ -137,8 +138,7 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::SELENOXIME || word == Word::TELLUROXIME ||
-            word == Word::THIOXIME || word == Word::HYDRAZONE) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           e = word;
           break;
@@ -212,7 +212,7 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, uns
                        : BuildDerivedBenzeneParent(*m_mol, word, position);
   };
   auto attachment = [&](const Fragment& f) { return viaNitrogen ? f.m_nAtom : f.Slot(1); };
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
   if (m < 2) {

@@ -1,6 +1,7 @@
 // Principal suffixes on a parent already in place (propan-2-ol,
 // hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -33,7 +34,7 @@ bool NameParser::FinishSuffix(TokenCode closer) {
   if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
     return m_lexer.ReportSyntaxError();
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   m_state = ParseState::Complete;
   return true;
 }
@@ -41,9 +42,9 @@ bool NameParser::FinishSuffix(TokenCode closer) {
 // The atom a suffix row names: the queue's tail locant, else the default.
 XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
   ok = false;
-  if (m_scope->multiplier != 1) return nullptr;
-  if (m_scope->tail) {
-    const LocantCode locant = m_scope->tail->locant;
+  if (Scope()->multiplier != 1) return nullptr;
+  if (Scope()->tail) {
+    const LocantCode locant = Scope()->tail->locant;
     if (!IsPlainNumericLocant(locant)) return nullptr;
     XqAtomBase* atom = FindAtomByLocant(locant, m_fragment.get(), 1, nullptr, 1);
     PopLocantTail();
@@ -55,9 +56,9 @@ XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
 }
 
 bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
-  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, target, kind)) return false;
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, target, kind)) return false;
   ClearPending();
-  AddPendingAttachment(target, m_scope->count != 0, kind, 0);
+  AddPendingAttachment(target, Scope()->count != 0, kind, 0);
   m_state = ParseState::Material;
   return true;
 }
@@ -115,7 +116,7 @@ bool NameParser::ParseParentSuffix() {
     case Word::THIOL: {
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
       return FinishSuffix(0);
     }
@@ -131,12 +132,12 @@ bool NameParser::ParseParentSuffix() {
     case Word::YLIUM: {
       m_lexer.NextToken();
       Fragment& f = *m_fragment;
-      const unsigned m = m_scope->multiplier;
-      const bool located = m_scope->count >= m;
+      const unsigned m = Scope()->multiplier;
+      const bool located = Scope()->count >= m;
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* x = nullptr;
         if (located) {
-          x = FindAtomByLocant(m_scope->tail->locant, &f, 0, nullptr, 1);
+          x = FindAtomByLocant(Scope()->tail->locant, &f, 0, nullptr, 1);
           PopLocantTail();
         } else if (f.m_nAtom) {
           x = i == 1 && f.m_nPrimeAtom ? f.m_nPrimeAtom : f.m_nAtom;
@@ -167,7 +168,7 @@ bool NameParser::ParseParentSuffix() {
           x->SetFormalCharge(q + 1);
         }
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       m_ionic = true;
       return ParseSuffixMultiplier();
     }
@@ -210,8 +211,7 @@ bool NameParser::ParseParentSuffix() {
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
         const TokenCode word = m_lexer.PeekToken();
-        if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-            word == Word::TELLUROXIME || word == Word::THIOXIME) {
+        if (IsOximeClassWord(word)) {
           m_lexer.NextToken();
           suffix = word;
         } else {
@@ -220,7 +220,7 @@ bool NameParser::ParseParentSuffix() {
       } else {
         m_lexer.SetPosition(beforeBlank);
       }
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       const TokenCode ahead =
           scope.multiplier == 1 && suffix == s ? FindClassWordAhead(m_lexer) : TokenCode{0};
       const unsigned copies = ahead ? 1 : scope.multiplier;
@@ -284,7 +284,7 @@ bool NameParser::ParseParentSuffix() {
         return FinishSuffix(0);
       }
       if (IsAcidSuffix(s)) return AcidSuffix(s);
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       if (scope.tail && scope.multiplier == 1 && IsPlainNumericLocant(scope.tail->locant)) {
         XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
         if (t) {
@@ -305,9 +305,9 @@ bool NameParser::ParseBracketedSuffix() {
   XqChem::XqMolBase& mol = *m_mol;
   TokenCode token = m_lexer.PeekToken();
   if (token == Word::BIS || token == Word::TRIS) {
-    if (m_scope->multiplier != 1) return m_lexer.ReportSyntaxError();
+    if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
-    m_scope->multiplier = token == Word::BIS ? 2 : 3;
+    Scope()->multiplier = token == Word::BIS ? 2 : 3;
     token = m_lexer.PeekToken();
   }
   TokenCode closer = 0;
@@ -333,7 +333,7 @@ bool NameParser::ParseBracketedSuffix() {
     case Word::DITHIOPEROXOL: {
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
       return FinishSuffix(closer);
     }
@@ -383,7 +383,7 @@ bool NameParser::AcidSuffix(TokenCode s) {
 // an acyl substituent waiting for its own parent (4-methylbenzenesulfonyl).
 bool NameParser::AcylSuffix(TokenCode s) {
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   m_lexer.NextToken();
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
@@ -426,7 +426,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
   // element hydride as a parent has none to give.
   const bool substituent = e == Word::YL || e == Word::IDYL || e == Word::IUMYL ||
                            e == Word::UIDYL || e == Word::YLIUMYL;
-  if (!substituent && m_scope->count != 0) return m_lexer.ReportSyntaxError();
+  if (!substituent && Scope()->count != 0) return m_lexer.ReportSyntaxError();
   switch (e) {
     case Word::AMINE:
     case Word::AMINIUM:
@@ -437,13 +437,13 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
     case Word::ONE:
       if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
       if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return ParseParentSuffix();
     case Word::E:
       if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return ParseSuffixMultiplier();
     case Word::IDE:
     case Word::IUM:
@@ -452,7 +452,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
       if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       if (!ParseSuffixMultiplier()) return false;
       m_ionic = true;
       return true;
@@ -471,7 +471,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
         XqAtomBase* a = FirstAtom(f);
         XqAtomBase* far = f.Slot(chainLength);
         if (chainLength == 1 || ParentHydrideKind(stem) == 1) {
-          NameScope& scope = *m_scope;
+          NameScope& scope = *Scope();
           while (PendingAttachment* r = scope.pending) {
             scope.pending = r->next;
             if (r->atom) AddBond(mol, far, r->atom, r->kind);
@@ -480,10 +480,10 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
           }
         } else {
           f.m_preferredAtom = far;
-          if (!ResolveAttachments(mol, &f, m_scope->pending, a, k)) return false;
+          if (!ResolveAttachments(mol, &f, Scope()->pending, a, k)) return false;
           ClearPending();
         }
-        AddPendingAttachment(a, m_scope->count != 0, k, 0);
+        AddPendingAttachment(a, Scope()->count != 0, k, 0);
       } else {
         const bool fromQueue = FromQueue();
         for (unsigned i = 0; i < count; ++i) {
@@ -492,7 +492,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
         }
         DestroyCurrentFragment();
       }
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return true;
     }

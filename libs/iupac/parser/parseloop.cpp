@@ -17,8 +17,10 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The highest vocabulary code a name may carry.
-constexpr TokenCode kLastWord = 2632;
+// The highest code the loop dispatches. The vocabulary's last word, the
+// ring-component word ZIRCONOCEN, is read by the special constructs only.
+static_assert(kLastVocabularyCode == Word::ZIRCONOCEN);
+constexpr TokenCode kLastLoopWord = kLastVocabularyCode - 1;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ bool NameParser::ParseName() {
       continue;
     }
     const TokenCode token = m_lexer.PeekToken();
-    if (token < Token::Hyphen || token > kLastWord) {
+    if (token < Token::Hyphen || token > kLastLoopWord) {
       UnexpectedToken(token);
       return false;
     }
@@ -70,87 +72,20 @@ bool NameParser::ParseName() {
   }
 }
 
-NameParser::Step NameParser::Dispatch(TokenCode token) {
-  switch (token) {
-    case Token::Hyphen: return OnHyphen();
-    case Token::End: return OnEnd();
-    case Token::OpenBrace:
-    case Token::OpenBracket: return OnOpenBracket(token);
-    case Token::OpenParen: return OnOpenParen();
-    case Token::CloseBrace:
-    case Token::CloseBracket:
-    case Token::CloseParen: return OnCloser(token);
-    case Token::ComponentSeparator: return OnComponentSeparator();
-    case Token::WordSeparator: return OnBlank();
-    case Token::Number:
-    case Token::Alpha:
-    case Token::Beta:
-    case Token::Gamma:
-    case Token::Delta:
-    case Token::Epsilon:
-    case Word::A:
-    case Word::B:
-    case Word::C:
-    case Word::N:
-    case Word::S:
-    case Word::SE:
-    case Word::TE: return OnLocant();
-    case Word::M:
-    case Word::O:
-    case Word::P: {
-      // With a hyphen they are the o-, m- and p- prefixes, else locants.
-      const char* saved = m_lexer.GetPosition();
-      m_lexer.NextToken();
-      const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
-      m_lexer.SetPosition(saved);
-      return prefix ? OnOrthoMetaPara(token) : OnLocant();
-    }
-    case Word::ORTHO:
-    case Word::META:
-    case Word::PARA: return OnOrthoMetaPara(token);
-    case Word::PER: return OnPer();
-    case Word::DI: return OnDi();
-    case Word::MONO: return OnMono();
-    case Word::BIS:
-    case Word::TRIS: return OnBisTris(token);
-    case Word::SEMI:
-    case Word::HEMI:
-    case Word::SESQUI: return OnSaltMultiplier(token);
-    case Word::BUT:
-    case Word::ETH:
-    case Word::METH:
-    case Word::PROP: return OnChainStem(token);
-    case Word::CYCLO: return OnCyclo();
-    case Word::HYDRO:
-    case Word::HYDRIDO: return OnHydro(token);
-    case Word::DEHYDRO: return OnDehydro();
-    case Word::E:
-    case Word::TRANS:
-    case Word::Z:
-    case Word::CIS: return OnStereoWord(token);
-    case Word::RAC:
-    case Word::REL:
-    case Word::R_R_R:
-    case Word::R_R_S: return OnRelativeConfiguration();
-    case Word::ESTER:
-    case Word::HYDRAZONE:
-    case Word::OXIME:
-    case Word::SELENOXIME:
-    case Word::TELLUROXIME:
-    case Word::THIOXIME: return OnClassScopeWord(token);
-    case Word::ETHER: return OnEther();
-    case Word::PEROXIDE: return OnPeroxide();
-    case Word::OXIDE:
-    case Word::SELENIDE:
-    case Word::SULFIDE:
-    case Word::TELLURIDE: return OnChalcogenide(token);
-    case Token::Lambda: return ParseLambdaName() ? Step::Continue : Step::Fail;
-    default: break;
-  }
-  if (IsMultiplierToken(token)) return OnMultiplierWord();
-  Step step = Step::Fail;
-  if (DispatchWordClass(token, step) == ClassResult::Handled) return step;
-  return UnexpectedToken(token);
+// The dispatch, generated from the Handler rows of tokenclasses.tsv.
+#include "parserdispatch_generated.inc"
+
+// M, O and P: with a hyphen after them the o-, m- and p- prefixes, else locants.
+NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
+  m_lexer.SetPosition(saved);
+  return prefix ? OnOrthoMetaPara(token) : OnLocant();
+}
+
+NameParser::Step NameParser::OnLambdaName() {
+  return ParseLambdaName() ? Step::Continue : Step::Fail;
 }
 
 // --- Common endings ----------------------------------------------------------
@@ -180,7 +115,7 @@ NameParser::Step NameParser::ResolveAndComplete() {
   return Complete();
 }
 
-bool NameParser::FromQueue() const { return m_scope->count >= m_scope->multiplier; }
+bool NameParser::FromQueue() const { return Scope()->count >= Scope()->multiplier; }
 
 void NameParser::DestroyCurrentFragment() { m_fragment.reset(); }
 
@@ -212,16 +147,15 @@ NameParser::Step NameParser::OnHyphen() {
 NameParser::Step NameParser::OnEnd() {
   if (!InOutermostScope()) return SyntaxError();
   // A locant that no rule took would silently give another molecule.
-  if (m_scope->count != 0) return SyntaxError();
+  if (Scope()->count != 0) return SyntaxError();
   if (m_state == ParseState::Start || m_state == ParseState::Complete) return Step::Done;
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_fragment) {
     PendingAttachment* r = scope.resolved;
     if (!r || !r->atom) return SyntaxError();
-    scope.resolved = r->next;
-    if (scope.marker == r) scope.marker = r->next;
+    m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
     delete r;
@@ -229,7 +163,7 @@ NameParser::Step NameParser::OnEnd() {
     // (methyl ethyl): they must not become substituents of the last word.
     if (scope.marker) return SyntaxError();
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
-    if (m_scope->count != 0) return SyntaxError();
+    if (Scope()->count != 0) return SyntaxError();
     AddBond(*m_mol, atom, m_mol->NewAtom(0), kind);
     return Step::Done;
   }
@@ -266,11 +200,11 @@ NameParser::Step NameParser::OnOpenParen() {
 }
 
 NameParser::Step NameParser::OnCloser(TokenCode token) {
-  if (m_state != ParseState::Material || InOutermostScope() || m_scope->kind != token) {
+  if (m_state != ParseState::Material || InOutermostScope() || Scope()->kind != token) {
     return SyntaxError();
   }
   MovePendingToResolved();
-  NameScope* scope = m_scope;
+  NameScope* scope = Scope();
   PendingAttachment* r = scope->resolved;
   if (!r) return SyntaxError();
   NameScope* outer = scope->outer;
@@ -278,18 +212,10 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (noAtoms && r->next && scope->count == 0 && outer->multiplier == 1 && outer->count == 0) {
     // A bracket that only groups prefixes: its records join the enclosing
     // scope's collected list.
-    PendingAttachment* list = scope->resolved;
-    scope->resolved = nullptr;
-    scope->marker = nullptr;
-    PopScope();
-    PendingAttachment* last = list;
-    while (last->next) last = last->next;
-    last->next = m_scope->resolved;
-    m_scope->resolved = list;
+    m_scopes.PopJoiningResolved();
   } else {
     if (!r->atom) return SyntaxError();
-    scope->resolved = r->next;
-    if (scope->marker == r) scope->marker = r->next;
+    m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
     delete r;
@@ -297,13 +223,13 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
     if (scope->count != 0) return SyntaxError();
     PopScope();
-    const unsigned m = m_scope->multiplier;
+    const unsigned m = Scope()->multiplier;
     const bool fromQueue = FromQueue();
     for (unsigned i = 1; i < m; ++i)
       AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
     AddPendingAttachment(atom, fromQueue, kind, 0);
     m_bracketGroup = atom;
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     DestroyCurrentFragment();
   }
   m_lexer.NextToken();
@@ -312,7 +238,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnComponentSeparator() {
-  if (!InOutermostScope() || m_scope->count != 0 ||
+  if (!InOutermostScope() || Scope()->count != 0 ||
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();
   }
@@ -337,12 +263,12 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Complete) {
     if (InOutermostScope()) MarkAlcoholEnd();
     ClearResolved();
-  } else if (m_state == ParseState::Material && m_fragment && next != m_scope->kind) {
+  } else if (m_state == ParseState::Material && m_fragment && next != Scope()->kind) {
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;
     if (InOutermostScope()) TakeSubstituentWordStereo(*m_fragment);
     DestroyCurrentFragment();
   }
-  m_scope->marker = m_scope->resolved;
+  Scope()->marker = Scope()->resolved;
   return Step::Continue;
 }
 

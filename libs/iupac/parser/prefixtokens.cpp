@@ -133,11 +133,11 @@ NameParser::Step NameParser::OnOrthoMetaPara(TokenCode token) {
 NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
   if (m_state == ParseState::Start || m_state == ParseState::Locants ||
       m_state == ParseState::Material) {
-    m_scope->multiplier = count;
+    Scope()->multiplier = count;
     m_state = ParseState::Multiplier;
   } else if (m_state == ParseState::Complete) {
     if (m_lexer.PeekToken() == Word::OXIDE) {
-      m_scope->multiplier = count;
+      Scope()->multiplier = count;
     } else if (!ParseSaltMultiplier(count, false)) {
       return Step::Fail;
     }
@@ -173,7 +173,7 @@ NameParser::Step NameParser::OnMultiplierWord() {
       } else if (IsElementStem(m_lexer.PeekToken())) {
         return ParseElementHydride(1, n) ? Step::Continue : Step::Fail;
       }
-      m_scope->multiplier = n;
+      Scope()->multiplier = n;
       m_state = ParseState::Multiplier;
       return Step::Continue;
     }
@@ -190,7 +190,7 @@ NameParser::Step NameParser::OnMultiplierWord() {
 NameParser::Step NameParser::OnMono() {
   if (m_state == ParseState::Start || m_state == ParseState::Locants) {
     m_lexer.NextToken();
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     m_state = ParseState::Multiplier;
     return Step::Continue;
   }
@@ -208,7 +208,7 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
   }
   m_lexer.NextToken();
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
-  m_scope->multiplier = token == Word::BIS ? 2 : 3;
+  Scope()->multiplier = token == Word::BIS ? 2 : 3;
   const TokenCode closer = CloserOf(m_lexer.PeekToken());
   if (closer != 0) {
     m_lexer.NextToken();
@@ -252,12 +252,12 @@ NameParser::Step NameParser::OnCyclo() {
 NameParser::Step NameParser::OnHydro(TokenCode token) {
   m_lexer.NextToken();
   const bool fromQueue = FromQueue();
-  const unsigned m = m_scope->multiplier;
+  const unsigned m = Scope()->multiplier;
   if (m < 2) {
     AddHydroRecord(fromQueue);
   } else {
     for (unsigned i = 0; i < m; ++i) AddHydroRecord(fromQueue);
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
   }
   DestroyCurrentFragment();
   m_state = ParseState::Material;
@@ -267,21 +267,21 @@ NameParser::Step NameParser::OnHydro(TokenCode token) {
 
 NameParser::Step NameParser::OnDehydro() {
   m_lexer.NextToken();
-  const unsigned m = m_scope->multiplier;
-  const unsigned q = m_scope->count;
+  const unsigned m = Scope()->multiplier;
+  const unsigned q = Scope()->count;
   bool fromQueue;
   if (q >= 2 * m) {
-    m_scope->multiplier = 2 * m;
+    Scope()->multiplier = 2 * m;
     fromQueue = true;
   } else {
     fromQueue = q >= m;
   }
-  const unsigned records = m_scope->multiplier;
+  const unsigned records = Scope()->multiplier;
   if (records < 2) {
     AddDehydroRecord(fromQueue);
   } else {
     for (unsigned i = 0; i < records; ++i) AddDehydroRecord(fromQueue);
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
   }
   DestroyCurrentFragment();
   m_state = ParseState::Material;
@@ -297,14 +297,14 @@ NameParser::Step NameParser::OnStereoWord(TokenCode token) {
   auto codeOf = [](TokenCode word) -> unsigned {
     return word == Word::E || word == Word::TRANS ? 'E' : 'Z';
   };
-  m_scope->stereo.push_back({codeOf(token), 0, 0});
+  Scope()->stereo.push_back({codeOf(token), 0, 0});
   while (m_lexer.PeekToken() == Token::Comma) {
     m_lexer.NextToken();
     const TokenCode word = m_lexer.PeekToken();
     if (word != Word::CIS && word != Word::Z && word != Word::E && word != Word::TRANS) {
       return SyntaxError();
     }
-    m_scope->stereo.push_back({codeOf(word), 0, 0});
+    Scope()->stereo.push_back({codeOf(word), 0, 0});
     m_lexer.NextToken();
   }
   if (m_lexer.PeekToken() != Token::Hyphen) return SyntaxError();

@@ -55,7 +55,7 @@ TokenCode OwnAcidWord(TokenCode chalcogen) {
 // The waiting group gets the link built on its atom: the pending records,
 // or else the single collected record (ethylthio after a hyphen).
 NameParser::Step NameParser::ModifyWaitingGroup(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_state != ParseState::Material) return SyntaxError();
   if (!scope.pending) {
     PendingAttachment* r = scope.resolved;
@@ -133,10 +133,10 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
   m_lexer.NextToken();
   const TokenCode e = m_lexer.PeekToken();
   if (TakesChalcogenReplacement(e)) {
-    if (e == Word::ATE && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
+    if (e == Word::ATE && m_state == ParseState::Multiplier && Scope()->multiplier == 2 &&
         InOutermostScope()) {
       // dithiocarbamate: the multiplier belongs to the replacement word.
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       const unsigned begin = m_mol->GetAtomIndexLimit();
       if (!ParseAcidStem(stem, chalcogen)) return Step::Fail;
       ReplaceRemainingAcidOxygen(begin, chalcogen);

@@ -252,7 +252,7 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
 }
 
 unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
-  if (m_state == ParseState::Multiplier || m_scope->multiplier != 1 || !attached) return 0;
+  if (m_state == ParseState::Multiplier || Scope()->multiplier != 1 || !attached) return 0;
   NameLexer& lexer = m_lexer;
   XqAtomBase* a1 = nullptr;
   XqAtomBase* a2 = nullptr;

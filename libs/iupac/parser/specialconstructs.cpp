@@ -169,17 +169,17 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   if (m == Word::DI || m == Word::TRI) {
     if (withE) return lexer.ReportSyntaxError();
     lexer.NextToken();
-    m_scope->multiplier = m == Word::DI ? 2 : 3;
+    Scope()->multiplier = m == Word::DI ? 2 : 3;
     readMultiplier = true;
   } else if (IsMultiplierToken(m)) {
     if (withE) return lexer.ReportSyntaxError();
     const unsigned value = ParseMultiplier();
     if (value < 3) return lexer.ReportSyntaxError();
-    m_scope->multiplier = value;
+    Scope()->multiplier = value;
     if (lexer.PeekToken() == Word::A) lexer.NextToken();
     readMultiplier = true;
   }
-  if (m_scope->multiplier == 1 && withE && !IsVowelSuffix(lexer.PeekToken()))
+  if (Scope()->multiplier == 1 && withE && !IsVowelSuffix(lexer.PeekToken()))
     return lexer.ReportSyntaxError();
   if (IsTentative(h)) {
     const TokenCode next = lexer.PeekToken();
@@ -197,11 +197,11 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     return ParseParentSuffix();
   }
   if (readMultiplier) return lexer.ReportSyntaxError();
-  const unsigned multiplier = m_scope->multiplier;
-  const bool fromQueue = m_scope->count >= (multiplier < 1 ? 1 : multiplier) && m_scope->count > 0;
+  const unsigned multiplier = Scope()->multiplier;
+  const bool fromQueue = Scope()->count >= (multiplier < 1 ? 1 : multiplier) && Scope()->count > 0;
   LocantCode c = Role::FirstWithHydrogens;
-  if (m_scope->count > 0 && m_scope->tail) {
-    c = m_scope->tail->locant;
+  if (Scope()->count > 0 && Scope()->tail) {
+    c = Scope()->tail->locant;
     PopLocantTail();
   }
   lexer.NextToken();
@@ -214,7 +214,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!AdoptFragment(std::move(q))) return false;
     XqAtomBase* atom = FindAtomByLocant(c, m_fragment.get(), 1, nullptr, 1);
     if (!atom) return lexer.ReportSyntaxError();
-    if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, atom, order)) return false;
+    if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, atom, order)) return false;
     ClearPending();
     AddPendingAttachment(atom, fromQueue, order, 0);
   } else {
@@ -226,7 +226,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
       AddPendingAttachment(copy, fromQueue, order, 0);
     }
     AddPendingAttachment(atom, fromQueue, order, 0);
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     q.reset();
     DestroyCurrentFragment();
   }
@@ -272,18 +272,18 @@ bool NameParser::ParseLambdaName() {
     case Word::OL:
     case Word::OLATE:
     case Word::ONE:
-      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      if (Scope()->multiplier != 1 || !early) return lexer.ReportSyntaxError();
       if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return ParseParentSuffix();
     case Word::E:
-      if (m_scope->multiplier != 1 || !early) return lexer.ReportSyntaxError();
+      if (Scope()->multiplier != 1 || !early) return lexer.ReportSyntaxError();
       lexer.NextToken();
       if (!AdoptFragment(BuildElementHydride(*m_mol, stem, t, 1, n))) return false;
-      m_scope->multiplier = 1;
+      Scope()->multiplier = 1;
       return ParseSuffixMultiplier();
     case Word::YL: {
-      if (m_scope->multiplier != 1) return lexer.ReportSyntaxError();
+      if (Scope()->multiplier != 1) return lexer.ReportSyntaxError();
       lexer.NextToken();
       unsigned kind = 1;
       if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {
@@ -292,7 +292,7 @@ bool NameParser::ParseLambdaName() {
       }
       if (!AdoptFragment(BuildElementHydride(*m_mol, stem, Word::YL, 1, n))) return false;
       XqAtomBase* first = FirstAtom(*m_fragment);
-      NameScope& scope = *m_scope;
+      NameScope& scope = *Scope();
       while (PendingAttachment* r = scope.pending) {
         scope.pending = r->next;
         if (r->atom) AddBond(*m_mol, first, r->atom, r->kind);

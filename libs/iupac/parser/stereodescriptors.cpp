@@ -47,7 +47,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     return true;
   };
   auto record = [&](unsigned code, LocantCode locant) {
-    m_scope->stereo.push_back({code, locant, 0});
+    Scope()->stereo.push_back({code, locant, 0});
   };
   auto readLocant = [&]() -> LocantCode {
     if (!StartsDescriptorLocant(lexer.PeekToken())) return 0;

@@ -42,7 +42,7 @@ unsigned ReadEndingOrder(NameLexer& lexer) {
 
 NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   auto done = [](bool ok) { return ok ? SuffixRow::Read : SuffixRow::Failed; };
   switch (s) {
     case Word::CARBOSELENOIC:

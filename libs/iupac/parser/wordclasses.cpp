@@ -1,6 +1,7 @@
-// Vocabulary classes of the parse loop: simple and oxo-type substituent
-// prefixes, element stems, metals and the anion words of salts and binary
-// compounds. Tokens of the other classes are not taken yet.
+// Handlers of the parse loop's prefix and parent classes: substituent
+// prefixes, one-word parents, element stems, acids, metals and the anion and
+// salt words (tokenclasses.tsv names the handler of each class).
+#include "wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -45,96 +46,9 @@ unsigned GroupValence(const PendingAttachment& r) {
 
 using XqChem::XqAtomBase;
 
-NameParser::ClassResult NameParser::DispatchWordClass(TokenCode token, Step& step) {
-  if (token == Word::BENZ) {
-    step = OnBenz();
-    return ClassResult::Handled;
-  }
-  if (token == Word::NITRILIO) {
-    step = OnTakingPrefix(token, true, 3);
-    return ClassResult::Handled;
-  }
-  if (token == Word::PHEN) {
-    step = OnPhen();
-    return ClassResult::Handled;
-  }
-  switch (token) {
-    case Word::HYDRAZONO:
-    case Word::IMIDO: step = OnHydrazonoOrImido(token); return ClassResult::Handled;
-    case Word::PEROXY: step = OnPeroxy(); return ClassResult::Handled;
-    case Word::THIO:
-    case Word::SELENO:
-    case Word::TELLURO: step = OnChalcogenReplacement(token); return ClassResult::Handled;
-    default: break;
-  }
-  if (token == Word::NAPHTH) {
-    step = OnNaphth();
-    return ClassResult::Handled;
-  }
-  if (token == Word::ANTHRA) {
-    step = OnAnthra();
-    return ClassResult::Handled;
-  }
-  if (token == Word::METHYLENE) {
-    step = OnMethylene();
-    return ClassResult::Handled;
-  }
-  if (token == Word::HYDROGEN) {
-    step = OnHydrogen();
-    return ClassResult::Handled;
-  }
-  switch (PrefixClass(token)) {
-    case 1: step = OnSimplePrefix(token); return ClassResult::Handled;
-    case 2: step = OnFragmentPrefix(token, true, false); return ClassResult::Handled;
-    case 3: step = OnFragmentPrefix(token, false, true); return ClassResult::Handled;
-    case 4: step = OnTakingPrefix(token, false); return ClassResult::Handled;
-    case 5: step = OnBivalentPrefix(token); return ClassResult::Handled;
-    case 6: step = OnMultiplePrefix(token, 3); return ClassResult::Handled;
-    case 7: step = OnMultiplePrefix(token, 2); return ClassResult::Handled;
-    case 8: step = OnBridgePrefix(token); return ClassResult::Handled;
-    case 9: step = OnTakingPrefix(token, true); return ClassResult::Handled;
-    case 10: step = OnOniumWord(token); return ClassResult::Handled;
-    case 11: step = OnTakingPrefix(token, true, 2); return ClassResult::Handled;
-    case 13: step = OnCarbamoylPrefix(token); return ClassResult::Handled;
-    case 14: step = OnFragmentPrefix(token, false, false, 2); return ClassResult::Handled;
-    case 16: step = OnLinkPrefix(token, false); return ClassResult::Handled;
-    case 17: step = OnLinkPrefix(token, true); return ClassResult::Handled;
-    case 18: step = OnRingStemYl(token); return ClassResult::Handled;
-    case 19: step = OnBranchedAlkyl(token); return ClassResult::Handled;
-    default: break;
-  }
-  switch (ParentClass(token)) {
-    case 1:
-    case 2:
-    case 3: step = OnOneWordParent(token, ParentClass(token)); return ClassResult::Handled;
-    case 4: step = OnCentralAtom(token); return ClassResult::Handled;
-    case 5:
-    case 17: step = OnHydrideParent(token, ParentClass(token) == 17); return ClassResult::Handled;
-    case 6: step = OnAmine(token); return ClassResult::Handled;
-    case 7: step = OnAmino(); return ClassResult::Handled;
-    case 8: step = OnBenzeneByPosition(token); return ClassResult::Handled;
-    case 9:
-      step = ParseElementHydride(m_scope->multiplier, 1) ? Step::Continue : Step::Fail;
-      return ClassResult::Handled;
-    case 10:
-      m_lexer.NextToken();
-      step = ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
-      return ClassResult::Handled;
-    case 11: step = OnDicarboxylicStem(token); return ClassResult::Handled;
-    case 12:
-    case 13: step = OnAcidName(token, ParentClass(token) == 12); return ClassResult::Handled;
-    case 14: step = OnAnionName(token); return ClassResult::Handled;
-    case 15: step = OnMetal(token); return ClassResult::Handled;
-    case 16: step = OnMetalAdjective(token); return ClassResult::Handled;
-    case 18: step = OnAnionWord(token); return ClassResult::Handled;
-    case 19: step = OnSaltWord(token); return ClassResult::Handled;
-    default: return ClassResult::NotHandled;
-  }
-}
-
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   bool fromQueue = FromQueue();
   if (fromQueue && m_lexer.PeekToken() == Word::METH) {
@@ -162,14 +76,14 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
 NameParser::Step NameParser::OnOxoPrefix(TokenCode token) {
   m_lexer.NextToken();
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 2, 0);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
 NameParser::Step NameParser::OnMetal(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   const bool noRecords = !scope.resolved && !scope.pending;
   if (!InOutermostScope()) return SyntaxError();
   const bool counted = m_state == ParseState::Multiplier;
@@ -220,7 +134,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
 
 // ferric chloride, cuprous oxide: the metal ion of the adjective.
 NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
       scope.pending || !InOutermostScope()) {
     return SyntaxError();
@@ -237,7 +151,7 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (!InOutermostScope()) return SyntaxError();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
     m_lexer.NextToken();
@@ -315,11 +229,11 @@ static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom)
 }
 
 NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
-  const bool fromQueue = m_scope->count != 0;
+  const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
-  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, attachment, kind)) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, kind)) {
     return Step::Fail;
   }
   ClearPending();
@@ -331,12 +245,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
 NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned kind,
                                                     bool viaGroupAtom) {
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+  for (unsigned i = 0; i < Scope()->multiplier; ++i) {
     FragmentPtr built = BuildFragment(*m_mol, token);
     AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue,
                          kind, 0);
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
@@ -350,7 +264,7 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
       kind = ending == Word::IDEN ? 2 : 3;
     }
   }
-  if (m_scope->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
+  if (Scope()->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
   return RecordMultipliedPrefix(token, kind, viaGroupAtom);
 }
 
@@ -366,14 +280,14 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
     }
   }
   if (onio) m_ionic = true;
-  if (m_scope->multiplier != 1) {
+  if (Scope()->multiplier != 1) {
     if (!onio) return RecordMultipliedPrefix(token, kind, false);
     const bool fromQueue = FromQueue();
-    for (unsigned i = 0; i < m_scope->multiplier; ++i) {
+    for (unsigned i = 0; i < Scope()->multiplier; ++i) {
       FragmentPtr built = BuildFragment(*m_mol, token);
       AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, kind, 0);
     }
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     DestroyCurrentFragment();
     m_state = ParseState::Material;
     return Step::Continue;
@@ -381,7 +295,7 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* first = FirstAtom(*m_fragment);
   BondPendingTo(first);
-  AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+  AddPendingAttachment(first, Scope()->count != 0, kind, 0);
   m_state = ParseState::Material;
   return Step::Continue;
 }
@@ -397,11 +311,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
       m_lexer.NextToken();
       kind = ending == Word::IDEN ? 2 : 3;
     }
-    if (m_scope->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
     if (!AdoptBuiltFragment(token)) return Step::Fail;
     XqAtomBase* first = FirstAtom(*m_fragment);
     BondPendingTo(first);
-    AddPendingAttachment(first, m_scope->count != 0, kind, 0);
+    AddPendingAttachment(first, Scope()->count != 0, kind, 0);
     m_state = ParseState::Material;
     return Step::Continue;
   }
@@ -431,11 +345,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
 // carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
 NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   m_lexer.NextToken();
-  if (m_scope->multiplier != 1) return OnMultipliedGroups(token, 1, true);
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(token, 1, true);
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   Fragment& f = *m_fragment;
   XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   while (PendingAttachment* r = scope.pending) {
     scope.pending = r->next;
     if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
@@ -453,7 +367,7 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
 NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
   if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (sulfonylType) {
     PendingAttachment* r = scope.pending;
     if (m_state == ParseState::Material && r && !r->next) {
@@ -493,7 +407,7 @@ NameParser::Step NameParser::OnPhen() {
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   switch (next) {
     case Word::OL:
     case Word::OLATE: {
@@ -570,7 +484,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
                               stem == Word::ISOBENZOFUR || stem == Word::_2_BENZOFUR ||
                               stem == Word::_2_BENZOTHIEN;
   LocantCode at = NumericLocant(firstByDefault ? 1 : 2);
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_lexer.PeekToken() == Token::Hyphen) {
     m_lexer.NextToken();
     const LocantCode locant = ParseLocant(false);
@@ -623,7 +537,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
 // =CH2 prefix.
 NameParser::Step NameParser::OnMethylene() {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (scope.multiplier > 1) return RecordMultipliedPrefix(Word::METHYLENE, 2, false);
   PendingAttachment* r = scope.pending;
   if (r && !r->next && r->atom) {
@@ -650,7 +564,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();
   XqChem::XqMolBase& mol = *m_mol;
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   switch (next) {
     case Word::AN: {
       if ((m_state != ParseState::Start && m_state != ParseState::Material) ||
@@ -714,7 +628,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
 // Bonds every pending record to the atom and removes it; a record's real
 // locant goes back to the queue for the group that now carries it.
 void NameParser::BondPendingTo(XqAtomBase* atom) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   while (PendingAttachment* r = scope.pending) {
     scope.pending = r->next;
     if (r->atom) AddBond(*m_mol, atom, r->atom, r->kind);
@@ -725,7 +639,7 @@ void NameParser::BondPendingTo(XqAtomBase* atom) {
 
 NameParser::Step NameParser::OnBivalentPrefix(TokenCode token) {
   m_lexer.NextToken();
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
   if (m_state == ParseState::Material && r && !r->next) {
     if (r->kind != 1) return SyntaxError();
@@ -744,9 +658,9 @@ NameParser::Step NameParser::OnMultiplePrefix(TokenCode token, unsigned kind) {
 
 NameParser::Step NameParser::OnMultipliedGroups(TokenCode token, unsigned kind, bool finish) {
   const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, kind, 0);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   if (finish) return Step::FinishPrefix;
   m_state = ParseState::Material;
   return Step::Continue;
@@ -754,8 +668,8 @@ NameParser::Step NameParser::OnMultipliedGroups(TokenCode token, unsigned kind, 
 
 NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
   m_lexer.NextToken();
-  const unsigned m = m_scope->multiplier;
-  if (m_scope->count < 2 * m) return SyntaxError();
+  const unsigned m = Scope()->multiplier;
+  if (Scope()->count < 2 * m) return SyntaxError();
   for (unsigned i = 0; i < m; ++i) {
     XqAtomBase* first = nullptr;
     XqAtomBase* last = nullptr;
@@ -763,28 +677,28 @@ NameParser::Step NameParser::OnBridgePrefix(TokenCode token) {
     AddPendingAttachment(first, true, 1, 0);
     AddPendingAttachment(last, true, 1, 0);
   }
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
 // --- Parents ----------------------------------------------------------------------
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
-  const bool classWord = wordClass == 2 || token == Word::KETONE || token == Word::SELENOKETONE ||
-                         token == Word::TELLUROKETONE || token == Word::THIOKETONE;
+  const bool classWord = wordClass == ParentKind::ClassWord || token == Word::KETONE ||
+                         token == Word::SELENOKETONE || token == Word::TELLUROKETONE ||
+                         token == Word::THIOKETONE;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
-  if (wordClass == 3) {
+  if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() == Token::WordSeparator) {
       const TokenCode word = m_lexer.NextToken();
-      if (word == Word::OXIME || word == Word::HYDRAZONE || word == Word::SELENOXIME ||
-          word == Word::TELLUROXIME || word == Word::THIOXIME) {
+      if (IsOximeClassWord(word)) {
         if (!ConvertCarbonylForClassWord(word, *m_mol, *m_fragment)) return SyntaxError();
         return ResolveAndComplete();
       }
@@ -800,20 +714,29 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   return ResolveAndComplete();
 }
 
+NameParser::Step NameParser::OnElementHydride() {
+  return ParseElementHydride(Scope()->multiplier, 1) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnAcidStemWord(TokenCode token) {
+  m_lexer.NextToken();
+  return ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
+}
+
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
   // joined by one bond.
   const bool halogen = token == Word::FLUORINE || token == Word::CHLORINE ||
                        token == Word::BROMINE || token == Word::IODINE;
-  if (halogen && m_state == ParseState::Multiplier && m_scope->multiplier == 2 &&
-      m_scope->count == 0 && InOutermostScope()) {
+  if (halogen && m_state == ParseState::Multiplier && Scope()->multiplier == 2 &&
+      Scope()->count == 0 && InOutermostScope()) {
     FragmentPtr second = BuildFragment(*m_mol, token);
     if (!second || !AdoptBuiltFragment(token)) return Step::Fail;
     XqAtomBase* a = FirstAtom(*m_fragment);
     XqAtomBase* b = FirstAtom(*second);
     if (!a || !b) return SyntaxError();
     AddBond(*m_mol, a, b, 1);
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     m_lexer.NextToken();
     return Complete();
   }
@@ -859,7 +782,7 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
 
 NameParser::Step NameParser::OnAmino() {
   m_lexer.NextToken();
-  if (m_scope->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
   XqAtomBase* nitrogen = nullptr;
   if (m_fragment) {
     nitrogen = m_mol->NewAtom(7);
@@ -867,7 +790,7 @@ NameParser::Step NameParser::OnAmino() {
     nitrogen->SetIntType(static_cast<int>(kFirstAttachment));
     m_fragment->m_preferredAtom = nitrogen;
     m_fragment->m_nAtom = nitrogen;
-    if (m_scope->pending && m_scope->pending->kind == 2)
+    if (Scope()->pending && Scope()->pending->kind == 2)
       m_fragment->SetLocant(Role::DoubleBond, nitrogen);
   } else {
     FragmentPtr amino = BuildFragment(*m_mol, Word::AMINO);
@@ -875,7 +798,7 @@ NameParser::Step NameParser::OnAmino() {
     if (!nitrogen) return SyntaxError();
   }
   BondPendingTo(nitrogen);
-  AddPendingAttachment(nitrogen, m_scope->count != 0, 1, 0);
+  AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
   m_state = ParseState::Material;
   return Step::Continue;
 }
@@ -883,7 +806,7 @@ NameParser::Step NameParser::OnAmino() {
 // Xylene, cresol, toluidine ... named by one position (p-xylene written
 // as 1,4-xylene).
 NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (m_state != ParseState::Locants || !InOutermostScope()) return SyntaxError();
   if (scope.count == 2 && scope.head->locant == NumericLocant(1)) PopLocantHead();
   if (scope.count != 1) return SyntaxError();
@@ -942,7 +865,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
 // chlorosulfuric acid: a lone unlocated halogen prefix on sulfuric acid takes
 // the place of its second hydroxy group (ClSO2OH, not the hypochlorite ester).
 void NameParser::HalogenForHydroxy() {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;
   Fragment& f = *m_fragment;
   XqAtomBase* hydroxy = f.m_groupAtom2;
@@ -1010,9 +933,9 @@ NameParser::Step NameParser::OnHydrogen() {
       return asParent();
     case ParseState::Multiplier:
     case ParseState::Material:
-      for (unsigned i = 0; i < m_scope->multiplier; ++i)
-        m_scope->pending = new PendingAttachment{m_scope->pending, nullptr, Role::Anion, 7};
-      m_scope->multiplier = 1;
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
+      Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return Step::Continue;
     default:
@@ -1032,18 +955,18 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     return Complete();
   }
   if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
-      m_scope->multiplier == 3) {
+      Scope()->multiplier == 3) {
     // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
     if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
-    m_scope->multiplier = 1;
+    Scope()->multiplier = 1;
     m_ionic = true;
     return ResolveAndComplete();
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
-  for (unsigned i = 0; i < m_scope->multiplier; ++i)
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
   if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
-  m_scope->multiplier = 1;
+  Scope()->multiplier = 1;
   return Complete();
 }
 

@@ -1,0 +1,125 @@
+// The scope stack of one parse: a scope per bracket or functional-class
+// word, each with the substituent records waiting for their parent and the
+// queue of locants read for them.
+//
+// A scope collects the prefixes read in it as PendingAttachment records: the
+// pending list holds those read since the last hyphen (a fragment prefix read
+// next takes them as its own substituents), the resolved list those that wait
+// for the parent. Records and queued locants are pooled objects, so a parse
+// reuses their blocks.
+#ifndef XQIUPAC_SCOPESTACK_H
+#define XQIUPAC_SCOPESTACK_H
+
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/xqtokencode.h"
+#include "xqsystem/xqmempool.h"
+
+namespace XqIUPAC {
+
+// A descriptor letter ('E', 'Z', 'R' or 'S') of a scope with the locant it
+// names, 0 for the default position.
+struct StereoRecord {
+  unsigned code;
+  LocantCode locant;
+  unsigned reserved;  // always 0
+};
+
+// A substituent, hydrogen or neutralisation waiting for its parent.
+// kind: 1, 2, 3 the order of the bond to the parent; 5 add one hydrogen;
+// 6 remove one hydrogen; 7 neutralise the parent's anion.
+struct PendingAttachment {
+  XQ_POOLED_OBJECT(PendingAttachment)
+  PendingAttachment* next;
+  XqChem::XqAtomBase* atom;  // null for hydrogen records
+  LocantCode locant;         // a locant, or a role 0-9
+  unsigned kind;
+};
+
+// Deletes a list of attachment records.
+void FreeAttachmentRecords(PendingAttachment* record);
+
+struct LocantNode {
+  XQ_POOLED_OBJECT(LocantNode)
+  LocantNode* next;
+  LocantCode locant;
+};
+
+// One bracket or functional-class scope of the name.
+struct NameScope {
+  XQ_POOLED_OBJECT(NameScope)
+  NameScope* outer = nullptr;
+  std::vector<StereoRecord> stereo;
+  // The token that closes the scope: ")" "]" "}" or a class word; 0 for the
+  // outermost scope.
+  unsigned kind = 0;
+  unsigned multiplier = 1;
+  PendingAttachment* resolved = nullptr;  // newest first
+  PendingAttachment* pending = nullptr;   // newest first
+  // Into the resolved list: the records from here on belong to the
+  // enclosing parent, those before it to the substituent after a blank.
+  PendingAttachment* marker = nullptr;
+  unsigned count = 0;  // queued locants
+  LocantNode* head = nullptr;
+  LocantNode* tail = nullptr;
+  FragmentPtr saved;  // the parser's fragment when the scope opened
+};
+
+// The stack of scopes; it always holds the outermost scope.
+class ScopeStack {
+ public:
+  ScopeStack();
+  ~ScopeStack();
+  ScopeStack(const ScopeStack&) = delete;
+  ScopeStack& operator=(const ScopeStack&) = delete;
+
+  // The innermost open scope.
+  NameScope* Top() { return m_top; }
+  const NameScope* Top() const { return m_top; }
+  bool InOutermost() const { return m_top->outer == nullptr; }
+
+  // Opens a scope closed by kind; saved (the parser's fragment) is kept
+  // until the scope is taken apart.
+  NameScope* Push(unsigned kind, FragmentPtr saved);
+  // Closes the innermost scope with its records and queued locants (the
+  // outermost one too: Reset or Clear follow).
+  void Pop();
+  // Closes every scope.
+  void Clear();
+  // Closes every scope and opens a fresh outermost one.
+  void Reset();
+
+  // Records of the innermost scope.
+  void AddPending(XqChem::XqAtomBase* atom, LocantCode locant, unsigned kind);
+  void MovePendingToResolved();
+  void ClearResolved();
+  void ClearPending();
+  // The number of resolved records.
+  unsigned CountResolved() const;
+  // Unlinks the newest resolved record and hands it to the caller (null
+  // when there is none); the marker moves past it.
+  PendingAttachment* TakeNewestResolved();
+  // Unlinks the last record from the marker on that waits for the
+  // substituent after a blank: a plain one (locant a role) or one of this
+  // locant; null when none.
+  PendingAttachment* TakeWaitingRecord(LocantCode locant);
+  // Closes the innermost scope and puts its resolved records in front of
+  // the enclosing scope's (a bracket that only groups prefixes).
+  void PopJoiningResolved();
+
+  // The locant queue of the innermost scope.
+  LocantNode* QueueLocant(LocantCode locant);
+  // Removes the head of the queue and returns its locant (0 when empty).
+  LocantCode TakeLocantHead();
+  // Removes the tail of the queue and returns its locant (0 when empty).
+  LocantCode TakeLocantTail();
+
+ private:
+  NameScope* m_top;
+};
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_SCOPESTACK_H
