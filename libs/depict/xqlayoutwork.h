@@ -133,8 +133,9 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index
-// before the search) and keeps the result when it has fewer faults.
-void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
+// before the search) and keeps the result when it has fewer faults. Answers
+// whether close pairs or crossing bonds are left.
+bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 
 // Then: a substituent whose bonds cross others is turned about the atom that
 // carries it (a single atom also drawn shorter) while that removes crossings
