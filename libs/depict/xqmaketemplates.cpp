@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "xqchem/xqmatch.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqchem/xqsubsearch.h"
-#include "xqchem/xqmatch.h"
 #include "xqdepict/xqdepict.h"
 #include "xqdepict/xqringtemplates.h"
 #include "xqlayoutwork.h"

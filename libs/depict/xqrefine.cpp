@@ -88,7 +88,8 @@ void ForNearPairs(const std::vector<XqRelaxPoint>& p, double below, F&& f) {
 }
 
 // The bonded neighbours of each point.
-std::vector<std::vector<unsigned>> NeighboursOf(std::size_t n, const std::vector<XqRelaxBond>& bonds) {
+std::vector<std::vector<unsigned>> NeighboursOf(std::size_t n,
+                                                const std::vector<XqRelaxBond>& bonds) {
   std::vector<std::vector<unsigned>> nbrs(n);
   for (const XqRelaxBond& b : bonds) {
     nbrs[b.a].push_back(b.b);
@@ -281,7 +282,8 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   std::sort(ringAtoms.begin(), ringAtoms.end());
   std::vector<std::pair<unsigned, unsigned>> shape;
   for (std::size_t x = 0; x < ringAtoms.size(); ++x)
-    for (std::size_t y = x + 1; y < ringAtoms.size() && ringAtoms[y].first == ringAtoms[x].first; ++y)
+    for (std::size_t y = x + 1; y < ringAtoms.size() && ringAtoms[y].first == ringAtoms[x].first;
+         ++y)
       shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
   std::sort(shape.begin(), shape.end());
   for (auto [i, j] : shape) angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
