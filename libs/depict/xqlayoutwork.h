@@ -137,9 +137,11 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
 // whether close pairs or crossing bonds are left.
 bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 
-// Then: a substituent whose bonds cross others is turned about the atom that
-// carries it (a single atom also drawn shorter) while that removes crossings
-// or close pairs; the side of a double-bond substituent is kept.
+// Then, when close pairs or crossings are left: a substituent whose bonds
+// cross others or whose atoms lie on others is turned about the atom that
+// carries it, at its bond's full length or drawn smaller (up to three atoms
+// 0.75, a single atom 0.6), while that removes crossings or close pairs; the
+// side of a double-bond substituent is kept.
 void XqUncrossSubstituents(XqLayoutWork& w);
 
 }  // namespace XqDepict

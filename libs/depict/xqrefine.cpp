@@ -25,6 +25,9 @@ constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far a
 constexpr double kNearBelow = 2.0;     // pairs watched for the push
 constexpr double kStep = 0.08;
 constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
+// Rounds of the relaxation: most faults are gone well before; more rounds
+// only polish, at a price.
+constexpr int kRelaxRounds = 100;
 
 // Plain length of a 2D vector (std::hypot guards against overflow, which
 // drawings never meet, at many times the cost).
@@ -50,11 +53,15 @@ inline bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxP
 }
 
 // Crossing bond pairs, found by a sweep along x: only bonds whose x ranges
-// overlap are compared.
-unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
-  std::vector<std::pair<double, unsigned>> byLeft(bonds.size());
+// overlap are compared. Bonds for which skip answers true are left out.
+template <class Skip>
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                        Skip&& skip) {
+  std::vector<std::pair<double, unsigned>> byLeft;
+  byLeft.reserve(bonds.size());
   for (std::size_t x = 0; x < bonds.size(); ++x)
-    byLeft[x] = {std::min(p[bonds[x].a].x, p[bonds[x].b].x), static_cast<unsigned>(x)};
+    if (!skip(bonds[x]))
+      byLeft.emplace_back(std::min(p[bonds[x].a].x, p[bonds[x].b].x), static_cast<unsigned>(x));
   std::sort(byLeft.begin(), byLeft.end());
   unsigned crossings = 0;
   for (std::size_t x = 0; x < byLeft.size(); ++x) {
@@ -67,6 +74,10 @@ unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<Xq
     }
   }
   return crossings;
+}
+
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
+  return CountCrossings(p, bonds, [](const XqRelaxBond&) { return false; });
 }
 
 // Calls f(i, j, d) for every pair of points closer than below, found by a
@@ -87,19 +98,24 @@ void ForNearPairs(const std::vector<XqRelaxPoint>& p, double below, F&& f) {
   }
 }
 
-// The bonded neighbours of each point.
-std::vector<std::vector<unsigned>> NeighboursOf(std::size_t n,
-                                                const std::vector<XqRelaxBond>& bonds) {
-  std::vector<std::vector<unsigned>> nbrs(n);
-  for (const XqRelaxBond& b : bonds) {
-    nbrs[b.a].push_back(b.b);
-    nbrs[b.b].push_back(b.a);
-  }
-  return nbrs;
-}
+// The bonded neighbours of each point, in one array: those of point i at
+// list[first[i]] up to list[first[i + 1]].
+struct Neighbours {
+  std::vector<unsigned> first, list;
+  const unsigned* begin(unsigned i) const { return list.data() + first[i]; }
+  const unsigned* end(unsigned i) const { return list.data() + first[i + 1]; }
+  bool Bonded(unsigned i, unsigned j) const { return std::find(begin(i), end(i), j) != end(i); }
+};
 
-bool Bonded(const std::vector<std::vector<unsigned>>& nbrs, unsigned i, unsigned j) {
-  return std::find(nbrs[i].begin(), nbrs[i].end(), j) != nbrs[i].end();
+Neighbours NeighboursOf(std::size_t n, const std::vector<XqRelaxBond>& bonds) {
+  Neighbours nb;
+  nb.first.assign(n + 1, 0);
+  for (const XqRelaxBond& b : bonds) ++nb.first[b.a + 1], ++nb.first[b.b + 1];
+  for (std::size_t i = 0; i < n; ++i) nb.first[i + 1] += nb.first[i];
+  nb.list.resize(nb.first[n]);
+  std::vector<unsigned> at(nb.first.begin(), nb.first.end() - 1);
+  for (const XqRelaxBond& b : bonds) nb.list[at[b.a]++] = b.b, nb.list[at[b.b]++] = b.a;
+  return nb;
 }
 
 // Whether non-bonded atoms come closer than 0.5 or bonds cross.
@@ -107,7 +123,7 @@ bool HasCloseOrCrossing(const std::vector<XqRelaxPoint>& p, const std::vector<Xq
   const auto nbrs = NeighboursOf(p.size(), bonds);
   bool close = false;
   ForNearPairs(p, kCloseBelow, [&](unsigned i, unsigned j, double) {
-    if (!Bonded(nbrs, i, j)) close = true;
+    if (!nbrs.Bonded(i, j)) close = true;
   });
   return close || CountCrossings(p, bonds) > 0;
 }
@@ -128,7 +144,7 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
   }
   const auto nbrs = NeighboursOf(p.size(), bonds);
   ForNearPairs(p, kCloseBelow, [&](unsigned i, unsigned j, double) {
-    if (!Bonded(nbrs, i, j)) mark(i, j);
+    if (!nbrs.Bonded(i, j)) mark(i, j);
   });
   if (withCrossings) faults += CountCrossings(p, bonds);
   return faults;
@@ -284,11 +300,12 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   for (std::size_t x = 0; x < ringAtoms.size(); ++x)
     for (std::size_t y = x + 1; y < ringAtoms.size() && ringAtoms[y].first == ringAtoms[x].first;
          ++y)
-      shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
+      if (movable[ringAtoms[x].second] || movable[ringAtoms[y].second])
+        shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
   std::sort(shape.begin(), shape.end());
   for (auto [i, j] : shape) angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
   std::vector<XqRelaxPoint> relaxed = p;
-  XqRelaxPicture(relaxed, bonds, angles, movable);
+  XqRelaxPicture(relaxed, bonds, angles, movable, kRelaxRounds);
   for (const XqRelaxPoint& q : relaxed)
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return HasCloseOrCrossing(p, bonds);
   if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
@@ -312,22 +329,46 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
   // Score of a picture: crossings and close pairs first (an atom drawn on
   // another is no better than a crossing), then how far the turned part's
   // bond is drawn from its length (a fraction of it), then the closest
-  // distance up to 2.0 (larger is better).
-  auto score = [&](const std::vector<XqRelaxPoint>& q, double offLength) {
-    double closest = kNearBelow;
+  // distance up to 2.0 (larger is better). While a part turns, the pairs
+  // of atoms and of bonds that stay where they are are counted once.
+  using Score = std::tuple<unsigned, double, double>;
+  std::vector<bool> moved(n, false);
+  std::vector<unsigned> movedBonds;
+  auto stays = [&](const XqRelaxBond& b) { return !moved[b.a] && !moved[b.b]; };
+  auto fixedFaults = [&](const std::vector<XqRelaxPoint>& q, double& closest) {
     unsigned close = 0;
     ForNearPairs(q, kNearBelow, [&](unsigned i, unsigned j, double d) {
-      if (Bonded(nbrs, i, j)) return;
+      if (moved[i] || moved[j] || nbrs.Bonded(i, j)) return;
       closest = std::min(closest, d);
       if (d < kCloseBelow) ++close;
     });
-    return std::make_tuple(CountCrossings(q, bonds) + close, offLength, -closest);
+    return close + CountCrossings(q, bonds, [&](const XqRelaxBond& b) { return !stays(b); });
+  };
+  auto movedFaults = [&](const std::vector<XqRelaxPoint>& q, const std::vector<unsigned>& part,
+                         double& closest) {
+    unsigned faults = 0;
+    for (unsigned a : part)
+      for (unsigned b = 0; b < n; ++b) {
+        if (b == a || (moved[b] && b < a) || nbrs.Bonded(a, b)) continue;
+        const double d = Length(q[a].x - q[b].x, q[a].y - q[b].y);
+        closest = std::min(closest, d);
+        if (d < kCloseBelow) ++faults;
+      }
+    for (unsigned x : movedBonds) {
+      const XqRelaxBond& s = bonds[x];
+      for (unsigned y = 0; y < bonds.size(); ++y) {
+        const XqRelaxBond& t = bonds[y];
+        if ((!stays(t) && y <= x) || s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) ++faults;
+      }
+    }
+    return faults;
   };
   auto offLength = [](double drawn, double length) {
     return std::round(std::fabs(1.0 - drawn / length) * 100.0) / 100.0;
   };
-  auto best = score(p, 0.0);
-  for (int round = 0; round < 3 && std::get<0>(best) > 0; ++round) {
+  unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
+  for (int round = 0; round < 3 && faults > 0; ++round) {
     bool changed = false;
     for (std::size_t x = 0; x < bonds.size(); ++x) {
       const XqBondBase* bond = bondOf[x];
@@ -340,8 +381,8 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         std::vector<bool> in(n, false);
         in[root] = in[pivot] = true;
         for (std::size_t q = 0; q < part.size(); ++q)
-          for (unsigned b : nbrs[part[q]])
-            if (!in[b]) in[b] = true, part.push_back(b);
+          for (const unsigned* b = nbrs.begin(part[q]); b != nbrs.end(part[q]); ++b)
+            if (!in[*b]) in[*b] = true, part.push_back(*b);
         if (part.size() * 2 > n) continue;
         // A substituent of a double-bond atom keeps its side.
         bool doubleAtPivot = false;
@@ -371,7 +412,14 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const double length = XqBondLayoutLength(*bond);
         const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
         const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
-        std::get<1>(best) = offLength(reach, length);
+        movedBonds.clear();
+        for (unsigned a : part) moved[a] = true;
+        for (std::size_t y = 0; y < bonds.size(); ++y)
+          if (!stays(bonds[y])) movedBonds.push_back(static_cast<unsigned>(y));
+        double fixedClosest = kNearBelow;
+        const unsigned fixed = fixedFaults(p, fixedClosest);
+        double closest = fixedClosest;
+        Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
         for (int step = 0; step < 48; ++step) {
           const double phi = step * M_PI / 24.0;
           const double cs = std::cos(phi), sn = std::sin(phi);
@@ -385,7 +433,9 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
               const double dy = f * (from[a].y - c.y + (length - reach) * uy);
               trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
             }
-            const auto s = score(trial, offLength(f * length, length));
+            closest = fixedClosest;
+            const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
+            const Score s{trialFaults, offLength(f * length, length), -closest};
             if (s < best) {
               best = s;
               for (unsigned a : part) p[a] = trial[a];
@@ -393,7 +443,11 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
             }
           }
         }
+        faults = std::get<0>(best);
+        for (unsigned a : part) moved[a] = false;
+        if (faults == 0) break;
       }
+      if (faults == 0) break;
     }
     if (!changed) break;
   }
