@@ -150,13 +150,23 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
   return faults;
 }
 
-void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
-                unsigned b, double target, double weight) {
+namespace {
+
+// The relaxation's inner step, kept inline.
+inline void Pull(const XqRelaxPoint* p, XqRelaxPoint* g, unsigned a, unsigned b, double target,
+                 double weight) {
   const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
   const double d = std::max(1e-6, Length(dx, dy));
   const double f = weight * (d - target) / d;
   g[a].x += f * dx, g[a].y += f * dy;
   g[b].x -= f * dx, g[b].y -= f * dy;
+}
+
+}  // namespace
+
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight) {
+  Pull(p.data(), g.data(), a, b, target, weight);
 }
 
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
@@ -191,7 +201,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     stiffness = fixedStiffness;
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
-      XqPullPair(p, g, a, b, target, weight);
+      Pull(p.data(), g.data(), a, b, target, weight);
     };
     for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
     // The pairs that may come near, listed afresh every few rounds (atoms move
