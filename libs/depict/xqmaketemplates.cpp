@@ -9,7 +9,8 @@
 //
 // Key-list rows: skeleton <TAB> auxiliary bytes, "-" or "none" [<TAB> x0 y0 x1
 // y1 ... <TAB> "ring" or "projection"]. "-" derives the bytes from the drawing
-// (SubstituentBytes below; kept only where they can change a placement),
+// (SubstituentBytes below; kept only where they can change a placement or
+// carry a flag),
 // "none" keeps the row without them. Auxiliary bytes are in canonical atom order;
 // a hand-drawn row, written as its key, gives coordinates and bytes in the
 // order of the atoms in its text. A projection is held to looser bounds
@@ -456,15 +457,24 @@ std::vector<int> SubstituentBytes(const std::vector<Pt>& p, const Bonds& bonds) 
   return bytes;
 }
 
-// Whether the skeleton can be laid onto itself in more than one way (atoms
-// matched by element and ring-bond count), so that weights choose among
-// placements.
-bool HasSymmetry(XqMolBase& mol) {
+// Whether the bytes can change a placement: some way of laying the skeleton
+// onto itself (atoms matched by element and ring-bond count) moves an atom
+// onto one with other bytes. Where none does, every placement scores alike.
+bool BytesMatter(XqMolBase& mol, const std::vector<int>& bytes) {
   XqSubSearch search(mol, 576, 0);
-  search.SetMatchLimit(2);
-  int matches = 0;
-  for (XqSystem::XqIter<XqMatchBase> m(search.Match(mol, false)); m; ++m) ++matches;
-  return matches > 1;
+  search.SetMatchLimit(0);
+  const XqMolBase& pattern = search.GetPattern();
+  std::vector<int> position(pattern.GetAtomIndexLimit(), -1);
+  int k = 0;
+  for (XqAtomBase& a : XqAtomsOf(pattern)) position[a.GetIndex()] = k++;
+  std::vector<int> target(mol.GetAtomIndexLimit(), -1);
+  k = 0;
+  for (XqAtomBase& a : XqAtomsOf(mol)) target[a.GetIndex()] = k++;
+  for (XqSystem::XqIter<XqMatchBase> m(search.Match(mol, false)); m; ++m)
+    for (XqSystem::XqIter<XqAtomMatchPair> p(m->GetAtomPairs()); p; ++p)
+      if (bytes[position[p->pattern->GetIndex()]] != bytes[target[p->target->GetIndex()]])
+        return true;
+  return false;
 }
 
 // Why a skeleton has no row.
@@ -626,8 +636,7 @@ int main(int argc, char** argv) {
       if (!diff.empty())
         std::fprintf(stderr, "given bytes differ from the rule (atom:given/rule) %s:%s\n",
                      key.c_str(), diff.c_str());
-    } else if (std::count(rule.begin(), rule.end(), 255) > 0 ||
-               (HasSymmetry(mol) && std::count(rule.begin(), rule.end(), 0) < int(rule.size()))) {
+    } else if (std::count(rule.begin(), rule.end(), 255) > 0 || BytesMatter(mol, rule)) {
       aux = rule;
       ++weightedRows;
     }
