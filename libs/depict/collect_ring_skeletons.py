@@ -102,7 +102,7 @@ def main(root, fixed_path, out_path):
     with open(fixed_path) as f:
         fixed = [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
     with open(out_path, "w") as f:
-        f.write("# skeleton\tauxiliary bytes or -\t[hand-drawn coordinates]\n")
+        f.write("# skeleton\tauxiliary bytes, - (derived) or none\t[hand-drawn coordinates]\n")
         for line in fixed:
             f.write(line + "\n")
         room = LIMIT * 2 - len(fixed)

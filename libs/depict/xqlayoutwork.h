@@ -136,12 +136,15 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index
-// before the search) and keeps the result when it has fewer faults.
-void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
+// before the search) and keeps the result when it has fewer faults. Answers
+// whether close pairs or crossing bonds are left.
+bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 
-// Then: a substituent whose bonds cross others is turned about the atom that
-// carries it (a single atom also drawn shorter) while that removes crossings
-// or close pairs; the side of a double-bond substituent is kept.
+// Then, when close pairs or crossings are left: a substituent whose bonds
+// cross others or whose atoms lie on others is turned about the atom that
+// carries it, at its bond's full length or drawn smaller (up to three atoms
+// 0.75, a single atom 0.6), while that removes crossings or close pairs; the
+// side of a double-bond substituent is kept.
 void XqUncrossSubstituents(XqLayoutWork& w);
 
 }  // namespace XqDepict

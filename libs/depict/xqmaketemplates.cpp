@@ -7,8 +7,11 @@
 //
 //   xqdepict_maketemplates ringtemplatekeys.txt ringtemplates.tsv [ringtemplatemissing.tsv]
 //
-// Key-list rows: skeleton <TAB> auxiliary bytes or "-" [<TAB> x0 y0 x1 y1 ...
-// <TAB> "ring" or "projection"]. Auxiliary bytes are in canonical atom order;
+// Key-list rows: skeleton <TAB> auxiliary bytes, "-" or "none" [<TAB> x0 y0 x1
+// y1 ... <TAB> "ring" or "projection"]. "-" derives the bytes from the drawing
+// (SubstituentBytes below; kept only where they can change a placement or
+// carry a flag),
+// "none" keeps the row without them. Auxiliary bytes are in canonical atom order;
 // a hand-drawn row, written as its key, gives coordinates and bytes in the
 // order of the atoms in its text. A projection is held to looser bounds
 // (bonds 0.6 to 1.8, no two atoms closer than 0.5) and marked "projection" in
@@ -25,10 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "xqchem/xqmatch.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqchem/xqsubsearch.h"
 #include "xqdepict/xqdepict.h"
 #include "xqdepict/xqringtemplates.h"
 #include "xqlayoutwork.h"
@@ -385,6 +390,96 @@ void Orient(std::vector<Pt>& p, const std::vector<int>& aux, bool singleRing) {
   }
 }
 
+// Where each template atom prefers its substituents, as auxiliary bytes (bit 0
+// the free-direction flag, the rest a signed weight). A substituent is drawn
+// in the middle of its atom's widest free angle. That position points outward
+// when the ray from the atom that way meets no bond of the drawing and the
+// substituent, one bond length out, stays at least 0.7 from every other atom
+// (and the ray passes no atom closer than 0.3).
+// Outward positions weigh by the quadrant they point to, upper right first:
+// 6, upper left 4, lower right 2, lower left 0 (a direction along an axis
+// takes the side of the drawing its atom lies on). Any other position weighs
+// -2; when its atom has two ring bonds and the narrower side points outward,
+// the flag turns the substituent there. Atoms with four ring bonds weigh 0.
+std::vector<int> SubstituentBytes(const std::vector<Pt>& p, const Bonds& bonds) {
+  const std::size_t n = p.size();
+  std::vector<std::vector<unsigned>> nbrs(n);
+  for (auto [a, b] : bonds) {
+    nbrs[a].push_back(b);
+    nbrs[b].push_back(a);
+  }
+  double cx = 0, cy = 0;
+  for (Pt q : p) cx += q.x / n, cy += q.y / n;
+  auto outward = [&](unsigned k, double ex, double ey) {
+    const Pt s{p[k].x + ex, p[k].y + ey};
+    for (std::size_t i = 0; i < n; ++i)
+      if (i != k && std::hypot(p[i].x - s.x, p[i].y - s.y) < 0.7) return false;
+    // Nor may the ray pass an atom (a ray through a corner crosses no bond).
+    for (std::size_t i = 0; i < n; ++i) {
+      const double t = (p[i].x - p[k].x) * ex + (p[i].y - p[k].y) * ey;
+      if (i != k && t > 0 && std::fabs((p[i].y - p[k].y) * ex - (p[i].x - p[k].x) * ey) < 0.3)
+        return false;
+    }
+    const Pt far{p[k].x + 1000 * ex, p[k].y + 1000 * ey};
+    for (auto [a, b] : bonds)
+      if (a != k && b != k && Crosses(p[k], far, p[a], p[b])) return false;
+    return true;
+  };
+  std::vector<int> bytes(n, 0);
+  for (unsigned k = 0; k < n; ++k) {
+    const std::size_t d = nbrs[k].size();
+    if (d < 2 || d > 3) continue;
+    std::vector<double> dirs;
+    for (unsigned b : nbrs[k]) dirs.push_back(std::atan2(p[b].y - p[k].y, p[b].x - p[k].x));
+    std::sort(dirs.begin(), dirs.end());
+    // Free angles as (width, middle), widest first; equal widths in angle order.
+    std::vector<std::pair<double, double>> gaps;
+    for (std::size_t i = 0; i < d; ++i) {
+      const double from = dirs[i], to = i + 1 < d ? dirs[i + 1] : dirs[0] + 2 * M_PI;
+      gaps.emplace_back(to - from, (from + to) / 2);
+    }
+    std::stable_sort(gaps.begin(), gaps.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first + 1e-3; });
+    int exit = -1;
+    for (std::size_t g = 0; g < gaps.size() && gaps[g].first > gaps[0].first - 1e-3; ++g)
+      if (outward(k, std::cos(gaps[g].second), std::sin(gaps[g].second))) {
+        exit = static_cast<int>(g);
+        break;
+      }
+    if (exit < 0) {
+      bytes[k] = 254;  // -2
+      if (d == 2 && outward(k, std::cos(gaps[1].second), std::sin(gaps[1].second))) bytes[k] = 255;
+      continue;
+    }
+    double ex = std::cos(gaps[exit].second), ey = std::sin(gaps[exit].second);
+    if (std::fabs(ex) < 1e-3) ex = p[k].x - cx;
+    if (std::fabs(ey) < 1e-3) ey = p[k].y - cy;
+    const bool right = ex > 1e-3, up = ey > 1e-3;
+    bytes[k] = up ? (right ? 6 : 4) : (right ? 2 : 0);
+  }
+  return bytes;
+}
+
+// Whether the bytes can change a placement: some way of laying the skeleton
+// onto itself (atoms matched by element and ring-bond count) moves an atom
+// onto one with other bytes. Where none does, every placement scores alike.
+bool BytesMatter(XqMolBase& mol, const std::vector<int>& bytes) {
+  XqSubSearch search(mol, 576, 0);
+  search.SetMatchLimit(0);
+  const XqMolBase& pattern = search.GetPattern();
+  std::vector<int> position(pattern.GetAtomIndexLimit(), -1);
+  int k = 0;
+  for (XqAtomBase& a : XqAtomsOf(pattern)) position[a.GetIndex()] = k++;
+  std::vector<int> target(mol.GetAtomIndexLimit(), -1);
+  k = 0;
+  for (XqAtomBase& a : XqAtomsOf(mol)) target[a.GetIndex()] = k++;
+  for (XqSystem::XqIter<XqMatchBase> m(search.Match(mol, false)); m; ++m)
+    for (XqSystem::XqIter<XqAtomMatchPair> p(m->GetAtomPairs()); p; ++p)
+      if (bytes[position[p->pattern->GetIndex()]] != bytes[target[p->target->GetIndex()]])
+        return true;
+  return false;
+}
+
 // Why a skeleton has no row.
 std::string Reason(std::size_t n, const Bonds& bonds, const std::string& fault) {
   const std::size_t rings = bonds.size() + 1 - n;
@@ -441,7 +536,7 @@ int main(int argc, char** argv) {
          "flag, the rest a signed weight) or -\tskeleton it was made from\n";
   std::string line;
   std::set<std::string> seen;
-  int kept = 0, dropped = 0, relaxedRows = 0, projectedRows = 0;
+  int kept = 0, dropped = 0, relaxedRows = 0, projectedRows = 0, weightedRows = 0;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> f;
@@ -473,7 +568,8 @@ int main(int argc, char** argv) {
     unsigned k = 0;
     for (XqAtomBase& a : XqAtomsOf(mol)) pos[a.GetIndex()] = k++;
     std::vector<int> aux;
-    if (f.size() > 1 && f[1] != "-") {
+    const bool noAux = f.size() > 1 && f[1] == "none";
+    if (f.size() > 1 && f[1] != "-" && !noAux) {
       std::stringstream as(f[1]);
       for (int v; as >> v;) aux.push_back(v);
     }
@@ -533,6 +629,20 @@ int main(int argc, char** argv) {
       ++dropped;
       continue;
     }
+    const std::vector<int> rule = SubstituentBytes(p, bonds);
+    if (given) {  // a row given with its bytes keeps them; differences are shown
+      std::string diff;
+      for (std::size_t i = 0; i < rule.size(); ++i)
+        if ((aux.empty() ? 0 : aux[i]) != rule[i])
+          diff += " " + std::to_string(i) + ":" + (aux.empty() ? "-" : std::to_string(aux[i])) +
+                  "/" + std::to_string(rule[i]);
+      if (!diff.empty())
+        std::fprintf(stderr, "given bytes differ from the rule (atom:given/rule) %s:%s\n",
+                     key.c_str(), diff.c_str());
+    } else if (std::count(rule.begin(), rule.end(), 255) > 0 || BytesMatter(mol, rule)) {
+      aux = rule;
+      ++weightedRows;
+    }
     out << key << '\t';
     for (std::size_t i = 0; i < p.size(); ++i) {
       char buf[64];
@@ -550,7 +660,9 @@ int main(int argc, char** argv) {
     out << '\n';
     ++kept;
   }
-  std::fprintf(stderr, "%d rows written (%d of them relaxed, %d projections), %d left out\n", kept,
-               relaxedRows, projectedRows, dropped);
+  std::fprintf(stderr,
+               "%d rows written (%d of them relaxed, %d projections, %d with derived bytes), %d "
+               "left out\n",
+               kept, relaxedRows, projectedRows, weightedRows, dropped);
   return 0;
 }

@@ -5,6 +5,7 @@
 // pushed apart) and the result is kept only when it has fewer faults.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -25,6 +26,9 @@ constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far a
 constexpr double kNearBelow = 2.0;     // pairs watched for the push
 constexpr double kStep = 0.08;
 constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
+// Rounds of the relaxation: most faults are gone well before; more rounds
+// only polish, at a price.
+constexpr int kRelaxRounds = 100;
 
 // Plain length of a 2D vector (std::hypot guards against overflow, which
 // drawings never meet, at many times the cost).
@@ -49,16 +53,80 @@ inline bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxP
   return o1 * o2 < -1e-9 && o3 * o4 < -1e-9;
 }
 
-unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
-  unsigned crossings = 0;
+// Crossing bond pairs, found by a sweep along x: only bonds whose x ranges
+// overlap are compared. Bonds for which skip answers true are left out.
+template <class Skip>
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                        Skip&& skip) {
+  std::vector<std::pair<double, unsigned>> byLeft;
+  byLeft.reserve(bonds.size());
   for (std::size_t x = 0; x < bonds.size(); ++x)
-    for (std::size_t y = x + 1; y < bonds.size(); ++y) {
-      const XqRelaxBond& s = bonds[x];
-      const XqRelaxBond& t = bonds[y];
+    if (!skip(bonds[x]))
+      byLeft.emplace_back(std::min(p[bonds[x].a].x, p[bonds[x].b].x), static_cast<unsigned>(x));
+  std::sort(byLeft.begin(), byLeft.end());
+  unsigned crossings = 0;
+  for (std::size_t x = 0; x < byLeft.size(); ++x) {
+    const XqRelaxBond& s = bonds[byLeft[x].second];
+    const double right = std::max(p[s.a].x, p[s.b].x);
+    for (std::size_t y = x + 1; y < byLeft.size() && byLeft[y].first <= right; ++y) {
+      const XqRelaxBond& t = bonds[byLeft[y].second];
       if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
       if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++crossings;
     }
+  }
   return crossings;
+}
+
+unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
+  return CountCrossings(p, bonds, [](const XqRelaxBond&) { return false; });
+}
+
+// Calls f(i, j, d) for every pair of points closer than below, found by a
+// sweep along x (pairs whose x differ by below or more are never compared).
+template <class F>
+void ForNearPairs(const std::vector<XqRelaxPoint>& p, double below, F&& f) {
+  std::vector<unsigned> byX(p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) byX[i] = static_cast<unsigned>(i);
+  std::sort(byX.begin(), byX.end(), [&](unsigned i, unsigned j) { return p[i].x < p[j].x; });
+  for (std::size_t x = 0; x < byX.size(); ++x) {
+    const XqRelaxPoint& a = p[byX[x]];
+    for (std::size_t y = x + 1; y < byX.size() && p[byX[y]].x - a.x < below; ++y) {
+      const double dy = p[byX[y]].y - a.y;
+      if (std::fabs(dy) >= below) continue;
+      const double d = Length(p[byX[y]].x - a.x, dy);
+      if (d < below) f(std::min(byX[x], byX[y]), std::max(byX[x], byX[y]), d);
+    }
+  }
+}
+
+// The bonded neighbours of each point, in one array: those of point i at
+// list[first[i]] up to list[first[i + 1]].
+struct Neighbours {
+  std::vector<unsigned> first, list;
+  const unsigned* begin(unsigned i) const { return list.data() + first[i]; }
+  const unsigned* end(unsigned i) const { return list.data() + first[i + 1]; }
+  bool Bonded(unsigned i, unsigned j) const { return std::find(begin(i), end(i), j) != end(i); }
+};
+
+Neighbours NeighboursOf(std::size_t n, const std::vector<XqRelaxBond>& bonds) {
+  Neighbours nb;
+  nb.first.assign(n + 1, 0);
+  for (const XqRelaxBond& b : bonds) ++nb.first[b.a + 1], ++nb.first[b.b + 1];
+  for (std::size_t i = 0; i < n; ++i) nb.first[i + 1] += nb.first[i];
+  nb.list.resize(nb.first[n]);
+  std::vector<unsigned> at(nb.first.begin(), nb.first.end() - 1);
+  for (const XqRelaxBond& b : bonds) nb.list[at[b.a]++] = b.b, nb.list[at[b.b]++] = b.a;
+  return nb;
+}
+
+// Whether non-bonded atoms come closer than 0.5 or bonds cross.
+bool HasCloseOrCrossing(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
+  const auto nbrs = NeighboursOf(p.size(), bonds);
+  bool close = false;
+  ForNearPairs(p, kCloseBelow, [&](unsigned i, unsigned j, double) {
+    if (!nbrs.Bonded(i, j)) close = true;
+  });
+  return close || CountCrossings(p, bonds) > 0;
 }
 
 }  // namespace
@@ -67,26 +135,27 @@ unsigned XqCountLayoutFaults(const std::vector<XqRelaxPoint>& p,
                              const std::vector<XqRelaxBond>& bonds, bool withCrossings,
                              std::vector<bool>* faulty) {
   unsigned faults = 0;
-  const std::size_t n = p.size();
-  std::vector<unsigned char> bonded(n * n, 0);
   auto mark = [&](unsigned a, unsigned b) {
     ++faults;
     if (faulty) (*faulty)[a] = (*faulty)[b] = true;
   };
   for (const XqRelaxBond& b : bonds) {
-    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
     const double d = Length(p[b.a].x - p[b.b].x, p[b.a].y - p[b.b].y);
     if (std::fabs(d - b.length) > kLengthSlack * b.length) mark(b.a, b.b);
   }
-  for (unsigned i = 0; i < n; ++i)
-    for (unsigned j = i + 1; j < n; ++j)
-      if (!bonded[i * n + j] && Length(p[i].x - p[j].x, p[i].y - p[j].y) < kCloseBelow) mark(i, j);
+  const auto nbrs = NeighboursOf(p.size(), bonds);
+  ForNearPairs(p, kCloseBelow, [&](unsigned i, unsigned j, double) {
+    if (!nbrs.Bonded(i, j)) mark(i, j);
+  });
   if (withCrossings) faults += CountCrossings(p, bonds);
   return faults;
 }
 
-void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
-                unsigned b, double target, double weight) {
+namespace {
+
+// The relaxation's inner step, kept inline.
+inline void Pull(const XqRelaxPoint* p, XqRelaxPoint* g, unsigned a, unsigned b, double target,
+                 double weight) {
   const double dx = p[a].x - p[b].x, dy = p[a].y - p[b].y;
   const double d = std::max(1e-6, Length(dx, dy));
   const double f = weight * (d - target) / d;
@@ -94,20 +163,32 @@ void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g
   g[b].x -= f * dx, g[b].y -= f * dy;
 }
 
+}  // namespace
+
+void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g, unsigned a,
+                unsigned b, double target, double weight) {
+  Pull(p.data(), g.data(), a, b, target, weight);
+}
+
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
                     const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
                     int iterations) {
   const std::size_t n = p.size();
   std::vector<Spring> springs;
-  std::vector<unsigned char> related(n * n, 0);
+  // Pairs held by a bond or an angle, as sorted keys (never pushed apart).
+  std::vector<std::uint64_t> related;
+  auto key = [](unsigned a, unsigned b) {
+    return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+  };
   for (const XqRelaxBond& b : bonds) {
     if (movable[b.a] || movable[b.b]) springs.push_back({b.a, b.b, b.length, 2.0});
-    related[b.a * n + b.b] = related[b.b * n + b.a] = 1;
+    related.push_back(key(b.a, b.b));
   }
   for (const XqRelaxAngle& t : angles) {
     if (movable[t.a] || movable[t.b]) springs.push_back({t.a, t.b, t.distance, t.weight});
-    related[t.a * n + t.b] = related[t.b * n + t.a] = 1;
+    related.push_back(key(t.a, t.b));
   }
+  std::sort(related.begin(), related.end());
   // Each atom steps by its gradient over its stiffness (the weights of its
   // springs and pushes), which keeps crowded atoms from overshooting.
   std::vector<double> fixedStiffness(n, 0.0), stiffness(n, 0.0);
@@ -121,19 +202,19 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     stiffness = fixedStiffness;
     auto pull = [&](unsigned a, unsigned b, double target, double weight) {
-      XqPullPair(p, g, a, b, target, weight);
+      Pull(p.data(), g.data(), a, b, target, weight);
     };
     for (const Spring& s : springs) pull(s.a, s.b, s.target, s.weight);
     // The pairs that may come near, listed afresh every few rounds (atoms move
     // far less than the margin in between).
     if (iter % 20 == 0) {
       near.clear();
-      for (unsigned i = 0; i < n; ++i)
-        for (unsigned j = i + 1; j < n; ++j) {
-          if (related[i * n + j] || (!movable[i] && !movable[j])) continue;
-          const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
-          if (dx * dx + dy * dy < kNearBelow * kNearBelow) near.emplace_back(i, j);
-        }
+      ForNearPairs(p, kNearBelow, [&](unsigned i, unsigned j, double) {
+        if ((movable[i] || movable[j]) &&
+            !std::binary_search(related.begin(), related.end(), key(i, j)))
+          near.emplace_back(i, j);
+      });
+      std::sort(near.begin(), near.end());  // pairs in index order
     }
     for (auto [i, j] : near) {
       const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
@@ -187,7 +268,7 @@ Picture PictureOf(const XqLayoutWork& w, const std::vector<float>& lengths) {
 
 }  // namespace
 
-void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   const std::size_t n = w.order.size();
   Picture pic = PictureOf(w, lengths);
   const std::vector<unsigned>& at = pic.at;
@@ -195,7 +276,7 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
   std::vector<bool> movable(n, false);
   const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
-  if (before == 0) return;
+  if (before == 0) return CountCrossings(p, bonds) > 0;
   // Only atoms within a few bonds of a fault move.
   for (int round = 0; round < kMovableReach; ++round) {
     std::vector<bool> grown = movable;
@@ -221,28 +302,32 @@ void XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   }
   // A ring system keeps its drawn shape (a projection has atoms closer than
   // the push would allow).
+  std::vector<std::pair<int, unsigned>> ringAtoms;  // (segment, point)
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const XqAtomBase* ai = w.order[i];
-      const XqAtomBase* aj = w.order[j];
-      if (!ai->IsInRing() || !aj->IsInRing() ||
-          w.atoms[ai->GetIndex()].segment != w.atoms[aj->GetIndex()].segment)
-        continue;
-      angles.push_back({static_cast<unsigned>(i), static_cast<unsigned>(j),
-                        Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
-    }
+    if (w.order[i]->IsInRing())
+      ringAtoms.emplace_back(w.atoms[w.order[i]->GetIndex()].segment, static_cast<unsigned>(i));
+  std::sort(ringAtoms.begin(), ringAtoms.end());
+  std::vector<std::pair<unsigned, unsigned>> shape;
+  for (std::size_t x = 0; x < ringAtoms.size(); ++x)
+    for (std::size_t y = x + 1; y < ringAtoms.size() && ringAtoms[y].first == ringAtoms[x].first;
+         ++y)
+      if (movable[ringAtoms[x].second] || movable[ringAtoms[y].second])
+        shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
+  std::sort(shape.begin(), shape.end());
+  for (auto [i, j] : shape) angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
   std::vector<XqRelaxPoint> relaxed = p;
-  XqRelaxPicture(relaxed, bonds, angles, movable);
+  XqRelaxPicture(relaxed, bonds, angles, movable, kRelaxRounds);
   for (const XqRelaxPoint& q : relaxed)
-    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return HasCloseOrCrossing(p, bonds);
   if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
       XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true))
-    return;
+    return HasCloseOrCrossing(p, bonds);
   for (std::size_t k = 0; k < n; ++k) {
     XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
     r.x = static_cast<float>(relaxed[k].x);
     r.y = static_cast<float>(relaxed[k].y);
   }
+  return HasCloseOrCrossing(relaxed, bonds);
 }
 
 void XqUncrossSubstituents(XqLayoutWork& w) {
@@ -251,29 +336,50 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
   std::vector<XqRelaxPoint>& p = pic.p;
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
   const std::vector<const XqBondBase*>& bondOf = pic.bondOf;
-  std::vector<std::vector<unsigned>> nbrs(n);
-  std::vector<unsigned char> bonded(n * n, 0);
-  for (const XqRelaxBond& b : bonds) {
-    nbrs[b.a].push_back(b.b);
-    nbrs[b.b].push_back(b.a);
-    bonded[b.a * n + b.b] = bonded[b.b * n + b.a] = 1;
-  }
-  // Score of a picture: crossings first, then close pairs, then the closest
-  // distance (larger is better).
-  auto score = [&](const std::vector<XqRelaxPoint>& q) {
-    double closest = 1e9;
+  const auto nbrs = NeighboursOf(n, bonds);
+  // Score of a picture: crossings and close pairs first (an atom drawn on
+  // another is no better than a crossing), then how far the turned part's
+  // bond is drawn from its length (a fraction of it), then the closest
+  // distance up to 2.0 (larger is better). While a part turns, the pairs
+  // of atoms and of bonds that stay where they are are counted once.
+  using Score = std::tuple<unsigned, double, double>;
+  std::vector<bool> moved(n, false);
+  std::vector<unsigned> movedBonds;
+  auto stays = [&](const XqRelaxBond& b) { return !moved[b.a] && !moved[b.b]; };
+  auto fixedFaults = [&](const std::vector<XqRelaxPoint>& q, double& closest) {
     unsigned close = 0;
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = i + 1; j < n; ++j) {
-        if (bonded[i * n + j]) continue;
-        const double d = Length(q[i].x - q[j].x, q[i].y - q[j].y);
-        closest = std::min(closest, d);
-        if (d < kCloseBelow) ++close;
-      }
-    return std::make_tuple(CountCrossings(q, bonds), close, -closest);
+    ForNearPairs(q, kNearBelow, [&](unsigned i, unsigned j, double d) {
+      if (moved[i] || moved[j] || nbrs.Bonded(i, j)) return;
+      closest = std::min(closest, d);
+      if (d < kCloseBelow) ++close;
+    });
+    return close + CountCrossings(q, bonds, [&](const XqRelaxBond& b) { return !stays(b); });
   };
-  auto best = score(p);
-  for (int round = 0; round < 3 && (std::get<0>(best) > 0 || std::get<1>(best) > 0); ++round) {
+  auto movedFaults = [&](const std::vector<XqRelaxPoint>& q, const std::vector<unsigned>& part,
+                         double& closest) {
+    unsigned faults = 0;
+    for (unsigned a : part)
+      for (unsigned b = 0; b < n; ++b) {
+        if (b == a || (moved[b] && b < a) || nbrs.Bonded(a, b)) continue;
+        const double d = Length(q[a].x - q[b].x, q[a].y - q[b].y);
+        closest = std::min(closest, d);
+        if (d < kCloseBelow) ++faults;
+      }
+    for (unsigned x : movedBonds) {
+      const XqRelaxBond& s = bonds[x];
+      for (unsigned y = 0; y < bonds.size(); ++y) {
+        const XqRelaxBond& t = bonds[y];
+        if ((!stays(t) && y <= x) || s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) ++faults;
+      }
+    }
+    return faults;
+  };
+  auto offLength = [](double drawn, double length) {
+    return std::round(std::fabs(1.0 - drawn / length) * 100.0) / 100.0;
+  };
+  unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
+  for (int round = 0; round < 3 && faults > 0; ++round) {
     bool changed = false;
     for (std::size_t x = 0; x < bonds.size(); ++x) {
       const XqBondBase* bond = bondOf[x];
@@ -286,8 +392,8 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         std::vector<bool> in(n, false);
         in[root] = in[pivot] = true;
         for (std::size_t q = 0; q < part.size(); ++q)
-          for (unsigned b : nbrs[part[q]])
-            if (!in[b]) in[b] = true, part.push_back(b);
+          for (const unsigned* b = nbrs.begin(part[q]); b != nbrs.end(part[q]); ++b)
+            if (!in[*b]) in[*b] = true, part.push_back(*b);
         if (part.size() * 2 > n) continue;
         // A substituent of a double-bond atom keeps its side.
         bool doubleAtPivot = false;
@@ -312,20 +418,35 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const XqRelaxPoint c = p[pivot];
         const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
         std::vector<XqRelaxPoint> trial = p;
-        // Up to three atoms may be drawn smaller, a single atom smaller still;
-        // a part drawn smaller once is not made smaller again.
-        const double reach = Length(p[root].x - c.x, p[root].y - c.y);
-        const int sizes = reach < 0.95 ? 1 : part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
-        for (int step = 1; step < 48; ++step) {
+        // The part turns at its bond's full length, up to three atoms also
+        // drawn smaller (0.75), a single atom smaller still (0.6).
+        const double length = XqBondLayoutLength(*bond);
+        const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
+        const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
+        movedBonds.clear();
+        for (unsigned a : part) moved[a] = true;
+        for (std::size_t y = 0; y < bonds.size(); ++y)
+          if (!stays(bonds[y])) movedBonds.push_back(static_cast<unsigned>(y));
+        double fixedClosest = kNearBelow;
+        const unsigned fixed = fixedFaults(p, fixedClosest);
+        double closest = fixedClosest;
+        Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
+        for (int step = 0; step < 48; ++step) {
           const double phi = step * std::numbers::pi / 24.0;
           const double cs = std::cos(phi), sn = std::sin(phi);
+          const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
           for (int shrink = 0; shrink < sizes; ++shrink) {
             const double f = shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6;
             for (unsigned a : part) {
-              const double dx = from[a].x - c.x, dy = from[a].y - c.y;
-              trial[a] = {c.x + f * (cs * dx - sn * dy), c.y + f * (sn * dx + cs * dy)};
+              // Slid along the bond to its full length, then drawn smaller
+              // about the pivot and turned.
+              const double dx = f * (from[a].x - c.x + (length - reach) * ux);
+              const double dy = f * (from[a].y - c.y + (length - reach) * uy);
+              trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
             }
-            const auto s = score(trial);
+            closest = fixedClosest;
+            const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
+            const Score s{trialFaults, offLength(f * length, length), -closest};
             if (s < best) {
               best = s;
               for (unsigned a : part) p[a] = trial[a];
@@ -333,7 +454,11 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
             }
           }
         }
+        faults = std::get<0>(best);
+        for (unsigned a : part) moved[a] = false;
+        if (faults == 0) break;
       }
+      if (faults == 0) break;
     }
     if (!changed) break;
   }

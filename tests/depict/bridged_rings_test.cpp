@@ -82,11 +82,11 @@ const Case kCases[] = {
     {"atropine", "CN1C2CCC1CC(C2)OC(=O)C(CO)c1ccccc1"},
     {"cocaine", "CN1[C@H]2CC[C@@H]1[C@@H]([C@@H](C2)OC(=O)c1ccccc1)C(=O)OC"},
     {"morphinan", "C1=CC=CC=2[C@@]34CCCC[C@H]3[C@@H](CC12)NCC4"},
-    // The N-methyl group sits inside the drawn cage: 0.48 from a ring atom.
-    {"morphine", "C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5", 0.45},
-    {"codeine", "C1=CC(OC)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5", 0.45},
-    // The vinyl group of the cage drawn in reversed atom order crosses a bond.
-    {"quinine", "COc1ccc2nccc([C@@H](O)[C@@H]3C[C@@H]4CCN3C[C@@H]4C=C)c2c1", 0.45, 1},
+    // The N-methyl group on a ring atom drawn inside the cage.
+    {"morphine", "C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+    {"codeine", "C1=CC(OC)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+    // Substituents on two arms of the quinuclidine projection.
+    {"quinine", "COc1ccc2nccc([C@@H](O)[C@@H]3C[C@@H]4CCN3C[C@@H]4C=C)c2c1"},
     {"21H,23H-porphine", "C12=CC=C(N1)C=C1C=CC(=N1)C=C1C=CC(N1)=CC=1C=CC(N1)=C2"},
     {"iron porphine", "C12=CC=C(N1[Fe]456)C=C1C=CC(=N14)C=C1C=CC(N15)=CC=1C=CC(N16)=C2"},
     {"paclitaxel",

@@ -196,3 +196,51 @@ TEST(RingTemplates, SecondSpecialSkeletonSubstituentsPointAway) {
   ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
   EXPECT_GE(AngleDeg(At(**mol, m16), At(**mol, c[16]), At(**mol, c[17])), 170.0);
 }
+
+// Whether p lies inside the convex hull of the points (gift wrapping).
+bool InsideHull(const std::vector<Pt>& pts, Pt p) {
+  std::vector<Pt> hull;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < pts.size(); ++i)
+    if (pts[i].x < pts[start].x || (pts[i].x == pts[start].x && pts[i].y < pts[start].y)) start = i;
+  std::size_t cur = start;
+  do {
+    hull.push_back(pts[cur]);
+    std::size_t next = (cur + 1) % pts.size();
+    for (std::size_t i = 0; i < pts.size(); ++i)
+      if (Side(pts[cur], pts[next], pts[i]) < 0) next = i;
+    cur = next;
+  } while (cur != start && hull.size() <= pts.size());
+  for (std::size_t i = 0; i < hull.size(); ++i)
+    if (Side(hull[i], hull[(i + 1) % hull.size()], p) <= 0) return false;
+  return true;
+}
+
+// A substituent on a bridged skeleton drawn as a projection (one arm drawn
+// across the middle) takes a position on the outside of the drawing, not one
+// on the inner arm, whatever order the atoms come in.
+TEST(RingTemplates, CageSubstituentsTakeOutwardPositions) {
+  // The first atom is the substituent.
+  const char* cases[] = {
+      "CC1CC2CCC1CC2",   // 2-methylbicyclo[2.2.2]octane
+      "OC1CN2CCC1CC2",   // quinuclidin-3-ol
+      "CC1CC2CCN1CC2",   // 2-methylquinuclidine
+      "CCC1CC2CCC1CC2",  // 2-ethylbicyclo[2.2.2]octane
+  };
+  for (const char* smiles : cases) {
+    const std::size_t n = AtomList(**FromSmiles(smiles)).size();
+    for (std::size_t turn = 0; turn < n; ++turn) {
+      SCOPED_TRACE(std::string(smiles) + " turned by " + std::to_string(turn));
+      auto mol = FromSmiles(smiles);
+      auto atoms = AtomList(**mol);
+      XqAtomBase* sub = atoms[0];
+      std::rotate(atoms.begin(), atoms.begin() + static_cast<long>(turn), atoms.end());
+      (*mol)->OrderAtoms(atoms);
+      ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+      std::vector<Pt> ring;
+      for (XqAtomBase* a : atoms)
+        if (a->IsInRing()) ring.push_back(At(**mol, a));
+      EXPECT_FALSE(InsideHull(ring, At(**mol, sub)));
+    }
+  }
+}
