@@ -435,7 +435,7 @@ std::vector<int> SubstituentBytes(const std::vector<Pt>& p, const Bonds& bonds) 
     // Free angles as (width, middle), widest first; equal widths in angle order.
     std::vector<std::pair<double, double>> gaps;
     for (std::size_t i = 0; i < d; ++i) {
-      const double from = dirs[i], to = i + 1 < d ? dirs[i + 1] : dirs[0] + 2 * M_PI;
+      const double from = dirs[i], to = i + 1 < d ? dirs[i + 1] : dirs[0] + 2 * std::numbers::pi;
       gaps.emplace_back(to - from, (from + to) / 2);
     }
     std::stable_sort(gaps.begin(), gaps.end(),
