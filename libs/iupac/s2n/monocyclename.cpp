@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "ringskeletonkeys.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/hantzschwidman.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/ringnametables.h"
-#include "xqiupac/ringskeleton.h"
 #include "xqiupac/ringwalk.h"
 
 namespace XqIUPAC {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ringskeletonkeys.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/ringadjustments.h"
@@ -13,7 +14,6 @@
 #include "xqiupac/ringnametables.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/ringpolycycles.h"
-#include "xqiupac/ringskeleton.h"
 #include "xqiupac/ringtemplatenumbering.h"
 
 namespace XqIUPAC {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "estertails.h"
+#include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
-#include "xqiupac/estertails.h"
-#include "xqiupac/groupsubstituents.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/prefixbuilders.h"

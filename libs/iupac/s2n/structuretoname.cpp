@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "chainparentname.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhydrogens.h"
@@ -16,7 +17,6 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
-#include "xqiupac/chainparent.h"
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"

@@ -1,13 +1,13 @@
 // Chain-parent names: the principal chain of the parent zone, its suffix,
 // its prefixes and the ester tail, in normal or inverted order.
-#include "xqiupac/chainparent.h"
+#include "chainparentname.h"
 
 #include <cstdio>
 
+#include "estertails.h"
+#include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
-#include "xqiupac/estertails.h"
-#include "xqiupac/groupsubstituents.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/prefixbuilders.h"
