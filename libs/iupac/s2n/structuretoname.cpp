@@ -4,7 +4,6 @@
 #include "xqiupac/xqstructuretoname.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "xqiupac/partnaming.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/ringpartname.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -64,9 +64,9 @@ void PrepareNamingState(NamingState& state) {
   state.seniorClass = SeniorGroupClass(state);
   state.ringSystemCount = XqChem::XqLabelRingSystems(part, state.zoneOfAtom.data());
   state.zoneCount = NumberCarbonZones(part, state.zoneOfAtom, state.ringSystemCount);
-  if (NamingDebugLevel >= 1) {
-    std::printf("%d Zones\n", state.zoneCount);
-    std::printf("%d Ring Systems\n", state.ringSystemCount);
+  if (state.traceLevel >= 1) {
+    XqSystem::XqGlobalErrorHandler.Info("%d Zones", state.zoneCount);
+    XqSystem::XqGlobalErrorHandler.Info("%d Ring Systems", state.ringSystemCount);
   }
 }
 
@@ -75,8 +75,10 @@ void RestoreMapIndexes(NamingState& state) {
     atom.SetMapIndex(static_cast<unsigned>(state.atomInfo[atom.GetIndex()].savedMapIndex));
 }
 
-std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete) {
+std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete,
+                              unsigned traceLevel) {
   NamingState state(part, style);
+  state.traceLevel = traceLevel;
   PrepareNamingState(state);
   const int senior = state.seniorClass;
   std::string name;
@@ -86,7 +88,8 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete
     name = "BLAH";
   } else {
     state.parentZone = state.zoneCount == 1 ? 1 : ChooseParentZone(state);
-    if (NamingDebugLevel >= 1) std::printf("Parent zone = %d\n", state.parentZone);
+    if (state.traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Parent zone = %d", state.parentZone);
     name = state.parentZone > state.ringSystemCount ? NameChainParentCompound(state)
                                                      : NameRingParentCompound(state);
   }
@@ -101,19 +104,20 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
   return NameConnectedPart(part, style, complete);
 }
 
-void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete) {
+void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete,
+              unsigned traceLevel) {
   if (LookupPartName(entry, style)) {
     if (HoldsPlaceholder(entry.name)) complete = false;
     return;
   }
-  if (NamingDebugLevel >= 1) std::printf("Part: %s\n", entry.smiles.c_str());
+  if (traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Part: %s", entry.smiles.c_str());
   entry.category = 1;
   if (part.CountAtoms() == 1) {
     XqAtomBase* atom = nullptr;
     for (XqAtomBase& a : XqChem::XqAtomsOf(part)) atom = &a;
     entry.name = SingleAtomName(*atom, style);
   } else {
-    entry.name = NameConnectedPart(part, style, complete);
+    entry.name = NameConnectedPart(part, style, complete, traceLevel);
   }
   if (HoldsPlaceholder(entry.name)) complete = false;
 }
@@ -123,7 +127,8 @@ void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style) {
   NamePart(part, entry, style, complete);
 }
 
-bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::string& name) {
+bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::string& name,
+                     unsigned traceLevel) {
   name.clear();
   if (mol.CountAtoms() == 0) return true;
   XqChem::XqGraphMol copy(mol);
@@ -160,7 +165,7 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
       ++same->count;
       continue;
     }
-    NamePart(*part, entry, style, complete);
+    NamePart(*part, entry, style, complete, traceLevel);
     ++counters[std::clamp(entry.category, 0, 3)];
     entry.count = 1;
     entries.push_back(std::move(entry));
