@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqsmilesnumbering.h"
 #include "xqchem/xqsmileswriterstate.h"
+#include "xqsmilesnumbering.h"
 #include "xqsystem/xqsort.h"
 
 namespace XqChem {

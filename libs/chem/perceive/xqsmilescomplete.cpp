@@ -7,7 +7,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
-#include "xqchem/xqsmilesparser.h"
+#include "xqsmilesparser.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

@@ -1,6 +1,6 @@
 // SMILES parser main loop: bonds, branches, ring closures, attachments,
 // organic-subset and bracket atoms, reactions.
-#include "xqchem/xqsmilesparser.h"
+#include "xqsmilesparser.h"
 
 #include <cstring>
 

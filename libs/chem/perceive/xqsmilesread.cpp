@@ -4,7 +4,7 @@
 #include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
-#include "xqchem/xqsmilesparser.h"
+#include "xqsmilesparser.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

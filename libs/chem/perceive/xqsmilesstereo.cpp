@@ -6,7 +6,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmileswriterstate.h"
-#include "xqchem/xqstereopred.h"
+#include "xqstereopred.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

@@ -7,9 +7,9 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqsmilesnumbering.h"
-#include "xqchem/xqsmilesparser.h"
 #include "xqchem/xqsmileswriterstate.h"
+#include "xqsmilesnumbering.h"
+#include "xqsmilesparser.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {

@@ -86,6 +86,10 @@ class NameParser {
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
   bool BalanceIons();
+  // Trace lines of the parse through the message handler (information
+  // level): 0 none; 1 or more the locants that name no atom and the fused
+  // systems without a numbering template.
+  void SetTraceLevel(unsigned level) { m_traceLevel = level; }
 
   // --- Scopes and records (the scope stack, scopestack.h) ------------------
   void ClearScopes();
@@ -410,7 +414,13 @@ class NameParser {
   FragmentPtr BuildAcylGroupOnly(FragmentPtr fragment, XqChem::XqAtomBase* acyl,
                                  TokenCode suffix, unsigned n, TokenCode modifier);
 
+  // The free function at the parser's trace level; inside the rules this
+  // member is the one called.
+  XqChem::XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count,
+                                       const XqChem::XqAtomBase* excluded, unsigned reserved) const;
+
   unsigned m_state = ParseState::Start;
+  unsigned m_traceLevel = 0;
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;

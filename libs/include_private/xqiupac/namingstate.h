@@ -29,10 +29,6 @@ struct AtomNameInfo {
 // end atom, word 1 seen from its begin atom; -1 while empty.
 using BondCacheSlots = std::array<std::int32_t, 2>;
 
-// Trace level shared with the name parser (0: silent; 1: trace lines on
-// standard output; 2: also the group cache lines).
-extern int NamingDebugLevel;
-
 struct NamingState {
   NamingState(XqChem::XqMolBase& part, NamingStyle namingStyle)
       : mol(part),
@@ -63,6 +59,9 @@ struct NamingState {
   unsigned zoneCount = 0;        // Z
   unsigned parentZone = 0;
   unsigned carried = 1;          // carried along by the naming functions, never read
+  // Trace lines through the message handler (information level): 0 none, 1
+  // the engine's steps, 2 also the group cache lines.
+  unsigned traceLevel = 0;
   int seniorClass = 0;           // FG class of the senior group; 0 when none
   // Set when a word could not be formed ("BLAH" stands in the name): the
   // checked entry then reports the name as incomplete.

@@ -54,16 +54,16 @@ constexpr LocantCode ChalcogenKey(unsigned element) {
 // "idyne" (either is consumed), else 1.
 unsigned ReadAttachmentOrder(NameLexer& lexer);
 
-// The process-wide debug level of the naming engine (0: quiet).
-extern int NamingDebugLevel;
-
 // --- Atom lookup -----------------------------------------------------------
 
 // The atom a locant or a role names in the fragment, null when none. count
 // is the number of hydrogens the caller will replace; the excluded atom
-// qualifies only with count + reserved hydrogens (roles 5 and 6 skip it).
+// qualifies only with count + reserved hydrogens (roles 5 and 6 skip it). A
+// code the fragment's map lacks is traced ("Unable to find locant") at trace
+// level 1 or more.
 XqChem::XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count,
-                                     const XqChem::XqAtomBase* excluded, unsigned reserved);
+                                     const XqChem::XqAtomBase* excluded, unsigned reserved,
+                                     unsigned traceLevel = 0);
 // Elements outside groups 13 to 17: a central atom takes every substituent.
 bool IsNonPBlockElement(unsigned atomicNum);
 bool IsNonPBlockAtom(const XqChem::XqAtomBase* atom);

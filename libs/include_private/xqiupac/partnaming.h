@@ -20,11 +20,14 @@ void PrepareNamingState(NamingState& state);
 void RestoreMapIndexes(NamingState& state);
 
 // Fills entry.name and entry.category of a part whose smiles is set; clears
-// complete when the name holds a placeholder.
-void NamePart(XqChem::XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete);
+// complete when the name holds a placeholder. traceLevel: that of the
+// naming state (NamingState::traceLevel).
+void NamePart(XqChem::XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete,
+              unsigned traceLevel = 0);
 void NamePart(XqChem::XqMolBase& part, PartEntry& entry, NamingStyle style);
 // The name of a connected part of two or more atoms that no table names.
-std::string NameConnectedPart(XqChem::XqMolBase& part, NamingStyle style, bool& complete);
+std::string NameConnectedPart(XqChem::XqMolBase& part, NamingStyle style, bool& complete,
+                              unsigned traceLevel = 0);
 std::string NameConnectedPart(XqChem::XqMolBase& part, NamingStyle style);
 
 }  // namespace XqIUPAC

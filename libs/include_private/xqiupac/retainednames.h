@@ -47,7 +47,9 @@ std::span<const char* const> FunGrpNameKeys();
 // the caller). A miss leaves the record unchanged and answers false.
 bool LookupPartName(PartEntry& entry, NamingStyle style);
 bool LookupComponentName(PartEntry& entry, NamingStyle style);
-bool LookupGroupPrefix(const char* smiles, NamingStyle style, GroupPrefix& prefix);
+// A hit traces "Functional Group Prefix: " at trace level 1 or more.
+bool LookupGroupPrefix(const char* smiles, NamingStyle style, GroupPrefix& prefix,
+                       unsigned traceLevel = 0);
 
 }  // namespace XqIUPAC
 

@@ -63,9 +63,9 @@ std::span<const RingSeniorityRow> FusionPriority2Rows();
 // style condition holds and, when component is set, whose component byte is
 // set; fills out's name, ending, stem, locant_first, parentheses and
 // encloseMultiplied from it. Null, with out unchanged, when no row applies.
-// Trace lines "Ring System: " and "Ring Name: " when NamingDebugLevel is set.
+// Trace lines "Ring System: " and "Ring Name: " at trace level 1 or more.
 const RingNameRow* LookupRingName(const RingNameRow* table, RingPartName& out, const char* key,
-                                  NamingStyle style, bool component);
+                                  NamingStyle style, bool component, unsigned traceLevel = 0);
 
 }  // namespace XqIUPAC
 

@@ -51,8 +51,9 @@ unsigned HeteroatomSeniority(unsigned atomicNum);
 // Numbers a ring system by the templates of its skeleton: every atom's mass
 // number then holds its locant (n, or 100*k + n for the k-th letter after n).
 // False, with the molecule unchanged, when the table has no row for it or no
-// template matches.
-bool NumberRingByTemplate(XqChem::XqMolBase& ringSystem);
+// template matches; a skeleton without a row is traced ("Missing Numbering
+// Template") at trace level 1 or more.
+bool NumberRingByTemplate(XqChem::XqMolBase& ringSystem, unsigned traceLevel = 0);
 
 // Copies a numbered ring system into target; the fragment's locants are the
 // numbers (plain ones in its slots, lettered ones in its locant map).

@@ -51,8 +51,8 @@ bool NumberByFusionTemplates(NamingState& state, XqChem::XqMolBase& ring, const 
 // The NumberingTable row that numbers a fused system of the given bare
 // skeleton key, or null when the table has none or its row is marked as not
 // to be named by fusion (flag 0). Traces "Found Template: " or "Missing
-// Template: " with the key when NamingDebugLevel is set.
-const NumberingRow* FusionNumberingRow(const char* bareKey);
+// Template: " with the key at trace level 1 or more.
+const NumberingRow* FusionNumberingRow(const char* bareKey, unsigned traceLevel = 0);
 
 }  // namespace XqIUPAC
 

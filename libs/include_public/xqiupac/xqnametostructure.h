@@ -12,8 +12,10 @@ namespace XqIUPAC {
 // was not understood (the parser has reported why) or no Kekule form exists
 // ("Failed to Kekulize structure!"); mol may then hold a partial structure,
 // which the caller writes, drops or clears. The empty name gives true and
-// adds nothing.
-bool NameToStructure(XqChem::XqMolBase& mol, const char* name);
+// adds nothing. At traceLevel 1 or more the parser writes its trace lines
+// (locants that name no atom, fused systems without a numbering template)
+// through the message handler at the information level.
+bool NameToStructure(XqChem::XqMolBase& mol, const char* name, unsigned traceLevel = 0);
 
 }  // namespace XqIUPAC
 

@@ -14,8 +14,12 @@ namespace XqIUPAC {
 // molecule is not changed.
 std::string StructureToName(const XqChem::XqMolBase& mol, const unsigned char* style);
 // The same text in name; false when the name is incomplete (some word could
-// not be formed), so that a placeholder is never taken for a name.
-bool StructureToName(const XqChem::XqMolBase& mol, const unsigned char* style, std::string& name);
+// not be formed), so that a placeholder is never taken for a name. At
+// traceLevel 1 or more the engine writes its steps (parts, zones, groups, ring
+// lookups) through the message handler at the information level; at 2 or
+// more also its group cache lines.
+bool StructureToName(const XqChem::XqMolBase& mol, const unsigned char* style, std::string& name,
+                     unsigned traceLevel = 0);
 
 }  // namespace XqIUPAC
 

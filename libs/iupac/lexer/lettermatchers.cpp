@@ -1,6 +1,6 @@
 // The word matchers of the letters, around the generated word trees, and the
 // look-ahead rules that are no plain table rule.
-#include "xqiupac/lexertext.h"
+#include "lexertext.h"
 #include "xqiupac/lexerwords_generated.h"
 #include "xqiupac/xqnamelexer.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "xqiupac/lexernormalise.h"
+#include "lexernormalise.h"
 
 namespace XqIUPAC {
 

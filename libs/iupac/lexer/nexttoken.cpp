@@ -2,7 +2,7 @@
 // (blanks, punctuation, primes, numbers, brackets and parentheses).
 #include <cstdint>
 
-#include "xqiupac/lexertext.h"
+#include "lexertext.h"
 #include "xqiupac/lexerwords_generated.h"
 #include "xqiupac/xqnamelexer.h"
 

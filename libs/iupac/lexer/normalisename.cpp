@@ -1,9 +1,9 @@
 // Normalisation of a chemical name: blanks, case and enclosing quotes.
-#include "xqiupac/lexernormalise.h"
+#include "lexernormalise.h"
 
 #include <cstring>
 
-#include "xqiupac/lexertext.h"
+#include "lexertext.h"
 
 namespace XqIUPAC {
 

@@ -15,8 +15,6 @@ using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 using XqChem::XqMolBase;
 
-int NamingDebugLevel = 0;
-
 namespace {
 
 constexpr LocantCode kPhosphorus = 0x05000000;
@@ -173,7 +171,7 @@ bool IsShortOfOneBond(const XqAtomBase* atom) {
 }
 
 XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count,
-                             const XqAtomBase* excluded, unsigned reserved) {
+                             const XqAtomBase* excluded, unsigned reserved, unsigned traceLevel) {
   if (!fragment) return nullptr;
   if (code <= Role::DoubleBond && code != Role::EveryPosition) {
     return FindByRole(code, *fragment, count, excluded, reserved);
@@ -200,10 +198,14 @@ XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count
     if (LocantPrimes(code) == 1) return fragment->PrimedSlot(n);
   }
   XqAtomBase* atom = fragment->GetAtom(code);
-  if (!atom && NamingDebugLevel != 0) {
-    XqSystem::XqGlobalErrorHandler.Info("Unable to find locant %08x\n", code);
-  }
+  if (!atom && traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Unable to find locant %08x", code);
   return atom;
+}
+
+XqAtomBase* NameParser::FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count,
+                                         const XqAtomBase* excluded, unsigned reserved) const {
+  return XqIUPAC::FindAtomByLocant(code, fragment, count, excluded, reserved, m_traceLevel);
 }
 
 unsigned FragmentPositionOf(const Fragment& fragment, const XqAtomBase* atom) {

@@ -182,10 +182,11 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   return result;
 }
 
-bool NameToStructure(XqMolBase& mol, const char* name) {
+bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   std::string spaced;
   if (InsertEsterBlank(name, spaced)) name = spaced.c_str();
   NameParser parser(mol, name);
+  parser.SetTraceLevel(traceLevel);
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;

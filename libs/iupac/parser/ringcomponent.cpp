@@ -321,7 +321,7 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
   FuseAtBond(scratch, a1, a2, x, y);
   scratch.PurgeDeleted();
   m_parent.reset();
-  if (!NumberRingByTemplate(scratch)) return 0;
+  if (!NumberRingByTemplate(scratch, m_traceLevel)) return 0;
   m_parent.reset(CopyNumberedRingIntoMolecule(*m_mol, scratch));
   return base;
 }

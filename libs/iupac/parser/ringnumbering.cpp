@@ -4,7 +4,6 @@
 // heteroatom and fusion-atom rules prefer is written into the atoms' mass
 // numbers. A second step copies the numbered system into a molecule as a
 // fragment whose locants are those numbers.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "xqchem/xqsubsearch.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/ringnumbering.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -135,11 +135,12 @@ int CompareNumberingCandidates(const NumberingCandidate& a, const NumberingCandi
   return c;
 }
 
-bool NumberRingByTemplate(XqMolBase& ringSystem) {
+bool NumberRingByTemplate(XqMolBase& ringSystem, unsigned traceLevel) {
   const std::string skeleton = SkeletonOf(ringSystem);
   const NumberingRow* row = FindNumberingTemplate(skeleton.c_str());
   if (!row) {
-    if (NamingDebugLevel != 0) std::fprintf(stderr, "Missing Numbering Template: %s\n", skeleton.c_str());
+    if (traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Missing Numbering Template: %s", skeleton.c_str());
     return false;
   }
   const unsigned atomCount = ringSystem.CountAtoms();

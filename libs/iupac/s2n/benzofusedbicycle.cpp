@@ -1,8 +1,6 @@
 // A benzene ring fused to a Hantzsch-Widman heteroring: "benzo" + the
 // heteroring's name, numbered round the heteroring first (1-4, 4a, 5-8, 8a
 // for a six-membered one; 1-3, 3a, 4-7, 7a for a five-membered one).
-#include <cstdio>
-
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/hantzschwidman.h"
 #include "xqiupac/ringadjustments.h"
@@ -10,6 +8,7 @@
 #include "xqiupac/ringpolycycles.h"
 #include "xqiupac/ringwalk.h"
 #include "xqiupac/spironames.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -116,7 +115,7 @@ bool BenzoFusedBicycle(XqAtomBase* x, NamingState& state, RingPartName& out,
   } else {
     return false;
   }
-  if (NamingDebugLevel != 0) std::printf("Simple benzo fused ring system\n");
+  if (state.traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Simple benzo fused ring system");
 
   const std::size_t l = hetero->atoms.size();
   const unsigned inner = static_cast<unsigned>(l - 2);

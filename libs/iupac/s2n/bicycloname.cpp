@@ -9,6 +9,7 @@
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/ringatomtests.h"
 #include "xqiupac/spironames.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -32,7 +33,7 @@ void SetLocant(NamingState& state, const XqAtomBase* atom, LocantCode locant) {
 
 bool BicycloName(NamingState& state, RingPartName& out, XqChem::XqMolBase& system, XqAtomBase* b1,
                  XqAtomBase* b2) {
-  if (NamingDebugLevel != 0) std::printf("Simple bridged ring system\n");
+  if (state.traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Simple bridged ring system");
   if (b1 == nullptr || b2 == nullptr) return false;
   if (b1->GetAtomicNum() != b2->GetAtomicNum() &&
       ReplacementRank(b2->GetAtomicNum()) > ReplacementRank(b1->GetAtomicNum()))

@@ -3,7 +3,6 @@
 #include "xqiupac/chainsearch.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclasswords.h"
@@ -11,6 +10,7 @@
 #include "xqiupac/groupcache.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/ringnumbering.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -29,8 +29,9 @@ int SeniorGroupClass(const NamingState& state) {
     const int c = AtomClass(state, atom);
     if (c != 0 && (best == 0 || c < best)) best = c;
   }
-  if (NamingDebugLevel != 0)
-    std::printf("Senior characteristic group ... %s\n", FunctionalClassLabel(best));
+  if (state.traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Senior characteristic group ... %s",
+                                        FunctionalClassLabel(best));
   return best;
 }
 

@@ -1,12 +1,12 @@
 // The cyclo name of a numbered carbocycle: cyclohexan, cyclohexen,
 // cyclohexa-1,3-dien, cyclooct-1-en-3-yn.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "xqiupac/locanttext.h"
 #include "xqiupac/namevocabulary.h"
 #include "xqiupac/ringwalk.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -53,7 +53,7 @@ void CycloName(NamingState& state, RingPartName& out, const RingWalk& walk) {
   }
   out.name = text;
   out.ending = "e";
-  if (NamingDebugLevel != 0) std::printf("Ring Name: %se\n", text.c_str());
+  if (state.traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Ring Name: %se", text.c_str());
 }
 
 }  // namespace XqIUPAC

@@ -1,10 +1,10 @@
 // Ester tails: the alkyl groups on the acid oxygen (or S, Se, Te) atoms of the
 // senior ester group, rendered by the style.
-#include "xqiupac/estertails.h"
+#include "estertails.h"
 
+#include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
-#include "xqiupac/groupsubstituents.h"
 #include "xqiupac/substituentlist.h"
 
 namespace XqIUPAC {

@@ -2,11 +2,11 @@
 // rules are applied in order, the first that decides answers.
 #include <array>
 
+#include "ringskeletonkeys.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fusionnames.h"
 #include "xqiupac/ringatomtests.h"
-#include "xqiupac/ringskeleton.h"
 
 namespace XqIUPAC {
 namespace {

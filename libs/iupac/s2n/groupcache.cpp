@@ -3,8 +3,6 @@
 // rule. Answers are kept by key and by bond direction for one part.
 #include "xqiupac/groupcache.h"
 
-#include <cstdio>
-
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
@@ -32,8 +30,9 @@ namespace {
 void Answer(const NamingState& state, std::size_t index, GroupPrefix& out, const char* how) {
   const GroupPrefix& entry = state.groupList[index];
   out = entry;
-  if (NamingDebugLevel >= 2)
-    std::printf("%s: %d %s %s\n", how, static_cast<int>(index), entry.smiles.c_str(), entry.prefix.c_str());
+  if (state.traceLevel >= 2)
+    XqSystem::XqGlobalErrorHandler.Info("%s: %d %s %s", how, static_cast<int>(index),
+                                        entry.smiles.c_str(), entry.prefix.c_str());
 }
 
 // The placeholder record of a group without a name.
@@ -60,7 +59,8 @@ bool AnswerHit(NamingState& state, std::size_t index, GroupPrefix& out) {
 }  // namespace
 
 bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, GroupPrefix& out) {
-  if (NamingDebugLevel >= 2) std::printf("CacheFunctionalGroup %d->%d\n", p.GetIndex(), x.GetIndex());
+  if (state.traceLevel >= 2)
+    XqSystem::XqGlobalErrorHandler.Info("CacheFunctionalGroup %d->%d", p.GetIndex(), x.GetIndex());
   XqBondBase* bond = state.mol.GetBond(&p, &x);
   if (bond == nullptr || bond->GetIndex() >= state.bondInfo.size()) {
     out.prefix = "BLAH";
@@ -85,7 +85,8 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
     QuietKeyWriting quiet;
     XqChem::XqSmilesOf(entry.smiles, *copy, StyleFlag(state.style, 6) ? 0x59u : 0x41u);
   }
-  if (NamingDebugLevel >= 1) std::printf("Functional Group: %s\n", entry.smiles.c_str());
+  if (state.traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Functional Group: %s", entry.smiles.c_str());
 
   for (std::size_t i = 0; i < state.groupList.size(); ++i) {
     if (state.groupList[i].smiles != entry.smiles) continue;
@@ -102,7 +103,7 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   state.groupList.push_back(entry);
   state.groupNamed.push_back(kGroupInProgress);
   slot = static_cast<std::int32_t>(index);
-  bool ok = LookupGroupPrefix(entry.smiles.c_str(), state.style, entry);
+  bool ok = LookupGroupPrefix(entry.smiles.c_str(), state.style, entry, state.traceLevel);
   if (ok) MarkStereoCited(state, mask);
   if (!ok) {
     GroupPrefix named = entry;
@@ -113,7 +114,8 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   }
   // A builder that wrote the placeholder into its text did not name the group.
   if (entry.prefix.find("BLAH") != std::string::npos) ok = false;
-  if (NamingDebugLevel >= 1 && !ok) std::printf("Unknown Group \"%s\"!\n", entry.smiles.c_str());
+  if (state.traceLevel >= 1 && !ok)
+    XqSystem::XqGlobalErrorHandler.Info("Unknown Group \"%s\"!", entry.smiles.c_str());
   if (!ok) state.incomplete = true;
   state.groupList[index] = entry;
   state.groupNamed[index] = ok ? kGroupNamed : kGroupUnnamed;

@@ -1,6 +1,6 @@
 // Substituents on the heteroatoms of characteristic groups: N and N' locants
 // of amide-like groups, and the O, S, Se, Te locants of ester alkyl groups.
-#include "xqiupac/groupsubstituents.h"
+#include "groupsubstituents.h"
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"

@@ -1,22 +1,24 @@
 // The ring name lookup: a scan of one ring name table in row order.
-#include <cstdio>
 #include <cstring>
 
 #include "xqiupac/namingstate.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/ringnametables.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
 const RingNameRow* LookupRingName(const RingNameRow* table, RingPartName& out, const char* key,
-                                  NamingStyle style, bool component) {
-  if (NamingDebugLevel != 0) std::printf("Ring System: %s\n", key);
+                                  NamingStyle style, bool component, unsigned traceLevel) {
+  if (traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Ring System: %s", key);
   const RingNameRow* taken = nullptr;
   // The tables are sorted by key, but the rows of one key decide by their
   // order, so the scan keeps to it.
   for (const RingNameRow* row = table; row->key != nullptr; ++row) {
     if (std::strcmp(row->key, key) != 0) continue;
-    if (NamingDebugLevel != 0) std::printf("Ring Name: %s%s\n", row->name, row->ending ? row->ending : "");
+    if (traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Ring Name: %s%s", row->name,
+                                          row->ending ? row->ending : "");
     if ((!component || row->component != 0) && StyleConditionHolds(row->condition, style)) {
       taken = row;
       break;

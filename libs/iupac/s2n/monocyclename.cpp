@@ -1,17 +1,17 @@
 // Names of single rings: a table name, a Hantzsch-Widman name, a cyclo name
 // with or without replacement prefixes, and for carbocyclic fusion
 // components benzene, an [n]annulene or a cyclo...ene name.
-#include <cstdio>
 #include <string>
 
+#include "ringskeletonkeys.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/hantzschwidman.h"
 #include "xqiupac/namingstyleflags.h"
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/ringnametables.h"
-#include "xqiupac/ringskeleton.h"
 #include "xqiupac/ringwalk.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -63,7 +63,8 @@ bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   const bool allCarbon = AllCarbon(walk);
   if (component != 0 && allCarbon) return CarbocyclicComponent(state, out, walk, component);
 
-  if (component == 0 && LookupRingName(SimpleRingName, out, key.c_str(), state.style, false)) {
+  if (component == 0 &&
+      LookupRingName(SimpleRingName, out, key.c_str(), state.style, false, state.traceLevel)) {
     ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
     ChargeEndings(ring, state, out, false);
     return true;
@@ -86,7 +87,8 @@ bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   XqChem::XqGraphMol saturated(ring);
   MakeSaturatedForm(*saturated);
   const std::string parentKey = RingTableKey(*saturated);
-  if (LookupRingName(SimpleParentName, out, parentKey.c_str(), state.style, component != 0)) {
+  if (LookupRingName(SimpleParentName, out, parentKey.c_str(), state.style, component != 0,
+                     state.traceLevel)) {
     ChooseRingNumbering(walk, state, RingNumberingMode{true, true, component});
     if (component == 0) {
       HydroPrefixes(state, out, ring);
@@ -106,7 +108,8 @@ bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   if (component != 0) return false;
 
   // A ring that only a cyclo name with replacement prefixes can name.
-  if (NamingDebugLevel != 0) std::printf("Difficult Simple Ring: %s\n", key.c_str());
+  if (state.traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Difficult Simple Ring: %s", key.c_str());
   ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
   if (walk.uniform) {
     for (int k = 0; k < walk.size; ++k)

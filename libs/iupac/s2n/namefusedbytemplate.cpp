@@ -9,7 +9,7 @@ namespace XqIUPAC {
 
 bool NameFusedByTemplate(XqChem::XqMolBase& ring, NamingState& state, RingPartName& out) {
   const std::string key = FusionSkeletonKey(ring, true);
-  const NumberingRow* row = FusionNumberingRow(key.c_str());
+  const NumberingRow* row = FusionNumberingRow(key.c_str(), state.traceLevel);
   if (row == nullptr) return false;
   if (!TwoComponentFusion(state, out, ring) && !ThreeComponentFusion(state, out, ring)) return false;
   NumberByFusionTemplates(state, ring, *row);

@@ -15,7 +15,8 @@ bool NameFusionComponent(NamingState& state, RingPartName& out, XqChem::XqMolBas
   const unsigned bonds = component.CountBonds();
   if (bonds == atoms) return NameMonocycle(state, out, component, role);
   const std::string key = FusionSkeletonKey(component, false);
-  if (const RingNameRow* row = LookupRingName(ComplexParentName, out, key.c_str(), state.style, true)) {
+  if (const RingNameRow* row = LookupRingName(ComplexParentName, out, key.c_str(), state.style,
+                                              true, state.traceLevel)) {
     const TemplateAtomTests tests{&SubstituentWeight, &AttachmentWeight, &HydroAtom};
     NumberByRingTemplate(state, component, row->numbered, false, tests);
     return true;

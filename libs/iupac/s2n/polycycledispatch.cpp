@@ -2,10 +2,10 @@
 // of its saturated parent, then by the number of rings a spiro, benzo-fused,
 // template-fused or von Baeyer name. A method that fails leaves the next
 // one a clean record and naming state.
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ringskeletonkeys.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/ringadjustments.h"
@@ -13,8 +13,8 @@
 #include "xqiupac/ringnametables.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/ringpolycycles.h"
-#include "xqiupac/ringskeleton.h"
 #include "xqiupac/ringtemplatenumbering.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -39,10 +39,11 @@ struct Attempt {
 const TemplateAtomTests kRingAtomTests = {SubstituentWeight, AttachmentWeight, HydroAtom};
 
 bool NotNamed(NamingState& state, RingPartName& out, const XqChem::XqMolBase& ring) {
-  if (NamingDebugLevel != 0) {
+  if (state.traceLevel >= 1) {
     XqChem::XqGraphMol saturated(ring);
     MakeSaturatedForm(*saturated);
-    std::printf("Unknown complex ring parent: %s\n", RingTableKey(*saturated).c_str());
+    XqSystem::XqGlobalErrorHandler.Info("Unknown complex ring parent: %s",
+                                        RingTableKey(*saturated).c_str());
   }
   out.name = "BLAH";
   state.incomplete = true;
@@ -54,7 +55,7 @@ bool NotNamed(NamingState& state, RingPartName& out, const XqChem::XqMolBase& ri
 bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring) {
   const std::string key = RingTableKey(ring);
   if (const RingNameRow* row =
-          LookupRingName(ComplexRingName, out, key.c_str(), state.style, false)) {
+          LookupRingName(ComplexRingName, out, key.c_str(), state.style, false, state.traceLevel)) {
     if (row->numbered != nullptr)
       NumberByRingTemplate(state, ring, row->numbered, true, kRingAtomTests);
     ChargeEndings(ring, state, out, false);
@@ -64,8 +65,8 @@ bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
     XqChem::XqGraphMol saturated(ring);
     MakeSaturatedForm(*saturated);
     const std::string parentKey = RingTableKey(*saturated);
-    if (const RingNameRow* row =
-            LookupRingName(ComplexParentName, out, parentKey.c_str(), state.style, false)) {
+    if (const RingNameRow* row = LookupRingName(ComplexParentName, out, parentKey.c_str(),
+                                                state.style, false, state.traceLevel)) {
       if (row->numbered != nullptr)
         NumberByRingTemplate(state, ring, row->numbered, false, kRingAtomTests);
       HydroPrefixes(state, out, ring);

@@ -2,10 +2,10 @@
 // then the first row of the key's block whose style condition holds.
 #include "xqiupac/retainednames.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -81,7 +81,8 @@ bool LookupComponentName(PartEntry& entry, NamingStyle style) {
                   entry);
 }
 
-bool LookupGroupPrefix(const char* smiles, NamingStyle style, GroupPrefix& prefix) {
+bool LookupGroupPrefix(const char* smiles, NamingStyle style, GroupPrefix& prefix,
+                       unsigned traceLevel) {
   const GroupPrefixRow* row = FindRow(kFunGrpNameRows, kFunGrpNameCount, smiles, style);
   if (row == nullptr) return false;
   prefix.prefix = row->prefix;
@@ -89,7 +90,8 @@ bool LookupGroupPrefix(const char* smiles, NamingStyle style, GroupPrefix& prefi
   prefix.noEnclosure = row->flags[1];
   prefix.parentheses = row->flags[2];
   prefix.encloseMultiplied = row->flags[3];
-  if (NamingDebugLevel != 0) std::printf("Functional Group Prefix: %s\n", row->prefix);
+  if (traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Functional Group Prefix: %s", row->prefix);
   return true;
 }
 

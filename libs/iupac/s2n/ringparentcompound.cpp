@@ -3,18 +3,18 @@
 // word of the senior class), the prefixes of the zone and the ester tail.
 #include "xqiupac/ringparentcompound.h"
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "estertails.h"
+#include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
-#include "xqiupac/estertails.h"
-#include "xqiupac/groupsubstituents.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/prefixbuilders.h"
 #include "xqiupac/retainedringnames.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -253,7 +253,8 @@ std::string NameRingParentWithSuffix(NamingState& state, bool& hyphen, Substitue
   });
   unsigned n = static_cast<unsigned>(found.groupAtoms.size());
   if (n == 0) {
-    if (NamingDebugLevel >= 1) std::printf("Error: Couldn't find suffix on parent!\n");
+    if (state.traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Error: Couldn't find suffix on parent!");
     state.seniorClass = 0;
     return ring.name + ring.ending;
   }

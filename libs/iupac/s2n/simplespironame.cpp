@@ -6,6 +6,7 @@
 #include "xqiupac/namevocabulary.h"
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/spironames.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -24,7 +25,7 @@ void SetLocant(NamingState& state, const XqAtomBase* atom, unsigned number) {
 
 bool SimpleSpiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase& system,
                      XqAtomBase* spiro) {
-  if (NamingDebugLevel != 0) std::printf("Simple spiro ring system\n");
+  if (state.traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Simple spiro ring system");
   if (spiro == nullptr) return false;
   std::vector<XqAtomBase*> ring1;
   std::vector<XqAtomBase*> ring2;

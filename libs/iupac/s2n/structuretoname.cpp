@@ -4,10 +4,10 @@
 #include "xqiupac/xqstructuretoname.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "chainparentname.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhydrogens.h"
@@ -16,7 +16,6 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
-#include "xqiupac/chainparent.h"
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"
@@ -27,6 +26,7 @@
 #include "xqiupac/partnaming.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/ringpartname.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -90,9 +90,9 @@ void PrepareNamingState(NamingState& state) {
   state.seniorClass = SeniorGroupClass(state);
   state.ringSystemCount = XqChem::XqLabelRingSystems(part, state.zoneOfAtom.data());
   state.zoneCount = NumberCarbonZones(part, state.zoneOfAtom, state.ringSystemCount);
-  if (NamingDebugLevel >= 1) {
-    std::printf("%d Zones\n", state.zoneCount);
-    std::printf("%d Ring Systems\n", state.ringSystemCount);
+  if (state.traceLevel >= 1) {
+    XqSystem::XqGlobalErrorHandler.Info("%d Zones", state.zoneCount);
+    XqSystem::XqGlobalErrorHandler.Info("%d Ring Systems", state.ringSystemCount);
   }
 }
 
@@ -101,8 +101,10 @@ void RestoreMapIndexes(NamingState& state) {
     atom.SetMapIndex(static_cast<unsigned>(state.atomInfo[atom.GetIndex()].savedMapIndex));
 }
 
-std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete) {
+std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete,
+                              unsigned traceLevel) {
   NamingState state(part, style);
+  state.traceLevel = traceLevel;
   PrepareNamingState(state);
   const int senior = state.seniorClass;
   std::string name;
@@ -112,7 +114,8 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style, bool& complete
     name = "BLAH";
   } else {
     state.parentZone = state.zoneCount == 1 ? 1 : ChooseParentZone(state);
-    if (NamingDebugLevel >= 1) std::printf("Parent zone = %d\n", state.parentZone);
+    if (state.traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Parent zone = %d", state.parentZone);
     name = state.parentZone > state.ringSystemCount ? NameChainParentCompound(state)
                                                      : NameRingParentCompound(state);
   }
@@ -127,19 +130,20 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
   return NameConnectedPart(part, style, complete);
 }
 
-void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete) {
+void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete,
+              unsigned traceLevel) {
   if (LookupPartName(entry, style)) {
     if (HoldsPlaceholder(entry.name) || HoldsUnpairedElectrons(part)) complete = false;
     return;
   }
-  if (NamingDebugLevel >= 1) std::printf("Part: %s\n", entry.smiles.c_str());
+  if (traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Part: %s", entry.smiles.c_str());
   entry.category = 1;
   if (part.CountAtoms() == 1) {
     XqAtomBase* atom = nullptr;
     for (XqAtomBase& a : XqChem::XqAtomsOf(part)) atom = &a;
     entry.name = SingleAtomName(*atom, style);
   } else {
-    entry.name = NameConnectedPart(part, style, complete);
+    entry.name = NameConnectedPart(part, style, complete, traceLevel);
   }
   if (HoldsPlaceholder(entry.name)) complete = false;
 }
@@ -149,7 +153,8 @@ void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style) {
   NamePart(part, entry, style, complete);
 }
 
-bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::string& name) {
+bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::string& name,
+                     unsigned traceLevel) {
   name.clear();
   if (mol.CountAtoms() == 0) return true;
   XqChem::XqGraphMol copy(mol);
@@ -186,7 +191,7 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
       ++same->count;
       continue;
     }
-    NamePart(*part, entry, style, complete);
+    NamePart(*part, entry, style, complete, traceLevel);
     ++counters[std::clamp(entry.category, 0, 3)];
     entry.count = 1;
     entries.push_back(std::move(entry));

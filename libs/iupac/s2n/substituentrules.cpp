@@ -14,6 +14,7 @@
 #include "xqiupac/prefixbuilders.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/substituentlist.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -566,9 +567,10 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
     return true;
   }
   if (HydridePrefix(x, state, p, out)) return true;
-  if (NamingDebugLevel >= 1)
-    std::printf("Unknown Linker: elem=%d charge=%d hcount=%d val=%d deg=%d\n", x.GetAtomicNum(),
-                x.GetFormalCharge(), x.GetImplicitHCount(), x.GetValence(), x.GetDegree());
+  if (state.traceLevel >= 1)
+    XqSystem::XqGlobalErrorHandler.Info("Unknown Linker: elem=%d charge=%d hcount=%d val=%d deg=%d",
+                                        x.GetAtomicNum(), x.GetFormalCharge(),
+                                        x.GetImplicitHCount(), x.GetValence(), x.GetDegree());
   return false;
 }
 

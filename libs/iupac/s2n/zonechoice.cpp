@@ -1,12 +1,11 @@
 // Statistics of the zones of a part and the choice of the parent zone.
-#include <cstdio>
-
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/prefixbuilders.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/substituentlist.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -71,11 +70,12 @@ unsigned ChooseParentZone(NamingState& state) {
   std::vector<ZoneStats> stats;
   CollectZoneStats(state, stats);
   const unsigned zoneCount = state.zoneCount;
-  if (NamingDebugLevel >= 1)
+  if (state.traceLevel >= 1)
     for (unsigned z = 1; z <= zoneCount; ++z)
-      std::printf("zone #%d: ring=%c suffix=%d atoms=%d hetero=%d hcount=%d subst=%d\n", z,
-                  stats[z].isRing ? 'Y' : 'N', stats[z].suffixCount, stats[z].atomCount,
-                  stats[z].heteroCount, stats[z].hydrogenCount, stats[z].substituentBonds);
+      XqSystem::XqGlobalErrorHandler.Info(
+          "zone #%d: ring=%c suffix=%d atoms=%d hetero=%d hcount=%d subst=%d", z,
+          stats[z].isRing ? 'Y' : 'N', stats[z].suffixCount, stats[z].atomCount,
+          stats[z].heteroCount, stats[z].hydrogenCount, stats[z].substituentBonds);
   std::vector<HeteroCounts> hetero(zoneCount + 1);
   for (unsigned z = 1; z <= zoneCount; ++z)
     CountZoneHeteroatoms(hetero[z], state.mol, state.zoneOfAtom, z);

@@ -5,8 +5,8 @@
 #include <array>
 #include <random>
 
+#include "../perceive3d/perceive3d_util.h"
 #include "formats_test_util.h"
-#include "perceive3d_util.h"
 #include "xqchem/xqgeometry.h"
 #include "xqchem/xqmopac.h"
 #include "xqchem/xqsddata.h"

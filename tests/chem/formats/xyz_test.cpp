@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../perceive3d/perceive3d_util.h"
 #include "formats_test_util.h"
-#include "perceive3d_util.h"
 #include "xqchem/xqcharges.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmolhandle.h"

@@ -17,6 +17,9 @@
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/ringnumbering.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 
 using namespace XqChem;
 using namespace XqIUPAC;
@@ -313,15 +316,28 @@ TEST(NumberRingByTemplate, UnknownSkeletonLeavesMoleculeUnchanged) {
   }
 }
 
-TEST(NumberRingByTemplate, MissingTemplateTracedOnlyWithDebugLevel) {
+TEST(NumberRingByTemplate, MissingTemplateTracedOnlyAtATraceLevel) {
   XqGraphMol mol;
   ASSERT_TRUE(XqReadSmilesInto(*mol, "C1CCCCC1"));
-  testing::internal::CaptureStderr();
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Info);
   EXPECT_FALSE(NumberRingByTemplate(*mol));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  NamingDebugLevel = 1;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(NumberRingByTemplate(*mol));
-  NamingDebugLevel = 0;
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Missing Numbering Template: *1*****1\n");
+  EXPECT_TRUE(capture.messages.empty());
+  EXPECT_EQ(capture.TakeText(), "");
+  EXPECT_FALSE(NumberRingByTemplate(*mol, 1));
+  // One information message of the handler, printed on standard error.
+  EXPECT_EQ(capture.lines, std::vector<std::string>{"Missing Numbering Template: *1*****1"});
+  EXPECT_EQ(capture.messages.size(), 1u);
+  EXPECT_EQ(capture.TakeText(), "Missing Numbering Template: *1*****1\n");
+}
+
+TEST(NameParser, LocantWithoutAnAtomTracedOnlyAtATraceLevel) {
+  // Benzene has no sulfur: the S locant names no atom of its fragment.
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Info);
+  XqGraphMol quiet;
+  EXPECT_FALSE(NameToStructure(*quiet, "S-methylbenzene"));
+  EXPECT_TRUE(capture.lines.empty());
+  XqGraphMol traced;
+  EXPECT_FALSE(NameToStructure(*traced, "S-methylbenzene", 1));
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_EQ(capture.lines[0].rfind("Unable to find locant ", 0), 0u) << capture.lines[0];
 }

@@ -24,7 +24,9 @@
 #include "xqchem/xqsmiles.h"
 #include "xqchem/xqsubsearch.h"
 #include "xqiupac/namingstate.h"
+#include "xqsystem/xqerror.h"
 #include "xqsystem/xqiter.h"
+#include "xqtestcapture.h"
 
 namespace {
 
@@ -408,19 +410,17 @@ TEST(LookupRingName, ReturnsTheRowWithItsTemplate) {
   EXPECT_EQ(out.stem, "quinol");
 }
 
-TEST(LookupRingName, TraceLinesUnderTheDebugLevel) {
+TEST(LookupRingName, TraceLinesAtTheTraceLevel) {
   XqIUPAC::RingPartName out;
   const StyleRecord none{};
-  testing::internal::CaptureStdout();
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Info);
   XqIUPAC::LookupRingName(XqIUPAC::SimpleParentName, out, "C1CCOOC1", none, false);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  const int saved = XqIUPAC::NamingDebugLevel;
-  XqIUPAC::NamingDebugLevel = 1;
-  testing::internal::CaptureStdout();
-  XqIUPAC::LookupRingName(XqIUPAC::SimpleParentName, out, "C1CCOOC1", none, false);
-  XqIUPAC::NamingDebugLevel = saved;
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Ring System: C1CCOOC1\nRing Name: -o-dioxin\nRing Name: -1,2-dioxine\n");
+  EXPECT_TRUE(capture.messages.empty());
+  XqIUPAC::LookupRingName(XqIUPAC::SimpleParentName, out, "C1CCOOC1", none, false, 1);
+  EXPECT_EQ(capture.lines,
+            (std::vector<std::string>{"Ring System: C1CCOOC1", "Ring Name: -o-dioxin",
+                                      "Ring Name: -1,2-dioxine"}));
+  EXPECT_EQ(capture.messages.size(), 3u);
 }
 
 }  // namespace

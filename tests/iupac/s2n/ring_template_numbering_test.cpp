@@ -230,14 +230,13 @@ TEST(FusionNumberingRow, FlagZeroRowsAreNotNamedByFusion) {
   EXPECT_EQ(XqIUPAC::FusionNumberingRow("*1****2***2**1"), nullptr);
   EXPECT_EQ(XqIUPAC::FusionNumberingRow("*1***2*****2*1"), XqIUPAC::FindNumberingTemplate("*1***2*****2*1"));
   EXPECT_EQ(XqIUPAC::FusionNumberingRow("*1*2*3*1*23"), nullptr);
-  const int saved = XqIUPAC::NamingDebugLevel;
-  XqIUPAC::NamingDebugLevel = 1;
-  testing::internal::CaptureStdout();
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Info);
   XqIUPAC::FusionNumberingRow("*1****2***2**1");
-  XqIUPAC::FusionNumberingRow("*1*2*3*1*23");
-  XqIUPAC::NamingDebugLevel = saved;
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Found Template: *1****2***2**1\nMissing Template: *1*2*3*1*23\n");
+  EXPECT_TRUE(capture.messages.empty());
+  XqIUPAC::FusionNumberingRow("*1****2***2**1", 1);
+  XqIUPAC::FusionNumberingRow("*1*2*3*1*23", 1);
+  EXPECT_EQ(capture.lines, (std::vector<std::string>{"Found Template: *1****2***2**1",
+                                                     "Missing Template: *1*2*3*1*23"}));
 }
 
 }  // namespace

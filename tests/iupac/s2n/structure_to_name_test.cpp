@@ -10,6 +10,7 @@
 #include "xqchem/xqhydrogens.h"
 #include "xqiupac/namingzones.h"
 #include "xqsystem/xqerror.h"
+#include "xqtestcapture.h"
 
 using namespace XqIUPAC;
 
@@ -314,29 +315,37 @@ TEST(ZoneChoice, TiedRingZonesKeepTheFirst) {
 
 namespace {
 
-TEST(StructureToName, TraceLinesUnderTheDebugLevel) {
-  testing::internal::CaptureStdout();
-  NamingDebugLevel = 2;
-  const std::string name = NameOf("CCC(C)CC(C)C");
-  NamingDebugLevel = 0;
-  const std::string trace = testing::internal::GetCapturedStdout();
+// The trace lines (information messages of the handler) of naming
+// 2,4-dimethylhexane at a trace level.
+std::vector<std::string> TraceOfDimethylhexane(unsigned level) {
+  XqChem::XqGraphMol mol;
+  EXPECT_TRUE(XqChem::XqReadSmilesInto(*mol, "CCC(C)CC(C)C"));
+  XqTest::XqMessageCapture capture(XqSystem::XqErrorLevel::Info);
+  std::string name;
+  EXPECT_TRUE(StructureToName(*mol, Style("corvane"), name, level));
   EXPECT_EQ(name, "2,4-dimethylhexane");
-  for (const char* line : {"Part: CCC(C)CC(C)C\n", "Senior characteristic group ... none\n", "1 Zones\n",
-                           "0 Ring Systems\n", "Functional Group: *C\n", "Cache Miss: 0 *C methyl\n",
-                           "Cache Hit: 0 *C methyl\n", "CacheFunctionalGroup "})
-    EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+  EXPECT_EQ(capture.messages.size(), capture.lines.size()) << "only information messages";
+  return capture.lines;
+}
+
+bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+TEST(StructureToName, TraceLinesAtTheTraceLevel) {
+  const std::vector<std::string> full = TraceOfDimethylhexane(2);
+  for (const char* line :
+       {"Part: CCC(C)CC(C)C", "Senior characteristic group ... none", "1 Zones", "0 Ring Systems",
+        "Functional Group: *C", "Cache Miss: 0 *C methyl", "Cache Hit: 0 *C methyl"})
+    EXPECT_NE(std::find(full.begin(), full.end(), line), full.end()) << line;
+  EXPECT_TRUE(HasLineStartingWith(full, "CacheFunctionalGroup "));
   // Level 1 leaves out the cache lines.
-  testing::internal::CaptureStdout();
-  NamingDebugLevel = 1;
-  NameOf("CCC(C)CC(C)C");
-  NamingDebugLevel = 0;
-  const std::string shorter = testing::internal::GetCapturedStdout();
-  EXPECT_NE(shorter.find("Functional Group: *C\n"), std::string::npos);
-  EXPECT_EQ(shorter.find("Cache "), std::string::npos);
+  const std::vector<std::string> shorter = TraceOfDimethylhexane(1);
+  EXPECT_NE(std::find(shorter.begin(), shorter.end(), "Functional Group: *C"), shorter.end());
+  EXPECT_FALSE(HasLineStartingWith(shorter, "Cache"));
   // Silent at level 0.
-  testing::internal::CaptureStdout();
-  NameOf("CCC(C)CC(C)C");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(TraceOfDimethylhexane(0).empty());
 }
 
 TEST(StructureToName, TheMessageLevelIsRestored) {

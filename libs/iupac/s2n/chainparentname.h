@@ -1,7 +1,7 @@
 // Names of parts whose parent is a carbon chain: the principal chain, its
 // suffix (on chain atoms or at the chain ends), prefixes and ester tail.
-#ifndef XQIUPAC_CHAINPARENT_H
-#define XQIUPAC_CHAINPARENT_H
+#ifndef XQIUPAC_S2N_CHAINPARENTNAME_H
+#define XQIUPAC_S2N_CHAINPARENTNAME_H
 
 #include <string>
 
@@ -25,4 +25,4 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_CHAINPARENT_H
+#endif  // XQIUPAC_S2N_CHAINPARENTNAME_H

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "binary_test_util.h"
+#include "../binary/binary_test_util.h"
 #include "xqchem/xqbmcmol.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"

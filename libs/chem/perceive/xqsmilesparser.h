@@ -1,6 +1,6 @@
 // The SMILES parser: one pass over the text, atoms and bonds made as read.
-#ifndef XQCHEM_XQSMILESPARSER_H
-#define XQCHEM_XQSMILESPARSER_H
+#ifndef XQCHEM_PERCEIVE_XQSMILESPARSER_H
+#define XQCHEM_PERCEIVE_XQSMILESPARSER_H
 
 #include <string>
 #include <vector>
@@ -80,4 +80,4 @@ unsigned XqSmilesReaderHydrogens(unsigned atomicNum, bool aromatic, unsigned hal
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_XQSMILESPARSER_H
+#endif  // XQCHEM_PERCEIVE_XQSMILESPARSER_H

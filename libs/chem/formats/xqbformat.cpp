@@ -13,7 +13,7 @@
 #include "xqchem/xqmolheader.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolrange.h"
-#include "../formats/xqformattable.h"
+#include "xqformattable.h"
 #include "xqsystem/xqbinitializer.h"
 #include "xqsystem/xqerror.h"
 

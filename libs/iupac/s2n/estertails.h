@@ -1,8 +1,8 @@
 // The alkyl part of an ester name: before the parent ("ethyl acetate"), as a
 // phrase after the suffix word ("acetic acid ethyl ester") or after the
 // inverted name (", ethyl ester").
-#ifndef XQIUPAC_ESTERTAILS_H
-#define XQIUPAC_ESTERTAILS_H
+#ifndef XQIUPAC_S2N_ESTERTAILS_H
+#define XQIUPAC_S2N_ESTERTAILS_H
 
 #include <string>
 #include <vector>
@@ -23,4 +23,4 @@ void NameEsterTailTerminal(NamingState& state, const ChainPath& chain, std::stri
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_ESTERTAILS_H
+#endif  // XQIUPAC_S2N_ESTERTAILS_H

@@ -1,5 +1,5 @@
 // Skeleton forms of ring systems and their table keys.
-#include "xqiupac/ringskeleton.h"
+#include "ringskeletonkeys.h"
 
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"

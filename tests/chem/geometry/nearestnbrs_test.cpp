@@ -6,7 +6,7 @@
 #include <random>
 #include <tuple>
 
-#include "perceive3d_util.h"
+#include "../perceive3d/perceive3d_util.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqnearestnbrs.h"
 #include "xqtestsupport.h"

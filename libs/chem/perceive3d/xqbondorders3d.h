@@ -1,7 +1,7 @@
 // The work state of bond-order perception from 3D coordinates, shared by its
 // two stage files.
-#ifndef XQCHEM_FORMATS_XQBONDORDERS3D_H
-#define XQCHEM_FORMATS_XQBONDORDERS3D_H
+#ifndef XQCHEM_PERCEIVE3D_XQBONDORDERS3D_H
+#define XQCHEM_PERCEIVE3D_XQBONDORDERS3D_H
 
 #include <vector>
 
@@ -38,4 +38,4 @@ bool XqPassesTripleBondLength(const XqMolBase& mol, const XqBondBase& bond,
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_FORMATS_XQBONDORDERS3D_H
+#endif  // XQCHEM_PERCEIVE3D_XQBONDORDERS3D_H

@@ -1,6 +1,6 @@
 // Normalisation of a chemical name before it is cut into tokens.
-#ifndef XQIUPAC_LEXERNORMALISE_H
-#define XQIUPAC_LEXERNORMALISE_H
+#ifndef XQIUPAC_LEXER_LEXERNORMALISE_H
+#define XQIUPAC_LEXER_LEXERNORMALISE_H
 
 #include <cstddef>
 
@@ -15,4 +15,4 @@ std::size_t NormaliseName(const char* name, std::size_t length, char* out);
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_LEXERNORMALISE_H
+#endif  // XQIUPAC_LEXER_LEXERNORMALISE_H

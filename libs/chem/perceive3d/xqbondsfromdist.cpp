@@ -5,9 +5,9 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolgeometry.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqpairsearch.h"
 #include "xqchem/xqperceive3d.h"
 #include "xqchem/xqresidue.h"
-#include "xqpairsearch.h"
 
 namespace XqChem {
 

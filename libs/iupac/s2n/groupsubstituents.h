@@ -1,7 +1,7 @@
 // Substituents that sit on the heteroatoms of the senior characteristic
 // group (N, N', O, S, Se, Te locants), and the alkyl groups of esters.
-#ifndef XQIUPAC_GROUPSUBSTITUENTS_H
-#define XQIUPAC_GROUPSUBSTITUENTS_H
+#ifndef XQIUPAC_S2N_GROUPSUBSTITUENTS_H
+#define XQIUPAC_S2N_GROUPSUBSTITUENTS_H
 
 #include <vector>
 
@@ -27,4 +27,4 @@ void AddEsterAlkylSubstituents(LocantCode anchorLocant, NamingState& state, Subs
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_GROUPSUBSTITUENTS_H
+#endif  // XQIUPAC_S2N_GROUPSUBSTITUENTS_H

@@ -1,7 +1,7 @@
 // Function objects: does an atom or bond carry stereo of a given kind
 // (57 tetrahedral, 64 cis/trans, 65 any)?
-#ifndef XQCHEM_XQSTEREOPRED_H
-#define XQCHEM_XQSTEREOPRED_H
+#ifndef XQCHEM_PERCEIVE_XQSTEREOPRED_H
+#define XQCHEM_PERCEIVE_XQSTEREOPRED_H
 
 #include "xqchem/xqmolbase.h"
 
@@ -27,4 +27,4 @@ class XqHasBondStereoSpecified : public XqSystem::XqUnaryPredicate<XqBondBase> {
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_XQSTEREOPRED_H
+#endif  // XQCHEM_PERCEIVE_XQSTEREOPRED_H

@@ -1,8 +1,8 @@
 // The candidate-pair search behind bond making from coordinates and the
 // nearest-neighbour finder: all pairs for small sets, a sweep along z for
 // middle ones, a hash of cubic cells for large ones.
-#ifndef XQCHEM_FORMATS_XQPAIRSEARCH_H
-#define XQCHEM_FORMATS_XQPAIRSEARCH_H
+#ifndef XQCHEM_XQPAIRSEARCH_H
+#define XQCHEM_XQPAIRSEARCH_H
 
 #include <algorithm>
 #include <cstdint>
@@ -113,4 +113,4 @@ void XqHashPairs(const std::vector<P>& pts, double scale, unsigned buckets, Fn&&
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_FORMATS_XQPAIRSEARCH_H
+#endif  // XQCHEM_XQPAIRSEARCH_H

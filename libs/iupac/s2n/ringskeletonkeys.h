@@ -1,7 +1,7 @@
 // The skeleton forms of a ring system under which the ring tables are keyed,
 // and the table key of a molecule (canonical SMILES, writer flag 0x40).
-#ifndef XQIUPAC_RINGSKELETON_H
-#define XQIUPAC_RINGSKELETON_H
+#ifndef XQIUPAC_S2N_RINGSKELETONKEYS_H
+#define XQIUPAC_S2N_RINGSKELETONKEYS_H
 
 #include <string>
 
@@ -21,4 +21,4 @@ std::string RingTableKey(const XqChem::XqMolBase& mol);
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_RINGSKELETON_H
+#endif  // XQIUPAC_S2N_RINGSKELETONKEYS_H

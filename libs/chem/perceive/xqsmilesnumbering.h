@@ -1,6 +1,6 @@
 // Walk numbering shared by the input-order and the canonical SMILES orders.
-#ifndef XQCHEM_XQSMILESNUMBERING_H
-#define XQCHEM_XQSMILESNUMBERING_H
+#ifndef XQCHEM_PERCEIVE_XQSMILESNUMBERING_H
+#define XQCHEM_PERCEIVE_XQSMILESNUMBERING_H
 
 namespace XqChem {
 
@@ -12,4 +12,4 @@ void XqNumberWalksInOrder(XqSmilesWriterState& state);
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_XQSMILESNUMBERING_H
+#endif  // XQCHEM_PERCEIVE_XQSMILESNUMBERING_H

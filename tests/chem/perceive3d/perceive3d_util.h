@@ -1,6 +1,6 @@
 // Small builders of molecules with coordinates for the 3D perception tests.
-#ifndef NOMCRAFT_TESTS_FORMATS_PERCEIVE3D_UTIL_H
-#define NOMCRAFT_TESTS_FORMATS_PERCEIVE3D_UTIL_H
+#ifndef NOMCRAFT_TESTS_CHEM_PERCEIVE3D_PERCEIVE3D_UTIL_H
+#define NOMCRAFT_TESTS_CHEM_PERCEIVE3D_PERCEIVE3D_UTIL_H
 
 #include <set>
 #include <utility>

@@ -1,6 +1,6 @@
 // Small character tests shared by the name lexer and its generated matchers.
-#ifndef XQIUPAC_LEXERTEXT_H
-#define XQIUPAC_LEXERTEXT_H
+#ifndef XQIUPAC_LEXER_LEXERTEXT_H
+#define XQIUPAC_LEXER_LEXERTEXT_H
 
 namespace XqIUPAC {
 
@@ -21,4 +21,4 @@ inline bool IsAsciiDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace XqIUPAC
 
-#endif  // XQIUPAC_LEXERTEXT_H
+#endif  // XQIUPAC_LEXER_LEXERTEXT_H

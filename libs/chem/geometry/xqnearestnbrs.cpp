@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
-#include "xqpairsearch.h"
+#include "xqchem/xqpairsearch.h"
 #include "xqsystem/xqerror.h"
 #include "xqsystem/xqiterkinds.h"
 

@@ -1,16 +1,15 @@
 // Chain-parent names: the principal chain of the parent zone, its suffix,
 // its prefixes and the ester tail, in normal or inverted order.
-#include "xqiupac/chainparent.h"
+#include "chainparentname.h"
 
-#include <cstdio>
-
+#include "estertails.h"
+#include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
-#include "xqiupac/estertails.h"
-#include "xqiupac/groupsubstituents.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
 #include "xqiupac/prefixbuilders.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -73,7 +72,8 @@ std::string NameChainSuffixOnAtoms(ChainPath& chain, NamingState& state, bool& h
   }
   const unsigned n = static_cast<unsigned>(groupAtoms.size());
   if (n == 0) {
-    if (NamingDebugLevel >= 1) std::printf("Error: Couldn't find suffix on parent!\n");
+    if (state.traceLevel >= 1)
+      XqSystem::XqGlobalErrorHandler.Info("Error: Couldn't find suffix on parent!");
     state.seniorClass = 0;
     return Stem(chain, state, hyphen) + "e";
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats_test_util.h"
+#include "../formats/formats_test_util.h"
 #include "xqhetdictionary.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolrange.h"

@@ -1,8 +1,8 @@
 // Common ligands recognised by the canonical SMILES of their heavy-atom
 // skeleton (elements only, every bond single), with the atom names in the
 // canonical atom order of that SMILES.
-#ifndef XQCHEM_FORMATS_XQHETDICTIONARY_H
-#define XQCHEM_FORMATS_XQHETDICTIONARY_H
+#ifndef XQCHEM_PERCEIVE3D_XQHETDICTIONARY_H
+#define XQCHEM_PERCEIVE3D_XQHETDICTIONARY_H
 
 #include <string>
 
@@ -21,4 +21,4 @@ const XqHetEntry* XqHetEntries(unsigned& count);
 
 }  // namespace XqChem
 
-#endif  // XQCHEM_FORMATS_XQHETDICTIONARY_H
+#endif  // XQCHEM_PERCEIVE3D_XQHETDICTIONARY_H
