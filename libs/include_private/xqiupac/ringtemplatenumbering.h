@@ -8,9 +8,12 @@
 #ifndef XQIUPAC_RINGTEMPLATENUMBERING_H
 #define XQIUPAC_RINGTEMPLATENUMBERING_H
 
+#include <vector>
+
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingrecords.h"
 #include "xqiupac/namingstate.h"
 #include "xqiupac/ringnumbering.h"
 
@@ -31,6 +34,41 @@ struct TemplateAtomTests {
   int (*attachmentWeight)(const NamingState& state, const XqChem::XqAtomBase& atom);
   bool (*hydroAtom)(NamingStyle style, const XqChem::XqAtomBase& atom);
 };
+
+// The lists of one candidate numbering of a ring copy, in the order they are
+// compared: attachment locants (principal groups, free valences), hydro
+// locants, all substituent places, then the substituent prefixes in locant
+// order.
+struct RingLocantCandidate {
+  std::vector<LocantCode> attachments;
+  std::vector<LocantCode> hydro;
+  std::vector<LocantCode> substituents;
+  std::vector<KeyedName> prefixes;
+  // A numbered ring atom has a bond out of the ring system.
+  bool substituted = false;
+
+  void Clear() {
+    substituted = false;
+    attachments.clear();
+    hydro.clear();
+    substituents.clear();
+    prefixes.clear();
+  }
+};
+
+// One ring-copy atom and the locant a candidate numbering gives it.
+struct RingAtomLocant {
+  XqChem::XqAtomBase* atom;
+  LocantCode locant;
+};
+
+// Fills out for the numbering, asking the tests of each ring-copy atom's
+// source; hydro positions are not collected when skipHydro.
+void BuildRingLocantCandidate(NamingState& state, const std::vector<RingAtomLocant>& numbering,
+                              bool skipHydro, const TemplateAtomTests& tests,
+                              RingLocantCandidate& out);
+// Negative when a is preferred, positive when b is, 0 when equal.
+int CompareRingLocantCandidates(const RingLocantCandidate& a, const RingLocantCandidate& b);
 
 // Numbers ring (a ring copy) by a table row's numbered SMILES. Matches are
 // compared by the attachment locants, then the hydro locants (not when

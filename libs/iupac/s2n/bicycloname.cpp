@@ -1,13 +1,21 @@
 // Von Baeyer names of bicyclic bridged systems: bicyclo[G.C.V]alkane,
-// numbered from the main bridgehead round the largest bridge, back along the
-// middle one and across the smallest.
+// numbered from a main bridgehead round the largest bridge, back along the
+// middle one and across the smallest. Either bridgehead may be 1 and bridges
+// of equal length may be taken in any order; of those numberings the one
+// with the lowest locants wins: heteroatoms together, heteroatoms by
+// seniority, principal groups and free valences, multiple bonds, all
+// substituents, then the prefixes in alphanumerical order.
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <utility>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/locanttext.h"
 #include "xqiupac/namevocabulary.h"
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/ringatomtests.h"
+#include "xqiupac/ringtemplatenumbering.h"
 #include "xqiupac/spironames.h"
 #include "xqsystem/xqerror.h"
 
@@ -27,6 +35,74 @@ struct Bridge {
 void SetLocant(NamingState& state, const XqAtomBase* atom, LocantCode locant) {
   const unsigned i = atom->GetMapIndex();
   if (i < state.atomInfo.size()) state.atomInfo[i].locant = static_cast<std::int32_t>(locant);
+}
+
+const TemplateAtomTests kBicycloAtomTests = {SubstituentWeight, AttachmentWeight, HydroAtom};
+
+// The atoms in locant order: the first bridge (the largest) from the main
+// bridgehead, the second back from the other bridgehead, the third from the
+// main bridgehead's side. fromSecond makes b2 the main bridgehead.
+void NumberingOrder(const std::array<const Bridge*, 3>& bridges, bool fromSecond,
+                    std::vector<RingAtomLocant>& out) {
+  out.clear();
+  auto at = [fromSecond](const Bridge& b, std::size_t i) {
+    return fromSecond ? b.atoms[b.atoms.size() - 1 - i] : b.atoms[i];
+  };
+  auto add = [&out](XqAtomBase* atom) {
+    out.push_back({atom, NumericLocant(static_cast<unsigned>(out.size() + 1))});
+  };
+  const Bridge& first = *bridges[0];
+  for (std::size_t i = 0; i < first.atoms.size(); ++i) add(at(first, i));
+  for (std::size_t i = bridges[1]->atoms.size() - 1; i-- > 1;) add(at(*bridges[1], i));
+  for (std::size_t i = 1; i + 1 < bridges[2]->atoms.size(); ++i) add(at(*bridges[2], i));
+}
+
+// The lists of one numbering that come before the shared ring lists:
+// heteroatom locants together, then grouped by seniority.
+struct BicycloCandidate {
+  std::vector<LocantCode> hetero;
+  std::vector<LocantCode> heteroBySeniority;
+  RingLocantCandidate ring;
+};
+
+void BuildBicycloCandidate(NamingState& state, XqChem::XqMolBase& system,
+                           const std::vector<RingAtomLocant>& numbering, BicycloCandidate& out) {
+  out.hetero.clear();
+  std::vector<std::pair<int, LocantCode>> ranked;
+  for (const RingAtomLocant& p : numbering) {
+    const unsigned z = p.atom->GetAtomicNum();
+    if (z == 6) continue;
+    out.hetero.push_back(p.locant);
+    ranked.emplace_back(-ReplacementRank(z), p.locant);
+  }
+  std::sort(ranked.begin(), ranked.end());
+  out.heteroBySeniority.clear();
+  for (const auto& r : ranked) out.heteroBySeniority.push_back(r.second);
+  SortLocants(out.hetero);
+  BuildRingLocantCandidate(state, numbering, true, kBicycloAtomTests, out.ring);
+  // Multiple bonds take the place of hydro positions: a von Baeyer parent is
+  // named saturated, so its "ene" and "yne" locants come right after the
+  // principal groups. A bond's locant is the lower of its two.
+  std::vector<LocantCode> locantOf(system.CountAtoms() + 1, 0);
+  for (const RingAtomLocant& p : numbering) {
+    const unsigned i = p.atom->GetIndex();
+    if (i < locantOf.size()) locantOf[i] = p.locant;
+  }
+  for (XqBondBase& bond : XqChem::XqBondsOf(system)) {
+    if (bond.GetOrder() != 2 && bond.GetOrder() != 3) continue;
+    const unsigned a = bond.GetBeginAtom()->GetIndex();
+    const unsigned b = bond.GetEndAtom()->GetIndex();
+    if (a >= locantOf.size() || b >= locantOf.size()) continue;
+    out.ring.hydro.push_back(std::min(locantOf[a], locantOf[b]));
+  }
+  SortLocants(out.ring.hydro);
+}
+
+int CompareBicycloCandidates(const BicycloCandidate& a, const BicycloCandidate& b) {
+  int c = CompareUnsignedVectors(a.hetero, b.hetero);
+  if (c == 0) c = CompareUnsignedVectors(a.heteroBySeniority, b.heteroBySeniority);
+  if (c == 0) c = CompareRingLocantCandidates(a.ring, b.ring);
+  return c;
 }
 
 }  // namespace
@@ -61,16 +137,33 @@ bool BicycloName(NamingState& state, RingPartName& out, XqChem::XqMolBase& syste
   const unsigned c = static_cast<unsigned>(bridges[1].atoms.size() - 2);
   const unsigned v = static_cast<unsigned>(bridges[2].atoms.size() - 2);
 
-  unsigned next = 1;
-  SetLocant(state, b1, NumericLocant(next++));
-  for (std::size_t i = 1; i + 1 < bridges[0].atoms.size(); ++i)
-    SetLocant(state, bridges[0].atoms[i], NumericLocant(next++));
-  SetLocant(state, b2, NumericLocant(next++));
-  // The middle bridge from b2's side.
-  for (std::size_t i = bridges[1].atoms.size() - 1; i-- > 1;)
-    SetLocant(state, bridges[1].atoms[i], NumericLocant(next++));
-  for (std::size_t i = 1; i + 1 < bridges[2].atoms.size(); ++i)
-    SetLocant(state, bridges[2].atoms[i], NumericLocant(next++));
+  // Every numbering the bridge lengths allow, the one above first so that it
+  // wins every tie.
+  std::array<std::size_t, 3> order = {0, 1, 2};
+  std::array<const Bridge*, 3> best = {&bridges[0], &bridges[1], &bridges[2]};
+  bool bestFromSecond = false;
+  BicycloCandidate bestLists, lists;
+  std::vector<RingAtomLocant> numbering;
+  bool first = true;
+  do {
+    const std::array<const Bridge*, 3> taken = {&bridges[order[0]], &bridges[order[1]],
+                                                &bridges[order[2]]};
+    if (taken[0]->atoms.size() < taken[1]->atoms.size() ||
+        taken[1]->atoms.size() < taken[2]->atoms.size())
+      continue;
+    for (const bool fromSecond : {false, true}) {
+      NumberingOrder(taken, fromSecond, numbering);
+      BuildBicycloCandidate(state, system, numbering, lists);
+      if (first || CompareBicycloCandidates(lists, bestLists) < 0) {
+        std::swap(bestLists, lists);
+        best = taken;
+        bestFromSecond = fromSecond;
+      }
+      first = false;
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+  NumberingOrder(best, bestFromSecond, numbering);
+  for (const RingAtomLocant& p : numbering) SetLocant(state, p.atom, p.locant);
 
   char text[64];
   std::snprintf(text, sizeof text, "bicyclo[%u.%u.%u]", g, c, v);

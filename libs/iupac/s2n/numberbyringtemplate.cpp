@@ -23,37 +23,11 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The lists of one match, in the order they are compared.
-struct TemplateCandidate {
-  std::vector<LocantCode> attachments;
-  std::vector<LocantCode> hydro;
-  std::vector<LocantCode> substituents;
-  std::vector<KeyedName> prefixes;
-  // A matched ring atom has a bond out of the ring system.
-  bool substituted = false;
-
-  void Clear() {
-    substituted = false;
-    attachments.clear();
-    hydro.clear();
-    substituents.clear();
-    prefixes.clear();
-  }
-};
-
 std::vector<std::string> PrefixTexts(const std::vector<KeyedName>& prefixes) {
   std::vector<std::string> out;
   out.reserve(prefixes.size());
   for (const KeyedName& p : prefixes) out.push_back(p.name);
   return out;
-}
-
-int CompareCandidates(const TemplateCandidate& a, const TemplateCandidate& b) {
-  int c = CompareUnsignedVectors(a.attachments, b.attachments);
-  if (c == 0) c = CompareUnsignedVectors(a.hydro, b.hydro);
-  if (c == 0) c = CompareUnsignedVectors(a.substituents, b.substituents);
-  if (c == 0) c = CompareNameLists(PrefixTexts(a.prefixes), PrefixTexts(b.prefixes));
-  return c;
 }
 
 // The atom of the named part that a ring-copy atom was copied from.
@@ -81,27 +55,12 @@ void AddPrefixes(NamingState& state, XqAtomBase& source, LocantCode locant,
 }
 
 void BuildCandidate(NamingState& state, XqChem::XqMatchBase& match, bool skipHydro,
-                    const TemplateAtomTests& tests, TemplateCandidate& out) {
-  out.Clear();
-  for (XqSystem::XqIter<XqChem::XqAtomMatchPair> p(match.GetAtomPairs()); p; ++p) {
-    const LocantCode locant = TemplateLocant(p->pattern->GetIsotope());
-    XqAtomBase* source = SourceOf(state, *p->target);
-    if (source == nullptr) continue;
-    if (!skipHydro && tests.hydroAtom(state.style, *source)) out.hydro.push_back(locant);
-    if (source->GetExplicitDegree() > p->target->GetExplicitDegree()) out.substituted = true;
-    if (source->GetExplicitDegree() < 3) continue;
-    const int weight = tests.substituentWeight(*source);
-    if (weight <= 0) continue;
-    const int attachments = tests.attachmentWeight(state, *source);
-    out.attachments.insert(out.attachments.end(), static_cast<std::size_t>(attachments > 0 ? attachments : 0),
-                           locant);
-    out.substituents.insert(out.substituents.end(), static_cast<std::size_t>(weight), locant);
-    AddPrefixes(state, *source, locant, out.prefixes);
-  }
-  SortLocants(out.attachments);
-  SortLocants(out.hydro);
-  SortLocants(out.substituents);
-  std::sort(out.prefixes.begin(), out.prefixes.end(), KeyedNameLess);
+                    const TemplateAtomTests& tests, std::vector<RingAtomLocant>& numbering,
+                    RingLocantCandidate& out) {
+  numbering.clear();
+  for (XqSystem::XqIter<XqChem::XqAtomMatchPair> p(match.GetAtomPairs()); p; ++p)
+    numbering.push_back({p->target, TemplateLocant(p->pattern->GetIsotope())});
+  BuildRingLocantCandidate(state, numbering, skipHydro, tests, out);
 }
 
 void WriteLocants(NamingState& state, XqChem::XqMatchBase& match) {
@@ -127,6 +86,39 @@ bool AnyMatchCanDiffer(const NamingState& state, XqChem::XqMolBase& ring, bool s
 
 }  // namespace
 
+int CompareRingLocantCandidates(const RingLocantCandidate& a, const RingLocantCandidate& b) {
+  int c = CompareUnsignedVectors(a.attachments, b.attachments);
+  if (c == 0) c = CompareUnsignedVectors(a.hydro, b.hydro);
+  if (c == 0) c = CompareUnsignedVectors(a.substituents, b.substituents);
+  if (c == 0) c = CompareNameLists(PrefixTexts(a.prefixes), PrefixTexts(b.prefixes));
+  return c;
+}
+
+void BuildRingLocantCandidate(NamingState& state, const std::vector<RingAtomLocant>& numbering,
+                              bool skipHydro, const TemplateAtomTests& tests,
+                              RingLocantCandidate& out) {
+  out.Clear();
+  for (const RingAtomLocant& p : numbering) {
+    const LocantCode locant = p.locant;
+    XqAtomBase* source = SourceOf(state, *p.atom);
+    if (source == nullptr) continue;
+    if (!skipHydro && tests.hydroAtom(state.style, *source)) out.hydro.push_back(locant);
+    if (source->GetExplicitDegree() > p.atom->GetExplicitDegree()) out.substituted = true;
+    if (source->GetExplicitDegree() < 3) continue;
+    const int weight = tests.substituentWeight(*source);
+    if (weight <= 0) continue;
+    const int attachments = tests.attachmentWeight(state, *source);
+    out.attachments.insert(out.attachments.end(),
+                           static_cast<std::size_t>(attachments > 0 ? attachments : 0), locant);
+    out.substituents.insert(out.substituents.end(), static_cast<std::size_t>(weight), locant);
+    AddPrefixes(state, *source, locant, out.prefixes);
+  }
+  SortLocants(out.attachments);
+  SortLocants(out.hydro);
+  SortLocants(out.substituents);
+  std::sort(out.prefixes.begin(), out.prefixes.end(), KeyedNameLess);
+}
+
 bool NumberByRingTemplate(NamingState& state, XqChem::XqMolBase& ring, const char* numberedSmiles,
                           bool skipHydro, const TemplateAtomTests& tests) {
   XqChem::XqGraphQMol query;
@@ -138,12 +130,13 @@ bool NumberByRingTemplate(NamingState& state, XqChem::XqMolBase& ring, const cha
   // A system without substituents and hydro positions stops at its first
   // match: the search need not list the others (a metallocene has hundreds).
   if (!AnyMatchCanDiffer(state, ring, skipHydro, tests)) search.SetMatchLimit(1);
-  TemplateCandidate best;
-  TemplateCandidate candidate;
+  RingLocantCandidate best;
+  RingLocantCandidate candidate;
+  std::vector<RingAtomLocant> numbering;
   bool first = true;
   for (XqSystem::XqIter<XqChem::XqMatchBase> m(search.Match(ring, false)); m; ++m) {
-    BuildCandidate(state, *m, skipHydro, tests, candidate);
-    if (first || CompareCandidates(candidate, best) < 0) {
+    BuildCandidate(state, *m, skipHydro, tests, numbering, candidate);
+    if (first || CompareRingLocantCandidates(candidate, best) < 0) {
       std::swap(best, candidate);
       WriteLocants(state, *m);
     }
