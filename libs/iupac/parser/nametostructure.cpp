@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "acidhalides.h"
 #include "esterblanks.h"
+#include "oxidogroups.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -192,6 +194,8 @@ bool NameToStructure(XqMolBase& mol, const char* name) {
   if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && !parser.JoinAlcoholEsters()) result = false;
+  if (result) ReadOxidoAsOxide(mol);
+  if (result && !JoinAcidHalides(mol)) result = false;
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

@@ -318,8 +318,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   const bool fromQueue = m_scope->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
+  unsigned reserved = kind;
+  if (!ReserveBenzylCarbon(token, *m_fragment, m_scope->pending, attachment, reserved)) {
+    return Step::Fail;
+  }
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
-  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, attachment, kind)) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), m_scope->pending, attachment, reserved)) {
     return Step::Fail;
   }
   ClearPending();
