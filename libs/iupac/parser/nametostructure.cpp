@@ -164,6 +164,7 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   bool result = parsed;
   bool madeTriple = false;
+  DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
   MoveRingAmidineHydrogen(mol);

@@ -278,4 +278,21 @@ TEST(OrganicNames, OxidoOnSulfurIsOxide) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A substituent on the ring nitrogen that is not the NH of the parent's
+// tautomer (guanine is drawn 7H): the NH beside the same carbon gives up its
+// hydrogen, no ring carbon gains one.
+TEST(OrganicNames, SubstitutedPurineNitrogen) {
+  const NameCase cases[] = {
+      {"9-methylguanine", "CN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"9-carboxymethoxymethylguanine", "C(=O)(O)COCN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"3-methylguanine", "CN1C(=NC(C=2NC=NC12)=O)N"},
+      {"9-methylthioguanine", "CN1C=2N=C(NC(C2N=C1)=S)N"},
+      {"9-(2-hydroxyethoxymethyl)guanine", "OCCOCN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"9-ethylguanine", "C(C)N1C=2N=C(NC(C2N=C1)=O)N"},
+      {"7-methylguanine", "CN1C=NC=2N=C(NC(C12)=O)N"},
+      {"guanine", "N1C(N)=NC=2N=CNC2C1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
