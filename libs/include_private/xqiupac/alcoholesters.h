@@ -26,6 +26,13 @@ enum class AlcoholJoin {
   Failed,  // such a name, but hydroxy groups and acid words do not match
 };
 
+// A carbon of an acid, amide or imide group: double-bonded to O, S, Se, Te
+// or N.
+bool IsAcylCarbon(const XqChem::XqAtomBase& atom);
+// A nitrogen that an acid would protonate (amines, imines, amidines,
+// pyridine-type ring nitrogens, ammonium ions).
+bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
+
 // Builds the esters and ethers on the hydroxy groups of the first component
 // when it is one neutral compound without a basic nitrogen and every later
 // component is an oxoacid anion or a recorded alkyl group.

@@ -472,6 +472,11 @@ const char* ParseReplacementPrefixes(const char* position, std::vector<Replaceme
 // target when target already carries an OH, NH2 or SH (no hemiacetal).
 XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
                                           const XqChem::XqAtomBase& group, unsigned kind);
+// Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
+// CH2's hydrogen count when they fill the free ring positions; false (with a
+// warning) when they do not.
+bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttachment* pending,
+                         const XqChem::XqAtomBase* attachment, unsigned& reserved);
 bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
                       const XqChem::XqAtomBase* acyl);
 

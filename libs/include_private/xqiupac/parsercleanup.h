@@ -23,6 +23,11 @@ void MoveDoubleBondToChalcogen(XqChem::XqAtomBase& atom);
 // A neutral ring nitrogen with four bonds in an amidine unit N=C-NH of its
 // ring takes the single bond; the other nitrogen gives up its hydrogen.
 void MoveRingAmidineHydrogen(XqChem::XqMolBase& mol);
+// Before the aromatic bonds are settled: an aromatic NH beside a carbon
+// whose other ring nitrogen is substituted (N(R)-C-NH, 9-methylguanine on
+// the 7H parent) gives up its hydrogen; two such nitrogens leave no Kekule
+// form.
+void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol);
 // The clean-up after a parse (parsed: the parser's result): aromatic bonds
 // and the hydrogens next to them, ring flags, the Kekule form, aromaticity.
 // Returns the name's result: false after a failed parse, and after a

@@ -62,6 +62,24 @@ void AttachPrimedRing(Fragment& target, Fragment& ring) {
   target.TakePrimedAtomsFrom(ring);
 }
 
+// Propiophenone as acetophenone and butyrophenone are numbered: the chain
+// carbons 1 to 3 from the C=O (2-bromopropiophenone), the ring 1' to 6'
+// (4'-chloropropiophenone); plain 4 to 6 can only mean the ring and keep it.
+FragmentPtr PropanoneChainParent(Fragment& ring, XqAtomBase* c1, XqAtomBase* c2, XqAtomBase* c3) {
+  auto fragment = std::make_unique<Fragment>(6);
+  XqAtomBase* chain[3] = {c1, c2, c3};
+  for (std::uint32_t i = 1; i <= 3; ++i) {
+    chain[i - 1]->SetIntType(static_cast<int>(NumericLocant(i)));
+    fragment->SetSlot(i, chain[i - 1]);
+  }
+  for (std::uint32_t i = 4; i <= 6; ++i) fragment->SetSlot(i, ring.Slot(i));
+  const LocantCode ringLetters[] = {MakeLocant(LocantFamily::Ortho), MakeLocant(LocantFamily::Meta),
+                                    MakeLocant(LocantFamily::Para)};
+  for (LocantCode code : ringLetters) fragment->SetLocant(code, ring.GetAtom(code));
+  AttachPrimedRing(*fragment, ring);
+  return fragment;
+}
+
 }  // namespace
 
 FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, std::uint32_t k) {
@@ -120,8 +138,8 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
     case 1928: {  // PROPIOPHENONE
       XqAtomBase* c = first(6, 0);
       NewGroupAtom(mol, c, 8, 0, 2);
-      NewGroupAtom(mol, NewGroupAtom(mol, c, 6, 2), 6, 3);
-      break;
+      XqAtomBase* c2 = NewGroupAtom(mol, c, 6, 2);
+      return PropanoneChainParent(*fragment, c, c2, NewGroupAtom(mol, c2, 6, 3));
     }
     case 2180: {  // STYRENE
       XqAtomBase* c = first(6, 0);

@@ -28,6 +28,8 @@ bool IsDoubleToHetero(const XqBondBase& bond, const XqAtomBase& atom) {
   return z == 7 || z == 8 || z == 16 || z == 34 || z == 52;
 }
 
+}  // namespace
+
 // A carbon of an acid, amide or imide group: double-bonded to O, S, Se, Te
 // or N.
 bool IsAcylCarbon(const XqAtomBase& atom) {
@@ -36,6 +38,8 @@ bool IsAcylCarbon(const XqAtomBase& atom) {
     if (IsDoubleToHetero(bond, atom)) return true;
   return false;
 }
+
+namespace {
 
 // An S, P or C atom that makes a neighbouring nitrogen an amide.
 bool IsAmideCentre(const XqAtomBase& atom) {
@@ -46,6 +50,8 @@ bool IsAmideCentre(const XqAtomBase& atom) {
     if (IsDoubleToHetero(bond, atom)) return true;
   return false;
 }
+
+}  // namespace
 
 // A nitrogen that an acid would protonate: amines (anilines included),
 // imines and amidines, pyridine-type ring nitrogens and ammonium ions; not
@@ -66,6 +72,8 @@ bool IsBasicNitrogen(const XqAtomBase& n) {
   if (n.IsAromatic()) return n.GetExplicitDegree() == 2 && n.GetImplicitHCount() == 0;
   return imine || !amide;
 }
+
+namespace {
 
 // An alcohol or phenol oxygen (not the OH of an acid group).
 bool IsHydroxy(const XqAtomBase& o) {

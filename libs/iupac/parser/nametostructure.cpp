@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "acidhalides.h"
 #include "esterblanks.h"
+#include "oxidogroups.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -162,6 +164,7 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   bool result = parsed;
   bool madeTriple = false;
+  DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
   MoveRingAmidineHydrogen(mol);
@@ -193,6 +196,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && !parser.JoinAlcoholEsters()) result = false;
+  if (result) ReadOxidoAsOxide(mol);
+  if (result && !JoinAcidHalides(mol)) result = false;
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

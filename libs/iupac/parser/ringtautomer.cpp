@@ -1,6 +1,7 @@
 // A substituent named on the ring nitrogen that carries no hydrogen in the
-// parent's tautomer (3-methylhistidine): the hydrogen of the amidine unit
-// N=C-NH moves, so that the substituted nitrogen keeps three bonds.
+// parent's tautomer (3-methylhistidine, 9-methylguanine): the hydrogen of
+// the amidine unit N=C-NH moves, so that the substituted nitrogen keeps
+// three bonds.
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 
@@ -29,7 +30,49 @@ XqBondBase* RingBondToNH(XqAtomBase& carbon, const XqAtomBase& except) {
   return nullptr;
 }
 
+// A neutral ring nitrogen with aromatic-flagged bonds: three ring-or-substituent
+// bonds and no hydrogen (substituted), or two and one hydrogen (NH).
+bool IsAromaticNitrogen(const XqAtomBase& atom, unsigned degree, unsigned h) {
+  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 && HasAromaticBond(atom) &&
+         atom.GetExplicitDegree() == degree && atom.GetImplicitHCount() == h;
+}
+
+// The carbon between the two nitrogens (imidazole C2, purine C8, guanine
+// C2): two aromatic-flagged ring bonds and a hydrogen or one single bond
+// to a substituent; a fused or saturated carbon leaves an indicated NH as
+// named.
+bool IsAromaticMethine(const XqAtomBase& carbon) {
+  if (carbon.GetAtomicNum() != 6 || carbon.GetFormalCharge() != 0 ||
+      carbon.GetExplicitDegree() + carbon.GetImplicitHCount() != 3) {
+    return false;
+  }
+  unsigned aromatic = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    if (bond.IsAromatic()) {
+      ++aromatic;
+    } else if (bond.GetOrder() != 1) {
+      return false;
+    }
+  }
+  return aromatic == 2;
+}
+
 }  // namespace
+
+void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol) {
+  for (XqAtomBase& n : XqChem::XqAtomsOf(mol)) {
+    if (!IsAromaticNitrogen(n, 3, 0)) continue;
+    for (XqBondBase& bond : XqChem::XqBondsOf(n)) {
+      XqAtomBase& carbon = *bond.GetNbr(&n);
+      if (!bond.IsAromatic() || !IsAromaticMethine(carbon)) continue;
+      for (XqBondBase& next : XqChem::XqBondsOf(carbon)) {
+        XqAtomBase& other = *next.GetNbr(&carbon);
+        if (&other == &n || !next.IsAromatic() || !IsAromaticNitrogen(other, 2, 1)) continue;
+        other.SetImplicitHCount(0);
+      }
+    }
+  }
+}
 
 void MoveRingAmidineHydrogen(XqChem::XqMolBase& mol) {
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

@@ -232,8 +232,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
+  unsigned reserved = kind;
+  if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
+    return Step::Fail;
+  }
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
-  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, kind)) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }
   ClearPending();

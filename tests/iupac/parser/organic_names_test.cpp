@@ -214,4 +214,85 @@ TEST(OrganicNames, ImineConfiguration) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Unlocated prefixes of a benzyl group go on its ring when they fill it;
+// fewer leave the ring positions open and the name fails. Located ones
+// (alpha, 4-, p-) stay where they are named.
+TEST(OrganicNames, BenzylRingPrefixes) {
+  const NameCase cases[] = {
+      {"pentachlorobenzyl acetate", "C(C)(=O)OCC1=C(C(=C(C(=C1Cl)Cl)Cl)Cl)Cl"},
+      {"pentafluorobenzyl bromide", "FC1=C(C(=C(C(=C1CBr)F)F)F)F"},
+      {"pentamethylbenzyl chloride", "CC1=C(C(=C(C(=C1CCl)C)C)C)C"},
+      {"2,4-dichlorobenzyl alcohol", "ClC1=C(CO)C=CC(=C1)Cl"},
+      {"alpha-chlorobenzyl chloride", "ClC(C1=CC=CC=C1)Cl"},
+      {"4-chlorobenzyl chloride", "ClC1=CC=C(CCl)C=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"dimethoxybenzyl alcohol", "chlorobenzyl chloride",
+                         "trimethoxybenzyl chloride"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
+// "acid chloride" after an acid makes an acyl (or sulfonyl) halide of every
+// acid group: one halide word serves all, as does one per group.
+TEST(OrganicNames, AcidHalideWords) {
+  const NameCase cases[] = {
+      {"acetic acid chloride", "C(C)(=O)Cl"},
+      {"acetic acid bromide", "C(C)(=O)Br"},
+      {"benzene-1,4-dicarboxylic acid chloride", "C1(=CC=C(C=C1)C(=O)Cl)C(=O)Cl"},
+      {"terephthalic acid dichloride", "C(C1=CC=C(C(=O)Cl)C=C1)(=O)Cl"},
+      {"succinic acid chloride", "C(CCC(=O)Cl)(=O)Cl"},
+      {"benzenesulfonic acid chloride", "C1(=CC=CC=C1)S(=O)(=O)Cl"},
+      {"citric acid chloride", "C(CC(O)(C(=O)Cl)CC(=O)Cl)(=O)Cl"},
+      // Salts stay salts (by hand).
+      {"choline chloride", "OCC[N+](C)(C)C.[Cl-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"terephthalic acid trichloride"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
+// Propiophenone is numbered like acetophenone: chain 1 to 3 from the C=O,
+// ring 1' to 6'; plain 4 and o, m, p can only mean the ring.
+TEST(OrganicNames, PropiophenoneChainLocants) {
+  const NameCase cases[] = {
+      {"2-aminopropiophenone", "NC(C(=O)C1=CC=CC=C1)C"},
+      {"2-bromopropiophenone", "BrC(C(=O)C1=CC=CC=C1)C"},
+      {"3-chloropropiophenone", "ClCCC(=O)C1=CC=CC=C1"},
+      {"2'-chloropropiophenone", "ClC1=C(C=CC=C1)C(CC)=O"},
+      {"4'-chloropropiophenone", "ClC1=CC=C(C=C1)C(CC)=O"},
+      // by hand: the ring, as before
+      {"4-methylpropiophenone", "CC1=CC=C(C=C1)C(CC)=O"},
+      {"o-chloropropiophenone", "ClC1=C(C=CC=C1)C(CC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Oxido on a sulfur that has two ring bonds names the S-oxide (S=O); a
+// sulfinate keeps its anion.
+TEST(OrganicNames, OxidoOnSulfurIsOxide) {
+  const NameCase cases[] = {
+      {"1,1-dioxidothiolan-3-yl acetate", "C(C)(=O)OC1CS(CC1)(=O)=O"},
+      {"2-(1,1-dioxidoisothiazolidin-2-yl)pyridine", "O=S1(N(CCC1)C1=NC=CC=C1)=O"},
+      {"sodium methanesulfinate", "CS(=O)[O-].[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A substituent on the ring nitrogen that is not the NH of the parent's
+// tautomer (guanine is drawn 7H): the NH beside the same carbon gives up its
+// hydrogen, no ring carbon gains one.
+TEST(OrganicNames, SubstitutedPurineNitrogen) {
+  const NameCase cases[] = {
+      {"9-methylguanine", "CN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"9-carboxymethoxymethylguanine", "C(=O)(O)COCN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"3-methylguanine", "CN1C(=NC(C=2NC=NC12)=O)N"},
+      {"9-methylthioguanine", "CN1C=2N=C(NC(C2N=C1)=S)N"},
+      {"9-(2-hydroxyethoxymethyl)guanine", "OCCOCN1C=2N=C(NC(C2N=C1)=O)N"},
+      {"9-ethylguanine", "C(C)N1C=2N=C(NC(C2N=C1)=O)N"},
+      {"7-methylguanine", "CN1C=NC=2N=C(NC(C12)=O)N"},
+      {"guanine", "N1C(N)=NC=2N=CNC2C1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
