@@ -75,15 +75,6 @@ bool NameParser::ParseName() {
 // The dispatch, generated from the Handler rows of tokenclasses.tsv.
 #include "parserdispatch_generated.inc"
 
-// M, O and P: with a hyphen after them the o-, m- and p- prefixes, else locants.
-NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
-  const char* saved = m_lexer.GetPosition();
-  m_lexer.NextToken();
-  const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
-  m_lexer.SetPosition(saved);
-  return prefix ? OnOrthoMetaPara(token) : OnLocant();
-}
-
 NameParser::Step NameParser::OnLambdaName() {
   return ParseLambdaName() ? Step::Continue : Step::Fail;
 }

@@ -125,6 +125,15 @@ NameParser::Step NameParser::OnOrthoMetaPara(TokenCode token) {
   }
 }
 
+// M, O and P: with a hyphen after them the o-, m- and p- prefixes, else locants.
+NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const bool prefix = m_lexer.PeekToken() == Token::Hyphen;
+  m_lexer.SetPosition(saved);
+  return prefix ? OnOrthoMetaPara(token) : OnLocant();
+}
+
 // --- Multiplying prefixes ------------------------------------------------------
 
 // DI and TRI: a multiplier before a prefix, or after a complete compound a

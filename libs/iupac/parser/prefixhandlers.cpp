@@ -1,0 +1,259 @@
+// Handlers of the substituent prefix classes: simple prefixes, prefixes built as
+// fragments (tolyl, ureido), prefixes that take the waiting prefixes (silyl,
+// ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
+// alkyl stems (isopropyl, neopentyl).
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
+  m_lexer.NextToken();
+  NameScope& scope = *Scope();
+  const unsigned m = scope.multiplier;
+  bool fromQueue = FromQueue();
+  if (fromQueue && m_lexer.PeekToken() == Word::METH) {
+    // In 2-chloromethyl the 2 belongs to the methyl; the chloro goes to the
+    // methyl by role.
+    const LocantNode* node = scope.head;
+    for (unsigned i = 0; i < m && node; ++i, node = node->next) {
+      if (IsPlainNumericLocant(node->locant)) {
+        fromQueue = false;
+        break;
+      }
+    }
+  }
+  if (m < 2) {
+    AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, 0);
+  } else {
+    for (unsigned i = 0; i < m; ++i)
+      AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, Role::MostHydrogens);
+    scope.multiplier = 1;
+  }
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnOxoPrefix(TokenCode token) {
+  m_lexer.NextToken();
+  const bool fromQueue = FromQueue();
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
+    AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 2, 0);
+  Scope()->multiplier = 1;
+  return Step::FinishPrefix;
+}
+
+// The attachment atom of a prefix fragment: its first group atom when the
+// class says so and it has one, else its first atom.
+static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom) {
+  if (viaGroupAtom && fragment.m_groupAtom1) return fragment.m_groupAtom1;
+  return FirstAtom(fragment);
+}
+
+NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
+  const bool fromQueue = Scope()->count != 0;
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
+  unsigned reserved = kind;
+  if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
+    return Step::Fail;
+  }
+  // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {
+    return Step::Fail;
+  }
+  ClearPending();
+  AddPendingAttachment(attachment, fromQueue, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned kind,
+                                                    bool viaGroupAtom) {
+  const bool fromQueue = FromQueue();
+  for (unsigned i = 0; i < Scope()->multiplier; ++i) {
+    FragmentPtr built = BuildFragment(*m_mol, token);
+    AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue,
+                         kind, 0);
+  }
+  Scope()->multiplier = 1;
+  return Step::FinishPrefix;
+}
+
+NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
+                                              bool viaGroupAtom, unsigned kind) {
+  m_lexer.NextToken();
+  if (readsOrder) {
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+  }
+  if (Scope()->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
+  return RecordMultipliedPrefix(token, kind, viaGroupAtom);
+}
+
+// Prefixes that take the waiting prefixes directly on their first atom
+// (silyl, phosphoryl ...) and the onio prefixes (ammonio ...).
+NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned kind) {
+  m_lexer.NextToken();
+  if (!onio) {
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+  }
+  if (onio) m_ionic = true;
+  if (Scope()->multiplier != 1) {
+    if (!onio) return RecordMultipliedPrefix(token, kind, false);
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < Scope()->multiplier; ++i) {
+      FragmentPtr built = BuildFragment(*m_mol, token);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, kind, 0);
+    }
+    Scope()->multiplier = 1;
+    DestroyCurrentFragment();
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  XqAtomBase* first = FirstAtom(*m_fragment);
+  BondPendingTo(first);
+  AddPendingAttachment(first, Scope()->count != 0, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
+NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
+  m_lexer.NextToken();
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(token, 1, true);
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
+  NameScope& scope = *Scope();
+  while (PendingAttachment* r = scope.pending) {
+    scope.pending = r->next;
+    if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
+    if (r->locant > Role::MostHydrogens && r->locant != kFirstAttachment) QueueLocant(r->locant);
+    delete r;
+  }
+  AddPendingAttachment(FirstAtom(f), scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// Links inserted between the waiting group and its parent: methoxy's oxy
+// (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
+// functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
+NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
+  if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
+  m_lexer.NextToken();
+  NameScope& scope = *Scope();
+  if (sulfonylType) {
+    PendingAttachment* r = scope.pending;
+    if (m_state == ParseState::Material && r && !r->next) {
+      if (r->kind != 1) return SyntaxError();
+      r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+      if (!r->atom) return SyntaxError();
+      return Step::Continue;
+    }
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr built = BuildFragment(*m_mol, token);
+      AddPendingAttachment(built ? FirstAtom(*built) : nullptr, fromQueue, 2, 0);
+    }
+    scope.multiplier = 1;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  if (!scope.pending) {
+    // The single collected record goes back to the pending list.
+    PendingAttachment* r = scope.resolved;
+    if (!r || r->next || r->kind != 1) return SyntaxError();
+    if (scope.marker == r) scope.marker = nullptr;
+    scope.resolved = nullptr;
+    scope.pending = r;
+  }
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind != 1 || !r->atom) return SyntaxError();
+    r->atom = BuildSuffixGroup(*m_mol, token, r->atom, m_fragment.get());
+    if (!r->atom) return SyntaxError();
+  }
+  return Step::Continue;
+}
+
+// isopropyl, isobutane, neopentyloxy.
+NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *Scope();
+  switch (next) {
+    case Word::AN: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::OL || ending == Word::OLATE) {
+        AddBond(mol, FirstAtom(*m_fragment),
+                BuildSubstituent(mol, ending == Word::OL ? Word::HYDROXY : Word::OXIDO), 1);
+      } else if (ending != Word::E) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      return ResolveAndComplete();
+    }
+    case Word::OXY: {
+      m_lexer.NextToken();
+      auto addOxy = [&](Fragment& f) {
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, FirstAtom(f), oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier > 1) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr built = BuildFragment(mol, token);
+          AddPendingAttachment(built ? addOxy(*built) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(addOxy(*m_fragment), FromQueue(), 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    case Word::YL: {
+      m_lexer.NextToken();
+      unsigned kind = 1;
+      const TokenCode ending = m_lexer.PeekToken();
+      if (ending == Word::IDEN || ending == Word::IDYN) {
+        if (ending == Word::IDYN && token == Word::IPROP) return SyntaxError();
+        m_lexer.NextToken();
+        kind = ending == Word::IDEN ? 2 : 3;
+      }
+      if (scope.multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddPendingAttachment(FirstAtom(*m_fragment), FromQueue(), kind, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
+}
+
+}  // namespace XqIUPAC
