@@ -1,0 +1,205 @@
+// Handlers of the benzene words: benz- (benzoic acid, benzenamine), phen-
+// (phenol, phenoxy, phenyl), the ring stems read with -yl (2-pyridyl, furyl,
+// piperidyl) and the benzenes named by one position (p-xylene, o-cresol).
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+// benzoic acid and the other benz- acids, or benzenamine.
+NameParser::Step NameParser::OnBenz() {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() != Word::EN) return ParseAcidStem(Word::BENZ, 0) ? Step::Continue : Step::Fail;
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  const TokenCode amine = m_lexer.PeekToken();
+  if (amine != Word::AMINE && amine != Word::AMINE_OXIDE && amine != Word::AMINIDE &&
+      amine != Word::AMINIUM) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  FragmentPtr ring = BuildBenzeneRing(*m_mol, 0);
+  XqAtomBase* group = BuildSubstituent(*m_mol, amine);
+  if (!ring || !group) return SyntaxError();
+  AddBond(*m_mol, FirstAtom(*ring), group, 1);
+  ring->m_nAtom = group;
+  if (!AdoptFragment(std::move(ring))) return Step::Fail;
+  return ResolveAndComplete();
+}
+
+// phenol, phenoxy, phenyl.
+NameParser::Step NameParser::OnPhen() {
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *Scope();
+  switch (next) {
+    case Word::OL:
+    case Word::OLATE: {
+      if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
+           m_state != ParseState::Material) ||
+          !InOutermostScope()) {
+        return SyntaxError();
+      }
+      m_lexer.NextToken();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* oxygen = mol.NewAtom(8);
+      oxygen->SetImplicitHCount(next == Word::OL ? 2 : 1);
+      AddBond(mol, FirstAtom(*m_fragment), oxygen, 1);
+      if (next == Word::OLATE) oxygen->SetFormalCharge(-1);
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      XqAtomBase* atom = FirstAtom(*m_fragment);
+      if (scope.count == 1) {
+        atom = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        PopLocantHead();
+      } else if (scope.count > 1) {
+        return SyntaxError();
+      }
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, false, 1, Role::LastWithHydrogens);
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    }
+    case Word::OXY:
+    case Word::YL: {
+      m_lexer.NextToken();
+      auto group = [&](Fragment& ring) {
+        XqAtomBase* first = FirstAtom(ring);
+        if (next == Word::YL) return first;
+        XqAtomBase* oxygen = mol.NewAtom(8);
+        oxygen->SetImplicitHCount(2);
+        AddBond(mol, first, oxygen, 1);
+        return oxygen;
+      };
+      if (scope.multiplier >= 2) {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < scope.multiplier; ++i) {
+          FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
+          AddPendingAttachment(ring ? group(*ring) : nullptr, fromQueue, 1, 0);
+        }
+        scope.multiplier = 1;
+        return Step::FinishPrefix;
+      }
+      const bool fromQueue = FromQueue();
+      if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
+      XqAtomBase* attachment = group(*m_fragment);
+      if (next == Word::YL) {
+        if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
+          return Step::Fail;
+        }
+      } else if (!ResolvePendingAttachments(mol, m_fragment.get())) {
+        return Step::Fail;
+      }
+      ClearPending();
+      AddPendingAttachment(attachment, next == Word::YL ? fromQueue : scope.count != 0, 1, 0);
+      m_state = ParseState::Material;
+      return Step::Continue;
+    }
+    default:
+      return SyntaxError();
+  }
+}
+
+// pyridin-2-yl written as 2-pyridyl or pyridyl, furyl, thienyl, piperidyl.
+NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
+  if (m_state > ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  const bool firstByDefault = stem == Word::ISOQUINOL || stem == Word::PHENANTHR ||
+                              stem == Word::PIPERID || stem == Word::ANTHR ||
+                              stem == Word::ISOBENZOFUR || stem == Word::_2_BENZOFUR ||
+                              stem == Word::_2_BENZOTHIEN;
+  LocantCode at = NumericLocant(firstByDefault ? 1 : 2);
+  NameScope& scope = *Scope();
+  if (m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    const LocantCode locant = ParseLocant(false);
+    if (locant == 0) return SyntaxError();
+    QueueLocant(locant);
+    if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  }
+  if (!m_lexer.Expect(Word::YL)) return Step::Fail;
+  if (scope.tail) {
+    const LocantCode tail = scope.tail->locant;
+    const std::uint32_t family = LocantFamilyOf(tail);
+    if (IsPlainNumericLocant(tail) ||
+        (stem == Word::PYRID && (family == LocantFamily::Alpha || family == LocantFamily::Beta))) {
+      at = tail;
+      PopLocantTail();
+    }
+  }
+  if (LocantFamilyOf(at) == LocantFamily::Alpha) at = NumericLocant(2);
+  if (LocantFamilyOf(at) == LocantFamily::Beta) at = NumericLocant(3);
+  unsigned kind = 1;
+  const TokenCode ending = m_lexer.PeekToken();
+  if (ending == Word::IDEN || ending == Word::IDYN) {
+    m_lexer.NextToken();
+    kind = ending == Word::IDEN ? 2 : 3;
+  }
+  XqChem::XqMolBase& mol = *m_mol;
+  if (scope.multiplier > 1) {
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr ring = BuildParentRing(mol, stem, 0);
+      XqAtomBase* atom = ring ? FindAtomByLocant(at, ring.get(), 1, nullptr, 1) : nullptr;
+      if (!atom) return SyntaxError();
+      AddPendingAttachment(atom, fromQueue, kind, 0);
+    }
+    scope.multiplier = 1;
+    return Step::FinishPrefix;
+  }
+  const bool fromQueue = FromQueue();
+  if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
+  XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
+  if (!atom) return SyntaxError();
+  if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
+  ClearPending();
+  AddPendingAttachment(atom, fromQueue, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+// Xylene, cresol, toluidine ... named by one position (p-xylene written
+// as 1,4-xylene).
+NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
+  NameScope& scope = *Scope();
+  if (m_state != ParseState::Locants || !InOutermostScope()) return SyntaxError();
+  if (scope.count == 2 && scope.head->locant == NumericLocant(1)) PopLocantHead();
+  if (scope.count != 1) return SyntaxError();
+  const LocantCode locant = scope.head->locant;
+  unsigned position = 0;
+  switch (LocantFamilyOf(locant)) {
+    case LocantFamily::Ortho:
+    case LocantFamily::O:
+    case LocantFamily::Alpha: position = 2; break;
+    case LocantFamily::Meta:
+    case LocantFamily::Beta: position = 3; break;
+    case LocantFamily::Para:
+    case LocantFamily::P:
+    case LocantFamily::Gamma: position = 4; break;
+    case LocantFamily::Numeric: {
+      const unsigned n = LocantNumber(locant);
+      if (IsPlainNumericLocant(locant) && n >= 2 && n <= 4) position = n;
+      break;
+    }
+    default: break;
+  }
+  if (position == 0) return SyntaxError();
+  PopLocantHead();
+  m_lexer.NextToken();
+  if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::WordSeparator && next != Token::ComponentSeparator) {
+    return Step::Fail;
+  }
+  m_state = ParseState::Complete;
+  return Step::Continue;
+}
+
+}  // namespace XqIUPAC
