@@ -1,0 +1,276 @@
+// Handlers of the ion words of salt names: metals and metal adjectives (sodium,
+// ferric), anion words (chloride, sulfate), onium words (ammonium), anions of
+// trivial acids (tosylate), hydrogen (hydrogen chloride, sodium hydrogen
+// carbonate) and the salt words (citrate).
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// The bonds a group named before an anion word takes: its kind, or three
+// for phosphoryl and its chalcogen forms (P(=O)<, phosphoryl chloride).
+unsigned GroupValence(const PendingAttachment& r) {
+  const XqAtomBase* p = r.atom;
+  if (r.kind != 1 || !p || p->GetAtomicNum() != 15 || p->GetImplicitHCount() != 3) return r.kind;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*p)) {
+    const unsigned z = nbr.GetAtomicNum();
+    const XqChem::XqBondBase* bond = p->GetBond(&nbr);
+    if ((z == 8 || z == 16 || z == 34 || z == 52) && bond && bond->GetOrder() == 2) return 3;
+  }
+  return r.kind;
+}
+
+}  // namespace
+
+using XqChem::XqAtomBase;
+
+NameParser::Step NameParser::OnMetal(TokenCode token) {
+  NameScope& scope = *Scope();
+  const bool noRecords = !scope.resolved && !scope.pending;
+  if (!InOutermostScope()) return SyntaxError();
+  const bool counted = m_state == ParseState::Multiplier;
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  if ((m_state == ParseState::Start || m_state == ParseState::Multiplier) && noRecords) {
+    const char* word = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const TokenCode next = m_lexer.PeekToken();
+    const unsigned m = scope.multiplier;
+    if (next == Token::OpenParen && m_state == ParseState::Start) {
+      // copper(II), copper(2+): the metal with its written charge.
+      m_lexer.SetPosition(word);
+      return OnCentralAtom(token);
+    }
+    if (next == Token::WordSeparator) {
+      for (unsigned i = 0; i < m; ++i)
+        if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+      NoteOpenMetals(begin);
+      if (counted) NoteCountedAtoms(begin);
+      m_lexer.NextToken();
+      m_ionic = true;
+      scope.multiplier = 1;
+      return Step::NewComponent;
+    }
+    if (next == Token::End || next == Token::ComponentSeparator) {
+      for (unsigned i = 0; i < m; ++i)
+        if (!BuildFragment(*m_mol, token)) return SyntaxError();
+      if (counted) NoteCountedAtoms(begin);
+      if (next == Token::End) return Step::Done;
+      m_lexer.NextToken();
+      Reset();
+      return Step::NewComponent;
+    }
+    return SyntaxError();
+  }
+  if (m_state == ParseState::Material) return OnCentralAtom(token);
+  if (m_state == ParseState::Complete && noRecords) {
+    m_lexer.NextToken();
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+    NoteOpenMetals(begin);
+    if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
+    if (m_lexer.PeekToken() != Token::End) return SyntaxError();
+    m_ionic = true;
+    return Step::Continue;
+  }
+  return SyntaxError();
+}
+
+// ferric chloride, cuprous oxide: the metal ion of the adjective.
+NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
+  NameScope& scope = *Scope();
+  if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
+      scope.pending || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  for (unsigned i = 0; i < scope.multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  scope.multiplier = 1;
+  m_ionic = true;
+  return Step::NewComponent;
+}
+
+NameParser::Step NameParser::OnAnionWord(TokenCode token) {
+  if (!InOutermostScope()) return SyntaxError();
+  NameScope& scope = *Scope();
+  if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
+      m_state == ParseState::Complete) {
+    m_lexer.NextToken();
+    if (m_state == ParseState::Complete && TakesAnionBond(false)) {
+      // ethylmercury chloride: the anion bonds to the substituted centre.
+      if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+      return Complete();
+    }
+    const bool counted = m_state == ParseState::Multiplier;
+    if (counted && MeansTrihalide(token, scope.multiplier)) {
+      BuildTrihalide(token);
+      scope.multiplier = 1;
+      m_ionic = true;
+      return Complete();
+    }
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    for (unsigned i = 0; i < scope.multiplier; ++i)
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+    if (counted) NoteCountedAtoms(begin);
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+      m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
+    scope.multiplier = 1;
+    m_ionic = true;
+    return Complete();
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  MovePendingToResolved();
+  PendingAttachment* r = scope.resolved;
+  const unsigned bonds = r ? GroupValence(*r) : 0;
+  if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {
+    m_lexer.NextToken();
+    XqAtomBase* atom = r->atom;
+    for (unsigned i = 0; i < bonds; ++i) {
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
+    }
+    ClearResolved();
+    return Complete();
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  return ResolveAndComplete();
+}
+
+// ammonium, tetramethylammonium chloride, ammoniumyl.
+NameParser::Step NameParser::OnOniumWord(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    unsigned kind = 1;
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+    if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    if (!AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* first = FirstAtom(*m_fragment);
+    BondPendingTo(first);
+    AddPendingAttachment(first, Scope()->count != 0, kind, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  m_ionic = true;
+  switch (m_lexer.PeekToken()) {
+    case Token::WordSeparator:
+      if (m_state != ParseState::Start) m_state = ParseState::Complete;
+      return Step::Continue;
+    case Token::End:
+    case Token::ComponentSeparator:
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    case Word::OLATE:
+      return ParseParentSuffix() ? Step::Continue : Step::Fail;
+    default:
+      return SyntaxError();
+  }
+}
+
+// tosylate, mesylate: the anion, or the ester of a substituent named first.
+NameParser::Step NameParser::OnAnionName(TokenCode token) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  if (!ResolvePendingAttachments(*m_mol, &f)) return Step::Fail;
+  XqAtomBase* group = f.m_groupAtom1;
+  if (group && group->GetExplicitDegree() == 1 &&
+      !AttachWaitingSubstituent(*m_mol, &f, group, 0)) {
+    group->SetImplicitHCount(0);
+    group->SetFormalCharge(-1);
+    if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, group);
+    m_ionic = true;
+  }
+  return ResolveAndComplete();
+}
+
+// hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
+NameParser::Step NameParser::OnHydrogen() {
+  if (!InOutermostScope()) return SyntaxError();
+  m_lexer.NextToken();
+  auto asParent = [&]() {
+    if (!AdoptBuiltFragment(Word::HYDROGEN)) return Step::Fail;
+    if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+    const TokenCode next = m_lexer.PeekToken();
+    if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+    m_state = ParseState::Complete;
+    return Step::Continue;
+  };
+  if (m_lexer.PeekToken() != Token::WordSeparator) {
+    if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+    return asParent();
+  }
+  m_lexer.NextToken();
+  const TokenCode t = m_lexer.PeekToken();
+  if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
+    if (!BuildIon(*m_mol, t, false)) return SyntaxError();
+    m_lexer.NextToken();
+    return Complete();
+  }
+  switch (m_state) {
+    case ParseState::Start:
+      return asParent();
+    case ParseState::Multiplier:
+    case ParseState::Material:
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
+      Scope()->multiplier = 1;
+      m_state = ParseState::Material;
+      return Step::Continue;
+    default:
+      return SyntaxError();
+  }
+}
+
+NameParser::Step NameParser::OnSaltWord(TokenCode token) {
+  if (m_state != ParseState::Start && m_state != ParseState::Multiplier &&
+      m_state != ParseState::Complete) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (m_state == ParseState::Complete && token == Word::HYDROXIDE && TakesAnionBond(false)) {
+    // triphenyltin hydroxide: the anion bonds to the substituted centre.
+    if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+    return Complete();
+  }
+  if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
+      Scope()->multiplier == 3) {
+    // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
+    if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
+    Scope()->multiplier = 1;
+    m_ionic = true;
+    return ResolveAndComplete();
+  }
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  Scope()->multiplier = 1;
+  return Complete();
+}
+
+}  // namespace XqIUPAC
