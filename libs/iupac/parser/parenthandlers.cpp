@@ -1,13 +1,11 @@
-// Handlers of the parse loop's prefix and parent classes: substituent
-// prefixes, one-word parents, element stems, acids, metals and the anion and
-// salt words (tokenclasses.tsv names the handler of each class).
+// Handlers of the parent classes: one-word parents and class words (acetone,
+// alcohol), central atoms and element hydrides, parent hydrides (phosphine),
+// amine and amino, the trivial acid stems and the acid names (sulfuric acid).
 #include "wordsets.h"
-#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
-#include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
@@ -32,8 +30,6 @@ bool NamesTwoGroups(TokenCode token) {
 }  // namespace
 
 using XqChem::XqAtomBase;
-
-// --- Parents ----------------------------------------------------------------------
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
   const bool classWord = wordClass == ParentKind::ClassWord || token == Word::KETONE ||
