@@ -71,6 +71,10 @@ NameParser::Step NameParser::OnAcidStemWord(TokenCode token) {
   return ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
 }
 
+NameParser::Step NameParser::OnLambdaName() {
+  return ParseLambdaName() ? Step::Continue : Step::Fail;
+}
+
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
   // joined by one bond.

@@ -75,10 +75,6 @@ bool NameParser::ParseName() {
 // The dispatch, generated from the Handler rows of tokenclasses.tsv.
 #include "parserdispatch_generated.inc"
 
-NameParser::Step NameParser::OnLambdaName() {
-  return ParseLambdaName() ? Step::Continue : Step::Fail;
-}
-
 // --- Common endings ----------------------------------------------------------
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
