@@ -280,7 +280,6 @@ class NameParser {
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
   Step OnSimplePrefix(TokenCode token);
-  Step OnOxoPrefix(TokenCode token);
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);

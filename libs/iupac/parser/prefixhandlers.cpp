@@ -38,15 +38,6 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   return Step::Continue;
 }
 
-NameParser::Step NameParser::OnOxoPrefix(TokenCode token) {
-  m_lexer.NextToken();
-  const bool fromQueue = FromQueue();
-  for (unsigned i = 0; i < Scope()->multiplier; ++i)
-    AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 2, 0);
-  Scope()->multiplier = 1;
-  return Step::FinishPrefix;
-}
-
 // The attachment atom of a prefix fragment: its first group atom when the
 // class says so and it has one, else its first atom.
 static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom) {
