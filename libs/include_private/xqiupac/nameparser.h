@@ -285,6 +285,7 @@ class NameParser {
   Step OnMetalAdjective(TokenCode token);
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
+  Step AdoptBondedPrefix(TokenCode token, unsigned kind);
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
   Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
   Step OnOniumWord(TokenCode token);

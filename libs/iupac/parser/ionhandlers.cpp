@@ -156,12 +156,7 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
       kind = ending == Word::IDEN ? 2 : 3;
     }
     if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
-    if (!AdoptBuiltFragment(token)) return Step::Fail;
-    XqAtomBase* first = FirstAtom(*m_fragment);
-    BondPendingTo(first);
-    AddPendingAttachment(first, Scope()->count != 0, kind, 0);
-    m_state = ParseState::Material;
-    return Step::Continue;
+    return AdoptBondedPrefix(token, kind);
   }
   if ((m_state != ParseState::Start && m_state != ParseState::Material &&
        m_state != ParseState::Complete) ||

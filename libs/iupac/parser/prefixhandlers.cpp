@@ -113,12 +113,7 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
     m_state = ParseState::Material;
     return Step::Continue;
   }
-  if (!AdoptBuiltFragment(token)) return Step::Fail;
-  XqAtomBase* first = FirstAtom(*m_fragment);
-  BondPendingTo(first);
-  AddPendingAttachment(first, Scope()->count != 0, kind, 0);
-  m_state = ParseState::Material;
-  return Step::Continue;
+  return AdoptBondedPrefix(token, kind);
 }
 
 // carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.
@@ -245,6 +240,17 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
     default:
       return SyntaxError();
   }
+}
+
+// The prefix's fragment joins the molecule, the prefixes waiting since the
+// last hyphen bond to its first atom, and that atom waits for its parent.
+NameParser::Step NameParser::AdoptBondedPrefix(TokenCode token, unsigned kind) {
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  XqAtomBase* first = FirstAtom(*m_fragment);
+  BondPendingTo(first);
+  AddPendingAttachment(first, Scope()->count != 0, kind, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
 }
 
 }  // namespace XqIUPAC
