@@ -83,9 +83,12 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   GroupPrefix entry;
   SetPlaceholder(entry);
   {
+    namespace F = XqChem::XqSmilesWriteFlag;
     QuietKeyWriting quiet;
     XqChem::XqSmilesOf(entry.smiles, *copy,
-                       StyleFlag(state.style, StyleFlags::StereoDescriptors) ? 0x59u : 0x41u);
+                       StyleFlag(state.style, StyleFlags::StereoDescriptors)
+                           ? F::CanonicalIsomeric
+                           : F::Canonical | F::Isotopes);
   }
   if (state.traceLevel >= 1)
     XqSystem::XqGlobalErrorHandler.Info("Functional Group: %s", entry.smiles.c_str());

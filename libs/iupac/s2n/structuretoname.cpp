@@ -168,7 +168,10 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
   }
   std::vector<unsigned> parts(copy->GetAtomIndexLimit(), 0);
   const unsigned n = XqChem::XqLabelComponents(*copy, parts.data());
-  const unsigned smilesFlags = StyleFlag(style, StyleFlags::StereoDescriptors) ? 0x59u : 0x41u;
+  namespace F = XqChem::XqSmilesWriteFlag;
+  const unsigned smilesFlags = StyleFlag(style, StyleFlags::StereoDescriptors)
+                                   ? F::CanonicalIsomeric
+                                   : F::Canonical | F::Isotopes;
   std::vector<PartEntry> entries;
   std::vector<int> netCharges;  // per entry, of one copy of its part
   const int totalCharge = NetCharge(*copy);
