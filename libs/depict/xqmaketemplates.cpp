@@ -552,7 +552,7 @@ int main(int argc, char** argv) {
     }
     XqPerceiveRings(mol);
     XqDepict::XqNormaliseRingSkeleton(mol);
-    const std::string key = XqSmilesOf(mol, 64);
+    const std::string key = XqSmilesOf(mol, XqSmilesWriteFlag::Canonical);
     if (!seen.insert(key).second) continue;
     const bool given = f.size() > 1 && f[1] != "-";
     if ((given || f.size() > 2) && key != source) {

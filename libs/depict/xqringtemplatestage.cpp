@@ -24,7 +24,7 @@ using namespace XqChem;
 
 namespace {
 
-constexpr unsigned kCanonicalSmiles = 64;
+constexpr unsigned kCanonicalSmiles = XqSmilesWriteFlag::Canonical;
 constexpr unsigned kAtomicNumberAndExplicitDegree = 576;
 
 }  // namespace

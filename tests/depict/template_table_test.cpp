@@ -41,7 +41,7 @@ TEST(TemplateTable, EveryKeyIsItsOwnCanonicalText) {
   const auto& t = XqBuiltinRingTemplates();
   for (int i = 0; i < t.count; ++i) {
     auto mol = FromSmiles(t.rows[i].key);
-    EXPECT_EQ(XqSmilesOf(**mol, 64), t.rows[i].key);
+    EXPECT_EQ(XqSmilesOf(**mol, XqSmilesWriteFlag::Canonical), t.rows[i].key);
   }
 }
 
@@ -64,7 +64,7 @@ TEST(TemplateTable, OurWriterGivesTheFixedKeys) {
     auto mol = FromSmiles(c.molecule);
     XqPerceiveRings(**mol);
     XqDepict::XqNormaliseRingSkeleton(**mol);
-    EXPECT_EQ(XqSmilesOf(**mol, 64), c.key) << c.molecule;
+    EXPECT_EQ(XqSmilesOf(**mol, XqSmilesWriteFlag::Canonical), c.key) << c.molecule;
   }
 }
 

@@ -12,7 +12,15 @@
 #include <cctype>
 #include <cstring>
 
+#include "xqchem/xqformula.h"
+#include "xqchem/xqmacromodel.h"
+#include "xqchem/xqmdl.h"
+#include "xqchem/xqmopac.h"
+#include "xqchem/xqpdb.h"
 #include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqchem/xqtripos.h"
+#include "xqchem/xqxyz.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -20,38 +28,69 @@ namespace XqChem {
 namespace {
 
 using namespace XqFormatFlag;
+constexpr unsigned PerceiveRings = XqFlavor::PerceiveRings;
 constexpr unsigned RW = Readable | Writable | HasIFlavor | HasOFlavor;
 constexpr unsigned R = Readable | HasIFlavor;
 constexpr unsigned W = Writable | HasOFlavor;
 
-// Rows in code order. The SMILES row is the worked example: readable and
-// writable, input flavour 0x4000 (ring perception), output 0x4024 (ring
-// perception, R-groups, atom maps).
+// The flag words of each format, from the format's header.
+namespace SmilesW = XqSmilesWriteFlag;
+namespace MDLW = XqMDLWriteFlag;
+namespace PDBR = XqPDBReadFlag;
+namespace PDBW = XqPDBWriteFlag;
+namespace MOL2R = XqMOL2ReadFlag;
+namespace MOL2W = XqMOL2WriteFlag;
+
+// MDL and SD: charges, isotopes and R-groups always, parities from stereo.
+constexpr unsigned kMDLOut = MDLW::Charges | MDLW::Isotopes | MDLW::RGroups | MDLW::SetParities;
+// PDB: records up to END or ENDMDL, then every perception step.
+constexpr unsigned kPDBIn =
+    PerceiveRings | PDBR::StopAtEnd | PDBR::StopAtEndmdl | PDBR::PerceiveFromCoords;
+constexpr unsigned kPDBOut = PDBW::ConectBothWays | PDBW::ElementColumns | PDBW::ConectHetero |
+                             PDBW::PerceiveResidues | PDBW::OrderAtoms;
+// MOL2: Tripos atom and bond types and atom names, atoms in residue order.
+constexpr unsigned kMOL2Out =
+    PerceiveRings | MOL2W::AtomTypes | MOL2W::BondTypes | MOL2W::AtomNames | MOL2W::OrderByResidue;
+// MOL2 with H: the same with the hydrogens read and written.
+constexpr unsigned kMOL2HIn = PerceiveRings | MOL2R::ExplicitHydrogens;
+constexpr unsigned kMOL2HOut = kMOL2Out | MOL2W::WriteHydrogens;
+// XYZ: every perception step on reading; charges and symbols on writing.
+constexpr unsigned kXYZIn = PerceiveRings | XqXYZReadFlag::All;
+// The CDX output word has no bit that acts; 1 is its one valid word.
+constexpr unsigned kCDXOut = 1;
+
+// Rows in code order; the In and Out columns are the default flavour words.
+// The SMILES row is the worked example: readable and writable, input flavour
+// PerceiveRings, output PerceiveRings with the SMILES writer's Mapped word
+// (R-groups, atom maps).
 const XqFormatRow kFormats[XqFormat::Count] = {
     {0, "UNDEFINED", "", 0, 0, 0, nullptr, nullptr},
-    {1, "SMILES", "smi", RW, 0x4000, 0x4024, XqReadSmilesRecord, XqWriteSmilesRecord},
-    {2, "MDL Mol", "mdl,mol,rxn", RW, 0x4000, 0x17, XqReadMDLRecord, XqWriteMDLRecord},
-    {3, "PDB", "ent,pdb", RW, 0x4F86, 0x1344, XqReadPDBRecord, XqWritePDBRecord},
-    {4, "Tripos MOL2", "mol2,syb", RW, 0x4000, 0x400F, XqReadMOL2Record, XqWriteMOL2Record},
-    {5, "XqBinary v1", "bin", R | Binary, 0x4000, 0, XqReadBinaryV1Record, nullptr},
+    {1, "SMILES", "smi", RW, PerceiveRings, PerceiveRings | SmilesW::Mapped, XqReadSmilesRecord,
+     XqWriteSmilesRecord},
+    {2, "MDL Mol", "mdl,mol,rxn", RW, PerceiveRings, kMDLOut, XqReadMDLRecord, XqWriteMDLRecord},
+    {3, "PDB", "ent,pdb", RW, kPDBIn, kPDBOut, XqReadPDBRecord, XqWritePDBRecord},
+    {4, "Tripos MOL2", "mol2,syb", RW, PerceiveRings, kMOL2Out, XqReadMOL2Record,
+     XqWriteMOL2Record},
+    {5, "XqBinary v1", "bin", R | Binary, PerceiveRings, 0, XqReadBinaryV1Record, nullptr},
     {6, "Daylight TDT", "tdt", 0, 0, 0, nullptr, nullptr},
-    {7, "Isomeric SMILES", "ism,isosmi", RW, 0x4000, 0x407D, XqReadSmilesRecord,
-     XqWriteSmilesRecord},
-    {8, "MOL2 with H", "mol2h", RW, 0x4001, 0x401F, XqReadMOL2HRecord, XqWriteMOL2Record},
-    {9, "MDL SDF", "sd,sdf", RW, 0x4000, 0x17, XqReadMDLRecord, XqWriteSDRecord},
-    {10, "Canonical SMILES", "can", RW, 0x4000, 0x4064, XqReadSmilesRecord,
-     XqWriteSmilesRecord},
-    {11, "Molecular Formula", "mf", W, 0, 1, nullptr, XqWriteFormulaRecord},
-    {12, "XYZ", "xyz", RW, 0x401F, 3, XqReadXYZRecord, XqWriteXYZRecord},
-    {13, "FASTA", "fasta,seq", RW, 0x4000, 0, XqReadFASTARecord, XqWriteFASTARecord},
-    {14, "MOPAC", "mopac,pac", W, 0, 2, nullptr, XqWriteMOPACRecord},
-    {15, "XqBinary v2", "xqb", RW | Binary, 0x4000, 0, XqReadXqBRecord, XqWriteXqBRecord},
-    {16, "Macromodel", "dat,mmd,mmod", RW, 0x4000, 1, XqReadMacroModelRecord,
-     XqWriteMacroModelRecord},
-    {17, "Tripos SLN", "sln", W, 0, 0x4000, nullptr, XqWriteSLNRecord},
-    {18, "MDL RDF", "rd,rdf", R, 0x4000, 0, XqReadMDLRecord, nullptr},
-    {19, "ChemDraw CDX", "cdx", RW | Binary, 0x4000, 1, XqReadCDXRecord, XqWriteCDXRecord},
-    {20, "MDL ISIS Sketch File", "skc", R | Binary, 0x4000, 0, XqReadSketchRecord, nullptr},
+    {7, "Isomeric SMILES", "ism,isosmi", RW, PerceiveRings,
+     PerceiveRings | SmilesW::CanonicalIsomericMapped, XqReadSmilesRecord, XqWriteSmilesRecord},
+    {8, "MOL2 with H", "mol2h", RW, kMOL2HIn, kMOL2HOut, XqReadMOL2HRecord, XqWriteMOL2Record},
+    {9, "MDL SDF", "sd,sdf", RW, PerceiveRings, kMDLOut, XqReadMDLRecord, XqWriteSDRecord},
+    {10, "Canonical SMILES", "can", RW, PerceiveRings, PerceiveRings | SmilesW::CanonicalMapped,
+     XqReadSmilesRecord, XqWriteSmilesRecord},
+    {11, "Molecular Formula", "mf", W, 0, XqFormulaWriteFlag::Title, nullptr, XqWriteFormulaRecord},
+    {12, "XYZ", "xyz", RW, kXYZIn, XqXYZWriteFlag::All, XqReadXYZRecord, XqWriteXYZRecord},
+    {13, "FASTA", "fasta,seq", RW, PerceiveRings, 0, XqReadFASTARecord, XqWriteFASTARecord},
+    {14, "MOPAC", "mopac,pac", W, 0, XqMOPACFlag::Charges, nullptr, XqWriteMOPACRecord},
+    {15, "XqBinary v2", "xqb", RW | Binary, PerceiveRings, 0, XqReadXqBRecord, XqWriteXqBRecord},
+    {16, "Macromodel", "dat,mmd,mmod", RW, PerceiveRings, XqMacroModelWriteFlag::AtomTypes,
+     XqReadMacroModelRecord, XqWriteMacroModelRecord},
+    {17, "Tripos SLN", "sln", W, 0, PerceiveRings, nullptr, XqWriteSLNRecord},
+    {18, "MDL RDF", "rd,rdf", R, PerceiveRings, 0, XqReadMDLRecord, nullptr},
+    {19, "ChemDraw CDX", "cdx", RW | Binary, PerceiveRings, kCDXOut, XqReadCDXRecord,
+     XqWriteCDXRecord},
+    {20, "MDL ISIS Sketch File", "skc", R | Binary, PerceiveRings, 0, XqReadSketchRecord, nullptr},
 };
 
 // Extensions in the order they are tried; each matches as a prefix, so the
@@ -165,13 +204,15 @@ bool XqIsValidIFlavor(unsigned format, unsigned flavor) {
   const unsigned low = flavor & XqFlavor::FormatMask;
   switch (format) {
     case 0: return false;
-    case 1: return low <= 2;
-    case 3: return low < 0x1000;
+    // SMILES: strict or keeping bond types, not both.
+    case 1:
+      return low == 0 || low == XqSmilesReadFlag::Strict || low == XqSmilesReadFlag::KeepBondTypes;
+    case 3: return low <= PDBR::All;
     case 4:
-    case 8: return low <= 1;
+    case 8: return low == 0 || low == MOL2R::ExplicitHydrogens;
     case 11: return false;
-    case 12: return low < 0x20;
-    case 16: return low == 0 || low == 0x80;
+    case 12: return low <= XqXYZReadFlag::All;
+    case 16: return low == 0 || low == XqMacroModelReadFlag::FormalCharges;
     default: return format < XqFormat::Count && low == 0;
   }
 }
@@ -180,23 +221,25 @@ bool XqIsValidOFlavor(unsigned format, unsigned flavor) {
   switch (format) {
     case 1:
     case 7:
-    case 10: return XqIsValidAromaticFlavor(flavor) && !(flavor & 0x3800);
+    case 10:
+      return XqIsValidAromaticFlavor(flavor) && !(flavor & XqFlavor::FormatMask & ~SmilesW::All);
     case 2:
     case 9:
-    case 18: return (flavor & 0x70) != 0;
-    case 3: return flavor < 0x2000;
+    case 18: return (flavor & MDLW::ParityChoice) != 0;
+    case 3: return flavor <= PDBW::All;
     case 4:
-    case 8: return XqIsValidAromaticFlavor(flavor) && !(flavor & 0x3FC0);
+    case 8:
+      return XqIsValidAromaticFlavor(flavor) && !(flavor & XqFlavor::FormatMask & ~MOL2W::All);
     case 6: return true;
-    case 11:
-    case 16: return flavor <= 1;
-    case 12: return flavor == 3;
+    case 11: return flavor == 0 || flavor == XqFormulaWriteFlag::Title;
+    case 16: return flavor == 0 || flavor == XqMacroModelWriteFlag::AtomTypes;
+    case 12: return flavor == XqXYZWriteFlag::All;
     case 13:
     case 15:
     case 20: return flavor == 0;
-    case 14: return flavor <= 3;
-    case 17: return XqIsValidAromaticFlavor(flavor) && !(flavor & 0x3FFF);
-    case 19: return flavor == 1;
+    case 14: return flavor <= (XqMOPACFlag::Cartesian | XqMOPACFlag::Charges);
+    case 17: return XqIsValidAromaticFlavor(flavor) && !(flavor & XqFlavor::FormatMask);
+    case 19: return flavor == kCDXOut;
     default: return false;  // 0, 5 and codes above 20
   }
 }

@@ -111,7 +111,7 @@ int XqWriteFormulaRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqPlatform::xqostream& out = os.GetCurrent();
   out << text;
   const char* title = mol.GetTitle();
-  if ((flavor & 0x1) && title && *title) {
+  if ((flavor & XqFormulaWriteFlag::Title) && title && *title) {
     out.put(' ');
     out << title;
   }

@@ -449,13 +449,13 @@ void XqWriteMacroModelMolecule(xqmolostream& out, const XqMolBase& mol) {
 
 bool XqReadMacroModelRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
   if (!XqReadMacroModelMolecule(is, mol)) return false;
-  if (flavor & 0x80) XqFormalChargesFromValence(mol);
+  if (flavor & XqMacroModelReadFlag::FormalCharges) XqFormalChargesFromValence(mol);
   return true;
 }
 
 int XqWriteMacroModelRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 0);
-  if (flavor & 0x1) XqAssignMacroModelTypes(mol);
+  if (flavor & XqMacroModelWriteFlag::AtomTypes) XqAssignMacroModelTypes(mol);
   XqWriteMacroModelMolecule(os, mol);
   return 0;
 }

@@ -137,7 +137,7 @@ const char* AtomSymbol(const XqAtomBase& atom) {
 
 void XqWriteMDLMolecule(xqostream& os, XqMolBase& mol, unsigned flavor) {
   WriteHeader(os, mol);
-  if ((flavor & 0x8) || XqMDLNeedsV3000(mol))
+  if ((flavor & XqMDLWriteFlag::V3000) || XqMDLNeedsV3000(mol))
     XqWriteMDLConnectionTableV3000(os, mol);
   else
     XqWriteMDLConnectionTableV2000(os, mol, flavor);
@@ -184,8 +184,9 @@ void XqWriteMDLConnectionTableV2000(xqostream& os, XqMolBase& mol, unsigned flav
   PutLine(os, buf);
 
   // Atom block.
-  bool wantCharges = flavor & 0x1, wantIsotopes = flavor & 0x2;
-  const bool wantRGroups = flavor & 0x4;
+  bool wantCharges = flavor & XqMDLWriteFlag::Charges,
+       wantIsotopes = flavor & XqMDLWriteFlag::Isotopes;
+  const bool wantRGroups = flavor & XqMDLWriteFlag::RGroups;
   int number = 0;
   std::string line;
   for (XqAtomBase& a : XqAtomsOf(mol)) {
@@ -711,14 +712,14 @@ bool XqReadMDLMolecule(xqistream& is, XqMolBase& mol, const std::string& titleTa
 // Clears aromaticity and sets or removes MDL parities as the flavour asks.
 void XqPrepareMDLOutput(XqMolBase& mol, unsigned flavor) {
   XqClearAromaticity(mol);
-  if ((flavor & 0x10) && !XqHasMDLChiralFlag(mol)) {
+  if ((flavor & XqMDLWriteFlag::SetParities) && !XqHasMDLChiralFlag(mol)) {
     if (mol.GetDimension() >= 3) {
       XqMarkStereoCandidates(mol);
       XqBondStereoFrom3D(mol);
       XqAtomStereoFrom3D(mol);
     }
     XqMDLStereoToParity(mol);
-  } else if (!(flavor & 0x10) && (flavor & 0x20)) {
+  } else if (!(flavor & XqMDLWriteFlag::SetParities) && (flavor & XqMDLWriteFlag::RemoveParities)) {
     for (XqAtomBase& a : XqAtomsOf(mol)) a.DeleteData(XqMDLAtomParityTag());
     mol.DeleteData(XqMDLParityTag());
   }
@@ -730,7 +731,7 @@ bool XqReadMDLRecord(xqmolistream& is, XqMolBase& mol, unsigned) {
 
 int XqWriteMDLRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqPrepareMDLOutput(mol, flavor);
-  XqWriteMDLMolecule(os.GetCurrent(), mol, flavor & 0xF);
+  XqWriteMDLMolecule(os.GetCurrent(), mol, flavor & XqMDLWriteFlag::WriterBits);
   XqPlatform::xqflush(os.GetCurrent());
   return 0;
 }

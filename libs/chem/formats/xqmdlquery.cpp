@@ -452,14 +452,14 @@ void ExtendedFeatures(BuildState& s, XqQMolBase& query) {
 const XqAromaticityModel& ModelForFlavor(unsigned flavor, unsigned& maxRing, bool& iterate) {
   maxRing = 0;
   iterate = false;
-  switch (flavor & 0xF8000u) {
-    case 0x8000: return XqAromaticModelNOxide;
-    case 0x10000:
+  switch (flavor & XqFlavor::AromMask) {
+    case XqFlavor::AromNOxide: return XqAromaticModelNOxide;
+    case XqFlavor::AromFiveRing:
       maxRing = 6;
       iterate = true;
       return XqAromaticModelFiveRing;
-    case 0x20000: return XqAromaticModelCarbonPyridine;
-    case 0x80000: return XqAromaticModelWide;
+    case XqFlavor::AromCarbonPyridine: return XqAromaticModelCarbonPyridine;
+    case XqFlavor::AromWide: return XqAromaticModelWide;
     default: return XqAromaticModelDefault;
   }
 }

@@ -391,7 +391,7 @@ bool XqReadMOL2Molecule(xqmolistream& in, XqMolBase& mol, bool explicitHydrogens
 }
 
 bool XqReadMOL2Record(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
-  return XqReadMOL2Molecule(is, mol, (flavor & 0x1) != 0);
+  return XqReadMOL2Molecule(is, mol, (flavor & XqMOL2ReadFlag::ExplicitHydrogens) != 0);
 }
 
 bool XqReadMOL2HRecord(xqmolistream& is, XqMolBase& mol, unsigned) {

@@ -273,11 +273,13 @@ void XqWriteMOL2Molecule(xqmolostream& out, const XqMolBase& mol, bool writeHydr
 
 int XqWriteMOL2Record(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqApplyAromaticFlavor(flavor, mol, XqAromaticModelCarbonPyridine, true, 0, false);
-  if ((flavor & 0x8) && XqMolHasResidues(mol)) XqOrderAtomsByResidue(mol);
-  if (flavor & 0x1) XqAssignTriposTypes(mol);
-  if (flavor & 0x2) XqAssignTriposBondTypes(mol);
-  if (flavor & 0x4) XqAssignTriposAtomNames(mol);
-  XqWriteMOL2Molecule(os, mol, (flavor & 0x10) != 0, (flavor & 0x20) != 0);
+  namespace F = XqMOL2WriteFlag;
+  if ((flavor & F::OrderByResidue) && XqMolHasResidues(mol)) XqOrderAtomsByResidue(mol);
+  if (flavor & F::AtomTypes) XqAssignTriposTypes(mol);
+  if (flavor & F::BondTypes) XqAssignTriposBondTypes(mol);
+  if (flavor & F::AtomNames) XqAssignTriposAtomNames(mol);
+  XqWriteMOL2Molecule(os, mol, (flavor & F::WriteHydrogens) != 0,
+                      (flavor & F::AlwaysSubstructures) != 0);
   return XqWriteStatus::Success;
 }
 

@@ -33,7 +33,7 @@ bool IsMDLFormat(unsigned format) { return format == XqFormat::MDL || format == 
 
 int XqCheckAtomLimits(unsigned format, unsigned flavor, const XqMolBase& mol) {
   const unsigned n = mol.CountAtoms();
-  if (IsMDLFormat(format) && n > 999 && !(flavor & 0x8)) {
+  if (IsMDLFormat(format) && n > 999 && !(flavor & XqMDLWriteFlag::V3000)) {
     XqGlobalErrorHandler.Warning("Molecule \"%s\" has too many atoms (%d) for SDF format.",
                                  mol.GetTitle(), static_cast<int>(n));
     return XqWriteStatus::TooManyAtoms;
@@ -59,7 +59,7 @@ int XqWriteMolToStream(xqmolostream& os, XqMolBase& mol) {
   if (status == XqWriteStatus::BinaryFailed) return status;
   // The MDL writers switch to the V3000 layout for tables that the fixed
   // columns cannot hold, so such a record is complete.
-  if (IsMDLFormat(format) && XqMDLNeedsV3000(mol)) flavor |= 0x8;
+  if (IsMDLFormat(format) && XqMDLNeedsV3000(mol)) flavor |= XqMDLWriteFlag::V3000;
   return XqCheckAtomLimits(format, flavor, mol);
 }
 
@@ -138,7 +138,7 @@ int XqWriteMCMolToStream(xqmolostream& os, XqMCMolBase& mol) {
   XqSetMolComment(mol, comment.empty() ? nullptr : comment.c_str());
   if (status == XqWriteStatus::WriteFailed) return status;
   unsigned flavor = os.GetFlavor(format);
-  if (IsMDLFormat(format) && XqMDLNeedsV3000(mol)) flavor |= 0x8;
+  if (IsMDLFormat(format) && XqMDLNeedsV3000(mol)) flavor |= XqMDLWriteFlag::V3000;
   return XqCheckAtomLimits(format, flavor, mol);
 }
 

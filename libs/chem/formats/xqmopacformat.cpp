@@ -61,7 +61,7 @@ void XqWriteMOPACMolecule(xqmolostream& mout, const XqMolBase& mol, unsigned fla
 }
 
 int XqWriteMOPACRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
-  XqWriteMOPACMolecule(os, mol, flavor & 0x3);
+  XqWriteMOPACMolecule(os, mol, flavor & (XqMOPACFlag::Cartesian | XqMOPACFlag::Charges));
   return 0;
 }
 

@@ -9,17 +9,18 @@ namespace XqChem {
 
 namespace {
 
-constexpr unsigned kDefaultOutput = 0x1344;
 // Five-digit serial columns.
 constexpr unsigned kMaxPDBAtoms = 99999;
 
 }  // namespace
 
 bool XqReadPDBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
-  if (!XqReadPDBMolecule(is, mol, flavor & 0x7F)) return false;
-  const bool all = (flavor & 0xF80) == 0xF80;
-  XqPerceiveFromCoordinates(mol, all || (flavor & 0x800), all || (flavor & 0x400),
-                            all || (flavor & 0x200), all || (flavor & 0x100), all || (flavor & 0x80));
+  namespace F = XqPDBReadFlag;
+  if (!XqReadPDBMolecule(is, mol, flavor & F::ReaderBits)) return false;
+  const bool all = (flavor & F::PerceiveFromCoords) == F::PerceiveFromCoords;
+  XqPerceiveFromCoordinates(mol, all || (flavor & F::Connectivity), all || (flavor & F::Rings),
+                            all || (flavor & F::BondOrders), all || (flavor & F::ImplicitHydrogens),
+                            all || (flavor & F::FormalCharges));
   return true;
 }
 
@@ -27,27 +28,31 @@ int XqWritePDBRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   // A molecule whose serials would run into the next column is refused
   // before anything is written; the dispatch reports it.
   if (mol.CountAtoms() > kMaxPDBAtoms) return XqWriteStatus::TooManyAtoms;
+  namespace F = XqPDBWriteFlag;
   const bool threeD = mol.GetDimension() >= 3;
   unsigned flags;
-  if ((flavor & 0x1FFF) == kDefaultOutput) {
+  if ((flavor & F::All) == XqDefaultOFlavor(XqFormat::PDB)) {
     if (XqMolHasResidues(mol))
       XqOrderAtomsPDB(mol);
     else
       XqPerceiveResidues(mol, 255);
-    // With the charge columns (0x80): other readers take an ion's charge
-    // from them, and would read sodium chloride as NaH and HCl without.
-    flags = threeD ? 0x13C4 : 0x13C7;
+    // With the charge columns: other readers take an ion's charge from
+    // them, and would read sodium chloride as NaH and HCl without.
+    flags = F::ConectBothWays | F::ElementColumns | F::ChargeColumns | F::ConectHetero;
+    if (!threeD) flags |= F::ConectAll | F::ConectOrders;
   } else {
-    if (flavor & 0x200) {
+    if (flavor & F::PerceiveResidues) {
       if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 255);
-    } else if (flavor & 0x400) {
+    } else if (flavor & F::RemoveResidues) {
       XqRemoveMolResidues(mol);
     }
-    if (flavor & 0x1000) XqOrderAtomsPDB(mol);
-    flags = flavor & 0x1FF;
-    if (flags == 0) flags = threeD ? 0x144 : 0x3;
+    if (flavor & F::OrderAtoms) XqOrderAtomsPDB(mol);
+    flags = flavor & F::WriterBits;
+    if (flags == 0)
+      flags = threeD ? F::ConectBothWays | F::ElementColumns | F::ConectHetero
+                     : F::ConectAll | F::ConectOrders;
   }
-  XqWritePDBMolecule(os, mol, flags & 0x1FF);
+  XqWritePDBMolecule(os, mol, flags & F::WriterBits);
   return XqWriteStatus::Success;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kLineMax = 80;
 
-// Header records kept as PDB data with flag 0x10.
+// Header records kept as PDB data under HeaderRecords.
 constexpr const char* kHeaderRecords[] = {
     "AUTHOR", "CAVEAT", "COMPND", "CRYST1", "DBREF ", "EXPDTA", "FORMUL", "HEADER", "HELIX ",
     "HET   ", "HETNAM", "HETSYN", "JRNL  ", "KEYWDS", "MODRES", "MTRIX1", "MTRIX2", "MTRIX3",
@@ -67,7 +67,7 @@ struct XqPDBReadState {
 
 void ReadAtom(const char* line, std::size_t len, bool het, unsigned flags, XqMolBase& mol,
               XqPDBReadState& st) {
-  if (!(flags & 0x8)) {
+  if (!(flags & XqPDBReadFlag::AllAtomRecords)) {
     const char alt = Col(line, len, 17);
     if (alt != ' ' && alt != 'A' && alt != '1') return;
     if (Col(line, len, 13) == ' ' && Col(line, len, 14) == 'Q') return;
@@ -97,8 +97,7 @@ void ReadAtom(const char* line, std::size_t len, bool het, unsigned flags, XqMol
   r.SetInsertCode(Col(line, len, 27));
   if (len >= 60) {
     const double occupancy = RealField(line, len, 55, 60);
-    if (flags & 0x40)
-      atom->SetRadius(occupancy);
+    if (flags & XqPDBReadFlag::OccupancyAsRadius) atom->SetRadius(occupancy);
     else
       r.SetOccupancy(static_cast<float>(occupancy));
   }
@@ -106,8 +105,7 @@ void ReadAtom(const char* line, std::size_t len, bool het, unsigned flags, XqMol
     const bool wide = len >= 67 && line[66] >= '0' && line[66] <= '9';
     const double b = wide ? RealField(line, len, 61, 67)
                           : RealField(line, len, 61, 66 + (len >= 67 ? 1 : 0));
-    if (flags & 0x20)
-      atom->SetPartialCharge(b);
+    if (flags & XqPDBReadFlag::BFactorAsCharge) atom->SetPartialCharge(b);
     else
       r.SetBFactor(static_cast<float>(b));
   }
@@ -187,7 +185,7 @@ void ReadCompnd(const char* line, std::size_t len, XqMolBase& mol, XqPDBReadStat
 void KeepHeader(const char* line, std::size_t len, unsigned flags, XqMolBase& mol) {
   const std::string tag = Field(line, len, 1, 6);
   bool keep = tag == "CRYST1";
-  if (!keep && (flags & 0x10))
+  if (!keep && (flags & XqPDBReadFlag::HeaderRecords))
     for (const char* h : kHeaderRecords)
       if (tag == h) keep = true;
   if (keep) XqAppendPDBTag(mol, tag, TrimRight(Field(line, len, 7, 72)));
@@ -247,20 +245,20 @@ bool XqReadPDBMolecule(xqmolistream& in, XqMolBase& mol, unsigned flags) {
     } else if (std::strncmp(line, "HETA", 4) == 0) {
       ReadAtom(line, len, true, flags, mol, st);
     } else if (std::strncmp(line, "ANISOU", 6) == 0) {
-      if (flags & 0x10) ReadAnisou(line, len, st);
+      if (flags & XqPDBReadFlag::HeaderRecords) ReadAnisou(line, len, st);
     } else if (std::strncmp(line, "CONE", 4) == 0) {
       ReadConect(line, len, mol, st);
     } else if (std::strncmp(line, "COMPND", 6) == 0) {
       ReadCompnd(line, len, mol, st);
     } else if (std::strncmp(line, "END", 3) == 0 && (c4 == ' ' || c4 == 'M')) {
-      const unsigned bit = c4 == 'M' ? 0x4 : 0x2;
+      const unsigned bit = c4 == 'M' ? XqPDBReadFlag::StopAtEndmdl : XqPDBReadFlag::StopAtEnd;
       if ((flags & bit) && !st.atomRead) skip = true;
       else ends = EndRecord(flags & bit, st);
     } else if (std::strncmp(line, "MODE", 4) == 0) {
       st.model = len >= 14 ? IntField(line, len, 11, 14) : 0;
     } else if (std::strncmp(line, "TER", 3) == 0 && c4 == ' ') {
-      if ((flags & 0x1) && !st.atomRead) skip = true;
-      else ends = EndRecord(flags & 0x1, st);
+      if ((flags & XqPDBReadFlag::StopAtTer) && !st.atomRead) skip = true;
+      else ends = EndRecord(flags & XqPDBReadFlag::StopAtTer, st);
     }
     if (ends) break;
     if (!skip) KeepHeader(line, len, flags, mol);

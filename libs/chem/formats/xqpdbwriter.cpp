@@ -60,9 +60,9 @@ void PutCoordinate(char* at, double v) {
 // Element and charge columns 68-80 from column 68 on (offset 67).
 int PutElementColumns(char* buf, int at, const XqAtomBase& atom, const XqPDBElementText& el,
                       unsigned flags, const char* pad) {
-  if (!(flags & 0xC0)) return at;
+  if (!(flags & (XqPDBWriteFlag::ElementColumns | XqPDBWriteFlag::ChargeColumns))) return at;
   at += std::sprintf(buf + at, "%s%2s", pad, el.code);
-  if (flags & 0x80) {
+  if (flags & XqPDBWriteFlag::ChargeColumns) {
     const int c = atom.GetFormalCharge();
     if (c >= 1 && c <= 9) at += std::sprintf(buf + at, "%c+", '0' + c);
     else if (c >= -9 && c <= -1) at += std::sprintf(buf + at, "%c-", '0' - c);
@@ -86,10 +86,11 @@ void PutTail(char* buf, const XqAtomBase& atom, const double* xyz, float occupan
   buf[54] = '\0';
   char field[64];
   std::snprintf(field, sizeof field, "%6.2f",
-                (flags & 0x10) ? atom.GetRadius() : static_cast<double>(occupancy));
+                (flags & XqPDBWriteFlag::RadiusAsOccupancy) ? atom.GetRadius()
+                                                            : static_cast<double>(occupancy));
   std::strcat(buf, field);
   buf[60] = '\0';
-  if (flags & 0x8)
+  if (flags & XqPDBWriteFlag::ChargeAsBFactor)
     std::snprintf(field, sizeof field, "%7.3f", atom.GetPartialCharge());
   else
     std::snprintf(field, sizeof field, "%6.2f ", static_cast<double>(bFactor));
@@ -201,14 +202,18 @@ int XqWritePDBConects(const XqMolBase& mol, xqmolostream& out, const int* serial
       if (!nbr) continue;
       const int t = serials[nbr->GetIndex()];
       if (t == s) continue;
-      if (static_cast<unsigned>(t) < static_cast<unsigned>(s) && !(flags & 0x4)) continue;
+      if (static_cast<unsigned>(t) < static_cast<unsigned>(s) &&
+          !(flags & XqPDBWriteFlag::ConectBothWays))
+        continue;
       const unsigned order = bond.GetOrder();
-      if ((flags & 0x2) && order >= 2 && order <= 4) {
+      if ((flags & XqPDBWriteFlag::ConectOrders) && order >= 2 && order <= 4) {
         entries.emplace_back(t, order);
         continue;
       }
       const bool nbrHet = XqAtomHasResidue(*nbr) && XqAtomResidue(*nbr).IsHetAtom();
-      if ((flags & 0x1) || ((flags & 0x100) && (het || nbrHet))) entries.emplace_back(t, 1u);
+      if ((flags & XqPDBWriteFlag::ConectAll) ||
+          ((flags & XqPDBWriteFlag::ConectHetero) && (het || nbrHet)))
+        entries.emplace_back(t, 1u);
     }
     if (entries.empty()) continue;
     ++written;
@@ -235,12 +240,14 @@ int XqWritePDBConects(const XqMolBase& mol, xqmolostream& out, const int* serial
 }
 
 void XqWritePDBMolecule(xqmolostream& out, const XqMolBase& mol, unsigned flags) {
-  flags &= 0x1FF;
+  namespace F = XqPDBWriteFlag;
+  flags &= F::WriterBits;
   XqWritePDBHeader(out, mol);
   std::vector<int> serials(mol.GetAtomIndexLimit() + 1, 0);
   XqWritePDBAtoms(out, mol, serials.data(), flags);
-  if (flags & 0x103) XqWritePDBConects(mol, out, serials.data(), flags);
-  Line(out, (flags & 0x20) ? "TER" : "END");
+  if (flags & (F::ConectAll | F::ConectOrders | F::ConectHetero))
+    XqWritePDBConects(mol, out, serials.data(), flags);
+  Line(out, (flags & F::EndWithTer) ? "TER" : "END");
 }
 
 }  // namespace XqChem

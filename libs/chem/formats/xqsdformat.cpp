@@ -74,7 +74,7 @@ bool XqReadSDDataItem(xqistream& is, const char* itemLine, XqMolBase& mol,
 
 int XqWriteSDRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqPrepareMDLOutput(mol, flavor);
-  XqWriteMDLMolecule(os.GetCurrent(), mol, flavor & 0xF);
+  XqWriteMDLMolecule(os.GetCurrent(), mol, flavor & XqMDLWriteFlag::WriterBits);
   XqWriteSDDataItems(os.GetCurrent(), mol);
   return 0;
 }

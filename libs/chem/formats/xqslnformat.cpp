@@ -227,10 +227,12 @@ void XqSLNWriter::AppendBranch(const XqAtomBase* v) {
 }
 
 void XqSLNWriter::Write(std::string& out) {
+  // The folding step takes the Kekule and name bits as its stereo arguments.
   if (m_flags & XqSLNFlag::AllHydrogens)
     m_state.KeepAllHydrogens();
   else
-    m_state.FoldHydrogens(m_flags & 0x1, m_flags & 0x8, m_flags & 0x10);
+    m_state.FoldHydrogens(m_flags & XqSLNFlag::MassNumbers, m_flags & XqSLNFlag::KekuleBonds,
+                          m_flags & XqSLNFlag::Name);
   m_state.FillOrderWithUnwritten();
   if (m_flags & XqSLNFlag::Canonical) {
     m_state.PartitionForOutput();

@@ -19,20 +19,21 @@ bool XqReadSmilesRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
   while (in.getline(line.data(), kSmilesLineLimit)) {
     const char c = line[0];
     if (c == '\0' || c == '#' || c == ' ' || c == '\t') continue;
-    return XqReadSmilesInto(mol, line.data(), (flavor & 0x2) != 0, (flavor & 0x1) != 0);
+    return XqReadSmilesInto(mol, line.data(), (flavor & XqSmilesReadFlag::KeepBondTypes) != 0,
+                            (flavor & XqSmilesReadFlag::Strict) != 0);
   }
   return false;
 }
 
 int XqWriteSmilesRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqApplyAromaticFlavor(flavor, mol, XqAromaticModelDefault, true, 0, false);
-  if ((flavor & 0x18) && mol.GetDimension() >= 3) {
+  if ((flavor & XqSmilesWriteFlag::Stereo) && mol.GetDimension() >= 3) {
     XqMarkStereoCandidates(mol);
     XqBondStereoFrom3D(mol);
     XqAtomStereoFrom3D(mol);
   }
   thread_local std::string text;
-  XqSmilesOf(text, mol, flavor & 0x7FF);
+  XqSmilesOf(text, mol, flavor & XqSmilesWriteFlag::All);
   XqPlatform::xqostream& out = os.GetCurrent();
   out.write(text.data(), text.size());
   const char* title = mol.GetTitle();

@@ -8,6 +8,7 @@
 
 #include "xqchem/xqformat.h"
 #include "xqchem/xqmdl.h"
+#include "xqchem/xqpdb.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqChem {
@@ -65,8 +66,12 @@ std::string* XqPDBTokenizer::NextRecord(XqPlatform::xqistream& is) {
   m_count = 0;
   while (TakeLine(is)) {
     const char* line = m_buffer.data() + m_lineStart;
-    if (StartsWith(line, "END") && ((m_flags & 0x2) || ((m_flags & 0x4) && line[3] == 'M'))) break;
-    if ((m_flags & 0x1) && StartsWith(line, "TER") && (line[3] == ' ' || line[3] == '\n')) break;
+    if (StartsWith(line, "END") && ((m_flags & XqPDBReadFlag::StopAtEnd) ||
+                                    ((m_flags & XqPDBReadFlag::StopAtEndmdl) && line[3] == 'M')))
+      break;
+    if ((m_flags & XqPDBReadFlag::StopAtTer) && StartsWith(line, "TER") &&
+        (line[3] == ' ' || line[3] == '\n'))
+      break;
   }
   return Record();
 }

@@ -81,14 +81,16 @@ void XqWriteXYZMolecule(xqmolostream& mout, const XqMolBase& mol, bool charges, 
 
 bool XqReadXYZRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
   if (!XqReadXYZMolecule(is, mol)) return false;
-  const bool all = (flavor & 0x1F) == 0x1F;
-  XqPerceiveFromCoordinates(mol, all || (flavor & 0x10), all || (flavor & 0x8),
-                            all || (flavor & 0x4), all || (flavor & 0x2), all || (flavor & 0x1));
+  namespace F = XqXYZReadFlag;
+  const bool all = (flavor & F::All) == F::All;
+  XqPerceiveFromCoordinates(mol, all || (flavor & F::Connectivity), all || (flavor & F::Rings),
+                            all || (flavor & F::BondOrders), all || (flavor & F::ImplicitHydrogens),
+                            all || (flavor & F::FormalCharges));
   return true;
 }
 
 int XqWriteXYZRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
-  XqWriteXYZMolecule(os, mol, flavor & 0x1, flavor & 0x2);
+  XqWriteXYZMolecule(os, mol, flavor & XqXYZWriteFlag::Charges, flavor & XqXYZWriteFlag::Symbols);
   return 0;
 }
 

@@ -549,7 +549,7 @@ void XqResiduePerception::PerceiveHetGroups() {
           copy.NewBond(made[copyOf[f->GetIndex()]], made[copyOf[o->GetIndex()]], 1);
         }
       XqPerceiveRings(copy);
-      const XqHetEntry* entry = XqFindHetEntry(XqSmilesOf(copy, 0x40));
+      const XqHetEntry* entry = XqFindHetEntry(XqSmilesOf(copy, XqSmilesWriteFlag::Canonical));
       if (entry) {
         XqOrderAtomsCanonically(copy);
         unsigned i = 0;

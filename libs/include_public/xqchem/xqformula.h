@@ -8,6 +8,13 @@
 
 namespace XqChem {
 
+// Flag word of formula writing (the formula output flavour).
+namespace XqFormulaWriteFlag {
+enum : unsigned {
+  Title = 0x1,  // the title after the formula
+};
+}
+
 inline constexpr unsigned XqFormulaElementCount = 112;
 
 void XqMolecularFormula(std::string& out, const XqMolBase& mol);

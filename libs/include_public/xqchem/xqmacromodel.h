@@ -7,6 +7,20 @@
 
 namespace XqChem {
 
+// Flag word of MacroModel reading (the MacroModel input flavour).
+namespace XqMacroModelReadFlag {
+enum : unsigned {
+  FormalCharges = 0x80,  // formal charges from valences after the read
+};
+}
+
+// Flag word of MacroModel writing (the MacroModel output flavour).
+namespace XqMacroModelWriteFlag {
+enum : unsigned {
+  AtomTypes = 0x1,  // MacroModel atom types assigned first
+};
+}
+
 bool XqReadMacroModelMolecule(xqmolistream& in, XqMolBase& mol);
 void XqWriteMacroModelMolecule(xqmolostream& out, const XqMolBase& mol);
 

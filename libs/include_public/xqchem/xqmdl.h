@@ -22,9 +22,23 @@ unsigned XqMDLParityTag();
 unsigned XqGetBondMark(const XqBondBase& bond);
 void XqSetBondMark(XqBondBase& bond, unsigned mark);
 
-// Writing. flavor bits: 0x1 always "M  CHG"/"M  RAD", 0x2 always "M  ISO",
-// 0x4 "M  RGP", 0x8 V3000. Tables of 1000 atoms or bonds or more are
-// written in V3000 form whatever the bits say.
+// Flag word of MDL writing (the MDL and SD output flavours): the molfile
+// writer's bits, and the parity step that comes before it.
+namespace XqMDLWriteFlag {
+enum : unsigned {
+  Charges = 0x1,          // always "M  CHG"/"M  RAD"
+  Isotopes = 0x2,         // always "M  ISO"
+  RGroups = 0x4,          // "M  RGP"
+  V3000 = 0x8,            // the V3000 form
+  WriterBits = 0xF,       // the bits the molfile writer reads
+  SetParities = 0x10,     // MDL parities from the molecule's stereo
+  RemoveParities = 0x20,  // (only without SetParities) MDL parity data removed
+  ParityChoice = 0x70,    // a valid output flavour sets one of these
+};
+}
+
+// Writing, under the writer bits of XqMDLWriteFlag. Tables of 1000 atoms or
+// bonds or more are written in V3000 form whatever the bits say.
 void XqWriteMDLMolecule(XqPlatform::xqostream& os, XqMolBase& mol, unsigned flavor);
 void XqWriteMDLConnectionTableV2000(XqPlatform::xqostream& os, XqMolBase& mol, unsigned flavor);
 void XqWriteMDLConnectionTableV3000(XqPlatform::xqostream& os, XqMolBase& mol);

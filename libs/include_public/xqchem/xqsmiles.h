@@ -16,6 +16,15 @@ bool XqReadSmilesInto(XqMolBase& mol, const char* text, bool keepParsedBondTypes
 bool XqReadSmilesInto(XqMolBase& mol, const std::string& text, bool keepParsedBondTypes = false,
                       bool strict = false);
 
+// Flag word of SMILES reading from a molecule stream (the low bits of the
+// SMILES input flavours).
+namespace XqSmilesReadFlag {
+enum : unsigned {
+  Strict = 0x1,         // refuse the lenient forms
+  KeepBondTypes = 0x2,  // keep the parsed bond types: no Kekule step
+};
+}
+
 // Quick count of the atoms of a SMILES text (0 for an unexpected character);
 // the scan stops at NUL, blank or tab; *stop receives that position.
 unsigned XqCountSmilesAtoms(const char* text, const char** stop = nullptr);

@@ -48,8 +48,8 @@ class XqSDFTokenizer : public XqTokenizerBase {
   std::string* NextRecord(XqPlatform::xqistream& is) override;
 };
 
-// Format 3: lines up to an end line chosen by the flags (0x1 "TER", 0x2 any
-// "END...", 0x4 "ENDM...").
+// Format 3: lines up to an end line chosen by the stop flags of
+// XqPDBReadFlag ("TER", any "END...", "ENDM...").
 class XqPDBTokenizer : public XqTokenizerBase {
  public:
   explicit XqPDBTokenizer(int flags) : XqTokenizerBase(80), m_flags(flags) {}

@@ -38,6 +38,27 @@ bool XqIsCarboxylateCarbon(const XqAtomBase& atom);
 // valence imply (may be negative for an over-bonded atom).
 int XqTriposImplicitHCount(const XqAtomBase& atom);
 
+// Flag word of MOL2 reading (the MOL2 input flavour).
+namespace XqMOL2ReadFlag {
+enum : unsigned {
+  ExplicitHydrogens = 0x1,  // the record's hydrogens are all there is
+};
+}
+
+// Flag word of MOL2 writing (the MOL2 output flavours): the preparation steps
+// and the writer's two options.
+namespace XqMOL2WriteFlag {
+enum : unsigned {
+  AtomTypes = 0x1,             // Tripos atom types assigned
+  BondTypes = 0x2,             // Tripos bond types assigned
+  AtomNames = 0x4,             // atom names assigned
+  OrderByResidue = 0x8,        // atoms put in residue order when residues exist
+  WriteHydrogens = 0x10,       // passed to the writer
+  AlwaysSubstructures = 0x20,  // passed to the writer
+  All = 0x3F,
+};
+}
+
 // MOL2 reading: the parse alone, and the parse followed by the derivation of
 // charges, bond orders and hydrogens from the types.
 bool XqParseMOL2Record(xqmolistream& in, XqMolBase& mol);

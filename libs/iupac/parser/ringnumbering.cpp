@@ -23,7 +23,7 @@ using namespace XqChem;
 
 namespace {
 
-constexpr unsigned kCanonicalSmiles = 0x40;
+constexpr unsigned kCanonicalSmiles = XqSmilesWriteFlag::Canonical;
 constexpr unsigned kEqualBondCount = 0x40;  // template atoms match by bond count
 constexpr std::uint32_t kNumericBase = 0x7f000000u;
 

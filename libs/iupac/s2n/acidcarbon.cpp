@@ -62,7 +62,7 @@ bool IsOtherAcidCarbon(const XqChem::XqAtomBase& atom, const XqChem::XqBondBase*
     }
   }
   if (singleElement == 0 || doubleElement == 0) return false;
-  if (!StyleFlag(style, StyleFlags::AsciiLambda)) return false;
+  if (!StyleFlag(style, StyleFlags::AutonomNames)) return false;
   return !OwnPatternFits(functionalClass, doubleElement, singleElement);
 }
 

@@ -8,6 +8,7 @@
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/prefixbuilders.h"
 #include "xqsystem/xqerror.h"
 
@@ -95,7 +96,7 @@ std::string NameChainSuffixOnAtoms(ChainPath& chain, NamingState& state, bool& h
     joint = BeginsWithVowelAio(word) ? "" : "e";
     const LocantCode first = plain[0];
     if (first != 0 && first != NumericLocant(0)) {
-      if (StyleFlag(state.style, 2) && !hyphen) {
+      if (StyleFlag(state.style, StyleFlags::CasNames) && !hyphen) {
         hyphen = true;
         return LocantText(first, false) + "-" + stem + joint + word + phrase;
       }
@@ -110,7 +111,8 @@ std::string NameChainSuffixOnAtoms(ChainPath& chain, NamingState& state, bool& h
     }
   }
   std::string result = stem + joint + word + phrase;
-  if (StyleFlag(state.style, 3) && result == "propan-2-one") result = "acetone";
+  if (StyleFlag(state.style, StyleFlags::TraditionalNames) && result == "propan-2-one")
+    result = "acetone";
   return result;
 }
 
@@ -148,7 +150,7 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
   AddChainGroupSubstituents(state, chain, prefixes, inner != 0, startGroup, endGroup);
   std::string phrase;
   NameEsterTailTerminal(state, chain, tail, phrase, inner, startGroup, endGroup);
-  if (!StyleFlag(state.style, 4) && startGroup && inner == 0) {
+  if (!StyleFlag(state.style, StyleFlags::SystematicNames) && startGroup && inner == 0) {
     std::string trivial = TrivialAcidName(state, chain, phrase, endGroup);
     if (!trivial.empty()) {
       parent = trivial;
@@ -194,7 +196,7 @@ std::string NameChainParent(ChainPath& chain, NamingState& state, std::string& p
     parent = NameChainSuffixOnAtoms(chain, state, hyphen, prefixes, tail);
     return parent;
   }
-  if (StyleFlag(state.style, 1)) {
+  if (StyleFlag(state.style, StyleFlags::RetainedNames)) {
     if (chain.length == 2 && chain.doubleBonds == 1) return parent = "ethylene";
     if (chain.length == 2 && chain.multipleBonds == 1 && chain.doubleBonds == 0) return parent = "acetylene";
     if (chain.length == 3 && chain.doubleBonds == 2) return parent = "allene";
@@ -228,8 +230,8 @@ std::string NameChainParentCompound(NamingState& state) {
   bool paren = true, several = false;
   std::string prefixes;
   ChainPrefixes(prefixes, state, best, state.seniorClass == 0, paren, several, list,
-                StyleFlag(state.style, 17));
-  if (StyleFlag(state.style, 10)) {
+                StyleFlag(state.style, StyleFlags::CommaBetweenGroups));
+  if (StyleFlag(state.style, StyleFlags::CasIndexInversion)) {
     if (prefixes.empty()) return parent + tail;
     if (prefixes.back() != '-') prefixes += "-";
     return parent + ", " + prefixes + tail;

@@ -9,6 +9,7 @@
 #include "xqiupac/functionalgroups.h"
 #include "xqiupac/groupcache.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/ringnumbering.h"
 #include "xqsystem/xqerror.h"
 
@@ -256,7 +257,7 @@ bool IsBetterChain(const ChainPath& a, const ChainPath& b, NamingState& state) {
     if (int r = CompareMore(a.startIsSenior, b.startIsSenior)) return r > 0;
     if (int r = CompareMore(a.endIsSenior, b.endIsSenior)) return r > 0;
   }
-  if (StyleFlag(state.style, 3))
+  if (StyleFlag(state.style, StyleFlags::TraditionalNames))
     if (int r = CompareMore(a.multipleBonds, b.multipleBonds)) return r > 0;
   if (int r = CompareMore(a.length, b.length)) return r > 0;
   if (int r = CompareMore(a.multipleBonds, b.multipleBonds)) return r > 0;

@@ -1,6 +1,7 @@
 // The stem of a chain: numeral stem, then its double and triple bonds.
 #include "xqiupac/chainpath.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -35,7 +36,7 @@ void ChainStem(std::string& out, const ChainPath& chain, bool addAn, NamingStyle
 
 void PlacedChainStem(const ChainPath& chain, bool& placed, std::string& out, NamingStyle style,
                      bool addAn) {
-  if (StyleFlag(style, 2) && chain.multipleBonds == 1) {
+  if (StyleFlag(style, StyleFlags::CasNames) && chain.multipleBonds == 1) {
     out.clear();
     if (chain.length > 2) {
       std::vector<LocantCode> locants = chain.multipleBondLocants;

@@ -23,7 +23,8 @@ const ClassWordRow* FindClassWord(int functionalClass) {
 // "lambda*4*-sulfane" or "$l^{4}-sulfane".
 std::string LambdaName(unsigned superscript, const char* stem, NamingStyle style) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, StyleFlag(style, StyleFlags::AsciiLambda) ? "lambda*%u*-%s" : "$l^{%u}-%s",
+  std::snprintf(buffer, sizeof buffer,
+                StyleFlag(style, StyleFlags::AutonomNames) ? "lambda*%u*-%s" : "$l^{%u}-%s",
                 superscript, stem);
   return buffer;
 }

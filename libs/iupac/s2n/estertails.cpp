@@ -5,6 +5,7 @@
 #include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/substituentlist.h"
 
 namespace XqIUPAC {
@@ -18,7 +19,8 @@ bool IsEsterClass(int c) { return c >= 251 && c <= 275; }
 void RenderTail(NamingState& state, SubstituentList& list, std::string& tail, std::string& phrase) {
   const int c = state.seniorClass;
   if (!(c >= 253 && c <= 258) && list.entries.size() == 1) list.entries[0].locants.assign(list.entries[0].count, 0);
-  const bool esterWord = StyleFlag(state.style, 5), inverted = StyleFlag(state.style, 10);
+  const bool esterWord = StyleFlag(state.style, StyleFlags::AcidEsterForm),
+             inverted = StyleFlag(state.style, StyleFlags::CasIndexInversion);
   const std::string words = SubstituentWordsText(state, list, esterWord ? " ester" : nullptr);
   if (esterWord && !inverted)
     phrase = " " + words;

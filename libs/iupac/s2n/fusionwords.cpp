@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "xqiupac/fusionnames.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 namespace {
@@ -77,7 +78,8 @@ std::string FusionPrefix(const RingPartName& component, char& vowel, NamingStyle
 
 std::string FusionBaseName(const RingPartName& component, bool& elide, NamingStyle style) {
   const std::string& source = component.name;
-  elide = StyleFlag(style, 3) && !source.empty() && (source[0] == 'a' || source[0] == 'i');
+  elide = StyleFlag(style, StyleFlags::TraditionalNames) && !source.empty() &&
+          (source[0] == 'a' || source[0] == 'i');
   std::string name = source;
   for (const char* base : kLocantBases) {
     const std::string from(base);
@@ -86,8 +88,8 @@ std::string FusionBaseName(const RingPartName& component, bool& elide, NamingSty
     const std::size_t dash = from.find('-');
     const std::string locants = from.substr(0, dash);
     const std::string rest = from.substr(dash + 1);
-    const std::string to =
-        StyleFlag(style, 15) ? "-" + locants + "-" + rest : "[" + locants + "]" + rest;
+    const std::string to = StyleFlag(style, StyleFlags::AcdNames) ? "-" + locants + "-" + rest
+                                                                  : "[" + locants + "]" + rest;
     name.replace(at, from.size(), to);
     return name;
   }

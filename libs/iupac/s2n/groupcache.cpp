@@ -9,6 +9,7 @@
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/functionalgroups.h"
 #include "xqiupac/namecompleteness.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/retainednames.h"
 #include "xqiupac/substituentrules.h"
@@ -82,8 +83,12 @@ bool CacheFunctionalGroup(NamingState& state, XqAtomBase& p, XqAtomBase& x, Grou
   GroupPrefix entry;
   SetPlaceholder(entry);
   {
+    namespace F = XqChem::XqSmilesWriteFlag;
     QuietKeyWriting quiet;
-    XqChem::XqSmilesOf(entry.smiles, *copy, StyleFlag(state.style, 6) ? 0x59u : 0x41u);
+    XqChem::XqSmilesOf(entry.smiles, *copy,
+                       StyleFlag(state.style, StyleFlags::StereoDescriptors)
+                           ? F::CanonicalIsomeric
+                           : F::Canonical | F::Isotopes);
   }
   if (state.traceLevel >= 1)
     XqSystem::XqGlobalErrorHandler.Info("Functional Group: %s", entry.smiles.c_str());

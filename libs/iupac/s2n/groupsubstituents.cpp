@@ -6,6 +6,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/groupwords.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -33,7 +34,7 @@ LocantCode ElementLocant(std::uint32_t family, LocantCode anchor, unsigned extra
 // carboximidothioic acid"): the descriptor then goes without a locant.
 void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* bond,
                          const XqAtomBase& carbon, LocantCode anchor) {
-  if (!StyleFlag(state.style, 6) || bond == nullptr) return;
+  if (!StyleFlag(state.style, StyleFlags::StereoDescriptors) || bond == nullptr) return;
   if (!bond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) return;
   if (!carbon.IsInRing())
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon))
@@ -139,7 +140,7 @@ void AddSuffixGroupSubstituents(NamingState& state, const std::vector<XqAtomBase
     AddGroupNitrogenSubstituents(state, list, *anchors[0], true, false, locants[0]);
     return;
   }
-  if (count == 2 && StyleFlag(state.style, 3)) {
+  if (count == 2 && StyleFlag(state.style, StyleFlags::TraditionalNames)) {
     const std::size_t lo = locants[0] <= locants[1] ? 0 : 1;
     AddGroupNitrogenSubstituents(state, list, *anchors[lo], true, true, locants[lo]);
     AddGroupNitrogenSubstituents(state, list, *anchors[1 - lo], false, true, locants[1 - lo]);

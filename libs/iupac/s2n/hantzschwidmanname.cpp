@@ -111,8 +111,8 @@ void HantzschWidmanName(NamingState& state, RingPartName& out, const RingWalk& w
   const NamingStyle style = state.style;
   const int n = walk.size;
   const bool saturated = !benzo && !component && AllRingBondsSingle(walk);
-  const bool oldStyle = StyleFlag(style, StyleFlags::CasHydrideNames) ||
-                        StyleFlag(style, StyleFlags::TraditionalNames);
+  const bool oldStyle =
+      StyleFlag(style, StyleFlags::CasNames) || StyleFlag(style, StyleFlags::TraditionalNames);
   std::vector<HeteroEntry> entries;
   bool hasN = false, hasOther = false;
   for (int i = 0; i < n; ++i) {
@@ -145,7 +145,7 @@ void HantzschWidmanName(NamingState& state, RingPartName& out, const RingWalk& w
 
   std::string locants, prefixes;
   bool omitLocants = true;
-  const bool asciiLambda = StyleFlag(style, StyleFlags::AsciiLambda);
+  const bool asciiLambda = StyleFlag(style, StyleFlags::AutonomNames);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const HeteroEntry& e = entries[i];
     if (i > 0) locants += ",";

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -41,8 +42,8 @@ HydrideStem FixedHydrideStem(unsigned z) {
 bool Fits(int v, int q, int n) { return q == 0 ? v == n : (q == 1 || q == -1) && v == n + 1; }
 
 HydrideStem StyledHydrideStem(unsigned z, int v, int q, NamingStyle style) {
-  const bool traditional = StyleFlag(style, 3);
-  const bool casOrTraditional = StyleFlag(style, 2) || traditional;
+  const bool traditional = StyleFlag(style, StyleFlags::TraditionalNames);
+  const bool casOrTraditional = StyleFlag(style, StyleFlags::CasNames) || traditional;
   switch (z) {
     case 15:
     case 33:
@@ -52,7 +53,8 @@ HydrideStem StyledHydrideStem(unsigned z, int v, int q, NamingStyle style) {
       static const char* const kAs[3] = {"arsoran", "arsin", "arsan"};
       static const char* const kSb[3] = {"stiboran", "stibin", "stiban"};
       forms = z == 15 ? kP : z == 33 ? kAs : kSb;
-      if (Fits(v, q, 5) && (casOrTraditional || StyleFlag(style, 15))) return {forms[0], 5};
+      if (Fits(v, q, 5) && (casOrTraditional || StyleFlag(style, StyleFlags::AcdNames)))
+        return {forms[0], 5};
       return {casOrTraditional ? forms[1] : forms[2], 3};
     }
     case 16:
@@ -91,7 +93,8 @@ std::string HydrideName(unsigned z, int v, int q, NamingStyle style, bool& lambd
     ending = kNeutral[kind];
     if (v != d) {
       char marker[32];
-      std::snprintf(marker, sizeof marker, StyleFlag(style, 13) ? "lambda*%d*-" : "$l^{%d}-", v);
+      std::snprintf(marker, sizeof marker,
+                    StyleFlag(style, StyleFlags::AutonomNames) ? "lambda*%d*-" : "$l^{%d}-", v);
       prefix = marker;
       lambdaUsed = true;
     }
@@ -131,7 +134,7 @@ std::string SingleAtomName(unsigned z, unsigned h, int q, unsigned mass, NamingS
     else
       text += SimpleMultiplier(h, style) + "hydride";
   }
-  if (StyleFlag(style, 13)) {
+  if (StyleFlag(style, StyleFlags::AutonomNames)) {
     if (q > 0) text += " cation";
     if (q < 0) text += " anion";
   }

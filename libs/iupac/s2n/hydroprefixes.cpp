@@ -23,7 +23,7 @@ bool EndsWithHyphen(const std::string& text) { return !text.empty() && text.back
 }  // namespace
 
 void HydroPrefixes(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring) {
-  const bool hyphenAfter = StyleFlag(state.style, StyleFlags::AsciiLambda);
+  const bool hyphenAfter = StyleFlag(state.style, StyleFlags::AutonomNames);
   std::string text;
 
   std::vector<LocantCode> dehydro;

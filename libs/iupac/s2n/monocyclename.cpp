@@ -35,7 +35,7 @@ bool CarbocyclicComponent(NamingState& state, RingPartName& out, RingWalk& walk,
   } else {
     out.stem = "cyclo" + NumeralStem(static_cast<unsigned>(n), state.style);
     if (StyleFlag(state.style, StyleFlags::TraditionalNames) ||
-        StyleFlag(state.style, StyleFlags::AsciiLambda)) {
+        StyleFlag(state.style, StyleFlags::AutonomNames)) {
       out.name = out.stem + "en";
     } else {
       out.name = "[" + std::to_string(n) + "]annulen";

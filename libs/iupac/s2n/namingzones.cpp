@@ -3,6 +3,7 @@
 #include "xqiupac/namingzones.h"
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -125,7 +126,7 @@ int ZoneCompare(unsigned x, const std::vector<ZoneStats>& stats,
   if (a.isRing) {
     if (int r = CompareRingSystems(a, hetero[x], b, hetero[y])) return r;
   } else {
-    if (StyleFlag(style, 3)) {
+    if (StyleFlag(style, StyleFlags::TraditionalNames)) {
       if (int r = More(a.multipleBonds, b.multipleBonds)) return r;
       if (int r = More(a.doubleBonds, b.doubleBonds)) return r;
     }

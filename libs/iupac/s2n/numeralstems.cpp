@@ -1,12 +1,15 @@
 // Numeral stems and multiplying prefixes of counts.
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
 namespace {
 
 // Eicos-type spellings belong to the traditional and CAS styles.
-bool UsesEicos(NamingStyle style) { return StyleFlag(style, 3) || StyleFlag(style, 2); }
+bool UsesEicos(NamingStyle style) {
+  return StyleFlag(style, StyleFlags::TraditionalNames) || StyleFlag(style, StyleFlags::CasNames);
+}
 
 const char* const kUnits[10] = {"", "hen", "do", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona"};
 const char* const kTensLong[10] = {"", "deca", "cosa", "triaconta", "tetraconta",

@@ -7,6 +7,7 @@
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/namevocabulary.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/ringadjustments.h"
 #include "xqiupac/spironames.h"
 
@@ -139,9 +140,10 @@ bool PolyspiroName(NamingState& state, RingPartName& out, XqChem::XqMolBase& sys
     state.incomplete = true;
     return false;
   }
-  const bool superscripts = StyleFlag(state.style, 4) ||
-                            (StyleFlag(state.style, 1) && spiroAtoms >= 2) ||
-                            (!StyleFlag(state.style, 1) && segments >= 3);
+  const bool superscripts =
+      StyleFlag(state.style, StyleFlags::SystematicNames) ||
+      (StyleFlag(state.style, StyleFlags::RetainedNames) && spiroAtoms >= 2) ||
+      (!StyleFlag(state.style, StyleFlags::RetainedNames) && segments >= 3);
   text += "spiro[";
   bool firstSegment = true;
   for (const SpiroSegment& segment : search.Best()) {

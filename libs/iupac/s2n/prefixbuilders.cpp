@@ -9,6 +9,7 @@
 #include "xqiupac/groupcache.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -81,7 +82,7 @@ std::string ChainPrefixes(std::string& out, NamingState& state, const ChainPath&
     ConsumedOf(state, *atom) = 1;
   }
   const bool numbered = chain.length > 1 || !list.entries.empty();
-  const bool stereo = StyleFlag(state.style, 6);
+  const bool stereo = StyleFlag(state.style, StyleFlags::StereoDescriptors);
   bool havePending = false;
   StereoLabel pending;
   for (std::size_t i = 0; i < chain.atoms.size(); ++i) {
@@ -133,7 +134,7 @@ std::string RingZonePrefixes(NamingState& state, std::string& out, unsigned zone
     if (!AddSubstituent(list, inside, outside, state, loc)) paren = false;
     ConsumedOf(state, inside) = saved;
   }
-  if (StyleFlag(state.style, 6)) {
+  if (StyleFlag(state.style, StyleFlags::StereoDescriptors)) {
     for (XqBondBase& bond : XqChem::XqBondsOf(state.mol)) {
       XqAtomBase* a = bond.GetBeginAtom();
       XqAtomBase* b = bond.GetEndAtom();
@@ -157,7 +158,8 @@ std::string RingZonePrefixes(NamingState& state, std::string& out, unsigned zone
 
 bool FinishGroupPrefix(const std::string& text, bool parens, bool force, NamingState& state,
                        SubstituentList& list, GroupPrefix& out) {
-  if (StyleFlag(state.style, 13) || force || list.entries.size() != 1 || list.stereo.size() > 1) {
+  if (StyleFlag(state.style, StyleFlags::AutonomNames) || force || list.entries.size() != 1 ||
+      list.stereo.size() > 1) {
     const std::string rendered = SubstituentPrefixText(state, list, parens, false);
     out.prefix = std::string(parens ? "(" : "[") + JoinListAndText(rendered, text) + (parens ? ")" : "]");
     SetFlags(out, 0, 1, 0, 1);
@@ -189,7 +191,7 @@ bool SubstitutedTextPrefix(XqAtomBase& p, XqAtomBase& x, GroupPrefix& out, const
                            LocantCode loc, bool force, bool stereo, NamingState& state) {
   bool parens = true;
   SubstituentList list;
-  if (stereo && StyleFlag(state.style, 6)) {
+  if (stereo && StyleFlag(state.style, StyleFlags::StereoDescriptors)) {
     if (HasStereo(x) && AddAtomStereoLabel(list, x, state, loc != 0 ? loc : kNoLocant)) parens = false;
     XqBondBase* bond = state.mol.GetBond(&p, &x);
     if (bond != nullptr && bond->GetOrder() == 2 && HasStereo(*bond) &&
@@ -256,12 +258,14 @@ bool RingAcylName(unsigned atomIndex, NamingState& state, RingPartName& ring, Gr
   const char* name = nullptr;
   if (s == "benzene") {
     name = "benzoyl";
-  } else if ((StyleFlag(state.style, 15) || StyleFlag(state.style, 3)) &&
-             ((s == "furan" && (at == 2 || at == 3)) || (s == "naphthalen" && (at == 1 || at == 2)))) {
+  } else if ((StyleFlag(state.style, StyleFlags::AcdNames) ||
+              StyleFlag(state.style, StyleFlags::TraditionalNames)) &&
+             ((s == "furan" && (at == 2 || at == 3)) ||
+              (s == "naphthalen" && (at == 1 || at == 2)))) {
     static const char* const kNames[2][2] = {{"2-furoyl", "3-furoyl"}, {"1-naphthoyl", "2-naphthoyl"}};
     name = s == "furan" ? kNames[0][at - 2] : kNames[1][at - 1];
     ring.locant_first = 1;
-  } else if (StyleFlag(state.style, 3)) {
+  } else if (StyleFlag(state.style, StyleFlags::TraditionalNames)) {
     struct Row { const char* ring; unsigned at; const char* name; };
     static const Row kRows[] = {
         {"1,3-benzodioxol", 5, "piperonyloyl"}, {"piperidin", 2, "pipecoloyl"},
@@ -290,14 +294,14 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
   current.length = 1;
   ExtendChain(current, chain, x, &bond, state, ZoneOf(state, x));
   std::optional<std::string> s;
-  if (!StyleFlag(style, 4)) s = TrivialAcidStem(chain, style, false);
+  if (!StyleFlag(style, StyleFlags::SystematicNames)) s = TrivialAcidStem(chain, style, false);
   std::string c;
   ChainStem(c, chain, true, style);
   const auto oyl = [&](const std::string& stem) { return stem + (TakesOylEnding(stem) ? "oyl" : "yl"); };
   std::string text;
   switch (kind) {
     case AcylImidoyl:
-      text = StyleFlag(style, 3) && s ? *s + "imidoyl" : c + "imidoyl";
+      text = StyleFlag(style, StyleFlags::TraditionalNames) && s ? *s + "imidoyl" : c + "imidoyl";
       break;
     case AcylOyl:
       text = s ? oyl(*s) : c + "oyl";
@@ -310,16 +314,18 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
           {"seleno", "eselenoyl", "carbonoselenoyl", "selenocarbonyl", "carboselenoyl"},
           {"telluro", "etelluroyl", "carbonotelluroyl", "tellurocarbonyl", "carbotelluroyl"}};
       const auto& w = kWords[kind == AcylThioyl ? 0 : kind == AcylSelenoyl ? 1 : 2];
-      if (StyleFlag(style, 3) && s)
-        text = w[0] + oyl(*s);
+      if (StyleFlag(style, StyleFlags::TraditionalNames) && s) text = w[0] + oyl(*s);
       else if (chain.length > 1)
         text = c + w[1];
       else
-        text = StyleFlag(style, 15) ? w[2] : StyleFlag(style, 13) ? w[3] : w[4];
+        text = StyleFlag(style, StyleFlags::AcdNames)       ? w[2]
+               : StyleFlag(style, StyleFlags::AutonomNames) ? w[3]
+                                                            : w[4];
       break;
     }
     case AcylHydroximoyl:
-      text = StyleFlag(style, 3) && s ? *s + "ohydroximoyl" : c + "ehydroximoyl";
+      text = StyleFlag(style, StyleFlags::TraditionalNames) && s ? *s + "ohydroximoyl"
+                                                                 : c + "ehydroximoyl";
       break;
     case AcylHydrazonoyl:
       text = s ? *s + "ohydrazonoyl" : c + "ehydrazonoyl";
@@ -371,7 +377,7 @@ bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const 
     return false;
   }
   if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
-    if (StyleFlag(state.style, 15)) return false;
+    if (StyleFlag(state.style, StyleFlags::AcdNames)) return false;
     // A uniform ring is left unnumbered; its one attachment is position 1.
     const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
     out.prefix = RingCarbonylText(ring, locant != 0 ? locant : NumericLocant(1), word);
@@ -405,7 +411,7 @@ bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std
 
 bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
   const NamingStyle style = state.style;
-  if (StyleFlag(style, 2)) return false;
+  if (StyleFlag(style, StyleFlags::CasNames)) return false;
   const int r = RoleOf(state, x);
   XqBondBase* px = state.mol.GetBond(&p, &x);
   if (px == nullptr) return false;
@@ -435,27 +441,30 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           AcylPrefix(out.prefix, state, x, *px, out, AcylOyl);
           return true;
         }
-        if (InRingZone(state, *rr) && !StyleFlag(style, 4))
+        if (InRingZone(state, *rr) && !StyleFlag(style, StyleFlags::SystematicNames))
           return RingCarbonylPrefix(x, *rr, state, "carbonyl", true, out);
-        if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, 15)) {
+        if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, StyleFlags::AcdNames)) {
           SubstitutedTextPrefix(x, *rr, out, "carbamoyl", 0, false, false, state);
           if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
           return true;
         }
         text = "carbonyl";
-        forced = StyleFlag(style, 15);
+        forced = StyleFlag(style, StyleFlags::AcdNames);
         break;
       case 20:
-        if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
+        if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
+          return false;
         if (rInZone) {
           AcylPrefix(out.prefix, state, x, *px, out, AcylImidoyl);
           return true;
         }
-        if (!InRingZone(state, *rr) || StyleFlag(style, 4)) {
+        if (!InRingZone(state, *rr) || StyleFlag(style, StyleFlags::SystematicNames)) {
           if (IsAmideNitrogenRole(rRole))
-            return SubstitutedTextPrefix(x, *rr, out, StyleFlag(style, 3) ? "amidino" : "carbamimidoyl",
-                                         MakeLocant(LocantFamily::N), false, false, state);
-          if (StyleFlag(style, 1)) {
+            return SubstitutedTextPrefix(
+                x, *rr, out,
+                StyleFlag(style, StyleFlags::TraditionalNames) ? "amidino" : "carbamimidoyl",
+                MakeLocant(LocantFamily::N), false, false, state);
+          if (StyleFlag(style, StyleFlags::RetainedNames)) {
             text = "carbonimidoyl";
             forced = true;
             break;
@@ -467,14 +476,16 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           ConsumedOf(state, x) = saved;
           return FinishGroupPrefix("carbonimidoyl", parens, true, state, list, out);
         }
-        if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+        if (StyleFlag(style, StyleFlags::TraditionalNames) &&
+            IsBenzeneZone(state, ZoneOf(state, *rr))) {
           out.prefix = "benzimidoyl";
           SetFlags(out, 0, 0, 1, 1);
           return true;
         }
         return RingCarbonylPrefix(x, *rr, state, "carboximidoyl", false, out);
       case 28: {
-        if (StyleFlag(style, 13) || StyleFlag(style, 15)) return false;
+        if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
+          return false;
         XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
         const int yRole = y != nullptr ? RoleOf(state, *y) : 0;
         SubstituentList list;
@@ -491,11 +502,13 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
             AddSubstituentsOfChecked(list, *rr, state, MakeLocant(LocantFamily::N), parens);
             text = "carbamohydrazonoyl";
           } else {
-            parens = AddSubstituent(list, x, *rr, state,
-                                    StyleFlag(style, 1) ? 0 : MakeLocant(LocantFamily::C));
-            text = StyleFlag(style, 3) ? "carbohydrazonoyl" : "carbonohydrazonoyl";
+            parens = AddSubstituent(
+                list, x, *rr, state,
+                StyleFlag(style, StyleFlags::RetainedNames) ? 0 : MakeLocant(LocantFamily::C));
+            text = StyleFlag(style, StyleFlags::TraditionalNames) ? "carbohydrazonoyl"
+                                                                  : "carbonohydrazonoyl";
           }
-        } else if (yRole == 47 && StyleFlag(style, 3)) {
+        } else if (yRole == 47 && StyleFlag(style, StyleFlags::TraditionalNames)) {
           if (rInZone) {
             ConsumedOf(state, x) = saved;
             AcylPrefix(out.prefix, state, x, *px, out, AcylHydroximoyl);
@@ -509,7 +522,8 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
             text = "carbohydroximoyl";
           }
         } else {
-          const char* amidino = StyleFlag(style, 3) ? "amidino" : "carbamimidoyl";
+          const char* amidino =
+              StyleFlag(style, StyleFlags::TraditionalNames) ? "amidino" : "carbamimidoyl";
           if (rRole == 21) {
             ConsumedOf(state, x) = saved;
             return SubstitutedTextPrefix(x, *l, out, amidino, MakeLocant(LocantFamily::N, 0, 0, 1),
@@ -544,8 +558,10 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           AcylPrefix(out.prefix, state, x, *px, out, lr);
           return true;
         }
-        if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, 15) && !StyleFlag(style, 4)) {
-          if (StyleFlag(style, 3) && IsBenzeneZone(state, ZoneOf(state, *rr))) {
+        if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, StyleFlags::AcdNames) &&
+            !StyleFlag(style, StyleFlags::SystematicNames)) {
+          if (StyleFlag(style, StyleFlags::TraditionalNames) &&
+              IsBenzeneZone(state, ZoneOf(state, *rr))) {
             out.prefix = "thiobenzoyl";
             SetFlags(out, 0, 0, 1, 1);
             return true;
@@ -553,9 +569,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           return RingCarbonylPrefix(x, *rr, state, "carbothioyl", false, out);
         }
         if (IsAmideNitrogenRole(rRole))
-          return SubstitutedTextPrefix(x, *rr, out, kCarbamoyl[k][StyleFlag(style, 3) ? 0 : 1], 0, false,
-                                       false, state);
-        text = kCarbonyl[k][StyleFlag(style, 15) ? 0 : StyleFlag(style, 13) ? 1 : 2];
+          return SubstitutedTextPrefix(
+              x, *rr, out, kCarbamoyl[k][StyleFlag(style, StyleFlags::TraditionalNames) ? 0 : 1], 0,
+              false, false, state);
+        text = kCarbonyl[k][StyleFlag(style, StyleFlags::AcdNames)       ? 0
+                            : StyleFlag(style, StyleFlags::AutonomNames) ? 1
+                                                                         : 2];
         break;
       }
       default:
@@ -563,8 +582,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     }
     return CiteGroupBefore(x, *rr, state, text, forced, out);
   }
-  if (StyleFlag(style, 3) && ((r == 16 && px->GetOrder() == 1) || (r == 15 && px->GetOrder() == 2) ||
-                              (r == 14 && px->GetOrder() == 3))) {
+  if (StyleFlag(style, StyleFlags::TraditionalNames) &&
+      ((r == 16 && px->GetOrder() == 1) || (r == 15 && px->GetOrder() == 2) ||
+       (r == 14 && px->GetOrder() == 3))) {
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;

@@ -122,7 +122,7 @@ bool ReplacementPrefixes(XqChem::XqMolBase& ring, NamingState& state, std::strin
     return a.locant < b.locant;
   });
   bool omit = omitSingleLocant && entries.size() == 1;
-  const bool asciiLambda = StyleFlag(state.style, StyleFlags::AsciiLambda);
+  const bool asciiLambda = StyleFlag(state.style, StyleFlags::AutonomNames);
 
   bool firstWritten = true;
   auto write = [&](const std::string& locants, const std::string& prefix, unsigned count,

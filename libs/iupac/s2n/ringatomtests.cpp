@@ -163,8 +163,8 @@ bool HydroAtom(NamingStyle style, const XqAtomBase& atom) {
   const unsigned x = atom.GetExplicitDegree();
   const unsigned v = atom.GetValence();
   const int q = atom.GetFormalCharge();
-  const bool flag13 = StyleFlag(style, StyleFlags::AsciiLambda);
-  const bool flag15 = StyleFlag(style, StyleFlags::PhosphoraneNames);
+  const bool flag13 = StyleFlag(style, StyleFlags::AutonomNames);
+  const bool flag15 = StyleFlag(style, StyleFlags::AcdNames);
   if (IsOneOf(z, {5, 13, 15, 31, 33, 49, 51, 81, 83})) {
     if (!((q == 0 && d == 3) || (q == 1 && d == 4))) return false;
     return x != d && NeighbourTest(atom);

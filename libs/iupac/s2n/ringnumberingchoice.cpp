@@ -98,7 +98,7 @@ bool CompareRingNumberings(NamingState& state, const RingWalk& walk, int x, int 
     return lowerLocants() > 0;
   }
 
-  if (mode.hydro && !StyleFlag(state.style, StyleFlags::AsciiLambda)) {
+  if (mode.hydro && !StyleFlag(state.style, StyleFlags::AutonomNames)) {
     for (int k = 0; k < n; ++k) {
       const int c = Prefer(HydroAtom(state.style, *X(k)), HydroAtom(state.style, *Y(k)));
       if (c != 0) return c > 0;

@@ -12,6 +12,7 @@
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/prefixbuilders.h"
 #include "xqiupac/retainedringnames.h"
 #include "xqsystem/xqerror.h"
@@ -85,8 +86,12 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
   const char* stemText = RetainedRingStem(n, plain, ring.name, style);
   const std::optional<std::string> stem =
       stemText != nullptr ? std::optional<std::string>(stemText) : std::nullopt;
-  const bool f1 = StyleFlag(style, 1), f2 = StyleFlag(style, 2), f3 = StyleFlag(style, 3);
-  const bool f5 = StyleFlag(style, 5), f13 = StyleFlag(style, 13), f15 = StyleFlag(style, 15);
+  const bool f1 = StyleFlag(style, StyleFlags::RetainedNames),
+             f2 = StyleFlag(style, StyleFlags::CasNames),
+             f3 = StyleFlag(style, StyleFlags::TraditionalNames);
+  const bool f5 = StyleFlag(style, StyleFlags::AcidEsterForm),
+             f13 = StyleFlag(style, StyleFlags::AutonomNames),
+             f15 = StyleFlag(style, StyleFlags::AcdNames);
   SuffixChoice out;
   const auto whole = [&out](std::string text) {
     out.whole = std::move(text);
@@ -287,12 +292,13 @@ std::string NameRingParentWithSuffix(NamingState& state, bool& hyphen, Substitue
     LocantCode locant = found.plain[0];
     if (locant == NumericLocant(1)) {
       if (ring.name == "benzene" ||
-          (ring.simpleMultiplier != 0 && (StyleFlag(state.style, 15) || StyleFlag(state.style, 1))))
+          (ring.simpleMultiplier != 0 && (StyleFlag(state.style, StyleFlags::AcdNames) ||
+                                          StyleFlag(state.style, StyleFlags::RetainedNames))))
         locant = 0;
     }
     if (locant != 0 && locant != NumericLocant(0)) {
       const std::string text = LocantText(locant, false);
-      if (StyleFlag(state.style, 9) && !hyphen) {
+      if (StyleFlag(state.style, StyleFlags::LocantBeforeRing) && !hyphen) {
         hyphen = true;
         return text + "-" + ring.name + joint + w;
       }
@@ -321,8 +327,9 @@ std::string NameRingParentCompound(NamingState& state) {
   }
   bool paren = true;
   std::string prefixes;
-  RingZonePrefixes(state, prefixes, state.parentZone, paren, list, StyleFlag(state.style, 17));
-  if (StyleFlag(state.style, 10)) {
+  RingZonePrefixes(state, prefixes, state.parentZone, paren, list,
+                   StyleFlag(state.style, StyleFlags::CommaBetweenGroups));
+  if (StyleFlag(state.style, StyleFlags::CasIndexInversion)) {
     if (prefixes.empty()) return parent + tail;
     if (prefixes.back() != '-') prefixes += "-";
     return parent + ", " + prefixes + tail;

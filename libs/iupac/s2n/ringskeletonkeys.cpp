@@ -57,7 +57,7 @@ void MakeBareForm(XqChem::XqMolBase& mol) {
 std::string RingTableKey(const XqChem::XqMolBase& mol) {
   std::string key;
   QuietKeyWriting quiet;
-  XqChem::XqSmilesOf(key, mol, 0x40);
+  XqChem::XqSmilesOf(key, mol, XqChem::XqSmilesWriteFlag::Canonical);
   return key;
 }
 

@@ -22,6 +22,7 @@
 #include "xqiupac/locanttext.h"
 #include "xqiupac/namecompleteness.h"
 #include "xqiupac/namingstate.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/namingzones.h"
 #include "xqiupac/partnaming.h"
 #include "xqiupac/retainednames.h"
@@ -167,7 +168,10 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
   }
   std::vector<unsigned> parts(copy->GetAtomIndexLimit(), 0);
   const unsigned n = XqChem::XqLabelComponents(*copy, parts.data());
-  const unsigned smilesFlags = StyleFlag(style, 6) ? 0x59u : 0x41u;
+  namespace F = XqChem::XqSmilesWriteFlag;
+  const unsigned smilesFlags = StyleFlag(style, StyleFlags::StereoDescriptors)
+                                   ? F::CanonicalIsomeric
+                                   : F::Canonical | F::Isotopes;
   std::vector<PartEntry> entries;
   std::vector<int> netCharges;  // per entry, of one copy of its part
   const int totalCharge = NetCharge(*copy);

@@ -11,6 +11,7 @@
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/groupcache.h"
 #include "xqiupac/locanttext.h"
+#include "xqiupac/namingstyleflags.h"
 #include "xqiupac/prefixbuilders.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/substituentlist.h"
@@ -40,7 +41,7 @@ bool RetainChainText(std::string& text) {
 
 // The stereo descriptor of a linker: an R/S atom or an E/Z double bond.
 int LinkerStereo(NamingState& state, XqAtomBase& x, XqBondBase* doubleBond) {
-  if (!StyleFlag(state.style, 6)) return 0;
+  if (!StyleFlag(state.style, StyleFlags::StereoDescriptors)) return 0;
   SubstituentList probe;
   if (doubleBond != nullptr && doubleBond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo) &&
       AddBondStereoLabel(probe, *doubleBond, state, 0))
@@ -145,7 +146,7 @@ XqAtomBase* DoubleBondedWithRole(const NamingState& state, XqAtomBase& x, const 
 // front. False when the ring is not named benzene.
 bool AnilinoPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& ring, XqAtomBase* other,
                    GroupPrefix& out) {
-  if (StyleFlag(state.style, 4)) return false;
+  if (StyleFlag(state.style, StyleFlags::SystematicNames)) return false;
   const unsigned zone = ZoneOf(state, ring);
   if (zone == 0 || zone > state.ringSystemCount) return false;
   if (!IsBenzeneZone(state, zone)) return false;
@@ -173,8 +174,8 @@ std::string NameChainSubstituent(std::string& out, NamingState& state, XqAtomBas
   std::string text;
   ChainPath chain;
   bool found = false;
-  if (!inChain && !StyleFlag(style, 1) && !StyleFlag(style, 13) &&
-      !IsChainTerminus(x, state, zone, 0)) {
+  if (!inChain && !StyleFlag(style, StyleFlags::RetainedNames) &&
+      !StyleFlag(style, StyleFlags::AutonomNames) && !IsChainTerminus(x, state, zone, 0)) {
     ChainPath best;
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
       if (ConsumedOf(state, nbr) != 0 || ZoneOf(state, nbr) != zone) continue;
@@ -201,11 +202,14 @@ std::string NameChainSubstituent(std::string& out, NamingState& state, XqAtomBas
     current.length = 1;
     ExtendChain(current, chain, x, &bond, state, zone);
     ChainStem(text, chain, false, style);
-    if (StyleFlag(style, 15) && chain.multipleBonds != 0 && ending.compare(0, 2, "yl") == 0)
+    if (StyleFlag(style, StyleFlags::AcdNames) && chain.multipleBonds != 0 &&
+        ending.compare(0, 2, "yl") == 0)
       text += "-1-";
     text += ending;
   }
-  if (StyleFlag(style, 1) || StyleFlag(style, 13) || StyleFlag(style, 15)) retained = RetainChainText(text);
+  if (StyleFlag(style, StyleFlags::RetainedNames) || StyleFlag(style, StyleFlags::AutonomNames) ||
+      StyleFlag(style, StyleFlags::AcdNames))
+    retained = RetainChainText(text);
   // The chain words name the neutral skeleton (see NameChainParentCompound).
   for (XqAtomBase* atom : chain.atoms)
     if (atom->GetFormalCharge() != 0) state.incomplete = true;
@@ -619,7 +623,7 @@ bool NameSubstituentByRule(NamingState& state, XqAtomBase& p, XqAtomBase& x, Gro
                     (locant == NumericLocant(1) && OmitsLocantOne(ring));
   if (!omit) {
     const std::string text = LocantText(locant, false);
-    if (locantFirst || (noStem && !StyleFlag(state.style, 9))) {
+    if (locantFirst || (noStem && !StyleFlag(state.style, StyleFlags::LocantBeforeRing))) {
       base += "-" + text + "-";
     } else {
       base = text + "-" + base;
@@ -627,7 +631,7 @@ bool NameSubstituentByRule(NamingState& state, XqAtomBase& p, XqAtomBase& x, Gro
     }
   }
   base += BondOrderEnding(order);
-  if (StyleFlag(state.style, 3)) {
+  if (StyleFlag(state.style, StyleFlags::TraditionalNames)) {
     if (base == "1-piperidyl") {
       base = "piperidino";
       locantFirst = false;

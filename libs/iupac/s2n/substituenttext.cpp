@@ -129,7 +129,7 @@ std::string SubstituentPrefixText(const NamingState& state, SubstituentList& lis
   if (list.entries.empty()) return text;
 
   SortSubstituents(list);
-  if (list.entries.size() == 2 && !separator && !StyleFlag(style, StyleFlags::AsciiLambda) &&
+  if (list.entries.size() == 2 && !separator && !StyleFlag(style, StyleFlags::AutonomNames) &&
       HasNoLocants(list.entries[0]) && HasNoLocants(list.entries[1])) {
     SubstituentEntry& first = list.entries[0];
     SubstituentEntry& second = list.entries[1];
@@ -152,8 +152,7 @@ std::string SubstituentPrefixText(const NamingState& state, SubstituentList& lis
 
   if (AppendEntries(text, list, style, {separator ? "-, " : "-", true, true}, nullptr)) bracket = false;
 
-  if (StyleFlag(style, StyleFlags::AsciiLambda))
-    text += '-';
+  if (StyleFlag(style, StyleFlags::AutonomNames)) text += '-';
   else if (list.entries.size() >= 2 && StyleFlag(style, StyleFlags::HyphenAfterPrefixes) &&
            !EndsWithBracket(text))
     text += '-';

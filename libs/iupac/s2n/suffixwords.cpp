@@ -1,5 +1,6 @@
 // Suffix words of the characteristic groups on rings and on chains.
 #include "xqiupac/groupwords.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -90,7 +91,7 @@ std::string Pick(NamingStyle style, int flag, const char* with, const char* with
 }  // namespace
 
 std::string RingSuffixWord(NamingStyle style, int c) {
-  const bool f13 = StyleFlag(style, 13);
+  const bool f13 = StyleFlag(style, StyleFlags::AutonomNames);
   if (c >= 4 && c <= 36) {
     if (f13) {
       if (c == 4) return "carboxylic acid anion";
@@ -107,7 +108,8 @@ std::string RingSuffixWord(NamingStyle style, int c) {
     }
     return kRingAcids[c - 117];
   }
-  if (c >= 251 && c <= 275) return kRingEsters[c - 251][StyleFlag(style, 5) ? 0 : 1];
+  if (c >= 251 && c <= 275)
+    return kRingEsters[c - 251][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
   if (c >= 358 && c <= 456) {
     const int i = (c - 358) / 11, j = (c - 358) % 11;
     return std::string(kRingHalideStems[i]) + " " + kHalideEndings[j];
@@ -166,7 +168,7 @@ std::string RingSuffixWord(NamingStyle style, int c) {
 }
 
 std::string ChainSuffixWord(NamingStyle style, int c) {
-  const bool f13 = StyleFlag(style, 13);
+  const bool f13 = StyleFlag(style, StyleFlags::AutonomNames);
   if (c >= 4 && c <= 21) {
     if (f13) {
       if (c == 4) return "oic acid anion";
@@ -183,7 +185,8 @@ std::string ChainSuffixWord(NamingStyle style, int c) {
     }
     return kChainAcids[c - 117];
   }
-  if (c >= 251 && c <= 266) return kChainEsters[c - 251][StyleFlag(style, 5) ? 0 : 1];
+  if (c >= 251 && c <= 266)
+    return kChainEsters[c - 251][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
   if (c >= 358 && c <= 423) {
     const int i = (c - 358) / 11, j = (c - 358) % 11;
     return std::string(kChainHalideStems[i]) + " " + kHalideEndings[j];
@@ -198,7 +201,7 @@ std::string ChainSuffixWord(NamingStyle style, int c) {
     case 514: return "hydroximic acid";
     case 515: return Pick(style, 1, "amidine", "imidamide");
     case 527:
-      if (StyleFlag(style, 3)) return "ohydrazide";
+      if (StyleFlag(style, StyleFlags::TraditionalNames)) return "ohydrazide";
       return Pick(style, 13, "oic acid hydrazide", "hydrazide");
     case 528: return Pick(style, 13, "thioic acid hydrazide", "thiohydrazide");
     case 529: return Pick(style, 13, "selenoic acid hydrazide", "selenohydrazide");
@@ -230,7 +233,8 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
       {"ebis(ditelluroic acid)", "ebis(ditelluroate)"}};
   if (c >= 6 && c <= 11) return kAnions[c - 6];
   if (c >= 119 && c <= 127) return kAcids[c - 119];
-  if (c >= 253 && c <= 261) return kEsters[c - 253][StyleFlag(style, 5) ? 0 : 1];
+  if (c >= 253 && c <= 261)
+    return kEsters[c - 253][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
   if (c >= 358 && c <= 423) {
     const int i = (c - 358) / 11, j = (c - 358) % 11;
     return std::string(kDiacidStems[i]) + " di" + kHalideEndings[j];

@@ -1,6 +1,7 @@
 // Trivial names of short and classic acids and of their derivatives.
 
 #include "xqiupac/groupwords.h"
+#include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
 
@@ -67,7 +68,7 @@ const char* Chalcogen(int index) {
 
 std::optional<std::string> TrivialAcidStem(const ChainPath& chain, NamingStyle style, bool both) {
   const unsigned n = chain.length, m = chain.multipleBonds, d = chain.doubleBonds;
-  const bool f3 = StyleFlag(style, 3);
+  const bool f3 = StyleFlag(style, StyleFlags::TraditionalNames);
   if (both) {
     if (n == 2 && m == 0) return "oxal";
     if (f3 && m == 0) {
@@ -81,16 +82,19 @@ std::optional<std::string> TrivialAcidStem(const ChainPath& chain, NamingStyle s
   if (n == 1) return "form";
   if (n == 2 && m == 0) return "acet";
   if (chain.suffixCount == 1 && m == 0) {
-    if ((StyleFlag(style, 13) || StyleFlag(style, 15)) && (n == 3 || n == 4))
+    if ((StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames)) &&
+        (n == 3 || n == 4))
       return n == 3 ? "propion" : "butyr";
     if (f3) {
       if (const char* stem = TraditionalMonoacidStem(n)) return stem;
     }
   }
-  if ((f3 || StyleFlag(style, 13) || StyleFlag(style, 15)) && n == 3 && m == 1 && d == 1 &&
-      chain.doubleBondLocants.size() == 1 && chain.doubleBondLocants[0] == At(2))
+  if ((f3 || StyleFlag(style, StyleFlags::AutonomNames) ||
+       StyleFlag(style, StyleFlags::AcdNames)) &&
+      n == 3 && m == 1 && d == 1 && chain.doubleBondLocants.size() == 1 &&
+      chain.doubleBondLocants[0] == At(2))
     return "acryl";
-  if ((f3 || StyleFlag(style, 15)) && n == 3 && m == 1 && d == 0 &&
+  if ((f3 || StyleFlag(style, StyleFlags::AcdNames)) && n == 3 && m == 1 && d == 0 &&
       chain.tripleBondLocants.size() == 1 && chain.tripleBondLocants[0] == At(2))
     return "propiol";
   return std::nullopt;
@@ -116,8 +120,10 @@ std::string TrivialAcidName(int c, NamingStyle style, const ChainPath& chain,
   const std::optional<std::string> stem = TrivialAcidStem(chain, style, both);
   if (!stem) return {};
   const std::string& s = *stem;
-  const bool f1 = StyleFlag(style, 1), f3 = StyleFlag(style, 3), f5 = StyleFlag(style, 5),
-             f13 = StyleFlag(style, 13);
+  const bool f1 = StyleFlag(style, StyleFlags::RetainedNames),
+             f3 = StyleFlag(style, StyleFlags::TraditionalNames),
+             f5 = StyleFlag(style, StyleFlags::AcidEsterForm),
+             f13 = StyleFlag(style, StyleFlags::AutonomNames);
   const bool one = !both;
   switch (c) {
     case 4: return f13 ? s + "ic acid anion" : s + "ate";

@@ -80,6 +80,26 @@ TEST(FormatTable, NamesAndColumns) {
   EXPECT_EQ(capture.lines.size(), 2u);
 }
 
+// The In and Out columns of the format table, by code (0 where the code takes
+// no default).
+TEST(FormatTable, DefaultFlavourWords) {
+  struct Row {
+    unsigned in;
+    unsigned out;
+  };
+  const Row rows[XqFormat::Count] = {
+      {0, 0},           {0x4000, 0x4024}, {0x4000, 0x17},   {0x4F86, 0x1344}, {0x4000, 0x400F},
+      {0x4000, 0},      {0, 0},           {0x4000, 0x407D}, {0x4001, 0x401F}, {0x4000, 0x17},
+      {0x4000, 0x4064}, {0, 1},           {0x401F, 3},      {0x4000, 0},      {0, 2},
+      {0x4000, 0},      {0x4000, 1},      {0, 0x4000},      {0x4000, 0},      {0x4000, 1},
+      {0x4000, 0},
+  };
+  for (unsigned f = 0; f < XqFormat::Count; ++f) {
+    EXPECT_EQ(XqDefaultIFlavor(f), rows[f].in) << f;
+    EXPECT_EQ(XqDefaultOFlavor(f), rows[f].out) << f;
+  }
+}
+
 TEST(FormatTable, FlavourRules) {
   EXPECT_TRUE(XqIsValidAromaticFlavor(0x8000));
   EXPECT_FALSE(XqIsValidAromaticFlavor(0x18000));

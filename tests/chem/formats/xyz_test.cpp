@@ -150,7 +150,7 @@ const char* const kAceticAcid =
     "O    0.74 -1.07 0.00\n"
     "O    0.78 1.16 0.00\n";
 
-std::string Smiles(const XqMolBase& mol) { return XqSmilesOf(mol, 0x40); }
+std::string Smiles(const XqMolBase& mol) { return XqSmilesOf(mol, XqSmilesWriteFlag::Canonical); }
 
 }  // namespace
 

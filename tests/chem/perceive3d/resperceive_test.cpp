@@ -176,7 +176,8 @@ TEST(HetDictionary, KeysComeBackFromTheCanonicalWriter) {
     ASSERT_TRUE(XqReadSmilesInto(*mol, entries[i].smiles)) << entries[i].residue;
     for (XqAtomBase& a : XqAtomsOf(*mol)) a.SetImplicitHCount(0);
     XqPerceiveRings(*mol);
-    EXPECT_EQ(XqSmilesOf(*mol, 0x40), entries[i].smiles) << entries[i].residue;
+    EXPECT_EQ(XqSmilesOf(*mol, XqSmilesWriteFlag::Canonical), entries[i].smiles)
+        << entries[i].residue;
   }
 }
 

@@ -38,7 +38,7 @@ std::string SkeletonText(const XqMolBase& mol) {
     b.SetAromatic(false);
     b.SetOrder(1);
   }
-  return XqSmilesOf(*copy, 0x40);
+  return XqSmilesOf(*copy, XqSmilesWriteFlag::Canonical);
 }
 
 // "4a" for mass number 104 and so on.
@@ -111,7 +111,7 @@ TEST(NumberingTable, RowsSortedWithCanonicalKeysAndOneOfEachOrdinal) {
     EXPECT_TRUE(row.namingFlag == 0 || row.namingFlag == 1);
     XqGraphMol key;
     ASSERT_TRUE(XqReadSmilesInto(*key, row.skeleton));
-    EXPECT_EQ(XqSmilesOf(*key, 0x40), row.skeleton);
+    EXPECT_EQ(XqSmilesOf(*key, XqSmilesWriteFlag::Canonical), row.skeleton);
     XqGraphMol numbered;
     ASSERT_TRUE(XqReadSmilesInto(*numbered, row.numbered));
     EXPECT_EQ(numbered->CountAtoms(), key->CountAtoms());
@@ -310,9 +310,9 @@ TEST(NumberRingByTemplate, UnknownSkeletonLeavesMoleculeUnchanged) {
     SCOPED_TRACE(smiles);
     XqGraphMol mol;
     ASSERT_TRUE(XqReadSmilesInto(*mol, smiles));
-    const std::string before = XqSmilesOf(*mol, 0x7d);
+    const std::string before = XqSmilesOf(*mol, XqSmilesWriteFlag::CanonicalIsomericMapped);
     EXPECT_FALSE(NumberRingByTemplate(*mol));
-    EXPECT_EQ(XqSmilesOf(*mol, 0x7d), before);
+    EXPECT_EQ(XqSmilesOf(*mol, XqSmilesWriteFlag::CanonicalIsomericMapped), before);
   }
 }
 

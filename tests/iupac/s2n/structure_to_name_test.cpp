@@ -234,10 +234,10 @@ TEST(StructureToName, TheCallersMoleculeIsUnchanged) {
     XqChem::XqGraphMol mol;
     ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles)) << smiles;
     const std::string before = Fingerprint(*mol);
-    const std::string smilesBefore = XqChem::XqSmilesOf(*mol, 0x24);
+    const std::string smilesBefore = XqChem::XqSmilesOf(*mol, XqChem::XqSmilesWriteFlag::Mapped);
     StructureToName(*mol, Style("corvane"));
     EXPECT_EQ(Fingerprint(*mol), before) << smiles;
-    EXPECT_EQ(XqChem::XqSmilesOf(*mol, 0x24), smilesBefore) << smiles;
+    EXPECT_EQ(XqChem::XqSmilesOf(*mol, XqChem::XqSmilesWriteFlag::Mapped), smilesBefore) << smiles;
   }
 }
 
