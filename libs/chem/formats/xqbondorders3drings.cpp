@@ -46,6 +46,9 @@ bool XqPassesDoubleBondLength(const XqMolBase& mol, const XqBondBase& bond) {
   if (za == 6 && zb == 6) return d2 < 1.9044;
   if (za == 6 && zb == 8) return d2 < 1.6384;
   if (za == 6 && zb == 16) return d2 < 2.89;
+  // C=N of imines, oximes and hydrazones (1.27-1.30 A); amide, aromatic and
+  // amine C-N bonds are 1.33 A and longer.
+  if (za == 6 && zb == 7) return d2 < 1.7424;
   if (za == 7 && zb == 7) return d2 < 1.7424;
   if (za == 7 && zb == 8) return d2 < 1.7161 && NOxideNitrogen(*a);
   if (za == 8 && zb == 8) return d2 < 1.69;

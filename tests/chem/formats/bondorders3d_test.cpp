@@ -282,6 +282,20 @@ TEST(BondOrders3D, QuinoneAndSaturatedRings) {
   for (unsigned order : Orders(*cyclohexane, false)) EXPECT_EQ(order, 1u);
 }
 
+TEST(BondOrders3D, Imines) {
+  // The C=N double bond of an imine, in a chain, in a ring (where the angle
+  // at the nitrogen is below 115 degrees) and in a hydrazone.
+  for (const char* name : {"N-methylmethanimine", "3H-indole", "benzaldehyde-hydrazone"}) {
+    XqGraphMol mol = Perceived(name);
+    unsigned doubleCN = 0;
+    for (XqBondBase& b : XqBondsOf(*mol)) {
+      const unsigned x = b.GetBeginAtom()->GetAtomicNum(), y = b.GetEndAtom()->GetAtomicNum();
+      if (x + y == 13 && x * y == 42) doubleCN += b.GetOrder() == 2;
+    }
+    EXPECT_EQ(doubleCN, 1u) << name;
+  }
+}
+
 TEST(BondOrders3D, TerminalAndRemainingBonds) {
   XqGraphMol aldehyde = Perceived("acetaldehyde");
   EXPECT_EQ(BondBetweenElements(*aldehyde, 6, 8)->GetOrder(), 2u);

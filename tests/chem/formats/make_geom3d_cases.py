@@ -26,6 +26,9 @@ CASES = [
     ("acetonitrile", "CC#N", False),
     ("acetaldehyde", "CC=O", True),
     ("propyne", "CC#C", True),
+    ("N-methylmethanimine", "C=NC", True),
+    ("3H-indole", "C1=Nc2ccccc2C1", True),
+    ("benzaldehyde-hydrazone", "NN=Cc1ccccc1", True),
 ]
 
 
