@@ -330,7 +330,9 @@ void XqExocyclicDoubleBonds(XqMolBase& mol, XqGeomOrderWork& w) {
     XqAtomBase& x = *b.GetBeginAtom();
     XqAtomBase& y = *b.GetEndAtom();
     if (!w.Open(x) || !w.Open(y)) continue;
-    if (!((ringSide(x) && chainSide(y)) || (ringSide(y) && chainSide(x)))) continue;
+    // Also a bond that joins two rings (the C=C of a ylidene between them).
+    const bool betweenRings = !b.IsInRing() && ringSide(x) && ringSide(y);
+    if (!((ringSide(x) && chainSide(y)) || (ringSide(y) && chainSide(x)) || betweenRings)) continue;
     if (!XqPassesDoubleBondLength(mol, b)) continue;
     b.SetOrder(2);
     w.Open(x) = 0;

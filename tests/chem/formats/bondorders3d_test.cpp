@@ -296,6 +296,23 @@ TEST(BondOrders3D, Imines) {
   }
 }
 
+TEST(BondOrders3D, DoubleBondBetweenRings) {
+  // The C=C that joins the piperidine to the tricycle is double, and both
+  // benzene rings stay aromatic with three double bonds each.
+  XqGraphMol mol = Perceived("thioxanthenylidene-piperidine");
+  unsigned between = 0, aromatic = 0, ringDoubles = 0;
+  for (XqBondBase& b : XqBondsOf(*mol)) {
+    if (!b.IsInRing() && b.GetBeginAtom()->IsInRing() && b.GetEndAtom()->IsInRing() &&
+        b.GetBeginAtom()->GetAtomicNum() == 6 && b.GetEndAtom()->GetAtomicNum() == 6)
+      between += b.GetOrder() == 2;
+    aromatic += b.IsAromatic();
+    ringDoubles += b.IsInRing() && b.GetOrder() == 2;
+  }
+  EXPECT_EQ(between, 1u);
+  EXPECT_EQ(aromatic, 12u);
+  EXPECT_EQ(ringDoubles, 6u);
+}
+
 TEST(BondOrders3D, TerminalAndRemainingBonds) {
   XqGraphMol aldehyde = Perceived("acetaldehyde");
   EXPECT_EQ(BondBetweenElements(*aldehyde, 6, 8)->GetOrder(), 2u);
