@@ -206,11 +206,14 @@ struct RingTyper {
         p = 6;
         break;
       }
-    } else if (n == 6 && p == 6 && k == 8) {
+    } else if (n == 6 && p == 6) {
+      // A quinone: two carbonyl carbons facing each other; the other four
+      // ring carbons may carry carbon substituents (class 8).
       static const int kPattern[6] = {2, 1, 1, 2, 1, 1};
       for (std::size_t s = 0; s < 6; ++s) {
         bool match = true;
-        for (std::size_t j = 0; j < 6 && match; ++j) match = clsAt(s + j) == kPattern[j];
+        for (std::size_t j = 0; j < 6 && match; ++j)
+          match = clsAt(s + j) == kPattern[j] || (kPattern[j] == 1 && clsAt(s + j) == 8);
         const XqBondBase* e0 = ExocyclicBond(at(s));
         const XqBondBase* e3 = ExocyclicBond(at(s + 3));
         if (!match || !e0 || !e3 || !(Length2(mol, *e0) < 1.65) || !(Length2(mol, *e3) < 1.65))

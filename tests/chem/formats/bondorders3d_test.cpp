@@ -278,6 +278,21 @@ TEST(BondOrders3D, QuinoneAndSaturatedRings) {
   EXPECT_EQ(cc, 2u);
   for (XqAtomBase& a : XqAtomsOf(*quinone)) EXPECT_FALSE(a.IsAromatic());
 
+  // A quinone fused to a benzene ring, with a methyl on the quinone ring:
+  // two C=O, one C=C in the quinone ring, the benzene ring aromatic.
+  XqGraphMol menadione = Perceived("menadione");
+  co = cc = 0;
+  unsigned aromatic = 0;
+  for (XqBondBase& b : XqBondsOf(*menadione)) {
+    const unsigned sum = b.GetBeginAtom()->GetAtomicNum() + b.GetEndAtom()->GetAtomicNum();
+    if (sum == 14) co += b.GetOrder() == 2;
+    if (sum == 12 && !b.IsAromatic()) cc += b.GetOrder() == 2;
+    aromatic += b.IsAromatic();
+  }
+  EXPECT_EQ(co, 2u);
+  EXPECT_EQ(cc, 1u);
+  EXPECT_EQ(aromatic, 6u);
+
   XqGraphMol cyclohexane = Perceived("cyclohexane");
   for (unsigned order : Orders(*cyclohexane, false)) EXPECT_EQ(order, 1u);
 }
