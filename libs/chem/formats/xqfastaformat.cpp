@@ -131,6 +131,51 @@ char WriterLetter(unsigned code) {
   return '\0';
 }
 
+// Atoms that join residues into a chain: the peptide bond's N and C, the
+// phosphodiester's P and O3'.
+bool IsLinkAtom(const XqAtomBase& atom) {
+  const char* name = atom.GetName();
+  if (!name) return false;
+  return std::strcmp(name, " N  ") == 0 || std::strcmp(name, " C  ") == 0 ||
+         std::strcmp(name, " P  ") == 0 || std::strcmp(name, " O3'") == 0;
+}
+
+bool IsSulfurGamma(const XqAtomBase& atom) {
+  const char* name = atom.GetName();
+  return name && std::strcmp(name, " SG ") == 0;
+}
+
+// Atoms that residue perception left over, outside every known residue.
+bool IsLeftOver(const XqAtomBase& atom) {
+  return !XqAtomHasResidue(atom) || XqAtomResidueCode(atom) == 21;  // UNK
+}
+
+bool HasSequenceLetter(const XqAtomBase& atom) {
+  return XqAtomHasResidue(atom) && WriterLetter(XqAtomResidueCode(atom)) != '\0';
+}
+
+// Whether the residues found in a molecule are the molecule's own: no
+// residue is bonded to atoms that no residue explains, and a residue of the
+// alphabet bonds to other residues only through its chain links or a
+// disulfide. A backbone fragment whose alpha carbon or side chain goes on
+// into other atoms (a beta-lactam, an aryl glycine, a substituted amine)
+// matches the residue templates only in part, and its letters would be no
+// sequence of the molecule.
+bool ResiduesAreWhole(const XqMolBase& mol) {
+  for (XqBondBase& b : XqBondsOf(mol)) {
+    const XqAtomBase& x = *b.GetBeginAtom();
+    const XqAtomBase& y = *b.GetEndAtom();
+    if (x.GetAtomicNum() == 1 || y.GetAtomicNum() == 1) continue;
+    if (!IsLeftOver(x) && !IsLeftOver(y) && XqSameResidue(XqAtomResidue(x), XqAtomResidue(y)))
+      continue;
+    if (IsLeftOver(x) != IsLeftOver(y)) return false;
+    if (!HasSequenceLetter(x) && !HasSequenceLetter(y)) continue;
+    if (IsLinkAtom(x) || IsLinkAtom(y) || (IsSulfurGamma(x) && IsSulfurGamma(y))) continue;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool XqReadFASTAMolecule(xqmolistream& in, XqMolBase& mol) {
@@ -192,9 +237,15 @@ bool XqReadFASTARecord(xqmolistream& is, XqMolBase& mol, unsigned) {
 }
 
 int XqWriteFASTARecord(xqmolostream& os, XqMolBase& mol, unsigned) {
-  if (!XqMolHasResidues(mol)) XqPerceiveResidues(mol, 0);
+  // Residues found here, unlike those a file named, must make up the
+  // molecule's chains before their letters are written.
+  bool whole = true;
+  if (!XqMolHasResidues(mol)) {
+    XqPerceiveResidues(mol, 0);
+    whole = ResiduesAreWhole(mol);
+  }
   const uint64_t before = os.GetCurrent().tell();
-  XqWriteFASTAMolecule(os, mol, "Id");
+  if (whole) XqWriteFASTAMolecule(os, mol, "Id");
   // A molecule without a residue of the alphabet leaves no record: say so,
   // rather than drop it without a word.
   if (os.GetCurrent().tell() == before)

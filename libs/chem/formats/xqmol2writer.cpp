@@ -123,14 +123,46 @@ bool XqOrderAtomsByResidue(XqMolBase& mol) {
 
 namespace {
 
-// Whether a charged atom of the molecule is other than an "N.4" cation.
+bool HasTypeText(const XqAtomBase& atom, const char* text) {
+  const char* type = atom.GetType();
+  return type && std::strcmp(type, text) == 0;
+}
+
+// A carboxylate oxygen whose bond to its carbon is written "ar": readers
+// give one oxygen of such a group the negative charge.
+bool IsAromaticCarboxylateOxygen(const XqAtomBase& atom) {
+  if (!HasTypeText(atom, "O.co2")) return false;
+  const XqBondBase* bond = XqFirst(XqBondsOf(atom));
+  const char* type = bond ? bond->GetType() : nullptr;
+  return type && std::strcmp(type, "ar") == 0;
+}
+
+// Whether a charged atom of the molecule is other than those whose charge
+// every reader takes from the types: an "N.4" cation, a carboxylate oxygen
+// joined by an "ar" bond. A UNITY_ATOM_ATTR section replaces the charge
+// derivation of some readers (RDKit) altogether, so it is written only when
+// the types do not tell the charges.
 bool HasChargeBeyondTypes(const XqMolBase& mol) {
   for (XqAtomBase& a : XqAtomsOf(mol)) {
-    if (a.GetFormalCharge() == 0) continue;
-    const char* type = a.GetType();
-    if (a.GetFormalCharge() != 1 || !type || std::strcmp(type, "N.4") != 0) return true;
+    const int charge = a.GetFormalCharge();
+    if (charge == 0) continue;
+    if (charge == 1 && HasTypeText(a, "N.4")) continue;
+    if (charge == -1 && IsAromaticCarboxylateOxygen(a)) continue;
+    return true;
   }
   return false;
+}
+
+// The bonds of a carboxylate group as the format writes them, "ar" from the
+// "C.2" carbon to both "O.co2" oxygens.
+void TypeCarboxylateBondsAromatic(XqMolBase& mol) {
+  for (XqBondBase& b : XqBondsOf(mol)) {
+    const XqAtomBase& x = *b.GetBeginAtom();
+    const XqAtomBase& y = *b.GetEndAtom();
+    if ((HasTypeText(x, "C.2") && HasTypeText(y, "O.co2")) ||
+        (HasTypeText(x, "O.co2") && HasTypeText(y, "C.2")))
+      b.SetType("ar");
+  }
 }
 
 }  // namespace
@@ -213,8 +245,8 @@ void XqWriteMOL2Molecule(xqmolostream& out, const XqMolBase& mol, bool writeHydr
   // Formal charges that the atom types do not carry (ions, nitro groups,
   // carbanions, charge-separated bonds) go in the section where readers of
   // the format look for them: atom number and count of attributes, then
-  // "charge" and the value. A record whose only charges are those of "N.4"
-  // atoms, which every reader takes from the type, gets none.
+  // "charge" and the value, for every charged atom. A record whose charges
+  // all follow from the types gets none.
   if (HasChargeBeyondTypes(mol)) {
     Line(os, "@<TRIPOS>UNITY_ATOM_ATTR");
     for (XqAtomBase& a : XqAtomsOf(mol)) {
@@ -276,7 +308,10 @@ int XqWriteMOL2Record(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   namespace F = XqMOL2WriteFlag;
   if ((flavor & F::OrderByResidue) && XqMolHasResidues(mol)) XqOrderAtomsByResidue(mol);
   if (flavor & F::AtomTypes) XqAssignTriposTypes(mol);
-  if (flavor & F::BondTypes) XqAssignTriposBondTypes(mol);
+  if (flavor & F::BondTypes) {
+    XqAssignTriposBondTypes(mol);
+    TypeCarboxylateBondsAromatic(mol);
+  }
   if (flavor & F::AtomNames) XqAssignTriposAtomNames(mol);
   XqWriteMOL2Molecule(os, mol, (flavor & F::WriteHydrogens) != 0,
                       (flavor & F::AlwaysSubstructures) != 0);

@@ -113,6 +113,12 @@ void XqHybridsFromAngles(const XqMolBase& mol, std::vector<unsigned char>& hyb) 
     }
     const double mean = sum / pairs;
     hyb[a.GetIndex()] = (d == 2 && mean > 155.0) ? 1 : mean > 115.0 ? 2 : 3;
+    // The angle at a two-connected nitrogen with a double bond is often
+    // below 115 degrees (imines of rings, nitroso groups); the short bond
+    // tells it from an NH amine.
+    if (hyb[a.GetIndex()] == 3 && d == 2 && a.GetAtomicNum() == 7)
+      for (XqBondBase& b : XqBondsOf(a))
+        if (XqPassesDoubleBondLength(mol, b)) hyb[a.GetIndex()] = 2;
   }
   // Atoms of flat five- and six-membered rings are sp2 whatever their angles.
   RingWalk walk{mol, hyb, {}};

@@ -46,6 +46,9 @@ bool XqPassesDoubleBondLength(const XqMolBase& mol, const XqBondBase& bond) {
   if (za == 6 && zb == 6) return d2 < 1.9044;
   if (za == 6 && zb == 8) return d2 < 1.6384;
   if (za == 6 && zb == 16) return d2 < 2.89;
+  // C=N of imines, oximes and hydrazones (1.27-1.30 A); amide, aromatic and
+  // amine C-N bonds are 1.33 A and longer.
+  if (za == 6 && zb == 7) return d2 < 1.7424;
   if (za == 7 && zb == 7) return d2 < 1.7424;
   if (za == 7 && zb == 8) return d2 < 1.7161 && NOxideNitrogen(*a);
   if (za == 8 && zb == 8) return d2 < 1.69;
@@ -203,11 +206,14 @@ struct RingTyper {
         p = 6;
         break;
       }
-    } else if (n == 6 && p == 6 && k == 8) {
+    } else if (n == 6 && p == 6) {
+      // A quinone: two carbonyl carbons facing each other; the other four
+      // ring carbons may carry carbon substituents (class 8).
       static const int kPattern[6] = {2, 1, 1, 2, 1, 1};
       for (std::size_t s = 0; s < 6; ++s) {
         bool match = true;
-        for (std::size_t j = 0; j < 6 && match; ++j) match = clsAt(s + j) == kPattern[j];
+        for (std::size_t j = 0; j < 6 && match; ++j)
+          match = clsAt(s + j) == kPattern[j] || (kPattern[j] == 1 && clsAt(s + j) == 8);
         const XqBondBase* e0 = ExocyclicBond(at(s));
         const XqBondBase* e3 = ExocyclicBond(at(s + 3));
         if (!match || !e0 || !e3 || !(Length2(mol, *e0) < 1.65) || !(Length2(mol, *e3) < 1.65))
@@ -327,7 +333,9 @@ void XqExocyclicDoubleBonds(XqMolBase& mol, XqGeomOrderWork& w) {
     XqAtomBase& x = *b.GetBeginAtom();
     XqAtomBase& y = *b.GetEndAtom();
     if (!w.Open(x) || !w.Open(y)) continue;
-    if (!((ringSide(x) && chainSide(y)) || (ringSide(y) && chainSide(x)))) continue;
+    // Also a bond that joins two rings (the C=C of a ylidene between them).
+    const bool betweenRings = !b.IsInRing() && ringSide(x) && ringSide(y);
+    if (!((ringSide(x) && chainSide(y)) || (ringSide(y) && chainSide(x)) || betweenRings)) continue;
     if (!XqPassesDoubleBondLength(mol, b)) continue;
     b.SetOrder(2);
     w.Open(x) = 0;

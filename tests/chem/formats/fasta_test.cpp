@@ -150,3 +150,33 @@ TEST(FASTAWriter, RoundTripThroughStreams) {
   const std::vector<std::string> lines = Lines(XqTest::WriteToString(XqFormat::FASTA, {&*mol}));
   EXPECT_EQ(lines, (std::vector<std::string>{">Id Some protein", "MKWVTFISLLFLFSSAYS"}));
 }
+
+TEST(FASTAWriter, OnlyResiduesThatMakeUpTheMolecule) {
+  // Residues found in a molecule without residue data are written only when
+  // they are the molecule's own: backbone-like pieces of a beta-lactam, an
+  // aryl glycine or an amino alcohol are no residues, and such a molecule
+  // writes nothing, with the warning.
+  struct Case {
+    const char* smiles;
+    std::vector<std::string> lines;  // empty: no record
+  };
+  const Case cases[] = {
+      {"NCC(=O)NC(C)C(=O)O", {">IdA t", "GA"}},
+      {"NCC(=O)NCC(=O)O.Cl", {">IdA t", "GG"}},
+      {"CC(=O)NC(CCC(N)=O)C(=O)O", {">IdA t", "Q"}},
+      {"CC1(C)SC2C(NC(=O)C(N)c3ccc(O)cc3)C(=O)N2C1C(=O)O", {}},
+      {"NC(c1ccccc1)C(=O)O", {}},
+      {"CCC(CO)NCCNC(CC)CO", {}},
+      {"CCOC(=O)C(CCc1ccccc1)NC(C)C(=O)N1CCCC1C(=O)O", {}},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol = XqTest::FromSmiles(c.smiles, "t");
+    XqTest::XqMessageCapture capture;
+    EXPECT_EQ(Lines(XqTest::WriteToString(XqFormat::FASTA, {&*mol})), c.lines) << c.smiles;
+    const std::vector<std::string> warnings =
+        c.lines.empty()
+            ? std::vector<std::string>{"No residues to write in FASTA format for \"t\"."}
+            : std::vector<std::string>{};
+    EXPECT_EQ(capture.lines, warnings) << c.smiles;
+  }
+}

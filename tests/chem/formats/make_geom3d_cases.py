@@ -26,6 +26,11 @@ CASES = [
     ("acetonitrile", "CC#N", False),
     ("acetaldehyde", "CC=O", True),
     ("propyne", "CC#C", True),
+    ("N-methylmethanimine", "C=NC", True),
+    ("3H-indole", "C1=Nc2ccccc2C1", True),
+    ("benzaldehyde-hydrazone", "NN=Cc1ccccc1", True),
+    ("thioxanthenylidene-piperidine", "CN1CCC(=C2c3ccccc3Sc3ccccc32)CC1", True),
+    ("menadione", "CC1=CC(=O)c2ccccc2C1=O", True),
 ]
 
 

@@ -415,6 +415,41 @@ TEST(MOL2Writer, FormalChargesInAUnityAtomAttrSection) {
   EXPECT_EQ(text.find("UNITY_ATOM_ATTR"), std::string::npos) << text;
 }
 
+TEST(MOL2Writer, CarboxylatesByTheirTypesAlone) {
+  // A carboxylate is written "C.2" with two "O.co2" oxygens joined by "ar"
+  // bonds, the form from which Open Babel and RDKit both take its charge;
+  // charges that all follow from the types need no UNITY_ATOM_ATTR section,
+  // and one charge that does not brings every charged atom into it.
+  struct Case {
+    const char* smiles;
+    unsigned arBonds;     // bond lines of type "ar"
+    const char* section;  // null: no section
+  };
+  const Case cases[] = {
+      {"CC(=O)[O-]", 2, nullptr},
+      {"C[N+](C)(C)CC(=O)[O-]", 2, nullptr},
+      {"OC(=O)c1ccccc1", 6, nullptr},
+      {"CC(=O)[O-].[Na+]", 2, "@<TRIPOS>UNITY_ATOM_ATTR\n4 1\ncharge -1\n5 1\ncharge 1\n"},
+      {"O=[N+]([O-])CC(=O)[O-]", 2,
+       "@<TRIPOS>UNITY_ATOM_ATTR\n2 1\ncharge 1\n3 1\ncharge -1\n7 1\ncharge -1\n"},
+  };
+  for (const Case& c : cases) {
+    XqGraphMol mol = XqTest::FromSmiles(c.smiles, "t");
+    const std::string text = XqTest::WriteToString(XqFormat::MOL2, {&*mol});
+    const size_t at = text.find("@<TRIPOS>UNITY_ATOM_ATTR");
+    if (!c.section) {
+      EXPECT_EQ(at, std::string::npos) << c.smiles << "\n" << text;
+    } else {
+      ASSERT_NE(at, std::string::npos) << c.smiles << "\n" << text;
+      EXPECT_EQ(text.substr(at, text.find("@<TRIPOS>BOND") - at), c.section) << c.smiles;
+    }
+    unsigned ar = 0;
+    for (const std::string& line : Lines(text))
+      if (line.size() > 3 && line.compare(line.size() - 3, 3, " ar") == 0) ++ar;
+    EXPECT_EQ(ar, c.arBonds) << c.smiles << "\n" << text;
+  }
+}
+
 TEST(MOL2Writer, ChargesCommentAndUntitled) {
   XqGraphMolImpl mol;
   XqAtomBase* c = mol.NewAtom(6);

@@ -73,6 +73,25 @@ TEST(TriposTypes, Perception) {
   for (const auto& c : cases) EXPECT_EQ(TypeOf(c.smiles, c.atom), c.type) << c.smiles;
 }
 
+TEST(TriposTypes, EveryElementOfTheTable) {
+  // Each element that the type table names by its symbol alone is typed so,
+  // as an ion, a neutral atom or bonded; elements the table lacks (magnesium,
+  // zinc, selenium, boron) are "Du".
+  const struct {
+    const char* smiles;
+    const char* type;
+  } cases[] = {
+      {"[H][H]", "H"},       {"[Li+]", "Li"},  {"[Li]C", "Li"},  {"F", "F"},
+      {"[F-]", "F"},         {"[Na+]", "Na"},  {"[Na]", "Na"},   {"[Al+3]", "Al"},
+      {"[Al](C)(C)C", "Al"}, {"[SiH4]", "Si"}, {"P", "P.3"},     {"[Cl-]", "Cl"},
+      {"[K+]", "K"},         {"[K]", "K"},     {"[Ca+2]", "Ca"}, {"[Ca]", "Ca"},
+      {"[Br-]", "Br"},       {"BrC", "Br"},    {"[I-]", "I"},    {"IC", "I"},
+      {"[Mg+2]", "Du"},      {"[Mg]", "Du"},   {"[Zn+2]", "Du"}, {"[Se]", "Du"},
+      {"B", "Du"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypeOf(c.smiles, 0), c.type) << c.smiles;
+}
+
 TEST(TriposTypes, MethylWithoutHydrogensAndLonePairs) {
   XqGraphMolImpl mol;
   XqAtomBase* a = mol.NewAtom(6);

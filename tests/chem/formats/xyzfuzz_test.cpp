@@ -34,7 +34,7 @@ using XYZFuzz = XqTest::XqQuietTest;
 
 }  // namespace
 
-TEST_F(XYZFuzz, SeedFileReads) { EXPECT_EQ(Check(Fixture("geom3d_cases.xyz")), 15u); }
+TEST_F(XYZFuzz, SeedFileReads) { EXPECT_EQ(Check(Fixture("geom3d_cases.xyz")), 20u); }
 
 TEST_F(XYZFuzz, MutatedSeeds) {
   const std::string cases = Fixture("geom3d_cases.xyz");

@@ -278,8 +278,54 @@ TEST(BondOrders3D, QuinoneAndSaturatedRings) {
   EXPECT_EQ(cc, 2u);
   for (XqAtomBase& a : XqAtomsOf(*quinone)) EXPECT_FALSE(a.IsAromatic());
 
+  // A quinone fused to a benzene ring, with a methyl on the quinone ring:
+  // two C=O, one C=C in the quinone ring, the benzene ring aromatic.
+  XqGraphMol menadione = Perceived("menadione");
+  co = cc = 0;
+  unsigned aromatic = 0;
+  for (XqBondBase& b : XqBondsOf(*menadione)) {
+    const unsigned sum = b.GetBeginAtom()->GetAtomicNum() + b.GetEndAtom()->GetAtomicNum();
+    if (sum == 14) co += b.GetOrder() == 2;
+    if (sum == 12 && !b.IsAromatic()) cc += b.GetOrder() == 2;
+    aromatic += b.IsAromatic();
+  }
+  EXPECT_EQ(co, 2u);
+  EXPECT_EQ(cc, 1u);
+  EXPECT_EQ(aromatic, 6u);
+
   XqGraphMol cyclohexane = Perceived("cyclohexane");
   for (unsigned order : Orders(*cyclohexane, false)) EXPECT_EQ(order, 1u);
+}
+
+TEST(BondOrders3D, Imines) {
+  // The C=N double bond of an imine, in a chain, in a ring (where the angle
+  // at the nitrogen is below 115 degrees) and in a hydrazone.
+  for (const char* name : {"N-methylmethanimine", "3H-indole", "benzaldehyde-hydrazone"}) {
+    XqGraphMol mol = Perceived(name);
+    unsigned doubleCN = 0;
+    for (XqBondBase& b : XqBondsOf(*mol)) {
+      const unsigned x = b.GetBeginAtom()->GetAtomicNum(), y = b.GetEndAtom()->GetAtomicNum();
+      if (x + y == 13 && x * y == 42) doubleCN += b.GetOrder() == 2;
+    }
+    EXPECT_EQ(doubleCN, 1u) << name;
+  }
+}
+
+TEST(BondOrders3D, DoubleBondBetweenRings) {
+  // The C=C that joins the piperidine to the tricycle is double, and both
+  // benzene rings stay aromatic with three double bonds each.
+  XqGraphMol mol = Perceived("thioxanthenylidene-piperidine");
+  unsigned between = 0, aromatic = 0, ringDoubles = 0;
+  for (XqBondBase& b : XqBondsOf(*mol)) {
+    if (!b.IsInRing() && b.GetBeginAtom()->IsInRing() && b.GetEndAtom()->IsInRing() &&
+        b.GetBeginAtom()->GetAtomicNum() == 6 && b.GetEndAtom()->GetAtomicNum() == 6)
+      between += b.GetOrder() == 2;
+    aromatic += b.IsAromatic();
+    ringDoubles += b.IsInRing() && b.GetOrder() == 2;
+  }
+  EXPECT_EQ(between, 1u);
+  EXPECT_EQ(aromatic, 12u);
+  EXPECT_EQ(ringDoubles, 6u);
 }
 
 TEST(BondOrders3D, TerminalAndRemainingBonds) {
