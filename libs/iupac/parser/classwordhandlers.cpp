@@ -205,6 +205,17 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
+        if (token == Word::OXIDE && target->GetAtomicNum() == 7 && target->GetFormalCharge() == 0) {
+          // An N-oxide is N+ beside O-: nitrogen has no fifth bond to give,
+          // and the N keeps its hydrogens.
+          const unsigned hydrogens = target->GetImplicitHCount();
+          AddBond(*m_mol, target, FirstAtom(*oxygen), 1);
+          target->SetFormalCharge(1);
+          target->SetImplicitHCount(hydrogens);
+          FirstAtom(*oxygen)->SetFormalCharge(-1);
+          FirstAtom(*oxygen)->SetImplicitHCount(0);
+          continue;
+        }
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
       }
       Scope()->multiplier = 1;

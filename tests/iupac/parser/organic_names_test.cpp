@@ -296,3 +296,16 @@ TEST(OrganicNames, SubstitutedPurineNitrogen) {
 }
 
 }  // namespace
+
+// An N-oxide is written N+ beside O- (the nitrogen keeps its hydrogens), not
+// as a five-bonded nitrogen.
+TEST(OrganicNames, NOxidesAreChargeSeparated) {
+  const NameCase cases[] = {
+      {"pyridine N-oxide", "[N+]1(=CC=CC=C1)[O-]"},
+      {"trimethylamine N-oxide", "C[N+](C)(C)[O-]"},
+      {"4-methylmorpholine N-oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"quinoline N-oxide", "[N+]1(=CC=CC2=CC=CC=C12)[O-]"},
+      {"ethanamine N-oxide", "CC[NH2+][O-]"},  // by hand: N+ keeps its two hydrogens
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
