@@ -332,6 +332,8 @@ class NameParser {
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
   Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
   Step OnOniumWord(TokenCode token);
+  Step OnCountedOnium(TokenCode token);
+  bool ReadCountedBracketCation(unsigned count, Step& step);
   Step OnCarbamoylPrefix(TokenCode token);
   Step OnBranchedAlkyl(TokenCode token);
   Step OnAcidName(TokenCode token, bool esterCheck);

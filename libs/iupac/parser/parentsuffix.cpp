@@ -1,6 +1,7 @@
 // Principal suffixes on a parent already in place (propan-2-ol,
 // hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "ringcations.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -161,7 +162,7 @@ bool NameParser::ParseParentSuffix() {
           if (z == 7 || z == 15) {
             gains = !(x->GetExplicitDegree() == 3 && HasAromaticBond(*x));
           } else if (z == 8 || z == 16 || z == 34 || z == 52) {
-            gains = x->GetExplicitDegree() != 3;
+            gains = x->GetExplicitDegree() != 3 && !ChalcogenCationTakesDoubleBond(*x);
           }
           if (gains) x->SetImplicitHCount(h + 1);
           x->SetFormalCharge(q + 1);

@@ -405,6 +405,7 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
     m_state = ParseState::Material;
     return Step::Continue;
   }
+  if (m_state == ParseState::Multiplier && InOutermostScope()) return OnCountedOnium(token);
   if ((m_state != ParseState::Start && m_state != ParseState::Material &&
        m_state != ParseState::Complete) ||
       !InOutermostScope()) {
