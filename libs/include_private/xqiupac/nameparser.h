@@ -223,6 +223,7 @@ class NameParser {
   // The descriptor and base component after an attached component held in
   // scratch; the fused, numbered system becomes the parent fragment.
   unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
+  unsigned ParsePeriFusedBenzo(XqChem::XqMolBase& mol, LocantCode* indicatedH);
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);

@@ -1,6 +1,7 @@
 // Names of the forms that the structure-to-name engine writes, read back to
-// the structure they name: counted cations of salts and ring cations named
-// with "-ium" on a ring chalcogen. Expected structures are OPSIN's.
+// the structure they name: counted cations of salts, ring cations named with
+// "-ium" on a ring chalcogen, amine oxides of chain amines and the benzo
+// rings peri-fused to (iso)quinoline. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -46,6 +47,32 @@ TEST(ReadbackNames, RingChalcogenCations) {
       // The hydrogen stays where the double bonds could not pair without it.
       {"thianthren-5-ium", "C1=CC=CC=2[SH+]C3=CC=CC=C3SC12"},
       {"thiophen-1-ium", "[SH+]1C=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// "amine oxide" after a chain stem: the N-oxide of the chain amine.
+TEST(ReadbackNames, ChainAmineOxides) {
+  const NameCase cases[] = {
+      {"N,N-dimethylethanamine oxide", "C[N+](CC)(C)[O-]"},
+      {"N,N-dimethylpropan-2-amine oxide", "C[N+](C(C)C)(C)[O-]"},
+      {"N,N-dimethyldodecan-1-amine oxide", "C[N+](CCCCCCCCCCCC)(C)[O-]"},
+      {"2-(diphenylmethyloxy)-N,N-dimethylethanamine oxide",
+       "C1(=CC=CC=C1)C(OCC[N+](C)(C)[O-])C1=CC=CC=C1"},
+      {"trimethylamine oxide", "C[N+](C)(C)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// benzo[de]quinoline and benzo[de]isoquinoline: the aza-phenalenes, in
+// phenalene numbering.
+TEST(ReadbackNames, PeriFusedBenzoQuinolines) {
+  const NameCase cases[] = {
+      {"1H-benzo[de]isoquinoline", "C1N=CC2=C3C(C=CC=C13)=CC=C2"},
+      {"benzo[de]quinoline", "N1C=CC2=C3C(C=CC=C13)=CC=C2"},
+      {"2-methylbenzo[de]isoquinoline-1,3-dione", "CN1C(C2=CC=CC=3C2=C(C1=O)C=CC3)=O"},
+      {"2-(1,3-dioxobenzo[de]isoquinolin-2-yl)acetic acid",
+       "O=C1N(C(C2=C3C(C=CC=C13)=CC=C2)=O)CC(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
