@@ -335,6 +335,9 @@ class NameParser {
   Step OnOniumWord(TokenCode token);
   Step OnCountedOnium(TokenCode token);
   bool ReadCountedBracketCation(unsigned count, Step& step);
+  // Gives the records with a numeric locant, which a one-atom onium parent
+  // cannot take, to the chain group written after them.
+  void GiveLocatedPrefixesToGroups();
   Step OnCarbamoylPrefix(TokenCode token);
   Step OnBranchedAlkyl(TokenCode token);
   Step OnAcidName(TokenCode token, bool esterCheck);

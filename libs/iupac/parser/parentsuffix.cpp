@@ -452,6 +452,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
     case Word::YLIUM:
       if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
+      if (e == Word::IUM && chainLength == 1) GiveLocatedPrefixesToGroups();
       if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
       m_scope->multiplier = 1;
       if (!ParseSuffixMultiplier()) return false;

@@ -411,6 +411,7 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
       !InOutermostScope()) {
     return SyntaxError();
   }
+  GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   m_ionic = true;

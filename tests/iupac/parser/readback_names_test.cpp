@@ -1,7 +1,8 @@
 // Names of the forms that the structure-to-name engine writes, read back to
 // the structure they name: counted cations of salts, ring cations named with
-// "-ium" on a ring chalcogen, amine oxides of chain amines and the benzo
-// rings peri-fused to (iso)quinoline. Expected structures are OPSIN's.
+// "-ium" on a ring chalcogen, amine oxides of chain amines, the benzo rings
+// peri-fused to (iso)quinoline and one-word onium names whose first group
+// carries located prefixes. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -73,6 +74,24 @@ TEST(ReadbackNames, PeriFusedBenzoQuinolines) {
       {"2-methylbenzo[de]isoquinoline-1,3-dione", "CN1C(C2=CC=CC=3C2=C(C1=O)C=CC3)=O"},
       {"2-(1,3-dioxobenzo[de]isoquinolin-2-yl)acetic acid",
        "O=C1N(C(C2=C3C(C=CC=C13)=CC=C2)=O)CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The onium atom has no numbered positions: the located prefixes written
+// before a chain group belong to that group.
+TEST(ReadbackNames, LocatedPrefixesOfOniumGroups) {
+  const NameCase cases[] = {
+      {"3-amino-4-hydroxy-4-oxobutyl(dimethyl)sulfonium", "NC(CC[S+](C)C)C(=O)O"},
+      {"3-amino-4-hydroxy-4-oxo-butyl(dimethyl)sulfonium", "NC(CC[S+](C)C)C(=O)O"},
+      {"3-amino-4-hydroxy-4-oxobutyl(dimethyl)sulfanium", "NC(CC[S+](C)C)C(=O)O"},
+      {"4-hydroxy-4-oxobutyl(trimethyl)ammonium", "OC(CCC[N+](C)(C)C)=O"},
+      {"4-hydroxy-4-oxobutyl(trimethyl)azanium", "OC(CCC[N+](C)(C)C)=O"},
+      {"2-chloro-1-hydroxyethyl(dimethyl)sulfonium", "ClCC(O)[S+](C)C"},
+      {"3-amino-4-hydroxybutyl(dimethyl)sulfonium", "NC(CC[S+](C)C)CO"},
+      // Unchanged: one located prefix taken by the group itself.
+      {"2-hydroxyethyl(trimethyl)ammonium", "OCC[N+](C)(C)C"},
+      {"3-chloro-2-methylphenyl(trimethyl)ammonium", "ClC=1C(=C(C=CC1)[N+](C)(C)C)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
