@@ -338,6 +338,9 @@ class NameParser {
   // Gives the records with a numeric locant, which a one-atom onium parent
   // cannot take, to the chain group written after them.
   void GiveLocatedPrefixesToGroups();
+  // True when the bracket's newest record is a nitrogen group with room for
+  // the bracket's other, unlocated records: they are its substituents.
+  bool BracketEndsInNitrogenGroup(const NameScope& scope) const;
   Step OnCarbamoylPrefix(TokenCode token);
   Step OnBranchedAlkyl(TokenCode token);
   Step OnAcidName(TokenCode token, bool esterCheck);

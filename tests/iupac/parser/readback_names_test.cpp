@@ -1,8 +1,9 @@
 // Names of the forms that the structure-to-name engine writes, read back to
 // the structure they name: counted cations of salts, ring cations named with
 // "-ium" on a ring chalcogen, amine oxides of chain amines, the benzo rings
-// peri-fused to (iso)quinoline and one-word onium names whose first group
-// carries located prefixes. Expected structures are OPSIN's.
+// peri-fused to (iso)quinoline, one-word onium names whose first group
+// carries located prefixes and unlocated brackets ending in "amino".
+// Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -92,6 +93,24 @@ TEST(ReadbackNames, LocatedPrefixesOfOniumGroups) {
       // Unchanged: one located prefix taken by the group itself.
       {"2-hydroxyethyl(trimethyl)ammonium", "OCC[N+](C)(C)C"},
       {"3-chloro-2-methylphenyl(trimethyl)ammonium", "ClC=1C(=C(C=CC1)[N+](C)(C)C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An unlocated bracket ending in an amino prefix: the groups before "amino",
+// hyphen-joined or not, are its substituents.
+TEST(ReadbackNames, GroupsBeforeAminoInABracket) {
+  const NameCase cases[] = {
+      {"[(phenyl)-(methyl)amino]methanol", "C1(=CC=CC=C1)N(C)CO"},
+      {"[(4-chlorophenyl)-(2-methylpropyl)amino]methanol", "ClC1=CC=C(C=C1)N(CC(C)C)CO"},
+      {"[ethyl-[(4-sulfonatophenyl)methyl]amino]benzene",
+       "C(C)N(CC1=CC=C(C=C1)S(=O)(=O)[O-])C1=CC=CC=C1"},
+      {"[(1,5-dimethyl-3-oxo-2-phenylpyrazol-4-yl)-(2-methylpropyl)amino]methanesulfonic acid",
+       "CN1N(C(C(=C1C)N(CC(C)C)CS(=O)(=O)O)=O)C1=CC=CC=C1"},
+      // Unchanged: with a locant, or without a hyphen.
+      {"2-[(4-chlorophenyl)-(2-methylpropyl)amino]ethanol", "ClC1=CC=C(C=C1)N(CCO)CC(C)C"},
+      {"[(4-chlorophenyl)(2-methylpropyl)amino]methanol", "ClC1=CC=C(C=C1)N(CC(C)C)CO"},
+      {"[bis(2-chloroethyl)amino]benzene", "c1ccc(cc1)N(CCCl)CCCl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
