@@ -180,6 +180,7 @@ class NameParser {
   // The descriptor and base component after an attached component held in
   // scratch; the fused, numbered system becomes the parent fragment.
   unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
+  unsigned ParsePeriFusedBenzo(XqChem::XqMolBase& mol, LocantCode* indicatedH);
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
@@ -289,6 +290,14 @@ class NameParser {
   Step OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom, unsigned kind = 1);
   Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
   Step OnOniumWord(TokenCode token);
+  Step OnCountedOnium(TokenCode token);
+  bool ReadCountedBracketCation(unsigned count, Step& step);
+  // Gives the records with a numeric locant, which a one-atom onium parent
+  // cannot take, to the chain group written after them.
+  void GiveLocatedPrefixesToGroups();
+  // True when the bracket's newest record is a nitrogen group with room for
+  // the bracket's other, unlocated records: they are its substituents.
+  bool BracketEndsInNitrogenGroup(const NameScope& scope) const;
   Step OnCarbamoylPrefix(TokenCode token);
   Step OnBranchedAlkyl(TokenCode token);
   Step OnAcidName(TokenCode token, bool esterCheck);

@@ -380,7 +380,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::AMINE: {
+    case Word::AMINE:
+    case Word::AMINE_OXIDE: {
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();

@@ -158,11 +158,13 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
     if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
     return AdoptBondedPrefix(token, kind);
   }
+  if (m_state == ParseState::Multiplier && InOutermostScope()) return OnCountedOnium(token);
   if ((m_state != ParseState::Start && m_state != ParseState::Material &&
        m_state != ParseState::Complete) ||
       !InOutermostScope()) {
     return SyntaxError();
   }
+  GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   m_ionic = true;

@@ -1,6 +1,7 @@
 // Principal suffixes on a parent already in place (propan-2-ol,
 // hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "ringcations.h"
 #include "wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -162,7 +163,7 @@ bool NameParser::ParseParentSuffix() {
           if (z == 7 || z == 15) {
             gains = !(x->GetExplicitDegree() == 3 && HasAromaticBond(*x));
           } else if (z == 8 || z == 16 || z == 34 || z == 52) {
-            gains = x->GetExplicitDegree() != 3;
+            gains = x->GetExplicitDegree() != 3 && !ChalcogenCationTakesDoubleBond(*x);
           }
           if (gains) x->SetImplicitHCount(h + 1);
           x->SetFormalCharge(q + 1);
@@ -451,6 +452,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
     case Word::YLIUM:
       if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
+      if (e == Word::IUM && chainLength == 1) GiveLocatedPrefixesToGroups();
       if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
       Scope()->multiplier = 1;
       if (!ParseSuffixMultiplier()) return false;

@@ -196,7 +196,8 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (!r) return SyntaxError();
   NameScope* outer = scope->outer;
   const bool noAtoms = !m_fragment || !HasAnyAtom(*m_fragment);
-  if (noAtoms && r->next && scope->count == 0 && outer->multiplier == 1 && outer->count == 0) {
+  if (noAtoms && r->next && scope->count == 0 && outer->multiplier == 1 && outer->count == 0 &&
+      !BracketEndsInNitrogenGroup(*scope)) {
     // A bracket that only groups prefixes: its records join the enclosing
     // scope's collected list.
     m_scopes.PopJoiningResolved();

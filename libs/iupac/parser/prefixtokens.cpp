@@ -216,6 +216,7 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
     return SyntaxError();
   }
   m_lexer.NextToken();
+  if (Step step; ReadCountedBracketCation(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   Scope()->multiplier = token == Word::BIS ? 2 : 3;
   const TokenCode closer = CloserOf(m_lexer.PeekToken());

@@ -179,6 +179,7 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
     case Word::BENZ:
     case Word::BENZO: {
       if (fusionAllowed) {
+        if (const unsigned k = ParsePeriFusedBenzo(mol, indicatedH)) return k;
         lexer.NextToken();
         const unsigned k = directFusion([](XqMolBase& s) { return BuildBenzeneRing(s, 0); });
         if (k != 0) return k;
