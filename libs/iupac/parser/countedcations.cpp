@@ -43,7 +43,7 @@ bool IsCation(const XqChem::XqMolBase& mol) {
 // "diammonium X": the onium word after a multiplier, with the cation word
 // already consumed.
 NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   if (scope.pending || scope.resolved || m_lexer.PeekToken() != Token::WordSeparator) {
     return SyntaxError();
   }
@@ -62,8 +62,8 @@ NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
 // name of its own and its cation added as many times as counted; false
 // (nothing read) for any other bracket ("bis(2-ethylhexyl) phthalate").
 bool NameParser::ReadCountedBracketCation(unsigned count, Step& step) {
-  if (m_state != ParseState::Start || !InOutermostScope() || m_scope->pending ||
-      m_scope->resolved) {
+  if (m_state != ParseState::Start || !InOutermostScope() || Scope()->pending ||
+      Scope()->resolved) {
     return false;
   }
   const char* open = m_lexer.GetPosition();

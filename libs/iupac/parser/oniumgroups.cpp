@@ -33,7 +33,7 @@ XqAtomBase* ChainPosition(XqAtomBase* attachment, LocantCode locant, unsigned ki
 }  // namespace
 
 void NameParser::GiveLocatedPrefixesToGroups() {
-  NameScope& scope = *m_scope;
+  NameScope& scope = *Scope();
   // Newest first: the pending records, then the resolved ones.
   std::vector<PendingAttachment**> links;
   for (PendingAttachment** list : {&scope.pending, &scope.resolved})
