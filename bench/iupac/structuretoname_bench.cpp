@@ -2,7 +2,8 @@
 // tests (chains with their characteristic groups, inorganic and acyclic
 // table keys), under the default and the systematic style, and over the
 // fixed sample of 1,200 real structures (ChEMBL drugs and Global-Chem rows,
-// rings of every kind) under the default and the "iupac" style.
+// rings of every kind) under the default and the "iupac" style, and over the
+// oligonucleotide drugs of the ChEMBL set (long phosphodiester chains).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -20,22 +21,28 @@ namespace {
 using Molecules = std::vector<std::unique_ptr<XqChem::XqGraphMol>>;
 
 // The SMILES of each line that is neither empty nor a comment: the whole
-// line, or its field after the last tab of a tab-separated file.
-Molecules LoadMolecules(const char* path) {
+// line, or its field after the last tab of a tab-separated file. With
+// oligonucleotidesOnly, just the SMILES of more than 400 characters with a
+// phosphorus branch.
+Molecules LoadMolecules(const char* path, bool oligonucleotidesOnly = false) {
   Molecules out;
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t tab = line.rfind('\t');
+    const std::string smiles = tab == std::string::npos ? line : line.substr(tab + 1);
+    if (oligonucleotidesOnly && (smiles.size() <= 400 || smiles.find("P(") == std::string::npos))
+      continue;
     auto mol = std::make_unique<XqChem::XqGraphMol>();
-    if (XqChem::XqReadSmilesInto(**mol, tab == std::string::npos ? line : line.substr(tab + 1)))
+    if (XqChem::XqReadSmilesInto(**mol, smiles))
       out.push_back(std::move(mol));
   }
   return out;
 }
 
-void NameSet(benchmark::State& state, const char* path, const char* style) {
-  const Molecules molecules = LoadMolecules(path);
+void NameSet(benchmark::State& state, const char* path, const char* style,
+             bool oligonucleotidesOnly = false) {
+  const Molecules molecules = LoadMolecules(path, oligonucleotidesOnly);
   const unsigned char* record = XqIUPAC::XqGetIUPACNamStyle(style);
   std::size_t named = 0;
   for (auto _ : state) {
@@ -62,9 +69,14 @@ void BM_RealStructuresIupac(benchmark::State& state) {
   NameSet(state, NOMCRAFT_S2N_REAL_SET, "iupac");
 }
 
+void BM_OligonucleotidesCorvane(benchmark::State& state) {
+  NameSet(state, NOMCRAFT_CHEMBL_SET, "corvane", true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StructureToNameCorvane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StructureToNameSystematic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealStructuresCorvane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealStructuresIupac)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OligonucleotidesCorvane)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,12 @@
 // The ranking grows a hierarchical digraph from each neighbour and compares
 // nodes by atomic number, then mass number, sphere by sphere; ring closures
 // and the extra bonds of double and triple bonds give duplicate nodes. No
-// further sequence rule is applied. The name parser sets configurations from
-// the labels of a name; the structure-to-name engine reads them back.
+// further sequence rule is applied. The branches are grown one sphere deeper
+// at a time until every two of them differ within the spheres grown (which
+// gives the order of the whole digraph) or nothing is left to grow; when the
+// budget runs out first, the whole digraph is grown as far as the budget
+// allows. The name parser sets configurations from the labels of a name; the
+// structure-to-name engine reads them back.
 #ifndef XQIUPAC_CIPRANKING_H
 #define XQIUPAC_CIPRANKING_H
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolrange.h"
@@ -26,10 +27,12 @@ struct CipNode {
 };
 
 // The nodes of one labelling call. They are released together when the call
-// ends, which frees every branch at once.
+// ends, which frees every branch at once. With a sphere limit, nodes of that
+// sphere are left as leaves, so the digraph is exact up to that sphere only.
 class CipDigraph {
  public:
-  explicit CipDigraph(const XqMolBase& mol) : m_visited(mol.GetAtomIndexLimit(), 0) {}
+  explicit CipDigraph(const XqMolBase& mol, unsigned sphereLimit = 0)
+      : m_visited(mol.GetAtomIndexLimit(), 0), m_sphereLimit(sphereLimit) {}
 
   CipNode* NewNode(XqAtomBase* atom, std::size_t& byteCount) {
     byteCount += kCipNodeBytes;
@@ -38,10 +41,16 @@ class CipDigraph {
   }
   // Marks for the atoms on the current path from the root.
   unsigned char& Visited(const XqAtomBase& atom) { return m_visited[atom.GetIndex()]; }
+  // True for a node of sphere s that is left without children by the limit.
+  bool StopsAt(unsigned s) const { return m_sphereLimit != 0 && s >= m_sphereLimit; }
+  unsigned SphereLimit() const { return m_sphereLimit; }
+  // Set once a node is left without children by the limit.
+  bool m_cut = false;
 
  private:
   std::deque<CipNode> m_nodes;
   std::vector<unsigned char> m_visited;
+  unsigned m_sphereLimit;
 };
 
 unsigned NodeAtomicNum(const CipNode* n) { return n->atom ? n->atom->GetAtomicNum() : 1; }
@@ -121,11 +130,17 @@ void Prepend(CipNode*& list, CipNode* node) {
   list = node;
 }
 
+// Grows the node of an atom of sphere s (the neighbours of the ranked atom
+// are sphere 1).
 CipNode* BuildCipDigraph(CipDigraph& graph, XqAtomBase& atom, XqAtomBase* parent,
-                         std::size_t& byteCount) {
+                         std::size_t& byteCount, unsigned s) {
   if (byteCount >= kCipByteLimit) return nullptr;
   if (graph.Visited(atom)) return graph.NewNode(&atom, byteCount);
   CipNode* node = graph.NewNode(&atom, byteCount);
+  if (graph.StopsAt(s)) {
+    graph.m_cut = true;
+    return node;
+  }
   graph.Visited(atom) = 1;
   // The list is built in reverse and restored before the sort, so that the
   // sort sees the nodes in the atom's bond order.
@@ -136,13 +151,18 @@ CipNode* BuildCipDigraph(CipDigraph& graph, XqAtomBase& atom, XqAtomBase* parent
   for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
     XqAtomBase* nbr = bond.GetNbr(&atom);
     if (!nbr || nbr == parent) continue;
-    CipNode* child = BuildCipDigraph(graph, *nbr, &atom, byteCount);
+    CipNode* child = BuildCipDigraph(graph, *nbr, &atom, byteCount, s + 1);
     if (!child) continue;
     const unsigned order = bond.GetOrder();
     const unsigned extra = order == 3 ? 2 : order == 2 ? 1 : 0;
     for (unsigned k = 0; k < extra; ++k) {
-      Prepend(child->children, graph.NewNode(&atom, byteCount));
-      child->children = SortCipSiblings(child->children);
+      // Below the limit the duplicate would stand in an unfinished sphere.
+      if (graph.StopsAt(s + 1)) {
+        graph.m_cut = true;
+      } else {
+        Prepend(child->children, graph.NewNode(&atom, byteCount));
+        child->children = SortCipSiblings(child->children);
+      }
       Prepend(list, graph.NewNode(nbr, byteCount));
     }
     Prepend(list, child);
@@ -158,6 +178,65 @@ CipNode* BuildCipDigraph(CipDigraph& graph, XqAtomBase& atom, XqAtomBase* parent
   return node;
 }
 
+// The branches of the neighbours of an atom other than skip, in the atom's
+// neighbour order; false when one cannot be started within the budget.
+bool BuildCipBranches(CipDigraph& graph, XqAtomBase& atom, const XqAtomBase* skip,
+                      std::vector<CipNode*>& branches, std::size_t& byteCount) {
+  branches.clear();
+  graph.Visited(atom) = 1;
+  bool built = true;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (&nbr == skip) continue;
+    CipNode* branch = BuildCipDigraph(graph, nbr, &atom, byteCount, 1);
+    if (!branch) {
+      built = false;
+      break;
+    }
+    branches.push_back(branch);
+  }
+  graph.Visited(atom) = 0;
+  return built;
+}
+
+// True when every two branches of a digraph cut at a sphere differ within
+// the spheres it holds whole: their order is then that of the whole digraph.
+// A first difference at a sphere decides whatever lies deeper, and nodes
+// that tie through the whole spheres may swap without changing any result
+// there.
+bool CipOrderIsSettled(const CipDigraph& graph, const std::vector<CipNode*>& branches) {
+  if (!graph.m_cut) return true;
+  const int limit = static_cast<int>(graph.SphereLimit());
+  for (std::size_t i = 0; i < branches.size(); ++i)
+    for (std::size_t j = i + 1; j < branches.size(); ++j) {
+      const int c = CompareCipBranches(branches[i], branches[j]);
+      if (c == 0 || c > limit || c < -limit) return false;
+    }
+  return true;
+}
+
+// The digraph grows with the number of paths, which in a long chain of rings
+// (an oligonucleotide) lies far beyond the budget, while most neighbours
+// differ within a few spheres. The branches are therefore first grown sphere
+// by sphere until their order is settled, each try counted from the
+// caller's count; only a try that meets the budget leads to the whole
+// digraph, grown as before. False when a branch cannot be started.
+bool BuildSettledCipBranches(const XqMolBase& mol, XqAtomBase& atom, const XqAtomBase* skip,
+                             std::unique_ptr<CipDigraph>& graph, std::vector<CipNode*>& branches,
+                             std::size_t& byteCount) {
+  for (unsigned limit = 1;; ++limit) {
+    std::size_t count = byteCount;
+    graph = std::make_unique<CipDigraph>(mol, limit);
+    // A try that met the budget may have left nodes out.
+    if (!BuildCipBranches(*graph, atom, skip, branches, count) || count >= kCipByteLimit) break;
+    if (CipOrderIsSettled(*graph, branches)) {
+      byteCount = count;
+      return true;
+    }
+  }
+  graph = std::make_unique<CipDigraph>(mol);
+  return BuildCipBranches(*graph, atom, skip, branches, byteCount);
+}
+
 }  // namespace
 
 bool RankCipNeighbours(XqMolBase& mol, XqAtomBase& atom, std::vector<XqAtomBase*>& out,
@@ -165,19 +244,9 @@ bool RankCipNeighbours(XqMolBase& mol, XqAtomBase& atom, std::vector<XqAtomBase*
   out.clear();
   const unsigned degree = atom.GetExplicitDegree();
   if (degree != 3 && degree != 4) return false;
-  CipDigraph graph(mol);
-  graph.Visited(atom) = 1;
+  std::unique_ptr<CipDigraph> graph;
   std::vector<CipNode*> branches;
-  bool failed = false;
-  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-    CipNode* branch = BuildCipDigraph(graph, nbr, &atom, byteCount);
-    if (!branch) {
-      failed = true;
-      break;
-    }
-    branches.push_back(branch);
-  }
-  if (failed) {
+  if (!BuildSettledCipBranches(mol, atom, nullptr, graph, branches, byteCount)) {
     XqSystem::XqGlobalErrorHandler.Warning("Problem getting CIP stereo for atom %d of %s",
                                            static_cast<int>(atom.GetIndex()), mol.GetTitle());
     return false;
@@ -198,18 +267,15 @@ bool RankCipBondEnds(XqBondBase& bond, XqMolBase& mol, XqAtomBase* out[2],
   out[0] = out[1] = nullptr;
   XqAtomBase* ends[2] = {bond.GetBeginAtom(), bond.GetEndAtom()};
   if (!ends[0] || !ends[1]) return false;
-  CipDigraph graph(mol);
+  std::unique_ptr<CipDigraph> graph;
+  std::vector<CipNode*> branches;
   for (int side = 0; side < 2; ++side) {
-    XqAtomBase& end = *ends[side];
-    XqAtomBase* far = ends[1 - side];
-    graph.Visited(end) = 1;
+    // A branch cut short by the budget cannot be ranked: the bond fails.
+    if (!BuildSettledCipBranches(mol, *ends[side], ends[1 - side], graph, branches, byteCount))
+      return false;
     CipNode* best = nullptr;
     bool tie = false;
-    for (XqAtomBase& nbr : XqChem::XqNbrsOf(end)) {
-      if (&nbr == far) continue;
-      CipNode* branch = BuildCipDigraph(graph, nbr, &end, byteCount);
-      // A branch cut short by the budget cannot be ranked: the bond fails.
-      if (!branch) return false;
+    for (CipNode* branch : branches) {
       if (!best) {
         best = branch;
         continue;
@@ -218,7 +284,6 @@ bool RankCipBondEnds(XqBondBase& bond, XqMolBase& mol, XqAtomBase* out[2],
       if (c == 0) tie = true;
       if (c > 0) best = branch;
     }
-    graph.Visited(end) = 0;
     if (tie || !best) return false;
     out[side] = best->atom;
   }

@@ -107,6 +107,37 @@ TEST(CipRanking, SpentByteBudgetStopsTheRanking) {
   EXPECT_EQ(pair[1], butene.atoms[3]);
 }
 
+// Thymidine units joined 3' to 5' by phosphodiester bridges: every sugar ring
+// doubles the paths of the digraph, so the whole digraph of a 30-mer lies far
+// beyond the budget. Each unit is 23 atoms (the hydrogens of the bracket
+// atoms follow them): its C5' at 1, C4' at 2 with its hydrogen at 3, O4' at
+// 4, C1' at 5 and C3' at 17.
+std::string ThymidineChain(unsigned units) {
+  std::string smiles;
+  for (unsigned i = 1; i < units; ++i) smiles += "OC[C@H]1O[C@@H](N2C=C(C)C(=O)NC2=O)C[C@@H]1OP(=O)(O)";
+  return smiles + "OC[C@H]1O[C@@H](N2C=C(C)C(=O)NC2=O)C[C@@H]1O";
+}
+
+TEST(CipRanking, LongChainsOfRingsRankWithinAFewSpheres) {
+  const std::string smiles = ThymidineChain(30);
+  Mol m(smiles.c_str());
+  const unsigned unit = 15 * 23;
+  // C4': O4' above C3' (O, C, H) above C5' (O, H, H) above H, worked by hand.
+  std::vector<XqAtomBase*> out;
+  std::size_t bytes = 0;
+  XqTest::XqMessageCapture messages;
+  ASSERT_TRUE(XqIUPAC::RankCipNeighbours(*m.mol, *m.atoms[unit + 2], out, bytes));
+  EXPECT_EQ(out, (std::vector<XqAtomBase*>{m.atoms[unit + 4], m.atoms[unit + 17], m.atoms[unit + 1],
+                                            m.atoms[unit + 3]}));
+  // Two spheres settle it: a few dozen nodes, not the budget.
+  EXPECT_LT(bytes, 1000 * XqIUPAC::kCipNodeBytes);
+  // The labels RDKit gives the unit's centres.
+  EXPECT_EQ(XqIUPAC::GetCipAtomLabel(*m.mol, *m.atoms[unit + 2]), 'R');
+  EXPECT_EQ(XqIUPAC::GetCipAtomLabel(*m.mol, *m.atoms[unit + 5]), 'R');
+  EXPECT_EQ(XqIUPAC::GetCipAtomLabel(*m.mol, *m.atoms[unit + 17]), 'S');
+  EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST(CipLabels, AtomLabelsSetAndReadBack) {
   for (char code : {'R', 'S'}) {
     Mol m("FC(Cl)Br");

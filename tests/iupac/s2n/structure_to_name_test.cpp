@@ -358,4 +358,26 @@ TEST(StructureToName, TheMessageLevelIsRestored) {
   XqSystem::XqGlobalErrorHandler.SetLevel(saved);
 }
 
+// A 30-mer of thymidine units joined 3' to 5' by phosphodiester bridges
+// (the shape of the oligonucleotide drugs): the configurations are ranked
+// without growing the whole digraph of the chain, so the name is finished
+// and complete. RDKit labels C4' and C1' (ring positions 2 and 5) R and C3'
+// (position 3) S in every unit.
+TEST(StructureToName, LongOligonucleotidesCarryEveryConfiguration) {
+  std::string smiles;
+  for (int i = 1; i < 30; ++i) smiles += "OC[C@H]1O[C@@H](N2C=C(C)C(=O)NC2=O)C[C@@H]1OP(=O)(O)";
+  smiles += "OC[C@H]1O[C@@H](N2C=C(C)C(=O)NC2=O)C[C@@H]1O";
+  XqChem::XqGraphMol mol;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
+  for (const char* style : {"corvane", "iupac"}) {
+    std::string name;
+    EXPECT_TRUE(StructureToName(*mol, Style(style), name)) << style;
+    std::size_t units = 0;
+    for (std::size_t at = name.find("(2R,3S,5R)"); at != std::string::npos;
+         at = name.find("(2R,3S,5R)", at + 1))
+      ++units;
+    EXPECT_EQ(units, 30u) << style;
+  }
+}
+
 }  // namespace
