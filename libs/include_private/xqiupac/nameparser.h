@@ -82,6 +82,10 @@ class NameParser {
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
+  // Atom index limits at each blank and component separator, in order.
+  const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
+  // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
+  const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
@@ -449,6 +453,8 @@ class NameParser {
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
+  std::vector<unsigned> m_wordStarts;
+  std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

@@ -8,6 +8,7 @@
 #include "acidhalides.h"
 #include "esterblanks.h"
 #include "oxidogroups.h"
+#include "strayfragments.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -193,6 +194,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
+  if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && !parser.JoinAlcoholEsters()) result = false;
