@@ -82,6 +82,16 @@ class NameParser {
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
+  // Atom index limits at each blank and component separator, in order.
+  const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
+  // The halogen of a per- prefix that heads the name (0 for none): it fills
+  // every hydrogen on carbon of the first word.
+  unsigned PerHalogen() const { return m_perHalogen; }
+  void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
+  // The per- halogen stands apart from the rest by a hyphen (perfluoro-2-...).
+  bool PerHalogenHyphened() const { return m_perHyphened; }
+  // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
+  const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
@@ -258,6 +268,7 @@ class NameParser {
   Step OnLetterLocantOrPrefix(TokenCode token);
   Step OnLambdaName();
   Step OnPer();
+  bool ReadWholeCompoundPerHalogen();  // perhalogen.cpp
   Step OnOrthoMetaPara(TokenCode token);
   Step OnDi();
   Step OnMultiplierWord();
@@ -449,6 +460,11 @@ class NameParser {
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
+  std::vector<unsigned> m_wordStarts;
+  unsigned m_perHalogen = 0;
+  bool m_wholeCompoundPer = true;
+  bool m_perHyphened = false;
+  std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "acidhalides.h"
+#include "bistrisscope.h"
 #include "esterblanks.h"
 #include "oxidogroups.h"
+#include "perhalogen.h"
+#include "strayfragments.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -185,16 +188,32 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   return result;
 }
 
-bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
-  std::string spaced;
-  if (InsertEsterBlank(name, spaced)) name = spaced.c_str();
+namespace {
+
+// One reading of the (prepared) name. perOnPrefix is set, and the reading
+// must be redone with wholePer off, when a leading per- written on the next
+// prefix was taken for the whole compound but the first word is an acyclic
+// hydrocarbon: there per- stays on that prefix ("perfluorohexyloctane").
+bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholePer,
+              bool& perOnPrefix) {
   NameParser parser(mol, name);
   parser.SetTraceLevel(traceLevel);
+  parser.SetWholeCompoundPer(wholePer);
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
+  if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
   bool result = SettleParsedMolecule(mol, parsed);
+  if (result && parser.PerHalogen() != 0) {
+    const auto& words = parser.WordStarts();
+    const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
+    if (!parser.PerHalogenHyphened() && IsAcyclicHydrocarbon(mol, end)) {
+      perOnPrefix = true;
+      return false;
+    }
+    ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
+  }
   if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result) ReadOxidoAsOxide(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
@@ -202,6 +221,20 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   return result;
+}
+
+}  // namespace
+
+bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
+  std::string spaced;
+  if (InsertEsterBlank(name, spaced)) name = spaced.c_str();
+  std::string bracketed;
+  if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+  bool perOnPrefix = false;
+  const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix);
+  if (!perOnPrefix) return result;
+  mol.Clear();
+  return ReadName(mol, name, traceLevel, false, perOnPrefix);
 }
 
 }  // namespace XqIUPAC

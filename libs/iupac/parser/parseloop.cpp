@@ -28,8 +28,10 @@ bool NameParser::ParseName() {
   m_state = ParseState::Start;
   for (;;) {
     if (m_state == ParseState::Start && InOutermostScope()) {
+      const unsigned entryStart = m_mol->GetAtomIndexLimit();
       switch (MatchDictionaryName(m_lexer, *m_mol)) {
         case DictionaryMatch::Added:
+          m_wholeEntries.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
           m_state = ParseState::Complete;
           break;
         case DictionaryMatch::Unreadable:
@@ -230,6 +232,7 @@ NameParser::Step NameParser::OnComponentSeparator() {
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();
   }
+  m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
   m_lexer.NextToken();
   Reset();
   m_alcohol.closed = true;
@@ -241,6 +244,7 @@ NameParser::Step NameParser::OnBlank() {
       m_state != ParseState::Complete) {
     return SyntaxError();
   }
+  m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
   MovePendingToResolved();
   if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
     m_lexer.NextToken();

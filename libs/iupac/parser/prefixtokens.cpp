@@ -108,6 +108,7 @@ NameParser::Step NameParser::OnLocant() {
 NameParser::Step NameParser::OnPer() {
   if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
   m_lexer.NextToken();
+  if (ReadWholeCompoundPerHalogen()) return Step::Continue;
   QueueLocant(Role::EveryPosition);
   m_state = ParseState::Locants;
   return Step::Continue;

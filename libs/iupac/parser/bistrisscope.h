@@ -1,0 +1,20 @@
+// "bis-" and "tris-" written with a hyphen instead of brackets
+// ("tris-hydroxymethyl-methylammonium").
+#ifndef XQIUPAC_BISTRISSCOPE_H
+#define XQIUPAC_BISTRISSCOPE_H
+
+#include <string>
+
+namespace XqIUPAC {
+
+// When name has "bis-" or "tris-" (a word of its own, not the end of a
+// longer one) followed by a run of letters ending in "yl" and then a hyphen,
+// a blank or the end, out receives the name with that run in brackets
+// ("tris(hydroxymethyl)-methylammonium"): the multiplier takes the whole
+// compound prefix, not only its first part. Otherwise out is untouched and
+// the result is false.
+bool BracketHyphenedBisTris(const std::string& name, std::string& out);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_BISTRISSCOPE_H

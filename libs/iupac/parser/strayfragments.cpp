@@ -1,0 +1,63 @@
+// Stray substituent groups: a prefix whose group never found its parent
+// ("alpha-aspartylbenzene" read as benzene beside an aspartyl radical) would
+// otherwise come out as a second component that the name did not write.
+#include "strayfragments.h"
+
+#include <algorithm>
+
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+struct Piece {
+  unsigned word = 0;
+  unsigned heavy = 0;
+  bool plain = true;  // neutral and metal-free
+  bool seen = false;
+};
+
+unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
+  return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
+                               wordStarts.begin());
+}
+
+}  // namespace
+
+bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
+                      const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  const unsigned count = XqChem::XqLabelComponents(mol, labels.data());
+  if (count < 2) return true;
+  std::vector<Piece> pieces(count + 1);
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    Piece& piece = pieces[labels[atom.GetIndex()]];
+    const unsigned word = WordOf(atom.GetIndex(), wordStarts);
+    // A piece spread over several words was joined by a later word: no stray.
+    if (piece.seen && piece.word != word) piece.plain = false;
+    piece.seen = true;
+    piece.word = word;
+    if (atom.GetAtomicNum() > 1) ++piece.heavy;
+    if (atom.GetFormalCharge() != 0 || atom.IsMetal()) piece.plain = false;
+    for (const auto& [begin, end] : wholeEntries) {
+      if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
+    }
+  }
+  for (unsigned i = 1; i <= count; ++i) {
+    const Piece& a = pieces[i];
+    if (!a.plain || a.heavy < 2) continue;
+    for (unsigned j = i + 1; j <= count; ++j) {
+      const Piece& b = pieces[j];
+      if (!b.plain || b.heavy < 2 || b.word != a.word || b.heavy == a.heavy) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A substituent group of the name is not bonded to the rest of the molecule\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC

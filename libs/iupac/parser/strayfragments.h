@@ -1,0 +1,25 @@
+// A substituent group that the parse left without a bond to the rest of its
+// word: the name then means no molecule, and is refused.
+#ifndef XQIUPAC_STRAYFRAGMENTS_H
+#define XQIUPAC_STRAYFRAGMENTS_H
+
+#include <utility>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// False, with a message, when one written part of the name (the atoms from
+// one entry of wordStarts, atom index limits at each blank or component
+// separator, to the next) holds neutral metal-free pieces of more than one
+// atom that are not bonded to each other and differ in size. Ions, metals,
+// waters of a hydrate, copies made by a multiplier and the pieces of a
+// dictionary entry (wholeEntries, atom index ranges [begin, end)) are never
+// strays.
+bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
+                      const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_STRAYFRAGMENTS_H
