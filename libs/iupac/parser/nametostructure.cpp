@@ -201,6 +201,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
+  if (result && !parser.StereoDescriptorsHeld()) result = false;
   return result;
 }
 

@@ -28,8 +28,10 @@ bool NameParser::ParseName() {
   m_state = ParseState::Start;
   for (;;) {
     if (m_state == ParseState::Start && InOutermostScope()) {
+      const unsigned begin = m_mol->GetAtomIndexLimit();
       switch (MatchDictionaryName(m_lexer, *m_mol)) {
         case DictionaryMatch::Added:
+          if (!TakeDictionaryNameStereo(begin)) return false;
           m_state = ParseState::Complete;
           break;
         case DictionaryMatch::Unreadable:
