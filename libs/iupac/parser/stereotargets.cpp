@@ -35,7 +35,11 @@ bool NameParser::StereoDescriptorsHeld() {
   XqChem::XqMolBase& mol = *m_mol;
   for (const AtomDescriptor& d : m_atomDescriptors) {
     if (d.code == 'R' || d.code == 'S') {
-      if (GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code)) return Fails(d.code);
+      // A label set on a trigonal atom (the carbonyl carbon a misplaced
+      // locant names) gives no configuration either.
+      if (!IsCipStereocentre(mol, *d.atom) ||
+          GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code))
+        return Fails(d.code);
     } else if (d.code == 'E' || d.code == 'Z') {
       XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom);
       if (!bond || GetCipBondLabel(mol, *bond) != static_cast<char>(d.code)) return Fails(d.code);

@@ -49,6 +49,9 @@ TEST(StereoTargets, UnplaceableDescriptorsFailWithAMessage) {
        "The stereo descriptor R names no stereocentre or double bond it can set!\n"},
       {"(2R,3R)-2-methylbutane-2,3-diol",
        "The stereo descriptor R names no stereocentre or double bond it can set!\n"},
+      // The locant names the amide's carbonyl carbon.
+      {"N-((1S)-1-amino-3,3-dimethyl-1-oxobutan-2-yl)acetamide",
+       "The stereo descriptor S names no stereocentre or double bond it can set!\n"},
       {"(2E)-propene",
        "The stereo descriptor E names no stereocentre or double bond it can set!\n"},
       {"(2R)-ketoprofen", nullptr},
