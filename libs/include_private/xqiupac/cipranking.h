@@ -42,6 +42,11 @@ char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // True for a saturated atom with four different substituents (at most one of
 // them an implicit hydrogen), i.e. one that can carry R or S.
 bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
+// False for an R/S descriptor on an atom of a substituent word, other than
+// its attachment atom (null when unknown: then true), that can never be a
+// stereocentre (it carries two hydrogens).
+bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
+                        const XqChem::XqAtomBase* attachment);
 // True for a non-aromatic double bond outside rings whose two ends each have
 // a highest-ranked neighbour, i.e. one that can carry E or Z.
 bool IsCipStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);

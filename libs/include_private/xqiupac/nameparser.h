@@ -66,6 +66,9 @@ class NameParser {
   bool ParseName();
   // Applies the E/Z and R/S descriptors recorded during the parse.
   void ApplyStereoDescriptors();
+  // True when every applied descriptor now labels its atom or bond; else
+  // false, with a message: a descriptor never vanishes without a word.
+  bool StereoDescriptorsHeld();
   // Places the descriptors without a locant whose parent has no default
   // stereo position on the one stereocentre (R/S) or one stereogenic double
   // bond (E/Z) of the parent's connected part, or of the molecule when that
@@ -139,6 +142,10 @@ class NameParser {
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
   void TakeSubstituentWordStereo(Fragment& fragment);
+  // Hands the descriptors waiting in front of a dictionary name (its atoms
+  // start at index begin) to the unlocated ones; false, with a syntax error
+  // reported, when one carries a locant.
+  bool TakeDictionaryNameStereo(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
@@ -444,6 +451,9 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
+  // The default double bonds that took an E/Z without a locant: like an
+  // unlocated E/Z without any candidate, one that cannot take it is dropped.
+  std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;
   // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
   // its attachment atom takes the descriptor when it ends up a stereocentre.
   std::vector<AtomDescriptor> m_groupDescriptors;

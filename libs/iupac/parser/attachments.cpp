@@ -196,6 +196,14 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
         continue;
       }
       if (XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
+        // The parent's default double bond may be a ring bond (cinnamic
+        // acid), never a stereo bond: then the descriptor seeks its bond as
+        // an unlocated one.
+        if (!record.locant && bond->IsInRing()) {
+          m_unlocatedDescriptors.push_back({record.code, anchor});
+          continue;
+        }
+        if (!record.locant) m_defaultStereoBonds.push_back(bond);
         m_bondDescriptors.push_back({record.code, bond});
       } else {
         m_atomDescriptors.push_back({record.code, atom});
@@ -226,11 +234,14 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
 // the parent.
 void NameParser::TakeSubstituentWordStereo(Fragment& fragment) {
   std::vector<StereoRecord>& records = Scope()->stereo;
+  // The word's own attachment atom, which still counts the hydrogen its
+  // bond to the parent will take.
+  const XqAtomBase* word = Scope()->resolved ? Scope()->resolved->atom : nullptr;
   std::vector<XqAtomBase*> atoms;
   for (const StereoRecord& record : records) {
     if (!record.locant) continue;
     XqAtomBase* atom = FindAtomByLocant(record.locant, &fragment, 1, nullptr, 1);
-    if (!atom) return;
+    if (!atom || (atom != word && !MayCarryDescriptor(record.code, *atom, word))) return;
     atoms.push_back(atom);
   }
   if (atoms.empty()) return;

@@ -32,6 +32,7 @@ bool NameParser::ParseName() {
       switch (MatchDictionaryName(m_lexer, *m_mol)) {
         case DictionaryMatch::Added:
           m_wholeEntries.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
+          if (!TakeDictionaryNameStereo(entryStart)) return false;
           m_state = ParseState::Complete;
           break;
         case DictionaryMatch::Unreadable:

@@ -1,0 +1,29 @@
+// The descriptor list in front of a trivial name of the dictionary
+// ("(R)-ketoprofen", "(S)-propylene glycol"): no parent is resolved for such
+// a name, so its descriptors are handed on here instead of waiting in the
+// scope for a resolution that never comes.
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
+
+namespace XqIUPAC {
+
+bool NameParser::TakeDictionaryNameStereo(unsigned begin) {
+  std::vector<StereoRecord>& records = Scope()->stereo;
+  if (records.empty()) return true;
+  XqChem::XqAtomBase* anchor = nullptr;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() >= begin) {
+      anchor = &atom;
+      break;
+    }
+  }
+  for (const StereoRecord& record : records) {
+    // A trivial name has no numbering: a locant names no atom of it.
+    if (record.locant || !anchor) return m_lexer.ReportSyntaxError();
+    m_unlocatedDescriptors.push_back({record.code, anchor});
+  }
+  records.clear();
+  return true;
+}
+
+}  // namespace XqIUPAC
