@@ -93,6 +93,8 @@ class NameParser {
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
   // The per- halogen stands apart from the rest by a hyphen (perfluoro-2-...).
   bool PerHalogenHyphened() const { return m_perHyphened; }
+  // The name's first word began with "mono" (monoethyl phthalate).
+  bool MonoFirstWord() const { return m_monoFirstWord; }
   // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
   const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
@@ -474,6 +476,7 @@ class NameParser {
   unsigned m_perHalogen = 0;
   bool m_wholeCompoundPer = true;
   bool m_perHyphened = false;
+  bool m_monoFirstWord = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
 };
 
@@ -512,6 +515,10 @@ XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
 // warning) when they do not.
 bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttachment* pending,
                          const XqChem::XqAtomBase* attachment, unsigned& reserved);
+// Unlocated methylol copies of the list (marked gathered) bond to the first
+// carbon of fragment that can take them all; where none can, they stay.
+void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
+                       const XqChem::XqAtomBase* excluded, unsigned reserved);
 bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
                       const XqChem::XqAtomBase* acyl);
 

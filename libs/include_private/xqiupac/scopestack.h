@@ -36,6 +36,8 @@ struct PendingAttachment {
   XqChem::XqAtomBase* atom;  // null for hydrogen records
   LocantCode locant;         // a locant, or a role 0-9
   unsigned kind;
+  // One of several unlocated copies that all take one carbon (trimethylol).
+  bool gathered = false;
 };
 
 // Deletes a list of attachment records.

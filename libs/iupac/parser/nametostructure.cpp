@@ -8,6 +8,7 @@
 #include "acidhalides.h"
 #include "bistrisscope.h"
 #include "esterblanks.h"
+#include "halfesters.h"
 #include "oxidogroups.h"
 #include "perhalogen.h"
 #include "strayfragments.h"
@@ -204,6 +205,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parser.HadInternalError()) parsed = false;
   if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
+  if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();

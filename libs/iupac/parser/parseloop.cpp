@@ -129,7 +129,15 @@ NameParser::Step NameParser::OnHyphen() {
     }
   }
   if (m_state != ParseState::Material) return SyntaxError();
+  const char* at = m_lexer.GetPosition();
+  const bool afterBracket = at[-1] == ')' || at[-1] == ']' || at[-1] == '}';
   m_lexer.NextToken();
+  // A hyphen between a bracket and a prefix that takes the groups before it
+  // separates no locant: those groups stay its own
+  // ("chloro(phenoxy)-phosphorylamino").
+  if (afterBracket && PrefixClass(m_lexer.PeekToken()) == PrefixKind::TakingPrefix) {
+    return Step::Continue;
+  }
   MovePendingToResolved();
   return Step::Continue;
 }
@@ -199,8 +207,12 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (!r) return SyntaxError();
   NameScope* outer = scope->outer;
   const bool noAtoms = !m_fragment || !HasAnyAtom(*m_fragment);
-  if (noAtoms && r->next && scope->count == 0 && outer->multiplier == 1 && outer->count == 0 &&
-      !BracketEndsInNitrogenGroup(*scope)) {
+  // The last group inside carries its own position on the parent after the
+  // bracket ("(2-phenyl-2-trimethylsilyl)ethyl"): it is no parent of the
+  // prefixes before it, and the bracket only groups prefixes.
+  const bool locatedLast = IsPlainNumericLocant(r->locant);
+  if (((noAtoms && r->next) || locatedLast) && scope->count == 0 && outer->multiplier == 1 &&
+      outer->count == 0 && !BracketEndsInNitrogenGroup(*scope)) {
     // A bracket that only groups prefixes: its records join the enclosing
     // scope's collected list.
     m_scopes.PopJoiningResolved();

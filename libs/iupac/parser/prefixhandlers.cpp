@@ -30,8 +30,13 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   if (m < 2) {
     AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, 0);
   } else {
-    for (unsigned i = 0; i < m; ++i)
+    // Copies of a small group go to the atoms with the most hydrogens
+    // (trichloroethane); unlocated methylol groups gather on one carbon
+    // (trimethylolpropane, dimethylolpropionic acid).
+    for (unsigned i = 0; i < m; ++i) {
       AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, Role::MostHydrogens);
+      if (token == Word::METHYLOL) scope.pending->gathered = true;
+    }
     scope.multiplier = 1;
   }
   m_state = ParseState::Material;

@@ -199,6 +199,9 @@ NameParser::Step NameParser::OnMultiplierWord() {
 
 NameParser::Step NameParser::OnMono() {
   if (m_state == ParseState::Start || m_state == ParseState::Locants) {
+    if (m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty()) {
+      m_monoFirstWord = true;
+    }
     m_lexer.NextToken();
     Scope()->multiplier = 1;
     m_state = ParseState::Multiplier;

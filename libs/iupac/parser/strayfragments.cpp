@@ -16,9 +16,15 @@ namespace {
 struct Piece {
   unsigned word = 0;
   unsigned heavy = 0;
-  bool plain = true;  // neutral and metal-free
+  unsigned protons = 0;  // summed atomic numbers: copies of one group agree
+  bool plain = true;     // neutral and metal-free
   bool seen = false;
 };
+
+// Copies made by a multiplier have the same size and the same elements.
+bool SameGroup(const Piece& a, const Piece& b) {
+  return a.heavy == b.heavy && a.protons == b.protons;
+}
 
 unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
   return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
@@ -41,6 +47,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
     piece.seen = true;
     piece.word = word;
     if (atom.GetAtomicNum() > 1) ++piece.heavy;
+    piece.protons += atom.GetAtomicNum();
     if (atom.GetFormalCharge() != 0 || atom.IsMetal()) piece.plain = false;
     for (const auto& [begin, end] : wholeEntries) {
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
@@ -51,7 +58,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
     if (!a.plain || a.heavy < 2) continue;
     for (unsigned j = i + 1; j <= count; ++j) {
       const Piece& b = pieces[j];
-      if (!b.plain || b.heavy < 2 || b.word != a.word || b.heavy == a.heavy) continue;
+      if (!b.plain || b.heavy < 2 || b.word != a.word || SameGroup(a, b)) continue;
       XqSystem::XqGlobalErrorHandler.Warning(
           "A substituent group of the name is not bonded to the rest of the molecule\n");
       return false;
