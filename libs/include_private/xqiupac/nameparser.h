@@ -519,6 +519,9 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// Unlocated aryl groups waiting for an acetamido group (phenylacetamido)
+// take the acetyl carbon, locant 2.
+void PutArylGroupsOnAcetylCarbon(PendingAttachment* pending);
 bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
                       const XqChem::XqAtomBase* acyl);
 

@@ -273,6 +273,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
       XqAtomBase* first = FirstAtom(*m_fragment);
       const bool fromQueue = FromQueue();
+      if (stem == Word::ACET && ending == Word::AMIDO) PutArylGroupsOnAcetylCarbon(scope.pending);
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
       ClearPending();
       AddPendingAttachment(first, fromQueue, 1, 0);

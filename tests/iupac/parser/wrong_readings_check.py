@@ -8,7 +8,8 @@ WRONG_READINGS.tsv has the columns class, source, name, reference (SMILES or
 InChI), and further columns this check does not read. The rows of the chosen
 classes (a class matches by its whole text or by its part before '/') are
 converted by nomcraft in one run, and each answer is compared with the
-reference: the connectivity block of the InChIKey (Open Babel) and, for SMILES
+reference: the connectivity block of the InChIKey (Open Babel, with the
+attachment point '*' of a substituent name read as hydrogen) and, for SMILES
 references, the net charge (RDKit). A name may fail; a name that gives another
 molecule is a fault unless EXCEPTIONS.tsv lists it ("name<TAB>reason", '#'
 comments), and the check fails on any such unlisted row or on a listed row
@@ -114,7 +115,9 @@ def main():
     names = [r[1] for r in rows]
     ours = convert(a.nomcraft, names)
     refs = [r[2] for r in rows]
-    kr, ko = inchikeys(refs), inchikeys(ours)
+    # A substituent name's attachment point counts as hydrogen, as the
+    # references of substituent names write it.
+    kr, ko = inchikeys(refs), inchikeys([s.replace('*', '[H]') for s in ours])
 
     right = failed = 0
     wrong, unlisted, fixed = [], [], []
