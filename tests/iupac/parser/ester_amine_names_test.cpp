@@ -74,7 +74,9 @@ TEST(EstersWithoutBlank, AlkylGroupBeforeTheAnion) {
       {"ethyl2-ethylacetate", "C(C)OC(CCC)=O"},
       {"tert-butyl(R)-3-vinylpyrrolidine-1-carboxylate", "C(C)(C)(C)OC(=O)N1C[C@H](CC1)C=C"},
       {"methyl(R)-amino-(4-fluorophenyl)-acetate", "COC([C@@H](C1=CC=C(C=C1)F)N)=O"},
-      {"monoethylterephthalate", "C(C)OC(C1=CC=C(C(=O)[O-])C=C1)=O"},
+      // The half ester keeps its acid group (OPSIN writes a lone anion):
+      // OPSIN's 4-(ethoxycarbonyl)benzoic acid.
+      {"monoethylterephthalate", "C(C)OC(=O)C1=CC=C(C(=O)O)C=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
