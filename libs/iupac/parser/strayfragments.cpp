@@ -16,14 +16,16 @@ namespace {
 struct Piece {
   unsigned word = 0;
   unsigned heavy = 0;
-  unsigned protons = 0;  // summed atomic numbers: copies of one group agree
-  bool plain = true;     // neutral and metal-free
+  unsigned protons = 0;      // summed atomic numbers: copies of one group agree
+  unsigned attachments = 0;  // attachment points of a substituent name
+  bool plain = true;         // neutral and metal-free
   bool seen = false;
 };
 
-// Copies made by a multiplier have the same size and the same elements.
+// Copies made by a multiplier have the same size and the same elements; a
+// piece beside the substituent group that a name gives is never its copy.
 bool SameGroup(const Piece& a, const Piece& b) {
-  return a.heavy == b.heavy && a.protons == b.protons;
+  return a.heavy == b.heavy && a.protons == b.protons && a.attachments == b.attachments;
 }
 
 unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
@@ -48,6 +50,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
     piece.word = word;
     if (atom.GetAtomicNum() > 1) ++piece.heavy;
     piece.protons += atom.GetAtomicNum();
+    if (atom.GetAtomicNum() == 0) ++piece.attachments;
     if (atom.GetFormalCharge() != 0 || atom.IsMetal()) piece.plain = false;
     for (const auto& [begin, end] : wholeEntries) {
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;

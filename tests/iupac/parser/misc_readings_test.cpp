@@ -63,24 +63,25 @@ TEST(MiscReadings, BracketedLocatedPrefixesReachTheParent) {
 
 // An unbonded piece beside a group of the same size is a stray when its
 // elements differ (benzene beside a trimethylsilylethyl group of six heavy
-// atoms); equal copies made by a multiplier are not.
+// atoms) or when only the group carries the attachment point of a
+// substituent name; equal copies made by a multiplier are not.
 TEST(MiscReadings, StrayOfTheSameSizeFails) {
   const std::vector<unsigned> oneWord;
   const std::vector<std::pair<unsigned, unsigned>> noEntries;
-  {
+  for (const char* smiles : {"c1ccccc1.C[Si](C)(C)C(C)*", "c1ccccc1.*c1ccccc1"}) {
     XqChem::XqGraphMol mol;
-    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "c1ccccc1.C[Si](C)(C)C(C)*"));
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
     XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NoStrayFragments(*mol, oneWord, noEntries));
+    EXPECT_FALSE(XqIUPAC::NoStrayFragments(*mol, oneWord, noEntries)) << smiles;
     bool told = false;
     for (const std::string& line : messages.lines)
       told = told || line.find("not bonded to the rest of the molecule") != std::string::npos;
-    EXPECT_TRUE(told);
+    EXPECT_TRUE(told) << smiles;
   }
-  {
+  for (const char* smiles : {"CCO*.CCO*", "c1ccccc1.c1ccccc1"}) {
     XqChem::XqGraphMol mol;
-    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "CCO*.CCO*"));
-    EXPECT_TRUE(XqIUPAC::NoStrayFragments(*mol, oneWord, noEntries));
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
+    EXPECT_TRUE(XqIUPAC::NoStrayFragments(*mol, oneWord, noEntries)) << smiles;
   }
 }
 
