@@ -115,6 +115,11 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       m_ionic = true;
       return Complete();
     }
+    if (counted && scope.multiplier > 1 && scope.resolved) {
+      // di-tert-butyl dicarbonate: the groups of the word before esterify
+      // the condensed acid.
+      return OnCondensedAcidEster(token);
+    }
     const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < scope.multiplier; ++i)
       if (!AdoptBuiltFragment(token)) return Step::Fail;
