@@ -198,9 +198,10 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     // A text the lexer cannot read stops it where it is.
     if (token == 0 || static_cast<std::size_t>(lexer.GetPosition() - start) == at)
       return OneWordEster::None;
-    // One word only, with its groups outside brackets.
+    // One word only; parentheses only for the groups of the anion
+    // ("tert-butyl(phenyl)carbamate").
     if (token == Token::WordSeparator || token == Token::ComponentSeparator ||
-        token == Token::OpenParen || token == Token::OpenBracket || token == Token::OpenBrace) {
+        token == Token::OpenBracket || token == Token::OpenBrace) {
       return OneWordEster::None;
     }
     w.codes.push_back(token);
@@ -211,11 +212,17 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
   w.text.assign(start, w.offsets.back());
   const std::size_t n = w.text.size();
   if (n < 4 || !HasWordAt(w.text.c_str() + n - 3, "ate")) return OneWordEster::None;
+  int depth = 0;
   for (std::size_t i = 0; i < w.codes.size(); ++i) {
+    depth += w.codes[i] == Token::OpenParen;
+    depth -= w.codes[i] == Token::CloseParen;
     const std::size_t end = w.offsets[i + 1];
     const bool endsInYl = end >= 2 && HasWordAt(w.text.c_str() + end - 2, "yl");
-    w.yl.push_back(endsInYl && (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0));
+    // Only a group outside the parentheses ends the ester groups.
+    w.yl.push_back(depth == 0 && endsInYl &&
+                   (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0));
   }
+  if (depth != 0) return OneWordEster::None;
   for (std::size_t i = 0; i + 2 < w.codes.size(); ++i) {
     if (!w.yl[i]) continue;
     if (w.codes[i + 1] == Token::Hyphen) {

@@ -44,6 +44,8 @@ TEST(EsterCues, OneWordEstersWithAmbiguousSubstitution) {
       {"n-methyl-3-piperidylbenzilate", "C(C(O)(C1=CC=CC=C1)C1=CC=CC=C1)(=O)OC1CN(CCC1)C"},
       // A locant before a group of more than one word belongs to the group.
       {"3-aminophenyl-4-aminobenzenesulfonate", "NC1=CC=C(C=C1)S(=O)(=O)OC1=CC(=CC=C1)N"},
+      // Parenthesised groups of the anion (OPSIN: "tert-butyl phenylcarbamate").
+      {"tert-butyl(phenyl)carbamate", "C1(=CC=CC=C1)NC(OC(C)(C)C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -61,6 +63,8 @@ TEST(EsterCues, SubstitutedAnionsStay) {
       {"diethylmalonate", "C(C)C(C(=O)[O-])(C(=O)[O-])CC"},
       {"4-methylbenzoate", "CC1=CC=C(C(=O)[O-])C=C1"},
       {"3-ethyl-4-methylbenzoate", "C(C)C=1C=C(C(=O)[O-])C=CC1C"},
+      // A cation in the name: a salt, no lone anion.
+      {"sodium tert-butyl(phenyl)carbamate", "C(C)(C)(C)N(C([O-])=O)C1=CC=CC=C1.[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
