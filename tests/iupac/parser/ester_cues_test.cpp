@@ -4,28 +4,16 @@
 // metal named between the ester groups and their anion. Expected structures
 // are OPSIN's for the ester written with its blank (or a systematic name of
 // it), or OPSIN's for the name itself where the reading stays.
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
-#include "xqchem/xqmolhandle.h"
-#include "xqiupac/xqnametostructure.h"
 #include "xqtestsupport.h"
 
 namespace {
 
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
-
-// The name fails with the message (the last warning it reports).
-void ExpectFailureWith(const char* name, const char* message) {
-  XqChem::XqGraphMol mol;
-  XqTest::XqMessageCapture messages;
-  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
-  ASSERT_FALSE(messages.lines.empty()) << name;
-  EXPECT_EQ(messages.lines.back(), std::string(message) + "\n") << name;
-}
 
 // Unlocated groups before an anion that offers them positions not alike:
 // the ester, when as many groups as acid groups make it neutral.
@@ -72,8 +60,9 @@ TEST(EsterCues, SubstitutedAnionsStay) {
 // Phenyl before an open-chain acid names the phenyl ester as often as the
 // phenyl-substituted anion (4-phenylbutyrate is a drug): no reading.
 TEST(EsterCues, PhenylBeforeOpenChainAcidFails) {
-  ExpectFailureWith("phenylbutyrate",
-                    "The name reads both as an ester without its blank and as a substituted anion");
+  ExpectFailureWithText(
+      "phenylbutyrate",
+      "The name reads both as an ester without its blank and as a substituted anion");
 }
 
 // A multiplied carbonate, sulfate or phosphate after ester groups is the
@@ -100,10 +89,10 @@ TEST(EsterCues, EstersOfCondensedAcids) {
 // multiplied anions that are no condensed acid, fail.
 TEST(EsterCues, CondensedAcidEstersThatFail) {
   const char* placed = "The ester groups of the condensed acid can be placed in more than one way";
-  ExpectFailureWith("diethyl diphosphate", placed);
-  ExpectFailureWith("ethyl triphosphate", placed);
-  ExpectFailureWith("dimethyl disulfite",
-                    "The ester groups of the name have no condensed acid to take them");
+  ExpectFailureWithText("diethyl diphosphate", placed);
+  ExpectFailureWithText("ethyl triphosphate", placed);
+  ExpectFailureWithText("dimethyl disulfite",
+                        "The ester groups of the name have no condensed acid to take them");
 }
 
 // A metal between ester groups and an -ate anion is never bonded to the
@@ -111,9 +100,9 @@ TEST(EsterCues, CondensedAcidEstersThatFail) {
 // (OPSIN's structures).
 TEST(EsterCues, MetalBetweenEsterGroupsAndAnion) {
   const char* message = "A metal named between ester groups and their anion is not read";
-  ExpectFailureWith("dioctyl sodium sulfosuccinate", message);
-  ExpectFailureWith("ethyl sodium succinate", message);
-  ExpectFailureWith("methyl sodium sulfate", message);
+  ExpectFailureWithText("dioctyl sodium sulfosuccinate", message);
+  ExpectFailureWithText("ethyl sodium succinate", message);
+  ExpectFailureWithText("methyl sodium sulfate", message);
   const NameCase cases[] = {
       {"diethyl zinc", "C(C)[Zn]CC"},
       {"ethyl magnesium bromide", "C(C)[Mg]Br"},
