@@ -141,7 +141,7 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       m_ionic = true;
       return Complete();
     }
-    if (counted && scope.multiplier > 1 && scope.resolved) {
+    if (counted && scope.multiplier > 1 && scope.resolved && scope.count == 0) {
       // di-tert-butyl dicarbonate: the groups of the word before esterify
       // the condensed acid.
       return OnCondensedAcidEster(token);

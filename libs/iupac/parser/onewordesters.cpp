@@ -128,11 +128,16 @@ unsigned GroupCount(const WordTokens& w, std::size_t end) {
 }
 
 // The parent part of the anion, the tokens after its last "-yl" group, names
-// no other substituent ("aminobenzoate" is no bare parent).
+// no other substituent ("aminobenzoate" is no bare parent) and does not start
+// with a chalcogen word that may close the group ("methylselenopyruvate").
 bool IsBareParent(const WordTokens& w, std::size_t from) {
   std::size_t start = from;
   for (std::size_t i = from; i < w.codes.size(); ++i)
     if (w.yl[i]) start = i + 1;
+  if (start < w.codes.size()) {
+    const TokenCode first = w.codes[start];
+    if (first == Word::THIO || first == Word::SELENO || first == Word::TELLURO) return false;
+  }
   for (std::size_t i = start; i < w.codes.size(); ++i) {
     const TokenCode t = w.codes[i];
     if (PrefixClass(t) != 0 || t == Word::AMINO || t == Word::OXY) return false;

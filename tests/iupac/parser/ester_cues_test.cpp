@@ -51,6 +51,7 @@ TEST(EsterCues, SubstitutedAnionsStay) {
       {"diethylmalonate", "C(C)C(C(=O)[O-])(C(=O)[O-])CC"},
       {"4-methylbenzoate", "CC1=CC=C(C(=O)[O-])C=C1"},
       {"3-ethyl-4-methylbenzoate", "C(C)C=1C=C(C(=O)[O-])C=CC1C"},
+      {"methylselenopyruvate", "C[Se]CC(C(=O)[O-])=O"},
       // A cation in the name: a salt, no lone anion.
       {"sodium tert-butyl(phenyl)carbamate", "C(C)(C)(C)N(C([O-])=O)C1=CC=CC=C1.[Na+]"},
   };
