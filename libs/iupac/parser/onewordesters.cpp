@@ -99,9 +99,9 @@ struct PlacementSearch {
     for (std::size_t i = from; i < atoms.size(); ++i) {
       if (uses[i] >= atoms[i]->GetImplicitHCount()) continue;
       ++uses[i];
-      const bool go_on = Place(i, count - 1);
+      const bool more = Place(i, count - 1);
       --uses[i];
-      if (!go_on) return false;
+      if (!more) return false;
     }
     return true;
   }
