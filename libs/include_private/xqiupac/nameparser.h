@@ -364,6 +364,7 @@ class NameParser {
   void ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen);
   bool BalanceIonsOnce(bool report, bool condensed);
   void CondenseOxoanions(unsigned begin, unsigned end);
+  Step OnCondensedAcidEster(TokenCode token);
   void NoteOpenMetals(unsigned begin);
   bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
   Step OnBenz();

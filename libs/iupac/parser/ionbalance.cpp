@@ -107,7 +107,8 @@ bool Fail(bool report, const char* format, const char* symbol, int value = 0) {
 // The central atom (P, S) of an oxoanion piece of a counted word.
 bool IsOxoanionCentre(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
-  if ((z != 15 && z != 16) || atom.GetExplicitDegree() != 4) return false;
+  const unsigned degree = z == 6 ? 3 : 4;
+  if ((z != 6 && z != 15 && z != 16) || atom.GetExplicitDegree() != degree) return false;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
     if (nbr.GetAtomicNum() != 8) return false;
   return true;

@@ -8,6 +8,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -67,7 +68,32 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     }
     return SyntaxError();
   }
-  if (m_state == ParseState::Material) return OnCentralAtom(token);
+  if (m_state == ParseState::Material) {
+    // dioctyl sodium sulfosuccinate: groups of the word before and a later
+    // word; the metal is the anion's counter-ion, never the groups' centre.
+    if (!scope.pending && scope.resolved && scope.marker == scope.resolved) {
+      const char* word = m_lexer.GetPosition();
+      m_lexer.NextToken();
+      bool esterAnion = false;
+      if (m_lexer.PeekToken() == Token::WordSeparator) {
+        // The later word an -ate anion (not the halide of ethylmagnesium
+        // bromide).
+        m_lexer.NextToken();
+        const char* next = m_lexer.GetPosition();
+        std::size_t n = 0;
+        while (next[n] && next[n] != ' ') ++n;
+        esterAnion = n > 3 && (next[n - 3] | 0x20) == 'a' && (next[n - 2] | 0x20) == 't' &&
+                     (next[n - 1] | 0x20) == 'e';
+      }
+      m_lexer.SetPosition(word);
+      if (esterAnion) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A metal named between ester groups and their anion is not read\n");
+        return Step::Fail;
+      }
+    }
+    return OnCentralAtom(token);
+  }
   if (m_state == ParseState::Complete && noRecords) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
@@ -114,6 +140,11 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       scope.multiplier = 1;
       m_ionic = true;
       return Complete();
+    }
+    if (counted && scope.multiplier > 1 && scope.resolved && scope.count == 0) {
+      // di-tert-butyl dicarbonate: the groups of the word before esterify
+      // the condensed acid.
+      return OnCondensedAcidEster(token);
     }
     const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < scope.multiplier; ++i)

@@ -9,6 +9,7 @@
 #include "bistrisscope.h"
 #include "esterblanks.h"
 #include "halfesters.h"
+#include "onewordesters.h"
 #include "oxidogroups.h"
 #include "perhalogen.h"
 #include "strayfragments.h"
@@ -228,16 +229,33 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
 
 }  // namespace
 
-bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
-  std::string spaced;
-  if (InsertEsterBlank(name, spaced)) name = spaced.c_str();
-  std::string bracketed;
-  if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+namespace {
+
+// One reading of the prepared name, with per- moved onto its prefix where
+// the first reading asks for it.
+bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
   bool perOnPrefix = false;
   const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix);
   if (!perOnPrefix) return result;
   mol.Clear();
   return ReadName(mol, name, traceLevel, false, perOnPrefix);
+}
+
+}  // namespace
+
+bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
+  std::string spaced;
+  const bool blankPut = InsertEsterBlank(name, spaced);
+  if (blankPut) name = spaced.c_str();
+  std::string bracketed;
+  if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+  const bool result = ReadPreparedName(mol, name, traceLevel);
+  // An ester written as one word whose substitutive reading is ambiguous.
+  if (result && !blankPut &&
+      ReadOneWordEster(mol, name, traceLevel, ReadPreparedName) == OneWordEster::Ambiguous) {
+    return false;
+  }
+  return result;
 }
 
 }  // namespace XqIUPAC

@@ -18,12 +18,8 @@ namespace {
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
-// The name fails, with a warning that contains text.
 void ExpectFailure(const char* name, const char* text) {
-  XqChem::XqGraphMol mol;
-  XqTest::XqMessageCapture messages;
-  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
-  EXPECT_NE(messages.Text().find(text), std::string::npos) << name << ": " << messages.Text();
+  XqTest::ExpectFailureWithText(name, text);
 }
 
 // The number of separate parts of the name's molecule.

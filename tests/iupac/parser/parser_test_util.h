@@ -49,6 +49,14 @@ inline void ExpectStructures(const NameCase* begin, const NameCase* end) {
   }
 }
 
+// The name fails, with a message that contains text.
+inline void ExpectFailureWithText(const char* name, const char* text) {
+  XqChem::XqGraphMol mol;
+  XqMessageCapture messages;
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+  EXPECT_NE(messages.Text().find(text), std::string::npos) << name << ": " << messages.Text();
+}
+
 // Each name fails, with a message.
 inline void ExpectFailures(const char* const* begin, const char* const* end) {
   for (const char* const* name = begin; name != end; ++name) {
