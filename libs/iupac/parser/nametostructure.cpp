@@ -10,6 +10,7 @@
 #include "esterblanks.h"
 #include "oxidogroups.h"
 #include "perhalogen.h"
+#include "phosphogroups.h"
 #include "strayfragments.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
@@ -216,6 +217,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result) ReadOxidoAsOxide(mol);
+  if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
