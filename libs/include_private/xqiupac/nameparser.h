@@ -90,6 +90,8 @@ class NameParser {
   // The halogen of a per- prefix that heads the name (0 for none): it fills
   // every hydrogen on carbon of the first word.
   unsigned PerHalogen() const { return m_perHalogen; }
+  // The name has the phospho prefix (read after the parse, phosphogroups.h).
+  bool HasPhosphoPrefix() const { return m_phosphoPrefix; }
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
   // The per- halogen stands apart from the rest by a hyphen (perfluoro-2-...).
   bool PerHalogenHyphened() const { return m_perHyphened; }
@@ -358,10 +360,13 @@ class NameParser {
   bool IsLoneMetalCentre() const;
   bool BondAnionToCentre(unsigned begin);
   bool BondAnionsToCentre(TokenCode word, unsigned count);
+  bool BondIsocyanideToCentre(unsigned begin);
   bool MeansTrihalide(TokenCode word, unsigned count) const;
   void BuildTrihalide(TokenCode word);
   FragmentPtr BuildTrifluoroborate();
   void ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen);
+  bool BalanceWrittenIons();
+  bool NoLoneIonBeside();
   bool BalanceIonsOnce(bool report, bool condensed);
   void CondenseOxoanions(unsigned begin, unsigned end);
   Step OnCondensedAcidEster(TokenCode token);
@@ -478,6 +483,7 @@ class NameParser {
   bool m_wholeCompoundPer = true;
   bool m_perHyphened = false;
   bool m_monoFirstWord = false;
+  bool m_phosphoPrefix = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
 };
 

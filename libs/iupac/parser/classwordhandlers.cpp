@@ -21,6 +21,24 @@ bool IsPlainGroupRecord(const PendingAttachment* r) {
   return r && r->atom && r->kind == 1 && r->locant == 0;
 }
 
+// The carbon of an oxime whose hydroxy oxygen is `oxygen`, when it keeps a
+// hydrogen: a halogen named before "oxime" takes that hydrogen's place
+// ("benzaldehyde chlorooxime" is the hydroximoyl chloride C(Cl)=NOH).
+XqAtomBase* HalogenOximeCarbon(const PendingAttachment* r, XqAtomBase* oxygen) {
+  if (!r->atom || !oxygen || r->atom->GetExplicitDegree() != 0) return nullptr;
+  const unsigned z = r->atom->GetAtomicNum();
+  if (z != 9 && z != 17 && z != 35 && z != 53) return nullptr;
+  for (XqAtomBase& n : XqChem::XqNbrsOf(*oxygen)) {
+    if (n.GetAtomicNum() != 7) continue;
+    for (XqAtomBase& c : XqChem::XqNbrsOf(n)) {
+      const XqChem::XqBondBase* bond = n.GetBond(&c);
+      if (c.GetAtomicNum() == 6 && bond && bond->GetOrder() == 2 && c.GetImplicitHCount() > 0)
+        return &c;
+    }
+  }
+  return nullptr;
+}
+
 // The acid's hydroxy groups for three or more plain groups of an ester word
 // ("phosphoric acid tributyl ester"): the atoms with hydrogens beside the
 // central atom of group1, group1 and group2 first. Empty when they are fewer
@@ -64,7 +82,13 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   XqAtomBase* group2 = saved ? saved->m_groupAtom2 : nullptr;
   const bool oneRecord = r->next == nullptr;
   const bool twoRecords = r->next && r->next->next == nullptr;
-  if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
+  XqAtomBase* oximeCarbon = nullptr;
+  if (token == Word::OXIME && oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r))
+    oximeCarbon = HalogenOximeCarbon(r, group1);
+  if (oximeCarbon) {
+    AddBond(*m_mol, r->atom, oximeCarbon, 1);
+    m_fragment = std::move(saved);
+  } else if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
     AddBond(*m_mol, r->atom, group1, 1);
     m_fragment = std::move(saved);
   } else if (twoRecords && IsPlainGroupRecord(r) && IsPlainGroupRecord(r->next) && group2) {

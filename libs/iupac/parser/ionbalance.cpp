@@ -10,6 +10,7 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -120,6 +121,34 @@ XqAtomBase* TerminalOxide(XqAtomBase& centre) {
   return nullptr;
 }
 
+// Water of a hydrate, which balances nothing.
+bool IsWater(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 8 && atom.GetExplicitDegree() == 0 &&
+         atom.GetImplicitHCount() == 2 && atom.GetFormalCharge() == 0;
+}
+
+// An acidic hydrogen that a cation named beside the neutral compound takes:
+// OH or SH singly bonded to a carbon, sulfur, phosphorus, arsenic or
+// selenium that bears a double bond or is aromatic (carboxylic, sulfonic
+// and phosphonic acids, phenols, a ring thiol such as
+// 2-mercaptobenzothiazole). Alcohols, oximes and N-hydroxy groups are not.
+bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if ((z != 8 && z != 16) || atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 1 ||
+      atom.GetFormalCharge() != 0) {
+    return false;
+  }
+  const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  const XqAtomBase* centre = link ? link->GetNbr(&atom) : nullptr;
+  if (!centre || link->GetOrder() != 1 || link->IsAromatic()) return false;
+  const unsigned c = centre->GetAtomicNum();
+  if (c != 6 && c != 15 && c != 16 && c != 33 && c != 34) return false;
+  if (c == 6 && centre->IsAromatic()) return true;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre))
+    if (&bond != link && (bond.GetOrder() == 2 || bond.IsAromatic())) return true;
+  return false;
+}
+
 }  // namespace
 
 void NameParser::NoteCountedAtoms(unsigned begin) {
@@ -133,7 +162,9 @@ bool NameParser::IsCountedAtom(unsigned index) const {
   return false;
 }
 
-bool NameParser::BalanceIons() {
+bool NameParser::BalanceIons() { return BalanceWrittenIons() && NoLoneIonBeside(); }
+
+bool NameParser::BalanceWrittenIons() {
   // Most names have no anion, or nothing to balance it against.
   bool anion = false;
   bool cation = false;
@@ -149,6 +180,74 @@ bool NameParser::BalanceIons() {
   // separate ions, the word is the condensed anion (P2O7, S2O7).
   for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
   return BalanceIonsOnce(true, true);
+}
+
+bool NameParser::NoLoneIonBeside() {
+  // A metal or other cation beside neutral compounds only, or an anion
+  // beside a lone uncharged element (silicon cyanide), is no salt whose
+  // charges the name gives; a cation beside one acid with one acidic
+  // hydrogen takes that hydrogen (aspirin sodium salt, zinc
+  // mercaptobenzothiazole).
+  bool charged = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    charged = charged || atom.GetFormalCharge() != 0;
+  if (!charged) return true;
+  struct Part {
+    XqAtomBase* first = nullptr;
+    int charge = 0;
+    unsigned sites = 0;
+    XqAtomBase* site = nullptr;
+  };
+  std::vector<unsigned> labels(m_mol->GetAtomIndexLimit(), 0);
+  std::vector<Part> parts(XqChem::XqLabelComponents(*m_mol, labels.data()) + 1);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    Part& part = parts[labels[atom.GetIndex()]];
+    if (!part.first) part.first = &atom;
+    part.charge += atom.GetFormalCharge();
+    if (IsAcidicHydrogenSite(atom)) {
+      ++part.sites;
+      part.site = &atom;
+    }
+  }
+  unsigned cations = 0;
+  const Part* cation = nullptr;
+  bool negative = false;
+  unsigned neutral = 0;
+  const Part* acid = nullptr;
+  bool loneElement = false;
+  for (const Part& part : parts) {
+    if (!part.first) continue;
+    if (part.charge > 0) {
+      ++cations;
+      cation = &part;
+    }
+    negative = negative || part.charge < 0;
+    if (part.charge == 0 && !IsWater(*part.first)) {
+      ++neutral;
+      acid = &part;
+      const XqAtomBase& atom = *part.first;
+      if (atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() == 0) loneElement = true;
+    }
+  }
+  if (cations && !negative && neutral) {
+    if (cations == 1 && neutral == 1 && acid->sites == 1 &&
+        !IsCountedAtom(cation->first->GetIndex())) {
+      acid->site->SetImplicitHCount(0);
+      acid->site->SetFormalCharge(-1);
+      for (int i = 1; i < cation->charge; ++i) CopyFragmentIntoMolecule(*this, acid->site);
+      return true;
+    }
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The cation of the name has no anion to balance it: the other parts are neutral\n");
+    return false;
+  }
+  if (negative && !cations && loneElement) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The anion of the name stands beside an uncharged element: write the counts, as in "
+        "silicon tetrachloride\n");
+    return false;
+  }
+  return true;
 }
 
 void NameParser::CondenseOxoanions(unsigned begin, unsigned end) {
@@ -407,10 +506,25 @@ bool NameParser::BondAnionToCentre(unsigned begin) {
   return true;
 }
 
+// An isocyanide bonds through its nitrogen: ethylmercury isocyanide is
+// CC[Hg][N+]#[C-].
+bool NameParser::BondIsocyanideToCentre(unsigned begin) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() < begin || atom.GetAtomicNum() != 7 || atom.GetImplicitHCount() == 0)
+      continue;
+    atom.SetImplicitHCount(atom.GetImplicitHCount() - 1);
+    m_mol->NewBond(m_centre, &atom, 1);
+    return true;
+  }
+  return false;
+}
+
 bool NameParser::BondAnionsToCentre(TokenCode word, unsigned count) {
   for (unsigned i = 0; i < count; ++i) {
     const unsigned begin = m_mol->GetAtomIndexLimit();
-    if (!BuildIon(*m_mol, word, true) || !BondAnionToCentre(begin)) return false;
+    if (!BuildIon(*m_mol, word, true)) return false;
+    if (word == Word::ISOCYANIDE ? !BondIsocyanideToCentre(begin) : !BondAnionToCentre(begin))
+      return false;
   }
   return true;
 }

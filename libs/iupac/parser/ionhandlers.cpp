@@ -2,6 +2,7 @@
 // ferric), anion words (chloride, sulfate), onium words (ammonium), anions of
 // trivial acids (tosylate), hydrogen (hydrogen chloride, sodium hydrogen
 // carbonate) and the salt words (citrate).
+#include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -14,15 +15,23 @@ namespace XqIUPAC {
 
 namespace {
 
-// The bonds a group named before an anion word takes: its kind, or three
-// for phosphoryl and its chalcogen forms (P(=O)<, phosphoryl chloride).
+// The bonds a group named before an anion word takes: its kind, or every
+// free valence of an oxo or imido group atom: three for phosphoryl and its
+// chalcogen forms (P(=O)<, phosphoryl chloride), two for the imidoyl groups
+// of sulfur and its congeners (sulfonimidoyl fluoride is FS(=O)(=N)F).
 unsigned GroupValence(const PendingAttachment& r) {
   const XqAtomBase* p = r.atom;
-  if (r.kind != 1 || !p || p->GetAtomicNum() != 15 || p->GetImplicitHCount() != 3) return r.kind;
+  if (r.kind != 1 || !p) return r.kind;
+  const unsigned element = p->GetAtomicNum();
+  const bool chalcogen = element == 16 || element == 34 || element == 52;
+  const unsigned free = p->GetImplicitHCount();
+  if (free < 2 || (element != 15 && !chalcogen)) return r.kind;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*p)) {
     const unsigned z = nbr.GetAtomicNum();
     const XqChem::XqBondBase* bond = p->GetBond(&nbr);
-    if ((z == 8 || z == 16 || z == 34 || z == 52) && bond && bond->GetOrder() == 2) return 3;
+    if (!bond || bond->GetOrder() != 2) continue;
+    if (element == 15 && (z == 8 || z == 16 || z == 34 || z == 52)) return free;
+    if (chalcogen && z == 7) return free;
   }
   return r.kind;
 }
@@ -126,6 +135,28 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (!InOutermostScope()) return SyntaxError();
   NameScope& scope = *Scope();
+  if (m_state == ParseState::Multiplier && scope.resolved && !scope.resolved->next &&
+      scope.count == 0) {
+    // phosphoryl trichloride, sulfonimidoyl difluoride: the counted anions
+    // fill the free valences of the oxo or imido group named first.
+    PendingAttachment& r = *scope.resolved;
+    const unsigned bonds = GroupValence(r);
+    if (r.atom && r.locant == 0 && bonds > r.kind) {
+      if (bonds != scope.multiplier) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The count of the anion word does not fill the %u free valences of the group\n", bonds);
+        return Step::Fail;
+      }
+      m_lexer.NextToken();
+      for (unsigned i = 0; i < bonds; ++i) {
+        if (!AdoptBuiltFragment(token)) return Step::Fail;
+        AddBond(*m_mol, FirstAtom(*m_fragment), r.atom, 1);
+      }
+      ClearResolved();
+      scope.multiplier = 1;
+      return Complete();
+    }
+  }
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
     m_lexer.NextToken();
@@ -146,9 +177,12 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       // the condensed acid.
       return OnCondensedAcidEster(token);
     }
+    // The isocyanide of a salt is the cyanide ion (aluminium isocyanide).
+    TokenCode ion = token;
+    if (token == Word::ISOCYANIDE) ion = Word::CYANIDE;
     const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < scope.multiplier; ++i)
-      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      if (!AdoptBuiltFragment(ion)) return Step::Fail;
     if (counted) NoteCountedAtoms(begin);
     if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
       m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
@@ -171,8 +205,11 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     return Complete();
   }
   m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
-  return ResolveAndComplete();
+  const Step step = ResolveAndComplete();
+  if (step != Step::Fail) MoveHalogensToCentre(*m_mol, begin);
+  return step;
 }
 
 // ammonium, tetramethylammonium chloride, ammoniumyl.

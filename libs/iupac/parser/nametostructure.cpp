@@ -12,6 +12,7 @@
 #include "onewordesters.h"
 #include "oxidogroups.h"
 #include "perhalogen.h"
+#include "phosphogroups.h"
 #include "strayfragments.h"
 #include "valenceguard.h"
 #include "xqchem/xqaromaticity.h"
@@ -219,6 +220,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result) ReadOxidoAsOxide(mol);
+  if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;

@@ -6,6 +6,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -134,6 +135,17 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
 
 NameParser::Step NameParser::OnAmino() {
   m_lexer.NextToken();
+  for (const PendingAttachment* r = Scope()->pending; r; r = r->next) {
+    // A diazo group (=N+=N-) bonds to carbon; diazoamino names the -N=N-NH-
+    // link, which a name of this form does not give (the pair would make an
+    // azide).
+    if (r->kind == 2 && r->atom && r->atom->GetAtomicNum() == 7 && r->atom->GetFormalCharge() > 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Diazo on an amino group gives no molecule: diazoamino is the link -N=N-NH- between "
+          "two groups\n");
+      return Step::Fail;
+    }
+  }
   if (Scope()->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
   XqAtomBase* nitrogen = nullptr;
   if (m_fragment) {

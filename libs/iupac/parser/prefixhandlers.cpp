@@ -13,6 +13,7 @@ using XqChem::XqAtomBase;
 
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   m_lexer.NextToken();
+  if (token == Word::PHOSPHO) m_phosphoPrefix = true;
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   bool fromQueue = FromQueue();

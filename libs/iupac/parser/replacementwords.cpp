@@ -123,6 +123,11 @@ NameParser::Step NameParser::OnPeroxy() {
     }
     m_lexer.SetPosition(atStem);
   }
+  if (stem == Word::CARBONIC) {
+    // peroxycarbonic acid is carbonoperoxoic acid, HOO-C(=O)OH; its prefixes
+    // go to the peroxy end (nitrosoperoxycarbonic acid is ONOOC(=O)OH).
+    return OnAcidName(Word::CARBONOPEROXOIC, false);
+  }
   return ModifyWaitingGroup(Word::PEROXY);
 }
 
