@@ -47,6 +47,12 @@ bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // stereocentre (it carries two hydrogens).
 bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
                         const XqChem::XqAtomBase* attachment);
+// Reports that the E, Z, R or S descriptor names no stereocentre or double
+// bond it can set; always false, so that the name fails.
+bool FailUnsetDescriptor(unsigned code);
+// False for a double bond whose configuration can never be written: an
+// aromatic bond or one in a ring of seven atoms or fewer.
+bool MayHoldBondConfiguration(const XqChem::XqBondBase& bond);
 // True for a non-aromatic double bond outside rings whose two ends each have
 // a highest-ranked neighbour, i.e. one that can carry E or Z.
 bool IsCipStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
