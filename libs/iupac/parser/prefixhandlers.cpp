@@ -117,6 +117,14 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
       kind = ending == Word::IDEN ? 2 : 3;
     }
   }
+  // A Greek letter in front of an amino acid's acyl word names a carbon of
+  // the acid itself ("beta-alanyl", "alpha-aspartyl"), which the acyl group
+  // of an alpha-amino acid cannot honour: not a locant on the parent.
+  const LocantNode* last = Scope()->tail;
+  if (last && IsAminoAcylToken(token)) {
+    const std::uint32_t family = LocantFamilyOf(last->locant);
+    if (family >= LocantFamily::Alpha && family <= LocantFamily::Epsilon) return SyntaxError();
+  }
   if (Scope()->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
   return RecordMultipliedPrefix(token, kind, viaGroupAtom);
 }

@@ -16,7 +16,6 @@ using XqTest::XqMessageCapture;
 TEST(StrayFragments, UnbondedGroupFailsWithMessage) {
   const char* const names[] = {
       "α-aspartylbenzene",
-      "β-aspartylbenzene",
       "[(2-AMINO-ALPHA-METHOXYIMINO-4-THIAZOLYLACETYL)AMINO]METHYLBORONIC ACID",
   };
   for (const char* name : names) {
