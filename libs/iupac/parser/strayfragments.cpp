@@ -16,6 +16,7 @@ namespace {
 struct Piece {
   unsigned word = 0;
   unsigned heavy = 0;
+  unsigned protons = 0;  // the sum of the atomic numbers: copies share it
   bool plain = true;  // neutral and metal-free
   bool seen = false;
 };
@@ -41,6 +42,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
     piece.seen = true;
     piece.word = word;
     if (atom.GetAtomicNum() > 1) ++piece.heavy;
+    piece.protons += atom.GetAtomicNum();
     if (atom.GetFormalCharge() != 0 || atom.IsMetal()) piece.plain = false;
     for (const auto& [begin, end] : wholeEntries) {
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
@@ -48,10 +50,14 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
   }
   for (unsigned i = 1; i <= count; ++i) {
     const Piece& a = pieces[i];
-    if (!a.plain || a.heavy < 2) continue;
+    // A lone atom counts too: a chloro or methyl group left beside its
+    // parent comes out as HCl or CH4.
+    if (!a.plain || a.heavy == 0) continue;
     for (unsigned j = i + 1; j <= count; ++j) {
       const Piece& b = pieces[j];
-      if (!b.plain || b.heavy < 2 || b.word != a.word || b.heavy == a.heavy) continue;
+      // Copies made by a multiplier have one size and one composition.
+      const bool copies = b.heavy == a.heavy && b.protons == a.protons;
+      if (!b.plain || b.heavy == 0 || b.word != a.word || copies) continue;
       XqSystem::XqGlobalErrorHandler.Warning(
           "A substituent group of the name is not bonded to the rest of the molecule\n");
       return false;

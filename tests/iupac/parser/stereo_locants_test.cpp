@@ -1,10 +1,13 @@
 // Descriptors and explicit locants that the name must honour: each one takes
 // the atom or bond it names, or the name fails with a message; none vanishes.
+// Likewise no group of a word is left beside the rest, not even one atom.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "parser_test_util.h"
+#include "strayfragments.h"
+#include "xqchem/xqsmiles.h"
 #include "xqiupac/xqnametostructure.h"
 
 namespace {
@@ -104,6 +107,34 @@ TEST(StereoLocants, UnhonouredLocantsFail) {
       "\xce\xb2-aspartylbenzene",  // β-
       "aniliniumyl",               // the radical cation
   };
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
+// The pieces of one written word (no blank, so one word) that are not
+// bonded: a lone atom or a piece of another composition beside the rest is a
+// group left unbonded; copies of one piece and ions are not.
+TEST(StrayPieces, LoneAtomsAndUnlikePiecesOfOneWordAreStrays) {
+  struct Case {
+    const char* smiles;
+    bool stray;
+  };
+  const Case cases[] = {
+      {"CCO.C", true},                   // a methyl left as methane
+      {"c1ccccc1.Cl", true},             // a chloro left as HCl
+      {"CC[Si](C)(C)C.c1ccccc1", true},  // six heavy atoms each, unlike
+      {"CCO.CCO", false},                // copies
+      {"CC(=O)[O-].[Na+]", false},       // ions
+      {"CC(=O)O", false},
+  };
+  for (const Case& c : cases) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles)) << c.smiles;
+    XqMessageCapture messages;
+    EXPECT_EQ(XqIUPAC::NoStrayFragments(*mol, {}, {}), !c.stray) << c.smiles;
+    EXPECT_EQ(messages.lines.empty(), !c.stray) << c.smiles;
+  }
+  // As a name: the phenyl of the bracket is left beside the silylethyl.
+  const char* const names[] = {"(2-phenyl-2-trimethylsilyl)ethyl"};
   ExpectFailures(std::begin(names), std::end(names));
 }
 
