@@ -460,8 +460,8 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
-  // The default double bonds that took an E/Z without a locant: like an
-  // unlocated E/Z without any candidate, one that cannot take it is dropped.
+  // The default double bonds that took an E/Z without a locant: one that
+  // cannot take it passes the descriptor on as an unlocated one.
   std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;
   // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
   // its attachment atom takes the descriptor when it ends up a stereocentre.

@@ -151,13 +151,14 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   m_groupDescriptors.clear();
   // An E/Z given to a parent's default double bond that cannot take it (the
   // terminal bond of "(E)-penta-1,3-diene") seeks its bond as an unlocated
-  // one.
+  // one. A large ring's bond (cyclooctene) and an imine's, once its
+  // hydrogen stands as an atom, can take it.
   for (std::size_t i = 0; i < m_bondDescriptors.size();) {
     XqChem::XqBondBase* bond = m_bondDescriptors[i].bond;
-    const bool ringBond = bond->IsInRing() && MayHoldBondConfiguration(*bond);  // cyclooctene
-    if (ringBond || IsCipStereoBond(mol, *bond) ||
-        std::find(m_defaultStereoBonds.begin(), m_defaultStereoBonds.end(), bond) ==
-            m_defaultStereoBonds.end()) {
+    const bool isDefault = std::find(m_defaultStereoBonds.begin(), m_defaultStereoBonds.end(),
+                                     bond) != m_defaultStereoBonds.end();
+    if (!isDefault || (bond->IsInRing() && MayHoldBondConfiguration(*bond)) ||
+        IsCipStereoBond(mol, *bond) || PrepareImineStereoBond(mol, *bond)) {
       ++i;
       continue;
     }

@@ -17,7 +17,7 @@ struct Piece {
   unsigned word = 0;
   unsigned heavy = 0;
   unsigned protons = 0;  // the sum of the atomic numbers: copies share it
-  bool plain = true;  // neutral and metal-free
+  bool plain = true;     // neutral, metal-free and no copy
   bool seen = false;
 };
 
@@ -48,6 +48,14 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
     }
   }
+  // Copies made by a multiplier have one size and one composition, and a
+  // salt multiplier's copy ("ethanol sesquihydrate") lands in a later word.
+  for (unsigned i = 1; i <= count; ++i) {
+    for (unsigned j = i + 1; j <= count; ++j) {
+      if (pieces[i].heavy == pieces[j].heavy && pieces[i].protons == pieces[j].protons)
+        pieces[i].plain = pieces[j].plain = false;
+    }
+  }
   for (unsigned i = 1; i <= count; ++i) {
     const Piece& a = pieces[i];
     // A lone atom counts too: a chloro or methyl group left beside its
@@ -55,9 +63,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
     if (!a.plain || a.heavy == 0) continue;
     for (unsigned j = i + 1; j <= count; ++j) {
       const Piece& b = pieces[j];
-      // Copies made by a multiplier have one size and one composition.
-      const bool copies = b.heavy == a.heavy && b.protons == a.protons;
-      if (!b.plain || b.heavy == 0 || b.word != a.word || copies) continue;
+      if (!b.plain || b.heavy == 0 || b.word != a.word) continue;
       XqSystem::XqGlobalErrorHandler.Warning(
           "A substituent group of the name is not bonded to the rest of the molecule\n");
       return false;
