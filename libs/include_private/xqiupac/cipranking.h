@@ -44,7 +44,8 @@ char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // False for an R/S descriptor on an atom of a substituent word, other than
 // its attachment atom (null when unknown: then true), that can never be a
-// stereocentre (it carries two hydrogens).
+// stereocentre (it carries two hydrogens), and for an E/Z on one without a
+// double bond.
 bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
                         const XqChem::XqAtomBase* attachment);
 // Reports that the E, Z, R or S descriptor names no stereocentre or double

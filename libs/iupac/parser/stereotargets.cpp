@@ -30,9 +30,13 @@ bool MayHoldBondConfiguration(const XqChem::XqBondBase& bond) {
 
 bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
                         const XqChem::XqAtomBase* attachment) {
-  // Two hydrogens on an atom leave it no configuration whatever it meets;
-  // without a known attachment atom no atom is ruled out.
-  return (code != 'R' && code != 'S') || !attachment || atom.GetImplicitHCount() < 2;
+  // Two hydrogens on an atom leave it no configuration whatever it meets,
+  // and an atom without a double bond no E or Z ("(2E)-ethyl
+  // 3-phenylprop-2-enoate": the 2 is the acid's); without a known
+  // attachment atom no atom is ruled out.
+  if (!attachment) return true;
+  if (code == 'E' || code == 'Z') return XqChem::XqHasDoubleBond(atom);
+  return (code != 'R' && code != 'S') || atom.GetImplicitHCount() < 2;
 }
 
 namespace {

@@ -30,6 +30,9 @@ const NameCase kDescriptorLists[] = {
     // to the one that can.
     {"(E)-penta-1,3-diene", "C=C\\C=C\\C"},
     {"(E)-hexa-1,4-diene", "C=CC\\C=C\\C"},
+    // A locant that names no double bond of the ethyl word is the acid's.
+    {"(2E)-ethyl 3-phenylprop-2-enoate", "C1(=CC=CC=C1)/C=C/C(=O)OCC"},
+    {"(2E)-ethyl but-2-enoate", "C(\\C=C\\C)(=O)OCC"},
     // The imine keeps its E; a large ring its Z.
     {"(E)-ethanimine", "C(/C)=N\\[H]"},
     {"(Z)-cyclooctene", "C/1=C/CCCCCC1"},
