@@ -44,9 +44,16 @@ char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // False for an R/S descriptor on an atom of a substituent word, other than
 // its attachment atom (null when unknown: then true), that can never be a
-// stereocentre (it carries two hydrogens).
+// stereocentre (it carries two hydrogens), and for an E/Z on one without a
+// double bond.
 bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
                         const XqChem::XqAtomBase* attachment);
+// Reports that the E, Z, R or S descriptor names no stereocentre or double
+// bond it can set; always false, so that the name fails.
+bool FailUnsetDescriptor(unsigned code);
+// False for a double bond whose configuration can never be written: an
+// aromatic bond or one in a ring of seven atoms or fewer.
+bool MayHoldBondConfiguration(const XqChem::XqBondBase& bond);
 // True for a non-aromatic double bond outside rings whose two ends each have
 // a highest-ranked neighbour, i.e. one that can carry E or Z.
 bool IsCipStereoBond(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);

@@ -102,6 +102,8 @@ FragmentPtr BuildTokenFragment2(XqMolBase& mol, unsigned token);
 FragmentPtr BuildTokenFragment3(XqMolBase& mol, unsigned token);
 FragmentPtr BuildTokenFragment4(XqMolBase& mol, unsigned token);
 FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token);
+// True for the acyl word of an alpha-amino acid (alanyl, aspartyl).
+bool IsAminoAcylToken(unsigned token);
 
 // ---- Parent rings ------------------------------------------------------------
 // indicatedH: 0 for none, the plain number n for a numbered position, the

@@ -72,10 +72,12 @@ class NameParser {
   // Places the descriptors without a locant whose parent has no default
   // stereo position on the one stereocentre (R/S) or one stereogenic double
   // bond (E/Z) of the parent's connected part, or of the molecule when that
-  // part has none. False, with a syntax error reported,
-  // when an R/S has no such atom or either kind has several candidates;
-  // an E/Z without any candidate is dropped. Call once the molecule is
-  // settled and before ApplyStereoDescriptors.
+  // part has none; an E/Z on a default double bond that cannot take it is
+  // placed the same way. False, with a syntax error reported,
+  // when an R/S has no such atom or either kind has several candidates,
+  // and with a message when an E/Z has no candidate (the one of a cis or
+  // trans word is then dropped). Call once the molecule is settled and
+  // before ApplyStereoDescriptors.
   bool PlaceUnlocatedDescriptors();
   // Builds the esters and ethers of an alcohol named first on its hydroxy
   // groups ("phenol acetate", "cannabinol methyl ether"); false, with a
@@ -145,6 +147,10 @@ class NameParser {
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
+  // Hands the scope's descriptors to the atoms and bonds of the parent they
+  // name; false, with a message, when a located one names no atom of it or
+  // two without a locant meet on one double bond.
+  bool ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment);
   void TakeSubstituentWordStereo(Fragment& fragment);
   // Hands the descriptors waiting in front of a dictionary name (its atoms
   // start at index begin) to the unlocated ones; false, with a syntax error
@@ -229,13 +235,16 @@ class NameParser {
   Fragment* CurrentFragment() { return m_fragment.get(); }
   unsigned State() const { return m_state; }
 
+  // word: the E or Z of a cis or trans word (see StereoRecord).
   struct AtomDescriptor {
     unsigned code;
     XqChem::XqAtomBase* atom;
+    bool word = false;
   };
   struct BondDescriptor {
     unsigned code;
     XqChem::XqBondBase* bond;
+    bool word = false;
   };
   std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
   std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
@@ -459,8 +468,8 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
-  // The default double bonds that took an E/Z without a locant: like an
-  // unlocated E/Z without any candidate, one that cannot take it is dropped.
+  // The default double bonds that took an E/Z without a locant: one that
+  // cannot take it passes the descriptor on as an unlocated one.
   std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;
   // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
   // its attachment atom takes the descriptor when it ends up a stereocentre.

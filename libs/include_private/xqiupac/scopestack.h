@@ -20,11 +20,13 @@
 namespace XqIUPAC {
 
 // A descriptor letter ('E', 'Z', 'R' or 'S') of a scope with the locant it
-// names, 0 for the default position.
+// names, 0 for the default position. word is 1 for the E or Z of a cis or
+// trans word, which is dropped where it names no double bond (the relative
+// configuration of "cis-4-hydroxyproline"), else 0.
 struct StereoRecord {
   unsigned code;
   LocantCode locant;
-  unsigned reserved;  // always 0
+  unsigned word;
 };
 
 // A substituent, hydrogen or neutralisation waiting for its parent.

@@ -40,4 +40,12 @@ FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token) {
   return BuildNotationFragment(mol, TokenRows::kRecipes[recipe]);
 }
 
+bool IsAminoAcylToken(unsigned token) {
+  for (const TokenRows::CodeTable& table : TokenRows::kTables) {
+    const int row = TokenRows::FindCode(table, token);
+    if (row >= 0) return TokenRows::kRows[row].kind == TokenRows::kRowAminoAcid;
+  }
+  return false;
+}
+
 }  // namespace XqIUPAC

@@ -186,47 +186,7 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
   MovePendingToResolved();
   if (!ResolveAttachments(mol, fragment, Scope()->resolved, excluded, reserved)) return false;
   ClearResolved();
-  XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
-  for (const StereoRecord& record : Scope()->stereo) {
-    if (record.code == 'E' || record.code == 'Z') {
-      const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
-      XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
-      if (!atom) {
-        // (E)- on a parent without a double bond: it may name one elsewhere.
-        if (!record.locant) m_unlocatedDescriptors.push_back({record.code, anchor});
-        continue;
-      }
-      if (XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
-        // The parent's default double bond may be a ring bond (cinnamic
-        // acid), never a stereo bond: then the descriptor seeks its bond as
-        // an unlocated one.
-        if (!record.locant && bond->IsInRing()) {
-          m_unlocatedDescriptors.push_back({record.code, anchor});
-          continue;
-        }
-        if (!record.locant) m_defaultStereoBonds.push_back(bond);
-        m_bondDescriptors.push_back({record.code, bond});
-      } else {
-        m_atomDescriptors.push_back({record.code, atom});
-      }
-    } else if (record.code == 'R' || record.code == 'S') {
-      // (R)- on a parent without a default stereo position (a chain, whose
-      // first atom can never carry R/S): the finished molecule's one
-      // stereocentre takes it.
-      const LocantCode l = record.locant ? record.locant : Role::Configuration;
-      XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
-      if (!record.locant && (!atom || (!fragment->GetAtom(Role::Configuration) &&
-                                       !IsCipStereocentre(mol, *atom)))) {
-        if (atom && !InOutermostScope())
-          m_groupDescriptors.push_back({record.code, atom});
-        else
-          m_unlocatedDescriptors.push_back({record.code, anchor});
-      } else if (atom) {
-        m_atomDescriptors.push_back({record.code, atom});
-      }
-    }
-  }
-  return true;
+  return ResolveScopeStereo(mol, fragment);
 }
 
 // The located descriptors of the list in front of a substituent word that

@@ -17,6 +17,17 @@ NameParser::Step NameParser::OnMethylene() {
   NameScope& scope = *Scope();
   if (scope.multiplier > 1) return RecordMultipliedPrefix(Word::METHYLENE, 2, false);
   PendingAttachment* r = scope.pending;
+  // Before a bare amine an N- prefix names the amine's nitrogen, beside the
+  // methylene ("N-methylmethyleneamine", CH2=N-CH3), not the methylene.
+  const TokenCode next = m_lexer.PeekToken();
+  const bool onAmineNitrogen =
+      r && LocantFamilyOf(r->locant) == LocantFamily::N && next == Word::AMINE;
+  if (onAmineNitrogen) {
+    FragmentPtr built = BuildFragment(*m_mol, Word::METHYLENE);
+    AddPendingAttachment(built ? FirstAtom(*built) : nullptr, false, 2, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
   if (r && !r->next && r->atom) {
     XqAtomBase* carbon = nullptr;
     if (m_fragment) {

@@ -111,6 +111,9 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   if (!allowed) return SyntaxError();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  // "-iumyl" without a locant names the radical cation ("aniliniumyl",
+  // C6H5NH2+.), not a substituent group at some free position.
+  if (cation && m_lexer.PeekToken() == Word::YL) return SyntaxError();
   if (!ParseSuffixMultiplier()) return Step::Fail;
   if (cation) m_ionic = true;
   // triphenylphosphine dichloride: anions bond to the substituted centre.

@@ -11,6 +11,38 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// A group with a ring of its own (veratryl, vanillyl) numbers that ring: a
+// waiting prefix whose locant names one of its atoms other than the
+// attachment atom ("6-nitroveratryl") goes to that ring atom, and fails on
+// a position without a hydrogen ("4-nitroveratryl", whose 4 carries a
+// methoxy). The other records stay for the attachment atom, their locants
+// for the group ("4-trimethylsilylbenzoic acid").
+bool BondRingLocatedPrefixes(XqChem::XqMolBase& mol, NameScope& scope, Fragment& group) {
+  const XqAtomBase* first = FirstAtom(group);
+  for (PendingAttachment** link = &scope.pending; *link;) {
+    PendingAttachment* r = *link;
+    XqAtomBase* atom = IsPlainNumericLocant(r->locant)
+                           ? FindAtomByLocant(r->locant, &group, 1, nullptr, 1, 0)
+                           : nullptr;
+    if (!atom || atom == first) {
+      link = &r->next;
+      continue;
+    }
+    // The ring positions the group's own groups hold are numbered by those
+    // groups' end atoms (veratryl's 3 and 4 by the methoxy carbons): an
+    // atom with one neighbour is no ring atom, its position is taken.
+    if (atom->GetExplicitDegree() < 2 || atom->GetImplicitHCount() < r->kind) return false;
+    if (r->atom) AddBond(mol, atom, r->atom, r->kind);
+    *link = r->next;
+    delete r;
+  }
+  return true;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   m_lexer.NextToken();
   if (token == Word::PHOSPHO) m_phosphoPrefix = true;
@@ -90,6 +122,14 @@ NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
       m_lexer.NextToken();
       kind = ending == Word::IDEN ? 2 : 3;
     }
+  }
+  // A Greek letter in front of an amino acid's acyl word names a carbon of
+  // the acid itself ("beta-alanyl", "alpha-aspartyl"), which the acyl group
+  // of an alpha-amino acid cannot honour: not a locant on the parent.
+  const LocantNode* last = Scope()->tail;
+  if (last && IsAminoAcylToken(token)) {
+    const std::uint32_t family = LocantFamilyOf(last->locant);
+    if (family >= LocantFamily::Alpha && family <= LocantFamily::Epsilon) return SyntaxError();
   }
   if (Scope()->multiplier == 1) return AdoptPrefix(token, kind, viaGroupAtom);
   return RecordMultipliedPrefix(token, kind, viaGroupAtom);
@@ -253,6 +293,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
 NameParser::Step NameParser::AdoptBondedPrefix(TokenCode token, unsigned kind) {
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* first = FirstAtom(*m_fragment);
+  if (!BondRingLocatedPrefixes(*m_mol, *Scope(), *m_fragment)) return SyntaxError();
   BondPendingTo(first);
   AddPendingAttachment(first, Scope()->count != 0, kind, 0);
   m_state = ParseState::Material;

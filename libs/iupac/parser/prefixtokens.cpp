@@ -311,14 +311,17 @@ NameParser::Step NameParser::OnStereoWord(TokenCode token) {
   auto codeOf = [](TokenCode word) -> unsigned {
     return word == Word::E || word == Word::TRANS ? 'E' : 'Z';
   };
-  Scope()->stereo.push_back({codeOf(token), 0, 0});
+  auto wordOf = [](TokenCode word) -> unsigned {
+    return word == Word::CIS || word == Word::TRANS ? 1 : 0;
+  };
+  Scope()->stereo.push_back({codeOf(token), 0, wordOf(token)});
   while (m_lexer.PeekToken() == Token::Comma) {
     m_lexer.NextToken();
     const TokenCode word = m_lexer.PeekToken();
     if (word != Word::CIS && word != Word::Z && word != Word::E && word != Word::TRANS) {
       return SyntaxError();
     }
-    Scope()->stereo.push_back({codeOf(word), 0, 0});
+    Scope()->stereo.push_back({codeOf(word), 0, wordOf(word)});
     m_lexer.NextToken();
   }
   if (m_lexer.PeekToken() != Token::Hyphen) return SyntaxError();

@@ -1,6 +1,8 @@
 // Stereo descriptor lists such as (2E,4Z)-, (R)-, (4aR,8aS)-, (+)- and
 // (cis)- at the start of a name or component, and the configurations they
 // give the finished molecule.
+#include <algorithm>
+
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -147,6 +149,23 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       m_unlocatedDescriptors.push_back(d);
   }
   m_groupDescriptors.clear();
+  // An E/Z given to a parent's default double bond that cannot take it (the
+  // terminal bond of "(E)-penta-1,3-diene") seeks its bond as an unlocated
+  // one. A large ring's bond (cyclooctene) and an imine's, once its
+  // hydrogen stands as an atom, can take it.
+  for (std::size_t i = 0; i < m_bondDescriptors.size();) {
+    XqChem::XqBondBase* bond = m_bondDescriptors[i].bond;
+    const bool isDefault = std::find(m_defaultStereoBonds.begin(), m_defaultStereoBonds.end(),
+                                     bond) != m_defaultStereoBonds.end();
+    if (!isDefault || (bond->IsInRing() && MayHoldBondConfiguration(*bond)) ||
+        IsCipStereoBond(mol, *bond) || PrepareImineStereoBond(mol, *bond)) {
+      ++i;
+      continue;
+    }
+    m_unlocatedDescriptors.push_back(
+        {m_bondDescriptors[i].code, bond->GetBeginAtom(), m_bondDescriptors[i].word});
+    m_bondDescriptors.erase(m_bondDescriptors.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   // Connected parts by atom index, labelled once when a descriptor has an
   // anchor: a descriptor belongs to its own component ((R)-butan-2-ol;
   // (S)-butan-2-ol), and only where that part offers no place does the
@@ -191,7 +210,9 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         if (found == 1 || !anchor) break;
       }
       if (!only) only = OnlyImineStereoBond(mol);
-      if (only) m_bondDescriptors.push_back({code, only});
+      if (!only && d.word) continue;
+      if (!only) return FailUnsetDescriptor(code);
+      m_bondDescriptors.push_back({code, only});
     }
   }
   m_unlocatedDescriptors.clear();

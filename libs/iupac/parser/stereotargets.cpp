@@ -1,34 +1,136 @@
-// Whether a descriptor can name an atom, and whether every E/Z and R/S
-// descriptor of a name took hold on the finished molecule. Setting a
-// configuration fails without a word when the atom is no stereocentre, the
-// bond no stereo bond, or two descriptors name one target with opposite
-// letters; reading the labels back tells such a name apart, so that it
-// fails instead of giving a structure without the configuration it asks for.
+// Where the descriptors of a scope go on their parent, whether a descriptor
+// can name an atom, and whether every E/Z and R/S descriptor of a name took
+// hold on the finished molecule. Setting a configuration fails without a
+// word when the atom is no stereocentre, the bond no stereo bond, or two
+// descriptors name one target with opposite letters; reading the labels back
+// tells such a name apart, so that it fails instead of giving a structure
+// without the configuration it asks for.
 #include <algorithm>
 
+#include "acidskeleton.h"
 #include "xqchem/xqatompred.h"
+#include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
-namespace {
-
-bool Fails(unsigned code) {
+bool FailUnsetDescriptor(unsigned code) {
   XqSystem::XqGlobalErrorHandler.Warning(
       "The stereo descriptor %c names no stereocentre or double bond it can set!\n",
       static_cast<char>(code));
   return false;
 }
 
-}  // namespace
+bool MayHoldBondConfiguration(const XqChem::XqBondBase& bond) {
+  return !bond.IsAromatic() && !(bond.IsInRing() && XqChem::XqBondSmallestRingSize(bond) <= 7);
+}
 
 bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
                         const XqChem::XqAtomBase* attachment) {
-  // Two hydrogens on an atom leave it no configuration whatever it meets;
-  // without a known attachment atom no atom is ruled out.
-  return (code != 'R' && code != 'S') || !attachment || atom.GetImplicitHCount() < 2;
+  // Two hydrogens on an atom leave it no configuration whatever it meets,
+  // and an atom without a double bond no E or Z ("(2E)-ethyl
+  // 3-phenylprop-2-enoate": the 2 is the acid's); without a known
+  // attachment atom no atom is ruled out.
+  if (!attachment) return true;
+  if (code == 'E' || code == 'Z') return XqChem::XqHasDoubleBond(atom);
+  return (code != 'R' && code != 'S') || atom.GetImplicitHCount() < 2;
+}
+
+namespace {
+
+// The locants i of the double bonds i-(i+1) between consecutive numbered
+// atoms of a parent, in order, outside rings.
+std::vector<std::uint32_t> NumberedDoubleBonds(const Fragment& fragment) {
+  std::vector<std::uint32_t> locants;
+  for (std::uint32_t i = 1; i < fragment.SlotCount(); ++i) {
+    XqChem::XqAtomBase* a = fragment.Slot(i);
+    XqChem::XqAtomBase* b = fragment.Slot(i + 1);
+    XqChem::XqBondBase* bond = a && b && a != b ? a->GetBond(b) : nullptr;
+    if (bond && bond->GetOrder() == 2 && !bond->IsAromatic() && !bond->IsInRing())
+      locants.push_back(i);
+  }
+  return locants;
+}
+
+}  // namespace
+
+bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
+  const std::vector<StereoRecord>& records = Scope()->stereo;
+  XqChem::XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
+  // Several E/Z without locants on a parent with just as many double bonds
+  // along its numbering take them in locant order ("(E,Z)-muconic acid").
+  std::size_t unlocated = 0;
+  for (const StereoRecord& record : records)
+    if (!record.locant && (record.code == 'E' || record.code == 'Z')) ++unlocated;
+  std::vector<std::uint32_t> inOrder;
+  if (unlocated >= 2 && fragment) inOrder = NumberedDoubleBonds(*fragment);
+  if (inOrder.size() != unlocated) inOrder.clear();
+  std::size_t next = 0;
+  std::vector<const XqChem::XqBondBase*> taken;
+  for (const StereoRecord& record : records) {
+    if (record.code == 'E' || record.code == 'Z') {
+      if (!record.locant && !inOrder.empty()) {
+        const std::uint32_t i = inOrder[next++];
+        // A cis or trans word relates the parent's own chain atoms
+        // ("2-chloro-cis,cis-muconic acid"), whatever their CIP ranks.
+        if (record.word) {
+          SetCisTransDoubleBond(i, *fragment, record.code == 'Z');
+          continue;
+        }
+        XqChem::XqBondBase* bond = fragment->Slot(i)->GetBond(fragment->Slot(i + 1));
+        m_bondDescriptors.push_back({record.code, bond});
+        continue;
+      }
+      const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
+      XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!atom) {
+        // A locant the parent lacks names nothing; (E)- on a parent without
+        // a double bond may name one elsewhere.
+        if (record.locant) return FailUnsetDescriptor(record.code);
+        m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+        continue;
+      }
+      if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
+        // The parent's default double bond may be a ring bond (cinnamic
+        // acid), never a stereo bond: then the descriptor seeks its bond as
+        // an unlocated one.
+        if (!record.locant && bond->IsInRing()) {
+          m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+          continue;
+        }
+        if (!record.locant) {
+          // Two unlocated descriptors on the one default bond: one would
+          // vanish.
+          if (std::find(taken.begin(), taken.end(), bond) != taken.end())
+            return FailUnsetDescriptor(record.code);
+          taken.push_back(bond);
+          m_defaultStereoBonds.push_back(bond);
+        }
+        m_bondDescriptors.push_back({record.code, bond, record.word != 0});
+      } else {
+        m_atomDescriptors.push_back({record.code, atom, record.word != 0});
+      }
+    } else if (record.code == 'R' || record.code == 'S') {
+      // (R)- on a parent without a default stereo position (a chain, whose
+      // first atom can never carry R/S): the finished molecule's one
+      // stereocentre takes it.
+      const LocantCode l = record.locant ? record.locant : Role::Configuration;
+      XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!record.locant &&
+          (!atom || (!fragment->GetAtom(Role::Configuration) && !IsCipStereocentre(mol, *atom)))) {
+        if (atom && !InOutermostScope()) m_groupDescriptors.push_back({record.code, atom});
+        else m_unlocatedDescriptors.push_back({record.code, anchor});
+      } else if (atom) {
+        m_atomDescriptors.push_back({record.code, atom});
+      } else {
+        return FailUnsetDescriptor(record.code);
+      }
+    }
+  }
+  return true;
 }
 
 bool NameParser::StereoDescriptorsHeld() {
@@ -39,19 +141,20 @@ bool NameParser::StereoDescriptorsHeld() {
       // locant names) gives no configuration either.
       if (!IsCipStereocentre(mol, *d.atom) ||
           GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code))
-        return Fails(d.code);
+        return FailUnsetDescriptor(d.code);
     } else if (d.code == 'E' || d.code == 'Z') {
       XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom);
-      if (!bond || GetCipBondLabel(mol, *bond) != static_cast<char>(d.code)) return Fails(d.code);
+      if (!bond || !MayHoldBondConfiguration(*bond) ||
+          GetCipBondLabel(mol, *bond) != static_cast<char>(d.code))
+        return FailUnsetDescriptor(d.code);
     }
   }
+  // A label read back from a benzene ring bond ("(2E)-cinnamic acid", whose
+  // 2 numbers the ring) is no configuration either: the bond cannot keep one.
   for (const BondDescriptor& d : m_bondDescriptors) {
-    if (GetCipBondLabel(mol, *d.bond) == static_cast<char>(d.code)) continue;
-    if (!IsCipStereoBond(mol, *d.bond) &&
-        std::find(m_defaultStereoBonds.begin(), m_defaultStereoBonds.end(), d.bond) !=
-            m_defaultStereoBonds.end())
-      continue;
-    return Fails(d.code);
+    if (!MayHoldBondConfiguration(*d.bond) ||
+        GetCipBondLabel(mol, *d.bond) != static_cast<char>(d.code))
+      return FailUnsetDescriptor(d.code);
   }
   return true;
 }

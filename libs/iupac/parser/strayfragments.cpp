@@ -16,17 +16,11 @@ namespace {
 struct Piece {
   unsigned word = 0;
   unsigned heavy = 0;
-  unsigned protons = 0;      // summed atomic numbers: copies of one group agree
+  unsigned protons = 0;      // the sum of the atomic numbers: copies share it
   unsigned attachments = 0;  // attachment points of a substituent name
-  bool plain = true;         // neutral and metal-free
+  bool plain = true;         // neutral, metal-free and no copy
   bool seen = false;
 };
-
-// Copies made by a multiplier have the same size and the same elements; a
-// piece beside the substituent group that a name gives is never its copy.
-bool SameGroup(const Piece& a, const Piece& b) {
-  return a.heavy == b.heavy && a.protons == b.protons && a.attachments == b.attachments;
-}
 
 unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
   return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
@@ -56,12 +50,24 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
     }
   }
+  // Copies made by a multiplier have one size and one composition, and a
+  // salt multiplier's copy ("ethanol sesquihydrate") lands in a later word;
+  // a piece beside the substituent group that a name gives is never its copy.
+  for (unsigned i = 1; i <= count; ++i) {
+    for (unsigned j = i + 1; j <= count; ++j) {
+      if (pieces[i].heavy == pieces[j].heavy && pieces[i].protons == pieces[j].protons &&
+          pieces[i].attachments == pieces[j].attachments)
+        pieces[i].plain = pieces[j].plain = false;
+    }
+  }
   for (unsigned i = 1; i <= count; ++i) {
     const Piece& a = pieces[i];
-    if (!a.plain || a.heavy < 2) continue;
+    // A lone atom counts too: a chloro or methyl group left beside its
+    // parent comes out as HCl or CH4.
+    if (!a.plain || a.heavy == 0) continue;
     for (unsigned j = i + 1; j <= count; ++j) {
       const Piece& b = pieces[j];
-      if (!b.plain || b.heavy < 2 || b.word != a.word || SameGroup(a, b)) continue;
+      if (!b.plain || b.heavy == 0 || b.word != a.word) continue;
       XqSystem::XqGlobalErrorHandler.Warning(
           "A substituent group of the name is not bonded to the rest of the molecule\n");
       return false;

@@ -12,9 +12,9 @@ namespace XqIUPAC {
 
 // False, with a message, when one written part of the name (the atoms from
 // one entry of wordStarts, atom index limits at each blank or component
-// separator, to the next) holds neutral metal-free pieces of more than one
-// atom that are not bonded to each other and differ in size or elements (a
-// group left beside its would-be parent). Ions, metals,
+// separator, to the next) holds neutral metal-free pieces that are not
+// bonded to each other and differ in size or composition, a lone atom beside
+// a larger piece included. Ions, metals,
 // waters of a hydrate, copies made by a multiplier and the pieces of a
 // dictionary entry (wholeEntries, atom index ranges [begin, end)) are never
 // strays.

@@ -236,7 +236,7 @@ TEST(StereoDescriptorLists, RecordsCodesWithTheirLocants) {
     for (std::size_t i = 0; i < c.records.size(); ++i) {
       EXPECT_EQ(r.records[i].code, c.records[i].first) << c.text;
       EXPECT_EQ(r.records[i].locant, c.records[i].second) << c.text;
-      EXPECT_EQ(r.records[i].reserved, 0u) << c.text;
+      EXPECT_EQ(r.records[i].word, 0u) << c.text;
     }
     const std::string text = c.text;
     EXPECT_EQ(r.rest, Upper(text.substr(text.find(")-") + 2))) << c.text;
@@ -294,23 +294,28 @@ TEST(StereoNames, DescriptorsGiveTheirConfigurations) {
   }
 }
 
-TEST(StereoNames, DescriptorsThatCannotApplyAreDroppedSilently) {
-  struct Case {
-    const char* name;
-    const char* smiles;
+// An E or Z that names no double bond it can set fails the name with a
+// message; a cis or trans word that names none (a ring's relative
+// configuration) is read and dropped.
+TEST(StereoNames, DescriptorsThatCannotApplyFailButCisTransWordsAreDropped) {
+  const char* const failing[] = {
+      "(E)-propene",  // a terminal double bond
+      "(Z)-butane",   // no double bond at all
   };
-  const Case cases[] = {
-      {"(E)-propene", "C=CC"},  // a terminal double bond
-      {"(Z)-butane", "CCCC"},   // no double bond at all
-      {"cis-1,2-dimethylcyclohexane", "CC1CCCCC1C"},
-  };
-  for (const Case& c : cases) {
+  for (const char* name : failing) {
     XqGraphMol mol;
     XqTest::XqMessageCapture messages;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c.name)) << c.name;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name;
-    EXPECT_TRUE(messages.messages.empty()) << c.name;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    ASSERT_FALSE(messages.lines.empty()) << name;
+    EXPECT_NE(messages.lines.front().find("names no stereocentre or double bond it can set"),
+              std::string::npos)
+        << name;
   }
+  XqGraphMol mol;
+  XqTest::XqMessageCapture messages;
+  EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, "cis-1,2-dimethylcyclohexane"));
+  EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles("CC1CCCCC1C"));
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 // Expected structures as OPSIN writes them.

@@ -14,9 +14,9 @@ using XqTest::NameCase;
 using XqTest::XqMessageCapture;
 
 TEST(StrayFragments, UnbondedGroupFailsWithMessage) {
+  // "α-aspartylbenzene" and "β-aspartylbenzene" now fail before this rule,
+  // on the Greek letter in front of the acyl word (stereo_locants_test.cpp).
   const char* const names[] = {
-      "α-aspartylbenzene",
-      "β-aspartylbenzene",
       "[(2-AMINO-ALPHA-METHOXYIMINO-4-THIAZOLYLACETYL)AMINO]METHYLBORONIC ACID",
   };
   for (const char* name : names) {
