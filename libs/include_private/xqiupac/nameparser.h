@@ -99,6 +99,10 @@ class NameParser {
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
   bool BalanceIons();
+  // The imidazole NH of the trivially named purines (xanthine, guanine,
+  // adenine ...) where the ring needs it, after the parse; false, with a
+  // message, when a prefix took a ring position that has no hydrogen.
+  bool SettlePurineHydrogens();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -201,6 +205,14 @@ class NameParser {
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
+  // Records the ring of a trivially named purine parent for
+  // SettlePurineHydrogens and puts its indicated hydrogen (null for none)
+  // on it; false when the fragment lacks a ring atom.
+  bool TakeTrivialPurine(Fragment& fragment, TokenCode word, XqChem::XqAtomBase* indicated);
+  // Before the suffix of a ring parent word: the locant that convention
+  // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
+  // false, with a message, when the word leaves its place open.
+  bool QueueConventionalSuffixLocant(TokenCode word);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
   bool ParseReplacedChainParent();
@@ -475,6 +487,15 @@ class NameParser {
   bool m_wholeCompoundPer = true;
   bool m_perHyphened = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
+  // The word of the ring parent that ParseRingComponent built last into the
+  // molecule without fusion (0 for none); TakeParentFragment takes it.
+  TokenCode m_ringWord = 0;
+  struct PurineRing {
+    XqChem::XqAtomBase* atoms[9];   // ring atoms 1 to 9
+    XqChem::XqAtomBase* nh[2];      // where the imidazole NH goes, by preference
+    unsigned builtDoubleBonds = 0;  // bit i: atom i+1 had its =O, =S from the parent
+  };
+  std::vector<PurineRing> m_purineRings;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,
@@ -493,6 +514,9 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol);
 // The same over a table of rows sorted by the bytes of their names.
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
                                     std::span<const DictionaryRow> rows);
+
+// Adenine, guanine, thioguanine, hypoxanthine, xanthine, theophylline.
+bool IsTrivialPurineWord(TokenCode word);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
@@ -522,7 +546,7 @@ FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqChem::XqMo
                                     bool benzo, bool unsaturated, unsigned n,
                                     const unsigned* elements);
 
-// The ring-component list (A to R) of a ring word, 0 for none.
+// The ring-component list (A to S) of a ring word, 0 for none.
 char RingComponentList(unsigned token);
 
 // Whether a heteroatom locant may stand for the group of a substituent

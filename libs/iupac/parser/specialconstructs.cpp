@@ -187,6 +187,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
                       next == Token::WordSeparator;
     h = ends ? static_cast<LocantCode>(0u - h) : 0;
   }
+  const TokenCode word = m_ringWord;
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
   if (lexer.PeekToken() != Word::YL) {
@@ -194,6 +195,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
     if (!AdoptFragment(std::move(q))) return false;
+    if (!QueueConventionalSuffixLocant(word)) return false;
     return ParseParentSuffix();
   }
   if (readMultiplier) return lexer.ReportSyntaxError();
