@@ -213,6 +213,9 @@ class NameParser {
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
   // false, with a message, when the word leaves its place open.
   bool QueueConventionalSuffixLocant(TokenCode word);
+  // Before a ring parent with one NH that only " oxide" follows: its one
+  // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
+  void PreferNitrogenBeforeOxide(Fragment& ring);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
   bool ParseReplacedChainParent();

@@ -194,6 +194,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (m_state != ParseState::Start && m_state != ParseState::Locants &&
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
+    PreferNitrogenBeforeOxide(*q);
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
     return ParseParentSuffix();

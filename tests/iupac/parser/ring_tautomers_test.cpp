@@ -100,4 +100,35 @@ TEST(RingTautomers, FlavanSuffixes) {
   ExpectFailures(std::begin(names), std::end(names));
 }
 
+// One unlocated alkyl before the oxide of a ring with one NH names the
+// tertiary amine oxide (OPSIN and the reference: N-methylmorpholine
+// N-oxide); a located prefix keeps its place.
+TEST(RingTautomers, AlkylBeforeRingAmineOxide) {
+  const NameCase cases[] = {
+      {"methyl morpholine oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"methylmorpholine oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"methyl morpholine N-oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"N-methylmorpholine oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"4-methylmorpholine 4-oxide", "C[N+]1(CCOCC1)[O-]"},
+      {"ethyl morpholine oxide", "CC[N+]1([O-])CCOCC1"},
+      {"benzyl morpholine oxide", "[O-][N+]1(Cc2ccccc2)CCOCC1"},
+      {"2-methylmorpholine oxide", "CC1C[NH+]([O-])CCO1"},
+      {"morpholine oxide", "[O-][NH+]1CCOCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Trivial names whose unlocated prefix has its usual position by their
+// Dictionary rows (Wikidata, DrugCentral, the OPSIN corpus).
+TEST(RingTautomers, UsualPositionsFromTheDictionary) {
+  const NameCase cases[] = {
+      {"bromouracil", "C1=C(C(=O)NC(=O)N1)Br"},
+      {"aminohippuric acid", "C1=CC(=CC=C1C(=O)NCC(=O)O)N"},
+      {"lithium hydroxystearate", "[Li+].CCCCCCC(CCCCCCCCCCC(=O)[O-])O"},
+      {"tetraphenylporphyrin",
+       "C1=CC2=NC1=C(c1ccccc1)C1=CC=C(N1)C(c1ccccc1)=C1C=CC(=N1)C(c1ccccc1)=C1C=CC(N1)=C2c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
