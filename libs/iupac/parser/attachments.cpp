@@ -39,6 +39,14 @@ void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
           return;
         }
         break;
+      case 8:
+      case 16:
+      case 34:
+      case 52:
+        // An onium chalcogen of three bonds is full: its indicated hydrogen
+        // (5H,10H-phenothiazin-5-ium) is the hydrogen the -ium gave it.
+        if (atom.GetFormalCharge() == 1 && valence >= 3) return;
+        break;
       default:
         break;
     }

@@ -131,4 +131,20 @@ TEST(RingTautomers, UsualPositionsFromTheDictionary) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The indicated hydrogen of an onium chalcogen is the hydrogen the -ium
+// gives it, not a second one (OPSIN); without indicated hydrogen the
+// 10-ium of phenothiazine has no Kekule form and fails.
+TEST(RingTautomers, PhenothiaziniumCations) {
+  const NameCase cases[] = {
+      {"5H,10H-phenothiazin-5-ium", "C1=CC=CC=2[SH+]C3=CC=CC=C3NC12"},
+      {"5H,10H-phenoxazin-5-ium", "C1=CC=CC=2[OH+]C3=CC=CC=C3NC12"},
+      {"10H-phenothiazin-5-ium", "C1=CC=CC=2[SH+]C3=CC=CC=C3NC12"},
+      {"phenothiazin-5-ium", "C1=CC=CC2=[S+]C3=CC=CC=C3N=C12"},
+      {"10H-phenothiazin-10-ium", "C1=CC=CC=2SC3=CC=CC=C3[NH2+]C12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"phenothiazin-10-ium"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
 }  // namespace
