@@ -103,6 +103,9 @@ class NameParser {
   // adenine ...) where the ring needs it, after the parse; false, with a
   // message, when a prefix took a ring position that has no hydrogen.
   bool SettlePurineHydrogens();
+  // A double-bonded group on C5 of a trivially named uracil moves the ring's
+  // C5=C6 double bond to C6=N1 (5-diazouracil), after the parse.
+  void SettleUracilDoubleBonds();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -209,6 +212,9 @@ class NameParser {
   // SettlePurineHydrogens and puts its indicated hydrogen (null for none)
   // on it; false when the fragment lacks a ring atom.
   bool TakeTrivialPurine(Fragment& fragment, TokenCode word, XqChem::XqAtomBase* indicated);
+  // Records N1, C5 and C6 of a trivially named uracil for
+  // SettleUracilDoubleBonds.
+  void TakeTrivialUracil(const Fragment& fragment);
   // Before the suffix of a ring parent word: the locant that convention
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
   // false, with a message, when the word leaves its place open.
@@ -499,6 +505,12 @@ class NameParser {
     unsigned builtDoubleBonds = 0;  // bit i: atom i+1 had its =O, =S from the parent
   };
   std::vector<PurineRing> m_purineRings;
+  struct UracilRing {
+    XqChem::XqAtomBase* n1;
+    XqChem::XqAtomBase* c5;
+    XqChem::XqAtomBase* c6;
+  };
+  std::vector<UracilRing> m_uracilRings;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,
@@ -520,6 +532,8 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
 
 // Adenine, guanine, thioguanine, hypoxanthine, xanthine, theophylline.
 bool IsTrivialPurineWord(TokenCode word);
+// Uracil, 2- and 4-thiouracil, thymine.
+bool IsTrivialUracilWord(TokenCode word);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);

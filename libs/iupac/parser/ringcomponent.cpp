@@ -345,6 +345,7 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
     }
+    if (IsTrivialUracilWord(word)) TakeTrivialUracil(*fragment);
     return fragment;
   }
   if (locant != 0) return nullptr;

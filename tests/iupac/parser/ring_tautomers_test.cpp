@@ -147,4 +147,17 @@ TEST(RingTautomers, PhenothiaziniumCations) {
   ExpectFailures(std::begin(names), std::end(names));
 }
 
+// A double-bonded group on C5 of uracil leaves C6=N1, not a CH2 (OPSIN and
+// the reference for 5-diazouracil).
+TEST(RingTautomers, DoubleBondOnUracilC5) {
+  const NameCase cases[] = {
+      {"5-diazouracil", "C1=NC(=O)NC(=O)C1=[N+]=[N-]"},
+      {"5-(hydroxyimino)uracil", "O=C1N=CC(=NO)C(=O)N1"},
+      {"5-diazo-6-methyluracil", "CC1=NC(=O)NC(=O)C1=[N+]=[N-]"},
+      {"1-methyl-5-diazouracil", "CN1CC(=[N+]=[N-])C(=O)NC1=O"},
+      {"5-bromouracil", "BrC=1C(NC(NC1)=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
