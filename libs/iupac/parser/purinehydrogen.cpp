@@ -24,17 +24,10 @@ bool HasHydrogenNitrogen(const XqAtomBase* atom) {
   return atom && atom->GetAtomicNum() == 7 && atom->GetImplicitHCount() > 0;
 }
 
-// A double bond outside the ring system (=O, =S, =NH).
-bool HasExocyclicDoubleBond(const XqAtomBase& atom) {
-  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (!bond.IsAromatic() && bond.GetOrder() >= 2) return true;
-  return false;
-}
-
 // A neutral ring atom that still needs a double bond of the ring system: a
 // carbon of three connections or a nitrogen of two, without a double bond.
 bool NeedsRingDoubleBond(const XqAtomBase& atom) {
-  if (atom.GetFormalCharge() != 0 || HasExocyclicDoubleBond(atom)) return false;
+  if (atom.GetFormalCharge() != 0 || HasNonAromaticDoubleBond(atom)) return false;
   const unsigned connections = atom.GetExplicitDegree() + atom.GetImplicitHCount();
   if (atom.GetAtomicNum() == 6) return connections == 3;
   return atom.GetAtomicNum() == 7 && connections == 2;
@@ -56,6 +49,12 @@ bool RingStillMancude(const XqAtomBase* const (&atoms)[9]) {
 }
 
 }  // namespace
+
+bool HasNonAromaticDoubleBond(const XqAtomBase& atom) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (!bond.IsAromatic() && bond.GetOrder() >= 2) return true;
+  return false;
+}
 
 bool IsTrivialPurineWord(TokenCode word) {
   switch (word) {
@@ -97,7 +96,7 @@ bool NameParser::TakeTrivialPurine(Fragment& fragment, TokenCode word, XqAtomBas
   ring.nh[0] = ring.atoms[kImidazoleNitrogens[adenine ? 1 : 0] - 1];
   ring.nh[1] = ring.atoms[kImidazoleNitrogens[adenine ? 0 : 1] - 1];
   for (unsigned i = 0; i < 9; ++i)
-    if (HasExocyclicDoubleBond(*ring.atoms[i])) ring.builtDoubleBonds |= 1u << i;
+    if (HasNonAromaticDoubleBond(*ring.atoms[i])) ring.builtDoubleBonds |= 1u << i;
   m_purineRings.push_back(ring);
   return true;
 }
@@ -115,7 +114,7 @@ bool NameParser::SettlePurineHydrogens() {
         // 2-methylguanine) leaves the ring without the parent's tautomer:
         // the hydrogen the name would need is not written.
         const bool builtDouble = (ring.builtDoubleBonds >> i) & 1u;
-        if ((HasExocyclicDoubleBond(atom) && !builtDouble) ||
+        if ((HasNonAromaticDoubleBond(atom) && !builtDouble) ||
             atom.GetExplicitDegree() + atom.GetImplicitHCount() > 3) {
           XqSystem::XqGlobalErrorHandler.Warning(
               "A prefix names a ring position of the parent that has no hydrogen for it\n");

@@ -2,30 +2,14 @@
 // 5-hydroxyiminouracil) takes the ring's C5=C6 double bond: the ring keeps a
 // double bond at C6 by giving up the NH of N1 (C6=N1), as the reference and
 // OPSIN draw it, instead of a saturated C6.
-#include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
-
-namespace {
-
-XqBondBase* BondBetween(XqAtomBase& a, const XqAtomBase& b) {
-  for (XqBondBase& bond : XqChem::XqBondsOf(a))
-    if (bond.GetNbr(&a) == &b) return &bond;
-  return nullptr;
-}
-
-bool HasNonAromaticDoubleBond(const XqAtomBase& atom) {
-  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (!bond.IsAromatic() && bond.GetOrder() >= 2) return true;
-  return false;
-}
-
-}  // namespace
 
 bool IsTrivialUracilWord(TokenCode word) {
   return word == Word::URACIL || word == Word::_2_THIOURACIL || word == Word::_4_THIOURACIL ||
@@ -41,8 +25,8 @@ void NameParser::TakeTrivialUracil(const Fragment& fragment) {
 
 void NameParser::SettleUracilDoubleBonds() {
   for (const UracilRing& ring : m_uracilRings) {
-    XqBondBase* c5c6 = BondBetween(*ring.c5, *ring.c6);
-    XqBondBase* n1c6 = BondBetween(*ring.n1, *ring.c6);
+    XqBondBase* c5c6 = m_mol->GetBond(ring.c5, ring.c6);
+    XqBondBase* n1c6 = m_mol->GetBond(ring.n1, ring.c6);
     if (!c5c6 || !n1c6 || !c5c6->IsAromatic() || !HasNonAromaticDoubleBond(*ring.c5) ||
         HasNonAromaticDoubleBond(*ring.c6) || n1c6->GetOrder() != 1 ||
         ring.n1->GetImplicitHCount() != 1 || ring.n1->GetExplicitDegree() != 2 ||
