@@ -160,4 +160,24 @@ TEST(RingTautomers, DoubleBondOnUracilC5) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Unlocated hydro prefixes before a ring name with added hydrogen (the CAS
+// style) pass over the atoms of its =O groups: the dihydro of
+// "dihydro-2,4(1H,3H)-pyrimidinedione" is 5,6 (OPSIN). Where no other atom
+// is left, the hydrogens go where they went before.
+TEST(RingTautomers, UnlocatedHydroBesideAddedHydrogen) {
+  const NameCase cases[] = {
+      {"dihydro-2,4(1H,3H)-pyrimidinedione", "O=C1CCNC(=O)N1"},
+      {"5-iododihydro-2,4(1H,3H)-pyrimidinedione", "O=C1NCC(I)C(=O)N1"},
+      {"(5S)-5-iododihydro-2,4(1H,3H)-pyrimidinedione", "O=C1NC[C@H](I)C(=O)N1"},
+      {"5-methyldihydropyrimidine-2,4(1H,3H)-dione", "CC1CNC(=O)NC1=O"},
+      {"dihydro-2(1H)-pyrimidinone", "O=C1NC=CCN1"},
+      {"dihydro-2(1H)-quinolinone", "O=C1CCc2ccccc2N1"},
+      {"dihydro-3(2H)-pyridazinone", "O=C1CC=CNN1"},
+      {"dihydro-2H-pyran-3(4H)-one", "O=C1CCCOC1"},
+      {"dihydro-2(3H)-furanone", "O=C1CCCO1"},
+      {"dihydro-2,4,6(1H,3H,5H)-pyrimidinetrione", "O=C1CC(=O)NC(=O)N1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
