@@ -105,6 +105,13 @@ class NameParser {
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
   bool BalanceIons();
+  // The imidazole NH of the trivially named purines (xanthine, guanine,
+  // adenine ...) where the ring needs it, after the parse; false, with a
+  // message, when a prefix took a ring position that has no hydrogen.
+  bool SettlePurineHydrogens();
+  // A double-bonded group on C5 of a trivially named uracil moves the ring's
+  // C5=C6 double bond to C6=N1 (5-diazouracil), after the parse.
+  void SettleUracilDoubleBonds();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -211,6 +218,20 @@ class NameParser {
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
+  // Records the ring of a trivially named purine parent for
+  // SettlePurineHydrogens and puts its indicated hydrogen (null for none)
+  // on it; false when the fragment lacks a ring atom.
+  bool TakeTrivialPurine(Fragment& fragment, TokenCode word, XqChem::XqAtomBase* indicated);
+  // Records N1, C5 and C6 of a trivially named uracil for
+  // SettleUracilDoubleBonds.
+  void TakeTrivialUracil(const Fragment& fragment);
+  // Before the suffix of a ring parent word: the locant that convention
+  // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
+  // false, with a message, when the word leaves its place open.
+  bool QueueConventionalSuffixLocant(TokenCode word);
+  // Before a ring parent with one NH that only " oxide" follows: its one
+  // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
+  void PreferNitrogenBeforeOxide(Fragment& ring);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
   bool ParseReplacedChainParent();
@@ -494,6 +515,21 @@ class NameParser {
   bool m_monoFirstWord = false;
   bool m_phosphoPrefix = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
+  // The word of the ring parent that ParseRingComponent built last into the
+  // molecule without fusion (0 for none); TakeParentFragment takes it.
+  TokenCode m_ringWord = 0;
+  struct PurineRing {
+    XqChem::XqAtomBase* atoms[9];   // ring atoms 1 to 9
+    XqChem::XqAtomBase* nh[2];      // where the imidazole NH goes, by preference
+    unsigned builtDoubleBonds = 0;  // bit i: atom i+1 had its =O, =S from the parent
+  };
+  std::vector<PurineRing> m_purineRings;
+  struct UracilRing {
+    XqChem::XqAtomBase* n1;
+    XqChem::XqAtomBase* c5;
+    XqChem::XqAtomBase* c6;
+  };
+  std::vector<UracilRing> m_uracilRings;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,
@@ -512,6 +548,11 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol);
 // The same over a table of rows sorted by the bytes of their names.
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
                                     std::span<const DictionaryRow> rows);
+
+// Adenine, guanine, thioguanine, hypoxanthine, xanthine, theophylline.
+bool IsTrivialPurineWord(TokenCode word);
+// Uracil, 2- and 4-thiouracil, thymine.
+bool IsTrivialUracilWord(TokenCode word);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
@@ -548,7 +589,7 @@ FragmentPtr BuildHantzschWidmanRing(const unsigned* bondingNumbers, XqChem::XqMo
                                     bool benzo, bool unsaturated, unsigned n,
                                     const unsigned* elements);
 
-// The ring-component list (A to R) of a ring word, 0 for none.
+// The ring-component list (A to S) of a ring word, 0 for none.
 char RingComponentList(unsigned token);
 
 // Whether a heteroatom locant may stand for the group of a substituent

@@ -39,6 +39,14 @@ void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
           return;
         }
         break;
+      case 8:
+      case 16:
+      case 34:
+      case 52:
+        // An onium chalcogen of three bonds is full: its indicated hydrogen
+        // (5H,10H-phenothiazin-5-ium) is the hydrogen the -ium gave it.
+        if (atom.GetFormalCharge() == 1 && valence >= 3) return;
+        break;
       default:
         break;
     }
@@ -101,19 +109,55 @@ unsigned BondKindToOrder(unsigned kind) {
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                                     XqAtomBase* excluded, unsigned reserved) {
   if (!fragment) return m_lexer.ReportSyntaxError();
-  for (PendingAttachment* r = list; r; r = r->next) {
-    if (r->kind != 5 && r->kind != 6) continue;
-    XqAtomBase* atom = FindAtomByLocant(r->locant, fragment, 0, excluded, reserved);
-    if (!atom) return m_lexer.ReportSyntaxError();
-    if (r->kind == 6) {
+  auto settleHydrogen = [&](const PendingAttachment& r) {
+    XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
+    if (!atom) return false;
+    if (r.kind == 6) {
       const unsigned h = atom->GetImplicitHCount();
       if (h > 0) atom->SetImplicitHCount(h - 1);
       if (atom->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
         atom->SetStereo({}, XqChem::XqMolTag::AtomStereo, 0);
       }
     } else {
-      AddOneHydrogen(*atom, r->locant == Role::ShortOfOneBond);
+      AddOneHydrogen(*atom, r.locant == Role::ShortOfOneBond);
     }
+    return true;
+  };
+  // Unlocated hydro prefixes pass over the atoms that a located =O or other
+  // double-bonded group of the list takes ("dihydro-2,4(1H,3H)-
+  // pyrimidinedione" is the 5,6-dihydro compound): they come after the
+  // other hydrogen records, with those atoms held full meanwhile.
+  XqAtomBase* held[8];
+  unsigned heldCount = 0;
+  bool unlocatedHydro = false;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->kind == 5 && r->locant == Role::ShortOfOneBond) unlocatedHydro = true;
+  for (const PendingAttachment* r = list; unlocatedHydro && r && heldCount < 8; r = r->next) {
+    if (!r->atom || r->kind != 2 || r->locant <= Role::SecondDoubleBond) continue;
+    if (XqAtomBase* atom = FindAtomByLocant(r->locant, fragment, 0, nullptr, 0))
+      held[heldCount++] = atom;
+  }
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind != 5 && r->kind != 6) continue;
+    if (heldCount > 0 && r->locant == Role::ShortOfOneBond) continue;
+    if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
+  }
+  if (heldCount > 0) {
+    auto hold = [&](int by) {
+      for (unsigned i = 0; i < heldCount; ++i)
+        held[i]->SetImplicitHCount(held[i]->GetImplicitHCount() + by);
+    };
+    // Where no other atom is left, the held atoms serve as before.
+    hold(1);
+    bool holding = true;
+    for (PendingAttachment* r = list; r; r = r->next) {
+      if (r->kind != 5 || r->locant != Role::ShortOfOneBond) continue;
+      if (holding && settleHydrogen(*r)) continue;
+      if (holding) hold(-1);
+      holding = false;
+      if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
+    }
+    if (holding) hold(-1);
   }
   // Two unlocated groups on a parent with a nitrogen pair take one
   // nitrogen each (diphenylguanidine is N,N').

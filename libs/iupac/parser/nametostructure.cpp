@@ -205,6 +205,8 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError()) parsed = false;
+  if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
+  if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);

@@ -38,11 +38,11 @@ struct ListRule {
 };
 
 const ListRule kListRules[] = {
-    {'A', true, 9, 4},  {'B', true, 1, 4},  {'C', true, 4, 4},   {'D', true, 2, 4},
-    {'E', true, 7, 4},  {'F', true, 10, 4}, {'G', false, 5, 4},  {'H', true, 0, 4},
-    {'I', false, 0, 4}, {'J', true, 0, 2},  {'K', true, 2, 2},   {'L', true, 1, 2},
-    {'M', true, 10, 2}, {'N', false, 0, 2}, {'O', false, 0, 2},  {'P', false, 0, 1},
-    {'Q', false, 0, 3},
+    {'A', true, 9, 4},  {'B', true, 1, 4},  {'C', true, 4, 4},  {'D', true, 2, 4},
+    {'E', true, 7, 4},  {'F', true, 10, 4}, {'G', false, 5, 4}, {'H', true, 0, 4},
+    {'I', false, 0, 4}, {'J', true, 0, 2},  {'K', true, 2, 2},  {'L', true, 1, 2},
+    {'M', true, 10, 2}, {'N', false, 0, 2}, {'O', false, 0, 2}, {'P', false, 0, 1},
+    {'Q', false, 0, 3}, {'S', false, 7, 2},
 };
 
 const ListRule* RuleOf(char list) {
@@ -71,9 +71,11 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
   const TokenCode token = lexer.PeekToken();
+  if (&mol == m_mol) m_ringWord = 0;
 
   auto build = [&](FragmentPtr fragment) -> bool {
     m_parent = std::move(fragment);
+    if (&mol == m_mol) m_ringWord = token;
     return m_parent != nullptr;
   };
   auto setHydrogen = [&](std::uint32_t position) {
@@ -328,15 +330,22 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
 }
 
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
+  const TokenCode word = std::exchange(m_ringWord, 0);
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
   if (kind == 2 || kind == 4) {
+    XqAtomBase* atom = nullptr;
     if (locant != 0) {
-      XqAtomBase* atom = FindAtomByLocant(locant, fragment.get(), 1, nullptr, 1);
+      atom = FindAtomByLocant(locant, fragment.get(), 1, nullptr, 1);
       if (!atom) return nullptr;
+    }
+    if (IsTrivialPurineWord(word)) {
+      if (!TakeTrivialPurine(*fragment, word, atom)) return nullptr;
+    } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
     }
+    if (IsTrivialUracilWord(word)) TakeTrivialUracil(*fragment);
     return fragment;
   }
   if (locant != 0) return nullptr;

@@ -187,13 +187,16 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
                       next == Token::WordSeparator;
     h = ends ? static_cast<LocantCode>(0u - h) : 0;
   }
+  const TokenCode word = m_ringWord;
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
   if (lexer.PeekToken() != Word::YL) {
     if (m_state != ParseState::Start && m_state != ParseState::Locants &&
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
+    PreferNitrogenBeforeOxide(*q);
     if (!AdoptFragment(std::move(q))) return false;
+    if (!QueueConventionalSuffixLocant(word)) return false;
     return ParseParentSuffix();
   }
   if (readMultiplier) return lexer.ReportSyntaxError();
