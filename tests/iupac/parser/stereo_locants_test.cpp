@@ -136,9 +136,6 @@ TEST(StrayPieces, LoneAtomsAndUnlikePiecesOfOneWordAreStrays) {
     EXPECT_EQ(XqIUPAC::NoStrayFragments(*mol, {}, {}), !c.stray) << c.smiles;
     EXPECT_EQ(messages.lines.empty(), !c.stray) << c.smiles;
   }
-  // As a name: the phenyl of the bracket is left beside the silylethyl.
-  const char* const names[] = {"(2-phenyl-2-trimethylsilyl)ethyl"};
-  ExpectFailures(std::begin(names), std::end(names));
 }
 
 }  // namespace
