@@ -403,6 +403,11 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Before the -yl of an unbranched alkyl group: its waiting unlocated
+  // characteristic prefixes go to the far end of the chain ("chloroethyl"
+  // is 2-chloroethyl); false, with a message, where the position is not
+  // defined.
+  bool PlaceChainEndPrefixes(unsigned length, unsigned order);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();

@@ -186,6 +186,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       PrefixesGoToAmineNitrogen(cyclic, order);
+      if (!cyclic && !PlaceChainEndPrefixes(n, order)) return false;
       return EndSubstituent(token, n, c1, order);
     default:
       break;

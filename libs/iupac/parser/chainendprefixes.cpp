@@ -1,0 +1,76 @@
+// Unlocated characteristic prefixes on an alkyl group named by its chain
+// ("chloroethyl", "hydroxyethyl", "dimethylaminopropyl",
+// "trimethylsilylethyl", "cyanoethyl") sit at the far end of the chain from
+// the attachment: 2-chloroethyl, 3-(dimethylamino)propyl. Next to the
+// attachment they would make a hemiacetal or aminal of most parents, which
+// no chemist means. Carbon prefixes ("methylpropyl", "phenylethyl"), located
+// prefixes and several prefixes on a longer chain ("dichloropropyl") keep the
+// usual placement. An oxygen group on a propyl group is 2- as often as 3-
+// (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
+// fails there.
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A group bonded through a heteroatom (chloro, amino, silyl), or through a
+// carbon multiply bonded to one (cyano, carboxy).
+bool IsCharacteristicGroup(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z != 6) return z > 1;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (bond.GetOrder() >= 2 && nbr->GetAtomicNum() != 6) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned order) {
+  NameScope& scope = *Scope();
+  if (length < 2 || order != 1 || scope.count != 0 || !scope.pending || !m_fragment) return true;
+  unsigned records = 0;
+  bool oxygen = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    // Unlocated: a single prefix, or a multiplied one ("trichloro").
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated || !IsCharacteristicGroup(*r->atom)) {
+      return true;
+    }
+    ++records;
+    oxygen = oxygen || r->atom->GetAtomicNum() == 8;
+  }
+  if (length > 2 && records > 1) return true;
+  if (length == 3 && oxygen) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated group on oxygen on a propyl group: 2- and 3- are both in use\n");
+    return false;
+  }
+  // From the far end towards the attachment, as far as the hydrogens go
+  // (trichloroethyl is 2,2,2-).
+  Fragment& f = *m_fragment;
+  unsigned position = length;
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    for (;;) {
+      XqAtomBase* carbon = position >= 1 ? f.Slot(position) : nullptr;
+      if (!carbon || carbon->GetAtomicNum() != 6) return m_lexer.ReportSyntaxError();
+      const unsigned reserved = position == 1 ? order : 0;
+      if (carbon->GetImplicitHCount() > reserved) break;
+      --position;
+    }
+    AddBond(*m_mol, f.Slot(position), r->atom, 1);
+  }
+  ClearPending();
+  return true;
+}
+
+}  // namespace XqIUPAC
