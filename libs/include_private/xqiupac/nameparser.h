@@ -407,6 +407,12 @@ class NameParser {
   // characteristic prefixes go to the far end of the chain ("chloroethyl"
   // is 2-chloroethyl); false, with a message, where the position is not
   // defined.
+  // Before an acid stem after thio, seleno or telluro: the single waiting
+  // alkyl is the alkylthio group rather than a prefix of the thio acid.
+  bool AlkylIsChalcogenLink(TokenCode stem);
+  // Only carbon groups wait for the anion after a blank, unlocated or on
+  // the chalcogen of this key (the ester of a thio acid is a thioester).
+  bool EsterGroupWaitsFor(LocantCode key);
   bool PlaceChainEndPrefixes(unsigned length, unsigned order);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").

@@ -13,6 +13,9 @@ bool AtomBlocksAromaticBond(const XqChem::XqAtomBase& atom);
 bool IsBareDivalentCarbon(const XqChem::XqAtomBase& atom);
 // Some bond of the atom has its aromatic flag set.
 bool HasAromaticBond(const XqChem::XqAtomBase& atom);
+// The group of the atom (not yet bonded to its parent) is a saturated
+// acyclic hydrocarbon group.
+bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
 bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
 // Carbon of valence at most 3, no charge, no aromatic bond.

@@ -18,10 +18,6 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-// Whether the group of atom (not yet bonded to its parent) is a saturated
-// acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   std::vector<XqAtomBase*> seen{atom};
   unsigned bonds = 0;
@@ -39,8 +35,6 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   }
   return bonds / 2 + 1 == seen.size();
 }
-
-}  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
   NameScope& scope = *Scope();
