@@ -477,6 +477,7 @@ class NameParser {
   bool m_internalError = false;
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
+  unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;

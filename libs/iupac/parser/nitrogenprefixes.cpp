@@ -42,10 +42,14 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
       m_lexer.PeekToken() != Word::AMINE) {
     return false;
   }
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+  // The newest records: the last bracket's group and its copies
+  // ("bis(2-hydroxyethyl)").
+  const unsigned copies = scope.pending->atom == m_bracketGroup ? m_bracketCopies : 0;
+  unsigned index = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (r->kind != 1 || r->locant != 0 || !r->atom) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
-    const bool bracketed = r->atom == m_bracketGroup && !HasAromaticBond(*r->atom);
+    const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     if (!bracketed && !IsAcyclicAlkylGroup(r->atom)) return false;
   }
   MovePendingToResolved();

@@ -220,6 +220,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
       AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
     AddPendingAttachment(atom, fromQueue, kind, 0);
     m_bracketGroup = atom;
+    m_bracketCopies = m;
     Scope()->multiplier = 1;
     DestroyCurrentFragment();
   }
