@@ -414,6 +414,9 @@ class NameParser {
   // the chalcogen of this key (the ester of a thio acid is a thioester).
   bool EsterGroupWaitsFor(LocantCode key);
   bool PlaceChainEndPrefixes(unsigned length, unsigned order);
+  // Before propionitrile: a single waiting unlocated group bonded through
+  // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
+  void PlaceCyanoethylGroup();
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();

@@ -7,7 +7,8 @@
 // prefixes and several prefixes on a longer chain ("dichloropropyl") keep the
 // usual placement. An oxygen group on a propyl group is 2- as often as 3-
 // (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
-// fails there.
+// fails there. The same holds for the group on propionitrile: bonded
+// through O, N or S it is the cyanoethyl compound, 3-.
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -71,6 +72,20 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned order) {
   }
   ClearPending();
   return true;
+}
+
+void NameParser::PlaceCyanoethylGroup() {
+  NameScope& scope = *Scope();
+  PendingAttachment* only = nullptr;
+  for (PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (PendingAttachment* r = list; r; r = r->next) {
+      if (only) return;
+      only = r;
+    }
+  }
+  if (!only || !only->atom || only->kind != 1 || only->locant != Role::FirstWithHydrogens) return;
+  const unsigned z = only->atom->GetAtomicNum();
+  if (z == 7 || z == 8 || z == 16) only->locant = NumericLocant(3);
 }
 
 }  // namespace XqIUPAC

@@ -38,6 +38,18 @@ TEST(ChainEndPrefixes, HeteroatomPrefixesGoToTheChainEnd) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// On propionitrile such a group bonded through O, N or S is the cyanoethyl
+// compound (OPSIN reads 2-); halogen and carbon groups keep 2-.
+TEST(ChainEndPrefixes, CyanoethylGroupsOnPropionitrile) {
+  const NameCase cases[] = {
+      {"dimethylaminopropionitrile", "CN(C)CCC#N"},  // OPSIN: 3-(dimethylamino)propanenitrile
+      {"methoxypropionitrile", "COCCC#N"},           // OPSIN: 3-methoxypropanenitrile
+      {"2-aminopropionitrile", "CC(N)C#N"},         {"chloropropionitrile", "CC(Cl)C#N"},
+      {"methylpropionitrile", "CC(C)C#N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Several such prefixes on an ethyl fill its end carbon first.
 TEST(ChainEndPrefixes, MultipliedPrefixesFillTheEndCarbon) {
   const NameCase cases[] = {
