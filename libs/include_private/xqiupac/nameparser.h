@@ -403,17 +403,18 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
-  // Before the -yl of an unbranched alkyl group: its waiting unlocated
-  // characteristic prefixes go to the far end of the chain ("chloroethyl"
-  // is 2-chloroethyl); false, with a message, where the position is not
-  // defined.
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   bool AlkylIsChalcogenLink(TokenCode stem);
   // Only carbon groups wait for the anion after a blank, unlocated or on
   // the chalcogen of this key (the ester of a thio acid is a thioester).
   bool EsterGroupWaitsFor(LocantCode key);
-  bool PlaceChainEndPrefixes(unsigned length, unsigned order);
+  // Before the -yl or -oxy of an unbranched alkyl group: its waiting
+  // unlocated characteristic prefixes go to the far end of the chain
+  // ("chloroethyl" is 2-chloroethyl); reserved: the hydrogens carbon 1
+  // keeps for the bond still to be made. False, with a message, where the
+  // position is not defined.
+  bool PlaceChainEndPrefixes(unsigned length, unsigned reserved);
   // Before propionitrile: a single waiting unlocated group bonded through
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
   void PlaceCyanoethylGroup();

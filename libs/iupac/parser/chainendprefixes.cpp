@@ -1,6 +1,6 @@
-// Unlocated characteristic prefixes on an alkyl group named by its chain
-// ("chloroethyl", "hydroxyethyl", "dimethylaminopropyl",
-// "trimethylsilylethyl", "cyanoethyl") sit at the far end of the chain from
+// Unlocated characteristic prefixes on an alkyl or alkoxy group named by its
+// chain ("chloroethyl", "hydroxyethyl", "dimethylaminopropyl",
+// "trimethylsilylethyl", "cyanoethyl", "chloroethoxy") sit at the far end of the chain from
 // the attachment: 2-chloroethyl, 3-(dimethylamino)propyl. Next to the
 // attachment they would make a hemiacetal or aminal of most parents, which
 // no chemist means. Carbon prefixes ("methylpropyl", "phenylethyl"), located
@@ -35,9 +35,9 @@ bool IsCharacteristicGroup(const XqAtomBase& atom) {
 
 }  // namespace
 
-bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned order) {
+bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   NameScope& scope = *Scope();
-  if (length < 2 || order != 1 || scope.count != 0 || !scope.pending || !m_fragment) return true;
+  if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
   unsigned records = 0;
   bool oxygen = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
@@ -64,8 +64,7 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned order) {
     for (;;) {
       XqAtomBase* carbon = position >= 1 ? f.Slot(position) : nullptr;
       if (!carbon || carbon->GetAtomicNum() != 6) return m_lexer.ReportSyntaxError();
-      const unsigned reserved = position == 1 ? order : 0;
-      if (carbon->GetImplicitHCount() > reserved) break;
+      if (carbon->GetImplicitHCount() > (position == 1 ? reserved : 0)) break;
       --position;
     }
     AddBond(*m_mol, f.Slot(position), r->atom, 1);

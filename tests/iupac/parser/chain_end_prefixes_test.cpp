@@ -34,6 +34,9 @@ TEST(ChainEndPrefixes, HeteroatomPrefixesGoToTheChainEnd) {
       {"aminopropyltriethoxysilane", "NCCC[Si](OCC)(OCC)OCC"},
       {"diethylaminoethyl methacrylate", "CC(=C)C(=O)OCCN(CC)CC"},
       {"chlorobutyl acetate", "CC(=O)OCCCCCl"},
+      {"chloroethoxybenzene", "ClCCOc1ccccc1"},
+      {"bis(chloroethoxy)methane", "ClCCOCOCCCl"},
+      {"trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -75,8 +78,8 @@ TEST(ChainEndPrefixes, LocatedAndCarbonPrefixesUnchanged) {
 // hydroxypropyl methylcellulose, hydroxypropyl methacrylate) as often as 3-
 // (OPSIN's reading): those names fail with a message.
 TEST(ChainEndPrefixes, OxygenGroupOnPropylFails) {
-  for (const char* name :
-       {"hydroxypropyl methacrylate", "methoxypropyl acetate", "hydroxypropylamine"}) {
+  for (const char* name : {"hydroxypropyl methacrylate", "methoxypropyl acetate",
+                           "hydroxypropylamine", "methoxypropoxybenzene"}) {
     XqChem::XqGraphMol mol;
     XqTest::XqMessageCapture messages;
     EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
