@@ -13,7 +13,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // A characteristic prefix without a locant on an unbranched alkyl group goes
@@ -78,15 +80,14 @@ TEST(ChainEndPrefixes, LocatedAndCarbonPrefixesUnchanged) {
 // hydroxypropyl methylcellulose, hydroxypropyl methacrylate) as often as 3-
 // (OPSIN's reading): those names fail with a message.
 TEST(ChainEndPrefixes, OxygenGroupOnPropylFails) {
-  for (const char* name : {"hydroxypropyl methacrylate", "methoxypropyl acetate",
-                           "hydroxypropylamine", "methoxypropoxybenzene"}) {
-    XqChem::XqGraphMol mol;
-    XqTest::XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
-    std::string text;
-    for (const std::string& line : messages.lines) text += line;
-    EXPECT_NE(text.find("2- and 3- are both in use"), std::string::npos) << name << ": " << text;
-  }
+  const char* message = "2- and 3- are both in use";
+  const FailCase cases[] = {
+      {"hydroxypropyl methacrylate", message},
+      {"methoxypropyl acetate", message},
+      {"hydroxypropylamine", message},
+      {"methoxypropoxybenzene", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
 }
 
 // An alkyl directly before thio and an acid stem, where it would lengthen

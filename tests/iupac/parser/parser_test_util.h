@@ -59,6 +59,24 @@ inline void ExpectFailures(const char* const* begin, const char* const* end) {
   }
 }
 
+// A name that must fail, and a part of the message it must give.
+struct FailCase {
+  const char* name;
+  const char* message;
+};
+
+// Each name fails, with a message that contains the case's text.
+inline void ExpectFailures(const FailCase* begin, const FailCase* end) {
+  for (const FailCase* c = begin; c != end; ++c) {
+    XqChem::XqGraphMol mol;
+    XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    std::string text;
+    for (const std::string& line : messages.lines) text += line;
+    EXPECT_NE(text.find(c->message), std::string::npos) << c->name << ": " << text;
+  }
+}
+
 }  // namespace XqTest
 
 #endif  // NOMCRAFT_TESTS_IUPAC_PARSER_TEST_UTIL_H
