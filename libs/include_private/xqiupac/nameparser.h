@@ -482,6 +482,7 @@ class NameParser {
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
+  bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;

@@ -44,7 +44,10 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     // Unlocated: a single prefix, or a multiplied one ("trichloro").
     const bool unlocated =
         r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
-    if (!r->atom || r->kind != 1 || !unlocated || !IsCharacteristicGroup(*r->atom)) {
+    // A bracket's group whose locant stood inside it keeps the usual place.
+    const bool bracketLocated = r->atom == m_bracketGroup && m_bracketLocated;
+    if (!r->atom || r->kind != 1 || !unlocated || bracketLocated ||
+        !IsCharacteristicGroup(*r->atom)) {
       return true;
     }
     ++records;

@@ -36,6 +36,7 @@ TEST(ChainEndPrefixes, HeteroatomPrefixesGoToTheChainEnd) {
       {"aminopropyltriethoxysilane", "NCCC[Si](OCC)(OCC)OCC"},
       {"diethylaminoethyl methacrylate", "CC(=C)C(=O)OCCN(CC)CC"},
       {"chlorobutyl acetate", "CC(=O)OCCCCCl"},
+      {"(dimethylamino)ethyl methacrylate", "CN(C)CCOC(=O)C(C)=C"},
       {"chloroethoxybenzene", "ClCCOc1ccccc1"},
       {"bis(chloroethoxy)methane", "ClCCOCOCCCl"},
       {"trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
