@@ -405,7 +405,8 @@ class NameParser {
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
-  bool AlkylIsChalcogenLink(TokenCode stem);
+  // ambiguous: set, with a message, where the name may also be an ester.
+  bool AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous);
   // Only carbon groups wait for the anion after a blank, unlocated or on
   // the chalcogen of this key (the ester of a thio acid is a thioester).
   bool EsterGroupWaitsFor(LocantCode key);

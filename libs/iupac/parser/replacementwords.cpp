@@ -8,6 +8,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -84,7 +85,7 @@ bool KeepsPrefixOnChain(TokenCode e) {
 // stem's chain and so lengthen the chain the stem names: no chemist names
 // hexadecanethioic acid so. Elsewhere ("methylthiopropionic acid",
 // "phenylthioacetic acid", "methylthioacetamide") the thio acid stays.
-bool NameParser::AlkylIsChalcogenLink(TokenCode stem) {
+bool NameParser::AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous) {
   const NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;
   if (m_state != ParseState::Material || scope.count != 0 || !r || r->next || r->kind != 1 ||
@@ -99,8 +100,17 @@ bool NameParser::AlkylIsChalcogenLink(TokenCode stem) {
   m_lexer.SetPosition(atStem);
   if (!KeepsPrefixOnChain(e)) return false;
   // On acet every carbon position is the end of the chain.
-  if (r->locant == Role::FirstWithHydrogens) return length == 2;
-  return r->locant == NumericLocant(length);
+  const bool link =
+      r->locant == Role::FirstWithHydrogens ? length == 2 : r->locant == NumericLocant(length);
+  // As the first word, "ethylthioacetate" is as often the ester written
+  // without its blank (ethyl thioacetate) as the (ethylthio)acetate anion.
+  if (link && (e == Word::ATE || e == Word::OATE) && m_wordStarts.empty() && !m_ionic) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An alkylthio anion or an ester written without a blank: the name is ambiguous\n");
+    ambiguous = true;
+    return false;
+  }
+  return link;
 }
 
 // The waiting group gets the link built on its atom: the pending records,
@@ -180,7 +190,11 @@ NameParser::Step NameParser::OnPeroxy() {
 NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
   m_lexer.NextToken();
   const TokenCode stem = m_lexer.PeekToken();
-  if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem)) return ModifyWaitingGroup(chalcogen);
+  bool ambiguous = false;
+  if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
+    return ModifyWaitingGroup(chalcogen);
+  }
+  if (ambiguous) return Step::Fail;
   m_lexer.NextToken();
   const TokenCode e = m_lexer.PeekToken();
   if (TakesChalcogenReplacement(e)) {

@@ -99,11 +99,18 @@ TEST(ChainEndPrefixes, AlkylthioBeforeAcidStem) {
       {"tetradecylthioacetic acid", "CCCCCCCCCCCCCCSCC(=O)O"},  // (tetradecylsulfanyl)acetic acid
       {"methylthioacetic acid", "CSCC(=O)O"},                   // (methylsulfanyl)acetic acid
       {"ethyl methylthioacetate", "CSCC(=O)OCC"},               // ethyl (methylsulfanyl)acetate
+      {"sodium methylthioacetate", "CSCC(=O)[O-].[Na+]"},       // sodium (methylsulfanyl)acetate
       {"thioacetic acid", "CC(=S)O"},
       {"thiopropionaldehyde", "CCC=S"},
       {"phenylthioacetamide", "NC(=S)Cc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // As a first word alone it may also be the ester written without a blank.
+  const FailCase ambiguous[] = {
+      {"ethylthioacetate", "ester written without a blank"},
+      {"methylthioacetate", "ester written without a blank"},
+  };
+  ExpectFailures(std::begin(ambiguous), std::end(ambiguous));
 }
 
 // The ester of a thio acid named by its stem is the thioester; O- names the
