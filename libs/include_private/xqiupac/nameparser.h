@@ -441,6 +441,22 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Before an acid stem after thio, seleno or telluro: the single waiting
+  // alkyl is the alkylthio group rather than a prefix of the thio acid.
+  // ambiguous: set, with a message, where the name may also be an ester.
+  bool AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous);
+  // Only carbon groups wait for the anion after a blank, unlocated or on
+  // the chalcogen of this key (the ester of a thio acid is a thioester).
+  bool EsterGroupWaitsFor(LocantCode key);
+  // Before the -yl or -oxy of an unbranched alkyl group: its waiting
+  // unlocated characteristic prefixes go to the far end of the chain
+  // ("chloroethyl" is 2-chloroethyl); reserved: the hydrogens carbon 1
+  // keeps for the bond still to be made. False, with a message, where the
+  // position is not defined.
+  bool PlaceChainEndPrefixes(unsigned length, unsigned reserved);
+  // Before propionitrile: a single waiting unlocated group bonded through
+  // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
+  void PlaceCyanoethylGroup();
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();
@@ -504,6 +520,8 @@ class NameParser {
   bool m_internalError = false;
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
+  unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
+  bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;

@@ -16,6 +16,9 @@ bool HasAromaticBond(const XqChem::XqAtomBase& atom);
 // A double or triple bond without the aromatic flag (a ring atom's =O, =S,
 // =N2 outside the ring system).
 bool HasNonAromaticDoubleBond(const XqChem::XqAtomBase& atom);
+// The group of the atom (not yet bonded to its parent) is a saturated
+// acyclic hydrocarbon group.
+bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
 bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
 // Carbon of valence at most 3, no charge, no aromatic bond.

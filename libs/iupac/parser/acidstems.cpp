@@ -367,6 +367,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     return Complete() == Step::Continue;
   }
   m_lexer.SetPosition(beforeBlank);
+  // oleylamine: the groups before a fatty alkyl go to the amine nitrogen.
+  if (replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl)) {
+    PrefixesGoToAmineNitrogen(false, 1);
+  }
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
   ClearPending();
   AddPendingAttachment(acyl, scope.count != 0, 1, 0);

@@ -104,6 +104,17 @@ bool TakesGreekLocants(TokenCode suffix) {
 
 }  // namespace
 
+bool NameParser::EsterGroupWaitsFor(LocantCode key) {
+  const NameScope& scope = *Scope();
+  bool waits = false;
+  for (const PendingAttachment* r = scope.marker; r; r = r->next) {
+    if (!r->atom || r->atom->GetAtomicNum() != 6) return false;
+    if (r->locant <= Role::MostHydrogens || r->locant == key) waits = true;
+    else return false;
+  }
+  return waits;
+}
+
 FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, TokenCode suffix,
                                        unsigned n, TokenCode modifier, bool greek) {
   fragment = BuildAcylGroupOnly(std::move(fragment), acyl, suffix, n, modifier);
@@ -512,6 +523,19 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
     }
     case Word::ATE:
     case Word::OATE: {
+      // The ester of a thio acid named by its stem ("furfuryl thioacetate",
+      // "S-methyl thioacetate") is the thioester C(=O)SR; "O-ethyl
+      // thioacetate" names the oxygen, and a salt keeps C(=S)O-.
+      const unsigned x = ReplacedChalcogen(modifier);
+      if (x != 8 && !IsChalcogenoic(modifier) && EsterGroupWaitsFor(ChalcogenKey(x))) {
+        b.On(acyl, 8, 2, 0);
+        XqAtomBase* link = b.On(acyl, x, 1, 0);
+        link->SetFormalCharge(-1);
+        b.KeyChalcogen(link);
+        if (!ResolvePendingAttachments(mol, &f)) return nullptr;
+        AttachWaitingSubstituent(mol, &f, link, ChalcogenKey(x));
+        break;
+      }
       if (IsChalcogenoic(modifier)) {
         b.On(acyl, 8, 2, 0);
         b.Marker();

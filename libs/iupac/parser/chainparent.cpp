@@ -180,12 +180,14 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       attachment = NewAtomWithHydrogens(mol, 8, 2);
       AddBond(mol, c1, attachment, 1);
+      if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
       return EndSubstituent(token, n, attachment, 1);
     }
     case Word::YL:
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       PrefixesGoToAmineNitrogen(cyclic, order);
+      if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       return EndSubstituent(token, n, c1, order);
     default:
       break;

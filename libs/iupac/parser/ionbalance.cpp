@@ -566,13 +566,13 @@ void NameParser::ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen)
   const unsigned z = chalcogen == Word::THIO ? 16 : chalcogen == Word::SELENO ? 34 : 52;
   for (XqAtomBase& carbon : XqChem::XqAtomsOf(*m_mol)) {
     if (carbon.GetIndex() < begin || carbon.GetAtomicNum() != 6) continue;
-    // The anion's carbon: one replaced chalcogen and one oxygen left.
+    // The anion's carbon: one replaced chalcogen (of a thioester, bonded on)
+    // and one oxygen left.
     XqAtomBase* oxygen = nullptr;
     bool replaced = false;
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) {
-      if (nbr.GetExplicitDegree() != 1) continue;
       if (nbr.GetAtomicNum() == z) replaced = true;
-      if (nbr.GetAtomicNum() == 8) oxygen = &nbr;
+      if (nbr.GetAtomicNum() == 8 && nbr.GetExplicitDegree() == 1) oxygen = &nbr;
     }
     if (replaced && oxygen) {
       oxygen->SetAtomicNum(z);

@@ -18,10 +18,6 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-// Whether the group of atom (not yet bonded to its parent) is a saturated
-// acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   std::vector<XqAtomBase*> seen{atom};
   unsigned bonds = 0;
@@ -40,18 +36,20 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
-}  // namespace
-
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
   NameScope& scope = *Scope();
   if (cyclic || order != 1 || !scope.pending || scope.count != 0 ||
       m_lexer.PeekToken() != Word::AMINE) {
     return false;
   }
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+  // The newest records: the last bracket's group and its copies
+  // ("bis(2-hydroxyethyl)").
+  const unsigned copies = scope.pending->atom == m_bracketGroup ? m_bracketCopies : 0;
+  unsigned index = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (r->kind != 1 || r->locant != 0 || !r->atom) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
-    const bool bracketed = r->atom == m_bracketGroup && !HasAromaticBond(*r->atom);
+    const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     if (!bracketed && !IsAcyclicAlkylGroup(r->atom)) return false;
   }
   MovePendingToResolved();

@@ -42,6 +42,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();

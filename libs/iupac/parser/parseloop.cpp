@@ -221,6 +221,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
+    const bool located = r->locant > Role::EveryPosition;
     delete r;
     if (!m_fragment) m_fragment = OneAtomFragment(atom);
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
@@ -232,6 +233,8 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
       AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
     AddPendingAttachment(atom, fromQueue, kind, 0);
     m_bracketGroup = atom;
+    m_bracketCopies = m;
+    m_bracketLocated = located;
     Scope()->multiplier = 1;
     DestroyCurrentFragment();
   }

@@ -4,9 +4,11 @@
 // (methylthio, ethylseleno, tert-butylperoxy).
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -50,7 +52,66 @@ TokenCode OwnAcidWord(TokenCode chalcogen) {
   }
 }
 
+// The carbon count of a straight-chain acid stem; 0 for the others.
+unsigned StraightStemLength(TokenCode stem) {
+  switch (stem) {
+    case Word::ACET: return 2;
+    case Word::PROPION: return 3;
+    case Word::BUTYR: return 4;
+    case Word::VALER: return 5;
+    default: return 0;
+  }
+}
+
+// The endings that leave an alkyl prefix on the stem's carbon chain.
+bool KeepsPrefixOnChain(TokenCode e) {
+  switch (e) {
+    case Word::IC:
+    case Word::OIC:
+    case Word::ALDEHYDE:
+    case Word::ATE:
+    case Word::OATE:
+    case Word::OYL:
+    case Word::YL: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+// An alkyl directly before thio and an acid stem ("tetradecylthioacetic
+// acid", "3-methylthiopropionaldehyde") is the alkylthio group when, read
+// as a prefix of the thio acid, it would sit on the end carbon of the
+// stem's chain and so lengthen the chain the stem names: no chemist names
+// hexadecanethioic acid so. Elsewhere ("methylthiopropionic acid",
+// "phenylthioacetic acid", "methylthioacetamide") the thio acid stays.
+bool NameParser::AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous) {
+  const NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (m_state != ParseState::Material || scope.count != 0 || !r || r->next || r->kind != 1 ||
+      !r->atom || !IsAcyclicAlkylGroup(r->atom)) {
+    return false;
+  }
+  const unsigned length = StraightStemLength(stem);
+  if (length == 0) return false;
+  const char* atStem = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const TokenCode e = m_lexer.PeekToken();
+  m_lexer.SetPosition(atStem);
+  if (!KeepsPrefixOnChain(e)) return false;
+  // On acet every carbon position is the end of the chain.
+  const bool link =
+      r->locant == Role::FirstWithHydrogens ? length == 2 : r->locant == NumericLocant(length);
+  // As the first word, "ethylthioacetate" is as often the ester written
+  // without its blank (ethyl thioacetate) as the (ethylthio)acetate anion.
+  if (link && (e == Word::ATE || e == Word::OATE) && m_wordStarts.empty() && !m_ionic) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An alkylthio anion or an ester written without a blank: the name is ambiguous\n");
+    ambiguous = true;
+    return false;
+  }
+  return link;
+}
 
 // The waiting group gets the link built on its atom: the pending records,
 // or else the single collected record (ethylthio after a hyphen).
@@ -134,7 +195,11 @@ NameParser::Step NameParser::OnPeroxy() {
 NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
   m_lexer.NextToken();
   const TokenCode stem = m_lexer.PeekToken();
-  if (!IsMonoacidStem(stem)) return ModifyWaitingGroup(chalcogen);
+  bool ambiguous = false;
+  if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
+    return ModifyWaitingGroup(chalcogen);
+  }
+  if (ambiguous) return Step::Fail;
   m_lexer.NextToken();
   const TokenCode e = m_lexer.PeekToken();
   if (TakesChalcogenReplacement(e)) {

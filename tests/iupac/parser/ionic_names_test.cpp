@@ -15,22 +15,8 @@ using XqChem::XqGraphMol;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
-// A name that must fail, and a part of the message it must give.
-struct FailCase {
-  const char* name;
-  const char* message;
-};
-
-void ExpectFailures(const FailCase* begin, const FailCase* end) {
-  for (const FailCase* c = begin; c != end; ++c) {
-    XqGraphMol mol;
-    XqTest::XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
-    std::string text;
-    for (const std::string& line : messages.lines) text += line;
-    EXPECT_NE(text.find(c->message), std::string::npos) << c->name << ": " << text;
-  }
-}
+using XqTest::ExpectFailures;
+using XqTest::FailCase;
 
 // Salts without written counts take the smallest neutral ratio; written
 // counts are kept, hydrate and sesqui counts as written.

@@ -74,15 +74,8 @@ struct FailCase {
 };
 
 // Each name fails, with a message that contains the case's text.
-inline void ExpectFailureMessages(const FailCase* begin, const FailCase* end) {
-  for (const FailCase* c = begin; c != end; ++c) {
-    XqChem::XqGraphMol mol;
-    XqMessageCapture messages;
-    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
-    std::string text;
-    for (const std::string& line : messages.lines) text += line;
-    EXPECT_NE(text.find(c->message), std::string::npos) << c->name << ": " << text;
-  }
+inline void ExpectFailures(const FailCase* begin, const FailCase* end) {
+  for (const FailCase* c = begin; c != end; ++c) ExpectFailureWithText(c->name, c->message);
 }
 
 }  // namespace XqTest

@@ -13,7 +13,7 @@
 
 namespace {
 
-using XqTest::ExpectFailureMessages;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
@@ -58,7 +58,7 @@ TEST(WordSenses, SaltsOfNeutralAcidsAndUnbalancedSalts) {
       {"silicon chloride", "beside an uncharged element"},
       {"polonium dichloride", "beside an uncharged element"},
   };
-  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       {"chloride", "[Cl-]"},
       {"tetramethylammonium", "C[N+](C)(C)C"},
@@ -95,7 +95,7 @@ TEST(WordSenses, HalidesFillImidoylAndPhosphorylGroups) {
   const FailCase failures[] = {
       {"phosphoryl dichloride", "does not fill the 3 free valences"},
   };
-  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // A halo prefix of an oxoanion word replaces an oxido oxygen: the halogen
@@ -185,7 +185,7 @@ TEST(WordSenses, PeroxycarbonicAcidAndDiazoamino) {
       {"diazoamino", "diazoamino is the link"},
       {"4-diazoaminobenzoic acid", "diazoamino is the link"},
   };
-  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// Unlocated characteristic prefixes on an alkyl or alkoxy group named by its
+// chain ("chloroethyl", "hydroxyethyl", "dimethylaminopropyl",
+// "trimethylsilylethyl", "cyanoethyl", "chloroethoxy") sit at the far end of the chain from
+// the attachment: 2-chloroethyl, 3-(dimethylamino)propyl. Next to the
+// attachment they would make a hemiacetal or aminal of most parents, which
+// no chemist means. Carbon prefixes ("methylpropyl", "phenylethyl"), located
+// prefixes and several prefixes on a longer chain ("dichloropropyl") keep the
+// usual placement. An oxygen group on a propyl group is 2- as often as 3-
+// (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
+// fails there. The same holds for the group on propionitrile: bonded
+// through O, N or S it is the cyanoethyl compound, 3-.
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A group bonded through a heteroatom (chloro, amino, silyl), or through a
+// carbon multiply bonded to one (cyano, carboxy).
+bool IsCharacteristicGroup(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z != 6) return z > 1;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (bond.GetOrder() >= 2 && nbr->GetAtomicNum() != 6) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
+  NameScope& scope = *Scope();
+  if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
+  unsigned records = 0;
+  bool oxygen = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    // Unlocated: a single prefix, or a multiplied one ("trichloro").
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    // A bracket's group whose locant stood inside it keeps the usual place.
+    const bool bracketLocated = r->atom == m_bracketGroup && m_bracketLocated;
+    if (!r->atom || r->kind != 1 || !unlocated || bracketLocated ||
+        !IsCharacteristicGroup(*r->atom)) {
+      return true;
+    }
+    ++records;
+    oxygen = oxygen || r->atom->GetAtomicNum() == 8;
+  }
+  if (length > 2 && records > 1) return true;
+  if (length == 3 && oxygen) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated group on oxygen on a propyl group: 2- and 3- are both in use\n");
+    return false;
+  }
+  // From the far end towards the attachment, as far as the hydrogens go
+  // (trichloroethyl is 2,2,2-).
+  Fragment& f = *m_fragment;
+  unsigned position = length;
+  for (PendingAttachment* r = scope.pending; r; r = r->next) {
+    for (;;) {
+      XqAtomBase* carbon = position >= 1 ? f.Slot(position) : nullptr;
+      if (!carbon || carbon->GetAtomicNum() != 6) return m_lexer.ReportSyntaxError();
+      if (carbon->GetImplicitHCount() > (position == 1 ? reserved : 0)) break;
+      --position;
+    }
+    AddBond(*m_mol, f.Slot(position), r->atom, 1);
+  }
+  ClearPending();
+  return true;
+}
+
+void NameParser::PlaceCyanoethylGroup() {
+  NameScope& scope = *Scope();
+  PendingAttachment* only = nullptr;
+  for (PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (PendingAttachment* r = list; r; r = r->next) {
+      if (only) return;
+      only = r;
+    }
+  }
+  if (!only || !only->atom || only->kind != 1 || only->locant != Role::FirstWithHydrogens) return;
+  const unsigned z = only->atom->GetAtomicNum();
+  if (z == 7 || z == 8 || z == 16) only->locant = NumericLocant(3);
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,142 @@
+// Unlocated prefixes on alkyl groups named by their chain, alkylthio groups
+// before a thio acid stem, thioesters, and groups before an alkylamine.
+// Expected structures are OPSIN's for the name, or for a systematic name of
+// the same compound where OPSIN reads the name otherwise (marked).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqchem/xqgraphmol.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// A characteristic prefix without a locant on an unbranched alkyl group goes
+// to the far end of the chain, never next to the attachment (no hemiacetal,
+// aminal or alpha-halo ether).
+TEST(ChainEndPrefixes, HeteroatomPrefixesGoToTheChainEnd) {
+  const NameCase cases[] = {
+      {"chloroethyl acetate", "CC(=O)OCCCl"},
+      {"hydroxyethyl methacrylate", "CC(=C)C(=O)OCCO"},
+      {"bis(chloroethyl) ether", "ClCCOCCCl"},
+      {"bis-chloroethyl ether", "ClCCOCCCl"},  // OPSIN for bis(2-chloroethyl) ether
+      {"bis(chloroethyl) sulfide", "ClCCSCCCl"},
+      {"dimethylaminopropylamine", "CN(C)CCCN"},
+      {"Dimethylaminopropylamine", "CN(C)CCCN"},
+      {"trimethylsilylethyl acetate", "CC(=O)OCC[Si](C)(C)C"},
+      {"cyanoethyl acrylate", "C=CC(=O)OCCC#N"},
+      {"carboxyethyl acetate", "CC(=O)OCCC(=O)O"},
+      {"aminopropyltriethoxysilane", "NCCC[Si](OCC)(OCC)OCC"},
+      {"diethylaminoethyl methacrylate", "CC(=C)C(=O)OCCN(CC)CC"},
+      {"chlorobutyl acetate", "CC(=O)OCCCCCl"},
+      {"(dimethylamino)ethyl methacrylate", "CN(C)CCOC(=O)C(C)=C"},
+      {"chloroethoxybenzene", "ClCCOc1ccccc1"},
+      {"bis(chloroethoxy)methane", "ClCCOCOCCCl"},
+      {"trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// On propionitrile such a group bonded through O, N or S is the cyanoethyl
+// compound (OPSIN reads 2-); halogen and carbon groups keep 2-.
+TEST(ChainEndPrefixes, CyanoethylGroupsOnPropionitrile) {
+  const NameCase cases[] = {
+      {"dimethylaminopropionitrile", "CN(C)CCC#N"},  // OPSIN: 3-(dimethylamino)propanenitrile
+      {"methoxypropionitrile", "COCCC#N"},           // OPSIN: 3-methoxypropanenitrile
+      {"2-aminopropionitrile", "CC(N)C#N"},         {"chloropropionitrile", "CC(Cl)C#N"},
+      {"methylpropionitrile", "CC(C)C#N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Several such prefixes on an ethyl fill its end carbon first.
+TEST(ChainEndPrefixes, MultipliedPrefixesFillTheEndCarbon) {
+  const NameCase cases[] = {
+      {"dichloroethyl acetate", "CC(=O)OCC(Cl)Cl"},
+      {"trichloroethyl acetate", "CC(=O)OCC(Cl)(Cl)Cl"},
+      {"trifluoroethyl acetate", "CC(=O)OCC(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Located prefixes and carbon prefixes keep their place.
+TEST(ChainEndPrefixes, LocatedAndCarbonPrefixesUnchanged) {
+  const NameCase cases[] = {
+      {"1-chloroethyl acetate", "CC(Cl)OC(C)=O"},
+      {"2-chloroethyl acetate", "CC(=O)OCCCl"},
+      {"chloromethyl acetate", "CC(=O)OCCl"},
+      {"methylpropyl acetate", "CCC(C)OC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An oxygen group on a propyl group is 2- (the propylene oxide adducts:
+// hydroxypropyl methylcellulose, hydroxypropyl methacrylate) as often as 3-
+// (OPSIN's reading): those names fail with a message.
+TEST(ChainEndPrefixes, OxygenGroupOnPropylFails) {
+  const char* message = "2- and 3- are both in use";
+  const FailCase cases[] = {
+      {"hydroxypropyl methacrylate", message},
+      {"methoxypropyl acetate", message},
+      {"hydroxypropylamine", message},
+      {"methoxypropoxybenzene", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// An alkyl directly before thio and an acid stem, where it would lengthen
+// the stem's chain, is the alkylthio group; the thio acid stays otherwise.
+TEST(ChainEndPrefixes, AlkylthioBeforeAcidStem) {
+  const NameCase cases[] = {
+      {"3-methylthiopropionaldehyde", "CSCCC=O"},               // OPSIN: 3-(methylsulfanyl)propanal
+      {"tetradecylthioacetic acid", "CCCCCCCCCCCCCCSCC(=O)O"},  // (tetradecylsulfanyl)acetic acid
+      {"methylthioacetic acid", "CSCC(=O)O"},                   // (methylsulfanyl)acetic acid
+      {"ethyl methylthioacetate", "CSCC(=O)OCC"},               // ethyl (methylsulfanyl)acetate
+      {"sodium methylthioacetate", "CSCC(=O)[O-].[Na+]"},       // sodium (methylsulfanyl)acetate
+      {"thioacetic acid", "CC(=S)O"},
+      {"thiopropionaldehyde", "CCC=S"},
+      {"phenylthioacetamide", "NC(=S)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // As a first word alone it may also be the ester written without a blank.
+  const FailCase ambiguous[] = {
+      {"ethylthioacetate", "ester written without a blank"},
+      {"methylthioacetate", "ester written without a blank"},
+  };
+  ExpectFailures(std::begin(ambiguous), std::end(ambiguous));
+}
+
+// The ester of a thio acid named by its stem is the thioester; O- names the
+// other ester, and a salt keeps its anion.
+TEST(ChainEndPrefixes, ThioacidEsters) {
+  const NameCase cases[] = {
+      {"furfuryl thioacetate", "CC(=O)SCc1ccco1"},  // OPSIN: S-(furan-2-ylmethyl) ethanethioate
+      {"methyl thioacetate", "CSC(C)=O"},           // OPSIN: S-methyl ethanethioate
+      {"S-methyl thioacetate", "CSC(C)=O"},        {"S-ethyl thiopropionate", "CCSC(=O)CC"},
+      {"methyl dithioacetate", "CSC(C)=S"},        {"O-ethyl thioacetate", "CCOC(C)=S"},
+      {"sodium thioacetate", "CC(=S)[O-].[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A bracketed group and its multiplied copies before an alkylamine are
+// groups of the nitrogen, also before a fatty alkyl.
+TEST(ChainEndPrefixes, BracketedGroupsBeforeAlkylamine) {
+  const NameCase cases[] = {
+      {"bis(2-hydroxyethyl)oleylamine", "OCCN(CCCCCCCC/C=C\\CCCCCCCC)CCO"},
+      {"(2-hydroxyethyl)oleylamine", "OCCNCCCCCCCC/C=C\\CCCCCCCC"},
+      {"bis(2-hydroxyethyl)octylamine", "OCCN(CCCCCCCC)CCO"},
+      {"bis(2-chloroethyl)methylamine", "ClCCN(C)CCCl"},
+      {"(4-chlorophenyl)methylamine", "NCc1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
