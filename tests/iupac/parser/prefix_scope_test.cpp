@@ -1,0 +1,54 @@
+// Which part of a name a prefix belongs to: located prefixes before a blank
+// and a ring parent, bis and tris run together with a compound prefix, and
+// groups that an amino nitrogen cannot carry. Structures from OPSIN for the
+// name or for a systematic name of the same compound (given in the comment).
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectStructures;
+using XqTest::NameCase;
+
+// The prefixes before the blank are the ring's, as without the blank.
+TEST(PrefixScope, LocatedPrefixesBeforeABlankAndARingParent) {
+  const NameCase cases[] = {
+      {"2-PHENYLAMINO-4-METHYL-5-ACETYL THIAZOLE", "C1(=CC=CC=C1)NC=1SC(=C(N1)C)C(C)=O"},
+      {"2-methyl-5-phenyl thiophene", "CC=1SC(=CC1)C1=CC=CC=C1"},
+      {"4-methyl-2-phenyl morpholine", "CN1CC(OCC1)C1=CC=CC=C1"},
+      {"2-methyl-4-chloro pyrimidine", "CC1=NC=CC(=N1)Cl"},
+      {"1-methyl-4-ethyl piperazine", "CN1CCN(CC1)CC"},
+      {"1-ethyl-2-methyl benzene", "CCC1=C(C=CC=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// bis and tris written straight before a simple prefix and an alkyl group
+// multiply the compound prefix, as the brackets would.
+TEST(PrefixScope, RunTogetherBisTrisTakeTheCompoundPrefix) {
+  const NameCase cases[] = {
+      // 2-amino-2-(hydroxymethyl)propane-1,3-diol
+      {"trishydroxymethylaminomethane", "NC(CO)(CO)CO"},
+      {"tris-hydroxymethylaminomethane", "NC(CO)(CO)CO"},
+      {"1,1,1-TRISHYDROXYMETHYLETHANE", "OCC(C)(CO)CO"},
+      {"bischloromethyl ether", "ClCOCCl"},
+      {"1,4-bischloromethylbenzene", "ClCC1=CC=C(C=C1)CCl"},
+      {"2,2-bishydroxymethylpropane-1,3-diol", "OCC(CO)(CO)CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Three groups before amino are the parent's: the amino nitrogen takes two.
+TEST(PrefixScope, GroupsBeyondTheAminoNitrogenGoToTheParent) {
+  const NameCase cases[] = {
+      // 2-amino-2-(hydroxymethyl)propane-1,3-diol
+      {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO"},
+      {"tris(hydroxymethyl)methylammonium", "C(CO)(CO)(CO)[NH3+]"},  // by hand
+      {"bis(methoxymethyl)amine", "COCNCOC"},
+      {"dimethylaminomethane", "CN(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
