@@ -138,6 +138,15 @@ class NameParser {
   // --- Attachments ----------------------------------------------------------
   bool ResolveAttachments(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                           XqChem::XqAtomBase* excluded, unsigned reserved);
+  // Hyphen-ended stretches of prefixes (hyphensegments.cpp): the hyphen
+  // numbers the waiting prefixes; the first group adopted after it notes
+  // where their locants fall on it; a parent that cannot place all the
+  // locants of a stretch leaves them to that group ("3,5-dibromo-4-
+  // hydroxyphenyl...").
+  void MarkHyphenSegment();
+  void NoteSegmentAlternatives(Fragment& fragment);
+  bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
+                              XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
@@ -475,6 +484,9 @@ class NameParser {
   bool m_wholeCompoundPer = true;
   bool m_perHyphened = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
+  unsigned m_segments = 0;     // hyphen-ended stretches numbered so far
+  unsigned m_openSegment = 0;  // the first stretch whose next group is still to come
+  unsigned m_adoptions = 0;    // fragments made current so far
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

@@ -36,6 +36,14 @@ struct PendingAttachment {
   XqChem::XqAtomBase* atom;  // null for hydrogen records
   LocantCode locant;         // a locant, or a role 0-9
   unsigned kind;
+  // The prefixes of a stretch of the name that ends in a hyphen share a
+  // segment number (0: none); alternative is the atom of this record's locant
+  // in the group named next after that hyphen, taken when the parent has no
+  // place for the stretch (hyphensegments.cpp). source numbers that group's
+  // fragment.
+  unsigned segment = 0;
+  XqChem::XqAtomBase* alternative = nullptr;
+  unsigned source = 0;
 };
 
 // Deletes a list of attachment records.

@@ -130,6 +130,7 @@ NameParser::Step NameParser::OnHyphen() {
   }
   if (m_state != ParseState::Material) return SyntaxError();
   m_lexer.NextToken();
+  MarkHyphenSegment();
   MovePendingToResolved();
   return Step::Continue;
 }

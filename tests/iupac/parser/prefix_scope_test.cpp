@@ -8,6 +8,7 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
@@ -49,6 +50,25 @@ TEST(PrefixScope, GroupsBeyondTheAminoNitrogenGoToTheParent) {
       {"dimethylaminomethane", "CN(C)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A stretch of prefixes ended by a hyphen whose locants the parent cannot
+// all place belongs to the group named just after the hyphen; locants that
+// fit the parent stay there, and locants that fit neither fail the name.
+TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
+  const NameCase cases[] = {
+      {"3,5-dibromo-4-hydroxyphenylpyruvic acid", "C1=C(C=C(C(=C1Br)O)Br)CC(=O)C(=O)O"},
+      {"3,5-dichloro-4-hydroxyphenylpropane", "ClC=1C=C(C=C(C1O)Cl)CCC"},
+      {"3,5-dichloro-4-hydroxy-phenylpropane", "ClC=1C=C(C=C(C1O)Cl)CCC"},
+      {"2,4-dichloro-phenylacetic acid", "ClC1=C(C=CC(=C1)Cl)CC(=O)O"},
+      {"4-chloro-phenylpropane", "ClC1=CC=C(C=C1)CCC"},
+      // 2-chloro-2-phenylacetic acid: the parent has a position 2
+      {"2-chloro-phenylacetic acid", "ClC(C(=O)O)C1=CC=CC=C1"},
+      {"1-chloro-4-methyl-benzene", "ClC1=CC=C(C=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"3,7-dichloro-phenylpropane"};
+  ExpectFailures(std::begin(names), std::end(names));
 }
 
 }  // namespace

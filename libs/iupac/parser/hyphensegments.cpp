@@ -1,0 +1,83 @@
+// The locants of a stretch of prefixes that ends in a hyphen name positions
+// of the parent; when the parent has no place for all of them but the group
+// named just after the hyphen has, they are that group's
+// ("3,5-dibromo-4-hydroxyphenylpyruvic acid": pyruvic acid has no position
+// 5, the phenyl has 3 and 5). Read otherwise the locants that the parent
+// lacks would reach into the group through its numbering and the others stay
+// on the parent, splitting one prefix between two groups.
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+bool IsLocatedGroup(const PendingAttachment& r) {
+  return r.atom && r.kind >= 1 && r.kind <= 3 && r.locant > Role::EveryPosition;
+}
+
+}  // namespace
+
+void NameParser::MarkHyphenSegment() {
+  PendingAttachment* records = Scope()->pending;
+  if (!records) return;
+  ++m_segments;
+  // Stretches in a row with no group between them wait for the same group
+  // ("3,5-dichloro-4-hydroxy-phenyl").
+  if (m_openSegment == 0) m_openSegment = m_segments;
+  for (PendingAttachment* r = records; r; r = r->next) r->segment = m_segments;
+}
+
+void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
+  const unsigned first = m_openSegment;
+  m_openSegment = 0;
+  for (unsigned segment = first; segment <= m_segments; ++segment) {
+    bool complete = true;
+    for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
+      if (r->segment != segment) continue;
+      r->alternative = IsLocatedGroup(*r)
+                           ? FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0)
+                           : nullptr;
+      r->source = m_adoptions;
+      if (!r->alternative) complete = false;
+    }
+    if (complete) continue;
+    for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
+      if (r->segment == segment) r->alternative = nullptr;
+  }
+}
+
+bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
+                                        XqAtomBase* excluded, unsigned reserved) {
+  // The parent itself was the group after the hyphen: nothing to choose.
+  const bool parentIsLatest = fragment == m_fragment.get();
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (!r->alternative) continue;
+    const unsigned segment = r->segment;
+    bool offParent = false;
+    for (const PendingAttachment* p = r; p; p = p->next) {
+      if (p->segment != segment || !p->alternative) continue;
+      if (parentIsLatest && p->source == m_adoptions) continue;
+      const XqAtomBase* atom = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
+      if (!atom || atom == p->alternative || atom == p->atom) offParent = true;
+    }
+    for (PendingAttachment* p = r; p; p = p->next) {
+      if (p->segment != segment || !p->alternative) continue;
+      XqAtomBase* target = p->alternative;
+      p->alternative = nullptr;
+      if (!offParent) continue;
+      if (target->GetImplicitHCount() < p->kind) return m_lexer.ReportSyntaxError();
+      AddBond(mol, target, p->atom, p->kind);
+      // Placed: the passes that follow skip the record.
+      p->atom = nullptr;
+      p->kind = 0;
+    }
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC
