@@ -71,4 +71,19 @@ TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
   ExpectFailures(std::begin(names), std::end(names));
 }
 
+// In a bracket that ends in phenylmethyl, unlocated one-atom prefixes
+// before the phenyl are the methyl's; without the bracket, or with a
+// locant, they stay on the ring.
+TEST(PrefixScope, BracketedPhenylmethylTakesTheUnlocatedPrefixes) {
+  const NameCase cases[] = {
+      {"1-chloro-2-(chlorophenylmethyl)benzene", "ClC1=C(C=CC=C1)C(C1=CC=CC=C1)Cl"},
+      {"2-(chlorophenylmethyl)pyridine", "ClC(C1=NC=CC=C1)C1=CC=CC=C1"},
+      {"(hydroxyphenylmethyl)benzene", "OC(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"(methylphenylmethyl)benzene", "CC(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"chlorophenylmethylbenzene", "ClC1=C(C=CC=C1)CC1=CC=CC=C1"},
+      {"(4-chlorophenylmethyl)benzene", "ClC1=CC=C(C=C1)CC1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
