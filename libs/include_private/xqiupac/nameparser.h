@@ -417,6 +417,9 @@ class NameParser {
   void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
+  // EndSubstituent for an alkoxy group (alkoxysilyl.cpp): unlocated methyl
+  // prefixes before it stay waiting for a silyl group or silane that follows.
+  bool EndAlkoxy(TokenCode suffix, unsigned length, XqChem::XqAtomBase* oxygen);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
   bool FinishSuffix(TokenCode closer);
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);

@@ -116,6 +116,9 @@ class ScopeStack {
   // Closes the innermost scope and puts its resolved records in front of
   // the enclosing scope's (a bracket that only groups prefixes).
   void PopJoiningResolved();
+  // The same into the enclosing scope's pending list, for prefixes that go
+  // with those read before the bracket ("tert-butyl(dimethyl)silyl").
+  void PopJoiningPending();
 
   // The locant queue of the innermost scope.
   LocantNode* QueueLocant(LocantCode locant);
@@ -125,6 +128,8 @@ class ScopeStack {
   LocantCode TakeLocantTail();
 
  private:
+  void PopJoining(bool pending);
+
   NameScope* m_top;
 };
 

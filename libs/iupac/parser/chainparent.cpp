@@ -180,7 +180,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       attachment = NewAtomWithHydrogens(mol, 8, 2);
       AddBond(mol, c1, attachment, 1);
-      return EndSubstituent(token, n, attachment, 1);
+      return EndAlkoxy(token, n, attachment);
     }
     case Word::YL:
       m_lexer.NextToken();

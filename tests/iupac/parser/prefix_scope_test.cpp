@@ -86,4 +86,21 @@ TEST(PrefixScope, BracketedPhenylmethylTakesTheUnlocatedPrefixes) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Prefixes in a bracket right after prefixes that wait for the next group
+// go with them to that group; unlocated methyls before an alkoxy group and
+// a silicon group are the silicon's.
+TEST(PrefixScope, SiliconGroupsTakeTheirPrefixes) {
+  const NameCase cases[] = {
+      {"tert-butyl(dimethyl)siloxycyclohexane", "O([Si](C)(C)C(C)(C)C)C1CCCCC1"},
+      {"tert-butyl(diphenyl)silyloxybenzene",
+       "[Si](C1=CC=CC=C1)(C1=CC=CC=C1)(C(C)(C)C)OC1=CC=CC=C1"},
+      {"chloro(dimethyl)silane", "Cl[SiH](C)C"},
+      {"(3-dimethylethoxysilylpropyl)benzene", "C[Si](CCCC1=CC=CC=C1)(OCC)C"},
+      {"dimethylethoxysilane", "C[SiH](OCC)C"},
+      {"dimethylethoxysilylbenzene", "C[Si](OCC)(C)C1=CC=CC=C1"},
+      {"trimethylmethoxysilane", "C[Si](OC)(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
