@@ -488,7 +488,7 @@ class NameParser {
   bool m_perHyphened = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
   unsigned m_segments = 0;     // hyphen-ended stretches numbered so far
-  unsigned m_openSegment = 0;  // the first stretch whose next group is still to come
+  unsigned m_openSegment = 0;  // the stretches whose next group is still to come
   unsigned m_adoptions = 0;    // fragments made current so far
 };
 

@@ -25,30 +25,29 @@ bool IsLocatedGroup(const PendingAttachment& r) {
 void NameParser::MarkHyphenSegment() {
   PendingAttachment* records = Scope()->pending;
   if (!records) return;
-  ++m_segments;
   // Stretches in a row with no group between them wait for the same group
-  // ("3,5-dichloro-4-hydroxy-phenyl").
-  if (m_openSegment == 0) m_openSegment = m_segments;
-  for (PendingAttachment* r = records; r; r = r->next) r->segment = m_segments;
+  // and are placed together ("1-methoxycarbonyl-2-phenyl-ethoxy...").
+  if (m_openSegment == 0) m_openSegment = ++m_segments;
+  for (PendingAttachment* r = records; r; r = r->next) r->segment = m_openSegment;
 }
 
 void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
-  const unsigned first = m_openSegment;
+  // A group with locants of its own is one more prefix of the stretch
+  // ("2-phenyl"), not the group that carries it.
+  if (Scope()->count != 0) return;
+  const unsigned segment = m_openSegment;
   m_openSegment = 0;
-  for (unsigned segment = first; segment <= m_segments; ++segment) {
-    bool complete = true;
-    for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
-      if (r->segment != segment) continue;
-      r->alternative = IsLocatedGroup(*r)
-                           ? FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0)
-                           : nullptr;
-      r->source = m_adoptions;
-      if (!r->alternative) complete = false;
-    }
-    if (complete) continue;
-    for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
-      if (r->segment == segment) r->alternative = nullptr;
+  bool complete = true;
+  for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
+    if (r->segment != segment) continue;
+    r->alternative =
+        IsLocatedGroup(*r) ? FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0) : nullptr;
+    r->source = m_adoptions;
+    if (!r->alternative) complete = false;
   }
+  if (complete) return;
+  for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
+    if (r->segment == segment) r->alternative = nullptr;
 }
 
 bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,

@@ -65,6 +65,14 @@ TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
       // 2-chloro-2-phenylacetic acid: the parent has a position 2
       {"2-chloro-phenylacetic acid", "ClC(C(=O)O)C1=CC=CC=C1"},
       {"1-chloro-4-methyl-benzene", "ClC1=CC=C(C=C1)C"},
+      // stretches in a row go together; a located phenyl is one of them
+      {"2-methyl-4-chloro-phenylpropane", "CC1=C(C=CC(=C1)Cl)CCC"},
+      {"2-[3-(1-Methoxycarbonyl-2-phenyl-ethoxycarbonylmethyl)-phenylsulfanylmethyl]-benzoic "
+       "acid",
+       "COC(=O)C(CC1=CC=CC=C1)OC(=O)CC=1C=C(C=CC1)SCC1=C(C(=O)O)C=CC=C1"},
+      {"[1-(1-Methyl-4,5-Dioxo-Pent-2-Enylcarbamoyl)-2-Phenyl-Ethyl]-Carbamic Acid Benzyl "
+       "Ester",
+       "C(C1=CC=CC=C1)OC(NC(CC1=CC=CC=C1)C(NC(C=CC(C=O)=O)C)=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* names[] = {"3,7-dichloro-phenylpropane"};
