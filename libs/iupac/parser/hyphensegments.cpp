@@ -16,8 +16,10 @@ using XqChem::XqMolBase;
 
 namespace {
 
+// A group with a plain number for a locant: letters and primes name atoms
+// that only their own parent has.
 bool IsLocatedGroup(const PendingAttachment& r) {
-  return r.atom && r.kind >= 1 && r.kind <= 3 && r.locant > Role::EveryPosition;
+  return r.atom && r.kind >= 1 && r.kind <= 3 && IsPlainNumericLocant(r.locant);
 }
 
 }  // namespace
