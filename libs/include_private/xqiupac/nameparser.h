@@ -490,6 +490,7 @@ class NameParser {
   unsigned m_segments = 0;     // hyphen-ended stretches numbered so far
   unsigned m_openSegment = 0;  // the stretches whose next group is still to come
   unsigned m_adoptions = 0;    // fragments made current so far
+  unsigned m_adoptedSlots = 0;  // the positions of the latest one, without inherited ones
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

@@ -116,6 +116,7 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
     return false;
   }
   ++m_adoptions;
+  m_adoptedSlots = fragment->SlotCount();
   if (m_openSegment != 0) NoteSegmentAlternatives(*fragment);
   if (Fragment* old = m_fragment.get()) {
     if (old->SlotCount() > fragment->SlotCount()) {

@@ -4,7 +4,9 @@
 // ("3,5-dibromo-4-hydroxyphenylpyruvic acid": pyruvic acid has no position
 // 5, the phenyl has 3 and 5). Read otherwise the locants that the parent
 // lacks would reach into the group through its numbering and the others stay
-// on the parent, splitting one prefix between two groups.
+// on the parent, splitting one prefix between two groups. Stretches in a row
+// go together, and a locant on a parent of one position (a methyl) is the
+// group's when the group can take it.
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -56,16 +58,27 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
                                         XqAtomBase* excluded, unsigned reserved) {
   // The parent itself was the group after the hyphen: nothing to choose.
   const bool parentIsLatest = fragment == m_fragment.get();
+  // A locant on a parent of one position ("...-ethoxycarbonylmethyl") was
+  // written for the group after the hyphen, when that group can take it.
+  const bool onePosition = parentIsLatest && m_adoptedSlots == 1;
   for (PendingAttachment* r = list; r; r = r->next) {
     if (!r->alternative) continue;
     const unsigned segment = r->segment;
+    bool considered = false;
     bool offParent = false;
+    bool fitsParent = true;
+    bool fitsGroup = true;
     for (const PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
       if (parentIsLatest && p->source == m_adoptions) continue;
+      considered = true;
       const XqAtomBase* atom = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
       if (!atom || atom == p->alternative || atom == p->atom) offParent = true;
+      if (!atom || atom == p->alternative || atom == p->atom) fitsParent = false;
+      if (p->alternative->GetImplicitHCount() < p->kind) fitsGroup = false;
     }
+    if (considered && onePosition && fitsGroup) offParent = true;
+    if (offParent && !fitsGroup && fitsParent) offParent = false;
     for (PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
       XqAtomBase* target = p->alternative;

@@ -73,6 +73,16 @@ TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
       {"[1-(1-Methyl-4,5-Dioxo-Pent-2-Enylcarbamoyl)-2-Phenyl-Ethyl]-Carbamic Acid Benzyl "
        "Ester",
        "C(C1=CC=CC=C1)OC(NC(CC1=CC=CC=C1)C(NC(C=CC(C=O)=O)C)=O)=O"},
+      // a locant on a parent of one position (methyl) is the next group's
+      {"2-[4-(1-Phenyl-but-3-enyloxycarbonylmethyl)-phenylsulfanylmethyl]-benzoic acid",
+       "C1(=CC=CC=C1)C(CC=C)OC(=O)CC1=CC=C(C=C1)SCC1=C(C(=O)O)C=CC=C1"},
+      {"1-hydroxy-cyclohexylmethyl acetate", "C(C)(=O)OCC1(CCCCC1)O"},
+      {"N-{5-(4-Fluoro-phenyl)-4-[1-(4-fluoro-phenyl)-1H-indol-4-ylmethyl]-3-oxo-3,4-dihydro-"
+       "pyrazin-2-yl}-2-methylamino-propionamide",
+       "FC1=CC=C(C=C1)C=1N(C(C(=NC1)NC(C(C)NC)=O)=O)CC1=C2C=CN(C2=CC=C1)C1=CC=C(C=C1)F"},
+      // unless that group has no hydrogen there: phenyl's position 1 is its
+      // attachment (by hand: chloro(phenyl)methyl, as read before)
+      {"(1-chloro-phenylmethyl)benzene", "ClC(C1=CC=CC=C1)C1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* names[] = {"3,7-dichloro-phenylpropane"};
