@@ -151,6 +151,15 @@ class NameParser {
   // --- Attachments ----------------------------------------------------------
   bool ResolveAttachments(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                           XqChem::XqAtomBase* excluded, unsigned reserved);
+  // Hyphen-ended stretches of prefixes (hyphensegments.cpp): the hyphen
+  // numbers the waiting prefixes; the first group adopted after it notes
+  // where their locants fall on it; a parent that cannot place all the
+  // locants of a stretch leaves them to that group ("3,5-dibromo-4-
+  // hydroxyphenyl...").
+  void MarkHyphenSegment();
+  void NoteSegmentAlternatives(Fragment& fragment);
+  bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
+                              XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
@@ -462,6 +471,9 @@ class NameParser {
   void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
+  // EndSubstituent for an alkoxy group (alkoxysilyl.cpp): unlocated methyl
+  // prefixes before it stay waiting for a silyl group or silane that follows.
+  bool EndAlkoxy(TokenCode suffix, unsigned length, XqChem::XqAtomBase* oxygen);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
   bool FinishSuffix(TokenCode closer);
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
@@ -548,6 +560,10 @@ class NameParser {
     XqChem::XqAtomBase* c6;
   };
   std::vector<UracilRing> m_uracilRings;
+  unsigned m_segments = 0;     // hyphen-ended stretches numbered so far
+  unsigned m_openSegment = 0;  // the stretches whose next group is still to come
+  unsigned m_adoptions = 0;    // fragments made current so far
+  unsigned m_adoptedSlots = 0;  // the positions of the latest one, without inherited ones
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

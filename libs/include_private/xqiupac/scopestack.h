@@ -40,6 +40,14 @@ struct PendingAttachment {
   unsigned kind;
   // One of several unlocated copies that all take one carbon (trimethylol).
   bool gathered = false;
+  // The prefixes of a stretch of the name that ends in a hyphen share a
+  // segment number (0: none); alternative is the atom of this record's locant
+  // in the group named next after that hyphen, taken when the parent has no
+  // place for the stretch (hyphensegments.cpp). source numbers that group's
+  // fragment.
+  unsigned segment = 0;
+  XqChem::XqAtomBase* alternative = nullptr;
+  unsigned source = 0;
 };
 
 // Deletes a list of attachment records.
@@ -112,6 +120,9 @@ class ScopeStack {
   // Closes the innermost scope and puts its resolved records in front of
   // the enclosing scope's (a bracket that only groups prefixes).
   void PopJoiningResolved();
+  // The same into the enclosing scope's pending list, for prefixes that go
+  // with those read before the bracket ("tert-butyl(dimethyl)silyl").
+  void PopJoiningPending();
 
   // The locant queue of the innermost scope.
   LocantNode* QueueLocant(LocantCode locant);
@@ -121,6 +132,8 @@ class ScopeStack {
   LocantCode TakeLocantTail();
 
  private:
+  void PopJoining(bool pending);
+
   NameScope* m_top;
 };
 

@@ -1,10 +1,14 @@
 // A hyphen after bis or tris stands where the brackets of the multiplied
 // prefix belong: "tris-hydroxymethyl" means three hydroxymethyl groups, and
-// read as it stands tris would take the hydroxy alone.
+// read as it stands tris would take the hydroxy alone. Written without the
+// hyphen ("trishydroxymethyl", "bischloromethyl") a simple prefix followed
+// by an alkyl group means the same: bis and tris multiply compound prefixes
+// only, never a lone hydroxy or chloro.
 #include "bistrisscope.h"
 
 #include <cctype>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace XqIUPAC {
@@ -32,6 +36,29 @@ std::size_t BracketableRunEnd(const std::string& s, std::size_t start) {
   return end;
 }
 
+// The end of a simple prefix followed by an alkyl group ("hydroxymethyl",
+// "chloroethyl") at start, when more of the name follows it; else npos. The
+// alkyl must end its group: "methylene" or "ethylidene" are other groups.
+std::size_t CompoundPrefixEnd(const std::string& s, std::size_t start) {
+  static const char* const kSimple[] = {"hydroxy", "chloro",  "bromo",    "fluoro",
+                                        "iodo",    "amino",   "mercapto", "cyano",
+                                        "nitro",   "carboxy", "methoxy",  "ethoxy"};
+  static const char* const kAlkyl[] = {"methyl", "ethyl", "propyl", "butyl"};
+  for (const char* simple : kSimple) {
+    if (!StartsWithWord(s, start, simple)) continue;
+    const std::size_t at = start + std::strlen(simple);
+    for (const char* alkyl : kAlkyl) {
+      if (!StartsWithWord(s, at, alkyl)) continue;
+      const std::size_t end = at + std::strlen(alkyl);
+      if (end >= s.size() || StartsWithWord(s, end, "en") || StartsWithWord(s, end, "id")) {
+        return std::string::npos;
+      }
+      return end;
+    }
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 bool BracketHyphenedBisTris(const std::string& name, std::string& out) {
@@ -40,16 +67,19 @@ bool BracketHyphenedBisTris(const std::string& name, std::string& out) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (i > 0 && IsLetter(name[i - 1])) continue;
     std::size_t after = 0;
-    if (StartsWithWord(name, i, "bis-")) {
+    if (StartsWithWord(name, i, "bis")) {
+      after = i + 3;
+    } else if (StartsWithWord(name, i, "tris")) {
       after = i + 4;
-    } else if (StartsWithWord(name, i, "tris-")) {
-      after = i + 5;
     } else {
       continue;
     }
-    const std::size_t end = BracketableRunEnd(name, after);
+    const bool hyphened = after < name.size() && name[after] == '-';
+    if (hyphened) ++after;
+    std::size_t end = hyphened ? BracketableRunEnd(name, after) : std::string::npos;
+    if (end == std::string::npos) end = CompoundPrefixEnd(name, after);
     if (end == std::string::npos) continue;
-    text.append(name, copied, after - 1 - copied);
+    text.append(name, copied, (hyphened ? after - 1 : after) - copied);
     text += '(';
     text.append(name, after, end - after);
     text += ')';

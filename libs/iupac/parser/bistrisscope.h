@@ -11,8 +11,11 @@ namespace XqIUPAC {
 // longer one) followed by a run of letters ending in "yl" and then a hyphen,
 // a blank or the end, out receives the name with that run in brackets
 // ("tris(hydroxymethyl)-methylammonium"): the multiplier takes the whole
-// compound prefix, not only its first part. Otherwise out is untouched and
-// the result is false.
+// compound prefix, not only its first part. So does a simple prefix and an
+// alkyl group after bis or tris, with or without the hyphen, when more of
+// the name follows ("trishydroxymethylaminomethane" becomes
+// "tris(hydroxymethyl)aminomethane"). Otherwise out is untouched and the
+// result is false.
 bool BracketHyphenedBisTris(const std::string& name, std::string& out);
 
 }  // namespace XqIUPAC

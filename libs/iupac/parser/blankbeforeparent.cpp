@@ -16,14 +16,19 @@ bool EndsWith(const char* text, std::size_t length, const char* tail) {
 }
 
 // The rest of the component is a plain parent hydride: benzene,
-// naphthalene, pyridine, a cycloalkane or cycloalkene, or an alkane.
+// naphthalene, a heteromonocycle or a common ring with a retained name, a
+// cycloalkane or cycloalkene, or an alkane.
 bool IsParentHydrideWord(const char* text) {
   std::size_t length = 0;
   while (text[length] >= 'A' && text[length] <= 'Z') ++length;
   if (text[length] != '\0' && text[length] != ';') return false;
-  static const char* const kWords[] = {"BENZENE", "NAPHTHALENE", "PYRIDINE", "ETHANE",
-                                       "PROPANE", "BUTANE",      "PENTANE",  "HEXANE",
-                                       "HEPTANE", "OCTANE",      "NONANE",   "DECANE"};
+  static const char* const kWords[] = {
+      "BENZENE",    "NAPHTHALENE",  "PYRIDINE",    "ETHANE",     "PROPANE",    "BUTANE",
+      "PENTANE",    "HEXANE",       "HEPTANE",     "OCTANE",     "NONANE",     "DECANE",
+      "FURAN",      "THIOPHENE",    "PYRROLE",     "OXAZOLE",    "THIAZOLE",   "IMIDAZOLE",
+      "PYRAZOLE",   "ISOXAZOLE",    "ISOTHIAZOLE", "PYRIMIDINE", "PYRAZINE",   "PYRIDAZINE",
+      "QUINOLINE",  "ISOQUINOLINE", "INDOLE",      "PIPERIDINE", "PIPERAZINE", "MORPHOLINE",
+      "PYRROLIDINE"};
   for (const char* word : kWords)
     if (length == std::strlen(word) && std::strncmp(text, word, length) == 0) return true;
   return std::strncmp(text, "CYCLO", 5) == 0 &&

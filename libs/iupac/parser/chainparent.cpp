@@ -181,7 +181,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       attachment = NewAtomWithHydrogens(mol, 8, 2);
       AddBond(mol, c1, attachment, 1);
       if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
-      return EndSubstituent(token, n, attachment, 1);
+      return EndAlkoxy(token, n, attachment);
     }
     case Word::YL:
       m_lexer.NextToken();

@@ -115,6 +115,9 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
     ReportInternalError();
     return false;
   }
+  ++m_adoptions;
+  m_adoptedSlots = fragment->SlotCount();
+  if (m_openSegment != 0) NoteSegmentAlternatives(*fragment);
   if (Fragment* old = m_fragment.get()) {
     if (old->SlotCount() > fragment->SlotCount()) {
       // The older fragment's later positions stay reachable.

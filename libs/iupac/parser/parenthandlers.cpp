@@ -28,6 +28,14 @@ bool NamesTwoGroups(TokenCode token) {
   }
 }
 
+// The bonds the waiting records would make to one atom.
+unsigned CountBondsOf(const PendingAttachment* records) {
+  unsigned bonds = 0;
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && r->kind <= 3) bonds += r->kind;
+  return bonds;
+}
+
 }  // namespace
 
 using XqChem::XqAtomBase;
@@ -165,6 +173,10 @@ NameParser::Step NameParser::OnAmino() {
     if (amino) nitrogen = amino->m_nAtom ? amino->m_nAtom : FirstAtom(*amino);
     if (!nitrogen) return SyntaxError();
   }
+  // More groups than the amino nitrogen can carry wait for the parent
+  // beside it ("tris(hydroxymethyl)aminomethane"): on the nitrogen they would
+  // make a neutral four-bonded nitrogen.
+  if (CountBondsOf(Scope()->pending) > 2) MovePendingToResolved();
   BondPendingTo(nitrogen);
   AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
   m_state = ParseState::Material;

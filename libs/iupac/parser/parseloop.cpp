@@ -22,6 +22,16 @@ namespace {
 static_assert(kLastVocabularyCode == Word::ZIRCONOCEN);
 constexpr TokenCode kLastLoopWord = kLastVocabularyCode - 1;
 
+// The token after the closer at the cursor is a word, not a locant, hyphen,
+// bracket, blank or the end.
+bool WordFollowsCloser(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode next = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  return next > Token::Lambda;
+}
+
 }  // namespace
 
 bool NameParser::ParseName() {
@@ -138,6 +148,7 @@ NameParser::Step NameParser::OnHyphen() {
   if (afterBracket && PrefixClass(m_lexer.PeekToken()) == PrefixKind::TakingPrefix) {
     return Step::Continue;
   }
+  MarkHyphenSegment();
   MovePendingToResolved();
   return Step::Continue;
 }
@@ -214,8 +225,13 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (((noAtoms && r->next) || locatedLast) && scope->count == 0 && outer->multiplier == 1 &&
       outer->count == 0 && !BracketEndsInNitrogenGroup(*scope)) {
     // A bracket that only groups prefixes: its records join the enclosing
-    // scope's collected list.
-    m_scopes.PopJoiningResolved();
+    // scope's collected list, or, right after prefixes that still wait for
+    // the next group, those prefixes ("tert-butyl(dimethyl)silyl").
+    if (outer->pending && WordFollowsCloser(m_lexer)) {
+      m_scopes.PopJoiningPending();
+    } else {
+      m_scopes.PopJoiningResolved();
+    }
   } else {
     if (!r->atom) return SyntaxError();
     m_scopes.TakeNewestResolved();

@@ -10,6 +10,31 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// In a bracket, unlocated one-atom prefixes before "phenylmethyl" are the
+// methyl's ("(chlorophenylmethyl)" is chloro(phenyl)methyl): on the ring
+// their position would be a guess, on the methyl it is the only one.
+bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
+  if (!scope.outer || !scope.pending) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens ||
+        r->atom->GetExplicitDegree() != 0) {
+      return false;
+    }
+  }
+  const char* saved = lexer.GetPosition();
+  bool methyl = lexer.PeekToken() == Word::METH;
+  if (methyl) lexer.NextToken();
+  methyl = methyl && lexer.PeekToken() == Word::YL;
+  if (methyl) lexer.NextToken();
+  methyl = methyl && lexer.PeekToken() == scope.kind;
+  lexer.SetPosition(saved);
+  return methyl;
+}
+
+}  // namespace
+
 // benzoic acid and the other benz- acids, or benzenamine.
 NameParser::Step NameParser::OnBenz() {
   m_lexer.NextToken();
@@ -89,6 +114,11 @@ NameParser::Step NameParser::OnPhen() {
       const bool fromQueue = FromQueue();
       if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
       XqAtomBase* attachment = group(*m_fragment);
+      if (next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) {
+        AddPendingAttachment(attachment, fromQueue, 1, 0);
+        m_state = ParseState::Material;
+        return Step::Continue;
+      }
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
           return Step::Fail;

@@ -113,16 +113,21 @@ PendingAttachment* ScopeStack::TakeWaitingRecord(LocantCode locant) {
   return chosen;
 }
 
-void ScopeStack::PopJoiningResolved() {
+void ScopeStack::PopJoiningResolved() { PopJoining(false); }
+
+void ScopeStack::PopJoiningPending() { PopJoining(true); }
+
+void ScopeStack::PopJoining(bool pending) {
   PendingAttachment* list = m_top->resolved;
   m_top->resolved = nullptr;
   m_top->marker = nullptr;
   Pop();
   if (!list) return;
+  PendingAttachment*& into = pending ? m_top->pending : m_top->resolved;
   PendingAttachment* last = list;
   while (last->next) last = last->next;
-  last->next = m_top->resolved;
-  m_top->resolved = list;
+  last->next = into;
+  into = list;
 }
 
 LocantNode* ScopeStack::QueueLocant(LocantCode locant) {

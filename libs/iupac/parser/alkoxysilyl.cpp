@@ -1,0 +1,43 @@
+// Unlocated methyl prefixes before an alkoxy group that a silyl group or
+// silane follows are the silicon's: "dimethylethoxysilane" is
+// dimethyl(ethoxy)silane, the usual naming of alkoxysilanes, not
+// (dimethylethoxy)silane.
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+bool IsUnlocatedMethyl(const PendingAttachment& r) {
+  const XqAtomBase* atom = r.atom;
+  return atom && r.kind == 1 && r.locant == Role::FirstWithHydrogens && atom->GetAtomicNum() == 6 &&
+         !atom->IsAromatic() && atom->GetFormalCharge() == 0 && atom->GetExplicitDegree() == 0;
+}
+
+}  // namespace
+
+bool NameParser::EndAlkoxy(TokenCode suffix, unsigned length, XqAtomBase* oxygen) {
+  NameScope& scope = *Scope();
+  const TokenCode next = m_lexer.PeekToken();
+  bool toSilicon = scope.pending && (next == Word::SILYL || next == Word::SILAN);
+  for (const PendingAttachment* r = scope.pending; toSilicon && r; r = r->next)
+    toSilicon = IsUnlocatedMethyl(*r);
+  if (!toSilicon) return EndSubstituent(suffix, length, oxygen, 1);
+  PendingAttachment* methyls = scope.pending;
+  scope.pending = nullptr;
+  if (!EndSubstituent(suffix, length, oxygen, 1)) {
+    FreeAttachmentRecords(methyls);
+    return false;
+  }
+  // Behind the alkoxy's own record, waiting with it for the silicon.
+  PendingAttachment* last = scope.pending;
+  while (last->next) last = last->next;
+  last->next = methyls;
+  return true;
+}
+
+}  // namespace XqIUPAC
