@@ -6,6 +6,7 @@
 #include <string>
 
 #include "acidhalides.h"
+#include "baseacids.h"
 #include "bistrisscope.h"
 #include "esterblanks.h"
 #include "oxidogroups.h"
@@ -219,6 +220,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (result) ReadOxidoAsOxide(mol);
   if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
+  if (result && !ReadAcidsOfBase(mol)) result = false;
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
