@@ -7,6 +7,7 @@
 
 #include "acidhalides.h"
 #include "baseacids.h"
+#include "betaines.h"
 #include "bistrisscope.h"
 #include "esterblanks.h"
 #include "oxidogroups.h"
@@ -221,6 +222,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
   if (result && !ReadAcidsOfBase(mol)) result = false;
+  if (result) ChargeBetaineNitrogen(mol);
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

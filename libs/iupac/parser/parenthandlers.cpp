@@ -161,7 +161,12 @@ NameParser::Step NameParser::OnAmino() {
     if (amino) nitrogen = amino->m_nAtom ? amino->m_nAtom : FirstAtom(*amino);
     if (!nitrogen) return SyntaxError();
   }
-  BondPendingTo(nitrogen);
+  // The amino group takes at most two groups; more (the three of
+  // tris(hydroxymethyl)aminomethane) stay for the parent with it.
+  unsigned bonds = 0;
+  for (const PendingAttachment* r = Scope()->pending; r; r = r->next)
+    if (r->atom) bonds += r->kind;
+  if (bonds <= 2) BondPendingTo(nitrogen);
   AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
   m_state = ParseState::Material;
   return Step::Continue;

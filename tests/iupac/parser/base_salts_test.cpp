@@ -1,7 +1,10 @@
 // Salts of a base named with the anion of its acid ("morphine sulfate"):
 // the base and each anion word's neutral acid, as a hydrochloride's acid is
 // written, so that the name gives a balanced molecule. An anion beside a
-// neutral compound that is no base fails with a message.
+// neutral compound that is no base fails with a message. Also the other
+// charge and valence faults of such names: a fully substituted amino acid
+// nitrogen (a betaine), a neutral nitrogen with four bonds, the groups
+// before aminomethane, and the hydrogen of a half ester.
 // Expected structures are OPSIN's unless marked as worked by hand.
 #include <gtest/gtest.h>
 
@@ -74,6 +77,49 @@ TEST(BaseSalts, AnionBesideANonBaseFails) {
       {"pyridine tetrafluoroborate", "no neutral acid"},
   };
   ExpectFailureMessages(std::begin(failures), std::end(failures));
+}
+
+// An amino acid whose nitrogen the name substitutes fully is the inner
+// salt (OPSIN's readings of the ammonio names); the groups before
+// aminomethane go to the carbon (Tris, OPSIN's reading of
+// 2-amino-2-(hydroxymethyl)propane-1,3-diol); "hydrogen" before a
+// dicarboxylate keeps the acid group that the ester leaves.
+TEST(BaseSalts, BetainesTrisAndHalfEsters) {
+  const NameCase cases[] = {
+      {"N,N,N-trimethylglycine", "C[N+](C)(C)CC(=O)[O-]"},
+      {"N,N,N-trimethylalanine", "C[N+](C(C(=O)[O-])C)(C)C"},
+      {"N,N-dimethylglycine", "CN(C)CC(=O)O"},
+      {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO"},
+      {"tris(hydroxymethyl)methylamine", "NC(CO)(CO)CO"},
+      {"dimethylaminoethanol", "CN(C)CCO"},
+      {"ethyl hydrogen phthalate", "C(C=1C(C(=O)O)=CC=CC1)(=O)OCC"},
+      {"monomethyl hydrogen succinate", "C(CCC(=O)O)(=O)OC"},
+      {"methyl hydrogen succinate", "C(CCC(=O)O)(=O)OC"},
+      {"ethyl hydrogen malonate", "C(CC(=O)O)(=O)OCC"},
+      {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
+      {"diethyl phthalate", "CCOC(=O)C1=CC=CC=C1C(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A neutral nitrogen with four bonds is an ammonium without its charge: the
+// name fails rather than give it (OPSIN refuses 1,1-dimethylpiperidine so).
+TEST(BaseSalts, FourBondedNeutralNitrogenFails) {
+  const FailCase failures[] = {
+      {"1,1-dimethylpiperidine", "four bonds without a charge"},
+      {"N,N,N-triethylaniline", "four bonds without a charge"},
+      {"2-[1-(4-piperonyl)piperazinyl]benzothiazole", "four bonds without a charge"},
+      // Two acid groups: which one gives up its hydrogen is not named.
+      {"N,N,N-trimethylglutamic acid", "four bonds without a charge"},
+  };
+  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,1-dimethylpiperidin-1-ium", "C[N+]1(CCCCC1)C"},
+      // By hand, in the five-bond form that our reader keeps.
+      {"nitrobenzene", "O=N(=O)C1=CC=CC=C1"},
+      {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
