@@ -33,7 +33,7 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
     // Most atoms are within it with every bond counted: no walk of the bonds.
     const unsigned total = atom.GetExplicitValence() + atom.GetImplicitHCount();
-    if (total <= allowed && total != 4) continue;
+    if (total <= allowed && !OneBondShort(atom, total)) continue;
     // Bonds to metals are coordinate (aqua, ammine ligands) and not counted.
     unsigned valence = atom.GetImplicitHCount();
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
