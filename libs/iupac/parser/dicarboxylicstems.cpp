@@ -92,8 +92,27 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       f.SetLocant(kOxygenKey, oxygens[0]);
       f.SetLocant(kOxygenKey | 1, oxygens[1]);
       if (ending == Word::ATE || ending == Word::OATE) {
-        if (!ResolvePendingAttachments(mol, &f)) return nullptr;
-        ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
+        // The hydrogen of a half ester ("ethyl hydrogen phthalate") waits
+        // for the anion oxygen that the ester leaves.
+        PendingAttachment* hydrogens = nullptr;
+        for (PendingAttachment** link = &Scope()->pending; *link;) {
+          PendingAttachment* r = *link;
+          if (r->atom || r->kind != 7) {
+            link = &r->next;
+            continue;
+          }
+          *link = r->next;
+          r->next = hydrogens;
+          hydrogens = r;
+        }
+        const bool resolved = ResolvePendingAttachments(mol, &f);
+        if (resolved) ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
+        while (PendingAttachment* r = hydrogens) {
+          hydrogens = r->next;
+          r->next = Scope()->pending;
+          Scope()->pending = r;
+        }
+        if (!resolved) return nullptr;
       }
       break;
     }

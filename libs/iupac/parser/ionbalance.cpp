@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "baseacids.h"
 #include "elementstates.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
@@ -76,28 +77,6 @@ struct Piece {
 // (copies of one word, as a sesquihydrate's doubled salt makes).
 bool SameIon(const Piece& a, const Piece& b) {
   return a.charge == b.charge && a.atoms == b.atoms && a.elements == b.elements;
-}
-
-// Gives count of an anion's singly charged atoms a hydrogen each.
-void ProtonateAnion(XqAtomBase& start, int count) {
-  std::vector<XqAtomBase*> stack{&start};
-  std::vector<XqAtomBase*> seen{&start};
-  while (!stack.empty() && count > 0) {
-    XqAtomBase* atom = stack.back();
-    stack.pop_back();
-    if (atom->GetFormalCharge() == -1) {
-      atom->SetFormalCharge(0);
-      atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
-      --count;
-    }
-    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      bool known = false;
-      for (const XqAtomBase* s : seen) known = known || s == &nbr;
-      if (known) continue;
-      seen.push_back(&nbr);
-      stack.push_back(&nbr);
-    }
-  }
 }
 
 bool Fail(bool report, const char* format, const char* symbol, int value = 0) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "acidhalides.h"
+#include "baseacids.h"
+#include "betaines.h"
 #include "bistrisscope.h"
 #include "esterblanks.h"
 #include "halfesters.h"
@@ -224,6 +226,8 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (result) ReadOxidoAsOxide(mol);
   if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
   if (result && !JoinAcidHalides(mol)) result = false;
+  if (result && !ReadAcidsOfBase(mol)) result = false;
+  if (result) ChargeBetaineNitrogen(mol);
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

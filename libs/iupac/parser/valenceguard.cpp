@@ -1,6 +1,7 @@
 // The valence guard: a name that bonds a non-metal beyond its highest usual
-// valence (a pentavalent carbon, a trivalent oxygen without a charge) names
-// no molecule, and is refused rather than read as one.
+// valence (a pentavalent carbon, a trivalent oxygen without a charge), or
+// gives a neutral nitrogen four bonds, names no molecule, and is refused
+// rather than read as one.
 #include "valenceguard.h"
 
 #include <cstdlib>
@@ -14,18 +15,36 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// A neutral nitrogen or phosphorus with four bonds (an ammonium without its
+// charge) lies between the valences 3 and 5 that it has.
+bool OneBondShort(const XqAtomBase& atom, unsigned valence) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 7 || z == 15) && atom.GetFormalCharge() == 0 && valence == 4;
+}
+
+}  // namespace
+
 bool WithinUsualValences(const XqChem::XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
     if (!row || row->rule != ElementRule::Centre) continue;
     const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
     // Most atoms are within it with every bond counted: no walk of the bonds.
-    if (atom.GetExplicitValence() + atom.GetImplicitHCount() <= allowed) continue;
+    const unsigned total = atom.GetExplicitValence() + atom.GetImplicitHCount();
+    if (total <= allowed && !OneBondShort(atom, total)) continue;
     // Bonds to metals are coordinate (aqua, ammine ligands) and not counted.
     unsigned valence = atom.GetImplicitHCount();
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
       const XqAtomBase* nbr = bond.GetNbr(&atom);
       if (!nbr || !nbr->IsMetal()) valence += bond.GetOrder();
+    }
+    if (OneBondShort(atom, valence)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The name gives %s (atom %u) four bonds without a charge\n",
+          XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1);
+      return false;
     }
     if (valence <= allowed) continue;
     XqSystem::XqGlobalErrorHandler.Warning(

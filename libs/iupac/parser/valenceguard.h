@@ -8,7 +8,8 @@
 namespace XqIUPAC {
 
 // False, with a message naming the atom, when an atom of a non-metal is
-// above its highest usual valence (each unit of charge allows one more).
+// above its highest usual valence (each unit of charge allows one more), or
+// when a neutral nitrogen or phosphorus has four bonds.
 bool WithinUsualValences(const XqChem::XqMolBase& mol);
 
 }  // namespace XqIUPAC

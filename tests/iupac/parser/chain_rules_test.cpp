@@ -209,7 +209,7 @@ TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
       {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
       {"acetone dihydrate", "CC(C)=O.O.O"},
       {"ethanol sesquihydrate", "CCO.CCO.O.O.O"},
-      {"ethylamine diacetate", "CCN.CC([O-])=O.CC([O-])=O"},
+      {"ethylamine diacetate", "CCN.CC(O)=O.CC(O)=O"},
       {"ASPIRIN SODIUM SALT", "CC(=O)Oc1ccccc1C(=O)[O-].[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

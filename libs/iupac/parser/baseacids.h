@@ -1,0 +1,23 @@
+// Salts of a base named with the acid's anion ("morphine sulfate",
+// "ethylamine diacetate"): the base stays neutral and each anion word is its
+// neutral acid, as a hydrochloride's acid is written.
+#ifndef XQIUPAC_BASEACIDS_H
+#define XQIUPAC_BASEACIDS_H
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// Gives count of an anion's singly charged C, N, chalcogen or halogen atoms
+// a hydrogen each, nearest the start first.
+void ProtonateAnion(XqChem::XqAtomBase& start, int count);
+
+// Where no cation or metal balances the anions of the name: after a neutral
+// first component with a basic nitrogen each anion becomes its neutral acid;
+// beside other neutral compounds the name fails with a message. Run after
+// the rules that bond such anions (alcohol esters, acid halides).
+bool ReadAcidsOfBase(XqChem::XqMolBase& mol);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_BASEACIDS_H

@@ -1,0 +1,125 @@
+// Salts of a base named with the anion of its acid ("morphine sulfate"):
+// the base and each anion word's neutral acid, as a hydrochloride's acid is
+// written, so that the name gives a balanced molecule. An anion beside a
+// neutral compound that is no base fails with a message. Also the other
+// charge and valence faults of such names: a fully substituted amino acid
+// nitrogen (a betaine), a neutral nitrogen with four bonds, the groups
+// before aminomethane, and the hydrogen of a half ester.
+// Expected structures are OPSIN's unless marked as worked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailureMessages;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Amines, hydrazines and pyridine-type ring nitrogens are bases; each anion
+// word, with its count, is one neutral acid.
+TEST(BaseSalts, AnionAfterABaseIsItsNeutralAcid) {
+  const NameCase cases[] = {
+      {"morphine sulfate",
+       "OS(=O)(=O)O.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+      {"morphine sulphate",
+       "OS(=O)(=O)O.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+      // By hand: OPSIN reads it as codeine's phosphate ester.
+      {"codeine phosphate",
+       "OP(=O)(O)O.C1=CC(OC)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+      {"benzylamine sulfate", "S(=O)(=O)(O)O.NCC1=CC=CC=C1"},
+      {"ethylamine diacetate", "CC(=O)O.CC(=O)O.CCN"},
+      {"triethylamine acetate", "CC(=O)O.CCN(CC)CC"},
+      {"hydrazine sulfate", "OS(=O)(=O)O.NN"},
+      {"aniline sulfate", "OS(=O)(=O)O.NC1=CC=CC=C1"},
+      {"pyridine sulfate", "OS(=O)(=O)O.N1=CC=CC=C1"},
+      {"caffeine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.N1(C)C(=O)N(C)C=2N=CN(C)C2C1=O"},
+      {"triethylamine hydrogen sulfate", "OS(=O)(=O)O.CCN(CC)CC"},
+      {"quinoline hydrogen sulfate", "OS(=O)(=O)O.N1=CC=CC2=CC=CC=C12"},
+      {"piperidin-4-ol 2,2,2-trifluoroacetate", "FC(C(=O)O)(F)F.N1CCC(CC1)O"},
+      // By hand: the water of the hydrate stays.
+      {"morphine sulfate pentahydrate",
+       "O.O.O.O.O.OS(=O)(=O)O."
+       "C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Cations, metals, hydrohalides and the esters of a named alcohol keep
+// their readings.
+TEST(BaseSalts, OtherSaltsAndEstersKeepTheirReadings) {
+  const NameCase cases[] = {
+      // By hand: a balanced salt of the cation named first.
+      {"choline phosphate", "OCC[N+](C)(C)C.OCC[N+](C)(C)C.OCC[N+](C)(C)C.[O-]P(=O)([O-])[O-]"},
+      {"ammonium sulfate", "S(=O)(=O)([O-])[O-].[NH4+].[NH4+]"},
+      {"morphine hydrochloride",
+       "Cl.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
+      {"glycerol triacetate", "C(C)(=O)OCC(OC(C)=O)COC(C)=O"},
+      {"phenol acetate", "C(C)(=O)OC1=CC=CC=C1"},
+      {"zinc acetate", "CC(=O)[O-].CC(=O)[O-].[Zn+2]"},
+      {"acetate", "CC(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An anion beside a neutral compound without a basic nitrogen (amides,
+// nitro groups and hydrocarbons are none), or an anion that has no neutral
+// acid to give, is no salt the name balances.
+TEST(BaseSalts, AnionBesideANonBaseFails) {
+  const FailCase failures[] = {
+      {"benzene sulfate", "the compound before it is no base"},
+      {"acetamide sulfate", "the compound before it is no base"},
+      {"nitrobenzene sulfate", "the compound before it is no base"},
+      {"di-tert-butyl dicarbonate", "the compound before it is no base"},
+      {"pyridine tetrafluoroborate", "no neutral acid"},
+  };
+  ExpectFailureMessages(std::begin(failures), std::end(failures));
+}
+
+// An amino acid whose nitrogen the name substitutes fully is the inner
+// salt (OPSIN's readings of the ammonio names); the groups before
+// aminomethane go to the carbon (Tris, OPSIN's reading of
+// 2-amino-2-(hydroxymethyl)propane-1,3-diol); "hydrogen" before a
+// dicarboxylate keeps the acid group that the ester leaves.
+TEST(BaseSalts, BetainesTrisAndHalfEsters) {
+  const NameCase cases[] = {
+      {"N,N,N-trimethylglycine", "C[N+](C)(C)CC(=O)[O-]"},
+      {"N,N,N-trimethylalanine", "C[N+](C(C(=O)[O-])C)(C)C"},
+      {"N,N-dimethylglycine", "CN(C)CC(=O)O"},
+      {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO"},
+      {"tris(hydroxymethyl)methylamine", "NC(CO)(CO)CO"},
+      {"dimethylaminoethanol", "CN(C)CCO"},
+      {"ethyl hydrogen phthalate", "C(C=1C(C(=O)O)=CC=CC1)(=O)OCC"},
+      {"monomethyl hydrogen succinate", "C(CCC(=O)O)(=O)OC"},
+      {"methyl hydrogen succinate", "C(CCC(=O)O)(=O)OC"},
+      {"ethyl hydrogen malonate", "C(CC(=O)O)(=O)OCC"},
+      {"ethyl hydrogen sulfate", "CCOS(=O)(=O)O"},
+      {"diethyl phthalate", "CCOC(=O)C1=CC=CC=C1C(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A neutral nitrogen with four bonds is an ammonium without its charge: the
+// name fails rather than give it (OPSIN refuses 1,1-dimethylpiperidine so).
+TEST(BaseSalts, FourBondedNeutralNitrogenFails) {
+  const FailCase failures[] = {
+      {"1,1-dimethylpiperidine", "four bonds without a charge"},
+      {"N,N,N-triethylaniline", "four bonds without a charge"},
+      {"2-[1-(4-piperonyl)piperazinyl]benzothiazole", "four bonds without a charge"},
+      // Two acid groups: which one gives up its hydrogen is not named.
+      {"N,N,N-trimethylglutamic acid", "four bonds without a charge"},
+  };
+  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,1-dimethylpiperidin-1-ium", "C[N+]1(CCCCC1)C"},
+      // By hand, in the five-bond form that our reader keeps.
+      {"nitrobenzene", "O=N(=O)C1=CC=CC=C1"},
+      {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
