@@ -52,6 +52,9 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     if (!bracketed && !IsAcyclicAlkylGroup(r->atom)) return false;
   }
+  // The nitrogen of an alkylamine has room for two more groups; three
+  // ("tris(hydroxymethyl)methylamine") belong to the alkyl.
+  if (index > 2) return false;
   MovePendingToResolved();
   return true;
 }

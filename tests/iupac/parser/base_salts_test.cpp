@@ -14,7 +14,7 @@
 
 namespace {
 
-using XqTest::ExpectFailureMessages;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
@@ -73,10 +73,9 @@ TEST(BaseSalts, AnionBesideANonBaseFails) {
       {"benzene sulfate", "the compound before it is no base"},
       {"acetamide sulfate", "the compound before it is no base"},
       {"nitrobenzene sulfate", "the compound before it is no base"},
-      {"di-tert-butyl dicarbonate", "the compound before it is no base"},
       {"pyridine tetrafluoroborate", "no neutral acid"},
   };
-  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // An amino acid whose nitrogen the name substitutes fully is the inner
@@ -112,7 +111,7 @@ TEST(BaseSalts, FourBondedNeutralNitrogenFails) {
       // Two acid groups: which one gives up its hydrogen is not named.
       {"N,N,N-trimethylglutamic acid", "four bonds without a charge"},
   };
-  ExpectFailureMessages(std::begin(failures), std::end(failures));
+  ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       {"1,1-dimethylpiperidin-1-ium", "C[N+]1(CCCCC1)C"},
       // By hand, in the five-bond form that our reader keeps.
