@@ -23,7 +23,8 @@ function(nc_gtest_options name)
   # precompiled header, so the three false positives libstdc++ turns off
   # inside std::char_traits would be reported in every test that builds a
   # string; turn off the same three for the test programs.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
                                            -Wno-stringop-overread)
   endif()
@@ -33,7 +34,9 @@ endfunction()
 # a test source, so the test programs share one precompiled header of them,
 # built once per build tree by nc_gtest_pch (a stub program of the same
 # compile options; a test program as donor would make every other one wait
-# for its whole build).
+# for its whole build). A tree that builds one test program (the tsan preset)
+# sets CMAKE_DISABLE_PRECOMPILE_HEADERS: there the header costs more than it
+# saves.
 function(nc_gtest_pch_target)
   if(TARGET nc_gtest_pch)
     return()
@@ -57,8 +60,10 @@ function(nc_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
   nc_gtest_options(${name})
-  nc_gtest_pch_target()
-  target_precompile_headers(${name} REUSE_FROM nc_gtest_pch)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    nc_gtest_pch_target()
+    target_precompile_headers(${name} REUSE_FROM nc_gtest_pch)
+  endif()
   if(NOMCRAFT_SANITIZE)
     # Under the sanitizers a process costs most of a second to start and to
     # check for leaks at exit: the whole executable is one CTest test.
