@@ -12,16 +12,58 @@ function(nc_add_subdirectories)
   endforeach()
 endfunction()
 
+# The compile options every test program shares; the precompiled header is
+# only valid for a compilation with the same ones.
+function(nc_gtest_options name)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  # Test code is mostly assertion glue: -O1 compiles it a quarter faster than
+  # the release -O2, and the code under test keeps its own flags.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1> ${NOMCRAFT_PCH_OPTIONS})
+  # GCC 12 does not keep a header's #pragma GCC diagnostic regions in a
+  # precompiled header, so the three false positives libstdc++ turns off
+  # inside std::char_traits would be reported in every test that builds a
+  # string; turn off the same three for the test programs.
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                           -Wno-stringop-overread)
+  endif()
+endfunction()
+
+# Parsing GoogleTest and the standard library is over half the compile time of
+# a test source, so the test programs share one precompiled header of them,
+# built once per build tree by nc_gtest_pch (a stub program of the same
+# compile options; a test program as donor would make every other one wait
+# for its whole build). A tree that builds one test program (the tsan preset)
+# sets CMAKE_DISABLE_PRECOMPILE_HEADERS: there the header costs more than it
+# saves.
+function(nc_gtest_pch_target)
+  if(TARGET nc_gtest_pch)
+    return()
+  endif()
+  set(stub ${PROJECT_BINARY_DIR}/nc_gtest_pch.cpp)
+  file(CONFIGURE OUTPUT ${stub} CONTENT "int main() { return 0; }\n")
+  add_executable(nc_gtest_pch EXCLUDE_FROM_ALL ${stub})
+  nc_gtest_options(nc_gtest_pch)
+  target_precompile_headers(nc_gtest_pch PRIVATE
+    <gtest/gtest.h>
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque>
+    <fstream> <functional> <map> <memory> <random> <set> <span> <sstream> <string>
+    <utility> <vector>)
+endfunction()
+
 # nc_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a CTest test.
 function(nc_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
-  # Test code is mostly assertion glue: -O1 compiles it a quarter faster than
-  # the release -O2, and the code under test keeps its own flags.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  nc_gtest_options(${name})
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    nc_gtest_pch_target()
+    target_precompile_headers(${name} REUSE_FROM nc_gtest_pch)
+  endif()
   if(NOMCRAFT_SANITIZE)
     # Under the sanitizers a process costs most of a second to start and to
     # check for leaks at exit: the whole executable is one CTest test.
