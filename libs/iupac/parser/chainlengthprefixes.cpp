@@ -176,7 +176,7 @@ unsigned ChainPosition(const std::vector<XqAtomBase*>& chain, const XqAtomBase& 
 unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms) {
   unsigned count = 0;
   atoms.fill(nullptr);
-  if (m_parentChain.empty()) return 0;
+  if (m_parentChain.empty() || !InOutermostScope()) return 0;
   NameScope& scope = *Scope();
   for (PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (PendingAttachment* r = list; r; r = r->next) {

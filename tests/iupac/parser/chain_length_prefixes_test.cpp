@@ -23,15 +23,20 @@ using XqTest::NameCase;
 // one arrangement.
 TEST(ChainLengthPrefixes, GroupsStayOffTheChainEnds) {
   const NameCase cases[] = {
-      {"methylpropanol", "CC(CO)C"},              // 2-methylpropan-1-ol
-      {"methylbutane", "CC(C)CC"},                // 2-methylbutane
-      {"ethylhexanol", "C(C)C(CO)CCCC"},          // 2-ethylhexan-1-ol
-      {"methylpropene", "CC(=C)C"},               // 2-methylpropene
-      {"methylbutanol", "CC(CO)CC"},              // 2-methylbutan-1-ol
-      {"ethylpentane", "C(C)C(CC)CC"},            // 3-ethylpentane
-      {"dimethylpropane", "CC(C)(C)C"},           // 2,2-dimethylpropane
-      {"trimethylbutane", "CC(C)(C(C)C)C"},       // 2,2,3-trimethylbutane
-      {"tetramethylbutane", "CC(C)(C(C)(C)C)C"},  // 2,2,3,3-tetramethylbutane
+      {"methylpropanol", "CC(CO)C"},                 // 2-methylpropan-1-ol
+      {"methylbutane", "CC(C)CC"},                   // 2-methylbutane
+      {"ethylhexanol", "C(C)C(CO)CCCC"},             // 2-ethylhexan-1-ol
+      {"methylpropene", "CC(=C)C"},                  // 2-methylpropene
+      {"methylbutanol", "CC(CO)CC"},                 // 2-methylbutan-1-ol
+      {"ethylpentane", "C(C)C(CC)CC"},               // 3-ethylpentane
+      {"dimethylpropane", "CC(C)(C)C"},              // 2,2-dimethylpropane
+      {"trimethylbutane", "CC(C)(C(C)C)C"},          // 2,2,3-trimethylbutane
+      {"tetramethylbutane", "CC(C)(C(C)(C)C)C"},     // 2,2,3,3-tetramethylbutane
+      {"methylpropanethiol", "CC(CS)C"},             // 2-methylpropane-1-thiol
+      {"methylpropan-2-ol", "CC(C)(C)O"},            // 2-methylpropan-2-ol
+      {"methylpropane-1,3-diol", "CC(CO)CO"},        // 2-methylpropane-1,3-diol
+      {"methylpentane-2,4-diol", "CC(C)(CC(C)O)O"},  // 2-methylpentane-2,4-diol
+      {"ethylhexane-1,3-diol", "C(C)C(CO)C(CCC)O"},  // 2-ethylhexane-1,3-diol
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -62,6 +67,7 @@ TEST(ChainLengthPrefixes, UndefinedPositionsFail) {
       {"tert-butylpropane", "every position would make a longer chain"},
       {"ethylbutane", "every position would make a longer chain"},
       {"methylethane", "every position would make a longer chain"},
+      {"trimethyl-1,3-pentanediol", "their positions are not defined"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
