@@ -11,6 +11,7 @@
 #ifndef XQIUPAC_NAMEPARSER_H
 #define XQIUPAC_NAMEPARSER_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -466,6 +467,14 @@ class NameParser {
   // Before propionitrile: a single waiting unlocated group bonded through
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
   void PlaceCyanoethylGroup();
+  // The attachment atoms of the waiting unlocated alkyl records of an
+  // acyclic parent chain, before they are placed; their count.
+  using AlkylRecordAtoms = std::array<XqChem::XqAtomBase*, 6>;
+  unsigned CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms);
+  // After the placement: where such a group makes the chain longer than
+  // the parent names, the groups move to the one arrangement that keeps it.
+  // False, with a message, where there is no such arrangement or several.
+  bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();
@@ -534,6 +543,7 @@ class NameParser {
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
+  std::vector<XqChem::XqAtomBase*> m_parentChain;  // the carbons of an acyclic parent chain
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;

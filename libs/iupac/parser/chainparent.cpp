@@ -137,11 +137,14 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
 }
 
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
+  m_parentChain.clear();
   if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
   XqChem::XqMolBase& mol = *m_mol;
   std::vector<XqAtomBase*> saved;
   if (!AdoptChain(n, cyclic, outer, saved)) return false;
   Fragment& f = *m_fragment;
+  if (!cyclic && !outer && f.SlotCount() >= n)
+    m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
   XqAtomBase* c1 = f.Slot(1);
 
   // The ending part before the unsaturation or the suffix.
@@ -573,6 +576,7 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
 
 bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
                                 unsigned order) {
+  m_parentChain.clear();
   NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;
   if (n == 1 && scope.count == 0 && only && !only->next && only->locant != 0 &&
@@ -596,9 +600,12 @@ bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
     return m_lexer.ReportSyntaxError();
   }
   Fragment* f = m_fragment.get();
+  AlkylRecordAtoms alkyls;
+  const unsigned alkylCount = CollectUnlocatedChainAlkyls(alkyls);
   if (!ResolvePendingAttachments(*m_mol, f)) return false;
   for (std::size_t i = 0; i < saved.size() && i < f->m_atoms.size(); ++i) f->m_atoms[i] = saved[i];
   if (!ResolveScopeAttachments(*m_mol, f, nullptr, 1)) return false;
+  if (!KeepChainLength(alkyls, alkylCount)) return false;
   NameScope& scope = *Scope();
   if (scope.count == 1) {
     XqAtomBase* atom = FindAtomByLocant(scope.head->locant, f, 1, nullptr, 1);

@@ -26,7 +26,10 @@ unsigned ReadAttachmentOrder(NameLexer& lexer) {
 // The compound is complete: the scope's records are resolved and the name
 // may only end, or go on with a blank or a new component.
 bool NameParser::FinishSuffix(TokenCode closer) {
+  AlkylRecordAtoms alkyls;
+  const unsigned alkylCount = CollectUnlocatedChainAlkyls(alkyls);
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  if (!KeepChainLength(alkyls, alkylCount)) return false;
   if (closer != 0) {
     if (m_lexer.PeekToken() != closer) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
