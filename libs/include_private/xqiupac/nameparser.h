@@ -570,9 +570,9 @@ class NameParser {
     XqChem::XqAtomBase* c6;
   };
   std::vector<UracilRing> m_uracilRings;
-  unsigned m_segments = 0;     // hyphen-ended stretches numbered so far
-  unsigned m_openSegment = 0;  // the stretches whose next group is still to come
-  unsigned m_adoptions = 0;    // fragments made current so far
+  unsigned m_segments = 0;      // hyphen-ended stretches numbered so far
+  unsigned m_openSegment = 0;   // the stretches whose next group is still to come
+  unsigned m_adoptions = 0;     // fragments made current so far
   unsigned m_adoptedSlots = 0;  // the positions of the latest one, without inherited ones
 };
 
