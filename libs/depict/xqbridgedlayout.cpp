@@ -20,9 +20,13 @@ using Adjacency = std::vector<std::vector<unsigned>>;
 
 constexpr unsigned kMostAtoms = 90;  // larger systems are left to the ring stage
 constexpr long kCycleSearchSteps = 200000;
-constexpr int kRelaxRounds = 600;
-constexpr std::size_t kOutlines = 6;  // outlines tried, best first
-constexpr int kSwaps = 4;             // side swaps tried per outline
+// Every variant is relaxed briefly, the chosen one to the end.
+constexpr int kTrialRounds = 60;
+constexpr int kPolishRounds = 300;
+constexpr double kBuriedWeight = 500.0;  // a substituted atom in a closed face
+constexpr double kGoodEnough = 50.0;     // no fault left: the search stops
+constexpr std::size_t kOutlines = 3;     // outlines tried of each kind, best first
+constexpr int kSwaps = 2;                // side swaps tried per outline
 
 // Shortest path from a to b that avoids the atom skip and the direct bond a-b
 // (empty when there is none), a and b included.
@@ -279,7 +283,8 @@ unsigned CountBuried(const std::vector<XqRelaxPoint>& p, const Adjacency& adj,
 bool DrawAroundOutline(const Adjacency& adj,
                        const std::vector<std::pair<unsigned, unsigned>>& bondList,
                        const std::vector<unsigned>& outline, const std::vector<XqRelaxBond>& bonds,
-                       const std::vector<XqRelaxAngle>& angles, std::vector<XqRelaxPoint>& picture,
+                       const std::vector<XqRelaxAngle>& angles,
+                       const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& picture,
                        double& outBad) {
   const unsigned n = static_cast<unsigned>(adj.size());
   const unsigned L = static_cast<unsigned>(outline.size());
@@ -418,7 +423,7 @@ bool DrawAroundOutline(const Adjacency& adj,
       sideSets.push_back(v), ++k;
   }
   for (const std::vector<int>& sides : sideSets)
-    for (int bend = 0; bend < 2; ++bend) {
+    for (int bend = 0; bend < 2 && !(have && bestBad < kGoodEnough); ++bend) {
       std::vector<XqRelaxPoint> p = start;
       for (std::size_t s = 0; s < B; ++s) {
         const Bridge& br = bridges[s];
@@ -459,15 +464,17 @@ bool DrawAroundOutline(const Adjacency& adj,
           p[br.atoms[m]] = {u.x + t * dx + off * nx, u.y + t * dy + off * ny};
         }
       }
-      XqRelaxPicture(p, bonds, angles, movable, kRelaxRounds);
+      XqRelaxPicture(p, bonds, angles, movable, kTrialRounds);
       bool finite = true;
       for (const XqRelaxPoint& q : p) finite = finite && std::isfinite(q.x) && std::isfinite(q.y);
       if (!finite) continue;
-      const double bad = Badness(p, bonds, angles);
+      const double bad =
+          Badness(p, bonds, angles) + kBuriedWeight * CountBuried(p, adj, bondList, substituted);
       if (!have || bad < bestBad) {
         have = true;
         bestBad = bad;
         out = p;
+        if (bad < kGoodEnough) break;
       }
     }
   outBad = bestBad;
@@ -523,28 +530,40 @@ bool XqLayoutBridgedSystem(unsigned n, const std::vector<std::pair<unsigned, uns
         angles.push_back({adj[a][x], adj[a][y], 2.0 * std::sin(angle / 2), 0.5});
       }
   bool have = false;
-  double bestBad = 0.0, plainBad = 0.0;
+  double bestBad = 0.0;
   // Outlines: the longest cycles, and those through the most substituted
   // atoms (their substituents then point out of the picture).
-  std::vector<std::vector<unsigned>> outlines = LongestCycles(adj, kOutlines).Find();
+  std::vector<std::vector<unsigned>> outlines;
   if (std::find(substituted.begin(), substituted.end(), true) != substituted.end())
-    for (std::vector<unsigned>& c : LongestCycles(adj, kOutlines, &substituted).Find())
-      if (std::find(outlines.begin(), outlines.end(), c) == outlines.end())
-        outlines.push_back(std::move(c));
+    outlines = LongestCycles(adj, kOutlines, &substituted).Find();
+  for (std::vector<unsigned>& c : LongestCycles(adj, kOutlines).Find())
+    if (std::find(outlines.begin(), outlines.end(), c) == outlines.end())
+      outlines.push_back(std::move(c));
   for (const std::vector<unsigned>& outline : outlines) {
     std::vector<XqRelaxPoint> p;
     double bad = 0.0;
-    if (!DrawAroundOutline(adj, bondList, outline, bonds, angles, p, bad)) continue;
-    const double withBuried = bad + 500.0 * CountBuried(p, adj, bondList, substituted);
-    if (!have || withBuried < bestBad) {
+    if (!DrawAroundOutline(adj, bondList, outline, bonds, angles, substituted, p, bad)) continue;
+    if (!have || bad < bestBad) {
       have = true;
-      bestBad = withBuried;
-      plainBad = bad;
+      bestBad = bad;
       out = p;
+      if (bad < kGoodEnough) break;
     }
   }
-  if (badness) *badness = plainBad;
-  return have;
+  if (!have) return false;
+  // The chosen picture relaxed to the end.
+  const std::vector<bool> movable(n, true);
+  std::vector<XqRelaxPoint> polished = out;
+  XqRelaxPicture(polished, bonds, angles, movable, kPolishRounds);
+  const double plain = Badness(polished, bonds, angles);
+  bool finite = true;
+  for (const XqRelaxPoint& q : polished)
+    finite = finite && std::isfinite(q.x) && std::isfinite(q.y);
+  if (finite &&
+      plain + kBuriedWeight * CountBuried(polished, adj, bondList, substituted) <= bestBad)
+    out = polished;
+  if (badness) *badness = Badness(out, bonds, angles);
+  return true;
 }
 
 }  // namespace XqDepict

@@ -307,7 +307,7 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
   std::vector<bool> movable(n, false);
   const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
-  if (before == 0) return CountCrossings(p, bonds) > 0;
+  if (before == 0) return HasCloseOrCrossing(p, bonds);
   // Only atoms within a few bonds of a fault move.
   for (int round = 0; round < kMovableReach; ++round) {
     std::vector<bool> grown = movable;
@@ -408,14 +408,20 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       }
     }
     // Atoms on bonds where the atom or the bond moves.
-    faults += CountOnBonds(q, bonds,
-                           [&](unsigned i, std::size_t y) { return moved[i] || !stays(bonds[y]); });
+    for (unsigned a : part)
+      for (const XqRelaxBond& b : bonds)
+        if (OnBond(q, a, b)) ++faults;
+    for (unsigned x : movedBonds)
+      for (unsigned i = 0; i < n; ++i)
+        if (!moved[i] && OnBond(q, i, bonds[x])) ++faults;
     return faults;
   };
   auto offLength = [](double drawn, double length) {
     return std::round(std::fabs(1.0 - drawn / length) * 100.0) / 100.0;
   };
   unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
+  std::vector<std::pair<unsigned, unsigned>> onBond;  // (atom, bond)
+  bool onBondStale = true;
   for (int round = 0; round < 3 && faults > 0; ++round) {
     bool changed = false;
     for (std::size_t x = 0; x < bonds.size(); ++x) {
@@ -438,16 +444,26 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
           if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root])
             doubleAtPivot = true;
         if (doubleAtPivot) continue;
+        // Atoms on bonds, listed afresh after each turn.
+        if (onBondStale) {
+          onBond.clear();
+          for (unsigned a = 0; a < n; ++a)
+            for (std::size_t y = 0; y < bonds.size(); ++y)
+              if (OnBond(p, a, bonds[y])) onBond.emplace_back(a, static_cast<unsigned>(y));
+          onBondStale = false;
+        }
         bool crossed = false;
+        for (auto [a, y] : onBond) {
+          const XqRelaxBond& s = bonds[y];
+          crossed = crossed || (in[a] && a != pivot) || (in[s.a] && s.a != pivot) ||
+                    (in[s.b] && s.b != pivot);
+        }
         for (unsigned a : part)
           for (std::size_t b = 0; b < n && !crossed; ++b)
             crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
         for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
           const XqRelaxBond& s = bonds[y];
-          const bool partBond = (in[s.a] && s.a != pivot) || (in[s.b] && s.b != pivot);
-          for (unsigned a = 0; a < n && !crossed; ++a)
-            crossed = (partBond || (in[a] && a != pivot)) && OnBond(p, a, s);
-          if (!partBond) continue;
+          if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
           for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
             const XqRelaxBond& t = bonds[z];
             if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
@@ -491,6 +507,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
               best = s;
               for (unsigned a : part) p[a] = trial[a];
               changed = true;
+              onBondStale = true;
             }
           }
         }

@@ -187,7 +187,8 @@ void Transfer(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& c
 }
 
 // The ring-system copy as plain points and bonds in its present atom order,
-// with the atoms that carry substituents in the molecule marked.
+// with the atoms that carry substituents other than hydrogen in the
+// molecule marked.
 struct PlainSystem {
   std::vector<XqAtomBase*> atoms;
   std::vector<std::pair<unsigned, unsigned>> bonds;
@@ -209,7 +210,11 @@ PlainSystem PlainOf(const XqLayoutWork& w, XqMolBase& copy) {
   for (XqAtomBase& atom : XqAtomsOf(copy)) {
     pos[atom.GetIndex()] = static_cast<unsigned>(s.atoms.size());
     s.atoms.push_back(&atom);
-    s.substituted.push_back(atom.GetExplicitDegree() < w.atoms[atom.GetMapIndex()].degree);
+    bool heavy = false;
+    for (XqBondBase& bond : XqBondsOf(*w.atomAt[atom.GetMapIndex()]))
+      if (!bond.IsInRing() && bond.GetNbr(w.atomAt[atom.GetMapIndex()])->GetAtomicNum() != 1)
+        heavy = true;
+    s.substituted.push_back(heavy);
   }
   for (XqBondBase& bond : XqBondsOf(copy))
     s.bonds.emplace_back(pos[bond.GetBeginIndex()], pos[bond.GetEndIndex()]);
