@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
@@ -133,6 +134,27 @@ void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
                     const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
                     int iterations = 200);
+
+// Bridged ring systems: two of the smallest rings through their bonds share
+// more than two atoms (fused and spiro systems share two or one). Atoms
+// 0..n-1 joined by the given bonds.
+bool XqIsBridgedSystem(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds);
+
+// Coordinates for a bridged ring system drawn ring first with unit bonds,
+// atoms marked substituted kept out of closed faces where it can; false when
+// the system is not bridged or too large. Badness (when asked) weighs the
+// faults of the picture: 1000 a crossing, 100 an atom on another or on a
+// bond or a bond off its length by more than a quarter, small terms for the
+// shape.
+bool XqLayoutBridgedSystem(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                           const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out,
+                           double* badness = nullptr);
+
+// Substituted atoms of a ring-system picture whose substituents would be
+// drawn in a closed face.
+unsigned XqCountBuriedAtoms(const std::vector<XqRelaxPoint>& p,
+                            const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                            const std::vector<bool>& substituted);
 
 // After the overlap search: relaxes a placement that still has close pairs or
 // bonds far from their lengths (lengths: the drawn length of each bond index

@@ -21,6 +21,7 @@ using namespace XqChem;
 namespace {
 
 constexpr double kCloseBelow = 0.5;    // a non-bonded pair closer than this is a fault
+constexpr double kOnBondBelow = 0.3;   // an atom this near a bond not its own lies on it
 constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
 constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
 constexpr double kNearBelow = 2.0;     // pairs watched for the push
@@ -119,14 +120,44 @@ Neighbours NeighboursOf(std::size_t n, const std::vector<XqRelaxBond>& bonds) {
   return nb;
 }
 
-// Whether non-bonded atoms come closer than 0.5 or bonds cross.
+// Whether atom i lies on bond b (not its own): nearer to the segment than
+// kOnBondBelow.
+inline bool OnBond(const std::vector<XqRelaxPoint>& p, unsigned i, const XqRelaxBond& b) {
+  if (i == b.a || i == b.b) return false;
+  const XqRelaxPoint& a = p[b.a];
+  const XqRelaxPoint& e = p[b.b];
+  if (p[i].x < std::min(a.x, e.x) - kOnBondBelow || p[i].x > std::max(a.x, e.x) + kOnBondBelow ||
+      p[i].y < std::min(a.y, e.y) - kOnBondBelow || p[i].y > std::max(a.y, e.y) + kOnBondBelow)
+    return false;
+  const double dx = e.x - a.x, dy = e.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  const double t =
+      l2 > 0.0 ? std::clamp(((p[i].x - a.x) * dx + (p[i].y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return Length(p[i].x - a.x - t * dx, p[i].y - a.y - t * dy) < kOnBondBelow;
+}
+
+// Atoms lying on bonds, counted over the atoms and bonds for which count
+// answers true.
+template <class Count>
+unsigned CountOnBonds(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
+                      Count&& count) {
+  unsigned n = 0;
+  for (unsigned i = 0; i < p.size(); ++i)
+    for (std::size_t y = 0; y < bonds.size(); ++y)
+      if (count(i, y) && OnBond(p, i, bonds[y])) ++n;
+  return n;
+}
+
+// Whether non-bonded atoms come closer than 0.5, bonds cross or atoms lie
+// on bonds.
 bool HasCloseOrCrossing(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds) {
   const auto nbrs = NeighboursOf(p.size(), bonds);
   bool close = false;
   ForNearPairs(p, kCloseBelow, [&](unsigned i, unsigned j, double) {
     if (!nbrs.Bonded(i, j)) close = true;
   });
-  return close || CountCrossings(p, bonds) > 0;
+  return close || CountCrossings(p, bonds) > 0 ||
+         CountOnBonds(p, bonds, [](unsigned, std::size_t) { return true; }) > 0;
 }
 
 }  // namespace
@@ -276,7 +307,7 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
   std::vector<bool> movable(n, false);
   const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
-  if (before == 0) return CountCrossings(p, bonds) > 0;
+  if (before == 0) return HasCloseOrCrossing(p, bonds);
   // Only atoms within a few bonds of a fault move.
   for (int round = 0; round < kMovableReach; ++round) {
     std::vector<bool> grown = movable;
@@ -337,8 +368,9 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
   const std::vector<const XqBondBase*>& bondOf = pic.bondOf;
   const auto nbrs = NeighboursOf(n, bonds);
-  // Score of a picture: crossings and close pairs first (an atom drawn on
-  // another is no better than a crossing), then how far the turned part's
+  // Score of a picture: crossings (twice), close pairs and atoms on bonds
+  // first (an atom drawn on another or on a bond is a fault, but a turn that
+  // trades it for a crossing is no gain), then how far the turned part's
   // bond is drawn from its length (a fraction of it), then the closest
   // distance up to 2.0 (larger is better). While a part turns, the pairs
   // of atoms and of bonds that stay where they are are counted once.
@@ -353,7 +385,9 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       closest = std::min(closest, d);
       if (d < kCloseBelow) ++close;
     });
-    return close + CountCrossings(q, bonds, [&](const XqRelaxBond& b) { return !stays(b); });
+    return close + 2 * CountCrossings(q, bonds, [&](const XqRelaxBond& b) { return !stays(b); }) +
+           CountOnBonds(q, bonds,
+                        [&](unsigned i, std::size_t y) { return !moved[i] && stays(bonds[y]); });
   };
   auto movedFaults = [&](const std::vector<XqRelaxPoint>& q, const std::vector<unsigned>& part,
                          double& closest) {
@@ -370,15 +404,24 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       for (unsigned y = 0; y < bonds.size(); ++y) {
         const XqRelaxBond& t = bonds[y];
         if ((!stays(t) && y <= x) || s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) ++faults;
+        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) faults += 2;
       }
     }
+    // Atoms on bonds where the atom or the bond moves.
+    for (unsigned a : part)
+      for (const XqRelaxBond& b : bonds)
+        if (OnBond(q, a, b)) ++faults;
+    for (unsigned x : movedBonds)
+      for (unsigned i = 0; i < n; ++i)
+        if (!moved[i] && OnBond(q, i, bonds[x])) ++faults;
     return faults;
   };
   auto offLength = [](double drawn, double length) {
     return std::round(std::fabs(1.0 - drawn / length) * 100.0) / 100.0;
   };
   unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
+  std::vector<std::pair<unsigned, unsigned>> onBond;  // (atom, bond)
+  bool onBondStale = true;
   for (int round = 0; round < 3 && faults > 0; ++round) {
     bool changed = false;
     for (std::size_t x = 0; x < bonds.size(); ++x) {
@@ -401,7 +444,20 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
           if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root])
             doubleAtPivot = true;
         if (doubleAtPivot) continue;
+        // Atoms on bonds, listed afresh after each turn.
+        if (onBondStale) {
+          onBond.clear();
+          for (unsigned a = 0; a < n; ++a)
+            for (std::size_t y = 0; y < bonds.size(); ++y)
+              if (OnBond(p, a, bonds[y])) onBond.emplace_back(a, static_cast<unsigned>(y));
+          onBondStale = false;
+        }
         bool crossed = false;
+        for (auto [a, y] : onBond) {
+          const XqRelaxBond& s = bonds[y];
+          crossed = crossed || (in[a] && a != pivot) || (in[s.a] && s.a != pivot) ||
+                    (in[s.b] && s.b != pivot);
+        }
         for (unsigned a : part)
           for (std::size_t b = 0; b < n && !crossed; ++b)
             crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
@@ -451,6 +507,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
               best = s;
               for (unsigned a : part) p[a] = trial[a];
               changed = true;
+              onBondStale = true;
             }
           }
         }

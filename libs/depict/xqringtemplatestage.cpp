@@ -1,6 +1,7 @@
 // Ring systems drawn from the template table: each ring system is copied,
 // normalised to a skeleton of C, N, O and [Fe], looked up by its canonical
 // SMILES, and the template's geometry becomes the slots of its atoms.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -185,6 +186,79 @@ void Transfer(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& c
   }
 }
 
+// The ring-system copy as plain points and bonds in its present atom order,
+// with the atoms that carry substituents other than hydrogen in the
+// molecule marked.
+struct PlainSystem {
+  std::vector<XqAtomBase*> atoms;
+  std::vector<std::pair<unsigned, unsigned>> bonds;
+  std::vector<bool> substituted;
+  std::vector<XqRelaxPoint> Coords(const XqMolBase& copy) const {
+    std::vector<XqRelaxPoint> p;
+    for (XqAtomBase* atom : atoms) {
+      float c[3];
+      copy.GetCoords(atom, c);
+      p.push_back({c[0], c[1]});
+    }
+    return p;
+  }
+};
+
+PlainSystem PlainOf(const XqLayoutWork& w, XqMolBase& copy) {
+  PlainSystem s;
+  std::vector<unsigned> pos(copy.GetAtomIndexLimit(), 0);
+  for (XqAtomBase& atom : XqAtomsOf(copy)) {
+    pos[atom.GetIndex()] = static_cast<unsigned>(s.atoms.size());
+    s.atoms.push_back(&atom);
+    bool heavy = false;
+    for (XqBondBase& bond : XqBondsOf(*w.atomAt[atom.GetMapIndex()]))
+      if (!bond.IsInRing() && bond.GetNbr(w.atomAt[atom.GetMapIndex()])->GetAtomicNum() != 1)
+        heavy = true;
+    s.substituted.push_back(heavy);
+  }
+  for (XqBondBase& bond : XqBondsOf(copy))
+    s.bonds.emplace_back(pos[bond.GetBeginIndex()], pos[bond.GetEndIndex()]);
+  return s;
+}
+
+void SetCoords(XqMolBase& copy, const PlainSystem& s, const std::vector<XqRelaxPoint>& p) {
+  for (std::size_t k = 0; k < s.atoms.size(); ++k) {
+    const float c[3] = {static_cast<float>(p[k].x), static_cast<float>(p[k].y), 0.0f};
+    copy.SetCoords(s.atoms[k], c);
+    s.atoms[k]->SetIntType(0);
+  }
+}
+
+// A bridged ring system without a row, drawn ring first in canonical atom
+// order (the same picture whatever the input order).
+bool PlaceBridged(const XqLayoutWork& w, XqMolBase& copy, std::vector<XqAtomBase*>& canon) {
+  XqOrderAtomsCanonically(copy);
+  const PlainSystem s = PlainOf(w, copy);
+  canon = s.atoms;
+  std::vector<XqRelaxPoint> p;
+  if (!XqLayoutBridgedSystem(static_cast<unsigned>(s.atoms.size()), s.bonds, s.substituted, p))
+    return false;
+  SetCoords(copy, s, p);
+  return true;
+}
+
+// A template of a bridged system that draws a substituted atom inside a
+// closed face gives way to the ring-first picture when that has no fault
+// and fewer such atoms.
+void UnburyTemplate(const XqLayoutWork& w, XqMolBase& copy) {
+  const PlainSystem s = PlainOf(w, copy);
+  if (std::find(s.substituted.begin(), s.substituted.end(), true) == s.substituted.end()) return;
+  const unsigned buried = XqCountBuriedAtoms(s.Coords(copy), s.bonds, s.substituted);
+  if (buried == 0) return;
+  const unsigned n = static_cast<unsigned>(s.atoms.size());
+  if (!XqIsBridgedSystem(n, s.bonds)) return;
+  std::vector<XqRelaxPoint> p;
+  double badness = 0.0;
+  if (!XqLayoutBridgedSystem(n, s.bonds, s.substituted, p, &badness)) return;
+  if (badness >= 100.0 || XqCountBuriedAtoms(p, s.bonds, s.substituted) >= buried) return;
+  SetCoords(copy, s, p);
+}
+
 void FusionPair(XqLayoutWork& w, unsigned a, unsigned f) { XqApplyFusionSubstituentRule(w, a, f); }
 
 void FusionSubstituents(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& canon,
@@ -270,12 +344,15 @@ void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
         row = XqFindRingTemplate(table, text.c_str());
       }
     }
-    if (row < 0) continue;
+    if (row < 0 && !PlaceBridged(w, copy, canon)) continue;
     if (!st.startTaken || XqRingSystemKeyBeats(key, bestKey)) {
       bestKey = key;
       st.startTaken = false;
     }
-    PlaceTemplate(st, copy, row, canon);
+    if (row >= 0) {
+      PlaceTemplate(st, copy, row, canon);
+      UnburyTemplate(w, copy);
+    }
     Transfer(st, copy, canon);
     FusionSubstituents(st, copy, canon, text);
   }

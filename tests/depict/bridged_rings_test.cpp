@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "depict_test_util.h"
@@ -124,6 +126,129 @@ TEST(BridgedRingLayout, AnyAtomOrder) {
     EXPECT_GE(f.closest, c.closest);
     EXPECT_LE(f.crossings, c.crossings);
   }
+}
+
+// Skeletons and drugs as "-depict" draws them, measured in units of the
+// median bond length: crossing bonds, the closest pair of atoms and the
+// nearest approach of an atom to a bond not its own (an atom on a bond
+// reads as bonded to it). The target is no crossing, no pair closer than 0.5
+// and no atom within 0.3 of a bond; rows with other limits have not reached
+// it yet. Structures: OPSIN's readings of the names (the bicycles, cubane,
+// camphor, bornane, morphine, codeine, the cryptand); the other drugs and
+// the cyclophanes written by hand (their formulas checked with RDKit).
+struct DrawnCase {
+  const char* name;
+  const char* smiles;
+  int crossings;
+  double closest;
+  double onBond;
+};
+
+const DrawnCase kDrawnCases[] = {
+    {"bicyclo[3.3.1]nonane", "C1CC2CCCC(C1)C2", 0, 0.5, 0.3},
+    {"9-borabicyclo[3.3.1]nonane", "B1C2CCCC1CCC2", 0, 0.5, 0.3},
+    {"naloxone", "C=CCN1CC[C@]23c4c5ccc(O)c4O[C@H]2C(=O)CC[C@@]3(O)[C@H]1C5", 1, 0.5, 0.3},
+    {"naltrexone", "O=C1CC[C@@]2(O)[C@H]3Cc4ccc(O)c5c4[C@@]2(CCN3CC2CC2)[C@H]1O5", 1, 0.5, 0.3},
+    {"nalorphine", "C=CCN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5", 1, 0.5, 0.3},
+    {"levallorphan", "C=CCN1CC[C@]23CCCC[C@H]2[C@H]1Cc1ccc(O)cc13", 1, 0.5, 0.3},
+    {"paclitaxel",
+     "CC(=O)O[C@H]1C(=O)[C@@]2(C)[C@H]([C@H](OC(=O)c3ccccc3)[C@]3(O)C[C@H](OC(=O)[C@H](O)[C@@H](NC("
+     "=O)c4ccccc4)c4ccccc4)C(C)=C1C3(C)C)[C@]1(OC(C)=O)CO[C@@H]1C[C@@H]2O",
+     1, 0.5, 0.0},
+    {"docetaxel",
+     "CC(=O)O[C@@]12CO[C@@H]1C[C@H](O)[C@@]1(C)C(=O)[C@H](O)C3=C(C)[C@@H](OC(=O)[C@H](O)[C@@H](NC(="
+     "O)OC(C)(C)C)c4ccccc4)C[C@@](O)([C@@H](OC(=O)c4ccccc4)[C@H]21)C3(C)C",
+     1, 0.5, 0.3},
+    {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 1, 0.5, 0.3},
+    {"tetrodotoxin",
+     "N=C1N[C@H](O)[C@H]2[C@H]3O[C@]4(O)O[C@@H]([C@@H](O)[C@@]2(N1)[C@@H]4O)[C@]3(O)CO", 2, 0.4,
+     0.0},
+    {"morphine", "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5", 0, 0.5, 0.0},
+    {"codeine", "COc1ccc2c3c1O[C@H]1[C@@H](O)C=C[C@H]4[C@@H](C2)N(C)CC[C@@]341", 0, 0.5, 0.0},
+    {"camphor", "CC12CCC(CC1=O)C2(C)C", 0, 0.5, 0.3},
+    {"bornane", "CC12CCC(CC1)C2(C)C", 0, 0.5, 0.3},
+    {"bicyclo[3.2.2]nonane", "C1CC2CCC(C1)CC2", 0, 0.5, 0.3},
+    {"bicyclo[4.4.1]undecane", "C1CCC2CCCCC(C1)C2", 0, 0.5, 0.3},
+    {"bicyclo[8.2.1]tridecane", "C1CCCCC2CCC(CCC1)C2", 0, 0.5, 0.3},
+    {"4,7,13,16,21,24-hexaoxa-1,10-diazabicyclo[8.8.8]hexacosane",
+     "C1COCCN2CCOCCOCCN(CCO1)CCOCCOCC2", 0, 0.5, 0.3},
+    {"dextromethorphan", "COc1ccc2c(c1)[C@]13CCCC[C@@H]1[C@H](C2)N(C)CC3", 0, 0.5, 0.0},
+    {"calix[4]arene", "c1cc2cc(c1)Cc1cccc(c1)Cc1cccc(c1)Cc1cccc(c1)C2", 0, 0.5, 0.3},
+    {"[8]paracyclophane", "c1cc2ccc1CCCCCCCC2", 0, 0.5, 0.3},
+    {"[2.2]metacyclophane", "c1cc2cc(c1)CCc1cccc(c1)CC2", 0, 0.5, 0.3},
+};
+
+double SegmentDistance(Pt p, Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  const double t =
+      l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+struct Drawn {
+  int crossings = 0;
+  double closest = 1e9;
+  double onBond = 1e9;
+  double shortest = 1e9, longest = 0.0;  // heavy-atom bonds
+};
+
+Drawn MeasureDrawn(const XqChem::XqMolBase& mol) {
+  Drawn f;
+  const auto atoms = AtomList(mol);
+  std::vector<std::pair<const XqAtomBase*, const XqAtomBase*>> bonds;
+  std::vector<double> heavy;
+  for (XqBondBase& b : XqChem::XqBondsOf(mol)) {
+    bonds.emplace_back(b.GetBeginAtom(), b.GetEndAtom());
+    if (b.GetBeginAtom()->GetAtomicNum() != 1 && b.GetEndAtom()->GetAtomicNum() != 1)
+      heavy.push_back(Dist(At(mol, b.GetBeginAtom()), At(mol, b.GetEndAtom())));
+  }
+  std::vector<double> sorted = heavy;
+  std::sort(sorted.begin(), sorted.end());
+  const double unit = sorted.empty() ? 1.0 : sorted[sorted.size() / 2];
+  for (double l : heavy) {
+    f.shortest = std::min(f.shortest, l / unit);
+    f.longest = std::max(f.longest, l / unit);
+  }
+  for (std::size_t i = 0; i < atoms.size(); ++i)
+    for (std::size_t j = i + 1; j < atoms.size(); ++j)
+      f.closest = std::min(f.closest, Dist(At(mol, atoms[i]), At(mol, atoms[j])) / unit);
+  for (std::size_t x = 0; x < bonds.size(); ++x) {
+    const auto [a, b] = bonds[x];
+    for (const XqAtomBase* atom : atoms)
+      if (atom != a && atom != b)
+        f.onBond =
+            std::min(f.onBond, SegmentDistance(At(mol, atom), At(mol, a), At(mol, b)) / unit);
+    for (std::size_t y = x + 1; y < bonds.size(); ++y) {
+      const auto [c, d] = bonds[y];
+      if (a == c || a == d || b == c || b == d) continue;
+      if (Crosses(At(mol, a), At(mol, b), At(mol, c), At(mol, d))) ++f.crossings;
+    }
+  }
+  return f;
+}
+
+// Each drawing in both atom orders.
+TEST(BridgedRingLayout, NoCrossingsCloseAtomsOrAtomsOnBonds) {
+  for (const DrawnCase& c : kDrawnCases)
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reversed ? " (atoms reversed)" : ""));
+      auto mol = FromSmiles(c.smiles);
+      ASSERT_GT((*mol)->CountAtoms(), 0u);
+      if (reversed) {
+        auto atoms = AtomList(**mol);
+        std::reverse(atoms.begin(), atoms.end());
+        (*mol)->OrderAtoms(atoms);
+      }
+      XqDepict::XqMakeStereoHydrogensExplicit(**mol);
+      ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+      const Drawn f = MeasureDrawn(**mol);
+      EXPECT_LE(f.crossings, c.crossings);
+      EXPECT_GE(f.closest, c.closest);
+      EXPECT_GE(f.onBond, c.onBond);
+      EXPECT_GE(f.shortest, 0.55);
+      EXPECT_LE(f.longest, 1.8);
+    }
 }
 
 }  // namespace
