@@ -390,10 +390,10 @@ bool XqReadMOL2Molecule(xqmolistream& in, XqMolBase& mol, bool explicitHydrogens
       // group are anions, and one left with a single bond is a hydroxyl
       // (Open Babel types all three oxygens of a bicarbonate "O.co2").
       const bool valenceModel =
-          chargesGiven && (a.GetFormalCharge() != 0 ||
-                           XqGetTriposTypeFromName(a.GetType()) == XqGetTriposTypeFromName("O.co2"));
-      const int h = valenceModel ? static_cast<int>(XqMDLImplicitHCount(a))
-                                 : XqTriposImplicitHCount(a);
+          chargesGiven && (a.GetFormalCharge() != 0 || XqGetTriposTypeFromName(a.GetType()) ==
+                                                           XqGetTriposTypeFromName("O.co2"));
+      const int h =
+          valenceModel ? static_cast<int>(XqMDLImplicitHCount(a)) : XqTriposImplicitHCount(a);
       if (h > 0) a.SetImplicitHCount(static_cast<unsigned>(h));
     }
   }
