@@ -59,11 +59,13 @@ bool HasAngstromCoordinates(unsigned format) {
   }
 }
 
-// PDB and XYZ readers take the file's atoms as all the atoms there are and
-// perceive bonds and bond orders from the distances: every hydrogen is drawn
-// as an atom of its own, so that the valences say which bonds are single.
+// PDB, XYZ and MOPAC readers take the file's atoms as all the atoms there are
+// and perceive bonds and bond orders from the distances (MOPAC computes with
+// the atoms given): every hydrogen is drawn as an atom of its own, so that
+// the valences say which bonds are single.
 bool NeedsHydrogenAtoms(unsigned format) {
-  return format == XqChem::XqFormat::PDB || format == XqChem::XqFormat::XYZ;
+  return format == XqChem::XqFormat::PDB || format == XqChem::XqFormat::XYZ ||
+         format == XqChem::XqFormat::MOPAC;
 }
 
 // The layout in Angstrom: scaled to the bond length, each component moved

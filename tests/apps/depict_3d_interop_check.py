@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Drawings in the formats whose coordinates are Angstrom, read back.
 
-PDB, XYZ and MOL2 readers take coordinates as Angstrom, and the PDB and XYZ
-readers of Open Babel, RDKit (proximity bonding, its default) and nomcraft
-join atoms and choose bond orders by their distances. Every name of the list
+PDB, XYZ, MOL2 and MOPAC readers take coordinates as Angstrom, and the PDB,
+XYZ and MOPAC readers of Open Babel, RDKit (proximity bonding, its default)
+and nomcraft join atoms and choose bond orders by their distances. Every name of the list
 (small molecules and salts that a flat drawing can carry) goes through
 "nomcraft -depict -out x.<ext>" for every such extension, and every reader
 of the format must read the molecule of nomcraft's own SMILES of the name
-(equal RDKit canonical SMILES without stereo). XYZ has no charges: its
-readers are given the neutral molecules only.
+(equal RDKit canonical SMILES without stereo). XYZ and MOPAC input have no
+charges: their readers are given the neutral molecules only.
 
   depict_3d_interop_check.py <nomcraft> <convert driver> <work dir> <names.txt>
 """
@@ -28,6 +28,8 @@ RDLogger.DisableLog("rdApp.*")
 # bonds (2022.09 has no bond perception) and derives the hydrogens and
 # charges of a MOL2 record only from its hydrogen atoms, which "Tripos MOL2"
 # leaves implicit: it reads "MOL2 with H".
+# MOPAC input (internal coordinates) has no reader of nomcraft's own; Open
+# Babel reads it.
 FORMATS = {
     "pdb": ("pdb", "pdb"),
     "ent": ("pdb", "pdb"),
@@ -35,6 +37,7 @@ FORMATS = {
     "mol2": ("mol2", None),
     "syb": ("mol2", None),
     "mol2h": ("mol2", "mol2"),
+    "mopac": ("mopin", None),
 }
 
 # Readings that may differ, with the reason.
@@ -42,6 +45,10 @@ EXPECTED = {
     ("xyz", "nomcraft", "propene"): "nomcraft's bond orders from 3D coordinates take a C=C or "
     "C#C between two carbons by its length, which a drawing with bonds of 1.5 A does not give",
     ("xyz", "nomcraft", "but-2-yne"): "as propene",
+    ("mopac", "obabel", "ethanol"): "each line of the Z-matrix refers to the three atoms before "
+    "it; where the drawing puts them on a line (a carbon's cross of two hydrogens and two "
+    "heavy atoms) the torsion is undefined and the atom lands elsewhere",
+    ("mopac", "obabel", "diethyl ether"): "as ethanol",
 }
 
 
@@ -99,7 +106,7 @@ def main(exe, driver, work, names_path):
         return 1
     faults = []
     for ext, (babel_fmt, rdkit_reader) in FORMATS.items():
-        if ext == "xyz":
+        if ext in ("xyz", "mopac"):
             keep = [i for i, s in enumerate(refs) if not charged(s)]
         else:
             keep = list(range(len(names)))
@@ -110,8 +117,9 @@ def main(exe, driver, work, names_path):
         subprocess.run([exe, "-nobanner", "-depict", "-in", names_file, "-out", out], check=True,
                        stderr=subprocess.DEVNULL)
         want = [canonical(Chem.MolFromSmiles(refs[i])) for i in keep]
-        readers = [("obabel", obabel_read(out, babel_fmt, work)),
-                   ("nomcraft", nomcraft_read(driver, out, work))]
+        readers = [("obabel", obabel_read(out, babel_fmt, work))]
+        if ext != "mopac":
+            readers.append(("nomcraft", nomcraft_read(driver, out, work)))
         if rdkit_reader:
             readers.append(("rdkit", rdkit_read(out, rdkit_reader)))
         for reader, got in readers:
