@@ -124,4 +124,74 @@ TEST_F(NomcraftDepict, RecordsCarryTwoDimensionalCoordinates) {
   ExpectRegularSixRings(parsed[2], "naphthalene");
 }
 
+// The atoms of an XYZ text (element and coordinates), record after record.
+std::vector<std::vector<Atom>> XyzRecords(const std::string& text) {
+  std::vector<std::vector<Atom>> out;
+  const std::vector<std::string> lines = Lines(text);
+  for (std::size_t i = 0; i + 1 < lines.size();) {
+    const int n = std::atoi(lines[i].c_str());
+    std::vector<Atom> atoms;
+    for (int k = 0; k < n && i + 2 + k < lines.size(); ++k) {
+      std::istringstream in(lines[i + 2 + k]);
+      Atom a;
+      in >> a.symbol >> a.x >> a.y >> a.z;
+      atoms.push_back(a);
+    }
+    out.push_back(atoms);
+    i += 2 + n;
+  }
+  return out;
+}
+
+TEST_F(NomcraftDepict, AngstromFormatsDrawBondsOneAndAHalfLong) {
+  // By hand: the drawing's bonds are 1.0 long and its components 2.0 apart;
+  // XYZ, whose readers join atoms by distance, gets bonds of 1.5 Angstrom,
+  // every hydrogen as an atom, a C=O at the double-bond length of the
+  // covalent radii and ions at least 4.5 apart. The SD file keeps the
+  // drawing as laid out.
+  { std::ofstream(m_dir + "/names.txt") << "ethane\nacetone\nsodium chloride\n"; }
+  const RunResult xyz =
+      RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
+  ASSERT_EQ(xyz.status, 0);
+  const std::vector<std::vector<Atom>> records = XyzRecords(ReadFile(m_dir + "/out.xyz"));
+  ASSERT_EQ(records.size(), 3u);
+
+  const std::vector<Atom>& ethane = records[0];
+  ASSERT_EQ(ethane.size(), 8u);  // C2H6
+  EXPECT_EQ(ethane[0].symbol, "C");
+  EXPECT_EQ(ethane[1].symbol, "C");
+  EXPECT_NEAR(Dist(ethane[0], ethane[1]), 1.5, 1e-3);
+  for (std::size_t i = 2; i < ethane.size(); ++i) {
+    EXPECT_EQ(ethane[i].symbol, "H");
+    // Each hydrogen nearer one carbon than any other atom is to it.
+    const double d = std::min(Dist(ethane[i], ethane[0]), Dist(ethane[i], ethane[1]));
+    EXPECT_GT(d, 0.5) << i;
+    EXPECT_LT(d, 1.2) << i;
+  }
+
+  const std::vector<Atom>& acetone = records[1];
+  ASSERT_EQ(acetone.size(), 10u);  // C3H6O
+  for (const Atom& o : acetone) {
+    if (o.symbol != "O") continue;
+    double nearest = 1e9;
+    for (const Atom& c : acetone)
+      if (c.symbol == "C") nearest = std::min(nearest, Dist(o, c));
+    EXPECT_GT(nearest, 1.1);
+    EXPECT_LT(nearest, 1.35);  // a C=O, shorter than the single bonds
+  }
+
+  const std::vector<Atom>& salt = records[2];
+  ASSERT_EQ(salt.size(), 2u);
+  EXPECT_GE(Dist(salt[0], salt[1]), 4.5 - 1e-3);
+
+  const RunResult sdf =
+      RunNomcraft({"-nobanner", "-depict", "-out", "out.sdf", "names.txt"}, m_dir);
+  ASSERT_EQ(sdf.status, 0);
+  const std::vector<std::string> sd = SdRecords(ReadFile(m_dir + "/out.sdf"));
+  ASSERT_EQ(sd.size(), 3u);
+  const Record drawn = Parse(sd[0]);
+  ASSERT_EQ(drawn.atoms.size(), 2u);
+  EXPECT_NEAR(Dist(drawn.atoms[0], drawn.atoms[1]), 1.0, 1e-3);
+}
+
 }  // namespace

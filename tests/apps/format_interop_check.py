@@ -49,11 +49,12 @@ FORMATS = {
     "cdx": (True, "cdx", None),
     "fasta": (False, "fasta", None),
     "seq": (False, "fasta", None),
-    # Written, but read by neither: the formula, MOPAC input (internal
-    # coordinates), SLN and the toolkit's own binary records.
+    # MOPAC input (internal coordinates): Open Babel's "mopin".
+    "mopac": (False, "mopin", None),
+    "pac": (False, "mopin", None),
+    # Written, but read by neither: the formula, SLN and the toolkit's own
+    # binary records.
     "mf": (False, None, None),
-    "mopac": (False, None, None),
-    "pac": (False, None, None),
     "sln": (False, None, None),
     "xqb": (False, None, None),
 }

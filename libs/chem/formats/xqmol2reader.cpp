@@ -138,9 +138,16 @@ void LocaliseTerminalAromaticBonds(XqMolBase& mol) {
     if (begin->GetDegree() == 1 && end->GetDegree() == 1) central = end;
     int doubles = TerminalDoubles(*central);
     if (doubles < 0) continue;
-    for (XqBondBase& b : XqBondsOf(*central)) {
-      if (b.GetIntType() != 5) continue;
-      b.SetIntType(doubles > 0 ? 2 : 1);
+    // Charges that the record states (a UNITY_ATOM_ATTR section) are known
+    // by now: the double bonds go to uncharged neighbours first, so that a
+    // charged oxygen keeps its single bond.
+    std::vector<XqBondBase*> group;
+    for (XqBondBase& b : XqBondsOf(*central))
+      if (b.GetIntType() == 5 && b.GetNbr(central)->GetFormalCharge() == 0) group.push_back(&b);
+    for (XqBondBase& b : XqBondsOf(*central))
+      if (b.GetIntType() == 5 && b.GetNbr(central)->GetFormalCharge() != 0) group.push_back(&b);
+    for (XqBondBase* b : group) {
+      b->SetIntType(doubles > 0 ? 2 : 1);
       if (doubles > 0) --doubles;
     }
   }
@@ -378,10 +385,15 @@ bool XqReadMOL2Molecule(xqmolistream& in, XqMolBase& mol, bool explicitHydrogens
   } else {
     for (XqAtomBase& a : XqAtomsOf(mol)) {
       // The type's count is that of the neutral atom; an atom whose charge
-      // the record states takes the count of the charged valence model.
-      const int h = chargesGiven && a.GetFormalCharge() != 0
-                        ? static_cast<int>(XqMDLImplicitHCount(a))
-                        : XqTriposImplicitHCount(a);
+      // the record states takes the count of the charged valence model. So
+      // does an uncharged "O.co2" there: the charges say which oxygens of the
+      // group are anions, and one left with a single bond is a hydroxyl
+      // (Open Babel types all three oxygens of a bicarbonate "O.co2").
+      const bool valenceModel =
+          chargesGiven && (a.GetFormalCharge() != 0 || XqGetTriposTypeFromName(a.GetType()) ==
+                                                           XqGetTriposTypeFromName("O.co2"));
+      const int h =
+          valenceModel ? static_cast<int>(XqMDLImplicitHCount(a)) : XqTriposImplicitHCount(a);
       if (h > 0) a.SetImplicitHCount(static_cast<unsigned>(h));
     }
   }

@@ -153,14 +153,26 @@ bool HasChargeBeyondTypes(const XqMolBase& mol) {
   return false;
 }
 
+// A "C.2" carbon with exactly two "O.co2" neighbours: one carboxylate group.
+// A carbonate carbon has three; readers that localise "ar" bonds give such
+// a group one double bond and a single negative charge, so it keeps its
+// bond orders.
+bool IsCarboxylateGroupCarbon(const XqAtomBase& atom) {
+  if (!HasTypeText(atom, "C.2")) return false;
+  unsigned oxygens = 0;
+  for (XqAtomBase& n : XqNbrsOf(atom))
+    if (HasTypeText(n, "O.co2")) ++oxygens;
+  return oxygens == 2;
+}
+
 // The bonds of a carboxylate group as the format writes them, "ar" from the
 // "C.2" carbon to both "O.co2" oxygens.
 void TypeCarboxylateBondsAromatic(XqMolBase& mol) {
   for (XqBondBase& b : XqBondsOf(mol)) {
     const XqAtomBase& x = *b.GetBeginAtom();
     const XqAtomBase& y = *b.GetEndAtom();
-    if ((HasTypeText(x, "C.2") && HasTypeText(y, "O.co2")) ||
-        (HasTypeText(x, "O.co2") && HasTypeText(y, "C.2")))
+    if ((IsCarboxylateGroupCarbon(x) && HasTypeText(y, "O.co2")) ||
+        (HasTypeText(x, "O.co2") && IsCarboxylateGroupCarbon(y)))
       b.SetType("ar");
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "xqchem/xqbframing.h"
+#include "xqchem/xqbhandler.h"
 #include "xqchem/xqbinaryv1.h"
 #include "xqchem/xqcharges.h"
 #include "xqchem/xqconftest.h"
@@ -65,23 +66,42 @@ int XqWriteMolToStream(xqmolostream& os, XqMolBase& mol) {
 
 int XqWriteMolToStream(xqmolostream& os, XqGraphMol& mol) { return XqWriteMolToStream(os, *mol); }
 
+namespace {
+
+// The binary format keeps what the molecule is: the record of its own type
+// (a query molecule's with its expressions), written from the caller's
+// molecule without a copy.
+template <class T>
+int WriteBinaryRecord(xqmolostream& os, const T& mol) {
+  XqPlatform::xqostream& out = os.GetCurrent();
+  const bool written = XqSystem::XqBWriteTypedObject<T>(out, mol, os.GetBinaryIOHandler());
+  if (os.CheckWriteFailure()) return XqWriteStatus::WriteFailed;
+  return written && !out.error() ? XqWriteStatus::Success : XqWriteStatus::BinaryFailed;
+}
+
+}  // namespace
+
 int XqWriteMolToStream(xqmolostream& os, const XqMolBase& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return WriteBinaryRecord<XqMolBase>(os, mol);
   XqGraphMol copy(mol);
   return XqWriteMolToStream(os, *copy);
 }
 
 int XqWriteMolToStream(xqmolostream& os, const XqGraphMol& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return WriteBinaryRecord<XqMolBase>(os, *mol);
   XqGraphMol copy(mol);
   return XqWriteMolToStream(os, *copy);
 }
 
 int XqWriteMolToStream(xqmolostream& os, const XqQMolBase& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return WriteBinaryRecord<XqQMolBase>(os, mol);
   XqGraphMol copy;
   copy = mol;
   return XqWriteMolToStream(os, *copy);
 }
 
 int XqWriteMolToStream(xqmolostream& os, const XqQMol& mol) {
+  if (os.GetFormat() == XqFormat::BinaryV2) return WriteBinaryRecord<XqQMolBase>(os, *mol);
   XqGraphMol copy;
   copy = *mol;
   return XqWriteMolToStream(os, *copy);

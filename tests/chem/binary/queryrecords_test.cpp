@@ -388,3 +388,44 @@ TEST(QueryRecords, ReadBackQueriesMatchAsBefore) {
   // The patterns do find something in the set.
   EXPECT_GT(matched, 1000);
 }
+
+TEST(QueryRecords, StreamCopyFormsWriteTheQueryRecord) {
+  // A query handed to a binary molecule stream by const reference, as the
+  // query molecule and as its handle, comes back with its expressions.
+  XqQMol q = Query("[C;R]-[N+]");
+  q->SetTitle("pattern");
+  const std::string path = XqTest::MakeTempDir() + "/queries.xqb";
+  {
+    xqmolostream os;
+    ASSERT_TRUE(os.open(path.c_str()));
+    EXPECT_EQ(XqWriteMolToStream(os, static_cast<const XqQMolBase&>(*q)), 0);
+    EXPECT_EQ(XqWriteMolToStream(os, static_cast<const XqQMol&>(q)), 0);
+    ASSERT_TRUE(os.close());
+  }
+  const std::string bytes = XqTest::ReadFile(path);
+  EXPECT_EQ(bytes, WriteQuery(q) + WriteQuery(q));
+
+  std::vector<std::string> before;
+  for (XqQAtomBase& a : XqRangeOf(q->GetQAtoms())) before.push_back(Text(a.GetExpr()));
+  for (XqQBondBase& b : XqRangeOf(q->GetQBonds())) before.push_back(Text(b.GetExpr()));
+  XqPlatform::xqisstream is(bytes);
+  for (int i = 0; i < 2; ++i) {
+    XqQMol back;
+    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0) << i;
+    EXPECT_STREQ(back->GetTitle(), "pattern");
+    std::vector<std::string> after;
+    for (XqQAtomBase& a : XqRangeOf(back->GetQAtoms())) after.push_back(Text(a.GetExpr()));
+    for (XqQBondBase& b : XqRangeOf(back->GetQBonds())) after.push_back(Text(b.GetExpr()));
+    EXPECT_EQ(after, before) << i;
+  }
+
+  // A query without an expression on a bond writes nothing: status 13.
+  XqQMol broken = Query("CCO");
+  (*XqRangeOf(broken->GetQBonds()).begin()).SetExpr(nullptr);
+  XqTest::XqMessageCapture capture;
+  xqmolostream os;
+  ASSERT_TRUE(os.open((XqTest::MakeTempDir() + "/broken.xqb").c_str()));
+  EXPECT_EQ(XqWriteMolToStream(os, static_cast<const XqQMolBase&>(*broken)),
+            XqWriteStatus::BinaryFailed);
+  EXPECT_FALSE(capture.lines.empty());
+}
