@@ -421,6 +421,9 @@ class NameParser {
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
+  bool ChainAlkoxy(unsigned length, bool cyclic);
+  bool ChalcogenKetone(TokenCode token, unsigned length, bool cyclic,
+                       const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);

@@ -163,7 +163,16 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       bool multiplied = false;
       if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
-      if (!multiplied) return m_lexer.ReportSyntaxError();
+      if (!multiplied) {
+        // cyclohexathione: without a multiplier only a chalcogen ketone
+        // suffix may follow, on a ring without locants.
+        const TokenCode next = m_lexer.PeekToken();
+        if (!cyclic || Scope()->count != 0 ||
+            (next != Word::THIONE && next != Word::SELENONE && next != Word::TELLURONE)) {
+          return m_lexer.ReportSyntaxError();
+        }
+        return ChalcogenKetone(next, n, cyclic, saved);
+      }
       break;
     }
     case Word::AN: {
@@ -179,12 +188,16 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::ANONE:
       toSuffix = true;
       break;
-    case Word::OXY: {
+    case Word::OXY:
+      return ChainAlkoxy(n, cyclic);
+    case Word::OXALYL: {
+      // ethoxalyl: the alkyl ester of the oxalyl group.
       m_lexer.NextToken();
-      attachment = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, c1, attachment, 1);
-      if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
-      return EndAlkoxy(token, n, attachment);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      attachment = BuildSuffixGroup(mol, Word::OXALYL, oxygen, nullptr);
+      if (!attachment) return m_lexer.ReportSyntaxError();
+      return EndSubstituent(token, n, attachment, 1);
     }
     case Word::YL:
       m_lexer.NextToken();
@@ -242,6 +255,36 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
   }
   return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+// propanthione, cyclohexathione: =S, =Se or =Te, on a chain of three or
+// more at C2 when no locant names the place. After the connecting a of a
+// ring (cyclohexaselenone) selenone and tellurone stand for selone and
+// tellone.
+bool NameParser::ChalcogenKetone(TokenCode token, unsigned n, bool cyclic,
+                                 const std::vector<XqAtomBase*>& saved) {
+  m_lexer.NextToken();
+  NameScope& scope = *Scope();
+  Fragment& f = *m_fragment;
+  if (scope.count == 0 && scope.multiplier == 1 && n >= 3 && !cyclic && f.Slot(2) &&
+      f.Slot(2)->GetImplicitHCount() == 2) {
+    QueueLocant(NumericLocant(2));
+  }
+  TokenCode group = token;
+  if (token == Word::SELENONE) group = Word::SELONE;
+  if (token == Word::TELLURONE) group = Word::TELLONE;
+  MultiplySubstituentGroup(group, 2);
+  m_state = ParseState::Material;
+  return EndParent(saved);
+}
+
+// methoxy, butanoxy: an oxygen on C1 is the attachment atom.
+bool NameParser::ChainAlkoxy(unsigned n, bool cyclic) {
+  m_lexer.NextToken();
+  XqAtomBase* attachment = NewAtomWithHydrogens(*m_mol, 8, 2);
+  AddBond(*m_mol, m_fragment->Slot(1), attachment, 1);
+  if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
+  return EndAlkoxy(Word::OXY, n, attachment);
 }
 
 bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
@@ -385,8 +428,22 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
+    case Word::OXY:
+      // butanoxy: the alkoxy group after the saturated ending.
+      if (Scope()->count != 0) return m_lexer.ReportSyntaxError();
+      return ChainAlkoxy(n, cyclic);
+    case Word::SELONE:
+    case Word::TELLONE:
+    case Word::THIONE:
+      return ChalcogenKetone(token, n, cyclic, saved);
+    case Word::AMINIDE:
+    case Word::AMINIUM:
+      // ethanaminium, propan-2-aminium: the charged amine groups.
+      m_ionic = true;
+      [[fallthrough]];
     case Word::AMINE:
-    case Word::AMINE_OXIDE: {
+    case Word::AMINE_OXIDE:
+    case Word::AMINYL: {
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();

@@ -83,6 +83,7 @@ ChainRow ChainSuffixRow(TokenCode token) {
     case Word::HYDRAZIDO: return {RowKind::Substituent, Word::OHYDRAZIDO};
     case Word::HYDRAZONAMIDO: case Word::HYDROXIMAMIDO:
       return {RowKind::Substituent, token};
+    case Word::AMIDO: return {RowKind::Substituent, Word::AMIDE};
     case Word::THIOAMIDO: return {RowKind::Substituent, Word::THIOAMIDE};
     case Word::SELENOAMIDO: return {RowKind::Substituent, Word::SELENOAMIDE};
     case Word::TELLUROAMIDO: return {RowKind::Substituent, Word::TELLUROAMIDE};

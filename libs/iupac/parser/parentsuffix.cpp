@@ -283,6 +283,8 @@ bool NameParser::ParseParentSuffix() {
       }
       if (IsAcylSuffix(s)) return AcylSuffix(s);
       if (IsSimpleSuffix(s)) {
+        // benzenecarbonitrilium, benzenecarboxamidium: cations.
+        if (s == Word::CARBONITRILIUM || s == Word::CARBOXAMIDIUM) m_ionic = true;
         m_lexer.NextToken();
         MultiplySubstituentGroup(s, 1);
         return FinishSuffix(0);
