@@ -428,6 +428,8 @@ class NameParser {
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
+  bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,
+                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool LeadsMultipliedParents();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);

@@ -9,6 +9,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -293,13 +294,15 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
   const TokenCode token = m_lexer.PeekToken();
-  switch (token) {
-    case Word::E: {
+  // The rows come from suffixrows.tsv; the ionic words set the flag first.
+  if (SuffixSetsIonicFlag(token)) m_ionic = true;
+  switch (ChainSuffixRowOf(token).kind) {
+    case ChainSuffix::KeptE: {
       // The kept e of -ane before a consonant or a multiplier: one character.
       m_lexer.SetPosition(m_lexer.GetPosition() + 1);
       return ParseMultipliedSuffix(n, cyclic, saved);
     }
-    case Word::AL: {
+    case ChainSuffix::Aldehyde: {
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       // butanal oxime: the class word's group in place of the oxygen.
@@ -337,7 +340,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       if (n >= 2) f.SetSlot(1, nullptr);
       return EndParent(saved);
     }
-    case Word::O: {
+    case ChainSuffix::Bridge: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.
       NameScope& scope = *Scope();
@@ -347,20 +350,13 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       AddPendingAttachment(f.Slot(n), true, 1, 0);
       return true;
     }
-    case Word::ANONITRILE:
-    case Word::ENITRILE:
-    case Word::ONITRILE:
+    case ChainSuffix::Nitrile:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
       return EndParent(saved);
-    case Word::IMINE:
-    case Word::IMINE_OXIDE:
-    case Word::IMINYL:
-    case Word::IMINIDE:
-    case Word::IMINIUM: {
+    case ChainSuffix::Imine: {
       m_lexer.NextToken();
-      if (token == Word::IMINIDE || token == Word::IMINIUM) m_ionic = true;
       XqAtomBase* at = c1;
       if (Scope()->head) {
         at = FindAtomByLocant(Scope()->head->locant, &f, 2, nullptr, 1);
@@ -372,7 +368,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       f.m_nAtom = group;
       return EndParent(saved);
     }
-    case Word::OATE: {
+    case ChainSuffix::Oate: {
       // =O and -O: the ester of a substituent named first, else the anion.
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -390,8 +386,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return EndParent(saved);
     }
-    case Word::ONE:
-    case Word::ANONE: {
+    case ChainSuffix::Ketone: {
       m_lexer.NextToken();
       if (Scope()->count == 0 && Scope()->multiplier == 1 && !cyclic) {
         if (n <= 2) {
@@ -402,7 +397,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return KetoneGroups(Word::ONE, saved);
     }
-    case Word::AMIDE: {
+    case ChainSuffix::Amide: {
       // =O and -NH2 at C1: the amide nitrogen answers N and N1.
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -415,35 +410,22 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       AssignGreekLocants(f, false);
       return EndParent(saved);
     }
-    case Word::OL:
-    case Word::SELENOL:
-    case Word::TELLUROL:
-    case Word::THIOL:
-    case Word::OLATE: {
+    case ChainSuffix::Hydroxy: {
       m_lexer.NextToken();
-      if (token == Word::OLATE) m_ionic = true;
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, token), fromQueue, 1, 0);
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::OXY:
+    case ChainSuffix::Alkoxy:
       // butanoxy: the alkoxy group after the saturated ending.
       if (Scope()->count != 0) return m_lexer.ReportSyntaxError();
       return ChainAlkoxy(n, cyclic);
-    case Word::SELONE:
-    case Word::TELLONE:
-    case Word::THIONE:
+    case ChainSuffix::ChalcogenKetone:
       return ChalcogenKetone(token, n, cyclic, saved);
-    case Word::AMINIDE:
-    case Word::AMINIUM:
-      // ethanaminium, propan-2-aminium: the charged amine groups.
-      m_ionic = true;
-      [[fallthrough]];
-    case Word::AMINE:
-    case Word::AMINE_OXIDE:
-    case Word::AMINYL: {
+    case ChainSuffix::Amine: {
+      // ethanamine, ethanaminium, propan-2-aminium, ethanaminyl.
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();
@@ -468,11 +450,11 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::OIC:
+    case ChainSuffix::Oic:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       return OicClassWord(n, saved);
-    case Word::OYL: {
+    case ChainSuffix::Oyl: {
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
@@ -484,7 +466,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.SetPosition(beforeBlank);
       return EndSubstituent(token, n, c1, 1);
     }
-    case Word::YL: {
+    case ChainSuffix::Yl: {
       // butan-2-yl: the substituent attaches at the queued locant.
       m_lexer.NextToken();
       const unsigned order = ReadAttachmentOrder(m_lexer);
@@ -496,6 +478,13 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return EndSubstituent(token, n, at, order);
     }
+    case ChainSuffix::BothEndsAcid:
+      // butandioic acid: written without the kept e.
+      return BothEndsAcid(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsAcylHalide:
+      return BothEndsAcylHalides(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsImidoyl:
+      return ChainEndsImidoRow(token, n, cyclic, saved);
     default:
       switch (ParseChainSuffixRow(token, n, cyclic, saved)) {
         case SuffixRow::Read: return true;
@@ -741,29 +730,8 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::DIOYL:
     case Word::DISELENOYL:
     case Word::DITELLUROYL:
-    case Word::DITHIOYL: {
-      // ethanedioyl dichloride: the acyl halide group at both chain ends.
-      if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      if (!m_lexer.Expect(Token::WordSeparator)) return false;
-      if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
-      const TokenCode halide = m_lexer.PeekToken();
-      if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      const unsigned chalcogen = token == Word::DIOYL         ? 8
-                                 : token == Word::DISELENOYL  ? 34
-                                 : token == Word::DITELLUROYL ? 52
-                                                              : 16;
-      DropChainEndLocants(n);
-      Fragment& f = *m_fragment;
-      for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
-        AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
-        AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
-      }
-      AssignGreekLocants(f, true);
-      m_state = ParseState::Material;
-      return EndParent(saved);
-    }
+    case Word::DITHIOYL:
+      return BothEndsAcylHalides(token, n, cyclic, saved);
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
@@ -819,6 +787,31 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
   }
+}
+
+// ethanedioyl dichloride: the acyl halide group at both chain ends.
+bool NameParser::BothEndsAcylHalides(TokenCode token, unsigned n, bool cyclic,
+                                     const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+  const TokenCode halide = m_lexer.PeekToken();
+  if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  const unsigned chalcogen = token == Word::DIOYL         ? 8
+                             : token == Word::DISELENOYL  ? 34
+                             : token == Word::DITELLUROYL ? 52
+                                                          : 16;
+  DropChainEndLocants(n);
+  Fragment& f = *m_fragment;
+  for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
+    AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
+    AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
+  }
+  AssignGreekLocants(f, true);
+  m_state = ParseState::Material;
+  return EndParent(saved);
 }
 
 // ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
