@@ -45,7 +45,9 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   NameScope& scope = *Scope();
   auto done = [](bool ok) { return ok ? SuffixRow::Read : SuffixRow::Failed; };
 
-  if (token == Word::IDE || token == Word::IUM || token == Word::UIDE || token == Word::YLIUM) {
+  // The rows of suffixrows.tsv.
+  const ChainSuffixRow row = ChainSuffixRowOf(token);
+  if (row.kind == ChainSuffix::Charge) {
     // Charges on the chain atoms of the queued locants, or on C1.
     m_lexer.NextToken();
     for (unsigned i = 0; i < scope.multiplier; ++i) {
@@ -75,7 +77,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
     return done(EndParent(saved));
   }
 
-  if (token == Word::IMIDE || token == Word::IMIDIDE || token == Word::IMIDIUM) {
+  if (row.kind == ChainSuffix::CyclicImide) {
     // The cyclic imide from both chain ends: C1(=O)-N-Cn(=O).
     if (cyclic || n < 2) return done(m_lexer.ReportSyntaxError());
     m_lexer.NextToken();
@@ -104,8 +106,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
     return done(EndParent(saved));
   }
 
-  // The groups of the acyl table, by the rows of suffixrows.tsv.
-  const ChainSuffixRow row = ChainSuffixRowOf(token);
+  // The groups of the acyl table.
   if (!IsGroupRow(row.kind)) return SuffixRow::NotARow;
   // Multiplier 2 puts the group at both chain ends (hexanedihydrazide);
   // the acyl and substituent forms take C1 alone.
