@@ -189,8 +189,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::ANONE:
       toSuffix = true;
       break;
-    case Word::OXY:
-      return ChainAlkoxy(n, cyclic);
+    case Word::OXY: return ChainAlkoxy(n, cyclic);
     case Word::OXALYL: {
       // ethoxalyl: the alkyl ester of the oxalyl group.
       m_lexer.NextToken();
@@ -422,8 +421,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       // butanoxy: the alkoxy group after the saturated ending.
       if (Scope()->count != 0) return m_lexer.ReportSyntaxError();
       return ChainAlkoxy(n, cyclic);
-    case ChainSuffix::ChalcogenKetone:
-      return ChalcogenKetone(token, n, cyclic, saved);
+    case ChainSuffix::ChalcogenKetone: return ChalcogenKetone(token, n, cyclic, saved);
     case ChainSuffix::Amine: {
       // ethanamine, ethanaminium, propan-2-aminium, ethanaminyl.
       m_lexer.NextToken();
@@ -481,10 +479,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     case ChainSuffix::BothEndsAcid:
       // butandioic acid: written without the kept e.
       return BothEndsAcid(token, n, cyclic, saved);
-    case ChainSuffix::BothEndsAcylHalide:
-      return BothEndsAcylHalides(token, n, cyclic, saved);
-    case ChainSuffix::BothEndsImidoyl:
-      return ChainEndsImidoRow(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsAcylHalide: return BothEndsAcylHalides(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsImidoyl: return ChainEndsImidoRow(token, n, cyclic, saved);
     default:
       switch (ParseChainSuffixRow(token, n, cyclic, saved)) {
         case SuffixRow::Read: return true;
@@ -730,8 +726,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::DIOYL:
     case Word::DISELENOYL:
     case Word::DITELLUROYL:
-    case Word::DITHIOYL:
-      return BothEndsAcylHalides(token, n, cyclic, saved);
+    case Word::DITHIOYL: return BothEndsAcylHalides(token, n, cyclic, saved);
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:

@@ -111,8 +111,8 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   // Multiplier 2 puts the group at both chain ends (hexanedihydrazide);
   // the acyl and substituent forms take C1 alone.
   const bool bothEnds = scope.multiplier == 2 && n >= 2 &&
-                        (row.kind == ChainSuffix::GroupParent || row.kind == ChainSuffix::GroupAcid ||
-                         row.kind == ChainSuffix::GroupAnion);
+                        (row.kind == ChainSuffix::GroupParent ||
+                         row.kind == ChainSuffix::GroupAcid || row.kind == ChainSuffix::GroupAnion);
   if (cyclic || (scope.multiplier != 1 && !bothEnds)) return done(m_lexer.ReportSyntaxError());
   m_lexer.NextToken();
   if (row.kind == ChainSuffix::GroupAcid) {

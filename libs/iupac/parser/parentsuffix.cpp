@@ -247,14 +247,12 @@ bool NameParser::ParseParentSuffix() {
       m_lexer.NextToken();
       if (!BuildAteGroups(s)) return false;
       return FinishSuffix(0);
-    case ParentSuffix::Acyl:
-      return AcylSuffix(s);
+    case ParentSuffix::Acyl: return AcylSuffix(s);
     case ParentSuffix::Simple:
       m_lexer.NextToken();
       MultiplySubstituentGroup(s, 1);
       return FinishSuffix(0);
-    case ParentSuffix::Acid:
-      return AcidSuffix(s);
+    case ParentSuffix::Acid: return AcidSuffix(s);
     default: {
       // No suffix row: the parent position waits as a substituent attachment.
       NameScope& scope = *Scope();

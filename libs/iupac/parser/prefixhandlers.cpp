@@ -233,7 +233,8 @@ bool NameParser::LeadsMultipliedParents() {
   }
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();
-  const bool multiplied = m_lexer.NextToken() == Word::DI && ChainStemLength(m_lexer.NextToken()) != 0;
+  const bool multiplied =
+      m_lexer.NextToken() == Word::DI && ChainStemLength(m_lexer.NextToken()) != 0;
   m_lexer.SetPosition(saved);
   if (!multiplied) return false;
   m_lexer.NextToken();

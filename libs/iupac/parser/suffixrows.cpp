@@ -135,7 +135,10 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
   AddBond(mol, t, FirstAtom(*g), 1);
   m_fragment->m_nAtom = g->m_nAtom;
   if (g->m_nPrimeAtom) m_fragment->m_nPrimeAtom = g->m_nPrimeAtom;
-  XqAtomBase* a = g->m_nPrimeAtom ? g->m_nPrimeAtom : g->m_nAtom;
+  // The hydrazides attach through their terminal nitrogen; carbohydrazonamido
+  // through its amide nitrogen, as its -amido ending says, not through the
+  // hydrazone's.
+  XqAtomBase* a = g->m_nPrimeAtom && s != Word::CARBOHYDRAZONAMIDO ? g->m_nPrimeAtom : g->m_nAtom;
   if (!a) return done(m_lexer.ReportSyntaxError());
   g.reset();
   if (!ResolvePendingAttachments(mol, m_fragment.get())) return SuffixRow::Failed;

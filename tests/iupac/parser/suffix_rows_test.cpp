@@ -99,6 +99,17 @@ TEST(SuffixRows, CationSuffixesOnRings) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(SuffixRows, AmidoTypeSubstituentsOnRings) {
+  const NameCase cases[] = {
+      {"4-(benzenecarboxamido)benzoic acid", "C1(=CC=CC=C1)C(=O)NC1=CC=C(C(=O)O)C=C1"},
+      {"4-(benzenecarbohydrazido)benzoic acid", "C1(=CC=CC=C1)C(=O)NNC1=CC=C(C(=O)O)C=C1"},
+      {"4-(benzenecarbohydroximamido)benzoic acid", "C1(=CC=CC=C1)C(NC1=CC=C(C(=O)O)C=C1)=NO"},
+      // through the amide nitrogen, not the hydrazone's
+      {"4-(benzenecarbohydrazonamido)benzoic acid", "NN=C(Nc1ccc(C(=O)O)cc1)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(SuffixRows, AmineWordsKeepTheirCharge) {
   const NameCase cases[] = {
       {"methylaminium", "C[NH3+]"},
