@@ -190,6 +190,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       toSuffix = true;
       break;
     case Word::OXY: return ChainAlkoxy(n, cyclic);
+    case Word::ALDEHYDE:
+      // butaldehyde: the functional-class name of the aldehyde.
+      return ChainAldehyde(n, cyclic, saved);
     case Word::OXALYL: {
       // ethoxalyl: the alkyl ester of the oxalyl group.
       m_lexer.NextToken();
@@ -278,6 +281,50 @@ bool NameParser::ChalcogenKetone(TokenCode token, unsigned n, bool cyclic,
   return EndParent(saved);
 }
 
+// butanal, butaldehyde: =O at C1, or after a blank the group of an
+// oxime-type class word (butanal oxime).
+bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  if (cyclic) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  // butanal oxime: the class word's group in place of the oxygen.
+  TokenCode classWord = 0;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode word = m_lexer.PeekToken();
+    if (IsOximeClassWord(word)) {
+      m_lexer.NextToken();
+      classWord = word;
+    }
+  }
+  if (classWord == 0) m_lexer.SetPosition(beforeBlank);
+  if (classWord != 0) {
+    FragmentPtr group = BuildFragment(mol, classWord);
+    XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
+    if (!first) return m_lexer.ReportSyntaxError();
+    MergeLocantMaps(NumericLocant(1), *group, f, 0);
+    AddBond(mol, c1, first, 2);
+    // C1's entry is cleared below, so the descriptors of the new C=N
+    // bond, (E)- and (1E)-, reach it through the double-bond key.
+    if (XqAtomBase* earlier = f.GetAtom(Role::DoubleBond)) {
+      f.SetLocant(Role::SecondDoubleBond, earlier);
+    }
+    f.SetLocant(Role::DoubleBond, c1);
+    if (n >= 2) {
+      for (StereoRecord& record : Scope()->stereo) {
+        const bool bondCode = record.code == 'E' || record.code == 'Z';
+        if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
+      }
+    }
+  } else {
+    AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+  }
+  if (n >= 2) f.SetSlot(1, nullptr);
+  return EndParent(saved);
+}
+
 // methoxy, butanoxy: an oxygen on C1 is the attachment atom.
 bool NameParser::ChainAlkoxy(unsigned n, bool cyclic) {
   m_lexer.NextToken();
@@ -301,44 +348,8 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.SetPosition(m_lexer.GetPosition() + 1);
       return ParseMultipliedSuffix(n, cyclic, saved);
     }
-    case ChainSuffix::Aldehyde: {
-      if (cyclic) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      // butanal oxime: the class word's group in place of the oxygen.
-      TokenCode classWord = 0;
-      const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator) {
-        const TokenCode word = m_lexer.PeekToken();
-        if (IsOximeClassWord(word)) {
-          m_lexer.NextToken();
-          classWord = word;
-        }
-      }
-      if (classWord == 0) m_lexer.SetPosition(beforeBlank);
-      if (classWord != 0) {
-        FragmentPtr group = BuildFragment(mol, classWord);
-        XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
-        if (!first) return m_lexer.ReportSyntaxError();
-        MergeLocantMaps(NumericLocant(1), *group, f, 0);
-        AddBond(mol, c1, first, 2);
-        // C1's entry is cleared below, so the descriptors of the new C=N
-        // bond, (E)- and (1E)-, reach it through the double-bond key.
-        if (XqAtomBase* earlier = f.GetAtom(Role::DoubleBond)) {
-          f.SetLocant(Role::SecondDoubleBond, earlier);
-        }
-        f.SetLocant(Role::DoubleBond, c1);
-        if (n >= 2) {
-          for (StereoRecord& record : Scope()->stereo) {
-            const bool bondCode = record.code == 'E' || record.code == 'Z';
-            if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
-          }
-        }
-      } else {
-        AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
-      }
-      if (n >= 2) f.SetSlot(1, nullptr);
-      return EndParent(saved);
-    }
+    case ChainSuffix::Aldehyde:
+      return ChainAldehyde(n, cyclic, saved);
     case ChainSuffix::Bridge: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.

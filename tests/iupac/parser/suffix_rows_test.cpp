@@ -1,7 +1,8 @@
 // Principal suffixes of the chain rule and of the suffix rule after a parent:
 // amido, charged and radical amines, alkoxy after -an, chalcogen ketones,
-// ethoxalyl, alkanols linked by oxy, both-ends suffixes after -an, the
-// carbonitrilium cation, and the charge of the amine words. Expected
+// ethoxalyl, alkanols linked by oxy, functional-class aldehydes, both-ends
+// suffixes after -an, the carbonitrilium cation, amido-type substituents on
+// rings, and the charge of the amine words. Expected
 // structures are OPSIN's, or written by hand where OPSIN reads no structure
 // (marked).
 #include <gtest/gtest.h>
@@ -74,6 +75,18 @@ TEST(SuffixRows, OxalylEstersAndLinkedAlkanols) {
   // Attachment and hydroxy group on one carbon is no alkanol link; a lone
   // multiplied alkanol has nothing to join.
   const char* names[] = {"1,1'-oxydiethanol", "diethanol"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
+TEST(SuffixRows, FunctionalClassAldehydesOnChains) {
+  const NameCase cases[] = {
+      {"ethaldehyde", "CC=O"},
+      {"propaldehyde", "CCC=O"},
+      {"butaldehyde", "CCCC=O"},
+      {"butaldehyde oxime", "CCCC=NO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"cyclohexaldehyde"};
   ExpectFailures(std::begin(names), std::end(names));
 }
 
