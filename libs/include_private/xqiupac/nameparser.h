@@ -421,9 +421,18 @@ class NameParser {
 
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
+  bool ChainAlkoxy(unsigned length, bool cyclic);
+  bool ChainAldehyde(unsigned length, bool cyclic,
+                     const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChalcogenKetone(TokenCode token, unsigned length, bool cyclic,
+                       const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
+  bool MultipliedAlkanols(unsigned length);
+  bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,
+                           const std::vector<XqChem::XqAtomBase*>& saved);
+  bool LeadsMultipliedParents();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
@@ -537,6 +546,9 @@ class NameParser {
   FragmentPtr m_fragment;
   FragmentPtr m_parent;
   bool m_ionic = false;
+  // The oxygen of a leading oxy that links the multiplied parents after it
+  // (oxydiethanol); null otherwise.
+  XqChem::XqAtomBase* m_multiplicativeLink = nullptr;
   ScopeStack m_scopes;
   bool m_internalError = false;
   AlcoholSide m_alcohol;

@@ -42,14 +42,7 @@ unsigned ParentClass(TokenCode token);
 // Suffixes after the final e of an -ane, -ene or -yne ending that the
 // principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
 bool IsPassedToParentSuffix(TokenCode token);
-// Acyl-type suffixes on a parent (carbonyl, sulfonyl ...): an acyl halide
-// with a halide word after them, else a substituent.
-bool IsAcylSuffix(TokenCode token);
-// Suffixes of one singly bonded group (carboxamide, carbonitrile,
-// sulfonamide ...).
-bool IsSimpleSuffix(TokenCode token);
-// Acid suffixes read with their class word (sulfonic acid, phosphonic acid ...).
-bool IsAcidSuffix(TokenCode token);
+// The rows of the principal suffixes themselves: suffixrows_generated.h.
 
 }  // namespace XqIUPAC
 

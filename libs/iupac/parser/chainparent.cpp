@@ -9,6 +9,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -163,7 +164,16 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       bool multiplied = false;
       if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
-      if (!multiplied) return m_lexer.ReportSyntaxError();
+      if (!multiplied) {
+        // cyclohexathione: without a multiplier only a chalcogen ketone
+        // suffix may follow, on a ring without locants.
+        const TokenCode next = m_lexer.PeekToken();
+        if (!cyclic || Scope()->count != 0 ||
+            (next != Word::THIONE && next != Word::SELENONE && next != Word::TELLURONE)) {
+          return m_lexer.ReportSyntaxError();
+        }
+        return ChalcogenKetone(next, n, cyclic, saved);
+      }
       break;
     }
     case Word::AN: {
@@ -179,12 +189,18 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::ANONE:
       toSuffix = true;
       break;
-    case Word::OXY: {
+    case Word::OXY: return ChainAlkoxy(n, cyclic);
+    case Word::ALDEHYDE:
+      // butaldehyde: the functional-class name of the aldehyde.
+      return ChainAldehyde(n, cyclic, saved);
+    case Word::OXALYL: {
+      // ethoxalyl: the alkyl ester of the oxalyl group.
       m_lexer.NextToken();
-      attachment = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, c1, attachment, 1);
-      if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
-      return EndAlkoxy(token, n, attachment);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      attachment = BuildSuffixGroup(mol, Word::OXALYL, oxygen, nullptr);
+      if (!attachment) return m_lexer.ReportSyntaxError();
+      return EndSubstituent(token, n, attachment, 1);
     }
     case Word::YL:
       m_lexer.NextToken();
@@ -244,57 +260,97 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   return ParsePrincipalSuffix(n, cyclic, saved);
 }
 
+// propanthione, cyclohexathione: =S, =Se or =Te, on a chain of three or
+// more at C2 when no locant names the place. After the connecting a of a
+// ring (cyclohexaselenone) selenone and tellurone stand for selone and
+// tellone.
+bool NameParser::ChalcogenKetone(TokenCode token, unsigned n, bool cyclic,
+                                 const std::vector<XqAtomBase*>& saved) {
+  m_lexer.NextToken();
+  NameScope& scope = *Scope();
+  Fragment& f = *m_fragment;
+  if (scope.count == 0 && scope.multiplier == 1 && n >= 3 && !cyclic && f.Slot(2) &&
+      f.Slot(2)->GetImplicitHCount() == 2) {
+    QueueLocant(NumericLocant(2));
+  }
+  TokenCode group = token;
+  if (token == Word::SELENONE) group = Word::SELONE;
+  if (token == Word::TELLURONE) group = Word::TELLONE;
+  MultiplySubstituentGroup(group, 2);
+  m_state = ParseState::Material;
+  return EndParent(saved);
+}
+
+// butanal, butaldehyde: =O at C1, or after a blank the group of an
+// oxime-type class word (butanal oxime).
+bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  if (cyclic) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  // butanal oxime: the class word's group in place of the oxygen.
+  TokenCode classWord = 0;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    const TokenCode word = m_lexer.PeekToken();
+    if (IsOximeClassWord(word)) {
+      m_lexer.NextToken();
+      classWord = word;
+    }
+  }
+  if (classWord == 0) m_lexer.SetPosition(beforeBlank);
+  if (classWord != 0) {
+    FragmentPtr group = BuildFragment(mol, classWord);
+    XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
+    if (!first) return m_lexer.ReportSyntaxError();
+    MergeLocantMaps(NumericLocant(1), *group, f, 0);
+    AddBond(mol, c1, first, 2);
+    // C1's entry is cleared below, so the descriptors of the new C=N
+    // bond, (E)- and (1E)-, reach it through the double-bond key.
+    if (XqAtomBase* earlier = f.GetAtom(Role::DoubleBond)) {
+      f.SetLocant(Role::SecondDoubleBond, earlier);
+    }
+    f.SetLocant(Role::DoubleBond, c1);
+    if (n >= 2) {
+      for (StereoRecord& record : Scope()->stereo) {
+        const bool bondCode = record.code == 'E' || record.code == 'Z';
+        if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
+      }
+    }
+  } else {
+    AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+  }
+  if (n >= 2) f.SetSlot(1, nullptr);
+  return EndParent(saved);
+}
+
+// methoxy, butanoxy: an oxygen on C1 is the attachment atom.
+bool NameParser::ChainAlkoxy(unsigned n, bool cyclic) {
+  m_lexer.NextToken();
+  XqAtomBase* attachment = NewAtomWithHydrogens(*m_mol, 8, 2);
+  AddBond(*m_mol, m_fragment->Slot(1), attachment, 1);
+  if (!cyclic && !PlaceChainEndPrefixes(n, 0)) return false;
+  return EndAlkoxy(Word::OXY, n, attachment);
+}
+
 bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
                                       const std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
   const TokenCode token = m_lexer.PeekToken();
-  switch (token) {
-    case Word::E: {
+  // The rows come from suffixrows.tsv; the ionic words set the flag first.
+  if (SuffixSetsIonicFlag(token)) m_ionic = true;
+  switch (ChainSuffixRowOf(token).kind) {
+    case ChainSuffix::KeptE: {
       // The kept e of -ane before a consonant or a multiplier: one character.
       m_lexer.SetPosition(m_lexer.GetPosition() + 1);
       return ParseMultipliedSuffix(n, cyclic, saved);
     }
-    case Word::AL: {
-      if (cyclic) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      // butanal oxime: the class word's group in place of the oxygen.
-      TokenCode classWord = 0;
-      const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator) {
-        const TokenCode word = m_lexer.PeekToken();
-        if (IsOximeClassWord(word)) {
-          m_lexer.NextToken();
-          classWord = word;
-        }
-      }
-      if (classWord == 0) m_lexer.SetPosition(beforeBlank);
-      if (classWord != 0) {
-        FragmentPtr group = BuildFragment(mol, classWord);
-        XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
-        if (!first) return m_lexer.ReportSyntaxError();
-        MergeLocantMaps(NumericLocant(1), *group, f, 0);
-        AddBond(mol, c1, first, 2);
-        // C1's entry is cleared below, so the descriptors of the new C=N
-        // bond, (E)- and (1E)-, reach it through the double-bond key.
-        if (XqAtomBase* earlier = f.GetAtom(Role::DoubleBond)) {
-          f.SetLocant(Role::SecondDoubleBond, earlier);
-        }
-        f.SetLocant(Role::DoubleBond, c1);
-        if (n >= 2) {
-          for (StereoRecord& record : Scope()->stereo) {
-            const bool bondCode = record.code == 'E' || record.code == 'Z';
-            if (bondCode && record.locant == NumericLocant(1)) record.locant = 0;
-          }
-        }
-      } else {
-        AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
-      }
-      if (n >= 2) f.SetSlot(1, nullptr);
-      return EndParent(saved);
-    }
-    case Word::O: {
+    case ChainSuffix::Aldehyde:
+      return ChainAldehyde(n, cyclic, saved);
+    case ChainSuffix::Bridge: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.
       NameScope& scope = *Scope();
@@ -304,20 +360,13 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       AddPendingAttachment(f.Slot(n), true, 1, 0);
       return true;
     }
-    case Word::ANONITRILE:
-    case Word::ENITRILE:
-    case Word::ONITRILE:
+    case ChainSuffix::Nitrile:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
       return EndParent(saved);
-    case Word::IMINE:
-    case Word::IMINE_OXIDE:
-    case Word::IMINYL:
-    case Word::IMINIDE:
-    case Word::IMINIUM: {
+    case ChainSuffix::Imine: {
       m_lexer.NextToken();
-      if (token == Word::IMINIDE || token == Word::IMINIUM) m_ionic = true;
       XqAtomBase* at = c1;
       if (Scope()->head) {
         at = FindAtomByLocant(Scope()->head->locant, &f, 2, nullptr, 1);
@@ -329,7 +378,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       f.m_nAtom = group;
       return EndParent(saved);
     }
-    case Word::OATE: {
+    case ChainSuffix::Oate: {
       // =O and -O: the ester of a substituent named first, else the anion.
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -347,8 +396,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return EndParent(saved);
     }
-    case Word::ONE:
-    case Word::ANONE: {
+    case ChainSuffix::Ketone: {
       m_lexer.NextToken();
       if (Scope()->count == 0 && Scope()->multiplier == 1 && !cyclic) {
         if (n <= 2) {
@@ -359,7 +407,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return KetoneGroups(Word::ONE, saved);
     }
-    case Word::AMIDE: {
+    case ChainSuffix::Amide: {
       // =O and -NH2 at C1: the amide nitrogen answers N and N1.
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -372,21 +420,21 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       AssignGreekLocants(f, false);
       return EndParent(saved);
     }
-    case Word::OL:
-    case Word::SELENOL:
-    case Word::TELLUROL:
-    case Word::THIOL:
-    case Word::OLATE: {
+    case ChainSuffix::Hydroxy: {
       m_lexer.NextToken();
-      if (token == Word::OLATE) m_ionic = true;
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, token), fromQueue, 1, 0);
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::AMINE:
-    case Word::AMINE_OXIDE: {
+    case ChainSuffix::Alkoxy:
+      // butanoxy: the alkoxy group after the saturated ending.
+      if (Scope()->count != 0) return m_lexer.ReportSyntaxError();
+      return ChainAlkoxy(n, cyclic);
+    case ChainSuffix::ChalcogenKetone: return ChalcogenKetone(token, n, cyclic, saved);
+    case ChainSuffix::Amine: {
+      // ethanamine, ethanaminium, propan-2-aminium, ethanaminyl.
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       if (m > 2 || (m == 2 && (cyclic || n < 2))) return m_lexer.ReportSyntaxError();
@@ -411,11 +459,11 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
-    case Word::OIC:
+    case ChainSuffix::Oic:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       return OicClassWord(n, saved);
-    case Word::OYL: {
+    case ChainSuffix::Oyl: {
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
@@ -427,7 +475,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.SetPosition(beforeBlank);
       return EndSubstituent(token, n, c1, 1);
     }
-    case Word::YL: {
+    case ChainSuffix::Yl: {
       // butan-2-yl: the substituent attaches at the queued locant.
       m_lexer.NextToken();
       const unsigned order = ReadAttachmentOrder(m_lexer);
@@ -439,6 +487,11 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       return EndSubstituent(token, n, at, order);
     }
+    case ChainSuffix::BothEndsAcid:
+      // butandioic acid: written without the kept e.
+      return BothEndsAcid(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsAcylHalide: return BothEndsAcylHalides(token, n, cyclic, saved);
+    case ChainSuffix::BothEndsImidoyl: return ChainEndsImidoRow(token, n, cyclic, saved);
     default:
       switch (ParseChainSuffixRow(token, n, cyclic, saved)) {
         case SuffixRow::Read: return true;
@@ -684,29 +737,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
     case Word::DIOYL:
     case Word::DISELENOYL:
     case Word::DITELLUROYL:
-    case Word::DITHIOYL: {
-      // ethanedioyl dichloride: the acyl halide group at both chain ends.
-      if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      if (!m_lexer.Expect(Token::WordSeparator)) return false;
-      if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
-      const TokenCode halide = m_lexer.PeekToken();
-      if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      const unsigned chalcogen = token == Word::DIOYL         ? 8
-                                 : token == Word::DISELENOYL  ? 34
-                                 : token == Word::DITELLUROYL ? 52
-                                                              : 16;
-      DropChainEndLocants(n);
-      Fragment& f = *m_fragment;
-      for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
-        AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
-        AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
-      }
-      AssignGreekLocants(f, true);
-      m_state = ParseState::Material;
-      return EndParent(saved);
-    }
+    case Word::DITHIOYL: return BothEndsAcylHalides(token, n, cyclic, saved);
     case Word::AL:
       return Dialdehyde(n, cyclic, saved);
     case Word::BIS:
@@ -762,6 +793,31 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
   }
+}
+
+// ethanedioyl dichloride: the acyl halide group at both chain ends.
+bool NameParser::BothEndsAcylHalides(TokenCode token, unsigned n, bool cyclic,
+                                     const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+  const TokenCode halide = m_lexer.PeekToken();
+  if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  const unsigned chalcogen = token == Word::DIOYL         ? 8
+                             : token == Word::DISELENOYL  ? 34
+                             : token == Word::DITELLUROYL ? 52
+                                                          : 16;
+  DropChainEndLocants(n);
+  Fragment& f = *m_fragment;
+  for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
+    AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
+    AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
+  }
+  AssignGreekLocants(f, true);
+  m_state = ParseState::Material;
+  return EndParent(saved);
 }
 
 // ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
@@ -950,16 +1006,20 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   LocantCode at = 0;
   // The oxygen-ended forms: OXY (dimethoxy) and, on chains, OYL (diacetyl-
   // style dibutanoyl).
-  if (token == Word::OXY || (token == Word::OYL && !cyclic)) {
+  if (token == Word::OL && !cyclic) return MultipliedAlkanols(n);
+  if (token == Word::OXY || token == Word::OXALYL || (token == Word::OYL && !cyclic)) {
     m_lexer.NextToken();
     for (unsigned i = 0; i < m; ++i) {
       FragmentPtr copy = cyclic ? BuildCarbocycle(*m_mol, n) : BuildCarbonChain(*m_mol, n, false);
       XqAtomBase* c1 = copy ? copy->Slot(1) : nullptr;
       if (!c1) return m_lexer.ReportSyntaxError();
       XqAtomBase* atom = c1;
-      if (token == Word::OXY) {
+      if (token == Word::OXY || token == Word::OXALYL) {
         atom = NewAtomWithHydrogens(*m_mol, 8, 2);
         AddBond(*m_mol, c1, atom, 1);
+        // diethoxalyl: the oxygen becomes the oxalyl group's ester oxygen.
+        if (token == Word::OXALYL) atom = BuildSuffixGroup(*m_mol, Word::OXALYL, atom, nullptr);
+        if (!atom) return m_lexer.ReportSyntaxError();
       } else {
         AddBond(*m_mol, c1, NewAtomWithHydrogens(*m_mol, 8, 2), 2);
       }
@@ -999,6 +1059,47 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   scope.multiplier = 1;
   m_state = ParseState::Material;
   return true;
+}
+
+// Multiplied alkanols: each copy carries the hydroxy group on C1 and joins
+// at its last carbon, or at the locant the queue names for it when the copies
+// are linked (2,2'-oxydiethanol). The copies join the oxygen of a leading
+// oxy (oxydiethanol) or the parent already read (benzene-1,4-dimethanol).
+bool NameParser::MultipliedAlkanols(unsigned n) {
+  m_lexer.NextToken();
+  NameScope& scope = *Scope();
+  const unsigned m = scope.multiplier;
+  XqAtomBase* link = m_multiplicativeLink;
+  m_multiplicativeLink = nullptr;
+  if (!m_fragment) return m_lexer.ReportSyntaxError();
+  const bool located = scope.count >= m;
+  for (unsigned i = 0; i < m; ++i) {
+    FragmentPtr copy = BuildCarbonChain(*m_mol, n, false);
+    if (!copy || !copy->Slot(1) || !copy->Slot(n)) return m_lexer.ReportSyntaxError();
+    XqAtomBase* at = copy->Slot(n);
+    if (link && located) {
+      // The copy's own locant, primes counting the copies (2,2').
+      const LocantCode locant = scope.head->locant;
+      const unsigned k = LocantNumber(locant);
+      at = k >= 1 && k <= n ? copy->Slot(k) : nullptr;
+      PopLocantHead();
+      if (!at || at == copy->Slot(1)) return m_lexer.ReportSyntaxError();
+    } else if (link && scope.count != 0) {
+      return m_lexer.ReportSyntaxError();
+    }
+    AddBond(*m_mol, copy->Slot(1), BuildSubstituent(*m_mol, Word::OL), 1);
+    if (link) {
+      AddBond(*m_mol, link, at, 1);
+    } else {
+      AddPendingAttachment(at, located, 1, 0);
+    }
+  }
+  scope.multiplier = 1;
+  if (link) {
+    m_state = ParseState::Material;
+    return EndParent({});
+  }
+  return FinishSuffix(0);
 }
 
 }  // namespace XqIUPAC

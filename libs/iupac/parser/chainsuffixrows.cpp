@@ -11,6 +11,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -19,75 +20,10 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-enum class RowKind { None, Parent, AcidTest, Anion, Acyl, Substituent };
-
-struct ChainRow {
-  RowKind kind;
-  TokenCode group;  // the acyl-table ending that builds it
-};
-
-ChainRow ChainSuffixRow(TokenCode token) {
-  switch (token) {
-    case Word::AMIDINE: case Word::IMIDAMIDE: return {RowKind::Parent, Word::AMIDINE};
-    case Word::AMIDIUM: return {RowKind::Parent, Word::AMIDIUM};
-    case Word::ANONITRILE_OXIDE: case Word::ENITRILE_OXIDE: case Word::ONITRILE_OXIDE:
-      return {RowKind::Parent, Word::ONITRILE_OXIDE};
-    case Word::ANONITRILIUM: case Word::ENITRILIUM: case Word::ONITRILIUM:
-      return {RowKind::Parent, Word::ONITRILIUM};
-    case Word::OHYDRAZIDE: case Word::OSELENOHYDRAZIDE: case Word::OTELLUROHYDRAZIDE:
-    case Word::OTHIOHYDRAZIDE: case Word::IMIDOHYDRAZIDE: case Word::OPHENONE:
-    case Word::HYDRAZIDE: case Word::SELENOHYDRAZIDE: case Word::TELLUROHYDRAZIDE:
-    case Word::THIOHYDRAZIDE:
-      return {RowKind::Parent, token};
-    case Word::HYDRAZONIC: case Word::OHYDRAZONIC: return {RowKind::AcidTest, Word::OHYDRAZONIC};
-    case Word::HYDRAZONOPEROXOIC: case Word::OHYDRAZONOPEROXOIC:
-      return {RowKind::AcidTest, Word::OHYDRAZONOPEROXOIC};
-    case Word::HYDRAZONOSELENOIC: case Word::OHYDRAZONOSELENOIC:
-      return {RowKind::AcidTest, Word::OHYDRAZONOSELENOIC};
-    case Word::HYDRAZONOTELLUROIC: case Word::OHYDRAZONOTELLUROIC:
-      return {RowKind::AcidTest, Word::OHYDRAZONOTELLUROIC};
-    case Word::HYDRAZONOTHIOIC: case Word::OHYDRAZONOTHIOIC:
-      return {RowKind::AcidTest, Word::OHYDRAZONOTHIOIC};
-    case Word::HYDROXAMIC: case Word::OHYDROXAMIC: return {RowKind::AcidTest, Word::OHYDROXAMIC};
-    case Word::HYDROXIMIC: case Word::OHYDROXIMIC: return {RowKind::AcidTest, Word::OHYDROXIMIC};
-    case Word::IMIDIC: case Word::IMIDOPEROXOIC: case Word::IMIDOSELENOIC:
-    case Word::IMIDOTELLUROIC: case Word::IMIDOTHIOIC:
-      return {RowKind::AcidTest, token};
-    case Word::HYDRAZONATE: case Word::OHYDRAZONATE: return {RowKind::Anion, Word::OHYDRAZONATE};
-    case Word::HYDRAZONOPEROXOATE: case Word::OHYDRAZONOPEROXOATE:
-      return {RowKind::Anion, Word::OHYDRAZONOPEROXOATE};
-    case Word::HYDRAZONOSELENOATE: case Word::OHYDRAZONOSELENOATE:
-      return {RowKind::Anion, Word::OHYDRAZONOSELENOATE};
-    case Word::HYDRAZONOTELLUROATE: case Word::OHYDRAZONOTELLUROATE:
-      return {RowKind::Anion, Word::OHYDRAZONOTELLUROATE};
-    case Word::HYDRAZONOTHIOATE: case Word::OHYDRAZONOTHIOATE:
-      return {RowKind::Anion, Word::OHYDRAZONOTHIOATE};
-    case Word::HYDROXAMATE: case Word::OHYDROXAMATE: return {RowKind::Anion, Word::OHYDROXAMATE};
-    case Word::HYDROXIMATE: case Word::OHYDROXIMATE: return {RowKind::Anion, Word::OHYDROXIMATE};
-    case Word::IMIDATE: case Word::IMIDOPEROXOATE: return {RowKind::Anion, token};
-    case Word::IMIDOSELENOATE: return {RowKind::Anion, Word::IMIDOSELENOIC};
-    case Word::IMIDOTELLUROATE: return {RowKind::Anion, Word::IMIDOTELLUROIC};
-    case Word::IMIDOTHIOATE: return {RowKind::Anion, Word::IMIDOTHIOIC};
-    case Word::IMIDOYL: return {RowKind::Acyl, Word::IMIDOYL};
-    case Word::SELENOYL: return {RowKind::Acyl, Word::OSELENOYL};
-    case Word::TELLUROYL: return {RowKind::Acyl, Word::OTELLUROYL};
-    case Word::THIOYL: return {RowKind::Acyl, Word::OTHIOYL};
-    case Word::HYDRAZONOYL: case Word::OHYDRAZONOYL: return {RowKind::Acyl, Word::OHYDRAZONOYL};
-    case Word::IMIDAMIDO: return {RowKind::Substituent, Word::IMIDAMIDO};
-    case Word::THIOAMIDE: case Word::SELENOAMIDE: case Word::TELLUROAMIDE:
-    case Word::HYDRAZONAMIDE: case Word::HYDROXIMAMIDE:
-      return {RowKind::Parent, token};
-    case Word::PEROXOIC: return {RowKind::AcidTest, Word::PEROXOIC};
-    case Word::PEROXOATE: return {RowKind::Anion, Word::PEROXOATE};
-    case Word::HYDROXIMOYL: return {RowKind::Acyl, Word::OHYDROXIMOYL};
-    case Word::HYDRAZIDO: return {RowKind::Substituent, Word::OHYDRAZIDO};
-    case Word::HYDRAZONAMIDO: case Word::HYDROXIMAMIDO:
-      return {RowKind::Substituent, token};
-    case Word::THIOAMIDO: return {RowKind::Substituent, Word::THIOAMIDE};
-    case Word::SELENOAMIDO: return {RowKind::Substituent, Word::SELENOAMIDE};
-    case Word::TELLUROAMIDO: return {RowKind::Substituent, Word::TELLUROAMIDE};
-    default: return {RowKind::None, 0};
-  }
+bool IsGroupRow(unsigned kind) {
+  return kind == ChainSuffix::GroupParent || kind == ChainSuffix::GroupAcid ||
+         kind == ChainSuffix::GroupAnion || kind == ChainSuffix::GroupAcyl ||
+         kind == ChainSuffix::GroupSubstituent;
 }
 
 // The atom of the group on the acyl carbon that carries the acid hydrogen
@@ -109,7 +45,9 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   NameScope& scope = *Scope();
   auto done = [](bool ok) { return ok ? SuffixRow::Read : SuffixRow::Failed; };
 
-  if (token == Word::IDE || token == Word::IUM || token == Word::UIDE || token == Word::YLIUM) {
+  // The rows of suffixrows.tsv.
+  const ChainSuffixRow row = ChainSuffixRowOf(token);
+  if (row.kind == ChainSuffix::Charge) {
     // Charges on the chain atoms of the queued locants, or on C1.
     m_lexer.NextToken();
     for (unsigned i = 0; i < scope.multiplier; ++i) {
@@ -139,7 +77,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
     return done(EndParent(saved));
   }
 
-  if (token == Word::IMIDE || token == Word::IMIDIDE || token == Word::IMIDIUM) {
+  if (row.kind == ChainSuffix::CyclicImide) {
     // The cyclic imide from both chain ends: C1(=O)-N-Cn(=O).
     if (cyclic || n < 2) return done(m_lexer.ReportSyntaxError());
     m_lexer.NextToken();
@@ -168,16 +106,16 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
     return done(EndParent(saved));
   }
 
-  const ChainRow row = ChainSuffixRow(token);
-  if (row.kind == RowKind::None) return SuffixRow::NotARow;
+  // The groups of the acyl table.
+  if (!IsGroupRow(row.kind)) return SuffixRow::NotARow;
   // Multiplier 2 puts the group at both chain ends (hexanedihydrazide);
   // the acyl and substituent forms take C1 alone.
   const bool bothEnds = scope.multiplier == 2 && n >= 2 &&
-                        (row.kind == RowKind::Parent || row.kind == RowKind::AcidTest ||
-                         row.kind == RowKind::Anion);
+                        (row.kind == ChainSuffix::GroupParent ||
+                         row.kind == ChainSuffix::GroupAcid || row.kind == ChainSuffix::GroupAnion);
   if (cyclic || (scope.multiplier != 1 && !bothEnds)) return done(m_lexer.ReportSyntaxError());
   m_lexer.NextToken();
-  if (row.kind == RowKind::AcidTest) {
+  if (row.kind == ChainSuffix::GroupAcid) {
     if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) {
       return SuffixRow::Failed;
     }
@@ -185,7 +123,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (token == Word::AMIDIUM || row.group == Word::ONITRILIUM) m_ionic = true;
   XqAtomBase* c1 = m_fragment->Slot(1);
   if (!c1) return done(m_lexer.ReportSyntaxError());
-  if (row.kind == RowKind::Anion && !ResolvePendingAttachments(mol, m_fragment.get())) {
+  if (row.kind == ChainSuffix::GroupAnion && !ResolvePendingAttachments(mol, m_fragment.get())) {
     return SuffixRow::Failed;
   }
   if (bothEnds) DropChainEndLocants(n);
@@ -206,7 +144,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
     scope.multiplier = 1;
   }
   switch (row.kind) {
-    case RowKind::Anion: {
+    case ChainSuffix::GroupAnion: {
       for (XqAtomBase* end : {c1, cn}) {
         if (!end) continue;
         XqAtomBase* acid = FindAnionAtom(end);
@@ -226,7 +164,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
       }
       return done(EndParent(saved));
     }
-    case RowKind::Acyl: {
+    case ChainSuffix::GroupAcyl: {
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
         AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
@@ -235,13 +173,13 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
       m_lexer.SetPosition(beforeBlank);
       return done(EndSubstituent(token, n, c1, 1));
     }
-    case RowKind::Substituent:
+    case ChainSuffix::GroupSubstituent:
       // hydrazido attaches at its terminal nitrogen, the amido forms at
       // their amino nitrogen.
       if (row.group == Word::OHYDRAZIDO) return done(EndSubstituent(token, n, f.Slot(1), 1));
       return done(EndSubstituent(token, n, f.m_nAtom ? f.m_nAtom : c1, 1));
     default:
-      if (row.kind == RowKind::Parent && f.m_nAtom && n >= 2) f.SetSlot(1, f.m_nAtom);
+      if (row.kind == ChainSuffix::GroupParent && f.m_nAtom && n >= 2) f.SetSlot(1, f.m_nAtom);
       AssignGreekLocants(f, false);
       return done(EndParent(saved));
   }

@@ -43,9 +43,6 @@ FUNCTIONS = {
     'PrefixClass': ('unsigned', 'TokenCode token', '0'),
     'ParentClass': ('unsigned', 'TokenCode token', '0'),
     'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
-    'IsAcylSuffix': ('bool', 'TokenCode token', 'false'),
-    'IsSimpleSuffix': ('bool', 'TokenCode token', 'false'),
-    'IsAcidSuffix': ('bool', 'TokenCode token', 'false'),
 }
 # The table's class names that map onto a differently named function.
 RENAMED = {'IsAcidWordAllowed': 'IsAcidWordAllowedByTable'}

@@ -137,7 +137,8 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
   m_lexer.NextToken();
   if (token != Word::AMINE) m_ionic = true;
   XqAtomBase* previousFirst = m_fragment ? FirstAtom(*m_fragment) : nullptr;
-  if (!AdoptBuiltFragment(Word::AMINE)) return Step::Fail;
+  // methylaminium, dimethylaminide: the nitrogen keeps the word's charge.
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (previousFirst) {
     m_fragment->m_preferredAtom = FirstAtom(*m_fragment);
     m_fragment->SetSlot(1, previousFirst);

@@ -8,6 +8,7 @@
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -75,65 +76,32 @@ bool NameParser::ParseParentSuffix() {
       s == Token::OpenParen) {
     return ParseBracketedSuffix();
   }
-  switch (s) {
-    case Token::End:
-    case Token::ComponentSeparator:
-    case Token::WordSeparator:
-      return FinishSuffix(0);
-    case Word::AMINIDE:
-    case Word::AMINIUM:
-      m_ionic = true;
-      [[fallthrough]];
-    case Word::AMINE:
-    case Word::AMINYL:
+  if (s == Token::End || s == Token::ComponentSeparator || s == Token::WordSeparator) {
+    return FinishSuffix(0);
+  }
+  // The rows come from suffixrows.tsv; the ionic words set the flag first.
+  if (SuffixSetsIonicFlag(s)) m_ionic = true;
+  switch (ParentSuffixRowOf(s)) {
+    case ParentSuffix::Amine:
       m_lexer.NextToken();
       MultiplySubstituentGroup(s, 1);
       return ParseSuffixMultiplier();
-    case Word::IMINIDE:
-    case Word::IMINIUM:
-      m_ionic = true;
-      [[fallthrough]];
-    case Word::IMINE:
-    case Word::IMINE_OXIDE:
-    case Word::IMINYL:
-    case Word::SELONE:
-    case Word::TELLONE:
-    case Word::THIONE:
+    case ParentSuffix::Double:
       m_lexer.NextToken();
       MultiplySubstituentGroup(s, 2);
       return FinishSuffix(0);
-    case Word::DIAZONIUM:
-    case Word::OLATE:
-    case Word::PEROXOLATE:
-    case Word::SELENOLATE:
-    case Word::TELLUROLATE:
-    case Word::THIOLATE:
-      m_ionic = true;
-      [[fallthrough]];
-    case Word::DISELENOPEROXOL:
-    case Word::DITELLUROPEROXOL:
-    case Word::DITHIOPEROXOL:
-    case Word::OL:
-    case Word::PEROXOL:
-    case Word::SELENOL:
-    case Word::TELLUROL:
-    case Word::THIOL: {
+    case ParentSuffix::Hydroxy: {
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < Scope()->multiplier; ++i)
         AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
       return FinishSuffix(0);
     }
-    case Word::ONE:
+    case ParentSuffix::Ketone:
       m_lexer.NextToken();
       MultiplySubstituentGroup(s, 2);
       return FinishSuffix(0);
-    case Word::ID:
-    case Word::IDE:
-    case Word::IUM:
-    case Word::UID:
-    case Word::UIDE:
-    case Word::YLIUM: {
+    case ParentSuffix::Charge: {
       m_lexer.NextToken();
       Fragment& f = *m_fragment;
       const unsigned m = Scope()->multiplier;
@@ -173,10 +141,9 @@ bool NameParser::ParseParentSuffix() {
         }
       }
       Scope()->multiplier = 1;
-      m_ionic = true;
       return ParseSuffixMultiplier();
     }
-    case Word::CARBOXYLIC: {
+    case ParentSuffix::Carboxylic: {
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator)) return false;
       TokenCode suffix = s;
@@ -208,8 +175,7 @@ bool NameParser::ParseParentSuffix() {
       }
       return FinishSuffix(0);
     }
-    case Word::CARBALDEHYDE:
-    case Word::CARBOXALDEHYDE: {
+    case ParentSuffix::Aldehyde: {
       m_lexer.NextToken();
       TokenCode suffix = s;
       const char* beforeBlank = m_lexer.GetPosition();
@@ -243,10 +209,7 @@ bool NameParser::ParseParentSuffix() {
       }
       return FinishSuffix(0);
     }
-    case Word::BUT:
-    case Word::ETH:
-    case Word::METH:
-    case Word::PROP: {
+    case ParentSuffix::Conjunctive: {
       // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
@@ -255,14 +218,14 @@ bool NameParser::ParseParentSuffix() {
       m_lexer.NextToken();
       return ParseChainParent(ChainStemLength(s), false, target);
     }
-    case Word::ACET: {
+    case ParentSuffix::AcetConjunctive: {
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       m_state = ParseState::Material;
       return ParseAcetConjunctive(target);
     }
-    case Word::YL: {
+    case ParentSuffix::Yl: {
       bool ok = false;
       XqAtomBase* target =
           SuffixTarget(FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1), ok);
@@ -270,24 +233,28 @@ bool NameParser::ParseParentSuffix() {
       m_lexer.NextToken();
       return AttachSuffixTarget(target, ReadAttachmentOrder(m_lexer));
     }
-    default: {
+    case ParentSuffix::ChalcogenAcid:
+    case ParentSuffix::Quinone:
+    case ParentSuffix::ChargedYl:
+    case ParentSuffix::Amido:
       switch (ParseSuffixRow(s)) {
         case SuffixRow::Read: return true;
         case SuffixRow::Failed: return false;
-        case SuffixRow::NotARow: break;
+        case SuffixRow::NotARow: return m_lexer.ReportSyntaxError();
       }
-      if (IsAteGroupToken(s)) {
-        m_lexer.NextToken();
-        if (!BuildAteGroups(s)) return false;
-        return FinishSuffix(0);
-      }
-      if (IsAcylSuffix(s)) return AcylSuffix(s);
-      if (IsSimpleSuffix(s)) {
-        m_lexer.NextToken();
-        MultiplySubstituentGroup(s, 1);
-        return FinishSuffix(0);
-      }
-      if (IsAcidSuffix(s)) return AcidSuffix(s);
+      return false;
+    case ParentSuffix::Ate:
+      m_lexer.NextToken();
+      if (!BuildAteGroups(s)) return false;
+      return FinishSuffix(0);
+    case ParentSuffix::Acyl: return AcylSuffix(s);
+    case ParentSuffix::Simple:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 1);
+      return FinishSuffix(0);
+    case ParentSuffix::Acid: return AcidSuffix(s);
+    default: {
+      // No suffix row: the parent position waits as a substituent attachment.
       NameScope& scope = *Scope();
       if (scope.tail && scope.multiplier == 1 && IsPlainNumericLocant(scope.tail->locant)) {
         XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);

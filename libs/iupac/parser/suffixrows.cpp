@@ -8,6 +8,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -15,19 +16,6 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 namespace {
-
-bool IsAmidoTypeSuffix(TokenCode s) {
-  switch (s) {
-    case Word::CARBOHYDRAZIDO: case Word::CARBOHYDRAZONAMIDO: case Word::CARBOHYDROXIMAMIDO:
-    case Word::CARBOXAMIDO: case Word::SULFENAMIDO: case Word::SULFENOHYDRAZIDO:
-    case Word::SULFINAMIDO: case Word::SULFINOHYDRAZIDO: case Word::SULFINOTHIOAMIDO:
-    case Word::SULFONAMIDO: case Word::SULFONODITHIOAMIDO: case Word::SULFONOHYDRAZIDO:
-    case Word::SULFONOTHIOAMIDO:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // IDEN and IDYN after a substituent ending give the bond order.
 unsigned ReadEndingOrder(NameLexer& lexer) {
@@ -132,7 +120,7 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
     default:
       break;
   }
-  if (!IsAmidoTypeSuffix(s)) return SuffixRow::NotARow;
+  if (ParentSuffixRowOf(s) != ParentSuffix::Amido) return SuffixRow::NotARow;
   if (scope.multiplier != 1) return done(m_lexer.ReportSyntaxError());
   m_lexer.NextToken();
   XqAtomBase* t = nullptr;
@@ -147,7 +135,10 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
   AddBond(mol, t, FirstAtom(*g), 1);
   m_fragment->m_nAtom = g->m_nAtom;
   if (g->m_nPrimeAtom) m_fragment->m_nPrimeAtom = g->m_nPrimeAtom;
-  XqAtomBase* a = g->m_nPrimeAtom ? g->m_nPrimeAtom : g->m_nAtom;
+  // The hydrazides attach through their terminal nitrogen; carbohydrazonamido
+  // through its amide nitrogen, as its -amido ending says, not through the
+  // hydrazone's.
+  XqAtomBase* a = g->m_nPrimeAtom && s != Word::CARBOHYDRAZONAMIDO ? g->m_nPrimeAtom : g->m_nAtom;
   if (!a) return done(m_lexer.ReportSyntaxError());
   g.reset();
   if (!ResolvePendingAttachments(mol, m_fragment.get())) return SuffixRow::Failed;
