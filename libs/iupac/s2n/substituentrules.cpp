@@ -24,6 +24,10 @@ using XqChem::XqBondBase;
 
 namespace {
 
+// Atom roles of the group perception read by the linker rows below.
+constexpr int kHydroxyOnHeteroatomRole = 47;  // -OH on a non-carbon (an oxime's oxygen)
+constexpr int kEtherOxygenRole = 54;          // -O- between two atoms
+
 // The retained chain prefixes of the traditional styles.
 bool RetainChainText(std::string& text) {
   static const char* const kRetained[][2] = {{"ethenyl", "vinyl"},
@@ -335,12 +339,27 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         if (rIsAmine())
           return SubstitutedTextPrefix(x, *r, out, flag(1) || flag(15) ? "hydrazono" : "hydrazinylidene",
                                        0, false, false, state);
-        if (rRole == 54 && flag(3)) return compose("oximino", false);
+        // "oximino" names =N-OH whole; an O-substituted oxime is an imino group.
+        if (rRole == kHydroxyOnHeteroatomRole && flag(3)) {
+          out.prefix = "oximino";
+          SetFlags(out, 1, 1, 1, 0);
+          return true;
+        }
         return compose("imino", flag(15));
       }
       break;
     case 29:
-      if (rRole == 29 && flag(2)) return compose("hydrazo", false);
+      if (rRole == 29 && flag(2)) {
+        // "hydrazo" names both nitrogens: the group beyond the second is
+        // cited before it ("phenylhydrazo"), as for "azo".
+        XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
+        if (beyond == nullptr) return compose("hydrazo", false);
+        const std::int32_t saved = ConsumedOf(state, x);
+        ConsumedOf(state, x) = 1;
+        const bool ok = ComposeLinker(state, *r, *beyond, "hydrazo", true, 0, out);
+        ConsumedOf(state, x) = saved;
+        return ok;
+      }
       if (rIsAmine())
         return SubstitutedTextPrefix(x, *r, out, flag(3) || flag(1) || flag(15) ? "hydrazino" : "hydrazinyl",
                                      MakeLocant(LocantFamily::N, 0, 0, 1), false, false, state);
