@@ -93,6 +93,39 @@ struct PartnersConsumed {
   PartnersConsumed& operator=(const PartnersConsumed&) = delete;
 };
 
+// The ring stem with "oxy" for an ether oxygen x on ring atom r ("phenoxy";
+// "cyclohexoxy" for a ring named without locants under the retained-name
+// style; "1-naphthoxy" in the traditional style). False where the ring has
+// prefixes of its own, or no such form: the ring prefix with "oxy" stands.
+bool RingStemOxyPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& r, GroupPrefix& out) {
+  const unsigned zone = ZoneOf(state, r);
+  if (zone == 0 || zone > state.ringSystemCount) return false;
+  const ConsumedScope holder(state, x);
+  RingPartName ring;
+  if (!NameRingPart(state, ring, zone)) return false;
+  SubstituentList list;
+  bool paren = true;
+  std::string own;
+  RingZonePrefixes(state, own, zone, paren, list, false);
+  if (!own.empty() || ring.stem.empty()) return false;
+  bool allCarbon = true;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
+    if (ZoneOf(state, atom) == zone && atom.GetAtomicNum() != 6) allCarbon = false;
+  if (ring.stem == "phen" ||
+      (allCarbon && ring.simpleMultiplier != 0 && StyleFlag(state.style, StyleFlags::RetainedNames))) {
+    out.prefix = ring.stem + "oxy";
+    SetFlags(out, 1, 1, 1, 0);
+    return true;
+  }
+  const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
+  if (ring.stem == "naphth" && locant != 0 && StyleFlag(state.style, StyleFlags::TraditionalNames)) {
+    out.prefix = LocantText(locant, false) + "-naphthoxy";
+    SetFlags(out, 0, 0, 1, 1);
+    return true;
+  }
+  return false;
+}
+
 // A finished word for a group whose first atom may carry further groups.
 bool WordWithSubstituents(NamingState& state, XqAtomBase& p, XqAtomBase& x, const std::string& word,
                           GroupPrefix& out) {
@@ -430,6 +463,7 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         }
         ConsumedOf(state, x) = saved;
       }
+      if (RingStemOxyPrefix(state, x, *r, out)) return true;
       return compose("oxy", false);
     case 55:
     case 56:
