@@ -54,7 +54,8 @@ bool CarbocyclicComponent(NamingState& state, RingPartName& out, RingWalk& walk,
 int NamedDoubleBond(const std::string& name) {
   std::size_t i = 0;
   int locant = 0;
-  for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) locant = locant * 10 + (name[i] - '0');
+  for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+    locant = locant * 10 + (name[i] - '0');
   return i > 0 && i < name.size() && name[i] == '-' ? locant : 0;
 }
 

@@ -140,7 +140,8 @@ bool HoldsUnwrittenIsotope(const XqChem::XqMolBase& part, const std::string& nam
     if (mass == 0) continue;
     const unsigned z = atom.GetAtomicNum();
     if (z == 1) {
-      const char* word = mass == 1 ? "proti" : mass == 2 ? "deuteri" : mass == 3 ? "triti" : nullptr;
+      static const char* const kPrefixes[] = {nullptr, "proti", "deuteri", "triti"};
+      const char* word = mass <= 3 ? kPrefixes[mass] : nullptr;
       if (word == nullptr || name.find(word) == std::string::npos) return true;
     } else if (z == 0 || name.find(ElementName(z, mass)) == std::string::npos) {
       return true;

@@ -111,14 +111,15 @@ bool RingStemOxyPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& r, GroupPr
   bool allCarbon = true;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
     if (ZoneOf(state, atom) == zone && atom.GetAtomicNum() != 6) allCarbon = false;
-  if (ring.stem == "phen" ||
-      (allCarbon && ring.simpleMultiplier != 0 && StyleFlag(state.style, StyleFlags::RetainedNames))) {
+  if (ring.stem == "phen" || (allCarbon && ring.simpleMultiplier != 0 &&
+                              StyleFlag(state.style, StyleFlags::RetainedNames))) {
     out.prefix = ring.stem + "oxy";
     SetFlags(out, 1, 1, 1, 0);
     return true;
   }
   const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
-  if (ring.stem == "naphth" && locant != 0 && StyleFlag(state.style, StyleFlags::TraditionalNames)) {
+  if (ring.stem == "naphth" && locant != 0 &&
+      StyleFlag(state.style, StyleFlags::TraditionalNames)) {
     out.prefix = LocantText(locant, false) + "-naphthoxy";
     SetFlags(out, 0, 0, 1, 1);
     return true;
