@@ -26,7 +26,14 @@ void MarkStereoCited(NamingState& state, const XqChem::XqBondBase& bond);
 // the configurations of its key.
 void MarkStereoCited(NamingState& state, const std::vector<unsigned char>& mask);
 
-// Sets state.incomplete when the named part holds an atom with unpaired
+// Whether the part holds an isotope that the name does not write: a mass
+// number is written only with the element's name ("carbon-13", "lithium-7
+// hydride") and, for hydrogen, as a prefix ("deuterio", "tritio",
+// "protio"); hydride and substitutive names drop it ("carbane" for 13CH4).
+bool HoldsUnwrittenIsotope(const XqChem::XqMolBase& part, const std::string& name);
+
+// Sets state.incomplete when the part holds an isotope its name does not
+// write (above), or an atom with unpaired
 // electrons that the name does not state (a carbon radical or carbene, any
 // atom with an odd count of non-bonding electrons, or another
 // electron-deficient atom when the name holds no bonding number), or, under

@@ -75,7 +75,9 @@ int CompareRingLocantCandidates(const RingLocantCandidate& a, const RingLocantCa
 // skipHydro, which also makes the template's aromaticity count), then all
 // substituent places, then the substituent prefixes in alphabetical order.
 // An unsubstituted match without hydro positions ends the search at once.
-// False when the template does not read or does not match.
+// False when the template does not read or does not match. A row without a
+// template (numberedSmiles null) gives no locants: the name is reported
+// incomplete when substituents or hydro positions would need them.
 bool NumberByRingTemplate(NamingState& state, XqChem::XqMolBase& ring, const char* numberedSmiles,
                           bool skipHydro, const TemplateAtomTests& tests);
 

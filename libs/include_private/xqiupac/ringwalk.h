@@ -23,10 +23,14 @@ struct RingWalk {
 
 // What a numbering comparison counts: the heteroatom rules, hydro positions,
 // and the naming as parent (0), attached (1) or base (2) fusion component.
+// namedDoubleBond, when not 0, is the locant of the double bond that the
+// ring's name states ("3-pyrazoline"): a numbering that puts a double bond
+// there wins over one that does not, after the heteroatom rules.
 struct RingNumberingMode {
   bool hetero = false;
   bool hydro = false;
   int component = 0;
+  int namedDoubleBond = 0;
 };
 
 // Position k of numbering s: forward from atom s for s >= 0, backward from

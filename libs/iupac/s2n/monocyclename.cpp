@@ -49,6 +49,16 @@ bool CarbocyclicComponent(NamingState& state, RingPartName& out, RingWalk& walk,
   return true;
 }
 
+// The locant that a table name such as "3-pyrazolin" starts with: the
+// position of its double bond (0 when the name starts with none).
+int NamedDoubleBond(const std::string& name) {
+  std::size_t i = 0;
+  int locant = 0;
+  for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+    locant = locant * 10 + (name[i] - '0');
+  return i > 0 && i < name.size() && name[i] == '-' ? locant : 0;
+}
+
 }  // namespace
 
 bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring, int component) {
@@ -65,7 +75,7 @@ bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
 
   if (component == 0 &&
       LookupRingName(SimpleRingName, out, key.c_str(), state.style, false, state.traceLevel)) {
-    ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0});
+    ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0, NamedDoubleBond(out.name)});
     ChargeEndings(ring, state, out, false);
     return true;
   }

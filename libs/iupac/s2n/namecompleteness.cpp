@@ -8,6 +8,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
+#include "xqiupac/namevocabulary.h"
 #include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
@@ -133,11 +134,29 @@ void MarkStereoCited(NamingState& state, const std::vector<unsigned char>& mask)
   }
 }
 
+bool HoldsUnwrittenIsotope(const XqChem::XqMolBase& part, const std::string& name) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(part)) {
+    const unsigned mass = atom.GetIsotope();
+    if (mass == 0) continue;
+    const unsigned z = atom.GetAtomicNum();
+    if (z == 1) {
+      static const char* const kPrefixes[] = {nullptr, "proti", "deuteri", "triti"};
+      const char* word = mass <= 3 ? kPrefixes[mass] : nullptr;
+      if (word == nullptr || name.find(word) == std::string::npos) return true;
+    } else if (z == 0 || name.find(ElementName(z, mass)) == std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
+  if (HoldsUnwrittenIsotope(state.mol, name)) state.incomplete = true;
   const bool lambda = HasLambda(name);
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
     if (HasUnpairedElectrons(atom) && (atom.GetAtomicNum() == 6 || !lambda || HasOddElectron(atom)))
       state.incomplete = true;
+  }
   if (!StyleFlag(state.style, StyleFlags::StereoDescriptors)) return;
 
   unsigned configured = 0;

@@ -121,8 +121,14 @@ void BuildRingLocantCandidate(NamingState& state, const std::vector<RingAtomLoca
 
 bool NumberByRingTemplate(NamingState& state, XqChem::XqMolBase& ring, const char* numberedSmiles,
                           bool skipHydro, const TemplateAtomTests& tests) {
+  // A row without a numbered template names the system but gives its atoms
+  // no locants: substituents or hydro positions on it would go unplaced.
+  if (numberedSmiles == nullptr) {
+    if (AnyMatchCanDiffer(state, ring, skipHydro, tests)) state.incomplete = true;
+    return false;
+  }
   XqChem::XqGraphQMol query;
-  if (numberedSmiles == nullptr || !XqChem::XqReadSmilesInto(query, numberedSmiles, false, false)) return false;
+  if (!XqChem::XqReadSmilesInto(query, numberedSmiles, false, false)) return false;
   unsigned atomOptions = XqChem::XqExprFlag::AtomicNumber | XqChem::XqExprFlag::ExplicitDegree;
   if (skipHydro) atomOptions |= XqChem::XqExprFlag::Aromaticity;
   query.BuildExpressions(atomOptions, 0);

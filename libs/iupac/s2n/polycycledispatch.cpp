@@ -56,8 +56,7 @@ bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   const std::string key = RingTableKey(ring);
   if (const RingNameRow* row =
           LookupRingName(ComplexRingName, out, key.c_str(), state.style, false, state.traceLevel)) {
-    if (row->numbered != nullptr)
-      NumberByRingTemplate(state, ring, row->numbered, true, kRingAtomTests);
+    NumberByRingTemplate(state, ring, row->numbered, true, kRingAtomTests);
     ChargeEndings(ring, state, out, false);
     return true;
   }
@@ -67,8 +66,7 @@ bool NamePolycycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
     const std::string parentKey = RingTableKey(*saturated);
     if (const RingNameRow* row = LookupRingName(ComplexParentName, out, parentKey.c_str(),
                                                 state.style, false, state.traceLevel)) {
-      if (row->numbered != nullptr)
-        NumberByRingTemplate(state, ring, row->numbered, false, kRingAtomTests);
+      NumberByRingTemplate(state, ring, row->numbered, false, kRingAtomTests);
       HydroPrefixes(state, out, ring);
       ChargeEndings(ring, state, out, true);
       return true;

@@ -158,8 +158,9 @@ std::string RingZonePrefixes(NamingState& state, std::string& out, unsigned zone
 
 bool FinishGroupPrefix(const std::string& text, bool parens, bool force, NamingState& state,
                        SubstituentList& list, GroupPrefix& out) {
+  // A stereo descriptor inside the prefix is enclosed with it ("[(R)-methylsulfinyl]").
   if (StyleFlag(state.style, StyleFlags::AutonomNames) || force || list.entries.size() != 1 ||
-      list.stereo.size() > 1) {
+      !list.stereo.empty()) {
     const std::string rendered = SubstituentPrefixText(state, list, parens, false);
     out.prefix = std::string(parens ? "(" : "[") + JoinListAndText(rendered, text) + (parens ? ")" : "]");
     SetFlags(out, 0, 1, 0, 1);
@@ -362,9 +363,11 @@ std::string AcylPrefix(std::string& out, NamingState& state, XqAtomBase& x, XqBo
 namespace {
 
 // The ring acyl-type prefix of R's ring zone ("cyclohexanecarbonyl"); x, the
-// carbon that holds the ring, is no substituent of it.
+// carbon that holds the ring, is no substituent of it. benzeneWord, when given,
+// is the retained prefix of the group on a benzene ring ("benzimidoyl"); the
+// ring's own prefixes stand before it as before any other ("4-chlorobenzimidoyl").
 bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std::string& word,
-                        bool acylNames, GroupPrefix& out) {
+                        bool acylNames, GroupPrefix& out, const char* benzeneWord = nullptr) {
   const ConsumedScope holder(state, x);
   RingPartName ring;
   const bool named = NameRingPart(state, ring, ZoneOf(state, r));
@@ -376,7 +379,9 @@ bool RingCarbonylPrefix(XqAtomBase& x, XqAtomBase& r, NamingState& state, const 
     out.prefix = "BLAH";
     return false;
   }
-  if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
+  if (benzeneWord != nullptr && ring.name == "benzene") {
+    out.prefix = benzeneWord;
+  } else if (!(acylNames && RingAcylName(r.GetIndex(), state, ring, out))) {
     if (StyleFlag(state.style, StyleFlags::AcdNames)) return false;
     // A uniform ring is left unnumbered; its one attachment is position 1.
     const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
@@ -476,13 +481,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
           ConsumedOf(state, x) = saved;
           return FinishGroupPrefix("carbonimidoyl", parens, true, state, list, out);
         }
-        if (StyleFlag(style, StyleFlags::TraditionalNames) &&
-            IsBenzeneZone(state, ZoneOf(state, *rr))) {
-          out.prefix = "benzimidoyl";
-          SetFlags(out, 0, 0, 1, 1);
-          return true;
-        }
-        return RingCarbonylPrefix(x, *rr, state, "carboximidoyl", false, out);
+        return RingCarbonylPrefix(
+            x, *rr, state, "carboximidoyl", false, out,
+            StyleFlag(style, StyleFlags::TraditionalNames) ? "benzimidoyl" : nullptr);
       case 28: {
         if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
           return false;
@@ -560,13 +561,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         }
         if (k == 0 && InRingZone(state, *rr) && !StyleFlag(style, StyleFlags::AcdNames) &&
             !StyleFlag(style, StyleFlags::SystematicNames)) {
-          if (StyleFlag(style, StyleFlags::TraditionalNames) &&
-              IsBenzeneZone(state, ZoneOf(state, *rr))) {
-            out.prefix = "thiobenzoyl";
-            SetFlags(out, 0, 0, 1, 1);
-            return true;
-          }
-          return RingCarbonylPrefix(x, *rr, state, "carbothioyl", false, out);
+          return RingCarbonylPrefix(
+              x, *rr, state, "carbothioyl", false, out,
+              StyleFlag(style, StyleFlags::TraditionalNames) ? "thiobenzoyl" : nullptr);
         }
         if (IsAmideNitrogenRole(rRole))
           return SubstitutedTextPrefix(

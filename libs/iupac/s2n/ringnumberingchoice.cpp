@@ -73,6 +73,12 @@ bool CompareRingNumberings(NamingState& state, const RingWalk& walk, int x, int 
     }
   }
 
+  if (mode.namedDoubleBond > 0 && mode.namedDoubleBond <= n) {
+    const int c = Prefer(XB(mode.namedDoubleBond - 1)->GetOrder() == 2,
+                         YB(mode.namedDoubleBond - 1)->GetOrder() == 2);
+    if (c != 0) return c > 0;
+  }
+
   auto consumed = [&](const XqAtomBase* a) { return InfoOf(state, a).consumed != 0; };
   auto lowerLocants = [&]() {
     for (int k = 0; k < n; ++k) {

@@ -86,6 +86,9 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
   const char* stemText = RetainedRingStem(n, plain, ring.name, style);
   const std::optional<std::string> stem =
       stemText != nullptr ? std::optional<std::string>(stemText) : std::nullopt;
+  // Before "ate" and "ic acid" benzene's stem "benz" takes its "o" ("thiobenzoate").
+  const std::optional<std::string> acidStem =
+      stem && *stem == "benz" ? std::optional<std::string>("benzo") : stem;
   const bool f1 = StyleFlag(style, StyleFlags::RetainedNames),
              f2 = StyleFlag(style, StyleFlags::CasNames),
              f3 = StyleFlag(style, StyleFlags::TraditionalNames);
@@ -103,19 +106,19 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
   };
 
   if (c == 4) {
-    if (stem) return whole(*stem + (f13 && one ? "ic acid anion" : "ate"));
+    if (stem) return whole(*acidStem + (f13 && one ? "ic acid anion" : "ate"));
     return word(f13 ? "carboxylic acid anion" : "carboxylate");
   }
   if (c >= 6 && c <= 8) {
     const char* ch = kChalcogen[c - 6];
-    if (stem) return whole(ch + *stem + (f13 && one ? "ic acid anion" : "ate"));
+    if (stem) return whole(ch + *acidStem + (f13 && one ? "ic acid anion" : "ate"));
     static const char* const kAnion[3] = {"carbothioic acid anion", "carboselenoic acid anion",
                                           "carbotelluroic acid anion"};
     static const char* const kAte[3] = {"carbothioate", "carboselenoate", "carbotelluroate"};
     return word(f13 ? kAnion[c - 6] : kAte[c - 6]);
   }
   if (c == 117) {
-    if (stem) return whole(*stem + "ic acid");
+    if (stem) return whole(*acidStem + "ic acid");
     return word("carboxylic acid");
   }
   if (c >= 119 && c <= 124) {

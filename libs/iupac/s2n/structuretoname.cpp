@@ -134,7 +134,9 @@ std::string NameConnectedPart(XqMolBase& part, NamingStyle style) {
 void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& complete,
               unsigned traceLevel) {
   if (LookupPartName(entry, style)) {
-    if (HoldsPlaceholder(entry.name) || HoldsUnpairedElectrons(part)) complete = false;
+    if (HoldsPlaceholder(entry.name) || HoldsUnpairedElectrons(part) ||
+        HoldsUnwrittenIsotope(part, entry.name))
+      complete = false;
     return;
   }
   if (traceLevel >= 1) XqSystem::XqGlobalErrorHandler.Info("Part: %s", entry.smiles.c_str());
@@ -143,6 +145,7 @@ void NamePart(XqMolBase& part, PartEntry& entry, NamingStyle style, bool& comple
     XqAtomBase* atom = nullptr;
     for (XqAtomBase& a : XqChem::XqAtomsOf(part)) atom = &a;
     entry.name = SingleAtomName(*atom, style);
+    if (HoldsUnwrittenIsotope(part, entry.name)) complete = false;
   } else {
     entry.name = NameConnectedPart(part, style, complete, traceLevel);
   }

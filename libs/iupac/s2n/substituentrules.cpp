@@ -24,6 +24,10 @@ using XqChem::XqBondBase;
 
 namespace {
 
+// Atom roles of the group perception read by the linker rows below.
+constexpr int kHydroxyOnHeteroatomRole = 47;  // -OH on a non-carbon (an oxime's oxygen)
+constexpr int kEtherOxygenRole = 54;          // -O- between two atoms
+
 // The retained chain prefixes of the traditional styles.
 bool RetainChainText(std::string& text) {
   static const char* const kRetained[][2] = {{"ethenyl", "vinyl"},
@@ -88,6 +92,40 @@ struct PartnersConsumed {
   PartnersConsumed(const PartnersConsumed&) = delete;
   PartnersConsumed& operator=(const PartnersConsumed&) = delete;
 };
+
+// The ring stem with "oxy" for an ether oxygen x on ring atom r ("phenoxy";
+// "cyclohexoxy" for a ring named without locants under the retained-name
+// style; "1-naphthoxy" in the traditional style). False where the ring has
+// prefixes of its own, or no such form: the ring prefix with "oxy" stands.
+bool RingStemOxyPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& r, GroupPrefix& out) {
+  const unsigned zone = ZoneOf(state, r);
+  if (zone == 0 || zone > state.ringSystemCount) return false;
+  const ConsumedScope holder(state, x);
+  RingPartName ring;
+  if (!NameRingPart(state, ring, zone)) return false;
+  SubstituentList list;
+  bool paren = true;
+  std::string own;
+  RingZonePrefixes(state, own, zone, paren, list, false);
+  if (!own.empty() || ring.stem.empty()) return false;
+  bool allCarbon = true;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
+    if (ZoneOf(state, atom) == zone && atom.GetAtomicNum() != 6) allCarbon = false;
+  if (ring.stem == "phen" || (allCarbon && ring.simpleMultiplier != 0 &&
+                              StyleFlag(state.style, StyleFlags::RetainedNames))) {
+    out.prefix = ring.stem + "oxy";
+    SetFlags(out, 1, 1, 1, 0);
+    return true;
+  }
+  const auto locant = static_cast<LocantCode>(state.atomInfo[r.GetIndex()].locant);
+  if (ring.stem == "naphth" && locant != 0 &&
+      StyleFlag(state.style, StyleFlags::TraditionalNames)) {
+    out.prefix = LocantText(locant, false) + "-naphthoxy";
+    SetFlags(out, 0, 0, 1, 1);
+    return true;
+  }
+  return false;
+}
 
 // A finished word for a group whose first atom may carry further groups.
 bool WordWithSubstituents(NamingState& state, XqAtomBase& p, XqAtomBase& x, const std::string& word,
@@ -335,12 +373,27 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         if (rIsAmine())
           return SubstitutedTextPrefix(x, *r, out, flag(1) || flag(15) ? "hydrazono" : "hydrazinylidene",
                                        0, false, false, state);
-        if (rRole == 54 && flag(3)) return compose("oximino", false);
+        // "oximino" names =N-OH whole; an O-substituted oxime is an imino group.
+        if (rRole == kHydroxyOnHeteroatomRole && flag(3)) {
+          out.prefix = "oximino";
+          SetFlags(out, 1, 1, 1, 0);
+          return true;
+        }
         return compose("imino", flag(15));
       }
       break;
     case 29:
-      if (rRole == 29 && flag(2)) return compose("hydrazo", false);
+      if (rRole == 29 && flag(2)) {
+        // "hydrazo" names both nitrogens: the group beyond the second is
+        // cited before it ("phenylhydrazo"), as for "azo".
+        XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
+        if (beyond == nullptr) return compose("hydrazo", false);
+        const std::int32_t saved = ConsumedOf(state, x);
+        ConsumedOf(state, x) = 1;
+        const bool ok = ComposeLinker(state, *r, *beyond, "hydrazo", true, 0, out);
+        ConsumedOf(state, x) = saved;
+        return ok;
+      }
       if (rIsAmine())
         return SubstitutedTextPrefix(x, *r, out, flag(3) || flag(1) || flag(15) ? "hydrazino" : "hydrazinyl",
                                      MakeLocant(LocantFamily::N, 0, 0, 1), false, false, state);
@@ -411,6 +464,7 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         }
         ConsumedOf(state, x) = saved;
       }
+      if (RingStemOxyPrefix(state, x, *r, out)) return true;
       return compose("oxy", false);
     case 55:
     case 56:

@@ -37,6 +37,12 @@ bool StartsWithLetterLocant(const std::string& prefix) {
          std::string_view("ompN").find(prefix[0]) != std::string_view::npos;
 }
 
+// "amino-methyl": where every prefix is joined to the next by a hyphen, a
+// compound prefix holds one, and unenclosed it would read as two prefixes.
+bool JoinsPrefixesByHyphen(const std::string& prefix, NamingStyle style) {
+  return StyleFlag(style, StyleFlags::AutonomNames) && prefix.find('-') != std::string::npos;
+}
+
 // How the entries of a list are joined and when a prefix is enclosed.
 struct EntryRules {
   const char* between;     // text between two entries
@@ -56,7 +62,8 @@ bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, 
     bool enclose = !entry.group.noEnclosure &&
                    (!locants.empty() || (rules.encloseAfterFirst &&
                                          (!firstEntry || CarriesLocantsOrGroups(entry.group) ||
-                                          StartsWithLetterLocant(entry.group.prefix))));
+                                          StartsWithLetterLocant(entry.group.prefix) ||
+                                          JoinsPrefixesByHyphen(entry.group.prefix, style))));
     if (!firstEntry) text += rules.between;
     firstEntry = false;
     text += locants;
