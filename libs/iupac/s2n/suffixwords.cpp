@@ -231,8 +231,13 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
       {"ebis(telluroic acid)", "ebis(telluroate)"}, {"ebis(telluroic acid)", "ebis(telluroate)"},
       {"ebis(dithioic acid)", "ebis(dithioate)"}, {"ebis(diselenoic acid)", "ebis(diselenoate)"},
       {"ebis(ditelluroic acid)", "ebis(ditelluroate)"}};
+  // Thioic O-acid to dithioic acid: the classes of the acid words in order.
+  constexpr int kThioicOAcid = 119, kTelluroicTeAcid = 124, kDitelluroicAcid = 127;
   if (c >= 6 && c <= 11) return kAnions[c - 6];
-  if (c >= 119 && c <= 127) return kAcids[c - 119];
+  // The autonom words tell no tautomer apart, as its suffix words do.
+  if (c >= kThioicOAcid && c <= kTelluroicTeAcid && StyleFlag(style, StyleFlags::AutonomNames))
+    return kEsters[c - kThioicOAcid][0];
+  if (c >= kThioicOAcid && c <= kDitelluroicAcid) return kAcids[c - kThioicOAcid];
   if (c >= 253 && c <= 261)
     return kEsters[c - 253][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
   if (c >= 358 && c <= 423) {
