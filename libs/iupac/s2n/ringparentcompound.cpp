@@ -284,7 +284,7 @@ std::string NameRingParentWithSuffix(NamingState& state, bool& hyphen, Substitue
     if (choice.whole->find("BLAH") != std::string::npos) state.incomplete = true;
     return *choice.whole;
   }
-  const std::string w = choice.word + phrase;
+  const std::string w = CountedAcidDerivativeWord(choice.word, n, state.style) + phrase;
   if (w.find("BLAH") != std::string::npos) state.incomplete = true;
 
   if (n == 1) {

@@ -1,5 +1,6 @@
 // Suffix words of the characteristic groups on rings and on chains.
 #include "xqiupac/groupwords.h"
+#include "xqiupac/namevocabulary.h"
 #include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
@@ -245,6 +246,29 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
     return std::string(kDiacidStems[i]) + " di" + kHalideEndings[j];
   }
   return {};
+}
+
+namespace {
+
+// The derivative words that follow "acid" and count their groups; "anion"
+// does not ("butanedioic acid anion").
+constexpr const char* kCountedAcidDerivatives[] = {" acid amide", " acid hydrazide"};
+
+}  // namespace
+
+bool IsAcidDerivativeWord(const std::string& word) {
+  for (const char* end : kCountedAcidDerivatives) {
+    const std::string tail(end);
+    if (word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
+      return true;
+  }
+  return false;
+}
+
+std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, NamingStyle style) {
+  if (count < 2 || !IsAcidDerivativeWord(word)) return word;
+  const std::size_t cut = word.rfind(' ') + 1;
+  return word.substr(0, cut) + SimpleMultiplier(count, style) + word.substr(cut);
 }
 
 bool ClassHasGroupNitrogen(int c) {
