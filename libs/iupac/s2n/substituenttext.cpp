@@ -37,6 +37,14 @@ bool StartsWithLetterLocant(const std::string& prefix) {
          std::string_view("ompN").find(prefix[0]) != std::string_view::npos;
 }
 
+// A prefix with prefixes of its own, hyphen-joined as the autonom style
+// writes them ("triphenyl-methyl"): unenclosed before the parent its first
+// word would read as a prefix of the parent ("triphenyl-methyl-benzene").
+bool HyphenJoinedCompound(const GroupPrefix& group, NamingStyle style) {
+  return StyleFlag(style, StyleFlags::AutonomNames) && !group.noEnclosure &&
+         group.prefix.find('-') != std::string::npos;
+}
+
 // How the entries of a list are joined and when a prefix is enclosed.
 struct EntryRules {
   const char* between;     // text between two entries
@@ -56,7 +64,8 @@ bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, 
     bool enclose = !entry.group.noEnclosure &&
                    (!locants.empty() || (rules.encloseAfterFirst &&
                                          (!firstEntry || CarriesLocantsOrGroups(entry.group) ||
-                                          StartsWithLetterLocant(entry.group.prefix))));
+                                          StartsWithLetterLocant(entry.group.prefix) ||
+                                          HyphenJoinedCompound(entry.group, style))));
     if (!firstEntry) text += rules.between;
     firstEntry = false;
     text += locants;
