@@ -188,7 +188,8 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
           word = CountedAcidDerivativeWord(word, 2, state.style);
         } else {
           joint = "e";
-          word = "bis(" + word.substr(0, cut) + ") " + SimpleMultiplier(2, state.style) + word.substr(cut + 1);
+          word = "bis(" + word.substr(0, cut) + ") " + SimpleMultiplier(2, state.style) +
+                 word.substr(cut + 1);
         }
       }
     }

@@ -413,7 +413,8 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         const std::int32_t saved = ConsumedOf(state, x);
         ConsumedOf(state, x) = 1;
         // Enclosed: "4-methylperoxybenzoic acid" reads as a peroxy acid.
-        const bool ok = ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", true, 0, out);
+        const bool ok =
+            ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", true, 0, out);
         ConsumedOf(state, x) = saved;
         return ok;
       }
@@ -546,14 +547,16 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       const bool lower = role == 103 || role == 178 || role == 243;
       const char* word = nullptr;
       if (role <= 108) {
-        word = found == 19   ? "phosphinimyl"
-               : found == 45 ? (lower ? "phosphinoyl" : "phosphoryl")
+        word = found == 19    ? "phosphinimyl"
+               : found == 45  ? (lower ? "phosphinoyl" : "phosphoryl")
                : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
                : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
                               : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
       } else if (role <= 183) {
-        word = found == 19 ? "arsinimyl" : found == 45 ? (lower ? "arsinoyl" : "arsoryl")
-               : found == 114 ? "arsinothioyl" : nullptr;
+        word = found == 19    ? "arsinimyl"
+               : found == 45  ? (lower ? "arsinoyl" : "arsoryl")
+               : found == 114 ? "arsinothioyl"
+                              : nullptr;
       } else {
         word = found == 45 ? (lower ? "stibinoyl" : "stiboryl") : nullptr;
       }

@@ -259,7 +259,8 @@ constexpr const char* kCountedAcidDerivatives[] = {" acid amide", " acid hydrazi
 bool IsAcidDerivativeWord(const std::string& word) {
   for (const char* end : kCountedAcidDerivatives) {
     const std::string tail(end);
-    if (word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
+    if (word.size() > tail.size() &&
+        word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
       return true;
   }
   return false;
