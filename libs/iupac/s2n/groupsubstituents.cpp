@@ -82,7 +82,9 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     std::int32_t& middleConsumed = state.atomInfo[middle.GetIndex()].consumed;
     const std::int32_t saved = middleConsumed;
     middleConsumed = 1;
-    AddSubstituentsOf(list, *terminal, state, group);
+    // A pair of such groups is told apart by the anchor numbers (N1, N4):
+    // N' would read as the terminal nitrogen of the first group.
+    AddSubstituentsOf(list, *terminal, state, first && !second ? plainN : cN);
     middleConsumed = saved;
     return;
   }
