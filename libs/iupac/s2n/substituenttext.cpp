@@ -118,6 +118,17 @@ void EncloseCitedGroup(GroupPrefix& group) {
   group.parentheses = 0;  // marks around it are square brackets
 }
 
+void EncloseCitedGroup(GroupPrefix& group, NamingStyle style) {
+  if (!HyphenJoinedCompound(group, style) || EndsWithBracket(group.prefix)) {
+    EncloseCitedGroup(group);
+    return;
+  }
+  std::string enclosed;
+  AppendEnclosed(enclosed, group);
+  group.prefix = std::move(enclosed);
+  group.parentheses = 0;
+}
+
 std::string SubstituentPrefixText(const NamingState& state, SubstituentList& list, bool& bracket,
                                   bool separator) {
   const NamingStyle style = state.style;
