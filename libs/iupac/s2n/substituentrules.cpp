@@ -544,7 +544,9 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       // A P, As or Sb that keeps a hydrogen: its group R-PH(=O)- is
       // "R-phosphinoyl" (H2P(=O)- with R for a hydrogen). "R-phosphonoyl"
       // would read as R-P(=O)< with both free valences on the parent.
-      const bool lower = role == 103 || role == 178 || role == 243;
+      // The roles of a P, As and Sb of valence 5 with one hydrogen.
+      constexpr int kPhosphorusWithH = 103, kArsenicWithH = 178, kAntimonyWithH = 243;
+      const bool lower = role == kPhosphorusWithH || role == kArsenicWithH || role == kAntimonyWithH;
       const char* word = nullptr;
       if (role <= 108) {
         word = found == 19    ? "phosphinimyl"
