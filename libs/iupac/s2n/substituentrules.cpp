@@ -546,7 +546,8 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       // would read as R-P(=O)< with both free valences on the parent.
       // The roles of a P, As and Sb of valence 5 with one hydrogen.
       constexpr int kPhosphorusWithH = 103, kArsenicWithH = 178, kAntimonyWithH = 243;
-      const bool lower = role == kPhosphorusWithH || role == kArsenicWithH || role == kAntimonyWithH;
+      const bool lower =
+          role == kPhosphorusWithH || role == kArsenicWithH || role == kAntimonyWithH;
       const char* word = nullptr;
       if (role <= 108) {
         word = found == 19    ? "phosphinimyl"
