@@ -22,6 +22,13 @@ std::string ChainSuffixWord(NamingStyle style, int fgClass);
 // Suffix of a group at both ends of a chain ("ebis(thioate)", "edioyl
 // dichloride"); empty for a class without one.
 std::string DiacidSuffixWord(int fgClass, NamingStyle style);
+// The suffix word of count groups for the words whose class names an acid
+// and then what it became ("oic acid amide", "carboxylic acid hydrazide"):
+// the count goes before that second word as well ("... acid diamide"). Other
+// words come back unchanged.
+std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, NamingStyle style);
+// Whether the word is such an acid-derivative word.
+bool IsAcidDerivativeWord(const std::string& word);
 // Whether the class's group holds a nitrogen.
 bool ClassHasGroupNitrogen(int fgClass);
 // " ester" for the ester classes 251-275 (flag cleared for 253-258, set for

@@ -85,6 +85,9 @@ bool CarriesLocantsOrGroups(const GroupPrefix& group);
 // Such a prefix, cited before a further word, enclosed in its own marks
 // ("(4-chlorophenyl)" of "(4-chlorophenyl)diazenyl"); others are left as they are.
 void EncloseCitedGroup(GroupPrefix& group);
+// The same for a prefix that the autonom style writes as hyphen-joined words
+// ("sulfino-methyl"): cited before a linker word it is enclosed as well.
+void EncloseCitedGroup(GroupPrefix& group, NamingStyle style);
 
 // The prefix text of a list. bracket is cleared whenever the text ends up
 // with enclosing marks of its own; separator writes "-, " between entries.

@@ -34,6 +34,17 @@ bool OwnPatternFits(int functionalClass, unsigned doubleElement, unsigned single
   return false;
 }
 
+// The thioic, selenoic and telluroic S-, Se-, Te-acid classes. The style that
+// reads this table files both tautomers of such an acid under them (the O-acid
+// code maps to the S-acid class), so the O-acid pattern of the class just
+// before is the class's own as well.
+constexpr int kThioicSAcid = 120, kSelenoicSeAcid = 122, kTelluroicTeAcid = 124;
+
+bool IsChalcogenAcidOfBothTautomers(int functionalClass) {
+  return functionalClass == kThioicSAcid || functionalClass == kSelenoicSeAcid ||
+         functionalClass == kTelluroicTeAcid;
+}
+
 }  // namespace
 
 bool IsOtherAcidCarbon(const XqChem::XqAtomBase& atom, const XqChem::XqBondBase* excluded, NamingStyle style,
@@ -63,7 +74,9 @@ bool IsOtherAcidCarbon(const XqChem::XqAtomBase& atom, const XqChem::XqBondBase*
   }
   if (singleElement == 0 || doubleElement == 0) return false;
   if (!StyleFlag(style, StyleFlags::AutonomNames)) return false;
-  return !OwnPatternFits(functionalClass, doubleElement, singleElement);
+  if (OwnPatternFits(functionalClass, doubleElement, singleElement)) return false;
+  return !(IsChalcogenAcidOfBothTautomers(functionalClass) &&
+           OwnPatternFits(functionalClass - 1, doubleElement, singleElement));
 }
 
 }  // namespace XqIUPAC

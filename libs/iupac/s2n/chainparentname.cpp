@@ -110,7 +110,8 @@ std::string NameChainSuffixOnAtoms(ChainPath& chain, NamingState& state, bool& h
       joint = "e-" + LocantSetText(plain, false) + ElidingMultiplier(n, next, state.style);
     }
   }
-  std::string result = stem + joint + word + phrase;
+  const std::string counted = n < 2 ? word : CountedAcidDerivativeWord(word, n, state.style);
+  std::string result = stem + joint + counted + phrase;
   if (StyleFlag(state.style, StyleFlags::TraditionalNames) && result == "propan-2-one")
     result = "acetone";
   return result;
@@ -175,10 +176,22 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
         joint = "e" + SimpleMultiplier(t, state.style);
       else
         joint = "e-" + LocantSetText(locants, false) + SimpleMultiplier(t, state.style);
-      word = RingSuffixWord(state.style, senior);
+      word = CountedAcidDerivativeWord(RingSuffixWord(state.style, senior), t, state.style);
     } else {
       word = ChainSuffixWord(state.style, senior);
       joint = endGroup ? "edi" : BeginsWithVowelAio(word) ? "" : "e";
+      if (endGroup && IsAcidDerivativeWord(word)) {
+        // "butanedioic acid diamide"; a chalcogen acid is enclosed, as
+        // "dithioic" would name another acid: "butanebis(thioic acid) diamide".
+        const std::size_t cut = word.rfind(' ');
+        if (word.compare(0, 3, "oic") == 0) {
+          word = CountedAcidDerivativeWord(word, 2, state.style);
+        } else {
+          joint = "e";
+          word = "bis(" + word.substr(0, cut) + ") " + SimpleMultiplier(2, state.style) +
+                 word.substr(cut + 1);
+        }
+      }
     }
   }
   if (word.find("BLAH") != std::string::npos) state.incomplete = true;

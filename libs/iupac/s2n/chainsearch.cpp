@@ -22,7 +22,24 @@ int AtomClass(const NamingState& state, const XqAtomBase& atom) {
   return FunctionalClassOf(state.atomInfo[atom.GetIndex()].groupCode, state.style);
 }
 
-bool RoleInClass(int fgClass, int role) { return IsFunctionalGroupMember(fgClass, role); }
+namespace {
+
+// The thioic, selenoic and telluroic S-, Se-, Te-acid classes and the O-acid
+// class just before each. A style that files both tautomers under the first
+// (the O-acid code maps to it) names either group with it.
+constexpr int kThioicSAcid = 120, kSelenoicSeAcid = 122, kTelluroicTeAcid = 124;
+
+bool IsChalcogenAcidOfBothTautomers(int fgClass) {
+  return fgClass == kThioicSAcid || fgClass == kSelenoicSeAcid || fgClass == kTelluroicTeAcid;
+}
+
+}  // namespace
+
+bool RoleInClass(int fgClass, int role) {
+  if (IsFunctionalGroupMember(fgClass, role)) return true;
+  // A C(=S)OH centre of an S-acid class: its =S and OH belong to the group.
+  return IsChalcogenAcidOfBothTautomers(fgClass) && IsFunctionalGroupMember(fgClass - 1, role);
+}
 
 int SeniorGroupClass(const NamingState& state) {
   int best = 0;

@@ -17,6 +17,12 @@ namespace {
 
 constexpr LocantCode kNoLocant = NumericLocant(0);
 
+// The C=N-N classes, whose substituents sit on the terminal nitrogen.
+constexpr int kHydrazonate = 17, kHydrazonotelluroate = 21;
+constexpr int kHydrazonicAcid = 133, kHydrazonotelluroicAcid = 137;
+constexpr int kHydrazonicAcidEster = 266;
+constexpr int kHydrazonicAcidFluoride = 413, kHydrazonicAcidIodide = 416;
+
 bool InList(int c, std::initializer_list<std::pair<int, int>> ranges) {
   for (const auto& r : ranges)
     if (c >= r.first && c <= r.second) return true;
@@ -60,12 +66,26 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     AddSubstituentsOf(list, *db->GetNbr(&anchor), state, group);
     return;
   }
-  if (InList(c, {{17, 21}, {133, 137}, {266, 266}, {413, 416}})) {
+  if (InList(c, {{kHydrazonate, kHydrazonotelluroate},
+                 {kHydrazonicAcid, kHydrazonotelluroicAcid},
+                 {kHydrazonicAcidEster, kHydrazonicAcidEster},
+                 {kHydrazonicAcidFluoride, kHydrazonicAcidIodide}})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
     AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
-    XqAtomBase* terminal = FindAcyclicNitrogen(*db->GetNbr(&anchor));
-    if (terminal != nullptr) AddSubstituentsOf(list, *terminal, state, group);
+    // The walk from the terminal nitrogen must not come back through the
+    // double-bonded one: on a ring parent only the anchor is marked, and the
+    // whole group would be named again as a substituent of its own nitrogen.
+    XqAtomBase& middle = *db->GetNbr(&anchor);
+    XqAtomBase* terminal = FindAcyclicNitrogen(middle);
+    if (terminal == nullptr) return;
+    std::int32_t& middleConsumed = state.atomInfo[middle.GetIndex()].consumed;
+    const std::int32_t saved = middleConsumed;
+    middleConsumed = 1;
+    // A pair of such groups is told apart by the anchor numbers (N1, N4):
+    // N' would read as the terminal nitrogen of the first group.
+    AddSubstituentsOf(list, *terminal, state, first && !second ? plainN : cN);
+    middleConsumed = saved;
     return;
   }
   if (InList(c, {{24, 24}, {99, 100}, {140, 140}, {481, 481}, {489, 489}, {497, 497}, {505, 505},

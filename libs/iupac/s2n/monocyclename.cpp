@@ -59,6 +59,21 @@ int NamedDoubleBond(const std::string& name) {
   return i > 0 && i < name.size() && name[i] == '-' ? locant : 0;
 }
 
+// The table's "tetrahydropyran" and "tetrahydrothiopyran" leave out the
+// indicated hydrogen of their parent, which reads right only while the ring
+// is neutral: "thiopyran-1-ium" is the thiopyrylium ion, so
+// "tetrahydrothiopyran-1-ium" would keep a double bond. A ring that takes a
+// charge ending writes it: "tetrahydro-2H-thiopyran-1-ium".
+void WriteIndicatedHydrogenBeforeCharge(RingPartName& out, const std::string& tableName) {
+  static const std::string kHydro = "tetrahydro";
+  if (out.name == tableName || tableName.compare(0, kHydro.size(), kHydro) != 0) return;
+  std::size_t parent = kHydro.size();
+  if (parent < tableName.size() && tableName[parent] == '-') ++parent;
+  const std::string rest = tableName.substr(parent);
+  if (rest.compare(0, 5, "pyran") != 0 && rest.compare(0, 9, "thiopyran") != 0) return;
+  out.name = kHydro + "-2H-" + out.name.substr(parent);
+}
+
 }  // namespace
 
 bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& ring, int component) {
@@ -76,7 +91,9 @@ bool NameMonocycle(NamingState& state, RingPartName& out, XqChem::XqMolBase& rin
   if (component == 0 &&
       LookupRingName(SimpleRingName, out, key.c_str(), state.style, false, state.traceLevel)) {
     ChooseRingNumbering(walk, state, RingNumberingMode{true, false, 0, NamedDoubleBond(out.name)});
+    const std::string tableName = out.name;
     ChargeEndings(ring, state, out, false);
+    WriteIndicatedHydrogenBeforeCharge(out, tableName);
     return true;
   }
   if (allCarbon) {

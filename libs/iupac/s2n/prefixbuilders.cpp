@@ -400,7 +400,7 @@ bool CiteGroupBefore(XqAtomBase& x, XqAtomBase& r, NamingState& state, const std
   ConsumedOf(state, x) = 1;
   const bool ok = CacheFunctionalGroup(state, x, r, g);
   ConsumedOf(state, x) = saved;
-  EncloseCitedGroup(g);
+  EncloseCitedGroup(g, state.style);
   if (forced) {
     out.prefix = std::string(g.parentheses ? "(" : "[") + g.prefix + text + (g.parentheses ? ")" : "]");
     SetFlags(out, 0, 1, 0, 1);

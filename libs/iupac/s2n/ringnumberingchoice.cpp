@@ -121,6 +121,12 @@ bool CompareRingNumberings(NamingState& state, const RingWalk& walk, int x, int 
     }
   }
   if (!mode.hetero) {
+    // A charged carbon takes its ending ("ylium", "ide") like a suffix: it
+    // gets the lowest locant before the multiple bonds (cyclohex-3-en-1-ylium).
+    for (int k = 0; k < n; ++k) {
+      const int c = Prefer(X(k)->GetFormalCharge() != 0, Y(k)->GetFormalCharge() != 0);
+      if (c != 0) return c > 0;
+    }
     for (int k = 0; k < n; ++k) {
       const int c = Prefer(XB(k)->GetOrder() > 1, YB(k)->GetOrder() > 1);
       if (c != 0) return c > 0;

@@ -287,8 +287,20 @@ std::string NameRingParentWithSuffix(NamingState& state, bool& hyphen, Substitue
     if (choice.whole->find("BLAH") != std::string::npos) state.incomplete = true;
     return *choice.whole;
   }
-  const std::string w = choice.word + phrase;
+  const std::string w = CountedAcidDerivativeWord(choice.word, n, state.style) + phrase;
   if (w.find("BLAH") != std::string::npos) state.incomplete = true;
+
+  if (found.plain.size() != n) {
+    // "quinone" counts two ketone groups as one; every position is still
+    // cited ("cyclohexane-1,4-quinone"): without them the name would not say
+    // which dione it is.
+    std::vector<LocantCode> locants = found.plain;
+    const std::string set = LocantSetText(locants, false);
+    if (set.empty()) state.incomplete = true;
+    std::string joint = set.empty() ? ring.ending : ring.ending + "-" + set;
+    if (n > 1) joint += ElidingMultiplier(n, w.empty() ? 'x' : w[0], state.style);
+    return ring.name + joint + w;
+  }
 
   if (n == 1) {
     std::string joint = BeginsWithLetterOtherThanAio(w) ? ring.ending : std::string();

@@ -83,9 +83,13 @@ bool IsUniformRing(const RingWalk& walk) {
   const XqAtomBase* a0 = walk.atoms[0];
   const int w0 = SubstituentWeight(*a0);
   if (w0 > 1) return false;
+  // A charged atom is cited by the locant of its charge ending.
+  if (a0->GetFormalCharge() != 0) return false;
   for (int k = 1; k < n; ++k) {
     const XqAtomBase* a = walk.atoms[static_cast<std::size_t>(k)];
-    if (a->GetAtomicNum() != a0->GetAtomicNum() || SubstituentWeight(*a) != 0) return false;
+    if (a->GetAtomicNum() != a0->GetAtomicNum() || SubstituentWeight(*a) != 0 ||
+        a->GetFormalCharge() != 0)
+      return false;
   }
   auto order = [&](int k) { return walk.bonds[static_cast<std::size_t>(k)]->GetOrder(); };
   if (w0 == 0) {

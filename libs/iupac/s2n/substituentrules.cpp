@@ -127,6 +127,30 @@ bool RingStemOxyPrefix(NamingState& state, XqAtomBase& x, XqAtomBase& r, GroupPr
   return false;
 }
 
+// "sulfinimidoyl" with a substituted imino nitrogen: the sulfur's own group
+// at S and the nitrogen's groups at N ("N,S-dimethylsulfinimidoyl"), so that
+// neither is lost; the sulfur's R or S descriptor goes without a locant.
+bool SubstitutedSulfinimidoyl(NamingState& state, XqAtomBase& p, XqAtomBase& x, XqAtomBase& n,
+                              GroupPrefix& out) {
+  bool parens = true;
+  SubstituentList list;
+  if (StyleFlag(state.style, StyleFlags::StereoDescriptors) &&
+      x.HasStereoSpecified(XqChem::XqMolTag::AnyStereo) &&
+      AddAtomStereoLabel(list, x, state, NumericLocant(0)))
+    parens = false;
+  const std::int32_t savedP = ConsumedOf(state, p), savedN = ConsumedOf(state, n);
+  ConsumedOf(state, p) = 1;
+  ConsumedOf(state, n) = 1;
+  AddSubstituentsOfChecked(list, x, state, MakeLocant(LocantFamily::S), parens);
+  ConsumedOf(state, n) = savedN;
+  const std::int32_t savedX = ConsumedOf(state, x);
+  ConsumedOf(state, x) = 1;
+  AddSubstituentsOfChecked(list, n, state, MakeLocant(LocantFamily::N), parens);
+  ConsumedOf(state, x) = savedX;
+  ConsumedOf(state, p) = savedP;
+  return FinishGroupPrefix("sulfinimidoyl", parens, true, state, list, out);
+}
+
 // A finished word for a group whose first atom may carry further groups.
 bool WordWithSubstituents(NamingState& state, XqAtomBase& p, XqAtomBase& x, const std::string& word,
                           GroupPrefix& out) {
@@ -441,7 +465,9 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         if (beyond == nullptr) break;
         const std::int32_t saved = ConsumedOf(state, x);
         ConsumedOf(state, x) = 1;
-        const bool ok = ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", false, 0, out);
+        // Enclosed: "4-methylperoxybenzoic acid" reads as a peroxy acid.
+        const bool ok =
+            ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", true, 0, out);
         ConsumedOf(state, x) = saved;
         return ok;
       }
@@ -508,8 +534,7 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         }
         if (found == 114) return SubstitutedTextPrefix(p, x, out, "sulfinothioyl", 0, false, true, state);
         if (found == 19) return SubstitutedTextPrefix(p, x, out, "sulfinimidoyl", 0, false, true, state);
-        return SubstitutedTextPrefix(x, *d, out, "sulfinimidoyl", MakeLocant(LocantFamily::N), false, true,
-                                     state);
+        return SubstitutedSulfinimidoyl(state, p, x, *d, out);
       }
       break;
     case 130: {
@@ -570,19 +595,27 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       static const int kRoles[] = {19, 45, 114, 188, 253};
       int found = 0;
       if (DoubleBondedWithRole(state, x, kRoles, 5, found) == nullptr) break;
-      const bool lower = role == 103 || role == 178 || role == 243;
+      // A P, As or Sb that keeps a hydrogen: its group R-PH(=O)- is
+      // "R-phosphinoyl" (H2P(=O)- with R for a hydrogen). "R-phosphonoyl"
+      // would read as R-P(=O)< with both free valences on the parent.
+      // The roles of a P, As and Sb of valence 5 with one hydrogen.
+      constexpr int kPhosphorusWithH = 103, kArsenicWithH = 178, kAntimonyWithH = 243;
+      const bool lower =
+          role == kPhosphorusWithH || role == kArsenicWithH || role == kAntimonyWithH;
       const char* word = nullptr;
       if (role <= 108) {
-        word = found == 19   ? "phosphinimyl"
-               : found == 45 ? (lower ? "phosphonoyl" : "phosphoryl")
+        word = found == 19    ? "phosphinimyl"
+               : found == 45  ? (lower ? "phosphinoyl" : "phosphoryl")
                : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
                : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
                               : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
       } else if (role <= 183) {
-        word = found == 19 ? "arsinimyl" : found == 45 ? (lower ? "arsonoyl" : "arsoryl")
-               : found == 114 ? "arsinothioyl" : nullptr;
+        word = found == 19    ? "arsinimyl"
+               : found == 45  ? (lower ? "arsinoyl" : "arsoryl")
+               : found == 114 ? "arsinothioyl"
+                              : nullptr;
       } else {
-        word = found == 45 ? (lower ? "stibonoyl" : "stiboryl") : nullptr;
+        word = found == 45 ? (lower ? "stibinoyl" : "stiboryl") : nullptr;
       }
       if (word == nullptr) break;
       return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);

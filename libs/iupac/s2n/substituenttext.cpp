@@ -37,10 +37,12 @@ bool StartsWithLetterLocant(const std::string& prefix) {
          std::string_view("ompN").find(prefix[0]) != std::string_view::npos;
 }
 
-// "amino-methyl": where every prefix is joined to the next by a hyphen, a
-// compound prefix holds one, and unenclosed it would read as two prefixes.
-bool JoinsPrefixesByHyphen(const std::string& prefix, NamingStyle style) {
-  return StyleFlag(style, StyleFlags::AutonomNames) && prefix.find('-') != std::string::npos;
+// A prefix with prefixes of its own, hyphen-joined as the autonom style
+// writes them ("triphenyl-methyl"): unenclosed before the parent its first
+// word would read as a prefix of the parent ("triphenyl-methyl-benzene").
+bool HyphenJoinedCompound(const GroupPrefix& group, NamingStyle style) {
+  return StyleFlag(style, StyleFlags::AutonomNames) && !group.noEnclosure &&
+         group.prefix.find('-') != std::string::npos;
 }
 
 // How the entries of a list are joined and when a prefix is enclosed.
@@ -63,7 +65,7 @@ bool AppendEntries(std::string& text, SubstituentList& list, NamingStyle style, 
                    (!locants.empty() || (rules.encloseAfterFirst &&
                                          (!firstEntry || CarriesLocantsOrGroups(entry.group) ||
                                           StartsWithLetterLocant(entry.group.prefix) ||
-                                          JoinsPrefixesByHyphen(entry.group.prefix, style))));
+                                          HyphenJoinedCompound(entry.group, style))));
     if (!firstEntry) text += rules.between;
     firstEntry = false;
     text += locants;
@@ -114,6 +116,17 @@ void EncloseCitedGroup(GroupPrefix& group) {
   AppendEnclosed(enclosed, group);
   group.prefix = std::move(enclosed);
   group.parentheses = 0;  // marks around it are square brackets
+}
+
+void EncloseCitedGroup(GroupPrefix& group, NamingStyle style) {
+  if (!HyphenJoinedCompound(group, style) || EndsWithBracket(group.prefix)) {
+    EncloseCitedGroup(group);
+    return;
+  }
+  std::string enclosed;
+  AppendEnclosed(enclosed, group);
+  group.prefix = std::move(enclosed);
+  group.parentheses = 0;
 }
 
 std::string SubstituentPrefixText(const NamingState& state, SubstituentList& list, bool& bracket,

@@ -1,5 +1,6 @@
 // Suffix words of the characteristic groups on rings and on chains.
 #include "xqiupac/groupwords.h"
+#include "xqiupac/namevocabulary.h"
 #include "xqiupac/namingstyleflags.h"
 
 namespace XqIUPAC {
@@ -231,8 +232,13 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
       {"ebis(telluroic acid)", "ebis(telluroate)"}, {"ebis(telluroic acid)", "ebis(telluroate)"},
       {"ebis(dithioic acid)", "ebis(dithioate)"}, {"ebis(diselenoic acid)", "ebis(diselenoate)"},
       {"ebis(ditelluroic acid)", "ebis(ditelluroate)"}};
+  // Thioic O-acid to dithioic acid: the classes of the acid words in order.
+  constexpr int kThioicOAcid = 119, kTelluroicTeAcid = 124, kDitelluroicAcid = 127;
   if (c >= 6 && c <= 11) return kAnions[c - 6];
-  if (c >= 119 && c <= 127) return kAcids[c - 119];
+  // The autonom words tell no tautomer apart, as its suffix words do.
+  if (c >= kThioicOAcid && c <= kTelluroicTeAcid && StyleFlag(style, StyleFlags::AutonomNames))
+    return kEsters[c - kThioicOAcid][0];
+  if (c >= kThioicOAcid && c <= kDitelluroicAcid) return kAcids[c - kThioicOAcid];
   if (c >= 253 && c <= 261)
     return kEsters[c - 253][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
   if (c >= 358 && c <= 423) {
@@ -240,6 +246,30 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
     return std::string(kDiacidStems[i]) + " di" + kHalideEndings[j];
   }
   return {};
+}
+
+namespace {
+
+// The derivative words that follow "acid" and count their groups; "anion"
+// does not ("butanedioic acid anion").
+constexpr const char* kCountedAcidDerivatives[] = {" acid amide", " acid hydrazide"};
+
+}  // namespace
+
+bool IsAcidDerivativeWord(const std::string& word) {
+  for (const char* end : kCountedAcidDerivatives) {
+    const std::string tail(end);
+    if (word.size() > tail.size() &&
+        word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
+      return true;
+  }
+  return false;
+}
+
+std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, NamingStyle style) {
+  if (count < 2 || !IsAcidDerivativeWord(word)) return word;
+  const std::size_t cut = word.rfind(' ') + 1;
+  return word.substr(0, cut) + SimpleMultiplier(count, style) + word.substr(cut);
 }
 
 bool ClassHasGroupNitrogen(int c) {

@@ -90,7 +90,8 @@ class Comparer:
         a, b = canonical(without_maps(expected), True), canonical(got, True)
         if a is not None and a == b:
             return True
-        self.pending[(expected, got)] = None
+        # A pair already resolved keeps its verdict.
+        self.pending.setdefault((expected, got), None)
         return None
 
     def resolve(self):

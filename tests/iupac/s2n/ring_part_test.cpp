@@ -137,10 +137,11 @@ TEST(RingPartNames, TableRowsAndTheirStems) {
 TEST(RingPartNames, ChargedAndLargeRings) {
   {
     // Cyclopentadienide: named from the neutral hydride, the ending from
-    // the source atom.
+    // the source atom; the charged carbon is numbered first, as a suffix
+    // (IUPAC's own example, cyclopenta-2,4-dien-1-ide).
     const RingPartResult r = NameZone("[cH-]1cccc1", Style("corvane"));
     EXPECT_TRUE(r.named);
-    EXPECT_EQ(r.ring.name, "cyclopenta-1,3-dien-5-id");
+    EXPECT_EQ(r.ring.name, "cyclopenta-2,4-dien-1-id");
     EXPECT_EQ(r.ring.ending, "e");
   }
   {
