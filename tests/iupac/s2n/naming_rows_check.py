@@ -10,11 +10,13 @@ libopsin-java, one run for all names), or by nomcraft's own reader
 RDKit's canonical isomeric SMILES, else by Open Babel's InChIKey.
 
 The expectation is "complete" (the name must be complete and read back),
-"incomplete" (the name must be reported incomplete) or "any" (a complete name
-must read back; an incomplete one is allowed). Prints the counts per style
-and fails on any difference.
+"incomplete" (the name must be reported incomplete), "any" (a complete name
+must read back; an incomplete one is allowed) or "=TEXT" (the name must be
+complete, exactly TEXT, a text written by hand from the naming rules and
+never copied from the namer, and read back). Prints the counts per style and
+fails on any difference.
 
-  naming_rows_check.py --namer T --reader T --set F [--opsin JAR] [--show]
+  naming_rows_check.py --namer T --reader T --set F [--set F ...] [--opsin JAR] [--show]
 """
 import argparse
 import os
@@ -33,23 +35,25 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--namer', required=True)
     ap.add_argument('--reader', required=True)
-    ap.add_argument('--set', required=True)
+    ap.add_argument('--set', required=True, action='append')
     ap.add_argument('--opsin', default='/usr/share/java/opsin-cli.jar')
     ap.add_argument('--show', action='store_true')
     args = ap.parse_args()
 
     rows = []
-    for number, line in enumerate(open(args.set, encoding='utf-8'), 1):
-        if not line.strip() or line.startswith('#'):
-            continue
-        parts = line.rstrip('\n').split('\t')
-        if len(parts) < 4 or parts[2] not in ('complete', 'incomplete', 'any'):
-            raise SystemExit(f'{args.set}:{number}: SMILES, styles, expectation and what expected')
-        styles = STYLES if parts[1] == '*' else tuple(parts[1].split(','))
-        for s in styles:
-            if s not in STYLES:
-                raise SystemExit(f'{args.set}:{number}: unknown style {s}')
-        rows.append((parts[0], styles, parts[2], parts[3]))
+    for path in args.set:
+        for number, line in enumerate(open(path, encoding='utf-8'), 1):
+            if not line.strip() or line.startswith('#'):
+                continue
+            parts = line.rstrip('\n').split('\t')
+            if len(parts) < 4 or not (parts[2] in ('complete', 'incomplete', 'any')
+                                      or parts[2].startswith('=')):
+                raise SystemExit(f'{path}:{number}: SMILES, styles, expectation and what expected')
+            styles = STYLES if parts[1] == '*' else tuple(parts[1].split(','))
+            for s in styles:
+                if s not in STYLES:
+                    raise SystemExit(f'{path}:{number}: unknown style {s}')
+            rows.append((parts[0], styles, parts[2], parts[3]))
 
     failures = []
     named = []  # (style, smiles, what, name)
@@ -68,12 +72,14 @@ def main():
             if args.show:
                 print(f'{style}\t{smiles}\t{name}\t{flag}')
             if flag != '1':
-                if expect == 'complete':
+                if expect != 'incomplete' and expect != 'any':
                     failures.append(f'{style}\t{smiles}\t"{name}" reported incomplete ({what})')
                 continue
             if expect == 'incomplete':
                 failures.append(f'{style}\t{smiles}\t"{name}" reported complete ({what})')
                 continue
+            if expect.startswith('=') and name != expect[1:]:
+                failures.append(f'{style}\t{smiles}\t"{name}", expected "{expect[1:]}" ({what})')
             counts[style]['complete'] += 1
             named.append((style, smiles, what, name))
 
