@@ -65,9 +65,10 @@ bool BracketHyphenedBisTris(std::string_view name, std::string& out) {
   std::string text;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    // Most letters start neither word: the first one decides.
+    // Most letters start neither word: the first two decide.
     const char first = static_cast<char>(name[i] | 0x20);
-    if (first != 'b' && first != 't') continue;
+    const char second = i + 1 < name.size() ? static_cast<char>(name[i + 1] | 0x20) : '\0';
+    if (!(first == 'b' && second == 'i') && !(first == 't' && second == 'r')) continue;
     if (i > 0 && IsLetter(name[i - 1])) continue;
     std::size_t after = 0;
     if (StartsWithWord(name, i, "bis")) {
