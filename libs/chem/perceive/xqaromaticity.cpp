@@ -231,14 +231,23 @@ class AromaticSearch {
     unsigned qi = q.GetIndex();
     if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == OnPath) return false;
     const unsigned needed = 4 * qi + (6 - sum % 4) % 4;  // codes summing to 2 at the start
-    if (m_reach[needed] > steps) return false;
+    // Each cut costs a search over the ring atoms: the first steps of a walk
+    // go without them (a branch they would cut fails all the same, a few
+    // steps later), and most walks of named molecules end within those.
+    const bool cut = kWalkBudget - m_budget >= kUncutSteps;
+    if (cut) {
+      if (m_reach.empty()) ComputeReach(m_reach, false);
+      if (m_reach[needed] > steps) return false;
+    }
     // A walk that runs out of steps finds no ring: the perception stays
     // polynomial on any input.
     if (m_budget == 0) return false;
     --m_budget;
     ++g_steps;
-    ComputeReach(m_pathReach);
-    if (m_pathReach[needed] > steps) return false;
+    if (cut) {
+      ComputeReach(m_pathReach, true);
+      if (m_pathReach[needed] > steps) return false;
+    }
     unsigned char saved = m_states[qi];
     m_states[qi] = OnPath;
     bool found = false;
@@ -260,11 +269,12 @@ class AromaticSearch {
   // the atom's included and the start's not, sum to r modulo 4. A simple
   // path needs at least as many, so a branch that cannot close in time is
   // cut without changing which cycle the walk finds first. Computed once per
-  // start (m_reach, no atom on the path yet) and again at each step
-  // (m_pathReach): cutting walled-off branches early keeps the walk short on
+  // start (m_reach, through the atoms on the path: as before the walk) and
+  // again at each step (m_pathReach, around them), both only once a walk has
+  // taken kUncutSteps: cutting walled-off branches keeps the walk short on
   // closely fused rings (fullerene ions), where it would otherwise try paths
   // in numbers exponential in the ring size.
-  void ComputeReach(std::vector<unsigned>& reach) {
+  void ComputeReach(std::vector<unsigned>& reach, bool aroundPath) {
     reach.assign(4 * static_cast<std::size_t>(m_mol.GetAtomIndexLimit()), kUnreached);
     m_queue.clear();
     const unsigned si = m_start->GetIndex();
@@ -277,7 +287,7 @@ class AromaticSearch {
         if (!b.IsInRing()) continue;
         XqAtomBase* v = b.GetNbr(w);
         const unsigned vi = v->GetIndex();
-        if (v == m_start || m_codes[vi] == 3 || m_states[vi] == OnPath) continue;
+        if (v == m_start || m_codes[vi] == 3 || (aroundPath && m_states[vi] == OnPath)) continue;
         const unsigned next = 4 * vi + (state % 4 + m_codes[vi]) % 4;
         if (reach[next] != kUnreached) continue;
         reach[next] = reach[state] + 1;
@@ -290,7 +300,7 @@ class AromaticSearch {
     bool any = false;
     unsigned pi = p.GetIndex();
     m_start = &p;
-    ComputeReach(m_reach);
+    m_reach.clear();
     for (XqBondBase& b : XqBondsOf(p)) {
       if (!b.IsInRing() || m_bondMarks[b.GetIndex()]) continue;
       m_budget = kWalkBudget;
@@ -319,9 +329,13 @@ class AromaticSearch {
   // cuts above keep real walks far below it (the longest among the
   // dictionary's and the test names' molecules takes under a hundred).
   static constexpr unsigned long kWalkBudget = 10000;
+  // Steps of a walk taken before the cuts: nearly every walk of a named
+  // molecule ends within them, and a long walk loses at most about these
+  // (times the branching) to a branch that a cut would have ended sooner.
+  static constexpr unsigned long kUncutSteps = 32;
 
   XqMolBase& m_mol;
-  std::vector<unsigned> m_reach;  // sized when a walk first runs
+  std::vector<unsigned> m_reach;  // empty until a walk of this start needs it
   std::vector<unsigned> m_pathReach;
   std::vector<unsigned> m_queue;
   XqScratchArray<XqAtomBase*> m_atomAt;

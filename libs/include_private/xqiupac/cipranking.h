@@ -42,6 +42,9 @@ char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // True for a saturated atom with four different substituents (at most one of
 // them an implicit hydrogen), i.e. one that can carry R or S.
 bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
+// The part of IsCipStereocentre before the ranking: four substituents, at
+// most one of them an implicit hydrogen, single bonds only, not aromatic.
+bool MayBeCipStereocentre(const XqChem::XqAtomBase& atom);
 // False for an R/S descriptor on an atom of a substituent word, other than
 // its attachment atom (null when unknown: then true), that can never be a
 // stereocentre (it carries two hydrogens), and for an E/Z on one without a

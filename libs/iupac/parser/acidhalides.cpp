@@ -49,6 +49,15 @@ XqAtomBase* AcidCentre(const XqAtomBase& o) {
 }  // namespace
 
 bool JoinAcidHalides(XqMolBase& mol) {
+  // Most names have no halide ion.
+  bool anyHalide = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() == -1 && IsHalideIon(atom)) {
+      anyHalide = true;
+      break;
+    }
+  }
+  if (!anyHalide) return true;
   std::vector<XqAtomBase*> halides;
   std::vector<XqAtomBase*> acidOxygens;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

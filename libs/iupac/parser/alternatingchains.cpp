@@ -13,13 +13,17 @@ namespace XqIUPAC {
 namespace {
 
 bool StartsWith(const char* p, const char* text) {
-  return std::strncmp(p, text, std::strlen(text)) == 0;
+  for (; *text; ++p, ++text)
+    if (*p != *text) return false;
+  return true;
 }
 
 }  // namespace
 
 bool NameParser::ParseAlternatingChainParent(std::vector<ReplacementPrefix>& records) {
   const char* p = m_lexer.GetPosition();
+  // Tried at every word: most start with no multiplier that leads here.
+  if (*p != 'D' && *p != 'T' && *p != 'P' && *p != 'H') return false;
   static const struct {
     const char* text;
     unsigned value;

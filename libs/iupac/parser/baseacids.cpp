@@ -59,13 +59,17 @@ void ProtonateAnion(XqAtomBase& start, int count) {
 }
 
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
-  // Most names have no anion.
+  // Most names have no anion; a metal balances it.
   bool anion = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.IsMetal()) return true;
-    anion = anion || atom.GetFormalCharge() < 0;
+    if (atom.GetFormalCharge() < 0) {
+      anion = true;
+      break;
+    }
   }
   if (!anion) return true;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.IsMetal()) return true;
 
   struct Part {
     XqAtomBase* first = nullptr;

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace XqIUPAC {
@@ -17,7 +18,7 @@ namespace {
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool StartsWithWord(const std::string& s, std::size_t at, const char* word) {
+bool StartsWithWord(std::string_view s, std::size_t at, const char* word) {
   for (std::size_t i = 0; word[i]; ++i) {
     if (at + i >= s.size() || std::tolower(static_cast<unsigned char>(s[at + i])) != word[i]) {
       return false;
@@ -28,7 +29,7 @@ bool StartsWithWord(const std::string& s, std::size_t at, const char* word) {
 
 // The end of the run of letters that follows bis- or tris- at start, when
 // the run ends in "yl" before a hyphen, a blank or the end; else npos.
-std::size_t BracketableRunEnd(const std::string& s, std::size_t start) {
+std::size_t BracketableRunEnd(std::string_view s, std::size_t start) {
   std::size_t end = start;
   while (end < s.size() && IsLetter(s[end])) ++end;
   if (end - start < 4 || !StartsWithWord(s, end - 2, "yl")) return std::string::npos;
@@ -39,7 +40,7 @@ std::size_t BracketableRunEnd(const std::string& s, std::size_t start) {
 // The end of a simple prefix followed by an alkyl group ("hydroxymethyl",
 // "chloroethyl") at start, when more of the name follows it; else npos. The
 // alkyl must end its group: "methylene" or "ethylidene" are other groups.
-std::size_t CompoundPrefixEnd(const std::string& s, std::size_t start) {
+std::size_t CompoundPrefixEnd(std::string_view s, std::size_t start) {
   static const char* const kSimple[] = {"hydroxy", "chloro",  "bromo",    "fluoro",
                                         "iodo",    "amino",   "mercapto", "cyano",
                                         "nitro",   "carboxy", "methoxy",  "ethoxy"};
@@ -59,12 +60,32 @@ std::size_t CompoundPrefixEnd(const std::string& s, std::size_t start) {
   return std::string::npos;
 }
 
+// Whether "is" (bis, tris) stands anywhere in the name, in any case: a
+// search for its s, fast on the long run of names without one.
+bool HasIs(std::string_view name) {
+  for (const char s : {'s', 'S'}) {
+    const char* at = name.data();
+    const char* end = name.data() + name.size();
+    while (const void* found = std::memchr(at, s, static_cast<std::size_t>(end - at))) {
+      const char* p = static_cast<const char*>(found);
+      if (p > name.data() && (p[-1] | 0x20) == 'i') return true;
+      at = p + 1;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-bool BracketHyphenedBisTris(const std::string& name, std::string& out) {
+bool BracketHyphenedBisTris(std::string_view name, std::string& out) {
+  if (!HasIs(name)) return false;
   std::string text;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
+    // Most letters start neither word: the first two decide.
+    const char first = static_cast<char>(name[i] | 0x20);
+    const char second = i + 1 < name.size() ? static_cast<char>(name[i + 1] | 0x20) : '\0';
+    if (!(first == 'b' && second == 'i') && !(first == 't' && second == 'r')) continue;
     if (i > 0 && IsLetter(name[i - 1])) continue;
     std::size_t after = 0;
     if (StartsWithWord(name, i, "bis")) {

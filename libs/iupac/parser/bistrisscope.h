@@ -4,6 +4,7 @@
 #define XQIUPAC_BISTRISSCOPE_H
 
 #include <string>
+#include <string_view>
 
 namespace XqIUPAC {
 
@@ -16,7 +17,7 @@ namespace XqIUPAC {
 // the name follows ("trishydroxymethylaminomethane" becomes
 // "tris(hydroxymethyl)aminomethane"). Otherwise out is untouched and the
 // result is false.
-bool BracketHyphenedBisTris(const std::string& name, std::string& out);
+bool BracketHyphenedBisTris(std::string_view name, std::string& out);
 
 }  // namespace XqIUPAC
 

@@ -331,11 +331,15 @@ char GetCipBondLabel(XqMolBase& mol, XqBondBase& bond) {
   }
 }
 
-bool IsCipStereocentre(XqMolBase& mol, XqAtomBase& atom) {
+bool MayBeCipStereocentre(const XqAtomBase& atom) {
   const unsigned degree = atom.GetExplicitDegree();
   const unsigned h = atom.GetImplicitHCount();
   if (degree + h != 4 || h > 1 || atom.IsAromatic()) return false;
-  if (atom.GetExplicitValence() != degree) return false;  // a multiple bond
+  return atom.GetExplicitValence() == degree;  // no multiple bond
+}
+
+bool IsCipStereocentre(XqMolBase& mol, XqAtomBase& atom) {
+  if (!MayBeCipStereocentre(atom)) return false;
   std::size_t byteCount = 0;
   std::vector<XqAtomBase*> ranked;
   return RankCipNeighbours(mol, atom, ranked, byteCount);

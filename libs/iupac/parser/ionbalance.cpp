@@ -141,18 +141,36 @@ bool NameParser::IsCountedAtom(unsigned index) const {
   return false;
 }
 
-bool NameParser::BalanceIons() { return BalanceWrittenIons() && NoLoneIonBeside(); }
+bool NameParser::BalanceIons() {
+  // Most names have no charge: nothing to balance nor to refuse.
+  bool charged = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetFormalCharge() != 0) {
+      charged = true;
+      break;
+    }
+  }
+  return !charged || (BalanceWrittenIons() && NoLoneIonBeside());
+}
 
 bool NameParser::BalanceWrittenIons() {
   // Most names have no anion, or nothing to balance it against.
   bool anion = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetFormalCharge() < 0) {
+      anion = true;
+      break;
+    }
+  }
+  if (!anion) return true;
   bool cation = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
-    anion = anion || atom.GetFormalCharge() < 0;
-    cation =
-        cation || atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()));
+    if (atom.GetFormalCharge() > 0 || IsSaltMetal(FindElementState(atom.GetAtomicNum()))) {
+      cation = true;
+      break;
+    }
   }
-  if (!anion || !cation) return true;
+  if (!cation) return true;
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
   if (BalanceIonsOnce(false, false)) return true;
   // trisodium diphosphate: when the counted oxoanions cannot balance as

@@ -33,8 +33,9 @@ XqBondBase* RingBondToNH(XqAtomBase& carbon, const XqAtomBase& except) {
 // A neutral ring nitrogen with aromatic-flagged bonds: three ring-or-substituent
 // bonds and no hydrogen (substituted), or two and one hydrogen (NH).
 bool IsAromaticNitrogen(const XqAtomBase& atom, unsigned degree, unsigned h) {
-  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 && HasAromaticBond(atom) &&
-         atom.GetExplicitDegree() == degree && atom.GetImplicitHCount() == h;
+  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 &&
+         atom.GetExplicitDegree() == degree && atom.GetImplicitHCount() == h &&
+         HasAromaticBond(atom);
 }
 
 // The carbon between the two nitrogens (imidazole C2, purine C8, guanine

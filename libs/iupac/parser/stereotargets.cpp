@@ -138,8 +138,9 @@ bool NameParser::StereoDescriptorsHeld() {
   for (const AtomDescriptor& d : m_atomDescriptors) {
     if (d.code == 'R' || d.code == 'S') {
       // A label set on a trigonal atom (the carbonyl carbon a misplaced
-      // locant names) gives no configuration either.
-      if (!IsCipStereocentre(mol, *d.atom) ||
+      // locant names) gives no configuration either. (Where the neighbours
+      // do not rank, the label read back is none: one ranking serves both.)
+      if (!MayBeCipStereocentre(*d.atom) ||
           GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code))
         return FailUnsetDescriptor(d.code);
     } else if (d.code == 'E' || d.code == 'Z') {

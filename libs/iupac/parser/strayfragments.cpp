@@ -7,6 +7,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
+#include "xqchem/xqscratcharray.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -22,6 +23,29 @@ struct Piece {
   bool seen = false;
 };
 
+// Whether the bonds join every atom into one piece, as in most names: a
+// union of the bonds' end atoms, one pass over the bond list, far cheaper
+// than labelling the pieces atom by atom.
+bool AllJoined(const XqChem::XqMolBase& mol) {
+  const unsigned atoms = mol.CountAtoms();
+  if (atoms < 2) return true;
+  XqChem::XqScratchArray<unsigned, 256> root(mol.GetAtomIndexLimit());
+  for (unsigned i = 0; i < root.size(); ++i) root[i] = i;
+  auto find = [&root](unsigned i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  unsigned joins = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned a = find(bond.GetBeginAtom()->GetIndex());
+    const unsigned b = find(bond.GetEndAtom()->GetIndex());
+    if (a == b) continue;
+    root[a] = b;
+    if (++joins == atoms - 1) return true;
+  }
+  return false;
+}
+
 unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
   return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
                                wordStarts.begin());
@@ -31,6 +55,7 @@ unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
 
 bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
+  if (AllJoined(mol)) return true;
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
   const unsigned count = XqChem::XqLabelComponents(mol, labels.data());
   if (count < 2) return true;

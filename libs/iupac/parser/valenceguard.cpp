@@ -32,8 +32,9 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     if (!row || row->rule != ElementRule::Centre) continue;
     const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
     // Most atoms are within it with every bond counted: no walk of the bonds.
-    const unsigned total = atom.GetExplicitValence() + atom.GetImplicitHCount();
-    if (total <= allowed && !OneBondShort(atom, total)) continue;
+    const unsigned total = atom.GetValence();
+    const bool pnictogen = row->z == 7 || row->z == 15;
+    if (total <= allowed && !(pnictogen && OneBondShort(atom, total))) continue;
     // Bonds to metals are coordinate (aqua, ammine ligands) and not counted.
     unsigned valence = atom.GetImplicitHCount();
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
