@@ -71,7 +71,10 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
   const TokenCode token = lexer.PeekToken();
-  if (&mol == m_mol) m_ringWord = 0;
+  if (&mol == m_mol) {
+    m_ringWord = 0;
+    m_hwParent = nullptr;
+  }
 
   auto build = [&](FragmentPtr fragment) -> bool {
     m_parent = std::move(fragment);
@@ -331,9 +334,19 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
 
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   const TokenCode word = std::exchange(m_ringWord, 0);
+  const Fragment* hw = std::exchange(m_hwParent, nullptr);
+  const LocantCode byDefault = std::exchange(m_defaultHydrogen, 0);
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
+  if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
+    if (hw == fragment.get()) {
+      TakeMancudeRing(*fragment, nullptr);
+    } else if (byDefault != 0) {
+      if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
+        TakeMancudeRing(*fragment, atom);
+    }
+  }
   if (kind == 2 || kind == 4) {
     XqAtomBase* atom = nullptr;
     if (locant != 0) {

@@ -129,6 +129,9 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
 bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   NameLexer& lexer = m_lexer;
   bool withE = kind == 3 || kind == 4;
+  // The ring word's default indicated hydrogen, kept for the rings that
+  // still need it after the parse when it is not placed here.
+  const LocantCode byDefault = IsTentative(h) ? static_cast<LocantCode>(0u - h) : 0;
   if (IsTentative(h) && (m_state != ParseState::Start || !InOutermostScope())) h = 0;
   if (lexer.PeekToken() == Word::E) {
     if (!withE) return lexer.ReportSyntaxError();
@@ -188,6 +191,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     h = ends ? static_cast<LocantCode>(0u - h) : 0;
   }
   const TokenCode word = m_ringWord;
+  m_defaultHydrogen = h == 0 ? byDefault : 0;
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
   if (lexer.PeekToken() != Word::YL) {
