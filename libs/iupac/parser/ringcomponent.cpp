@@ -117,6 +117,12 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   if (const ListRule* rule = RuleOf(list)) {
     if (list == 'N') m_ionic = true;
     lexer.NextToken();
+    if (token == Word::ACRIDIN &&
+        (lexer.PeekToken() == Word::IC || lexer.PeekToken() == Word::ATE)) {
+      // acridinic acid, acridinate: the dicarboxylic acid stem, no ring word.
+      lexer.SetPosition(start);
+      return 0;
+    }
     if (rule->fusion) {
       if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildParentRing(s, token, 0); }))
         return k;
@@ -339,6 +345,16 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
+  if ((kind == 2 || kind == 4) && locant == 0 &&
+      (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
+    // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin: the
+    // two inner NH that the ring's conjugation leaves.
+    for (const std::uint32_t position : {21u, 23u}) {
+      XqAtomBase* n = fragment->Slot(position);
+      if (n && n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 0 && n->GetExplicitDegree() == 2)
+        n->SetImplicitHCount(1);
+    }
+  }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     if (hw == fragment.get()) {
       TakeMancudeRing(*fragment, nullptr);
