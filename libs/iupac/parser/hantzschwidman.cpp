@@ -557,6 +557,11 @@ void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault
 
 void NameParser::SettleMancudeRingHydrogens() {
   constexpr std::size_t kLargestSystem = 32;
+  if (m_mancudeRings.empty()) return;
+  // The name of a bare substituent group ("9-fluorenylmethyl") names no
+  // compound whose tautomer convention could place the hydrogen.
+  for (const XqAtomBase& atom : XqAtomsOf(*m_mol))
+    if (atom.GetAtomicNum() == 0) return;
   for (const MancudeRing& record : m_mancudeRings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
     // The aromatic system of the ring: its positions in locant order, then

@@ -132,6 +132,10 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
       return 0;
     }
     setHydrogen(rule->hydrogen);
+    // The two indoloquinolines keep the NH of their indole ring:
+    // 10H-quindoline, 6H-quinindoline.
+    if (token == Word::QUINDOLIN) setHydrogen(10);
+    if (token == Word::QUININDOLIN) setHydrogen(6);
     return rule->kind;
   }
 
@@ -338,6 +342,12 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
   return base;
 }
 
+bool NameParser::HasUnlocatedPrefix() {
+  for (const PendingAttachment* r = Scope()->pending; r; r = r->next)
+    if (r->atom && r->locant < 10) return true;
+  return false;
+}
+
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   const TokenCode word = std::exchange(m_ringWord, 0);
   const Fragment* hw = std::exchange(m_hwParent, nullptr);
@@ -358,7 +368,9 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     if (hw == fragment.get()) {
       TakeMancudeRing(*fragment, nullptr);
-    } else if (byDefault != 0) {
+    } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
+      // With an unlocated prefix the ring word leaves open where the group
+      // and where the hydrogen go (mercaptopurine): the ring stays as named.
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
         TakeMancudeRing(*fragment, atom);
     }

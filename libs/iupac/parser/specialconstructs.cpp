@@ -192,8 +192,19 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   }
   const TokenCode word = m_ringWord;
   m_defaultHydrogen = h == 0 ? byDefault : 0;
+  const std::size_t mancudeRings = m_mancudeRings.size();
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
+  if (m_mancudeRings.size() > mancudeRings && m_mancudeRings.back().byDefault &&
+      Scope()->count == 0) {
+    // A suffix without a locant right after the ring word ("tetrazolethiol")
+    // leaves open where it and the hydrogen go: the ring stays as named.
+    const TokenCode next = lexer.PeekToken();
+    if (next != Token::End && next != Token::Hyphen && next != Token::WordSeparator &&
+        next != Token::ComponentSeparator && next != Token::CloseParen &&
+        next != Token::CloseBracket && next != Token::CloseBrace && next != Word::YL)
+      m_mancudeRings.pop_back();
+  }
   if (lexer.PeekToken() != Word::YL) {
     if (m_state != ParseState::Start && m_state != ParseState::Locants &&
         m_state != ParseState::Material)
