@@ -246,7 +246,8 @@ class NameParser {
   // of the word's default indicated hydrogen, or null to take the lowest
   // position that serves (Hantzsch-Widman rings).
   void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault);
-  // A substituent prefix waiting in the current scope without a locant.
+  // A substituent prefix of the current scope, waiting or resolved, without
+  // a locant.
   bool HasUnlocatedPrefix();
   // Before the suffix of a ring parent word: the locant that convention
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;

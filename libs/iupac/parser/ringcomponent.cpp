@@ -132,10 +132,12 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
       return 0;
     }
     setHydrogen(rule->hydrogen);
-    // The two indoloquinolines keep the NH of their indole ring:
-    // 10H-quindoline, 6H-quinindoline.
+    // The two indoloquinolines keep the NH of their indole ring
+    // (10H-quindoline, 6H-quinindoline), biline that of its first pyrrole
+    // ring (21H-biline).
     if (token == Word::QUINDOLIN) setHydrogen(10);
     if (token == Word::QUININDOLIN) setHydrogen(6);
+    if (token == Word::BILIN) setHydrogen(21);
     return rule->kind;
   }
 
@@ -343,8 +345,9 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
 }
 
 bool NameParser::HasUnlocatedPrefix() {
-  for (const PendingAttachment* r = Scope()->pending; r; r = r->next)
-    if (r->atom && r->locant < 10) return true;
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->locant < 10) return true;
   return false;
 }
 
@@ -366,11 +369,11 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     }
   }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
+    // With an unlocated prefix the name leaves open where the group and
+    // where the hydrogen go (mercaptopurine): the ring stays as named.
     if (hw == fragment.get()) {
-      TakeMancudeRing(*fragment, nullptr);
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr);
     } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
-      // With an unlocated prefix the ring word leaves open where the group
-      // and where the hydrogen go (mercaptopurine): the ring stays as named.
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
         TakeMancudeRing(*fragment, atom);
     }

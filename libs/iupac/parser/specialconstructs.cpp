@@ -195,8 +195,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   const std::size_t mancudeRings = m_mancudeRings.size();
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
-  if (m_mancudeRings.size() > mancudeRings && m_mancudeRings.back().byDefault &&
-      Scope()->count == 0) {
+  if (m_mancudeRings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
     // leaves open where it and the hydrogen go: the ring stays as named.
     const TokenCode next = lexer.PeekToken();

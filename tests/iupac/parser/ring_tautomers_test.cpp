@@ -220,6 +220,7 @@ TEST(RingTautomers, HantzschWidmanRingsWithoutIndicatedHydrogen) {
       {"1-methylazepine", "CN1C=CC=CC=C1"},
       {"1,3-diazepin-2-one", "N=1C(N=CC=CC1)=O"},
       {"4-(1,2,4-triazol-1-yl)phenol", "N1(N=CN=C1)C1=CC=C(C=C1)O"},
+      {"1,2,4-triazol-1-ylmethane", "N1(N=CN=C1)C"},
       {"azete", "N1=CC=C1"},
       {"1,2,4-triazine", "N1=NC=NC=C1"},
       {"1,3-oxazole", "O1C=NC=C1"},
@@ -259,6 +260,7 @@ TEST(RingTautomers, RingWordsTakeTheirDefaultHydrogen) {
       // it in the six-membered ring.
       {"quindoline", "c1ccc2c(c1)cc3[nH]c4ccccc4c3n2"},
       {"quinindoline", "c1ccc2c(c1)cc3c4ccccc4[nH]c3n2"},
+      {"biline", "N1C=CC=C1C=C1C=CC(=N1)C=C1C=CC(=N1)C=C1C=CC=N1"},  // OPSIN
       // Read as before.
       {"1-methylindole", "CN1C=CC2=CC=CC=C12"},
       {"1-methylimidazole", "CN1C=NC=C1"},
@@ -271,7 +273,7 @@ TEST(RingTautomers, RingWordsTakeTheirDefaultHydrogen) {
 // group and where the hydrogen go: the ring stays as named, and the name
 // fails.
 TEST(RingTautomers, UnlocatedPrefixLeavesTheDefaultHydrogenOpen) {
-  const char* names[] = {"mercaptopurine"};
+  const char* names[] = {"mercaptopurine", "1,2,4-triazole-carboxamidine"};
   ExpectFailures(std::begin(names), std::end(names));
 }
 
