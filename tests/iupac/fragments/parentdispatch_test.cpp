@@ -116,9 +116,12 @@ TEST(ParentDispatch, RowsBuildTheirParents) {
       {286, 0,
        "[NH]{t=1,#1,N^1,*1}1[C]{t=2,#2}(=[O])[NH]{t=3,#3,N^3}[C]{t=4,#4}(=[O])[C]{t=5,#5}(=[O])"
        "[C]{t=6,#6}1=[O]"},
-      // Uracil: locant 4 names ring carbon 4, which carries the oxygen.
+      // Uracil: position 4 of the atom array holds ring carbon 6 as well, so
+      // locant 4 names carbon 6 (4-methyluracil is 6-methyluracil); carbon
+      // 4, which carries the oxygen, keeps no numeric locant. Thymine keeps
+      // the plain numbering.
       {2580, 0,
-       "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4,#4}([CH]{t=5,#5}:[CH]{t=6,#6}1)=[O])"
+       "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4}([CH]{t=5,#5}:[CH]{t=6,#4,#6}1)=[O])"
        "=[O]"},
       {2479, 0,
        "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4,#4}([C]{t=5,#5}([CH3]):[CH]{t=6,#6}1)"
