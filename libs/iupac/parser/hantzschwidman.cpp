@@ -510,14 +510,26 @@ namespace {
 // an element this rule leaves alone.
 unsigned UsualRingValence(unsigned z) {
   switch (z) {
-    case 6: case 14: case 32: case 50: case 82:
-      return 4;
-    case 5: case 7: case 13: case 15: case 31: case 33: case 49: case 51: case 81: case 83:
-      return 3;
-    case 8: case 16: case 34: case 52:
-      return 2;
-    default:
-      return 0;
+    case 6:
+    case 14:
+    case 32:
+    case 50:
+    case 82: return 4;
+    case 5:
+    case 7:
+    case 13:
+    case 15:
+    case 31:
+    case 33:
+    case 49:
+    case 51:
+    case 81:
+    case 83: return 3;
+    case 8:
+    case 16:
+    case 34:
+    case 52: return 2;
+    default: return 0;
   }
 }
 
@@ -597,10 +609,8 @@ void NameParser::SettleMancudeRingHydrogens() {
         inSystem = inSystem || bond.IsAromatic();
       }
       if (!inSystem) continue;
-      if (used + 1 == valence)
-        open[i] = true;
-      else if (used + 1 < valence)
-        usable = false;
+      if (used + 1 == valence) open[i] = true;
+      else if (used + 1 < valence) usable = false;
     }
     if (!usable || PairsAll(atoms, open, *m_mol)) continue;
     // The default position, or the lowest ring position, whose hydrogen lets

@@ -296,12 +296,9 @@ TEST(RingTautomers, PorphyrinHasItsInnerHydrogens) {
 // the latter; methylthiouracil is 6-methyl-2-thiouracil).
 TEST(RingTautomers, UracilLocantFourIsCarbonSix) {
   const NameCase cases[] = {
-      {"4-methyluracil", "CC1=CC(NC(N1)=O)=O"},
-      {"4-aminouracil", "NC1=CC(NC(N1)=O)=O"},
-      {"4-methyl-2-thiouracil", "CC1=CC(NC(N1)=S)=O"},
-      {"6-methyluracil", "CC1=CC(NC(N1)=O)=O"},
-      {"5-methyluracil", "CC=1C(NC(NC1)=O)=O"},
-      {"4-thiouracil", "N1C(=O)NC(=S)C=C1"},
+      {"4-methyluracil", "CC1=CC(NC(N1)=O)=O"},        {"4-aminouracil", "NC1=CC(NC(N1)=O)=O"},
+      {"4-methyl-2-thiouracil", "CC1=CC(NC(N1)=S)=O"}, {"6-methyluracil", "CC1=CC(NC(N1)=O)=O"},
+      {"5-methyluracil", "CC=1C(NC(NC1)=O)=O"},        {"4-thiouracil", "N1C(=O)NC(=S)C=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -311,9 +308,12 @@ TEST(RingTautomers, UracilLocantFourIsCarbonSix) {
 // dicarboxylic acid, as acridic acid (by hand).
 TEST(RingTautomers, SandwichCentresAndAcridinicAcid) {
   const NameCase cases[] = {
-      {"germanocene", "[CH]12[CH]3[CH]4[CH]5[CH]1[Ge]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
-      {"europocene", "[CH]12[CH]3[CH]4[CH]5[CH]1[Eu]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
-      {"ferrocene", "[CH]12[CH]3[CH]4[CH]5[CH]1[Fe]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"germanocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Ge]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"europocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Eu]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"ferrocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Fe]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
       {"acridinic acid", "OC(=O)c1nc2ccccc2cc1C(=O)O"},
       {"acridic acid", "OC(=O)c1nc2ccccc2cc1C(=O)O"},
       {"dimethyl acridinate", "COC(=O)c1nc2ccccc2cc1C(=O)OC"},
