@@ -113,6 +113,12 @@ class NameParser {
   // A double-bonded group on C5 of a trivially named uracil moves the ring's
   // C5=C6 double bond to C6=N1 (5-diazouracil), after the parse.
   void SettleUracilDoubleBonds();
+  // A mancude ring named without indicated hydrogen whose double bonds cannot
+  // pair takes one hydrogen, after the parse, when no prefix or suffix has
+  // done so: a ring word its default one (2-methylpyrrole is
+  // 2-methyl-1H-pyrrole), a Hantzsch-Widman ring the lowest ring position
+  // that lets them pair (1,2,3-triazole is 1H-1,2,3-triazole).
+  void SettleMancudeRingHydrogens();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -235,6 +241,14 @@ class NameParser {
   // Records N1, C5 and C6 of a trivially named uracil for
   // SettleUracilDoubleBonds.
   void TakeTrivialUracil(const Fragment& fragment);
+  // Records the ring atoms of a mancude parent taken without indicated
+  // hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom
+  // of the word's default indicated hydrogen, or null to take the lowest
+  // position that serves (Hantzsch-Widman rings).
+  void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault);
+  // A substituent prefix of the current scope, waiting or resolved, without
+  // a locant.
+  bool HasUnlocatedPrefix();
   // Before the suffix of a ring parent word: the locant that convention
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
   // false, with a message, when the word leaves its place open.
@@ -582,6 +596,18 @@ class NameParser {
     XqChem::XqAtomBase* c6;
   };
   std::vector<UracilRing> m_uracilRings;
+  // The mancude Hantzsch-Widman ring without bonding numbers that
+  // ParseHantzschWidmanName built last as the parent (null for none);
+  // TakeParentFragment takes it.
+  const Fragment* m_hwParent = nullptr;
+  // The default indicated hydrogen of the ring word being taken when the
+  // name does not place it there (0 for none).
+  LocantCode m_defaultHydrogen = 0;
+  struct MancudeRing {
+    std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
+    XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
+  };
+  std::vector<MancudeRing> m_mancudeRings;
   unsigned m_segments = 0;      // hyphen-ended stretches numbered so far
   unsigned m_openSegment = 0;   // the stretches whose next group is still to come
   unsigned m_adoptions = 0;     // fragments made current so far

@@ -2,12 +2,14 @@
 // azetidine, 3-benzoxepine, 1lambda4-thiane), read on the characters of the
 // normalised name: locants, an optional benzo, element prefixes with their
 // multipliers, and a stem giving ring size and saturation.
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -496,7 +498,133 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
   if (*p == 'E') ++p;
   m_lexer.SetPosition(p);
   m_parent = BuildHantzschWidmanRing(bondingNumbers, mol, benzo, unsaturated, size, elements);
+  const bool plainBonding =
+      std::all_of(bondingNumbers, bondingNumbers + size, [](unsigned b) { return b == 0; });
+  m_hwParent = unsaturated && plainBonding && &mol == m_mol ? m_parent.get() : nullptr;
   return unsaturated || benzo ? 2 : 1;
+}
+
+namespace {
+
+// The usual valence of a ring atom of a mancude Hantzsch-Widman ring; 0 for
+// an element this rule leaves alone.
+unsigned UsualRingValence(unsigned z) {
+  switch (z) {
+    case 6:
+    case 14:
+    case 32:
+    case 50:
+    case 82: return 4;
+    case 5:
+    case 7:
+    case 13:
+    case 15:
+    case 31:
+    case 33:
+    case 49:
+    case 51:
+    case 81:
+    case 83: return 3;
+    case 8:
+    case 16:
+    case 34:
+    case 52: return 2;
+    default: return 0;
+  }
+}
+
+// Whether the atoms marked in 'open' (indices into 'atoms') can all be paired
+// along the aromatic bonds between them.
+bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, XqMolBase& mol) {
+  std::size_t first = 0;
+  while (first < atoms.size() && !open[first]) ++first;
+  if (first == atoms.size()) return true;
+  open[first] = false;
+  for (std::size_t j = first + 1; j < atoms.size(); ++j) {
+    if (!open[j]) continue;
+    const XqBondBase* bond = mol.GetBond(atoms[first], atoms[j]);
+    if (!bond || !bond->IsAromatic()) continue;
+    open[j] = false;
+    const bool paired = PairsAll(atoms, open, mol);
+    open[j] = true;
+    if (paired) {
+      open[first] = true;
+      return true;
+    }
+  }
+  open[first] = true;
+  return false;
+}
+
+}  // namespace
+
+void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault) {
+  std::vector<XqAtomBase*> ring;
+  for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
+    if (XqAtomBase* atom = fragment.Slot(i)) ring.push_back(atom);
+  if (byDefault && std::find(ring.begin(), ring.end(), byDefault) == ring.end())
+    ring.push_back(byDefault);
+  if (!ring.empty()) m_mancudeRings.push_back({std::move(ring), byDefault});
+}
+
+void NameParser::SettleMancudeRingHydrogens() {
+  constexpr std::size_t kLargestSystem = 32;
+  if (m_mancudeRings.empty()) return;
+  // The name of a bare substituent group ("9-fluorenylmethyl") names no
+  // compound whose tautomer convention could place the hydrogen.
+  for (const XqAtomBase& atom : XqAtomsOf(*m_mol))
+    if (atom.GetAtomicNum() == 0) return;
+  for (const MancudeRing& record : m_mancudeRings) {
+    const std::vector<XqAtomBase*>& ring = record.atoms;
+    // The aromatic system of the ring: its positions in locant order, then
+    // the fusion atoms of a benzo ring reached through aromatic bonds.
+    std::vector<XqAtomBase*> atoms = ring;
+    bool usable = true;
+    for (std::size_t i = 0; i < atoms.size() && usable; ++i) {
+      for (XqBondBase& bond : XqBondsOf(*atoms[i])) {
+        if (!bond.IsAromatic()) continue;
+        XqAtomBase* nbr = bond.GetNbr(atoms[i]);
+        if (!nbr || std::find(atoms.begin(), atoms.end(), nbr) != atoms.end()) continue;
+        if (atoms.size() == kLargestSystem) {
+          usable = false;
+          break;
+        }
+        atoms.push_back(nbr);
+      }
+    }
+    if (!usable) continue;
+    // Atoms that still want a double bond inside the system.
+    std::vector<bool> open(atoms.size(), false);
+    for (std::size_t i = 0; i < atoms.size() && usable; ++i) {
+      XqAtomBase& atom = *atoms[i];
+      const unsigned valence = UsualRingValence(atom.GetAtomicNum());
+      if (valence == 0 || atom.GetFormalCharge() != 0) {
+        usable = false;
+        break;
+      }
+      unsigned used = atom.GetImplicitHCount();
+      bool inSystem = false;
+      for (XqBondBase& bond : XqBondsOf(atom)) {
+        used += bond.IsAromatic() ? 1 : bond.GetOrder();
+        inSystem = inSystem || bond.IsAromatic();
+      }
+      if (!inSystem) continue;
+      if (used + 1 == valence) open[i] = true;
+      else if (used + 1 < valence) usable = false;
+    }
+    if (!usable || PairsAll(atoms, open, *m_mol)) continue;
+    // The default position, or the lowest ring position, whose hydrogen lets
+    // the rest pair.
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
+      open[i] = false;
+      const bool paired = PairsAll(atoms, open, *m_mol);
+      open[i] = true;
+      if (!paired) continue;
+      ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
+      break;
+    }
+  }
 }
 
 }  // namespace XqIUPAC

@@ -71,7 +71,10 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
   const TokenCode token = lexer.PeekToken();
-  if (&mol == m_mol) m_ringWord = 0;
+  if (&mol == m_mol) {
+    m_ringWord = 0;
+    m_hwParent = nullptr;
+  }
 
   auto build = [&](FragmentPtr fragment) -> bool {
     m_parent = std::move(fragment);
@@ -114,6 +117,12 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   if (const ListRule* rule = RuleOf(list)) {
     if (list == 'N') m_ionic = true;
     lexer.NextToken();
+    if (token == Word::ACRIDIN &&
+        (lexer.PeekToken() == Word::IC || lexer.PeekToken() == Word::ATE)) {
+      // acridinic acid, acridinate: the dicarboxylic acid stem, no ring word.
+      lexer.SetPosition(start);
+      return 0;
+    }
     if (rule->fusion) {
       if (const unsigned k = fusionAttempt([&](XqMolBase& s) { return BuildParentRing(s, token, 0); }))
         return k;
@@ -123,6 +132,12 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
       return 0;
     }
     setHydrogen(rule->hydrogen);
+    // The two indoloquinolines keep the NH of their indole ring
+    // (10H-quindoline, 6H-quinindoline), biline that of its first pyrrole
+    // ring (21H-biline).
+    if (token == Word::QUINDOLIN) setHydrogen(10);
+    if (token == Word::QUININDOLIN) setHydrogen(6);
+    if (token == Word::BILIN) setHydrogen(21);
     return rule->kind;
   }
 
@@ -329,11 +344,40 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
   return base;
 }
 
+bool NameParser::HasUnlocatedPrefix() {
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->locant < 10) return true;
+  return false;
+}
+
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   const TokenCode word = std::exchange(m_ringWord, 0);
+  const Fragment* hw = std::exchange(m_hwParent, nullptr);
+  const LocantCode byDefault = std::exchange(m_defaultHydrogen, 0);
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
+  if ((kind == 2 || kind == 4) && locant == 0 &&
+      (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
+    // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin: the
+    // two inner NH that the ring's conjugation leaves.
+    for (const std::uint32_t position : {21u, 23u}) {
+      XqAtomBase* n = fragment->Slot(position);
+      if (n && n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 0 && n->GetExplicitDegree() == 2)
+        n->SetImplicitHCount(1);
+    }
+  }
+  if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
+    // With an unlocated prefix the name leaves open where the group and
+    // where the hydrogen go (mercaptopurine): the ring stays as named.
+    if (hw == fragment.get()) {
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr);
+    } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
+      if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
+        TakeMancudeRing(*fragment, atom);
+    }
+  }
   if (kind == 2 || kind == 4) {
     XqAtomBase* atom = nullptr;
     if (locant != 0) {

@@ -129,6 +129,9 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
 bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   NameLexer& lexer = m_lexer;
   bool withE = kind == 3 || kind == 4;
+  // The ring word's default indicated hydrogen, kept for the rings that
+  // still need it after the parse when it is not placed here.
+  const LocantCode byDefault = IsTentative(h) ? static_cast<LocantCode>(0u - h) : 0;
   if (IsTentative(h) && (m_state != ParseState::Start || !InOutermostScope())) h = 0;
   if (lexer.PeekToken() == Word::E) {
     if (!withE) return lexer.ReportSyntaxError();
@@ -188,8 +191,19 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     h = ends ? static_cast<LocantCode>(0u - h) : 0;
   }
   const TokenCode word = m_ringWord;
+  m_defaultHydrogen = h == 0 ? byDefault : 0;
+  const std::size_t mancudeRings = m_mancudeRings.size();
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
+  if (m_mancudeRings.size() > mancudeRings && Scope()->count == 0) {
+    // A suffix without a locant right after the ring word ("tetrazolethiol")
+    // leaves open where it and the hydrogen go: the ring stays as named.
+    const TokenCode next = lexer.PeekToken();
+    if (next != Token::End && next != Token::Hyphen && next != Token::WordSeparator &&
+        next != Token::ComponentSeparator && next != Token::CloseParen &&
+        next != Token::CloseBracket && next != Token::CloseBrace && next != Word::YL)
+      m_mancudeRings.pop_back();
+  }
   if (lexer.PeekToken() != Word::YL) {
     if (m_state != ParseState::Start && m_state != ParseState::Locants &&
         m_state != ParseState::Material)

@@ -24,6 +24,17 @@ bool OneBondShort(const XqAtomBase& atom, unsigned valence) {
   return (z == 7 || z == 15) && atom.GetFormalCharge() == 0 && valence == 4;
 }
 
+// A neighbour bonded to two or more other neighbours of the atom lies in a
+// ring that the atom binds through all its atoms, as the centre of a
+// metallocene binds its cyclopentadienyl rings (germanocene): that bond is
+// coordinate, as a bond to a metal is.
+bool HaptoNeighbour(const XqAtomBase& atom, const XqAtomBase& nbr) {
+  unsigned shared = 0;
+  for (const XqAtomBase& other : XqChem::XqNbrsOf(nbr))
+    if (&other != &atom && atom.GetBond(&other) && ++shared == 2) return true;
+  return false;
+}
+
 }  // namespace
 
 bool WithinUsualValences(const XqChem::XqMolBase& mol) {
@@ -35,11 +46,12 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     const unsigned total = atom.GetValence();
     const bool pnictogen = row->z == 7 || row->z == 15;
     if (total <= allowed && !(pnictogen && OneBondShort(atom, total))) continue;
-    // Bonds to metals are coordinate (aqua, ammine ligands) and not counted.
+    // Bonds to metals are coordinate (aqua, ammine ligands) and not counted,
+    // nor are the ring bonds of a sandwich centre.
     unsigned valence = atom.GetImplicitHCount();
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
       const XqAtomBase* nbr = bond.GetNbr(&atom);
-      if (!nbr || !nbr->IsMetal()) valence += bond.GetOrder();
+      if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) valence += bond.GetOrder();
     }
     if (OneBondShort(atom, valence)) {
       XqSystem::XqGlobalErrorHandler.Warning(

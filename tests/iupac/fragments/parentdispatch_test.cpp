@@ -116,16 +116,20 @@ TEST(ParentDispatch, RowsBuildTheirParents) {
       {286, 0,
        "[NH]{t=1,#1,N^1,*1}1[C]{t=2,#2}(=[O])[NH]{t=3,#3,N^3}[C]{t=4,#4}(=[O])[C]{t=5,#5}(=[O])"
        "[C]{t=6,#6}1=[O]"},
-      // Uracil: locant 4 names ring carbon 4, which carries the oxygen.
+      // Uracil: position 4 of the atom array holds ring carbon 6 as well, so
+      // locant 4 names carbon 6 (4-methyluracil is 6-methyluracil); carbon
+      // 4, which carries the oxygen, keeps no numeric locant. Thymine keeps
+      // the plain numbering.
       {2580, 0,
-       "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4,#4}([CH]{t=5,#5}:[CH]{t=6,#6}1)=[O])"
+       "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4}([CH]{t=5,#5}:[CH]{t=6,#4,#6}1)=[O])"
        "=[O]"},
       {2479, 0,
        "[NH]{t=1,#1,N^1}1[C]{t=2,#2}([NH]{t=3,#3,N^3}[C]{t=4,#4}([C]{t=5,#5}([CH3]):[CH]{t=6,#6}1)"
        "=[O])=[O]"},
       {2394, 0,
        "[N]{t=1,N^1}:1([CH3]{t=C^1,#1,C^1}):[C]{t=2,#2}(=[O]):[N]{t=3,N^3}([CH3]{t=C^3,#3,C^3})"
-       ":[C]{t=4,#4}:2:[C]{t=5,#5}(:[C]{t=6,#6}1=[O]):[N]{t=7,#7,N^7}:[CH]{t=8,#8}:[N]{t=9,#9,N^9}2"},
+       ":[C]{t=4,#4}:2:[C]{t=5,#5}(:[C]{t=6,#6}1=[O]):[N]{t=7,#7,N^7}:[CH]{t=8,#8}:[N]{t=9,#9,N^9}"
+       "2"},
       {1076, 0,
        "[O]{t=1,#1}:1:[N]{t=2,#2,N^2,*1}(=[O]):[CH]{t=3,#3}:[CH]{t=4,#4}:[N]{t=5,#5,N^5,*2}1"},
       {507, 0,
@@ -149,7 +153,8 @@ TEST(ParentDispatch, RowsBuildTheirParents) {
        "[C]{t=1}:1(:[CH]{t=2}:[CH]{t=3}:[CH]{t=4}:[CH]{t=5}:[CH]{t=6}1)[C]#[C]{alpha}"
        "[C]{t=1,#1}:2:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}2"},
       {2398, 0,
-       "[CH]{t=1,#1,alpha}:1:[CH]{t=2,#2,beta}:[CH]{t=3,#3}:[CH]{t=4,#4}:[C]{t=4a,4a}:2:[S]{t=5,#5,S,"
+       "[CH]{t=1,#1,alpha}:1:[CH]{t=2,#2,beta}:[CH]{t=3,#3}:[CH]{t=4,#4}:[C]{t=4a,4a}:2:[S]{t=5,#5,"
+       "S,"
        "S^5}:[C]{t=5a,5a}:3:[CH]{t=6,#6}:[CH]{t=7,#7}:[CH]{t=8,#8}:[CH]{t=9,#9}:[C]{t=9a,9a}3"
        ":[S]{t=10,#10,S',S^10}:[C]{t=10a,10a}12"},
   };

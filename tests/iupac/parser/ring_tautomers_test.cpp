@@ -180,4 +180,146 @@ TEST(RingTautomers, UnlocatedHydroBesideAddedHydrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A mancude Hantzsch-Widman ring named without indicated hydrogen whose
+// double bonds cannot pair takes the hydrogen at the lowest position that
+// lets them pair; a prefix or suffix on that position, or a ring that pairs
+// as it is, keeps the ring as named. Expected structures: OPSIN.
+TEST(RingTautomers, HantzschWidmanRingsWithoutIndicatedHydrogen) {
+  const NameCase cases[] = {
+      {"1,2,3-triazole", "N1N=NC=C1"},
+      {"1,2,4-triazole", "N1N=CN=C1"},
+      {"1,2,3,4-tetrazole", "N1N=NN=C1"},
+      {"1,2-diazole", "N1N=CC=C1"},
+      {"1,3-diazole", "N1C=NC=C1"},
+      {"azole", "N1C=CC=C1"},
+      {"azirine", "N1C=C1"},
+      {"diazirine", "N1N=C1"},
+      {"azepine", "N1C=CC=CC=C1"},
+      {"1,3-diazepine", "N1C=NC=CC=C1"},
+      {"1,2-diazepine", "N1N=CC=CC=C1"},
+      {"1,4-diazepine", "N1C=CN=CC=C1"},
+      {"1,2-oxazine", "O1NC=CC=C1"},
+      {"1,3-oxazine", "O1CN=CC=C1"},
+      {"1,4-oxazine", "O1CC=NC=C1"},
+      {"1,3-thiazine", "S1CN=CC=C1"},
+      {"phosphole", "P1C=CC=C1"},
+      {"silole", "[SiH2]1C=CC=C1"},
+      {"borole", "B1C=CC=C1"},
+      {"4-methyl-1,2,3-triazole", "CC=1N=NNC1"},
+      {"4-phenyl-1,2,3-triazole", "C1(=CC=CC=C1)C=1N=NNC1"},
+      {"3-methyl-1,2,4-triazole", "CC1=NNC=N1"},
+      {"1,2,4-triazole-3-thiol", "N1N=C(N=C1)S"},
+      {"1,2,4-triazol-3-amine", "N1N=C(N=C1)N"},
+      {"1,2,3-triazole-4-carboxylic acid", "N1N=NC(=C1)C(=O)O"},
+      {"1,2,3,4-tetrazol-5-amine", "N1N=NN=C1N"},
+      // Read as before: the position taken, or a ring that pairs.
+      {"1-methyl-1,2,3-triazole", "CN1N=NC=C1"},
+      {"2-methyl-1,2,3-triazole", "CN1N=CC=N1"},
+      {"2H-1,2,3-triazole", "N=1NN=CC1"},
+      {"4H-1,2,4-triazole", "N=1N=CNC1"},
+      {"1-methylazepine", "CN1C=CC=CC=C1"},
+      {"1,3-diazepin-2-one", "N=1C(N=CC=CC1)=O"},
+      {"4-(1,2,4-triazol-1-yl)phenol", "N1(N=CN=C1)C1=CC=C(C=C1)O"},
+      {"1,2,4-triazol-1-ylmethane", "N1(N=CN=C1)C"},
+      {"azete", "N1=CC=C1"},
+      {"1,2,4-triazine", "N1=NC=NC=C1"},
+      {"1,3-oxazole", "O1C=NC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A ring word whose default indicated hydrogen the name leaves unplaced
+// (a prefix or suffix follows or precedes it) takes it there when the ring
+// needs it. Expected structures: OPSIN.
+TEST(RingTautomers, RingWordsTakeTheirDefaultHydrogen) {
+  const NameCase cases[] = {
+      {"2-methylpyrrole", "CC=1NC=CC1"},
+      {"3-methylindole", "CC1=CNC2=CC=CC=C12"},
+      {"2-methylimidazole", "CC=1NC=CN1"},
+      {"4-methylimidazole", "CC=1N=CNC1"},
+      {"4-bromoimidazole", "BrC=1N=CNC1"},
+      {"4-methylpyrazole", "CC=1C=NNC1"},
+      {"5-methylindazole", "CC=1C=C2C=NNC2=CC1"},
+      {"2-methylbenzimidazole", "CC=1NC2=C(N1)C=CC=C2"},
+      {"3-methylindene", "CC1=CCC2=CC=CC=C12"},
+      {"2-methylindene", "CC=1CC2=CC=CC=C2C1"},
+      {"6-methylpurine", "CC1=C2NC=NC2=NC=N1"},
+      {"purin-6-amine", "N1=CN=C2N=CNC2=C1N"},
+      {"5-methyltetrazole", "CC1=NN=NN1"},
+      {"2-(tetrazol-5-yl)pyridine", "N1N=NN=C1C1=NC=CC=C1"},
+      {"pyrrole-2-carboxylic acid", "N1C(=CC=C1)C(=O)O"},
+      {"indole-3-carbaldehyde", "N1C=C(C2=CC=CC=C12)C=O"},
+      {"3-(indol-3-yl)propanoic acid", "N1C=C(C2=CC=CC=C12)CCC(=O)O"},
+      {"2-(imidazol-4-yl)ethanamine", "N1C=NC(=C1)CCN"},
+      {"pyrazol-3-ol", "N1N=C(C=C1)O"},
+      {"2-methylquinolizine", "CC=1C=C2C=CC=CN2CC1"},
+      {"3-methylchromene", "CC=1COC2=CC=CC=C2C1"},
+      {"1-methylisoindole", "CC=1NC=C2C=CC=CC12"},
+      // By hand, the NH of the indole ring as their systematic names say
+      // (10H-indolo[3,2-b]quinoline, 6H-indolo[2,3-b]quinoline); OPSIN puts
+      // it in the six-membered ring.
+      {"quindoline", "c1ccc2c(c1)cc3[nH]c4ccccc4c3n2"},
+      {"quinindoline", "c1ccc2c(c1)cc3c4ccccc4[nH]c3n2"},
+      {"biline", "N1C=CC=C1C=C1C=CC(=N1)C=C1C=CC(=N1)C=C1C=CC=N1"},  // OPSIN
+      // Read as before.
+      {"1-methylindole", "CN1C=CC2=CC=CC=C12"},
+      {"1-methylimidazole", "CN1C=NC=C1"},
+      {"1,3-dihydro-2H-indol-2-one", "N1C(CC2=CC=CC=C12)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// With an unlocated prefix or suffix the ring word leaves open where the
+// group and where the hydrogen go: the ring stays as named, and the name
+// fails.
+TEST(RingTautomers, UnlocatedPrefixLeavesTheDefaultHydrogenOpen) {
+  const char* names[] = {"mercaptopurine", "1,2,4-triazole-carboxamidine"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
+// Porphyrin named without indicated hydrogen is 21H,23H-porphyrin, as
+// porphine is (OPSIN).
+TEST(RingTautomers, PorphyrinHasItsInnerHydrogens) {
+  const NameCase cases[] = {
+      {"porphyrin", "C12=CC=C(N1)C=C1C=CC(=N1)C=C1C=CC(N1)=CC=1C=CC(N1)=C2"},
+      {"porphine", "C12=CC=C(N1)C=C1C=CC(=N1)C=C1C=CC(N1)=CC=1C=CC(N1)=C2"},
+      {"21H,23H-porphyrin", "C12=CC=C(N1)C=C1C=CC(=N1)C=C1C=CC(N1)=CC=1C=CC(N1)=C2"},
+      {"5,10,15,20-tetraphenylporphyrin",
+       "C1(=CC=CC=C1)C=1C2=CC=C(N2)C(=C2C=CC(C(=C3C=CC(=C(C=4C=CC1N4)C4=CC=CC=C4)N3)"
+       "C3=CC=CC=C3)=N2)C2=CC=CC=C2"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// In the trivially named uracils the locant 4 names ring carbon 6, as in the
+// older numbering: 4-methyluracil is 6-methyluracil (OPSIN's structure of
+// the latter; methylthiouracil is 6-methyl-2-thiouracil).
+TEST(RingTautomers, UracilLocantFourIsCarbonSix) {
+  const NameCase cases[] = {
+      {"4-methyluracil", "CC1=CC(NC(N1)=O)=O"},        {"4-aminouracil", "NC1=CC(NC(N1)=O)=O"},
+      {"4-methyl-2-thiouracil", "CC1=CC(NC(N1)=S)=O"}, {"6-methyluracil", "CC1=CC(NC(N1)=O)=O"},
+      {"5-methyluracil", "CC=1C(NC(NC1)=O)=O"},        {"4-thiouracil", "N1C(=O)NC(=S)C=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Sandwich rings: the centre bonded to all ten ring carbons, as the other
+// metallocenes are built (by hand). Acridinic acid is quinoline-2,3-
+// dicarboxylic acid, as acridic acid (by hand).
+TEST(RingTautomers, SandwichCentresAndAcridinicAcid) {
+  const NameCase cases[] = {
+      {"germanocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Ge]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"europocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Eu]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"ferrocene",
+       "[CH]12[CH]3[CH]4[CH]5[CH]1[Fe]2345%11%12%13%14[CH]1[CH]%11[CH]%12[CH]%13[CH]1%14"},
+      {"acridinic acid", "OC(=O)c1nc2ccccc2cc1C(=O)O"},
+      {"acridic acid", "OC(=O)c1nc2ccccc2cc1C(=O)O"},
+      {"dimethyl acridinate", "COC(=O)c1nc2ccccc2cc1C(=O)OC"},
+      {"acridine-9-carboxylic acid", "OC(=O)c1c2ccccc2nc2ccccc12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
