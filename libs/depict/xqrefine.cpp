@@ -487,30 +487,34 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const unsigned fixed = fixedFaults(p, fixedClosest);
         double closest = fixedClosest;
         Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
-        for (int step = 0; step < 48; ++step) {
-          const double phi = step * std::numbers::pi / 24.0;
+        const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
+        auto tryTurn = [&](double phi, double f) {
           const double cs = std::cos(phi), sn = std::sin(phi);
-          const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
-          for (int shrink = 0; shrink < sizes; ++shrink) {
-            const double f = shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6;
-            for (unsigned a : part) {
-              // Slid along the bond to its full length, then drawn smaller
-              // about the pivot and turned.
-              const double dx = f * (from[a].x - c.x + (length - reach) * ux);
-              const double dy = f * (from[a].y - c.y + (length - reach) * uy);
-              trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
-            }
-            closest = fixedClosest;
-            const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
-            const Score s{trialFaults, offLength(f * length, length), -closest};
-            if (s < best) {
-              best = s;
-              for (unsigned a : part) p[a] = trial[a];
-              changed = true;
-              onBondStale = true;
-            }
+          for (unsigned a : part) {
+            // Slid along the bond to its full length, then drawn smaller
+            // about the pivot and turned.
+            const double dx = f * (from[a].x - c.x + (length - reach) * ux);
+            const double dy = f * (from[a].y - c.y + (length - reach) * uy);
+            trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
           }
-        }
+          closest = fixedClosest;
+          const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
+          const Score s{trialFaults, offLength(f * length, length), -closest};
+          if (s < best) {
+            best = s;
+            for (unsigned a : part) p[a] = trial[a];
+            changed = true;
+            onBondStale = true;
+          }
+        };
+        for (int step = 0; step < 48; ++step)
+          for (int shrink = 0; shrink < sizes; ++shrink)
+            tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6);
+        // A single atom still on a bond or near an atom (a methyl in a narrow
+        // face of a cage) is tried in finer turns, a little smaller still.
+        if (part.size() == 1 && std::get<0>(best) > fixed)
+          for (int step = 0; step < 360; ++step)
+            for (const double f : {0.6, 0.575}) tryTurn(step * std::numbers::pi / 180.0, f);
         faults = std::get<0>(best);
         for (unsigned a : part) moved[a] = false;
         if (faults == 0) break;

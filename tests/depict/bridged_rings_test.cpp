@@ -161,7 +161,7 @@ const DrawnCase kDrawnCases[] = {
      1, 0.5, 0.3},
     {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 1, 0.5, 0.3},
     {"tetrodotoxin",
-     "N=C1N[C@H](O)[C@H]2[C@H]3O[C@]4(O)O[C@@H]([C@@H](O)[C@@]2(N1)[C@@H]4O)[C@]3(O)CO", 2, 0.4,
+     "N=C1N[C@H](O)[C@H]2[C@H]3O[C@]4(O)O[C@@H]([C@@H](O)[C@@]2(N1)[C@@H]4O)[C@]3(O)CO", 0, 0.4,
      0.0},
     {"morphine", "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5", 0, 0.5, 0.0},
     {"codeine", "COc1ccc2c3c1O[C@H]1[C@@H](O)C=C[C@H]4[C@@H](C2)N(C)CC[C@@]341", 0, 0.5, 0.0},
