@@ -195,6 +195,29 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
 
 namespace {
 
+// What the settling passes after the parse look for. Most names have no
+// anion and no four-bonded neutral nitrogen: then the oxido, acid halide,
+// base acid and betaine passes have nothing to do, and one scan of the atoms
+// spares each its own.
+struct SettlingNeeds {
+  bool anion = false;
+  bool neutralQuaternaryNitrogen = false;
+};
+
+SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
+  SettlingNeeds needs;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge < 0) {
+      needs.anion = true;
+      break;
+    }
+    if (charge == 0 && atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 4)
+      needs.neutralQuaternaryNitrogen = true;
+  }
+  return needs;
+}
+
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
 // must be redone with wholePer off, when a leading per- written on the next
 // prefix was taken for the whole compound but the first word is an acyclic
@@ -223,11 +246,17 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
-  if (result) ReadOxidoAsOxide(mol);
-  if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
-  if (result && !JoinAcidHalides(mol)) result = false;
-  if (result && !ReadAcidsOfBase(mol)) result = false;
-  if (result) ChargeBetaineNitrogen(mol);
+  SettlingNeeds needs;
+  if (result) needs = FindSettlingNeeds(mol);
+  if (result && needs.anion) ReadOxidoAsOxide(mol);
+  if (result && parser.HasPhosphoPrefix()) {
+    ReadPhosphoAsPhosphono(mol);
+    needs = FindSettlingNeeds(mol);
+  }
+  if (result && needs.anion && !JoinAcidHalides(mol)) result = false;
+  if (result && needs.anion && !ReadAcidsOfBase(mol)) result = false;
+  // With an anion the passes before may have changed the nitrogens.
+  if (result && (needs.anion || needs.neutralQuaternaryNitrogen)) ChargeBetaineNitrogen(mol);
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
