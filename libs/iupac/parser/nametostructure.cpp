@@ -100,6 +100,18 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
   return needKekule;
 }
 
+// A neutral nitrogen with three bonds and no hydrogen: where the amidine
+// hydrogen passes start. Settling the aromatic bonds only adds hydrogens, so
+// a molecule without one before has none after either.
+bool HasBareTrivalentNitrogen(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
+        atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsBareDivalentCarbon(const XqAtomBase& atom) {
@@ -172,10 +184,11 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   bool result = parsed;
   bool madeTriple = false;
-  DropAromaticAmidineHydrogen(mol);
+  const bool amidineNitrogen = HasBareTrivalentNitrogen(mol);
+  if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
-  MoveRingAmidineHydrogen(mol);
+  if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
   if (needKekule) {
