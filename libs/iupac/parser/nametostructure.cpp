@@ -100,6 +100,18 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
   return needKekule;
 }
 
+// A neutral nitrogen with three bonds and no hydrogen: where the amidine
+// hydrogen passes start. Settling the aromatic bonds only adds hydrogens, so
+// a molecule without one before has none after either.
+bool HasBareTrivalentNitrogen(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
+        atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsBareDivalentCarbon(const XqAtomBase& atom) {
@@ -172,10 +184,11 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   bool result = parsed;
   bool madeTriple = false;
-  DropAromaticAmidineHydrogen(mol);
+  const bool amidineNitrogen = HasBareTrivalentNitrogen(mol);
+  if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
-  MoveRingAmidineHydrogen(mol);
+  if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
   if (needKekule) {
@@ -194,6 +207,29 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
 }
 
 namespace {
+
+// What the settling passes after the parse look for. Most names have no
+// anion and no four-bonded neutral nitrogen: then the oxido, acid halide,
+// base acid and betaine passes have nothing to do, and one scan of the atoms
+// spares each its own.
+struct SettlingNeeds {
+  bool anion = false;
+  bool neutralQuaternaryNitrogen = false;
+};
+
+SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
+  SettlingNeeds needs;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge < 0) {
+      needs.anion = true;
+      break;
+    }
+    if (charge == 0 && atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 4)
+      needs.neutralQuaternaryNitrogen = true;
+  }
+  return needs;
+}
 
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
 // must be redone with wholePer off, when a leading per- written on the next
@@ -224,11 +260,17 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
-  if (result) ReadOxidoAsOxide(mol);
-  if (result && parser.HasPhosphoPrefix()) ReadPhosphoAsPhosphono(mol);
-  if (result && !JoinAcidHalides(mol)) result = false;
-  if (result && !ReadAcidsOfBase(mol)) result = false;
-  if (result) ChargeBetaineNitrogen(mol);
+  SettlingNeeds needs;
+  if (result) needs = FindSettlingNeeds(mol);
+  if (result && needs.anion) ReadOxidoAsOxide(mol);
+  if (result && parser.HasPhosphoPrefix()) {
+    ReadPhosphoAsPhosphono(mol);
+    needs = FindSettlingNeeds(mol);
+  }
+  if (result && needs.anion && !JoinAcidHalides(mol)) result = false;
+  if (result && needs.anion && !ReadAcidsOfBase(mol)) result = false;
+  // With an anion the passes before may have changed the nitrogens.
+  if (result && (needs.anion || needs.neutralQuaternaryNitrogen)) ChargeBetaineNitrogen(mol);
   if (result && !WithinUsualValences(mol)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
