@@ -177,6 +177,11 @@ class NameParser {
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);
+  // An ester of an anion ending that its builder leaves charged (methyl
+  // acetimidate, ethyl 2-naphthohydroxamate): the acid word's own prefixes
+  // take their places, then the substituent named first joins the charged
+  // atom of the group on `acyl`; without one the anion stays.
+  bool JoinEsterGroupToAnion(XqChem::XqMolBase& mol, Fragment* fragment, XqChem::XqAtomBase* acyl);
   unsigned CountAttachments();
   void MultiplySubstituentGroup(TokenCode token, unsigned kind);
 

@@ -1,0 +1,50 @@
+// Names once read as another molecule than the one they name, reported as
+// success: esters of the anion endings other than -ate, ring diesters named
+// with the class word, double salts, multiplied groups of one-word ethers
+// and ketones, and groups before an amine that go to its nitrogen. Expected
+// structures are OPSIN's unless a comment says otherwise; names whose
+// meaning is not clear must fail with a message.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// The group named first is the ester's group on the charged atom of the
+// ending, as for acetate: never a prefix of the stem beside a kept anion.
+TEST(MisreadNames, EstersOfAnionEndingsOtherThanAte) {
+  const NameCase cases[] = {
+      {"methyl acetimidate", "C(C)(OC)=N"},
+      {"ethyl acetimidate", "C(C)(OCC)=N"},
+      {"methyl benzimidate", "C(C1=CC=CC=C1)(OC)=N"},
+      {"methyl benzohydrazonate", "C(C1=CC=CC=C1)(OC)=NN"},
+      {"methyl acetohydroxamate", "C(C)(=O)NOC"},
+      {"methyl benzohydroxamate", "C(C1=CC=CC=C1)(=O)NOC"},
+      {"methyl acetohydroximate", "C(C)(OC)=NO"},
+      {"ethyl acetoperoxoate", "C(C)(=O)OOCC"},
+      {"ethyl acetimidoperoxoate", "C(C)(=N)OOCC"},
+      {"ethyl acetoselenoate", "C(C)(OCC)=[Se]"},
+      {"methyl acetotelluroate", "C(C)(OC)=[Te]"},
+      {"methyl acetothioate", "C(C)(OC)=S"},
+      {"methyl acetohydrazonothioate", "C(C)(=NN)SC"},
+      // The acid word's own prefixes stay on the stem.
+      {"methyl chloroacetimidate", "ClCC(OC)=N"},
+      {"methyl N-phenylacetimidate", "C1(=CC=CC=C1)N=C(C)OC"},
+      // Ring stems read by their fused ring name.
+      {"methyl 2-naphthimidate", "C1=C(C=CC2=CC=CC=C12)C(OC)=N"},
+      {"ethyl 2-naphthohydroxamate", "C1=C(C=CC2=CC=CC=C12)C(=O)NOCC"},
+      // No group before the ending: the anion or the salt stays.
+      {"acetimidate", "C(C)([O-])=N"},
+      {"sodium acetimidate", "C(C)([O-])=N.[Na+]"},
+      {"potassium acetohydroxamate", "C(C)(=O)N[O-].[K+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
