@@ -47,4 +47,21 @@ TEST(MisreadNames, EstersOfAnionEndingsOtherThanAte) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Two groups before "ester" after a ring's two carboxylic acid groups: one
+// on each acid group, never one group on the other.
+TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
+  const NameCase cases[] = {
+      {"benzene-1,2-dicarboxylic acid dimethyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)OC"},
+      {"1,2-benzenedicarboxylic acid dimethyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)OC"},
+      {"benzene-1,4-dicarboxylic acid diethyl ester", "C(C)OC(=O)C1=CC=C(C=C1)C(=O)OCC"},
+      {"benzene-1,2-dicarboxylic acid ethyl methyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)OCC"},
+      {"cyclohexane-1,2-dicarboxylic acid dimethyl ester", "COC(=O)C1C(CCCC1)C(=O)OC"},
+      {"pyridine-2,6-dicarboxylic acid dimethyl ester", "COC(=O)C1=NC(=CC=C1)C(=O)OC"},
+      // One group: the half ester; a chain diacid as before.
+      {"benzene-1,2-dicarboxylic acid methyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)O"},
+      {"butanedioic acid dimethyl ester", "COC(CCC(=O)OC)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
