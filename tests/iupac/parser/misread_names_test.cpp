@@ -64,4 +64,29 @@ TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Double salts whose cations, one of each, leave a charge: the smallest
+// whole counts that balance (Tutton's salts are (NH4)2M(SO4)2; by hand),
+// or a failure when two sets of counts are equally small.
+TEST(MisreadNames, DoubleSaltsBalanceWithWholeCounts) {
+  const NameCase cases[] = {
+      {"ammonium nickel(II) sulfate",
+       "[NH4+].[NH4+].[Ni+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium cobalt(II) sulfate",
+       "[NH4+].[NH4+].[Co+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium iron(II) sulfate",
+       "[NH4+].[NH4+].[Fe+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"potassium magnesium sulfate", "[K+].[K+].[Mg+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      // One of each balances: as before.
+      {"aluminum rubidium sulfate", "[Al+3].[Rb+].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium magnesium phosphate", "[NH4+].[Mg+2].[O-]P(=O)([O-])[O-]"},
+      {"sodium potassium tartrate", "C(C(C(=O)[O-])O)(C(=O)[O-])O.[Na+].[K+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Na2KPO4 or NaK2PO4: the name does not say.
+  const FailCase failures[] = {
+      {"sodium potassium phosphate", "The charges of the ions in the name cannot balance"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
