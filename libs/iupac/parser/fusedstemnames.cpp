@@ -149,6 +149,9 @@ NameParser::Step NameParser::OnNaphth() {
         AddPendingAttachment(copy, fromQueue, kind, 0);
       }
       scope.multiplier = 1;
+      // The groups wait for their parent; the first ring is one of them, no
+      // parent of its own that the others or a later blank could take.
+      DestroyCurrentFragment();
     }
     m_state = ParseState::Material;
     return Step::Continue;

@@ -89,4 +89,22 @@ TEST(MisreadNames, DoubleSaltsBalanceWithWholeCounts) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Two naphthyl groups named with a multiplier before a class word: both
+// groups on the class word's atom, no third naphthalene beside them.
+TEST(MisreadNames, MultipliedNaphthylGroupsBeforeClassWords) {
+  const NameCase cases[] = {
+      {"dinaphth-2-yl ether", "C1=C(C=CC2=CC=CC=C12)OC1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-1-yl ether", "C1(=CC=CC2=CC=CC=C12)OC1=CC=CC2=CC=CC=C12"},
+      {"dinaphth-2-yl sulfide", "C1=C(C=CC2=CC=CC=C12)SC1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-2-yl peroxide", "C1=C(C=CC2=CC=CC=C12)OOC1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-2-yl ketone", "C1=C(C=CC2=CC=CC=C12)C(=O)C1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-2-yl sulfone", "C1=C(C=CC2=CC=CC=C12)S(=O)(=O)C1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-2-yl oxalate", "C(C(=O)OC1=CC2=CC=CC=C2C=C1)(=O)OC1=CC2=CC=CC=C2C=C1"},
+      // Without a blank, and as prefixes of a parent: as before.
+      {"dinaphth-2-ylamine", "C1=C(C=CC2=CC=CC=C12)NC1=CC2=CC=CC=C2C=C1"},
+      {"dinaphth-1-ylmethane", "C1(=CC=CC2=CC=CC=C12)CC1=CC=CC2=CC=CC=C12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
