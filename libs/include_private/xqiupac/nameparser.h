@@ -174,6 +174,9 @@ class NameParser {
   // reported, when one carries a locant.
   bool TakeDictionaryNameStereo(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
+  // Every record since the last hyphen is a group with an atom, kind 1 and
+  // no locant, and none is queued; false for an empty list.
+  bool PendingAreUnlocatedGroups();
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);

@@ -107,4 +107,28 @@ TEST(MisreadNames, MultipliedNaphthylGroupsBeforeClassWords) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Hyphen-joined peptide names: each acyl group on the nitrogen of the
+// amino acid named after it, as without the hyphens (OPSIN's structures
+// without the L configuration it gives by default).
+TEST(MisreadNames, HyphenJoinedPeptides) {
+  const NameCase cases[] = {
+      {"glycyl-alanyl-leucine", "NCC(=O)NC(C)C(=O)NC(CC(C)C)C(=O)O"},
+      {"glycyl-glycyl-glycine", "NCC(=O)NCC(=O)NCC(=O)O"},
+      {"alanyl-glycyl-glycine", "NC(C)C(=O)NCC(=O)NCC(=O)O"},
+      {"seryl-alanyl-glycine", "NC(CO)C(=O)NC(C)C(=O)NCC(=O)O"},
+      {"glycyl-alanyl-leucyl-valine", "NCC(=O)NC(C)C(=O)NC(CC(C)C)C(=O)NC(C(C)C)C(=O)O"},
+      {"tyrosyl-glycyl-glycyl-phenylalanyl-leucine",
+       "NC(CC1=CC=C(C=C1)O)C(=O)NCC(=O)NCC(=O)NC(CC1=CC=CC=C1)C(=O)NC(CC(C)C)C(=O)O"},
+      // A protecting group before the first acyl prefix goes to its nitrogen.
+      {"acetyl-glycyl-alanine", "C(C)(=O)NCC(=O)NC(C)C(=O)O"},
+      {"benzyloxycarbonyl-glycyl-alanine", "C(C1=CC=CC=C1)OC(=O)NCC(=O)NC(C)C(=O)O"},
+      {"tert-butoxycarbonyl-alanyl-glycine", "C(C)(C)(C)OC(=O)NC(C)C(=O)NCC(=O)O"},
+      // Without hyphens, and with one acyl group: as before.
+      {"glycylalanylleucine", "NCC(=O)NC(C)C(=O)NC(CC(C)C)C(=O)O"},
+      {"alanyl-glycine", "NC(C)C(=O)NCC(=O)O"},
+      {"N-glycyl-alanine", "NCC(=O)NC(C)C(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
