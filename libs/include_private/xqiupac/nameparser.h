@@ -459,6 +459,10 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Before the -yl of an unbranched alkylamine ("phenylpropylamine"): one
+  // waiting unlocated aryl group goes to the far end of the chain; more
+  // than one fails with a message.
+  bool PlaceArylAtAmineChainEnd(unsigned length);
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.

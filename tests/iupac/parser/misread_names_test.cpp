@@ -131,4 +131,44 @@ TEST(MisreadNames, HyphenJoinedPeptides) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Unlocated groups before the -yl of an alkylamine: alkyl and arylmethyl
+// groups are groups of the nitrogen, also before a cycloalkyl; one aryl on
+// an unbranched chain sits at its far end, as the heteroatom prefixes do.
+TEST(MisreadNames, GroupsBeforeAlkylAmines) {
+  const NameCase cases[] = {
+      {"ethylcyclohexylamine", "C(C)NC1CCCCC1"},
+      {"diethylcyclohexylamine", "C(C)N(C1CCCCC1)CC"},
+      {"ethylcyclopentylamine", "C(C)NC1CCCC1"},
+      {"isopropylcyclohexylamine", "C(C)(C)NC1CCCCC1"},
+      {"methylcyclopropylamine", "CNC1CC1"},
+      {"benzylcyclohexylamine", "C(C1=CC=CC=C1)NC1CCCCC1"},
+      {"benzylethylamine", "C(C1=CC=CC=C1)NCC"},
+      {"benzylmethylamine", "C(C1=CC=CC=C1)NC"},
+      {"dibenzylmethylamine", "C(C1=CC=CC=C1)N(C)CC1=CC=CC=C1"},
+      {"phenylethylamine", "C1(=CC=CC=C1)CCN"},
+      {"phenylpropylamine", "C1(=CC=CC=C1)CCCN"},
+      {"phenylbutylamine", "C1(=CC=CC=C1)CCCCN"},
+      {"naphthylethylamine", "C1(=CC=CC2=CC=CC=C12)CCN"},
+      // One carbon, a located group, a bracket or a ring before methyl: as
+      // before.
+      {"phenylmethylamine", "C1(=CC=CC=C1)CN"},
+      {"diphenylmethylamine", "C1(=CC=CC=C1)C(C1=CC=CC=C1)N"},
+      {"cyclohexylmethylamine", "C1(CCCCC1)CN"},
+      {"2-methylcyclohexylamine", "CC1C(CCCC1)N"},
+      {"1-phenylpropylamine", "C1(=CC=CC=C1)C(CC)N"},
+      {"(4-chlorophenyl)methylamine", "ClC1=CC=C(C=C1)CN"},
+      {"ethylmethylamine", "C(C)NC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Two aryl groups, or a cycloalkyl group, on an ethyl or longer chain:
+  // 1-, 2- and N- are all read by others (by hand).
+  const char* message = "Unlocated ring groups on the alkyl group of an amine";
+  const FailCase failures[] = {
+      {"diphenylethylamine", message},
+      {"cyclohexylethylamine", message},
+      {"cyclopropylpropylamine", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
