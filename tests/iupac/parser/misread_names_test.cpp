@@ -149,6 +149,10 @@ TEST(MisreadNames, GroupsBeforeAlkylAmines) {
       {"phenylpropylamine", "C1(=CC=CC=C1)CCCN"},
       {"phenylbutylamine", "C1(=CC=CC=C1)CCCCN"},
       {"naphthylethylamine", "C1(=CC=CC2=CC=CC=C12)CCN"},
+      {"methylphenylamine", "CNC1=CC=CC=C1"},
+      {"diethylphenylamine", "C(C)N(C1=CC=CC=C1)CC"},
+      {"benzylphenylamine", "C(C1=CC=CC=C1)NC1=CC=CC=C1"},
+      {"(2-hydroxyethyl)phenylamine", "OCCNC1=CC=CC=C1"},
       // One carbon, a located group, a bracket or a ring before methyl: as
       // before.
       {"phenylmethylamine", "C1(=CC=CC=C1)CN"},
@@ -158,6 +162,8 @@ TEST(MisreadNames, GroupsBeforeAlkylAmines) {
       {"1-phenylpropylamine", "C1(=CC=CC=C1)C(CC)N"},
       {"(4-chlorophenyl)methylamine", "ClC1=CC=C(C=C1)CN"},
       {"ethylmethylamine", "C(C)NC"},
+      {"methyldiphenylamine", "CN(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"4-methylphenylamine", "CC1=CC=C(C=C1)N"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // Two aryl groups, or a cycloalkyl group, on an ethyl or longer chain:
