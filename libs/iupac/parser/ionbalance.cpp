@@ -128,6 +128,20 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   return false;
 }
 
+// Some atom of the piece that holds `atom` is carbon.
+bool HasCarbon(XqAtomBase* atom) {
+  std::vector<XqAtomBase*> seen{atom};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i]->GetAtomicNum() == 6) return true;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == &nbr;
+      if (!known) seen.push_back(&nbr);
+    }
+  }
+  return false;
+}
+
 // The counts of a double salt whose cations, one of each, cannot balance
 // the anion: each kind of cation (pieces of the same ion are one kind) is
 // multiplied by its own count, the anion by y, and the set with the fewest
@@ -156,6 +170,10 @@ bool BalanceDoubleSalt(const std::vector<Piece>& pieces, int written, int anions
     ++kindPieces[k];
   }
   if (kinds.size() < 2 || kinds.size() > 3) return false;
+  // The double salts of an organic acid's anion ("ammonium ferric citrate")
+  // are of no fixed composition: no counts.
+  for (const Piece& piece : pieces)
+    if (piece.charge < 0 && !piece.counted && HasCarbon(piece.first)) return false;
   std::vector<unsigned> n(kinds.size(), 1);
   std::vector<unsigned> best;
   unsigned bestIons = 0;

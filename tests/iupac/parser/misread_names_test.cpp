@@ -66,7 +66,8 @@ TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
 
 // Double salts whose cations, one of each, leave a charge: the smallest
 // whole counts that balance (Tutton's salts are (NH4)2M(SO4)2; by hand),
-// or a failure when two sets of counts are equally small.
+// or a failure when two sets of counts are equally small or the anion is
+// organic.
 TEST(MisreadNames, DoubleSaltsBalanceWithWholeCounts) {
   const NameCase cases[] = {
       {"ammonium nickel(II) sulfate",
@@ -85,6 +86,8 @@ TEST(MisreadNames, DoubleSaltsBalanceWithWholeCounts) {
   // Na2KPO4 or NaK2PO4: the name does not say.
   const FailCase failures[] = {
       {"sodium potassium phosphate", "The charges of the ions in the name cannot balance"},
+      // Double salts of an organic anion have no fixed composition.
+      {"ammonium ferric citrate", "The charges of the ions in the name cannot balance"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
