@@ -175,7 +175,7 @@ class NameParser {
   bool TakeDictionaryNameStereo(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   // Every record since the last hyphen is a group with an atom, kind 1 and
-  // no locant, and none is queued; false for an empty list.
+  // no locant or the plain N, and none is queued; false for an empty list.
   bool PendingAreUnlocatedGroups();
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,

@@ -47,8 +47,8 @@ TEST(MisreadNames, EstersOfAnionEndingsOtherThanAte) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Two groups before "ester" after a ring's two carboxylic acid groups: one
-// on each acid group, never one group on the other.
+// Groups before "ester" after a ring's carboxylic acid groups: one on each
+// acid group, never one group on another.
 TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
   const NameCase cases[] = {
       {"benzene-1,2-dicarboxylic acid dimethyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)OC"},
@@ -57,6 +57,16 @@ TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
       {"benzene-1,2-dicarboxylic acid ethyl methyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)OCC"},
       {"cyclohexane-1,2-dicarboxylic acid dimethyl ester", "COC(=O)C1C(CCCC1)C(=O)OC"},
       {"pyridine-2,6-dicarboxylic acid dimethyl ester", "COC(=O)C1=NC(=CC=C1)C(=O)OC"},
+      // Three and four acid groups: one group on each.
+      {"benzene-1,2,4-tricarboxylic acid trimethyl ester",
+       "COC(=O)C=1C(=CC(=CC1)C(=O)OC)C(=O)OC"},
+      {"benzene-1,3,5-tricarboxylic acid triethyl ester",
+       "C(C)OC(=O)C1=CC(=CC(=C1)C(=O)OCC)C(=O)OCC"},
+      {"benzene-1,2,4,5-tetracarboxylic acid tetramethyl ester",
+       "COC(=O)C=1C(=CC(=C(C1)C(=O)OC)C(=O)OC)C(=O)OC"},
+      {"cyclohexane-1,2,4-tricarboxylic acid trimethyl ester",
+       "COC(=O)C1C(CC(CC1)C(=O)OC)C(=O)OC"},
+      {"phosphoric acid tributyl ester", "C(CCC)OP(OCCCC)(OCCCC)=O"},
       // One group: the half ester; a chain diacid as before.
       {"benzene-1,2-dicarboxylic acid methyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)O"},
       {"butanedioic acid dimethyl ester", "COC(CCC(=O)OC)=O"},
@@ -126,6 +136,9 @@ TEST(MisreadNames, HyphenJoinedPeptides) {
       {"acetyl-glycyl-alanine", "C(C)(=O)NCC(=O)NC(C)C(=O)O"},
       {"benzyloxycarbonyl-glycyl-alanine", "C(C1=CC=CC=C1)OC(=O)NCC(=O)NC(C)C(=O)O"},
       {"tert-butoxycarbonyl-alanyl-glycine", "C(C)(C)(C)OC(=O)NC(C)C(=O)NCC(=O)O"},
+      // So does a group on N, the first acyl group's nitrogen.
+      {"N-acetyl-glycyl-alanine", "C(C)(=O)NCC(=O)NC(C)C(=O)O"},
+      {"N,N-dimethyl-glycyl-alanine", "CN(CC(=O)NC(C)C(=O)O)C"},
       // Without hyphens, and with one acyl group: as before.
       {"glycylalanylleucine", "NCC(=O)NC(C)C(=O)NC(CC(C)C)C(=O)O"},
       {"alanyl-glycine", "NC(C)C(=O)NCC(=O)O"},
