@@ -181,8 +181,8 @@ bool IsAnionEnding(TokenCode c) {
 // Anion endings whose builder joins the substituent named first to the
 // charged atom itself (acetate, thioacetate, acetodithioate).
 bool BuilderTakesEsterGroup(TokenCode c) {
-  return c == Word::ATE || c == Word::OATE || c == Word::ODISELENOATE ||
-         c == Word::ODITELLUROATE || c == Word::ODITHIOATE;
+  return c == Word::ATE || c == Word::OATE || c == Word::ODISELENOATE || c == Word::ODITELLUROATE ||
+         c == Word::ODITHIOATE;
 }
 
 // Acid adjectives read with their class word (acetimidic acid).

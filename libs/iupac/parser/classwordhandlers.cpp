@@ -122,8 +122,8 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
     m_fragment = std::move(saved);
-  } else if (const std::vector<XqAtomBase*> groups = EsterGroupAtoms(r, group1, group2,
-                                                                      saved.get());
+  } else if (const std::vector<XqAtomBase*> groups =
+                 EsterGroupAtoms(r, group1, group2, saved.get());
              scope.multiplier == 1 && !groups.empty()) {
     std::size_t i = 0;
     for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);

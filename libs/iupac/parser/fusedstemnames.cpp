@@ -64,10 +64,8 @@ bool IsAnionOtherThanOate(TokenCode c) {
     case Word::OHYDRAZONOTELLUROATE:
     case Word::OHYDRAZONOTHIOATE:
     case Word::OHYDROXAMATE:
-    case Word::OHYDROXIMATE:
-      return true;
-    default:
-      return false;
+    case Word::OHYDROXIMATE: return true;
+    default: return false;
   }
 }
 

@@ -108,8 +108,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
     // "benzylethylamine"); bracketed groups before a chain's -yl.
-    if (!(bracketed && !cyclic) && !IsAcyclicAlkylGroup(r->atom) &&
-        !IsArylmethylGroup(*r->atom)) {
+    if (!(bracketed && !cyclic) && !IsAcyclicAlkylGroup(r->atom) && !IsArylmethylGroup(*r->atom)) {
       return false;
     }
   }

@@ -58,14 +58,12 @@ TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
       {"cyclohexane-1,2-dicarboxylic acid dimethyl ester", "COC(=O)C1C(CCCC1)C(=O)OC"},
       {"pyridine-2,6-dicarboxylic acid dimethyl ester", "COC(=O)C1=NC(=CC=C1)C(=O)OC"},
       // Three and four acid groups: one group on each.
-      {"benzene-1,2,4-tricarboxylic acid trimethyl ester",
-       "COC(=O)C=1C(=CC(=CC1)C(=O)OC)C(=O)OC"},
+      {"benzene-1,2,4-tricarboxylic acid trimethyl ester", "COC(=O)C=1C(=CC(=CC1)C(=O)OC)C(=O)OC"},
       {"benzene-1,3,5-tricarboxylic acid triethyl ester",
        "C(C)OC(=O)C1=CC(=CC(=C1)C(=O)OCC)C(=O)OCC"},
       {"benzene-1,2,4,5-tetracarboxylic acid tetramethyl ester",
        "COC(=O)C=1C(=CC(=C(C1)C(=O)OC)C(=O)OC)C(=O)OC"},
-      {"cyclohexane-1,2,4-tricarboxylic acid trimethyl ester",
-       "COC(=O)C1C(CC(CC1)C(=O)OC)C(=O)OC"},
+      {"cyclohexane-1,2,4-tricarboxylic acid trimethyl ester", "COC(=O)C1C(CC(CC1)C(=O)OC)C(=O)OC"},
       {"phosphoric acid tributyl ester", "C(CCC)OP(OCCCC)(OCCCC)=O"},
       // One group: the half ester; a chain diacid as before.
       {"benzene-1,2-dicarboxylic acid methyl ester", "COC(=O)C=1C(=CC=CC1)C(=O)O"},
@@ -80,12 +78,9 @@ TEST(MisreadNames, RingDicarboxylicAcidDiesters) {
 // organic.
 TEST(MisreadNames, DoubleSaltsBalanceWithWholeCounts) {
   const NameCase cases[] = {
-      {"ammonium nickel(II) sulfate",
-       "[NH4+].[NH4+].[Ni+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
-      {"ammonium cobalt(II) sulfate",
-       "[NH4+].[NH4+].[Co+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
-      {"ammonium iron(II) sulfate",
-       "[NH4+].[NH4+].[Fe+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium nickel(II) sulfate", "[NH4+].[NH4+].[Ni+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium cobalt(II) sulfate", "[NH4+].[NH4+].[Co+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"ammonium iron(II) sulfate", "[NH4+].[NH4+].[Fe+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
       {"potassium magnesium sulfate", "[K+].[K+].[Mg+2].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
       // One of each balances: as before.
       {"aluminum rubidium sulfate", "[Al+3].[Rb+].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
