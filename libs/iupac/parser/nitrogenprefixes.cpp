@@ -60,12 +60,27 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
 
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
-bool IsArylGroup(const XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6) return false;
-  if (atom.IsAromatic() || HasAromaticBond(atom)) return true;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 6) return true;
-  return false;
+bool IsArylGroup(XqAtomBase* atom) {
+  if (atom->GetAtomicNum() != 6) return false;
+  if (atom->IsAromatic() || HasAromaticBond(*atom)) return true;
+  // A Kekule ring: a double bond to carbon, and a ring in the group (vinyl
+  // and isopropenyl are no aryl groups).
+  bool doubleBond = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+    doubleBond = doubleBond || (bond.GetOrder() == 2 && bond.GetNbr(atom)->GetAtomicNum() == 6);
+  if (!doubleBond || atom->GetExplicitDegree() != 2) return false;
+  std::vector<XqAtomBase*> seen{atom};
+  unsigned bonds = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      ++bonds;
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return bonds / 2 >= seen.size();
 }
 
 // A cycloalkyl group: a hydrocarbon group with a ring whose attachment is
@@ -131,7 +146,7 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
     if (!r->atom || r->kind != 1 || r->locant != 0 || r->atom == m_bracketGroup) return true;
     if (IsCycloalkylGroup(r->atom)) {
       cycloalkyl = true;
-    } else if (!IsArylGroup(*r->atom)) {
+    } else if (!IsArylGroup(r->atom)) {
       return true;
     }
   }

@@ -156,6 +156,8 @@ TEST(MisreadNames, GroupsBeforeAlkylAmines) {
       {"benzylethylamine", "C(C1=CC=CC=C1)NCC"},
       {"benzylmethylamine", "C(C1=CC=CC=C1)NC"},
       {"dibenzylmethylamine", "C(C1=CC=CC=C1)N(C)CC1=CC=CC=C1"},
+      // N-methylallylamine (by hand; OPSIN reads but-3-en-1-amine).
+      {"allylmethylamine", "CNCC=C"},
       {"phenylethylamine", "C1(=CC=CC=C1)CCN"},
       {"phenylpropylamine", "C1(=CC=CC=C1)CCCN"},
       {"phenylbutylamine", "C1(=CC=CC=C1)CCCCN"},
