@@ -180,9 +180,17 @@ class NameParser {
   // reported, when one carries a locant.
   bool TakeDictionaryNameStereo(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
+  // Every record since the last hyphen is a group with an atom, kind 1 and
+  // no locant or the plain N, and none is queued; false for an empty list.
+  bool PendingAreUnlocatedGroups();
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);
+  // An ester of an anion ending that its builder leaves charged (methyl
+  // acetimidate, ethyl 2-naphthohydroxamate): the acid word's own prefixes
+  // take their places, then the substituent named first joins the charged
+  // atom of the group on `acyl`; without one the anion stays.
+  bool JoinEsterGroupToAnion(XqChem::XqMolBase& mol, Fragment* fragment, XqChem::XqAtomBase* acyl);
   unsigned CountAttachments();
   void MultiplySubstituentGroup(TokenCode token, unsigned kind);
 
@@ -474,6 +482,10 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Before the -yl of an unbranched alkylamine ("phenylpropylamine"): one
+  // waiting unlocated aryl group goes to the far end of the chain; more
+  // than one fails with a message.
+  bool PlaceArylAtAmineChainEnd(unsigned length);
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.

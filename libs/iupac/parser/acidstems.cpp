@@ -178,6 +178,13 @@ bool IsAnionEnding(TokenCode c) {
   }
 }
 
+// Anion endings whose builder joins the substituent named first to the
+// charged atom itself (acetate, thioacetate, acetodithioate).
+bool BuilderTakesEsterGroup(TokenCode c) {
+  return c == Word::ATE || c == Word::OATE || c == Word::ODISELENOATE || c == Word::ODITELLUROATE ||
+         c == Word::ODITHIOATE;
+}
+
 // Acid adjectives read with their class word (acetimidic acid).
 bool IsAcidAdjective(TokenCode c) {
   switch (c) {
@@ -299,7 +306,16 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       scope.multiplier = 1;
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
                m_state == ParseState::Complete) {
-      if (!becomeParent(ending, replacement)) return false;
+      if (BuilderTakesEsterGroup(ending)) {
+        if (!becomeParent(ending, replacement)) return false;
+      } else {
+        // methyl acetimidate, ethyl acetoperoxoate: as for acetate, the
+        // substituent named first is the ester's group on the charged atom.
+        XqAtomBase* acyl = nullptr;
+        if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
+        if (!JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) return false;
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+      }
     } else {
       return m_lexer.ReportSyntaxError();
     }

@@ -8,6 +8,7 @@
 
 #include "wordsets.h"
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -113,6 +114,22 @@ bool NameParser::EsterGroupWaitsFor(LocantCode key) {
     else return false;
   }
   return waits;
+}
+
+bool NameParser::JoinEsterGroupToAnion(XqMolBase& mol, Fragment* fragment, XqAtomBase* acyl) {
+  if (!fragment || !acyl) return false;
+  if (!ResolvePendingAttachments(mol, fragment)) return false;
+  // The charged atom is on the acyl carbon (imidate O) or one atom further
+  // out (hydroxamate N-O, peroxoate O-O).
+  XqAtomBase* anion = nullptr;
+  for (XqAtomBase& a : XqChem::XqNbrsOf(*acyl)) {
+    if (a.GetFormalCharge() < 0) anion = &a;
+    for (XqAtomBase& b : XqChem::XqNbrsOf(a))
+      if (&b != acyl && b.GetFormalCharge() < 0) anion = &b;
+    if (anion) break;
+  }
+  if (anion) AttachWaitingSubstituent(mol, fragment, anion, 0);
+  return true;
 }
 
 FragmentPtr NameParser::BuildAcylGroup(FragmentPtr fragment, XqAtomBase* acyl, TokenCode suffix,

@@ -384,6 +384,13 @@ void NameParser::MultiplySubstituentGroup(TokenCode token, unsigned kind) {
       m_fragment->m_groupAtom1 = built->m_groupAtom1;
       if (built->m_groupAtom2) m_fragment->m_groupAtom2 = built->m_groupAtom2;
     }
+    // The second of the groups is the parent's second group atom, which a
+    // later class word gives the second ester group ("benzene-1,2-
+    // dicarboxylic acid dimethyl ester").
+    if (m >= 2 && j == 1 && built && built->m_groupAtom1 && m_fragment &&
+        m_fragment->m_groupAtom1 && !m_fragment->m_groupAtom2) {
+      m_fragment->m_groupAtom2 = built->m_groupAtom1;
+    }
   }
   scope.multiplier = 1;
 }

@@ -207,6 +207,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       order = ReadAttachmentOrder(m_lexer);
       PrefixesGoToAmineNitrogen(cyclic, order);
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
+      if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndSubstituent(token, n, c1, order);
     default:
       break;

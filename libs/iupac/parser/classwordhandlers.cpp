@@ -44,7 +44,7 @@ XqAtomBase* HalogenOximeCarbon(const PendingAttachment* r, XqAtomBase* oxygen) {
 // central atom of group1, group1 and group2 first. Empty when they are fewer
 // than the records.
 std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase* group1,
-                                         XqAtomBase* group2) {
+                                         XqAtomBase* group2, const Fragment* parent) {
   std::vector<XqAtomBase*> atoms;
   std::size_t records = 0;
   for (; r; r = r->next, ++records)
@@ -57,6 +57,33 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
     if (&nbr != group1 && &nbr != group2 && nbr.GetExplicitDegree() == 1 &&
         nbr.GetImplicitHCount() != 0 && central->GetBond(&nbr)->GetOrder() == 1)
       atoms.push_back(&nbr);
+  if (atoms.size() < records && parent) {
+    // A parent with three or more carboxylic acid groups ("benzene-1,3,5-
+    // tricarboxylic acid trimethyl ester"): the hydroxy oxygens of the
+    // C(=O)OH groups on its numbered atoms.
+    atoms = {group1, group2};
+    for (std::uint32_t i = 1; i <= parent->SlotCount(); ++i) {
+      XqAtomBase* ringAtom = parent->Slot(i);
+      if (!ringAtom) continue;
+      for (XqAtomBase& carbon : XqChem::XqNbrsOf(*ringAtom)) {
+        if (carbon.GetAtomicNum() != 6) continue;
+        XqAtomBase* hydroxy = nullptr;
+        bool oxo = false;
+        for (XqAtomBase& o : XqChem::XqNbrsOf(carbon)) {
+          if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1) continue;
+          const unsigned order = carbon.GetBond(&o)->GetOrder();
+          if (order == 2) oxo = true;
+          if (order == 1 && o.GetImplicitHCount() != 0) hydroxy = &o;
+        }
+        if (oxo && hydroxy && hydroxy != group1 && hydroxy != group2) {
+          bool known = false;
+          for (XqAtomBase* a : atoms) known = known || a == hydroxy;
+          if (!known) atoms.push_back(hydroxy);
+        }
+      }
+    }
+    if (atoms.size() != records) atoms.clear();
+  }
   if (atoms.size() < records) atoms.clear();
   return atoms;
 }
@@ -95,7 +122,8 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
     m_fragment = std::move(saved);
-  } else if (const std::vector<XqAtomBase*> groups = EsterGroupAtoms(r, group1, group2);
+  } else if (const std::vector<XqAtomBase*> groups =
+                 EsterGroupAtoms(r, group1, group2, saved.get());
              scope.multiplier == 1 && !groups.empty()) {
     std::size_t i = 0;
     for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);

@@ -53,6 +53,22 @@ bool IsRingAcylEnding(TokenCode e) {
   }
 }
 
+// The anion endings other than -oate, whose builder leaves the charge for
+// the ester's group (2-naphthimidate, 2-naphthohydroxamate).
+bool IsAnionOtherThanOate(TokenCode c) {
+  switch (c) {
+    case Word::IMIDATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: return true;
+    default: return false;
+  }
+}
+
 // A new carbon with three hydrogens on the ring atom: the acyl carbon that
 // the ending's group is built on.
 XqAtomBase* NewAcylCarbon(XqMolBase& mol, XqAtomBase* ringAtom) {
@@ -131,6 +147,9 @@ NameParser::Step NameParser::OnNaphth() {
         AddPendingAttachment(copy, fromQueue, kind, 0);
       }
       scope.multiplier = 1;
+      // The groups wait for their parent; the first ring is one of them, no
+      // parent of its own that the others or a later blank could take.
+      DestroyCurrentFragment();
     }
     m_state = ParseState::Material;
     return Step::Continue;
@@ -239,8 +258,12 @@ NameParser::Step NameParser::OnNaphth() {
   m_lexer.NextToken();
   if (e == Word::AMIDIUM || e == Word::ONITRILIUM) m_ionic = true;
   FragmentPtr ring = std::move(m_fragment);
-  if (!AdoptFragment(BuildAcylGroup(std::move(ring), NewAcylCarbon(mol, ringAtom), e, number))) {
-    return SyntaxError();
+  XqAtomBase* acyl = NewAcylCarbon(mol, ringAtom);
+  if (!AdoptFragment(BuildAcylGroup(std::move(ring), acyl, e, number))) return SyntaxError();
+  // methyl 2-naphthimidate: the ester's group on the charged atom, as the
+  // -oate builder does for methyl 2-naphthoate.
+  if (IsAnionOtherThanOate(e) && !JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) {
+    return Step::Fail;
   }
   return ResolveAndComplete();
 }

@@ -128,6 +128,96 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   return false;
 }
 
+// Some atom of the piece that holds `atom` is carbon.
+bool HasCarbon(XqAtomBase* atom) {
+  std::vector<XqAtomBase*> seen{atom};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i]->GetAtomicNum() == 6) return true;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == &nbr;
+      if (!known) seen.push_back(&nbr);
+    }
+  }
+  return false;
+}
+
+// The counts of a double salt whose cations, one of each, cannot balance
+// the anion: each kind of cation (pieces of the same ion are one kind) is
+// multiplied by its own count, the anion by y, and the set with the fewest
+// ions wins. False when none balances within the bounds or when two sets
+// of the fewest ions tie, which the name does not decide. copies gets the
+// count of each cation piece (by piece index).
+bool BalanceDoubleSalt(const std::vector<Piece>& pieces, int written, int anions,
+                       std::vector<unsigned>& copies, unsigned& y) {
+  constexpr unsigned kMostOfEach = 6;
+  std::vector<std::size_t> kindOf(pieces.size(), 0);
+  std::vector<std::size_t> kinds;  // the first piece of each kind
+  std::vector<int> kindCharge;     // the summed charge of the kind's pieces
+  std::vector<unsigned> kindPieces;
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const Piece& piece = pieces[p];
+    if (piece.charge <= 0 || piece.counted) continue;
+    std::size_t k = 0;
+    while (k < kinds.size() && !SameIon(pieces[kinds[k]], piece)) ++k;
+    if (k == kinds.size()) {
+      kinds.push_back(p);
+      kindCharge.push_back(0);
+      kindPieces.push_back(0);
+    }
+    kindOf[p] = k;
+    kindCharge[k] += piece.charge;
+    ++kindPieces[k];
+  }
+  if (kinds.size() < 2 || kinds.size() > 3) return false;
+  // The double salts of an organic acid's anion ("ammonium ferric citrate")
+  // are of no fixed composition: no counts.
+  for (const Piece& piece : pieces)
+    if (piece.charge < 0 && !piece.counted && HasCarbon(piece.first)) return false;
+  std::vector<unsigned> n(kinds.size(), 1);
+  std::vector<unsigned> best;
+  unsigned bestIons = 0;
+  unsigned bestY = 0;
+  bool tie = false;
+  for (;;) {
+    int left = written;
+    unsigned ions = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      left += static_cast<int>(n[k]) * kindCharge[k];
+      ions += n[k] * kindPieces[k];
+    }
+    bool balances = false;
+    unsigned thisY = 0;
+    if (anions == 0) {
+      balances = left == 0;
+    } else if (left > 0 && left % anions == 0 && left / anions <= static_cast<int>(kMostCopies)) {
+      thisY = static_cast<unsigned>(left / anions);
+      balances = true;
+    }
+    if (balances) {
+      ions += thisY;
+      if (best.empty() || ions < bestIons) {
+        best = n;
+        bestIons = ions;
+        bestY = thisY;
+        tie = false;
+      } else if (ions == bestIons) {
+        tie = true;
+      }
+    }
+    std::size_t k = 0;
+    while (k < n.size() && n[k] == kMostOfEach) n[k++] = 1;
+    if (k == n.size()) break;
+    ++n[k];
+  }
+  if (best.empty() || tie) return false;
+  copies.assign(pieces.size(), 0);
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    if (pieces[p].charge > 0 && !pieces[p].counted) copies[p] = best[kindOf[p]];
+  y = bestY;
+  return true;
+}
+
 }  // namespace
 
 void NameParser::NoteCountedAtoms(unsigned begin) {
@@ -401,7 +491,20 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     x = i;
   }
-  if (!found && doubleSalt) return true;  // proportions the name does not give
+  std::vector<unsigned> cationCopies;  // per piece, for a double salt
+  if (!found && doubleSalt) {
+    // One of each cation leaves a charge ((NH4)2Ni(SO4)2 for "ammonium
+    // nickel(II) sulfate"): the smallest whole counts of each cation and the
+    // anion that balance, when one set of counts is the smallest.
+    if (!BalanceDoubleSalt(pieces, written, anions, cationCopies, y)) {
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The charges of the ions in the name cannot balance\n");
+      }
+      return false;
+    }
+    found = true;
+  }
   if (!found && cations == 0 && anionPieces == 1 && written > 0 && written < anions) {
     // Fewer cations written than the anion's charge: the rest of its
     // charge is hydrogen (monosodium phosphate is NaH2PO4).
@@ -421,9 +524,11 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     return false;
   }
-  for (const Piece& piece : pieces) {
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const Piece& piece = pieces[p];
     if (piece.charge == 0 || piece.counted) continue;
-    const unsigned copies = piece.charge > 0 ? x : y;
+    unsigned copies = piece.charge > 0 ? x : y;
+    if (piece.charge > 0 && !cationCopies.empty()) copies = cationCopies[p];
     for (unsigned i = 1; i < copies; ++i) CopyFragmentIntoMolecule(*this, piece.first);
   }
   return true;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -36,10 +38,79 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
+namespace {
+
+// An arylmethyl or allyl group (benzyl, naphthylmethyl): its attachment is
+// a CH2 or CH3-type carbon with one single bond, to a carbon of an aromatic
+// ring or of a double bond. Before an alkylamine it is a group of the
+// nitrogen ("benzylmethylamine"), as an alkyl is.
+bool IsArylmethylGroup(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
+      atom.GetExplicitDegree() != 1 || HasAromaticBond(atom)) {
+    return false;
+  }
+  const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  const XqAtomBase* nbr = link ? link->GetNbr(&atom) : nullptr;
+  if (!nbr || link->GetOrder() != 1 || nbr->GetAtomicNum() != 6) return false;
+  if (nbr->IsAromatic() || HasAromaticBond(*nbr)) return true;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*nbr))
+    if (bond.GetOrder() == 2 && bond.GetNbr(nbr)->GetAtomicNum() == 6) return true;
+  return false;
+}
+
+// An aryl group: its attachment atom is a ring atom of an aromatic or
+// Kekule ring (phenyl, naphthyl, tolyl).
+bool IsArylGroup(XqAtomBase* atom) {
+  if (atom->GetAtomicNum() != 6) return false;
+  if (atom->IsAromatic() || HasAromaticBond(*atom)) return true;
+  // A Kekule ring: a double bond to carbon, and a ring in the group (vinyl
+  // and isopropenyl are no aryl groups).
+  bool doubleBond = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+    doubleBond = doubleBond || (bond.GetOrder() == 2 && bond.GetNbr(atom)->GetAtomicNum() == 6);
+  if (!doubleBond || atom->GetExplicitDegree() != 2) return false;
+  std::vector<XqAtomBase*> seen{atom};
+  unsigned bonds = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      ++bonds;
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return bonds / 2 >= seen.size();
+}
+
+// A cycloalkyl group: a hydrocarbon group with a ring whose attachment is
+// a saturated ring carbon (cyclohexyl, cyclopropyl).
+bool IsCycloalkylGroup(XqAtomBase* atom) {
+  if (atom->GetExplicitDegree() != 2 || atom->IsAromatic() || HasAromaticBond(*atom)) {
+    return false;
+  }
+  std::vector<XqAtomBase*> seen{atom};
+  unsigned bonds = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    XqAtomBase* a = seen[i];
+    if (a->GetAtomicNum() != 6) return false;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
+      if (a == atom && bond.GetOrder() != 1) return false;
+      ++bonds;
+      XqAtomBase* nbr = bond.GetNbr(a);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return bonds / 2 >= seen.size();
+}
+
+}  // namespace
+
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
   NameScope& scope = *Scope();
-  if (cyclic || order != 1 || !scope.pending || scope.count != 0 ||
-      m_lexer.PeekToken() != Word::AMINE) {
+  if (order != 1 || !scope.pending || scope.count != 0 || m_lexer.PeekToken() != Word::AMINE) {
     return false;
   }
   // The newest records: the last bracket's group and its copies
@@ -50,12 +121,51 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
     if (r->kind != 1 || r->locant != 0 || !r->atom) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
-    if (!bracketed && !IsAcyclicAlkylGroup(r->atom)) return false;
+    // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
+    // "benzylethylamine"); bracketed groups before a chain's -yl.
+    if (!(bracketed && !cyclic) && !IsAcyclicAlkylGroup(r->atom) && !IsArylmethylGroup(*r->atom)) {
+      return false;
+    }
   }
   // The nitrogen of an alkylamine has room for two more groups; three
   // ("tris(hydroxymethyl)methylamine") belong to the alkyl.
   if (index > 2) return false;
   MovePendingToResolved();
+  return true;
+}
+
+bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
+  NameScope& scope = *Scope();
+  if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment ||
+      m_lexer.PeekToken() != Word::AMINE) {
+    return true;
+  }
+  unsigned records = 0;
+  bool cycloalkyl = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    if (!r->atom || r->kind != 1 || r->locant != 0 || r->atom == m_bracketGroup) return true;
+    if (IsCycloalkylGroup(r->atom)) {
+      cycloalkyl = true;
+    } else if (!IsArylGroup(r->atom)) {
+      return true;
+    }
+  }
+  // Two aryl groups may share the far end or not; a cycloalkyl group on an
+  // ethyl or longer amine is read as 1-, 2- and N- by others.
+  if (records > 1 || cycloalkyl) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated ring groups on the alkyl group of an amine: their positions are not "
+        "defined\n");
+    return false;
+  }
+  // phenylpropylamine is 3-phenylpropylamine: the aryl at the far end of
+  // the unbranched chain, as for the heteroatom prefixes.
+  XqAtomBase* end = m_fragment->Slot(length);
+  if (!end || end->GetAtomicNum() != 6 || end->GetImplicitHCount() == 0) {
+    return m_lexer.ReportSyntaxError();
+  }
+  AddBond(*m_mol, end, scope.pending->atom, 1);
+  ClearPending();
   return true;
 }
 

@@ -121,6 +121,16 @@ void NameParser::DestroyCurrentFragment() { m_fragment.reset(); }
 
 // --- Structural tokens -------------------------------------------------------
 
+bool NameParser::PendingAreUnlocatedGroups() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    const bool onNitrogen = r->locant == MakeLocant(LocantFamily::N);
+    if (!r->atom || r->kind != 1 || (r->locant != 0 && !onNitrogen)) return false;
+  }
+  return true;
+}
+
 NameParser::Step NameParser::OnHyphen() {
   if (m_state == ParseState::Multiplier) {
     m_lexer.NextToken();
@@ -146,6 +156,12 @@ NameParser::Step NameParser::OnHyphen() {
   // separates no locant: those groups stay its own
   // ("chloro(phenoxy)-phosphorylamino").
   if (afterBracket && PrefixClass(m_lexer.PeekToken()) == PrefixKind::TakingPrefix) {
+    return Step::Continue;
+  }
+  // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine: unlocated or N- groups
+  // before the acyl prefix of an amino acid are its own, on its nitrogen, as
+  // without the hyphens.
+  if (IsAminoAcylToken(m_lexer.PeekToken()) && PendingAreUnlocatedGroups()) {
     return Step::Continue;
   }
   MarkHyphenSegment();

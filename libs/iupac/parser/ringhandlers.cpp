@@ -114,7 +114,10 @@ NameParser::Step NameParser::OnPhen() {
       const bool fromQueue = FromQueue();
       if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
       XqAtomBase* attachment = group(*m_fragment);
-      if (next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) {
+      // methylphenylamine is N-methylaniline: plain alkyl groups before
+      // phenylamine are groups of the nitrogen, as before an alkylamine.
+      if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
+          (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1))) {
         AddPendingAttachment(attachment, fromQueue, 1, 0);
         m_state = ParseState::Material;
         return Step::Continue;
