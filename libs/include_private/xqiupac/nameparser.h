@@ -620,6 +620,10 @@ class NameParser {
     XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
   };
   std::vector<MancudeRing> m_mancudeRings;
+  // The inner nitrogens 21-24 of each porphyrin named without indicated
+  // hydrogen, for SettleMancudeRingHydrogens.
+  using PorphyrinCore = std::array<XqChem::XqAtomBase*, 4>;
+  std::vector<PorphyrinCore> m_porphyrinCores;
   unsigned m_segments = 0;      // hyphen-ended stretches numbered so far
   unsigned m_openSegment = 0;   // the stretches whose next group is still to come
   unsigned m_adoptions = 0;     // fragments made current so far

@@ -569,6 +569,17 @@ void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault
 
 void NameParser::SettleMancudeRingHydrogens() {
   constexpr std::size_t kLargestSystem = 32;
+  // A porphyrin whose inner nitrogens no hydro prefix or charge has touched
+  // takes the two inner NH of 21H,23H-porphyrin.
+  for (const PorphyrinCore& core : m_porphyrinCores) {
+    const bool bare = std::all_of(core.begin(), core.end(), [](const XqAtomBase* n) {
+      return n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 0 && n->GetFormalCharge() == 0 &&
+             n->GetExplicitDegree() == 2;
+    });
+    if (!bare) continue;
+    core[0]->SetImplicitHCount(1);
+    core[2]->SetImplicitHCount(1);
+  }
   if (m_mancudeRings.empty()) return;
   // The name of a bare substituent group ("9-fluorenylmethyl") names no
   // compound whose tautomer convention could place the hydrogen.

@@ -360,13 +360,12 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if (!fragment) return nullptr;
   if ((kind == 2 || kind == 4) && locant == 0 &&
       (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
-    // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin: the
-    // two inner NH that the ring's conjugation leaves.
-    for (const std::uint32_t position : {21u, 23u}) {
-      XqAtomBase* n = fragment->Slot(position);
-      if (n && n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 0 && n->GetExplicitDegree() == 2)
-        n->SetImplicitHCount(1);
-    }
+    // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless
+    // hydro prefixes place the inner hydrogens: settled after the parse.
+    PorphyrinCore core{};
+    for (std::uint32_t position = 21; position <= 24; ++position)
+      core[position - 21] = fragment->Slot(position);
+    if (core[0] && core[1] && core[2] && core[3]) m_porphyrinCores.push_back(core);
   }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and

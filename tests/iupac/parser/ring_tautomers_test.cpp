@@ -287,6 +287,10 @@ TEST(RingTautomers, PorphyrinHasItsInnerHydrogens) {
       {"5,10,15,20-tetraphenylporphyrin",
        "C1(=CC=CC=C1)C=1C2=CC=C(N2)C(=C2C=CC(C(=C3C=CC(=C(C=4C=CC1N4)C4=CC=CC=C4)N3)"
        "C3=CC=CC=C3)=N2)C2=CC=CC=C2"},
+      // Hydro prefixes on the inner nitrogens place their hydrogens
+      // themselves (structures built by hand from the ring numbering).
+      {"21,22-dihydroporphyrin", "C1=Cc2cc3ccc(cc4ccc(cc5nc(cc1n2)C=C5)[nH]4)[nH]3"},
+      {"2,3,22,23-tetrahydroporphyrin", "C1=Cc2cc3ccc(cc4ccc(cc5nc(cc1n2)CC5)[nH]4)[nH]3"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
