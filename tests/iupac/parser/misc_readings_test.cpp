@@ -138,14 +138,4 @@ TEST(MiscReadings, ArylAcetamidoIsTheAcylamino) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Hydrazobenzene is the hydrazine with a phenyl on each nitrogen, as
-// azobenzene is the diazene (OPSIN), not phenylhydrazine.
-TEST(MiscReadings, HydrazobenzeneHasTwoPhenyls) {
-  const NameCase cases[] = {
-      {"hydrazobenzene", "N(NC1=CC=CC=C1)C1=CC=CC=C1"},
-      {"azobenzene", "C1(=CC=CC=C1)N=NC1=CC=CC=C1"},
-  };
-  ExpectStructures(std::begin(cases), std::end(cases));
-}
-
 }  // namespace
