@@ -253,7 +253,8 @@ class NameParser {
   // hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom
   // of the word's default indicated hydrogen, or null to take the lowest
   // position that serves (Hantzsch-Widman rings).
-  void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault);
+  void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault,
+                       bool fiveRingNitrogenOnly = false);
   // A substituent prefix of the current scope, waiting or resolved, without
   // a locant.
   bool HasUnlocatedPrefix();
@@ -612,12 +613,16 @@ class NameParser {
   // ParseHantzschWidmanName built last as the parent (null for none);
   // TakeParentFragment takes it.
   const Fragment* m_hwParent = nullptr;
+  // The fused ring system that ParseFusedName built last as the parent (null
+  // for none); TakeParentFragment takes it.
+  const Fragment* m_fusedParent = nullptr;
   // The default indicated hydrogen of the ring word being taken when the
   // name does not place it there (0 for none).
   LocantCode m_defaultHydrogen = 0;
   struct MancudeRing {
     std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
     XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
+    bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
   };
   std::vector<MancudeRing> m_mancudeRings;
   // The inner nitrogens 21-24 of each porphyrin named without indicated

@@ -556,15 +556,40 @@ bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, Xq
   return false;
 }
 
+// Whether the atom lies in a five-membered ring: two of its neighbours are
+// joined through two further atoms. Ring flags are not perceived while a
+// name is read, so the bonds are walked here.
+bool InFiveMemberedRing(XqAtomBase& atom) {
+  std::vector<XqAtomBase*> nbrs;
+  for (XqBondBase& bond : XqBondsOf(atom))
+    if (XqAtomBase* nbr = bond.GetNbr(&atom)) nbrs.push_back(nbr);
+  for (XqAtomBase* a : nbrs) {
+    for (XqBondBase& ac : XqBondsOf(*a)) {
+      XqAtomBase* c = ac.GetNbr(a);
+      if (!c || c == &atom) continue;
+      for (XqBondBase& cd : XqBondsOf(*c)) {
+        XqAtomBase* d = cd.GetNbr(c);
+        if (!d || d == &atom || d == a) continue;
+        for (XqAtomBase* b : nbrs)
+          if (b != a && b != c && b != d)
+            for (XqBondBase& db : XqBondsOf(*d))
+              if (db.GetNbr(d) == b) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault) {
+void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault,
+                                 bool fiveRingNitrogenOnly) {
   std::vector<XqAtomBase*> ring;
   for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
     if (XqAtomBase* atom = fragment.Slot(i)) ring.push_back(atom);
   if (byDefault && std::find(ring.begin(), ring.end(), byDefault) == ring.end())
     ring.push_back(byDefault);
-  if (!ring.empty()) m_mancudeRings.push_back({std::move(ring), byDefault});
+  if (!ring.empty()) m_mancudeRings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
 }
 
 void NameParser::SettleMancudeRingHydrogens() {
@@ -628,6 +653,9 @@ void NameParser::SettleMancudeRingHydrogens() {
     // the rest pair.
     for (std::size_t i = 0; i < ring.size(); ++i) {
       if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
+      if (record.fiveRingNitrogenOnly &&
+          (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
+        continue;
       open[i] = false;
       const bool paired = PairsAll(atoms, open, *m_mol);
       open[i] = true;

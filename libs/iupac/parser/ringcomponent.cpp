@@ -74,6 +74,7 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
   if (&mol == m_mol) {
     m_ringWord = 0;
     m_hwParent = nullptr;
+    m_fusedParent = nullptr;
   }
 
   auto build = [&](FragmentPtr fragment) -> bool {
@@ -341,6 +342,7 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
   m_parent.reset();
   if (!NumberRingByTemplate(scratch, m_traceLevel)) return 0;
   m_parent.reset(CopyNumberedRingIntoMolecule(*m_mol, scratch));
+  m_fusedParent = m_parent.get();
   return base;
 }
 
@@ -354,6 +356,7 @@ bool NameParser::HasUnlocatedPrefix() {
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   const TokenCode word = std::exchange(m_ringWord, 0);
   const Fragment* hw = std::exchange(m_hwParent, nullptr);
+  const Fragment* fused = std::exchange(m_fusedParent, nullptr);
   const LocantCode byDefault = std::exchange(m_defaultHydrogen, 0);
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
@@ -372,6 +375,11 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     // where the hydrogen go (mercaptopurine): the ring stays as named.
     if (hw == fragment.get()) {
       if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr);
+    } else if (fused == fragment.get()) {
+      // A fused name without indicated hydrogen ("benzo[d]imidazole",
+      // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
+      // the lowest nitrogen of a five-membered ring that lets the system pair.
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr, true);
     } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
         TakeMancudeRing(*fragment, atom);

@@ -269,6 +269,37 @@ TEST(RingTautomers, RingWordsTakeTheirDefaultHydrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A fused name without indicated hydrogen whose system cannot pair its
+// double bonds takes the NH of a five-membered ring, at the lowest nitrogen
+// that serves; "benzoimidazole" is benzimidazole with its 1H. Expected
+// structures: OPSIN, except benzo[c]pyrazole (OPSIN 2H), by hand 1H-indazole.
+TEST(RingTautomers, FusedNamesWithoutIndicatedHydrogen) {
+  const NameCase cases[] = {
+      {"benzo[d]imidazole", "N1=CNC2=C1C=CC=C2"},
+      {"benzoimidazole", "N1=CNC2=C1C=CC=C2"},
+      {"2-methylbenzoimidazole", "CC=1NC2=C(N1)C=CC=C2"},
+      {"2-methylbenzo[d]imidazole", "CC=1NC2=C(N1)C=CC=C2"},
+      {"benzo[d]imidazol-2-amine", "N1=C(NC2=C1C=CC=C2)N"},
+      {"benzo[b]pyrrole", "N1C2=C(C=C1)C=CC=C2"},
+      {"benzo[c]pyrazole", "c1ccc2c(c1)cn[nH]2"},
+      {"naphtho[2,3-d]imidazole", "N1=CNC2=C1C=C1C=CC=CC1=C2"},
+      {"pyrrolo[2,3-b]pyridine", "N1C=CC=2C1=NC=CC2"},
+      {"thieno[2,3-b]pyrrole", "S1C=CC2=C1NC=C2"},
+      {"benzo[d][1,2,3]triazole", "N1N=NC2=C1C=CC=C2"},
+      {"benzo[f]indole", "N1C=CC2=CC3=C(C=C12)C=CC=C3"},
+      // Read as before: the hydrogen named, or a system that pairs.
+      {"1H-benzo[d]imidazole", "N1C=NC2=C1C=CC=C2"},
+      {"1H-benzoimidazole", "N1C=NC2=C1C=CC=C2"},
+      {"5H-cyclopenta[b]pyridine", "N1=C2C(=CC=C1)CC=C2"},
+      {"benzo[d]thiazole", "S1C=NC2=C1C=CC=C2"},
+      {"furo[3,2-b]pyridine", "O1C=CC2=NC=CC=C21"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // An unlocated prefix leaves the hydrogen open, as for a ring word.
+  const char* fails[] = {"methylbenzo[d]imidazole"};
+  ExpectFailures(std::begin(fails), std::end(fails));
+}
+
 // With an unlocated prefix or suffix the ring word leaves open where the
 // group and where the hydrogen go: the ring stays as named, and the name
 // fails.
