@@ -160,4 +160,14 @@ TEST(NameFaults, UnlocatedDescriptorOfABracketedPrefix) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Hydrazobenzene names the two phenyls joined by -NH-NH- (1,2-diphenylhydrazine),
+// as azobenzene names them joined by -N=N-; not phenylhydrazine.
+TEST(NameFaults, HydrazobenzeneIsTheDiphenylHydrazine) {
+  const NameCase cases[] = {
+      {"hydrazobenzene", "N(NC1=CC=CC=C1)C1=CC=CC=C1"},
+      {"azobenzene", "N(=NC1=CC=CC=C1)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
