@@ -445,8 +445,7 @@ class NameParser {
   // Chain parents and suffixes.
   bool ReadEndingLocantsAndMultiplier(bool& readMultiplier);
   bool ChainAlkoxy(unsigned length, bool cyclic);
-  bool ChainAldehyde(unsigned length, bool cyclic,
-                     const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChainAldehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenKetone(TokenCode token, unsigned length, bool cyclic,
                        const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,

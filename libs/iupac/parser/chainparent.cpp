@@ -349,8 +349,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.SetPosition(m_lexer.GetPosition() + 1);
       return ParseMultipliedSuffix(n, cyclic, saved);
     }
-    case ChainSuffix::Aldehyde:
-      return ChainAldehyde(n, cyclic, saved);
+    case ChainSuffix::Aldehyde: return ChainAldehyde(n, cyclic, saved);
     case ChainSuffix::Bridge: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.
