@@ -22,6 +22,19 @@ def data_lines(path):
                 yield number, line
 
 
+def vocabulary_spellings(path):
+    """{code: set of spellings} of the token vocabulary (vocabulary.tsv: a
+    header line, then code, spelling, ... per line)."""
+    words = {}
+    with open(path, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) >= 2 and cells[0].isdigit():
+                words.setdefault(int(cells[0]), set()).add(cells[1])
+    return words
+
+
 _COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
 
 

@@ -33,8 +33,12 @@ Atoms are created in the order written; bonds in the order written, a ring
 closure's bond when the ring closes (closing atom first).
 """
 
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 ELEMENTS = ("H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu "
             "Zn Ga Ge As Se Br Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba "
@@ -176,17 +180,6 @@ def camel(stem):
     return ''.join(part[:1].upper() + part[1:] for part in re.split(r'[^A-Za-z0-9]+', stem) if part)
 
 
-def read_vocabulary(path):
-    spellings = {}
-    with open(path, encoding='utf-8') as f:
-        next(f)
-        for line in f:
-            cols = line.rstrip('\n').split('\t')
-            if len(cols) >= 2 and cols[0].isdigit():
-                spellings.setdefault(int(cols[0]), set()).add(cols[1])
-    return spellings
-
-
 def read_table(path, vocabulary):
     stem = re.sub(r'\.tsv$', '', path.replace('\\', '/').split('/')[-1])
     rows, forms = [], ['Notation']
@@ -227,7 +220,7 @@ def read_table(path, vocabulary):
 def main(argv):
     if len(argv) < 4:
         raise SystemExit(__doc__)
-    vocabulary = read_vocabulary(argv[0])
+    vocabulary = ncgen.vocabulary_spellings(argv[0])
     out_h, out_cpp = argv[-2], argv[-1]
     tables = [read_table(p, vocabulary) for p in sorted(argv[1:-2])]
 

@@ -479,16 +479,6 @@ def compile_changes(text, name):
     return ops
 
 
-def read_vocabulary(path):
-    words = {}
-    with open(path, encoding='utf-8') as f:
-        next(f)
-        for line in f:
-            cells = line.rstrip('\n').split('\t')
-            words.setdefault(int(cells[0]), set()).add(cells[1])
-    return words
-
-
 def row_codes(text, vocabulary, name):
     codes = []
     for part in [x.strip() for x in re.split(r',\s*(?=\d+ )', text)]:
@@ -609,7 +599,7 @@ def write(path, lines):
 def main(argv):
     if len(argv) != 7:
         fail(__doc__)
-    vocabulary = read_vocabulary(argv[4])
+    vocabulary = ncgen.vocabulary_spellings(argv[4])
     write_skeletons(read_rows(argv[1]), argv[5])
     write_dispatch_file(read_rows(argv[2]), read_rows(argv[3]), vocabulary, argv[6])
 

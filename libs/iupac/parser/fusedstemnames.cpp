@@ -19,6 +19,22 @@ namespace {
 constexpr std::uint32_t kNaphthaleneCode = 1533;
 constexpr std::uint32_t kAnthraceneCode = 340;
 
+// The anion endings other than -oate, whose builder leaves the charge for
+// the ester's group (2-naphthimidate, 2-naphthohydroxamate).
+bool IsAnionOtherThanOate(TokenCode c) {
+  switch (c) {
+    case Word::IMIDATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE:
+    case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE:
+    case Word::OHYDRAZONOTHIOATE:
+    case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: return true;
+    default: return false;
+  }
+}
+
 // Endings that put an acyl group on a new carbon of the ring atom.
 bool IsRingAcylEnding(TokenCode e) {
   switch (e) {
@@ -38,34 +54,10 @@ bool IsRingAcylEnding(TokenCode e) {
     case Word::OTHIOHYDRAZIDE:
     case Word::AMIDIUM:
     case Word::ONITRILIUM:
-    case Word::IMIDATE:
     case Word::OATE:
-    case Word::OHYDRAZONATE:
-    case Word::OHYDRAZONOPEROXOATE:
-    case Word::OHYDRAZONOSELENOATE:
-    case Word::OHYDRAZONOTELLUROATE:
-    case Word::OHYDRAZONOTHIOATE:
-    case Word::OHYDROXAMATE:
-    case Word::OHYDROXIMATE:
       return true;
     default:
-      return false;
-  }
-}
-
-// The anion endings other than -oate, whose builder leaves the charge for
-// the ester's group (2-naphthimidate, 2-naphthohydroxamate).
-bool IsAnionOtherThanOate(TokenCode c) {
-  switch (c) {
-    case Word::IMIDATE:
-    case Word::OHYDRAZONATE:
-    case Word::OHYDRAZONOPEROXOATE:
-    case Word::OHYDRAZONOSELENOATE:
-    case Word::OHYDRAZONOTELLUROATE:
-    case Word::OHYDRAZONOTHIOATE:
-    case Word::OHYDROXAMATE:
-    case Word::OHYDROXIMATE: return true;
-    default: return false;
+      return IsAnionOtherThanOate(e);
   }
 }
 
