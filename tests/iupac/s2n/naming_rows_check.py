@@ -24,8 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from opsinoracle import opsin_smiles  # noqa: E402
-from real_structures_check import Comparer, run_surviving  # noqa: E402
+from real_structures_check import read_back, run_surviving  # noqa: E402
 
 STYLES = ('corvane', 'traditional', 'systematic', 'iupac', 'cas', 'casindex', 'autonom',
           'iupac79', 'iupac93', 'acdname')
@@ -83,15 +82,7 @@ def main():
             counts[style]['complete'] += 1
             named.append((style, smiles, what, name))
 
-    names = [n for _, _, _, n in named]
-    by_opsin = opsin_smiles(args.opsin, names) if names else []
-    by_own = run_surviving([args.reader], names) if names else []
-    cmp = Comparer()
-    for (_, smiles, _, _), o, m in zip(named, by_opsin, by_own):
-        cmp.quick(smiles, o)
-        if m:
-            cmp.quick(smiles, m)
-    cmp.resolve()
+    by_opsin, by_own, cmp = read_back(named, args.opsin, args.reader)
     for (style, smiles, what, name), o, m in zip(named, by_opsin, by_own):
         if o:
             if cmp.same(smiles, o):

@@ -108,6 +108,22 @@ class Comparer:
         return verdict if verdict is not None else self.pending[(expected, got)]
 
 
+def read_back(named, opsin, reader):
+    """Reads the names of (style, smiles, what, name) rows with OPSIN and with
+    our own reader: the two lists of SMILES and a Comparer that has seen every
+    pair."""
+    names = [n for _, _, _, n in named]
+    by_opsin = opsin_smiles(opsin, names) if names else []
+    by_own = run_surviving([reader], names) if names else []
+    cmp = Comparer()
+    for (_, smiles, _, _), o, m in zip(named, by_opsin, by_own):
+        cmp.quick(smiles, o)
+        if m:
+            cmp.quick(smiles, m)
+    cmp.resolve()
+    return by_opsin, by_own, cmp
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--namer', required=True)
@@ -164,15 +180,7 @@ def main():
                 incomplete += 1
         counts[style] = {'complete': complete, 'incomplete': incomplete, 'skipped': skipped}
 
-    names = [n for _, _, _, n in named]
-    by_opsin = opsin_smiles(args.opsin, names)
-    by_own = run_surviving([args.reader], names)
-    cmp = Comparer()
-    for (_, smiles, _, _), o, m in zip(named, by_opsin, by_own):
-        cmp.quick(smiles, o)
-        if m:
-            cmp.quick(smiles, m)
-    cmp.resolve()
+    by_opsin, by_own, cmp = read_back(named, args.opsin, args.reader)
 
     for style in counts:
         counts[style].update(agree=0, excepted=0, own_agree=0, own_excepted=0)
