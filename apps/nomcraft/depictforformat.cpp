@@ -1,5 +1,6 @@
 #include "depictforformat.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -90,6 +91,134 @@ void ShortenTerminalMultipleBonds(XqChem::XqMolBase& mol) {
   }
 }
 
+
+using Vec3 = std::array<double, 3>;
+
+Vec3 CoordsOf(const XqChem::XqMolBase& mol, const XqChem::XqAtomBase* atom) {
+  Vec3 p = {0, 0, 0};
+  mol.GetCoords(atom, p.data());
+  return p;
+}
+
+Vec3 Plus(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3 Times(const Vec3& a, double f) { return {a[0] * f, a[1] * f, a[2] * f}; }
+double Norm(const Vec3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+
+// The unit vector along a, or the zero vector where a has no length.
+Vec3 Unit(const Vec3& a) {
+  const double n = Norm(a);
+  return n > 1e-6 ? Times(a, 1 / n) : Vec3{0, 0, 0};
+}
+
+// The length of a bond from an atom of the element to a hydrogen: the mean
+// length found in crystal structures for the common elements, else the sum
+// of the covalent radii. A hydrogen drawn at the heavy atoms' bond length
+// (1.5 A) lies beyond the bonding distance of nitrogen and oxygen for
+// readers that join atoms closer than their covalent radii plus 0.45 A.
+double HydrogenBondLength(unsigned z) {
+  switch (z) {
+    case 5: return 1.19;
+    case 6: return 1.09;
+    case 7: return 1.01;
+    case 8: return 0.96;
+    case 14: return 1.48;
+    case 15: return 1.42;
+    case 16: return 1.34;
+    case 34: return 1.46;
+    default: return XqChem::XqCovalentRadius(z) + XqChem::XqCovalentRadius(1);
+  }
+}
+
+bool HasMultipleBond(const XqChem::XqAtomBase& atom) {
+  if (atom.IsAromatic()) return true;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() > 1 || bond.IsAromatic()) return true;
+  return false;
+}
+
+// Whether the atom's bonds point to the corners of a tetrahedron, one corner
+// left for a lone pair on a three-connected nitrogen or phosphorus: atoms
+// without multiple bonds, except the nitrogen of an amide, aniline or
+// enamine, which is flat.
+bool IsTetrahedral(const XqChem::XqAtomBase& atom) {
+  if (HasMultipleBond(atom)) return false;
+  const unsigned degree = atom.GetDegree();
+  if (degree == 4) return true;
+  const unsigned z = atom.GetAtomicNum();
+  if (degree != 3 || (z != 7 && z != 15)) return false;
+  for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (HasMultipleBond(nbr)) return false;
+  return true;
+}
+
+// The hydrogen atoms move to their bond length from the atom that carries
+// them, and those of tetrahedral atoms leave the drawing's plane for the
+// corners of a tetrahedron: readers that perceive bonds and bond orders
+// from coordinates take an atom whose bonds all lie in one plane as sp2 or
+// sp and would place double bonds on a flat drawing of a saturated chain.
+void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
+  const Vec3 up = {0, 0, 1};
+  // The corners of a tetrahedron around an axis: the cosine and sine of the
+  // angle between the axis and each of the other three bonds.
+  const double axial = 1.0 / 3.0;
+  const double radial = std::sqrt(8.0 / 9.0);
+  // Half the tetrahedral angle, between the bisector and each of two bonds.
+  const double halfCos = std::sqrt(1.0 / 3.0);
+  const double halfSin = std::sqrt(2.0 / 3.0);
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 1) continue;
+    std::vector<XqChem::XqAtomBase*> hydrogens;
+    std::vector<Vec3> heavy;
+    const Vec3 centre = CoordsOf(mol, &atom);
+    for (XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+      if (nbr.GetAtomicNum() == 1 && nbr.GetDegree() == 1)
+        hydrogens.push_back(&nbr);
+      else
+        heavy.push_back(Unit(Minus(CoordsOf(mol, &nbr), centre)));
+    }
+    if (hydrogens.empty()) continue;
+    const double length = HydrogenBondLength(atom.GetAtomicNum());
+    std::vector<Vec3> directions;
+    if (IsTetrahedral(atom)) {
+      const size_t k = hydrogens.size();
+      if (heavy.empty()) {
+        const double c = 1 / std::sqrt(3.0);
+        directions = {{c, c, c}, {c, -c, -c}, {-c, c, -c}, {-c, -c, c}};
+      } else if (heavy.size() == 1) {
+        // Around the axis away from the neighbour: one hydrogen above the
+        // plane, two below on either side (a lone pair takes the one above).
+        const Vec3 axis = Times(heavy[0], -1);
+        const Vec3 side = {-axis[1], axis[0], 0};
+        const Vec3 base = Times(axis, axial);
+        const Vec3 top = Plus(base, Times(up, radial));
+        const Vec3 left = Plus(base, Plus(Times(side, radial * 0.8660254), Times(up, -radial / 2)));
+        const Vec3 right =
+            Plus(base, Plus(Times(side, -radial * 0.8660254), Times(up, -radial / 2)));
+        directions = k >= 3 ? std::vector<Vec3>{top, left, right} : std::vector<Vec3>{left, right};
+      } else if (heavy.size() == 2) {
+        Vec3 bisector = Unit(Times(Plus(heavy[0], heavy[1]), -1));
+        if (Norm(bisector) == 0) bisector = {-heavy[0][1], heavy[0][0], 0};
+        const Vec3 base = Times(bisector, halfCos);
+        directions = {Plus(base, Times(up, halfSin)), Plus(base, Times(up, -halfSin))};
+      } else {
+        Vec3 away = {0, 0, 0};
+        for (const Vec3& h : heavy) away = Minus(away, h);
+        directions = {Unit(Plus(Times(Unit(away), axial), Times(up, radial)))};
+      }
+      if (directions.size() < k) directions.clear();
+    }
+    for (size_t i = 0; i < hydrogens.size(); ++i) {
+      Vec3 direction = directions.empty()
+                           ? Unit(Minus(CoordsOf(mol, hydrogens[i]), centre))
+                           : directions[i];
+      if (Norm(direction) == 0) continue;
+      const Vec3 p = Plus(centre, Times(direction, length));
+      mol.SetCoords(hydrogens[i], p.data());
+    }
+  }
+}
+
 }  // namespace
 
 void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
@@ -98,7 +227,10 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
   XqDepict::XqLayout2D(mol);
   XqChem::XqAssignWedgeHashBonds(mol);
   if (HasAngstromCoordinates(format)) LayoutToAngstrom(mol);
-  if (NeedsHydrogenAtoms(format)) ShortenTerminalMultipleBonds(mol);
+  if (NeedsHydrogenAtoms(format)) {
+    ShortenTerminalMultipleBonds(mol);
+    PlaceHydrogenAtoms(mol);
+  }
 }
 
 }  // namespace Nomcraft
