@@ -219,6 +219,179 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
   }
 }
 
+
+// Non-bonded atoms of the drawing that lie within bonding distance of each
+// other (a 2D layout places some substituents over a ring or two ends of a
+// crowded chain one bond length apart) move out of the drawing's plane:
+// a branch hanging on a bond outside rings turns about the atom it hangs
+// on, or a single atom with its hydrogens rises or sinks. Each step takes
+// the move that most lowers the sum of the overlaps, until none does.
+class ClashRelief {
+ public:
+  explicit ClashRelief(XqChem::XqMolBase& mol) : mol_(mol) {
+    XqChem::XqPerceiveRings(mol);
+    std::vector<int> position(mol.GetAtomIndexLimit() + 1, -1);
+    for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      position[atom.GetIndex()] = static_cast<int>(atoms_.size());
+      atoms_.push_back(&atom);
+      coords_.push_back(CoordsOf(mol, &atom));
+    }
+    const size_t n = atoms_.size();
+    nbrs_.resize(n);
+    bonded_.assign(n * n, false);
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+      const int a = position[bond.GetBeginAtom()->GetIndex()];
+      const int b = position[bond.GetEndAtom()->GetIndex()];
+      if (a < 0 || b < 0) continue;
+      nbrs_[a].push_back(b);
+      nbrs_[b].push_back(a);
+      bonded_[a * n + b] = bonded_[b * n + a] = true;
+      if (!bond.IsInRing()) chainBonds_.push_back({a, b});
+    }
+    radius_.resize(n);
+    for (size_t i = 0; i < n; ++i) radius_[i] = XqChem::XqCovalentRadius(atoms_[i]->GetAtomicNum());
+  }
+
+  void Run() {
+    const size_t n = atoms_.size();
+    for (int step = 0; step < kMaxSteps; ++step) {
+      int worstA = -1;
+      int worstB = -1;
+      double worst = 0;
+      for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+          const double o = Overlap(i, j, coords_[i], coords_[j]);
+          if (o > worst) {
+            worst = o;
+            worstA = static_cast<int>(i);
+            worstB = static_cast<int>(j);
+          }
+        }
+      if (worstA < 0 || !Relieve(worstA, worstB)) break;
+    }
+    for (size_t i = 0; i < n; ++i) mol_.SetCoords(atoms_[i], coords_[i].data());
+  }
+
+ private:
+  static constexpr int kMaxSteps = 80;
+  // Beyond the covalent radii plus the 0.45 A of the bonding rule: readers
+  // whose radii are larger than these (carbon 0.76 A against 0.68 A) join
+  // atoms up to 0.2 A further apart.
+  static constexpr double kClearance = 0.45 + 0.2;
+
+  double Overlap(size_t i, size_t j, const Vec3& a, const Vec3& b) const {
+    if (bonded_[i * atoms_.size() + j]) return 0;
+    const double gap = radius_[i] + radius_[j] + kClearance - Norm(Minus(a, b));
+    return gap > 0 ? gap : 0;
+  }
+
+  // The change of the summed overlaps when the atoms of the set take the
+  // new coordinates.
+  double Change(const std::vector<int>& moved, const std::vector<Vec3>& to) const {
+    std::vector<char> in(atoms_.size(), 0);
+    for (int m : moved) in[m] = 1;
+    double change = 0;
+    for (size_t k = 0; k < moved.size(); ++k) {
+      const int m = moved[k];
+      for (size_t o = 0; o < atoms_.size(); ++o) {
+        if (in[o]) continue;
+        change += Overlap(m, o, to[k], coords_[o]) - Overlap(m, o, coords_[m], coords_[o]);
+      }
+    }
+    return change;
+  }
+
+  // The atoms on the side of b of the bond a-b, or empty where a ring joins
+  // the sides.
+  std::vector<int> Side(int a, int b) const {
+    std::vector<char> seen(atoms_.size(), 0);
+    seen[a] = seen[b] = 1;
+    std::vector<int> side = {b};
+    for (size_t k = 0; k < side.size(); ++k)
+      for (int nb : nbrs_[side[k]]) {
+        if (nb == a && side[k] != b) return {};
+        if (!seen[nb]) {
+          seen[nb] = 1;
+          side.push_back(nb);
+        }
+      }
+    return side;
+  }
+
+  bool Relieve(int p, int q) {
+    std::vector<int> bestSet;
+    std::vector<Vec3> bestTo;
+    double best = -1e-3;
+    auto consider = [&](const std::vector<int>& set, const std::vector<Vec3>& to) {
+      const double change = Change(set, to);
+      if (change < best) {
+        best = change;
+        bestSet = set;
+        bestTo = to;
+      }
+    };
+    const size_t half = atoms_.size() / 2;
+    for (const auto& [a, b] : chainBonds_) {
+      for (int flip = 0; flip < 2; ++flip) {
+        const int pivot = flip ? b : a;
+        const int root = flip ? a : b;
+        const std::vector<int> side = Side(pivot, root);
+        if (side.empty() || side.size() > half) continue;
+        bool holds = false;
+        for (int s : side) holds = holds || s == p || s == q;
+        if (!holds) continue;
+        const Vec3 u = Unit(Minus(coords_[root], coords_[pivot]));
+        const Vec3 axis = Unit(Vec3{-u[1], u[0], 0});
+        if (Norm(axis) == 0) continue;
+        for (double degrees : {90.0, -90.0, 45.0, -45.0, 135.0, -135.0}) {
+          const double t = degrees * 3.14159265358979 / 180;
+          std::vector<Vec3> to;
+          for (int s : side) to.push_back(Plus(coords_[pivot], Rotate(Minus(coords_[s], coords_[pivot]), axis, t)));
+          consider(side, to);
+        }
+      }
+    }
+    for (int x : {p, q}) {
+      if (atoms_[x]->GetAtomicNum() == 1) continue;
+      std::vector<int> set = {x};
+      for (int nb : nbrs_[x])
+        if (atoms_[nb]->GetAtomicNum() == 1 && nbrs_[nb].size() == 1) set.push_back(nb);
+      for (double dz : {0.5, -0.5, 0.8, -0.8}) {
+        std::vector<Vec3> to;
+        for (int s : set) to.push_back(Plus(coords_[s], Vec3{0, 0, dz}));
+        // Bonds to the atom stay within bonding distance.
+        bool stretched = false;
+        for (int nb : nbrs_[x]) {
+          const double limit = radius_[x] + radius_[nb] + 0.45 - 0.1;
+          stretched = stretched || Norm(Minus(to[0], coords_[nb])) > limit;
+        }
+        if (!stretched) consider(set, to);
+      }
+    }
+    if (bestSet.empty()) return false;
+    for (size_t k = 0; k < bestSet.size(); ++k) coords_[bestSet[k]] = bestTo[k];
+    return true;
+  }
+
+  // v turned by the angle about the unit axis (Rodrigues' formula).
+  static Vec3 Rotate(const Vec3& v, const Vec3& k, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double dot = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
+    const Vec3 cross = {k[1] * v[2] - k[2] * v[1], k[2] * v[0] - k[0] * v[2],
+                        k[0] * v[1] - k[1] * v[0]};
+    return Plus(Plus(Times(v, c), Times(cross, s)), Times(k, dot * (1 - c)));
+  }
+
+  XqChem::XqMolBase& mol_;
+  std::vector<XqChem::XqAtomBase*> atoms_;
+  std::vector<Vec3> coords_;
+  std::vector<std::vector<int>> nbrs_;
+  std::vector<bool> bonded_;
+  std::vector<std::pair<int, int>> chainBonds_;
+  std::vector<double> radius_;
+};
+
 }  // namespace
 
 void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
@@ -230,6 +403,7 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
   if (NeedsHydrogenAtoms(format)) {
     ShortenTerminalMultipleBonds(mol);
     PlaceHydrogenAtoms(mol);
+    ClashRelief(mol).Run();
   }
 }
 
