@@ -249,7 +249,11 @@ class ClashRelief {
       if (!bond.IsInRing()) chainBonds_.push_back({a, b});
     }
     radius_.resize(n);
-    for (size_t i = 0; i < n; ++i) radius_[i] = XqChem::XqCovalentRadius(atoms_[i]->GetAtomicNum());
+    flat_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      radius_[i] = XqChem::XqCovalentRadius(atoms_[i]->GetAtomicNum());
+      flat_[i] = HasMultipleBond(*atoms_[i]);
+    }
   }
 
   void Run() {
@@ -318,6 +322,8 @@ class ClashRelief {
     return side;
   }
 
+  // Atoms of double bonds and aromatic rings keep their neighbours in their
+  // plane: they neither pivot a branch nor leave the plane themselves.
   bool Relieve(int p, int q) {
     std::vector<int> bestSet;
     std::vector<Vec3> bestTo;
@@ -335,6 +341,7 @@ class ClashRelief {
       for (int flip = 0; flip < 2; ++flip) {
         const int pivot = flip ? b : a;
         const int root = flip ? a : b;
+        if (flat_[pivot]) continue;
         const std::vector<int> side = Side(pivot, root);
         if (side.empty() || side.size() > half) continue;
         bool holds = false;
@@ -352,7 +359,10 @@ class ClashRelief {
       }
     }
     for (int x : {p, q}) {
-      if (atoms_[x]->GetAtomicNum() == 1) continue;
+      if (atoms_[x]->GetAtomicNum() == 1 || flat_[x]) continue;
+      bool flatNbr = false;
+      for (int nb : nbrs_[x]) flatNbr = flatNbr || flat_[nb];
+      if (flatNbr) continue;
       std::vector<int> set = {x};
       for (int nb : nbrs_[x])
         if (atoms_[nb]->GetAtomicNum() == 1 && nbrs_[nb].size() == 1) set.push_back(nb);
@@ -390,6 +400,7 @@ class ClashRelief {
   std::vector<bool> bonded_;
   std::vector<std::pair<int, int>> chainBonds_;
   std::vector<double> radius_;
+  std::vector<char> flat_;
 };
 
 }  // namespace
