@@ -111,6 +111,90 @@ Vec3 Unit(const Vec3& a) {
   return n > 1e-6 ? Times(a, 1 / n) : Vec3{0, 0, 0};
 }
 
+// Beyond the covalent radii plus the 0.45 A of the bonding rule: readers
+// whose radii are larger than these (carbon 0.76 A against 0.68 A) join
+// atoms up to 0.2 A further apart.
+constexpr double kClearance = 0.45 + 0.2;
+
+// How far atoms of the set lie within bonding distance (the radii plus the
+// clearance) of atoms outside it that they are not bonded to, summed.
+double OverlapOf(const XqChem::XqMolBase& mol, const std::vector<XqChem::XqAtomBase*>& set) {
+  std::vector<char> in(mol.GetAtomIndexLimit() + 1, 0);
+  for (const XqChem::XqAtomBase* atom : set) in[atom->GetIndex()] = 1;
+  double sum = 0;
+  for (const XqChem::XqAtomBase* atom : set) {
+    const Vec3 p = CoordsOf(mol, atom);
+    const double r = XqChem::XqCovalentRadius(atom->GetAtomicNum()) + kClearance;
+    for (const XqChem::XqAtomBase& other : XqChem::XqAtomsOf(mol)) {
+      if (in[other.GetIndex()] || atom->IsConnected(&other)) continue;
+      const double gap =
+          r + XqChem::XqCovalentRadius(other.GetAtomicNum()) - Norm(Minus(p, CoordsOf(mol, &other)));
+      if (gap > 0) sum += gap;
+    }
+  }
+  return sum;
+}
+
+// What a move may add to the overlaps of the atoms it moves: the small ones
+// that the moves out of the plane below take away.
+constexpr double kOverlapAllowance = 0.25;
+
+// The atoms on the side of `far` of the bond near-far, or empty where a ring
+// joins the two sides.
+std::vector<XqChem::XqAtomBase*> SideOf(XqChem::XqMolBase& mol, XqChem::XqAtomBase* near,
+                                        XqChem::XqAtomBase* far) {
+  std::vector<char> seen(mol.GetAtomIndexLimit() + 1, 0);
+  seen[near->GetIndex()] = seen[far->GetIndex()] = 1;
+  std::vector<XqChem::XqAtomBase*> side = {far};
+  for (size_t k = 0; k < side.size(); ++k)
+    for (XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*side[k])) {
+      if (&nbr == near && side[k] != far) return {};
+      if (!seen[nbr.GetIndex()]) {
+        seen[nbr.GetIndex()] = 1;
+        side.push_back(&nbr);
+      }
+    }
+  return side;
+}
+
+// A double or triple bond outside rings between two atoms that carry more
+// than it (a C=C inside a chain, the C#C of an ethynyl group with its
+// hydrogen) takes the length of its order as a terminal one does: the
+// smaller side moves along the bond, whole.
+void ShortenChainMultipleBonds(XqChem::XqMolBase& mol) {
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned order = bond.GetOrder();
+    if ((order != 2 && order != 3) || bond.IsInRing() || bond.IsAromatic()) continue;
+    XqChem::XqAtomBase* a = bond.GetBeginAtom();
+    XqChem::XqAtomBase* b = bond.GetEndAtom();
+    if (a->GetDegree() < 2 || b->GetDegree() < 2) continue;
+    std::vector<XqChem::XqAtomBase*> sideA = SideOf(mol, b, a);
+    std::vector<XqChem::XqAtomBase*> sideB = SideOf(mol, a, b);
+    if (sideA.empty() || sideB.empty()) continue;
+    const bool moveA = sideA.size() <= sideB.size();
+    const Vec3 from = CoordsOf(mol, moveA ? a : b);
+    const Vec3 to = CoordsOf(mol, moveA ? b : a);
+    const double d = Norm(Minus(from, to));
+    const double want = (order == 2 ? 0.87 : 0.78) * (XqChem::XqCovalentRadius(a->GetAtomicNum()) +
+                                                       XqChem::XqCovalentRadius(b->GetAtomicNum()));
+    if (d <= want) continue;
+    const Vec3 shift = Times(Unit(Minus(to, from)), d - want);
+    const std::vector<XqChem::XqAtomBase*>& side = moveA ? sideA : sideB;
+    // Not where it brings the side within bonding distance of other atoms
+    // (the two carboxyl groups of a cis C=C).
+    const double before = OverlapOf(mol, side);
+    for (XqChem::XqAtomBase* atom : side) {
+      const Vec3 p = Plus(CoordsOf(mol, atom), shift);
+      mol.SetCoords(atom, p.data());
+    }
+    if (OverlapOf(mol, side) <= before + kOverlapAllowance) continue;
+    for (XqChem::XqAtomBase* atom : side) {
+      const Vec3 p = Minus(CoordsOf(mol, atom), shift);
+      mol.SetCoords(atom, p.data());
+    }
+  }
+}
+
 // The length of a bond from an atom of the element to a hydrogen: the mean
 // length found in crystal structures for the common elements, else the sum
 // of the covalent radii. A hydrogen drawn at the heavy atoms' bond length
@@ -278,10 +362,6 @@ class ClashRelief {
 
  private:
   static constexpr int kMaxSteps = 80;
-  // Beyond the covalent radii plus the 0.45 A of the bonding rule: readers
-  // whose radii are larger than these (carbon 0.76 A against 0.68 A) join
-  // atoms up to 0.2 A further apart.
-  static constexpr double kClearance = 0.45 + 0.2;
 
   double Overlap(size_t i, size_t j, const Vec3& a, const Vec3& b) const {
     if (bonded_[i * atoms_.size() + j]) return 0;
@@ -414,6 +494,7 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
   if (NeedsHydrogenAtoms(format)) {
     ShortenTerminalMultipleBonds(mol);
     PlaceHydrogenAtoms(mol);
+    ShortenChainMultipleBonds(mol);
     ClashRelief(mol).Run();
   }
 }
