@@ -221,6 +221,17 @@ bool HasMultipleBond(const XqChem::XqAtomBase& atom) {
   return false;
 }
 
+// Whether the atom's two bonds lie on a line: a triple bond or two double
+// bonds.
+bool IsLinear(const XqChem::XqAtomBase& atom) {
+  unsigned doubles = 0;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (bond.GetOrder() == 3) return true;
+    if (bond.GetOrder() == 2) ++doubles;
+  }
+  return doubles >= 2;
+}
+
 // Whether the atom's bonds point to the corners of a tetrahedron, one corner
 // left for a lone pair on a three-connected nitrogen or phosphorus: atoms
 // without multiple bonds, except the nitrogen of an amide, aniline or
@@ -291,6 +302,10 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
         directions = {Unit(Plus(Times(Unit(away), axial), Times(up, radial)))};
       }
       if (directions.size() < k) directions.clear();
+    } else if (heavy.size() == 1 && hydrogens.size() == 1 && IsLinear(atom)) {
+      // The hydrogen of an ethynyl group or a nitrile's tautomer continues
+      // the line of the triple bond.
+      directions = {Times(heavy[0], -1)};
     }
     for (size_t i = 0; i < hydrogens.size(); ++i) {
       Vec3 direction = directions.empty()
