@@ -1,5 +1,6 @@
 #include "depictforformat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -118,7 +119,8 @@ constexpr double kClearance = 0.45 + 0.2;
 
 // How far atoms of the set lie within bonding distance (the radii plus the
 // clearance) of atoms outside it that they are not bonded to, summed.
-double OverlapOf(const XqChem::XqMolBase& mol, const std::vector<XqChem::XqAtomBase*>& set) {
+double OverlapOf(const XqChem::XqMolBase& mol, const std::vector<XqChem::XqAtomBase*>& set,
+                 bool heavyOnly = false) {
   std::vector<char> in(mol.GetAtomIndexLimit() + 1, 0);
   for (const XqChem::XqAtomBase* atom : set) in[atom->GetIndex()] = 1;
   double sum = 0;
@@ -127,6 +129,7 @@ double OverlapOf(const XqChem::XqMolBase& mol, const std::vector<XqChem::XqAtomB
     const double r = XqChem::XqCovalentRadius(atom->GetAtomicNum()) + kClearance;
     for (const XqChem::XqAtomBase& other : XqChem::XqAtomsOf(mol)) {
       if (in[other.GetIndex()] || atom->IsConnected(&other)) continue;
+      if (heavyOnly && (atom->GetAtomicNum() == 1 || other.GetAtomicNum() == 1)) continue;
       const double gap =
           r + XqChem::XqCovalentRadius(other.GetAtomicNum()) - Norm(Minus(p, CoordsOf(mol, &other)));
       if (gap > 0) sum += gap;
@@ -247,6 +250,60 @@ bool IsTetrahedral(const XqChem::XqAtomBase& atom) {
   return true;
 }
 
+// A tetrahedral atom that the layout drew with its two other neighbours on
+// a line (the cross of a CH2 group between its two hydrogens) bends to the
+// tetrahedral angle: the smaller side of one of its bonds outside rings
+// turns about it within the plane, where that brings no atoms closer than
+// bonding distance. A straight chain reads as sp carbons, and in a Z-matrix
+// three atoms on a line leave the next atom's torsion undefined.
+void BendStraightChains(XqChem::XqMolBase& mol) {
+  constexpr double kTurn = 70.5 * 3.14159265358979 / 180;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 1 || !IsTetrahedral(atom)) continue;
+    std::vector<XqChem::XqBondBase*> heavy;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+      if (bond.GetNbr(&atom)->GetAtomicNum() != 1) heavy.push_back(&bond);
+    if (heavy.size() != 2) continue;
+    const Vec3 centre = CoordsOf(mol, &atom);
+    const Vec3 u = Unit(Minus(CoordsOf(mol, heavy[0]->GetNbr(&atom)), centre));
+    const Vec3 v = Unit(Minus(CoordsOf(mol, heavy[1]->GetNbr(&atom)), centre));
+    if (u[0] * v[0] + u[1] * v[1] + u[2] * v[2] > -0.985) continue;
+    std::vector<XqChem::XqAtomBase*> side;
+    for (XqChem::XqBondBase* bond : heavy) {
+      if (bond->IsInRing()) continue;
+      std::vector<XqChem::XqAtomBase*> s = SideOf(mol, &atom, bond->GetNbr(&atom));
+      if (!s.empty() && (side.empty() || s.size() < side.size())) side = s;
+    }
+    if (side.empty()) continue;
+    std::vector<Vec3> start;
+    for (XqChem::XqAtomBase* a : side) start.push_back(CoordsOf(mol, a));
+    const double before = OverlapOf(mol, side, true);
+    double best = before + 1e-6;
+    double bestTurn = 0;
+    for (double turn : {kTurn, -kTurn}) {
+      const double c = std::cos(turn);
+      const double sn = std::sin(turn);
+      for (size_t i = 0; i < side.size(); ++i) {
+        const Vec3 d = Minus(start[i], centre);
+        const Vec3 p = Plus(centre, Vec3{d[0] * c - d[1] * sn, d[0] * sn + d[1] * c, d[2]});
+        mol.SetCoords(side[i], p.data());
+      }
+      const double after = OverlapOf(mol, side, true);
+      if (after < best) {
+        best = after;
+        bestTurn = turn;
+      }
+    }
+    const double c = std::cos(bestTurn);
+    const double sn = std::sin(bestTurn);
+    for (size_t i = 0; i < side.size(); ++i) {
+      const Vec3 d = Minus(start[i], centre);
+      const Vec3 p = Plus(centre, Vec3{d[0] * c - d[1] * sn, d[0] * sn + d[1] * c, d[2]});
+      mol.SetCoords(side[i], p.data());
+    }
+  }
+}
+
 // The hydrogen atoms move to their bond length from the atom that carries
 // them, and those of tetrahedral atoms leave the drawing's plane for the
 // corners of a tetrahedron: readers that perceive bonds and bond orders
@@ -307,11 +364,12 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
       // the line of the triple bond.
       directions = {Times(heavy[0], -1)};
     }
-    for (size_t i = 0; i < hydrogens.size(); ++i) {
-      Vec3 direction = directions.empty()
-                           ? Unit(Minus(CoordsOf(mol, hydrogens[i]), centre))
-                           : directions[i];
-      if (Norm(direction) == 0) continue;
+    // Elsewhere the hydrogens keep the layout's directions, which leave
+    // room for them.
+    if (directions.empty())
+      for (XqChem::XqAtomBase* h : hydrogens) directions.push_back(Unit(Minus(CoordsOf(mol, h), centre)));
+    for (size_t i = 0; i < hydrogens.size() && i < directions.size(); ++i) {
+      const Vec3& direction = directions[i];
       const Vec3 p = Plus(centre, Times(direction, length));
       mol.SetCoords(hydrogens[i], p.data());
     }
@@ -357,26 +415,26 @@ class ClashRelief {
 
   void Run() {
     const size_t n = atoms_.size();
+    // Each pass tries the overlapping pairs from the largest overlap down
+    // and moves for the first that a move relieves.
     for (int step = 0; step < kMaxSteps; ++step) {
-      int worstA = -1;
-      int worstB = -1;
-      double worst = 0;
+      std::vector<std::pair<double, std::pair<int, int>>> pairs;
       for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 1; j < n; ++j) {
           const double o = Overlap(i, j, coords_[i], coords_[j]);
-          if (o > worst) {
-            worst = o;
-            worstA = static_cast<int>(i);
-            worstB = static_cast<int>(j);
-          }
+          if (o > 0) pairs.push_back({-o, {static_cast<int>(i), static_cast<int>(j)}});
         }
-      if (worstA < 0 || !Relieve(worstA, worstB)) break;
+      std::sort(pairs.begin(), pairs.end());
+      bool moved = false;
+      for (const auto& pair : pairs)
+        if ((moved = Relieve(pair.second.first, pair.second.second))) break;
+      if (!moved) break;
     }
     for (size_t i = 0; i < n; ++i) mol_.SetCoords(atoms_[i], coords_[i].data());
   }
 
  private:
-  static constexpr int kMaxSteps = 80;
+  static constexpr int kMaxSteps = 200;
 
   double Overlap(size_t i, size_t j, const Vec3& a, const Vec3& b) const {
     if (bonded_[i * atoms_.size() + j]) return 0;
@@ -453,6 +511,17 @@ class ClashRelief {
         }
       }
     }
+    // A hydrogen turns about its atom within the plane of the atom's bonds.
+    for (int x : {p, q}) {
+      if (atoms_[x]->GetAtomicNum() != 1 || nbrs_[x].size() != 1) continue;
+      const int carrier = nbrs_[x][0];
+      const Vec3 v = Minus(coords_[x], coords_[carrier]);
+      if (std::fabs(v[2]) > 1e-6) continue;
+      for (double degrees : {30.0, -30.0, 60.0, -60.0}) {
+        const double t = degrees * 3.14159265358979 / 180;
+        consider({x}, {Plus(coords_[carrier], Rotate(v, Vec3{0, 0, 1}, t))});
+      }
+    }
     for (int x : {p, q}) {
       if (atoms_[x]->GetAtomicNum() == 1 || flat_[x]) continue;
       bool flatNbr = false;
@@ -508,6 +577,7 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
   if (HasAngstromCoordinates(format)) LayoutToAngstrom(mol);
   if (NeedsHydrogenAtoms(format)) {
     ShortenTerminalMultipleBonds(mol);
+    BendStraightChains(mol);
     PlaceHydrogenAtoms(mol);
     ShortenChainMultipleBonds(mol);
     ClashRelief(mol).Run();
