@@ -92,7 +92,6 @@ void ShortenTerminalMultipleBonds(XqChem::XqMolBase& mol) {
   }
 }
 
-
 using Vec3 = std::array<double, 3>;
 
 Vec3 CoordsOf(const XqChem::XqMolBase& mol, const XqChem::XqAtomBase* atom) {
@@ -130,8 +129,8 @@ double OverlapOf(const XqChem::XqMolBase& mol, const std::vector<XqChem::XqAtomB
     for (const XqChem::XqAtomBase& other : XqChem::XqAtomsOf(mol)) {
       if (in[other.GetIndex()] || atom->IsConnected(&other)) continue;
       if (heavyOnly && (atom->GetAtomicNum() == 1 || other.GetAtomicNum() == 1)) continue;
-      const double gap =
-          r + XqChem::XqCovalentRadius(other.GetAtomicNum()) - Norm(Minus(p, CoordsOf(mol, &other)));
+      const double gap = r + XqChem::XqCovalentRadius(other.GetAtomicNum()) -
+                         Norm(Minus(p, CoordsOf(mol, &other)));
       if (gap > 0) sum += gap;
     }
   }
@@ -179,7 +178,7 @@ void ShortenChainMultipleBonds(XqChem::XqMolBase& mol) {
     const Vec3 to = CoordsOf(mol, moveA ? b : a);
     const double d = Norm(Minus(from, to));
     const double want = (order == 2 ? 0.87 : 0.78) * (XqChem::XqCovalentRadius(a->GetAtomicNum()) +
-                                                       XqChem::XqCovalentRadius(b->GetAtomicNum()));
+                                                      XqChem::XqCovalentRadius(b->GetAtomicNum()));
     if (d <= want) continue;
     const Vec3 shift = Times(Unit(Minus(to, from)), d - want);
     const std::vector<XqChem::XqAtomBase*>& side = moveA ? sideA : sideB;
@@ -324,10 +323,8 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
     std::vector<Vec3> heavy;
     const Vec3 centre = CoordsOf(mol, &atom);
     for (XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-      if (nbr.GetAtomicNum() == 1 && nbr.GetDegree() == 1)
-        hydrogens.push_back(&nbr);
-      else
-        heavy.push_back(Unit(Minus(CoordsOf(mol, &nbr), centre)));
+      if (nbr.GetAtomicNum() == 1 && nbr.GetDegree() == 1) hydrogens.push_back(&nbr);
+      else heavy.push_back(Unit(Minus(CoordsOf(mol, &nbr), centre)));
     }
     if (hydrogens.empty()) continue;
     const double length = HydrogenBondLength(atom.GetAtomicNum());
@@ -367,7 +364,8 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
     // Elsewhere the hydrogens keep the layout's directions, which leave
     // room for them.
     if (directions.empty())
-      for (XqChem::XqAtomBase* h : hydrogens) directions.push_back(Unit(Minus(CoordsOf(mol, h), centre)));
+      for (XqChem::XqAtomBase* h : hydrogens)
+        directions.push_back(Unit(Minus(CoordsOf(mol, h), centre)));
     for (size_t i = 0; i < hydrogens.size() && i < directions.size(); ++i) {
       const Vec3& direction = directions[i];
       const Vec3 p = Plus(centre, Times(direction, length));
@@ -375,7 +373,6 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
     }
   }
 }
-
 
 // Non-bonded atoms of the drawing that lie within bonding distance of each
 // other (a 2D layout places some substituents over a ring or two ends of a
@@ -506,7 +503,8 @@ class ClashRelief {
         for (double degrees : {90.0, -90.0, 45.0, -45.0, 135.0, -135.0}) {
           const double t = degrees * 3.14159265358979 / 180;
           std::vector<Vec3> to;
-          for (int s : side) to.push_back(Plus(coords_[pivot], Rotate(Minus(coords_[s], coords_[pivot]), axis, t)));
+          for (int s : side)
+            to.push_back(Plus(coords_[pivot], Rotate(Minus(coords_[s], coords_[pivot]), axis, t)));
           consider(side, to);
         }
       }

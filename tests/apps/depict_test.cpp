@@ -1,13 +1,13 @@
 // "-depict": 2D coordinates in the written SD records.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "nomcraft_run.h"
 #include "records.h"

@@ -7,9 +7,9 @@
 
 #include "xqchem/xqbhandler.h"
 #include "xqchem/xqconftest.h"
+#include "xqchem/xqformat.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmcmol.h"
-#include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
 #include "xqformattable.h"
