@@ -368,6 +368,7 @@ void PlaceHydrogenAtoms(XqChem::XqMolBase& mol) {
         directions.push_back(Unit(Minus(CoordsOf(mol, h), centre)));
     for (size_t i = 0; i < hydrogens.size() && i < directions.size(); ++i) {
       const Vec3& direction = directions[i];
+      if (Norm(direction) == 0) continue;
       const Vec3 p = Plus(centre, Times(direction, length));
       mol.SetCoords(hydrogens[i], p.data());
     }
@@ -423,8 +424,8 @@ class ClashRelief {
         }
       std::sort(pairs.begin(), pairs.end());
       bool moved = false;
-      for (const auto& pair : pairs)
-        if ((moved = Relieve(pair.second.first, pair.second.second))) break;
+      for (size_t k = 0; k < pairs.size() && k < kPairsPerStep && !moved; ++k)
+        moved = Relieve(pairs[k].second.first, pairs[k].second.second);
       if (!moved) break;
     }
     for (size_t i = 0; i < n; ++i) mol_.SetCoords(atoms_[i], coords_[i].data());
@@ -432,6 +433,8 @@ class ClashRelief {
 
  private:
   static constexpr int kMaxSteps = 200;
+  // The overlapping pairs tried in one step, largest first.
+  static constexpr size_t kPairsPerStep = 16;
 
   double Overlap(size_t i, size_t j, const Vec3& a, const Vec3& b) const {
     if (bonded_[i * atoms_.size() + j]) return 0;
