@@ -40,16 +40,10 @@ FORMATS = {
     "mopac": ("mopin", None),
 }
 
-# Readings that may differ, with the reason.
-EXPECTED = {
-    ("xyz", "nomcraft", "propene"): "nomcraft's bond orders from 3D coordinates take a C=C or "
-    "C#C between two carbons by its length, which a drawing with bonds of 1.5 A does not give",
-    ("xyz", "nomcraft", "but-2-yne"): "as propene",
-    ("mopac", "obabel", "ethanol"): "each line of the Z-matrix refers to the three atoms before "
-    "it; where the drawing puts them on a line (a carbon's cross of two hydrogens and two "
-    "heavy atoms) the torsion is undefined and the atom lands elsewhere",
-    ("mopac", "obabel", "diethyl ether"): "as ethanol",
-}
+# Readings that may differ, with the reason: none. (The drawing gives double
+# and triple bonds inside chains the length of their order, and bends chains
+# through tetrahedral atoms, which the Z-matrix of MOPAC input needs.)
+EXPECTED = {}
 
 
 def canonical(mol):

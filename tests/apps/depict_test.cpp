@@ -1,12 +1,13 @@
 // "-depict": 2D coordinates in the written SD records.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "nomcraft_run.h"
 #include "records.h"
@@ -47,7 +48,7 @@ Record Parse(const std::string& text) {
   return r;
 }
 
-double Dist(const Atom& a, const Atom& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Dist(const Atom& a, const Atom& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 class NomcraftDepict : public ::testing::Test {
  protected:
@@ -148,7 +149,7 @@ TEST_F(NomcraftDepict, AngstromFormatsDrawBondsOneAndAHalfLong) {
   // XYZ, whose readers join atoms by distance, gets bonds of 1.5 Angstrom,
   // every hydrogen as an atom, a C=O at the double-bond length of the
   // covalent radii and ions at least 4.5 apart. The SD file keeps the
-  // drawing as laid out.
+  // drawing as laid out. (The hydrogens' distances: the test below.)
   { std::ofstream(m_dir + "/names.txt") << "ethane\nacetone\nsodium chloride\n"; }
   const RunResult xyz =
       RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
@@ -192,6 +193,79 @@ TEST_F(NomcraftDepict, AngstromFormatsDrawBondsOneAndAHalfLong) {
   const Record drawn = Parse(sd[0]);
   ASSERT_EQ(drawn.atoms.size(), 2u);
   EXPECT_NEAR(Dist(drawn.atoms[0], drawn.atoms[1]), 1.0, 1e-3);
+}
+
+TEST_F(NomcraftDepict, AngstromFormatsPlaceHydrogensAndKeepNonBondedAtomsApart) {
+  // By hand: the usual bond lengths to hydrogen (C-H 1.09, N-H 1.01, O-H
+  // 0.96 Angstrom) and the bonding distances of readers that join atoms
+  // closer than their covalent radii (C 0.76, N 0.71, O 0.66, H 0.31) plus
+  // 0.45: every atom has exactly as many atoms within that distance as the
+  // structure gives it neighbours.
+  struct Case {
+    const char* name;
+    std::vector<int> heavyDegrees;  // of the heavy atoms, in increasing order
+  };
+  const std::vector<Case> cases = {
+      {"ethanol", {1, 1, 2}},  // CH3-CH2-OH
+      {"methylamine", {1, 1}},
+      {"propene", {1, 1, 2}},  // CH2=CH-CH3
+      {"cyclohexane", {2, 2, 2, 2, 2, 2}},
+      {"2,2-dimethylpropane", {1, 1, 1, 1, 4}},
+  };
+  {
+    std::ofstream names(m_dir + "/names.txt");
+    for (const Case& c : cases) names << c.name << "\n";
+  }
+  const RunResult xyz =
+      RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
+  ASSERT_EQ(xyz.status, 0);
+  const std::vector<std::vector<Atom>> records = XyzRecords(ReadFile(m_dir + "/out.xyz"));
+  ASSERT_EQ(records.size(), cases.size());
+  auto radius = [](const std::string& e) {
+    return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
+  };
+  auto hydrogenLength = [](const std::string& e) {
+    return e == "C" ? 1.09 : e == "N" ? 1.01 : 0.96;
+  };
+  for (std::size_t r = 0; r < cases.size(); ++r) {
+    const std::vector<Atom>& atoms = records[r];
+    std::vector<int> heavyDegrees;
+    bool outOfPlane = false;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+      int within = 0;
+      int heavyWithin = 0;
+      std::size_t nearest = i;
+      for (std::size_t j = 0; j < atoms.size(); ++j) {
+        if (j == i) continue;
+        const double d = Dist(atoms[i], atoms[j]);
+        if (d < radius(atoms[i].symbol) + radius(atoms[j].symbol) + 0.45) {
+          ++within;
+          if (atoms[j].symbol != "H") heavyWithin++;
+          nearest = j;
+        }
+      }
+      if (atoms[i].symbol == "H") {
+        ASSERT_EQ(within, 1) << cases[r].name << " atom " << i;
+        EXPECT_NEAR(Dist(atoms[i], atoms[nearest]), hydrogenLength(atoms[nearest].symbol), 0.01)
+            << cases[r].name << " atom " << i;
+        outOfPlane = outOfPlane || std::fabs(atoms[i].z) > 0.5;
+      } else {
+        heavyDegrees.push_back(heavyWithin);
+      }
+    }
+    std::sort(heavyDegrees.begin(), heavyDegrees.end());
+    EXPECT_EQ(heavyDegrees, cases[r].heavyDegrees) << cases[r].name;
+    // Saturated carbons hold hydrogens above and below the drawing's plane.
+    EXPECT_TRUE(outOfPlane) << cases[r].name;
+  }
+  // The C=C of propene is shorter than its C-C: of the three carbon pairs,
+  // one at most 1.3 apart, one at least 1.4 (and the third further still).
+  const std::vector<Atom>& propene = records[2];
+  std::vector<double> cc = {Dist(propene[0], propene[1]), Dist(propene[1], propene[2]),
+                            Dist(propene[0], propene[2])};
+  std::sort(cc.begin(), cc.end());
+  EXPECT_LT(cc[0], 1.3);
+  EXPECT_GT(cc[1], 1.4);
 }
 
 }  // namespace

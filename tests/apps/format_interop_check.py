@@ -11,7 +11,15 @@ wedges, 2D CDX), without stereo elsewhere. Rows of the expected-differences
 file ("<ext> <reader> <name or *>  <reason>") may differ; the report ends with
 a table per extension and reader.
 
-  format_interop_check.py <nomcraft> <expected differences> <work dir> <names.txt>...
+XYZ files are read by nomcraft's own reader too (through the format
+conversion driver), as reader "nomcraft". Files without bonds (XYZ, MOPAC
+input) are compared a second time on their connectivity alone, as readers
+"<reader>:connectivity": the same atoms, each with the same number of
+hydrogens, joined to the same neighbours, whatever the bond orders and
+charges that the reader perceives.
+
+  format_interop_check.py <nomcraft> <convert driver> <expected differences> <work dir>
+                          <names.txt>...
 """
 import os
 import subprocess
@@ -74,6 +82,37 @@ def from_smiles(text, isomeric):
     return canonical(mol, isomeric)
 
 
+# Formats that carry no bonds: their readers perceive bonds from distances.
+NO_BONDS = ("xyz", "mopac", "pac")
+
+
+def connectivity(text):
+    """The skeleton of a SMILES: elements, hydrogen counts and single bonds."""
+    mol = Chem.MolFromSmiles(text, sanitize=False) if text else None
+    if mol is None:
+        return None
+    try:
+        mol.UpdatePropertyCache(strict=False)
+        skeleton = Chem.RWMol()
+        index = {}
+        for atom in mol.GetAtoms():
+            hydrogens = atom.GetTotalNumHs() + sum(
+                1 for n in atom.GetNeighbors() if n.GetAtomicNum() == 1 and n.GetDegree() == 1)
+            if atom.GetAtomicNum() == 1 and atom.GetDegree() == 1:
+                continue
+            plain = Chem.Atom(atom.GetAtomicNum())
+            plain.SetIsotope(hydrogens + 1)  # the hydrogen count, kept by the canonical form
+            plain.SetNoImplicit(True)
+            index[atom.GetIdx()] = skeleton.AddAtom(plain)
+        for bond in mol.GetBonds():
+            a, b = bond.GetBeginAtomIdx(), bond.GetEndAtomIdx()
+            if a in index and b in index:
+                skeleton.AddBond(index[a], index[b], Chem.BondType.SINGLE)
+        return Chem.MolToSmiles(skeleton)
+    except Exception:  # compares as unread
+        return None
+
+
 def records_of(path, ext):
     """The file's records as separate texts, for the readers that take one."""
     reader = FORMATS[ext][2] or FORMATS[ext][1]
@@ -106,10 +145,19 @@ def rdkit_read(path, ext):
     return out
 
 
-def obabel_read(paths, fmt, stereo):
+def obabel_read(paths, fmt):
+    """Open Babel's SMILES of the molecules of the files."""
     run = subprocess.run(["obabel", "-i" + fmt] + paths + ["-osmi"], capture_output=True,
                          text=True)
-    return [from_smiles(line.split("\t")[0].strip(), stereo) for line in run.stdout.splitlines()]
+    return [line.split("\t")[0].strip() for line in run.stdout.splitlines()]
+
+
+def nomcraft_read(driver, path, work):
+    """nomcraft's own reading of the file, as SMILES."""
+    back = os.path.join(work, "back.smi")
+    subprocess.run([driver, path, back], check=True, capture_output=True)
+    with open(back) as f:
+        return [line.split(" ", 1)[0].strip() for line in f]
 
 
 def obabel_files(path, ext, work):
@@ -138,7 +186,7 @@ def read_expected(path):
     return rows
 
 
-def main(exe, expected_path, work, name_files):
+def main(exe, driver, expected_path, work, name_files):
     os.makedirs(work, exist_ok=True)
     names = []
     for path in name_files:
@@ -157,7 +205,8 @@ def main(exe, expected_path, work, name_files):
         ref = [line.rstrip("\n").split(" ", 1) for line in f]
     titles = [t for _, t in ref]
     want = {True: [from_smiles(s, True) for s, _ in ref],
-            False: [from_smiles(s, False) for s, _ in ref]}
+            False: [from_smiles(s, False) for s, _ in ref],
+            "connectivity": [connectivity(s) for s, _ in ref]}
 
     faults, table, used = [], [], set()
     for ext, (stereo, babel_fmt, rdkit_reader) in FORMATS.items():
@@ -181,14 +230,22 @@ def main(exe, expected_path, work, name_files):
             paths = [out]
         readers = []
         if rdkit_reader and ext != "cdx":
-            readers.append(("rdkit", rdkit_read(out, ext)))
+            readers.append(("rdkit", rdkit_read(out, ext), stereo))
+        smiles = []
         if babel_fmt:
             files = paths if ext == "cdx" else obabel_files(out, ext, work)
-            readers.append(("obabel", obabel_read(files, babel_fmt, stereo)))
+            smiles.append(("obabel", obabel_read(files, babel_fmt)))
+        if ext == "xyz":
+            smiles.append(("nomcraft", nomcraft_read(driver, out, work)))
+        for reader, texts in smiles:
+            readers.append((reader, [from_smiles(t, stereo) for t in texts], stereo))
+            if ext in NO_BONDS:
+                readers.append((reader + ":connectivity", [connectivity(t) for t in texts],
+                                "connectivity"))
         if not readers:
             table.append((ext, "-", "no reader", ""))
             continue
-        for reader, got in readers:
+        for reader, got, compared in readers:
             whole = (ext, reader, "*")
             if whole in expected:
                 used.add(whole)
@@ -199,7 +256,7 @@ def main(exe, expected_path, work, name_files):
                                   (ext, reader, len(got), len(titles)))
             else:
                 same = 0
-                for title, g, w in zip(titles, got, want[stereo]):
+                for title, g, w in zip(titles, got, want[compared]):
                     if g == w:
                         same += 1
                         continue
@@ -209,11 +266,12 @@ def main(exe, expected_path, work, name_files):
                     elif whole not in expected:
                         faults.append("%s %s %s: %s, expected %s" % (ext, reader, title, g, w))
             table.append((ext, reader, "%d/%d" % (same, len(titles)),
-                          "stereo" if stereo else "no stereo"))
+                          compared if compared == "connectivity" else
+                          "stereo" if compared else "no stereo"))
 
-    print("%-7s %-7s %-9s %s" % ("ext", "reader", "same", "compared"))
+    print("%-7s %-21s %-9s %s" % ("ext", "reader", "same", "compared"))
     for row in table:
-        print("%-7s %-7s %-9s %s" % row)
+        print("%-7s %-21s %-9s %s" % row)
     for key in sorted(set(expected) - used):
         print("expected difference not seen: %s %s %s" % key)
     for fault in faults:
@@ -223,4 +281,4 @@ def main(exe, expected_path, work, name_files):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]))

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <type_traits>
 
+#include "xqchem/xqbhandler.h"
 #include "xqchem/xqconftest.h"
+#include "xqchem/xqformat.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmcmol.h"
-#include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolio.h"
 #include "xqformattable.h"
@@ -25,8 +26,14 @@ using XqSystem::XqGlobalErrorHandler;
 
 xqmolstreambase::xqmolstreambase() : m_flavors(new unsigned[XqFormat::Count]()) {}
 
+// A copy takes a handler of its own with the source's functions, those that
+// a caller registered on the source included: records of the caller's types
+// are then written and read through the copy as through the source.
 xqmolstreambase::xqmolstreambase(const xqmolstreambase& other)
-    : m_format(other.m_format), m_flavors(new unsigned[XqFormat::Count]), m_gzip(other.m_gzip) {
+    : m_binaryHandler(other.m_binaryHandler ? other.m_binaryHandler->CreateCopy() : nullptr),
+      m_format(other.m_format),
+      m_flavors(new unsigned[XqFormat::Count]),
+      m_gzip(other.m_gzip) {
   std::memcpy(m_flavors, other.m_flavors, sizeof(unsigned) * XqFormat::Count);
 }
 
@@ -35,6 +42,10 @@ xqmolstreambase& xqmolstreambase::operator=(const xqmolstreambase& other) {
     m_format = other.m_format;
     m_gzip = other.m_gzip;
     std::memcpy(m_flavors, other.m_flavors, sizeof(unsigned) * XqFormat::Count);
+    XqSystem::XqBinaryIOHandler* handler =
+        other.m_binaryHandler ? other.m_binaryHandler->CreateCopy() : nullptr;
+    XqReleaseBinaryIOHandler(m_binaryHandler);
+    m_binaryHandler = handler;
   }
   return *this;
 }

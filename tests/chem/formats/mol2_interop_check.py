@@ -6,6 +6,9 @@
     Babel as the source molecule.
 (b) The same set written as MOL2 by Open Babel is read by nomcraft as the
     source molecule.
+(c) As (a) with the output flavour bit 0x20, which writes the SUBSTRUCTURE
+    section for a molecule of one substructure too: every record has the
+    section, and both readers read the records as in (a).
 Molecules are compared by RDKit canonical SMILES without stereo. Rows of the
 exceptions file ("<check> <set name>  <reason>") are allowed to differ.
 
@@ -37,21 +40,33 @@ def main():
     want = [canonical(m) for m in sources]
     failures = []
 
-    def compare(check, got):
+    def compare(check, got, label=None):
+        label = label or check
         if len(got) != len(want):
-            failures.append("%s: %d molecules for %d" % (check, len(got), len(want)))
+            failures.append("%s: %d molecules for %d" % (label, len(got), len(want)))
             return
         for name, w, g in zip(names, want, got):
             if g != w and (check, name) not in allowed:
-                failures.append("%s %s: %s, expected %s" % (check, name, g, w))
+                failures.append("%s %s: %s, expected %s" % (label, name, g, w))
 
-    ours = os.path.join(work, "set3d.mol2h")
-    subprocess.run([driver, sdf, ours], check=True, stdout=subprocess.DEVNULL)
-    with open(ours) as f:
-        records = split_mol2(f.read())
-    compare("rdkit", [canonical(Chem.MolFromMol2Block(r, removeHs=False)) for r in records])
-    babel = subprocess.run(["obabel", "-imol2", ours, "-osdf"], capture_output=True, text=True)
-    compare("obabel", [canonical(m) for m in sdf_mols(babel.stdout)])
+    # The default output flavour of "MOL2 with H" (0x401F), then the same
+    # with 0x20.
+    for leaf, flavour, tag in (("set3d.mol2h", None, ""),
+                               ("set3d_substructures.mol2h", "403F", " (0x20)")):
+        ours = os.path.join(work, leaf)
+        subprocess.run([driver, sdf, ours] + ([flavour] if flavour else []), check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(ours) as f:
+            text = f.read()
+        records = split_mol2(text)
+        if flavour and text.count("@<TRIPOS>SUBSTRUCTURE") != len(records):
+            failures.append("0x20: %d SUBSTRUCTURE sections in %d records" %
+                            (text.count("@<TRIPOS>SUBSTRUCTURE"), len(records)))
+        compare("rdkit", [canonical(Chem.MolFromMol2Block(r, removeHs=False)) for r in records],
+                "rdkit" + tag)
+        babel = subprocess.run(["obabel", "-imol2", ours, "-osdf"], capture_output=True,
+                               text=True)
+        compare("obabel", [canonical(m) for m in sdf_mols(babel.stdout)], "obabel" + tag)
 
     theirs = os.path.join(work, "babel.mol2")
     back = os.path.join(work, "babel.sdf")

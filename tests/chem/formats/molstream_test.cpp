@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "formats_test_util.h"
+#include "xqchem/xqbhandler.h"
 #include "xqchem/xqmolio.h"
 #include "xqchem/xqmolstream.h"
 #include "xqplatform/xqgzstream.h"
@@ -35,7 +36,71 @@ std::string Gunzip(const std::string& path) {
   return out;
 }
 
+// A stream class that can be copied, to reach the copy forms of the base.
+class CopyableStream : public xqmolstreambase {
+ public:
+  CopyableStream() = default;
+  CopyableStream(const CopyableStream&) = default;
+  CopyableStream& operator=(const CopyableStream&) = default;
+  bool open(const char*) override { return true; }
+  bool SetFormat(unsigned format) override {
+    m_format = format;
+    return true;
+  }
+  bool SetFlavor(unsigned format, unsigned flavor) override {
+    m_flavors[format] = flavor;
+    return true;
+  }
+  bool close() override { return true; }
+};
+
+// A caller's writer for its own record, registered on one stream.
+struct CallerWriter : XqSystem::XqWriteFxn<int> {
+  const char* GetTag() const override { return "CallerRecord"; }
+  CallerWriter* CreateCopy() const override { return new CallerWriter(*this); }
+  bool Write(XqPlatform::xqostream&, const int&, XqSystem::XqBinaryIOHandler&) const override {
+    return true;
+  }
+};
+
+bool HasCallerWriter(XqSystem::XqBinaryIOHandler& handler) {
+  for (const XqSystem::XqWriteFxnBase* f : handler.WriterList())
+    if (std::string(f->GetTag()) == "CallerRecord") return true;
+  return false;
+}
+
 }  // namespace
+
+TEST(MolStream, CopiesTakeTheFlavoursAndTheHandlersFunctions) {
+  CopyableStream source;
+  source.SetFormat(XqFormat::BinaryV2);
+  source.SetFlavor(XqFormat::MOL2, 0x20);
+  ASSERT_TRUE(source.GetBinaryIOHandler().AddWriter(CallerWriter(), false));
+  const size_t writers = source.GetBinaryIOHandler().WriterList().size();
+
+  // Copy construction: the format, the flavour words and a handler of its
+  // own holding the caller's writer.
+  CopyableStream copy(source);
+  EXPECT_EQ(copy.GetFormat(), unsigned(XqFormat::BinaryV2));
+  EXPECT_EQ(copy.GetFlavor(XqFormat::MOL2), 0x20u);
+  EXPECT_NE(&copy.GetBinaryIOHandler(), &source.GetBinaryIOHandler());
+  EXPECT_TRUE(HasCallerWriter(copy.GetBinaryIOHandler()));
+  EXPECT_EQ(copy.GetBinaryIOHandler().WriterList().size(), writers);
+
+  // Assignment over a stream that had made its own handler already.
+  CopyableStream assigned;
+  assigned.GetBinaryIOHandler();
+  assigned = source;
+  EXPECT_EQ(assigned.GetFlavor(XqFormat::MOL2), 0x20u);
+  EXPECT_TRUE(HasCallerWriter(assigned.GetBinaryIOHandler()));
+  EXPECT_NE(&assigned.GetBinaryIOHandler(), &source.GetBinaryIOHandler());
+
+  // A source without a handler yet gives a copy that makes the default one.
+  CopyableStream fresh;
+  CopyableStream fromFresh(fresh);
+  EXPECT_FALSE(HasCallerWriter(fromFresh.GetBinaryIOHandler()));
+  EXPECT_FALSE(fromFresh.GetBinaryIOHandler().WriterList().empty());
+}
 
 TEST(MolStream, OpensByExtension) {
   const std::string smi = TempPath("a.smi"), sdf = TempPath("a.sdf"), gz = TempPath("a.sdf.gz");
