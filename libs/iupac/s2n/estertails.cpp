@@ -23,7 +23,8 @@ void RenderTail(NamingState& state, SubstituentList& list, std::string& tail, st
              inverted = StyleFlag(state.style, StyleFlags::CasIndexInversion);
   // The alkyl words, separated by blanks, take one " ester" after them all
   // ("O3-ethyl O1-methyl ester"), not one after each word.
-  const std::string words = SubstituentWordsText(state, list, nullptr) + (esterWord ? " ester" : "");
+  const std::string words =
+      SubstituentWordsText(state, list, nullptr) + (esterWord ? " ester" : "");
   if (esterWord && !inverted)
     phrase = " " + words;
   else if (esterWord)
