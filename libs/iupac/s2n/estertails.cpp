@@ -21,7 +21,10 @@ void RenderTail(NamingState& state, SubstituentList& list, std::string& tail, st
   if (!(c >= 253 && c <= 258) && list.entries.size() == 1) list.entries[0].locants.assign(list.entries[0].count, 0);
   const bool esterWord = StyleFlag(state.style, StyleFlags::AcidEsterForm),
              inverted = StyleFlag(state.style, StyleFlags::CasIndexInversion);
-  const std::string words = SubstituentWordsText(state, list, esterWord ? " ester" : nullptr);
+  // The alkyl words, separated by blanks, take one " ester" after them all
+  // ("O3-ethyl O1-methyl ester"), not one after each word.
+  const std::string words =
+      SubstituentWordsText(state, list, nullptr) + (esterWord ? " ester" : "");
   if (esterWord && !inverted)
     phrase = " " + words;
   else if (esterWord)

@@ -278,6 +278,9 @@ TEST(StructureToName, EdgeCasesOfTheChainBuilders) {
       // A diester of a diacid.
       {"CCOC(=O)CC(=O)OCC", "corvane", "diethyl propanedioate"},
       {"CCOC(=O)CC(=O)OCC", "traditional", "malonic acid diethyl ester"},
+      // A mixed diester: one " ester" after all the alkyl words (read back by OPSIN).
+      {"CCOC(=O)CC(=O)OC", "traditional", "malonic acid O3-ethyl O1-methyl ester"},
+      {"CCOC(=O)CC(=O)OC", "casindex", "propanedioic acid, O3-ethyl O1-methyl ester"},
       // A sulfonic acid ester on position 2 with the locant in front keeps its phrase.
       {"CC(C)S(=O)(=O)OC", "cas", "2-propanesulfonic acid methyl ester"},
       // Two amide groups at the chain ends: N and N'.
