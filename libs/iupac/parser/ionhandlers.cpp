@@ -296,7 +296,12 @@ NameParser::Step NameParser::OnHydrogen() {
     m_lexer.NextToken();
     return Complete();
   }
-  switch (m_state) {
+  // potassium hydrogen phthalate: the hydrogen waits for the dianion of the
+  // dicarboxylic acid stem named next and takes one of its charges.
+  const bool acidAnionNext =
+      (m_state == ParseState::Start || m_state == ParseState::Complete) &&
+      IsDiacidStem(t);
+  switch (acidAnionNext ? ParseState::Material : m_state) {
     case ParseState::Start:
       return asParent();
     case ParseState::Multiplier:
