@@ -187,8 +187,15 @@ bool NameParser::ParseParentSuffix() {
       TokenCode suffix = s;
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
-        const TokenCode word = m_lexer.PeekToken();
-        if (IsOximeClassWord(word)) {
+        // benzene-1,4-dicarbaldehyde dioxime: one class word per group.
+        const unsigned m = Scope()->multiplier;
+        TokenCode word = m_lexer.PeekToken();
+        if ((word == Word::DI && m == 2) || (word == Word::TRI && m == 3)) {
+          m_lexer.NextToken();
+          word = m_lexer.PeekToken();
+          if (!IsOximeClassWord(word)) word = 0;
+        }
+        if (word != 0 && IsOximeClassWord(word)) {
           m_lexer.NextToken();
           suffix = word;
         } else {
