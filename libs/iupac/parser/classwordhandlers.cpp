@@ -22,9 +22,9 @@ namespace {
 bool IsFullOnium(const XqAtomBase* atom) {
   if (!atom || atom->GetFormalCharge() != 1) return false;
   // An aromatic ring atom holds one more bond than its neighbours count.
-  const unsigned valence = atom->IsAromatic() ? atom->GetExplicitDegree() +
-                                                    atom->GetImplicitHCount() + 1
-                                              : atom->GetValence();
+  const unsigned valence = atom->IsAromatic()
+                               ? atom->GetExplicitDegree() + atom->GetImplicitHCount() + 1
+                               : atom->GetValence();
   switch (atom->GetAtomicNum()) {
     case 7:
     case 15:

@@ -329,8 +329,7 @@ NameParser::Step NameParser::OnHydrogen() {
   // potassium hydrogen phthalate: the hydrogen waits for the dianion of the
   // dicarboxylic acid stem named next and takes one of its charges.
   const bool acidAnionNext =
-      (m_state == ParseState::Start || m_state == ParseState::Complete) &&
-      IsDiacidStem(t);
+      (m_state == ParseState::Start || m_state == ParseState::Complete) && IsDiacidStem(t);
   switch (acidAnionNext ? ParseState::Material : m_state) {
     case ParseState::Start:
       return asParent();
