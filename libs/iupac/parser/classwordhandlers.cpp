@@ -21,10 +21,7 @@ namespace {
 // chalcogenide after it is the anion of a salt, not a group on that atom.
 bool IsFullOnium(const XqAtomBase* atom) {
   if (!atom || atom->GetFormalCharge() != 1) return false;
-  // An aromatic ring atom holds one more bond than its neighbours count.
-  const unsigned valence = atom->IsAromatic()
-                               ? atom->GetExplicitDegree() + atom->GetImplicitHCount() + 1
-                               : atom->GetValence();
+  const unsigned valence = atom->GetValence();
   switch (atom->GetAtomicNum()) {
     case 7:
     case 15:
