@@ -99,6 +99,12 @@ FragmentPtr OneAtomFragment(XqChem::XqAtomBase* atom);
 // Copies the role and heteroatom keys of source into target; locant is where
 // source hangs on target (0 for none), slot the rank among like groups.
 void MergeLocantMaps(LocantCode locant, Fragment& source, Fragment& target, unsigned slot);
+// The chalcogen atom of an -ol, -thiol, -selenol or -tellurol suffix group,
+// named in the parent as a merged group names it: under its element key
+// (slot 0), with one prime (slot 1), and as p-O at its numeric position p
+// (2-O-methylpropane-1,2,3-triol). Other words register nothing.
+void RegisterHydroxySuffixAtom(TokenCode token, LocantCode locant, XqChem::XqAtomBase* atom,
+                               Fragment& target, unsigned slot);
 // The first of OXIME, HYDRAZONE, THIOXIME, SELENOXIME, TELLUROXIME found in
 // the rest of the component, else 0; the cursor does not move.
 TokenCode FindClassWordAhead(NameLexer& lexer);

@@ -54,6 +54,25 @@ void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
   atom.SetImplicitHCount(h + 1);
 }
 
+// Dehydro prefixes take their hydrogens in pairs from neighbouring atoms:
+// each pair of the list, in the name's order, gets one more bond between
+// its two atoms (1,2-didehydrocyclohexane is cyclohexene, 1,2,3,4-
+// tetradehydrobutane is buta-1,3-diene) instead of two radical centres. An
+// aromatic pair is left to the ring's settling (1,2-didehydrobenzene is
+// benzyne there); a pair of atoms that are not bonded stays two radicals.
+void PairDehydroAtoms(XqMolBase& mol, std::vector<XqAtomBase*>& atoms) {
+  // The records are kept newest first: put the atoms in reading order.
+  std::reverse(atoms.begin(), atoms.end());
+  for (std::size_t i = 0; i + 1 < atoms.size(); i += 2) {
+    XqAtomBase* a = atoms[i];
+    XqAtomBase* b = atoms[i + 1];
+    if (a == b || a->IsAromatic() || b->IsAromatic()) continue;
+    XqBondBase* bond = mol.GetBond(a, b);
+    if (!bond || bond->IsAromatic() || bond->GetOrder() >= 3) continue;
+    bond->SetOrder(bond->GetOrder() + 1);
+  }
+}
+
 // A scratch map from indices to copies: on the stack for the usual sizes.
 template <class T>
 class IndexMap {
@@ -109,12 +128,16 @@ unsigned BondKindToOrder(unsigned kind) {
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                                     XqAtomBase* excluded, unsigned reserved) {
   if (!fragment) return m_lexer.ReportSyntaxError();
+  std::vector<XqAtomBase*> dehydrated;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
     if (!atom) return false;
     if (r.kind == 6) {
       const unsigned h = atom->GetImplicitHCount();
-      if (h > 0) atom->SetImplicitHCount(h - 1);
+      if (h > 0) {
+        atom->SetImplicitHCount(h - 1);
+        dehydrated.push_back(atom);
+      }
       if (atom->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
         atom->SetStereo({}, XqChem::XqMolTag::AtomStereo, 0);
       }
@@ -142,6 +165,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (heldCount > 0 && r->locant == Role::ShortOfOneBond) continue;
     if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
   }
+  PairDehydroAtoms(mol, dehydrated);
   if (heldCount > 0) {
     auto hold = [&](int by) {
       for (unsigned i = 0; i < heldCount; ++i)

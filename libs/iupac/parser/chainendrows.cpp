@@ -42,6 +42,19 @@ bool IsDichalcogenoate(TokenCode t) {
 bool IsDichalcogenoic(TokenCode t) {
   return t == Word::DISELENOIC || t == Word::DITELLUROIC || t == Word::DITHIOIC;
 }
+// "acid", or the acid word of the suffix's own chalcogen ("S-acid" after
+// -dithioic, the acid of two like atoms either way); consumed. Anything else
+// is a syntax error.
+bool ExpectDichalcogenoicAcid(NameLexer& lexer, TokenCode token) {
+  const unsigned x = ChalcogenOf(token);
+  const TokenCode own = x == 16 ? Word::S_ACID : x == 34 ? Word::SE_ACID : Word::TE_ACID;
+  if (lexer.PeekToken() == own) {
+    lexer.NextToken();
+    return true;
+  }
+  return lexer.Expect(Word::ACID);
+}
+
 bool IsChalcogenoate(TokenCode t) {
   return t == Word::SELENOATE || t == Word::TELLUROATE || t == Word::THIOATE;
 }
@@ -120,8 +133,9 @@ bool NameParser::ChalcogenAnionAtC1(TokenCode token, bool cyclic,
                                     const std::vector<XqAtomBase*>& saved) {
   if (Scope()->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
+  // ethanedithioic acid, ethanedithioic S-acid: both chalcogens alike.
   if (IsDichalcogenoic(token) &&
-      (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
+      (!m_lexer.Expect(Token::WordSeparator) || !ExpectDichalcogenoicAcid(m_lexer, token))) {
     return false;
   }
   const unsigned x = ChalcogenOf(token);
@@ -229,7 +243,9 @@ bool NameParser::ChainEndsBisRow(unsigned n, bool cyclic, const std::vector<XqAt
     if (closer && !m_lexer.Expect(closer)) return false;
     if (IsChalcogenoate(token)) singleZ = 8;
   } else if (IsDichalcogenoic(token)) {
-    if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return false;
+    if (!m_lexer.Expect(Token::WordSeparator) || !ExpectDichalcogenoicAcid(m_lexer, token)) {
+      return false;
+    }
     if (closer && !m_lexer.Expect(closer)) return false;
   } else {
     if (!m_lexer.Expect(Token::WordSeparator)) return false;

@@ -423,8 +423,16 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
     case ChainSuffix::Hydroxy: {
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < Scope()->multiplier; ++i)
-        AddPendingAttachment(BuildSubstituent(mol, token), fromQueue, 1, 0);
+      const unsigned m = Scope()->multiplier;
+      for (unsigned i = 0; i < m; ++i) {
+        // The groups take their slots in the order of their locants; the
+        // queue gives them from its tail.
+        XqAtomBase* group = BuildSubstituent(mol, token);
+        const bool located = fromQueue && Scope()->tail;
+        RegisterHydroxySuffixAtom(token, located ? Scope()->tail->locant : 0, group, f,
+                                  located ? m - 1 - i : i);
+        AddPendingAttachment(group, fromQueue, 1, 0);
+      }
       Scope()->multiplier = 1;
       return EndParent(saved);
     }

@@ -16,6 +16,25 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// A cation whose charged atom has every bond it can take: an ammonium or
+// phosphonium of four bonds, an oxonium or sulfonium of three. A
+// chalcogenide after it is the anion of a salt, not a group on that atom.
+bool IsFullOnium(const XqAtomBase* atom) {
+  if (!atom || atom->GetFormalCharge() != 1) return false;
+  const unsigned valence = atom->GetValence();
+  switch (atom->GetAtomicNum()) {
+    case 7:
+    case 15:
+    case 33:
+    case 51: return valence >= 4;
+    case 8:
+    case 16:
+    case 34:
+    case 52: return valence >= 3;
+    default: return false;
+  }
+}
+
 // A record that names a singly bonded group with no locant.
 bool IsPlainGroupRecord(const PendingAttachment* r) {
   return r && r->atom && r->kind == 1 && r->locant == 0;
@@ -221,8 +240,11 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       if (!m_fragment) return SyntaxError();
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
-      if (IsLoneMetalCentre()) {
-        // iron(III) oxide, lead(II) sulfide: the dianions of a salt.
+      XqAtomBase* onium = m_fragment->m_nAtom ? m_fragment->m_nAtom : FirstAtom(*m_fragment);
+      if (IsLoneMetalCentre() || (!FromQueue() && IsFullOnium(onium))) {
+        // iron(III) oxide, lead(II) sulfide: the dianions of a salt; so
+        // too after an onium cation whose atom has no bond left to give
+        // (tetramethylammonium sulfide).
         const unsigned begin = m_mol->GetAtomIndexLimit();
         for (unsigned i = 0; i < m; ++i)
           if (!BuildIon(*m_mol, token, true)) return SyntaxError();

@@ -146,6 +146,21 @@ bool NameParser::AdoptBuiltFragment(TokenCode token) {
   return AdoptFragment(BuildFragment(*m_mol, token));
 }
 
+void RegisterHydroxySuffixAtom(TokenCode token, LocantCode locant, XqAtomBase* atom,
+                               Fragment& target, unsigned slot) {
+  if (!atom) return;
+  switch (token) {
+    case Word::OL:
+    case Word::THIOL:
+    case Word::SELENOL:
+    case Word::TELLUROL: break;
+    default: return;
+  }
+  FragmentPtr group = OneAtomFragment(atom);
+  group->SetLocant(ChalcogenKey(atom->GetAtomicNum()), atom);
+  MergeLocantMaps(locant, *group, target, slot);
+}
+
 TokenCode FindClassWordAhead(NameLexer& lexer) {
   for (const OximeClassWord& w : kOximeClassWords) {
     if (lexer.ScanFor(w.word)) return w.word;

@@ -2,6 +2,8 @@
 // ferric), anion words (chloride, sulfate), onium words (ammonium), anions of
 // trivial acids (tosylate), hydrogen (hydrogen chloride, sodium hydrogen
 // carbonate) and the salt words (citrate).
+#include <vector>
+
 #include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -292,11 +294,43 @@ NameParser::Step NameParser::OnHydrogen() {
   m_lexer.NextToken();
   const TokenCode t = m_lexer.PeekToken();
   if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
-    if (!BuildIon(*m_mol, t, false)) return SyntaxError();
+    XqChem::XqMolBase& mol = *m_mol;
+    const unsigned begin = mol.GetAtomIndexLimit();
+    if (!BuildIon(mol, t, false)) return SyntaxError();
+    // An anion whose acid form is neutral throughout (sulfide, citrate) keeps
+    // its other charges: the hydrogen takes one unit of the first charged
+    // atom (sodium hydrogen sulfide is Na+ and HS-).
+    // Alone, the words name the neutral acid (hydrogen sulfide is H2S).
+    std::vector<XqAtomBase*> built;
+    bool charged = false;
+    bool cation = false;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      if (atom.GetIndex() < begin) {
+        if (atom.GetFormalCharge() > 0) cation = true;
+        continue;
+      }
+      built.push_back(&atom);
+      if (atom.GetFormalCharge() != 0) charged = true;
+    }
+    if (cation && !charged) {
+      for (XqAtomBase* atom : built) mol.DeleteAtom(atom);
+      const unsigned ionic = mol.GetAtomIndexLimit();
+      if (!BuildIon(mol, t, true)) return SyntaxError();
+      for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+        if (atom.GetIndex() < ionic || atom.GetFormalCharge() >= 0) continue;
+        atom.SetFormalCharge(atom.GetFormalCharge() + 1);
+        atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+        break;
+      }
+    }
     m_lexer.NextToken();
     return Complete();
   }
-  switch (m_state) {
+  // potassium hydrogen phthalate: the hydrogen waits for the dianion of the
+  // dicarboxylic acid stem named next and takes one of its charges.
+  const bool acidAnionNext =
+      (m_state == ParseState::Start || m_state == ParseState::Complete) && IsDiacidStem(t);
+  switch (acidAnionNext ? ParseState::Material : m_state) {
     case ParseState::Start:
       return asParent();
     case ParseState::Multiplier:

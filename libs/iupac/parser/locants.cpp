@@ -59,15 +59,23 @@ LocantCode NameParser::ParseLocant(bool hydrogenMayFollow) {
     lexer.NextToken();
     if (lexer.NextToken() != Token::Number) return false;
     n = lexer.GetNumber();
-    if (lexer.NextToken() != Token::Tilde) return false;
+    if (n < 0 || n > 0xffff || lexer.NextToken() != Token::Tilde) return false;
     code = WithNumber(code, n);
     return true;
   };
 
+  // A number beyond the 16 bits of the code names no position: cut to its
+  // low bits it would name another one (65537 is no locant 1).
+  const char* start = lexer.GetPosition();
+  auto tooLarge = [&]() { return n < 0 || n > 0xffff; };
   const TokenCode first = lexer.PeekToken();
   if (first == Token::Number) {
     lexer.NextToken();
     n = lexer.GetNumber();
+    if (tooLarge()) {
+      lexer.SetPosition(start);
+      return 0;
+    }
     code = NumericLocant(static_cast<std::uint32_t>(n));
     heteroatomForm = lexer.PeekToken() == Token::Hyphen;
   } else {
@@ -79,6 +87,10 @@ LocantCode NameParser::ParseLocant(bool hydrogenMayFollow) {
     if (next == Token::Number) {
       lexer.NextToken();
       n = lexer.GetNumber();
+      if (tooLarge()) {
+        lexer.SetPosition(start);
+        return 0;
+      }
       code = WithNumber(code, n);
     } else if (next == Token::Tilde) {
       if (!readTildeNumber()) return 0;
@@ -120,6 +132,10 @@ LocantCode NameParser::ParseLocant(bool hydrogenMayFollow) {
       if (next == Token::Number) {
         lexer.NextToken();
         n = lexer.GetNumber();
+        if (tooLarge()) {
+          lexer.SetPosition(start);
+          return 0;
+        }
         code = WithNumber(code, n);
       } else if (next == Token::Tilde) {
         if (!readTildeNumber()) return 0;

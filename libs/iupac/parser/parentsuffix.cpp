@@ -93,8 +93,15 @@ bool NameParser::ParseParentSuffix() {
     case ParentSuffix::Hydroxy: {
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
-      for (unsigned i = 0; i < Scope()->multiplier; ++i)
-        AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
+      const unsigned m = Scope()->multiplier;
+      for (unsigned i = 0; i < m; ++i) {
+        // Slots in the order of the locants, which the queue gives from its tail.
+        XqAtomBase* group = BuildSubstituent(mol, s);
+        const bool located = fromQueue && Scope()->tail;
+        RegisterHydroxySuffixAtom(s, located ? Scope()->tail->locant : 0, group, *m_fragment,
+                                  located ? m - 1 - i : i);
+        AddPendingAttachment(group, fromQueue, 1, 0);
+      }
       return FinishSuffix(0);
     }
     case ParentSuffix::Ketone:
@@ -180,8 +187,15 @@ bool NameParser::ParseParentSuffix() {
       TokenCode suffix = s;
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator) {
-        const TokenCode word = m_lexer.PeekToken();
-        if (IsOximeClassWord(word)) {
+        // benzene-1,4-dicarbaldehyde dioxime: one class word per group.
+        const unsigned m = Scope()->multiplier;
+        TokenCode word = m_lexer.PeekToken();
+        if ((word == Word::DI && m == 2) || (word == Word::TRI && m == 3)) {
+          m_lexer.NextToken();
+          word = m_lexer.PeekToken();
+          if (!IsOximeClassWord(word)) word = 0;
+        }
+        if (word != 0 && IsOximeClassWord(word)) {
           m_lexer.NextToken();
           suffix = word;
         } else {

@@ -98,9 +98,10 @@ bool NameParser::ParseIsotopeAndCharge() {
       magnitude = lexer.GetNumber();
     }
     charge = token == Token::Plus ? magnitude : -magnitude;
-  } else if (token == Token::Number) {
+  } else if (token == Token::Number || token == Token::Zero) {
+    // nickel(0): the zero digit is a token of its own.
     lexer.NextToken();
-    charge = lexer.GetNumber();
+    charge = token == Token::Zero ? 0 : lexer.GetNumber();
     const TokenCode sign = lexer.PeekToken();
     if (sign == Token::Hyphen) {
       lexer.NextToken();

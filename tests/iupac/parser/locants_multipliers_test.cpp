@@ -42,7 +42,11 @@ TEST(ParseLocant, ReadsEveryFamilyAndSuffix) {
       {"4H", true, 0x7f000400, "H"},
       {"4bR", false, 0x7f000420, "R"},
       {"NA", false, 0x03000000, "A"},
-      {"70000", false, 0x7f000000 | ((70000 & 0xffff) << 8), ""},
+      // A number beyond the 16-bit field is no locant (its low bits would
+      // name another position): nothing is read.
+      {"70000", false, 0, "70000"},
+      {"N70000", false, 0, "N70000"},
+      {"65535", false, 0x7fffff00, ""},
       {"2,3", false, 0x7f000200, ",3"},
       {"chloro", false, 0, "CHLORO"},
   };
