@@ -737,6 +737,10 @@ TEST(ParseRows, RejectedNames) {
       {"pyridine-2,6-diyldimethanol", "PYRIDINE-2,6-DIYLDIMETHANOL"},  // diyl of a ring word
       {"dipyridine", "DIPYRIDINE"},  // a multiplied ring word without yl
       {"(E)-butane", "names no stereocentre or double bond"},
+      // A group on the S of a thione leaves a neutral sulfur with three
+      // bonds (once read so, a radical): the isothiourea has its own name.
+      {"S-methylthiourea", "S (atom 3) three bonds without a charge"},
+      {"S-ethylthiourea", "three bonds without a charge"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
