@@ -572,6 +572,10 @@ class NameParser {
   FragmentPtr m_fragment;
   FragmentPtr m_parent;
   bool m_ionic = false;
+  // "rac-" or "rel-" was read: the descriptor list after it gives a
+  // configuration relative to the other centres it names, so a lone R or S
+  // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
+  bool m_relativeList = false;
   // The oxygen of a leading oxy that links the multiplied parents after it
   // (oxydiethanol); null otherwise.
   XqChem::XqAtomBase* m_multiplicativeLink = nullptr;

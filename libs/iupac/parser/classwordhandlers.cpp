@@ -35,6 +35,22 @@ bool IsFullOnium(const XqAtomBase* atom) {
   }
 }
 
+// The carbon double-bonded to `atom` by a plain (not aromatic) C=C bond,
+// when `atom` is such a carbon with no other double bond; null otherwise.
+XqAtomBase* AlkenePartner(XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.IsAromatic()) return nullptr;
+  XqAtomBase* partner = nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (bond.GetOrder() < 2) continue;
+    XqAtomBase* other = bond.GetNbr(&atom);
+    if (partner || bond.GetOrder() != 2 || bond.IsAromatic() || !other ||
+        other->GetAtomicNum() != 6 || other->IsAromatic())
+      return nullptr;
+    partner = other;
+  }
+  return partner;
+}
+
 // A record that names a singly bonded group with no locant.
 bool IsPlainGroupRecord(const PendingAttachment* r) {
   return r && r->atom && r->kind == 1 && r->locant == 0;
@@ -279,6 +295,18 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
+        if (XqAtomBase* partner = m == 1 && !fromQueue ? AlkenePartner(*target) : nullptr) {
+          // The oxide or sulfide of an alkene is its epoxide or episulfide
+          // (ethylene sulfide is thiirane): the chalcogen bridges the C=C,
+          // not a second double bond on one carbon (a ketene).
+          XqChem::XqBondBase* bond = target->GetBond(partner);
+          bond->SetOrder(1);
+          target->SetImplicitHCount(target->GetImplicitHCount() + 1);
+          partner->SetImplicitHCount(partner->GetImplicitHCount() + 1);
+          AddBond(*m_mol, target, FirstAtom(*oxygen), 1);
+          AddBond(*m_mol, partner, FirstAtom(*oxygen), 1);
+          continue;
+        }
         if (token == Word::OXIDE && target->GetAtomicNum() == 7 && target->GetFormalCharge() == 0) {
           // An N-oxide is N+ beside O-: nitrogen has no fifth bond to give,
           // and the N keeps its hydrogens.

@@ -1,7 +1,8 @@
 // Alkyl groups and amines on the fatty acid stems: oleyl, elaidyl, erucyl
 // and palmitoleyl are the acids' alkyl groups (C1 a CH2), as the saturated
 // stearyl and lauryl are; stearamine, oleamine and palmitamine are the
-// alkylamines, not the amides.
+// alkylamines, not the amides, and so are piperonylamine and
+// homopiperonylamine.
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -17,6 +18,13 @@ bool IsFattyAlkylStem(TokenCode stem) {
   return stem == Word::OLE || stem == Word::ELAID || stem == Word::ERUC || stem == Word::PALMITOLE;
 }
 
+// Stems that name an alkyl group by themselves: piperonyl is
+// 3,4-methylenedioxybenzyl and homopiperonyl its 2-arylethyl, so their
+// amines (piperonylamine) are the alkylamines, not the amides.
+bool IsAlkylNameStem(TokenCode stem) {
+  return stem == Word::PIPERONYL || stem == Word::HOMOPIPERONYL;
+}
+
 // A fatty chain: at least eight carbons numbered from the acyl carbon.
 bool IsFattyChain(const Fragment& fragment, const XqChem::XqAtomBase* acyl) {
   return fragment.Slot(1) == acyl && fragment.SlotCount() >= 8;
@@ -27,7 +35,7 @@ bool IsFattyChain(const Fragment& fragment, const XqChem::XqAtomBase* acyl) {
 bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
                       const XqChem::XqAtomBase* acyl) {
   if (suffix == Word::YL) return IsFattyAlkylStem(stem) && IsFattyChain(fragment, acyl);
-  return suffix == Word::AMINE && IsFattyChain(fragment, acyl);
+  return suffix == Word::AMINE && (IsFattyChain(fragment, acyl) || IsAlkylNameStem(stem));
 }
 
 FragmentPtr NameParser::BuildFattyAlkyl(FragmentPtr fragment, XqChem::XqAtomBase* acyl,

@@ -317,8 +317,10 @@ bool NameParser::NoLoneIonBeside() {
     }
   }
   if (cations && !negative && neutral) {
+    // A counted cation takes the hydrogen only as the one singly charged
+    // ion of "monosodium salt"; other counts are the name's own ratio.
     if (cations == 1 && neutral == 1 && acid->sites == 1 &&
-        !IsCountedAtom(cation->first->GetIndex())) {
+        (!IsCountedAtom(cation->first->GetIndex()) || cation->charge == 1)) {
       acid->site->SetImplicitHCount(0);
       acid->site->SetFormalCharge(-1);
       for (int i = 1; i < cation->charge; ++i) CopyFragmentIntoMolecule(*this, acid->site);

@@ -331,7 +331,8 @@ NameParser::Step NameParser::OnStereoWord(TokenCode token) {
 
 NameParser::Step NameParser::OnRelativeConfiguration() {
   if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
-  m_lexer.NextToken();
+  const TokenCode word = m_lexer.NextToken();
+  m_relativeList = word == Word::RAC || word == Word::REL;
   return m_lexer.Expect(Token::Hyphen) ? Step::Continue : Step::Fail;
 }
 

@@ -67,7 +67,10 @@ bool TakesHyphenBefore(TokenCode t) {
 
 unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
                                         LocantCode* indicatedH) {
-  if (m_state == ParseState::Multiplier) return 0;
+  // After a multiplying prefix a ring word is read only as a multiplied
+  // substituent ending in "yl" (dipyridin-2-yl); fused and Hantzsch-Widman
+  // names keep a multiplier before them out (dibenzofuran, dioxane are read
+  // whole before the "di").
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
   const TokenCode token = lexer.PeekToken();

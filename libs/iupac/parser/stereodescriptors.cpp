@@ -58,8 +58,26 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     if (!locant) lexer.SetPosition(before);
     return locant;
   };
+  // After rac- or rel- the list is relative: one R or S alone in it is
+  // dropped, and two or more keep the relative configuration as written.
+  const bool relative = m_relativeList;
+  m_relativeList = false;
+  const std::size_t firstRecord = Scope()->stereo.size();
   auto closeList = [&]() {
-    return lexer.Expect(Token::CloseParen) && lexer.Expect(Token::Hyphen);
+    if (!lexer.Expect(Token::CloseParen) || !lexer.Expect(Token::Hyphen)) return false;
+    if (relative) {
+      auto& records = Scope()->stereo;
+      std::size_t centres = 0;
+      std::size_t last = 0;
+      for (std::size_t i = firstRecord; i < records.size(); ++i) {
+        if (records[i].code == 'R' || records[i].code == 'S') {
+          ++centres;
+          last = i;
+        }
+      }
+      if (centres == 1) records.erase(records.begin() + static_cast<std::ptrdiff_t>(last));
+    }
+    return true;
   };
 
   // An optical-rotation sign: read and dropped.

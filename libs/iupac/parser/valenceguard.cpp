@@ -19,10 +19,18 @@ namespace {
 
 // A neutral nitrogen or phosphorus with four bonds (an ammonium without its
 // charge) lies between the valences 3 and 5 that it has.
+// So does a neutral sulfur, selenium or tellurium with three bonds (a
+// sulfonium without its charge, as a group named on the S of a thione would
+// make it: S-methylthiourea) between its valences 2 and 4.
 bool OneBondShort(const XqAtomBase& atom, unsigned valence) {
   const unsigned z = atom.GetAtomicNum();
-  return (z == 7 || z == 15) && atom.GetFormalCharge() == 0 && valence == 4;
+  if (atom.GetFormalCharge() != 0) return false;
+  if (z == 7 || z == 15) return valence == 4;
+  return (z == 16 || z == 34 || z == 52) && valence == 3;
 }
+
+// The elements that OneBondShort tests.
+bool HasOddValenceGap(unsigned z) { return z == 7 || z == 15 || z == 16 || z == 34 || z == 52; }
 
 // A neighbour bonded to two or more other neighbours of the atom lies in a
 // ring that the atom binds through all its atoms, as the centre of a
@@ -44,8 +52,7 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
     // Most atoms are within it with every bond counted: no walk of the bonds.
     const unsigned total = atom.GetValence();
-    const bool pnictogen = row->z == 7 || row->z == 15;
-    if (total <= allowed && !(pnictogen && OneBondShort(atom, total))) continue;
+    if (total <= allowed && !(HasOddValenceGap(row->z) && OneBondShort(atom, total))) continue;
     // Bonds to metals are coordinate (aqua, ammine ligands) and not counted,
     // nor are the ring bonds of a sandwich centre.
     unsigned valence = atom.GetImplicitHCount();
@@ -55,8 +62,9 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     }
     if (OneBondShort(atom, valence)) {
       XqSystem::XqGlobalErrorHandler.Warning(
-          "The name gives %s (atom %u) four bonds without a charge\n",
-          XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1);
+          "The name gives %s (atom %u) %s bonds without a charge\n",
+          XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1,
+          valence == 4 ? "four" : "three");
       return false;
     }
     if (valence <= allowed) continue;
