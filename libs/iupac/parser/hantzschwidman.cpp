@@ -650,19 +650,24 @@ void NameParser::SettleMancudeRingHydrogens() {
     }
     if (!usable || PairsAll(atoms, open, *m_mol)) continue;
     // The default position, or the lowest ring position, whose hydrogen lets
-    // the rest pair.
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
-      if (record.fiveRingNitrogenOnly &&
-          (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
-        continue;
-      open[i] = false;
-      const bool paired = PairsAll(atoms, open, *m_mol);
-      open[i] = true;
-      if (!paired) continue;
-      ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
-      break;
-    }
+    // the rest pair. A fused name looks at the nitrogens of its five-membered
+    // rings first; where none serves (cyclopenta[b]pyridine, a carbocycle of
+    // odd size) the lowest position that serves takes the hydrogen.
+    const auto place = [&](bool fiveRingNitrogenOnly) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
+        if (fiveRingNitrogenOnly && (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
+          continue;
+        open[i] = false;
+        const bool paired = PairsAll(atoms, open, *m_mol);
+        open[i] = true;
+        if (!paired) continue;
+        ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (!record.fiveRingNitrogenOnly || !place(true)) place(false);
   }
 }
 
