@@ -499,6 +499,9 @@ TEST(FusionRows, NamesThatFailWithAReason) {
       {"glycyl-L-alanyl-L-leucine", "configuration prefixes L-, D- and DL-"},
       {"L-alanyl-L-leucine", "configuration prefixes L-, D- and DL-"},
       {"D-alanine", "configuration prefixes L-, D- and DL-"},
+      // A ring word read without its final e needs a suffix to complete it.
+      {"porphin", "lacks its final e"},
+      {"pyridin", "lacks its final e"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
