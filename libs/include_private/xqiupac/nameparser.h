@@ -622,7 +622,7 @@ class NameParser {
   struct MancudeRing {
     std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
     XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
-    bool fiveRingNitrogenOnly = false;       // a five-membered ring nitrogen first
+    bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
   };
   std::vector<MancudeRing> m_mancudeRings;
   // The inner nitrogens 21-24 of each porphyrin named without indicated

@@ -650,9 +650,10 @@ void NameParser::SettleMancudeRingHydrogens() {
     }
     if (!usable || PairsAll(atoms, open, *m_mol)) continue;
     // The default position, or the lowest ring position, whose hydrogen lets
-    // the rest pair. A fused name looks at the nitrogens of its five-membered
-    // rings first; where none serves (cyclopenta[b]pyridine, a carbocycle of
-    // odd size) the lowest position that serves takes the hydrogen.
+    // the rest pair. A fused name takes it only on a nitrogen of a
+    // five-membered ring; where none serves (cyclopenta[b]pyridine,
+    // benzo[a]fluorene) the name leaves open which of several compounds it
+    // means, and says so.
     const auto place = [&](bool fiveRingNitrogenOnly) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
         if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
@@ -667,7 +668,13 @@ void NameParser::SettleMancudeRingHydrogens() {
       }
       return false;
     };
-    if (!record.fiveRingNitrogenOnly || !place(true)) place(false);
+    if (!record.fiveRingNitrogenOnly) {
+      place(false);
+    } else if (!place(true)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
+          "hydrogen goes\n");
+    }
   }
 }
 

@@ -24,9 +24,9 @@ using XqTest::NameCase;
 TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
   const NameCase cases[] = {
       // *1*******2****2*****1
-      {"3-chlorocyclopentacyclotetradecene", "ClC1=CCc2ccccccccccccc21"},
+      {"3-chloro-1H-cyclopentacyclotetradecene", "ClC1=CCc2ccccccccccccc21"},
       // *1*******2**2*****1
-      {"3-chlorocyclopropacyclotetradecene", "Clc1ccccccccccc2c(c1)C2"},
+      {"3-chloro-1H-cyclopropacyclotetradecene", "Clc1ccccccccccc2c(c1)C2"},
       // *1******2*(****1)**3*2****3
       {"3-chlorocyclododeca[b]indole", "Clc1ccc2c3c([nH]c2c1)C=CC=CC=CC=CC=C3"},
       // *1******2*****2****1
@@ -38,25 +38,25 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1*****2*****2***1
       {"3-chlorobenzo[a][10]annulene", "Clc1ccc2ccccccccc2c1"},
       // *1*****2****2****1
-      {"3-chlorocycloundeca[b]furan", "ClC1=C2C=CC=CC=CC=CC=C2OC1"},
+      {"3-chloro-2H-cycloundeca[b]furan", "ClC1=C2C=CC=CC=CC=CC=C2OC1"},
       // *1*****2****2***1
-      {"3-chlorocyclopenta[a][10]annulene", "ClC1=CCc2ccccccccc21"},
+      {"3-chloro-1H-cyclopenta[a][10]annulene", "ClC1=CCc2ccccccccc21"},
       // *1****2*(**1)**3*2****3
       {"3-chlorocycloocta[b]indole", "Clc1ccc2c3c([nH]c2c1)C=CC=CC=C3"},
       // *1****2*****2***1
-      {"3-chlorocyclonona[a]benzene", "ClC1=CCC2=CC=CC=CC=CC2=C1"},
+      {"3-chloro-1H-cyclonona[a]benzene", "ClC1=CCC2=CC=CC=CC=CC2=C1"},
       // *1****2*****2**1
       {"3-chlorobenzo[b][8]annulene", "Clc1ccc2c(c1)=CC=CC=CC=2"},
       // *1****2****2***1
-      {"3-chlorocyclonona[b]furan", "ClC1=C2C=CC=CC=CC=C2OC1"},
+      {"3-chloro-2H-cyclonona[b]furan", "ClC1=C2C=CC=CC=CC=C2OC1"},
       // *1****2****2**1
-      {"3-chlorocyclopenta[b][8]annulene", "ClC1=CCC2=CC=CC=CC=C12"},
+      {"3-chloro-2H-cyclopenta[a][8]annulene", "ClC1=C2C=CC=CC=CC2=CC1"},
       // *1****2***2***1
-      {"3-chlorocyclobutacyclononene", "ClC1=CC=CC=CC=C2CC=C12"},
+      {"3-chloro-1H-cyclobutacyclononene", "ClC1=CC=CC=CC=C2CC=C12"},
       // *1****2***2**1
       {"3-chlorocyclobuta[b][8]annulene", "Clc1cccccc2ccc1-2"},
       // *1****2**2**1
-      {"3-chlorocyclopropa[b][8]annulene", "ClC1=CC=CC=C2CC2=C1"},
+      {"3-chloro-2H-cyclopropa[a][8]annulene", "ClC1=CC=CC=C2C=C2C1"},
       // *1****2**3*****3**2**1
       {"3-chlorocycloocta[b]naphthalene", "Clc1ccc2cc3c(cc2c1)C=CC=CC=C3"},
       // *1****2**3*****3*2***1
@@ -69,26 +69,32 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       {"5-chloronaphtho[2,3-d][1]benzazepine", "ClN1C=Cc2cc3ccccc3cc2-c2ccccc21"},
       // *1***2*(*1)****3*2**4*3****4
       {"3-chloroindeno[1,2-d][1]benzazepine", "Clc1ccc2c3cc4ccccc4c-3ccnc2c1"},
+      // *1***2*(*1)****3*2*3
+      {"3-chloro-1H-cyclopropa[d][2]benzazepine", "ClN1C=C2CC2=c2ccccc2=C1"},
       // *1***2*(*1)****3*2*4*****4**3
       {"5-chloronaphtho[2,1-d][1]benzazepine", "ClN1C=Cc2ccc3ccccc3c2-c2ccccc21"},
       // *1***2*(*1)***3*2****3
       {"3-chlorobenzo[a]naphthalene", "Clc1ccc2c(ccc3ccccc32)c1"},
       // *1***2*(*1)***3*2***3
-      {"3-chlorobenzo[g]indene", "ClC1=CCc2c1ccc1ccccc21"},
+      {"3-chlorobenzo[e]indole", "Cln1ccc2c3ccccc3ccc21"},
       // *1***2*(*1)***3*2***4*3****4
       {"3-chlorobenzo[a]phenanthrene", "Clc1ccc2ccc3c4ccccc4ccc3c2c1"},
       // *1***2*(*1)***3*2***4*3***4
       {"3-chlorocyclopenta[a]phenanthrene", "Clc1ccc2c(ccc3c4c(ccc32)C=CC4)c1"},
       // *1***2*(*1)***3*2***4*3***5*4***5
-      {"3-chlorocyclopenta[a]chrysene", "ClC1=CCc2c1ccc1c2ccc2c3ccccc3ccc12"},
+      {"3-chloro-1H-cyclopenta[a]chrysene", "ClC1=CCc2c1ccc1c2ccc2c3ccccc3ccc12"},
+      // *1***2*(*1)***3*2***4*3**5****5*4
+      {"3-chloro-1H-cyclopenta[b]chrysene", "ClC1=CCc2ccc3c(ccc4cc5c(cc43)=CC=C5)c2=C1"},
       // *1***2*(*1)***3*2***4*3**5*4****5
       {"3-chloronaphtho[2,1-a]carbazole", "Clc1ccc2ccc3c(ccc4c5ccccc5[nH]c43)c2c1"},
       // *1***2*(*1)***3*2***4*3*4
-      {"3-chlorocyclopropa[a]phenanthrene", "Clc1cc2c3c(ccc2c2ccccc12)C3"},
+      {"3-chloro-1H-cyclopropa[a]phenanthrene", "Clc1cc2c3c(ccc2c2ccccc12)C3"},
       // *1***2*(*1)***3*2**3
       {"3-chlorocyclobuta[a]naphthalene", "Clc1cc2ccccc2c2c1C=C2"},
       // *1***2*(*1)***3*2**4*****4*3
       {"3-chlorobenzo[a]anthracene", "Clc1ccc2c(ccc3cc4ccccc4cc32)c1"},
+      // *1***2*(*1)***3*2**4****4*3
+      {"3-chloro-1H-cyclopenta[b]phenanthrene", "ClC1=CCc2c(ccc3cc4c(cc23)C=CC=4)=C1"},
       // *1***2*(*1)***3*2**4****5*4*3**5
       {"3-chlorobenzo[j]aceanthrylene", "Clc1ccc2cc3c(ccc4ccccc43)c3c2c1C=C3"},
       // *1***2*(*1)***3*2**4***5*****5*4*3
@@ -98,19 +104,21 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2*(*1)***3*2**4*3****4
       {"3-chlorobenzo[a]carbazole", "Clc1ccc2c(ccc3c4ccccc4[nH]c23)c1"},
       // *1***2*(*1)***3*2*3
-      {"3-chlorocyclopropa[a]naphthalene", "Clc1cc2c(c3ccccc13)C2"},
+      {"3-chloro-1H-cyclopropa[a]naphthalene", "Clc1cc2c(c3ccccc13)C2"},
       // *1***2*(*1)***3*2*4*****4**3
       {"3-chlorobenzo[c]phenanthrene", "Clc1ccc2c(ccc3ccc4ccccc4c32)c1"},
       // *1***2*(*1)***3*2*4*****4*3
       {"3-chlorobenzo[c]carbazole", "Clc1ccc2c(ccc3[nH]c4ccccc4c32)c1"},
       // *1***2*(*1)***3*2*4****4**3
-      {"3-chlorocyclopenta[c]phenanthrene", "ClC1=CCc2c1ccc1ccc3ccccc3c21"},
+      {"3-chloro-1H-cyclopenta[c]phenanthrene", "ClC1=CCc2c1ccc1ccc3ccccc3c21"},
       // *1***2*(*1)***3*2*4**5*****5**4**3
       {"3-chloronaphtho[1,2-a]anthracene", "Clc1ccc2c(ccc3ccc4cc5ccccc5cc4c32)c1"},
       // *1***2*(*1)***3*24*****4**3
       {"3-chloronaphtho[2,1-c]indene", "ClC1=Cc2ccccc2C23C=CC=CC2=CC=C13"},
       // *1***2*(*1)**3****34*2****4
       {"3-chlorocyclopenta[k]phenanthrene", "ClC1=CC23C=CC=C2C=c2ccccc2=C3C=C1"},
+      // *1***2*(*1)**3****4*3*2***4
+      {"3-chloro-1H-benzo[a]phenalene", "ClC1=CCc2c3ccccc3cc3cccc1c23"},
       // *1***2*(*1)**3***4****5*4*3*2**5
       {"3-chlorobenzo[a]pyrene", "Clc1ccc2ccc3c4ccccc4cc4ccc1c2c43"},
       // *1***2*(*1)**3*2****3
@@ -146,17 +154,21 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2*(*1)*3*****3*4*2****4
       {"3-chlorobenzo[l]phenanthrene", "Clc1ccc2c3ccccc3c3ccccc3c2c1"},
       // *1***2*(*1)*3*****3*4*2***4
-      {"3-chlorocyclopenta[l]phenanthrene", "ClC1=CCc2c1c1ccccc1c1ccccc21"},
+      {"3-chlorophenanthro[9,10-b]furan", "Clc1coc2c3ccccc3c3ccccc3c12"},
       // *1***2*(*1)*3*****3*4*2**4
       {"3-chlorocyclobuta[l]phenanthrene", "Clc1cccc2c1c1c(c3ccccc32)C=C1"},
+      // *1***2*(*1)*3*****3*4*2**5****5*4
+      {"3-chloro-1H-cyclopenta[b]triphenylene", "ClC1=CCc2c(c3ccccc3c3cc4c(cc23)C=CC=4)=C1"},
       // *1***2*(*1)*3*****3*4*2*4
-      {"3-chlorocyclopropa[l]phenanthrene", "Clc1ccc2c(c1)c1c(c3ccccc32)C1"},
+      {"3-chloro-1H-cyclopropa[l]phenanthrene", "Clc1ccc2c(c1)c1c(c3ccccc32)C1"},
+      // *1***2*(*1)*3*****34*2***4
+      {"3-chloro-1H-cyclopenta[k]fluorene", "ClC1=CCC2=c3ccccc3=C3C=CC=CC132"},
       // *1***2*(*1)*3****4*3*5*2****5**4
       {"3-chlorobenzo[e]pyrene", "Clc1ccc2c3ccccc3c3cccc4ccc1c2c43"},
       // *1***2*****2***3*****3*1
       {"3-chlorobenzo[e][1]benzazecine", "Clc1ccc2ccc3ccccc3cccnc2c1"},
       // *1***2*****2**1
-      {"3-chlorobenzo[a][7]annulene", "ClC1=CCC2=CC=CC=CC2=C1"},
+      {"3-chloro-1H-benzo[a][7]annulene", "ClC1=CCC2=CC=CC=CC2=C1"},
       // *1***2*****2*1
       {"3-chlorobenzo[a]benzene", "Clc1ccc2ccccc2c1"},
       // *1***2****2**1
@@ -164,7 +176,7 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2****2*1
       {"3-chlorobenzo[b]furan", "Clc1coc2ccccc12"},
       // *1***2***2**1
-      {"3-chlorocyclobuta[a][7]annulene", "ClC1=CC=CC=C2CC=C12"},
+      {"3-chloro-1H-cyclobuta[a][7]annulene", "ClC1=CC=CC=C2CC=C12"},
       // *1***2***2*1
       {"3-chlorocyclobuta[a]benzene", "Clc1cccc2c1C=C2"},
       // *1***2***3*****3****2*1
@@ -172,7 +184,7 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2***3*****3***2*1
       {"3-chlorobenzo[c][1]benzazocine", "Clc1ccc2c(c1)N=Cc1ccccc1C=C2"},
       // *1***2***3*****3*2**1
-      {"3-chlorocyclohepta[a]naphthalene", "ClC1=CCc2c3c(ccc2=C1)=CC=CC=C3"},
+      {"3-chloro-1H-cyclohepta[a]naphthalene", "ClC1=CCc2c3c(ccc2=C1)=CC=CC=C3"},
       // *1***2***3****3***2*1
       {"3-chlorothieno[3,2-c][1]benzazocine", "Clc1csc2c1C=Nc1ccccc1C=C2"},
       // *1***2***3**4*****4**3*2**1
@@ -182,7 +194,9 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2**2**1
       {"4-chlorocyclopropa[a][7]annulene", "ClC1=CC=C2C=C2C=C1"},
       // *1***2**2*1
-      {"3-chlorocyclopropa[a]benzene", "Clc1ccc2c(c1)C2"},
+      {"3-chloro-1H-cyclopropa[a]benzene", "Clc1ccc2c(c1)C2"},
+      // *1***2**3*(***2*1)***4*3****4
+      {"3-chloro-1H-naphtho[1,2-b][1]benzazepine", "ClC1=CCc2c3c(ccc2=C1)=CC=c1ccccc1=N3"},
       // *1***2**3*(***2*1)**4*3****4
       {"3-chloroindeno[1,2-b][1]benzazepine", "Clc1ccc2cc3ccc4ccccc4nc-3c2c1"},
       // *1***2**3*(***4*3***4)**2*1
@@ -194,7 +208,9 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2**3*(***4*3**5*4****5)**2*1
       {"3-chloronaphtho[2,3-a]carbazole", "Clc1ccc2cc3c(ccc4c5ccccc5[nH]c34)cc2c1"},
       // *1***2**3*(***4*3*4)**2*1
-      {"3-chlorocyclopropa[a]anthracene", "Clc1cc2c(c3cc4ccccc4cc13)C2"},
+      {"3-chlorocyclopropa[a]xanthene", "Clc1cc2c(c3c1Oc1ccccc1C=3)=C2"},
+      // *1***2**3*(***4*3*5*****5*4)**2*1
+      {"3-chloro-1H-naphtho[2,3-c]fluorene", "ClC1=CCc2cc3c4c(ccc3cc2=C1)=Cc1ccccc1-4"},
       // *1***2**3*****3****2*1
       {"3-chlorobenzo[d][1]benzazocine", "Clc1ccc2c(c1)N=CC=c1ccccc1=C2"},
       // *1***2**3*****3***2*1
@@ -208,7 +224,9 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2**3****3***2*1
       {"3-chlorobenzo[f]azulene", "Clc1ccc2ccc3ccccc3cc1-2"},
       // *1***2**3****3**2*1
-      {"2-chlorobenzo[f]indene", "ClC1=Cc2cc3ccccc3cc2C1"},
+      {"3-chlorobenzo[f]indole", "Clc1c[nH]c2cc3ccccc3cc12"},
+      // *1***2**3****3*2**1
+      {"3-chloro-1H-cyclopenta[a]azulene", "ClC1=CCc2cc3cccccc-3c21"},
       // *1***2**3***3**2*1
       {"3-chlorocyclobuta[b]naphthalene", "Clc1c2c(cc3ccccc13)C=C2"},
       // *1***2**3***3*2**1
@@ -216,9 +234,9 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2**3***4*****4*3*2**1
       {"3-chloronaphtho[1,2-a]azulene", "Clc1ccc2c(ccc3cc4cccccc-4c32)c1"},
       // *1***2**3**3**2*1
-      {"3-chlorocyclopropa[b]naphthalene", "Clc1cccc2cc3c(cc12)C3"},
+      {"2-chlorocyclopropa[b]quinoline", "ClN1C2=CC2=Cc2ccccc21"},
       // *1***2**3**3*2**1
-      {"3-chlorocyclopropa[a]azulene", "Clc1cccc2cc3c(c-2c1)C3"},
+      {"3-chloro-1H-cyclopropa[a]azulene", "Clc1cccc2cc3c(c-2c1)C3"},
       // *1***2**3**4*****4**3***2*1
       {"5-chloronaphtho[2,3-b][1]benzazepine", "ClN1c2ccccc2C=Cc2cc3ccccc3cc21"},
       // *1***2**3**4*****4**3**2*1
@@ -240,15 +258,15 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***2**3*4****5*4*(*3**2*1)***5
       {"3-chlorobenzo[k]fluoranthene", "Clc1ccc2c3c(cccc13)-c1cc3ccccc3cc1-2"},
       // *1***23*****2****3*1
-      {"3-chlorobenzo[d]naphthalene", "ClC1=CCC23C=CC=CC2=CC=CC3=C1"},
+      {"3-chloro-1H-benzo[d]naphthalene", "ClC1=CCC23C=CC=CC2=CC=CC3=C1"},
       // *1***23*****2***3*1
       {"3-chlorobenzo[c]indene", "ClC1=CC2=CC=C3C=CC=CC32C=C1"},
       // *1***23****2****3*1
       {"3-chlorobenzo[d]indene", "ClC1=C2C=CC=C3C=CC=CC32C=C1"},
       // *1***23****2***3*1
-      {"3-chlorobenzo[c]pentalene", "ClC1=CCC23C=CC=CC2=CC=C13"},
+      {"3-chloro-1H-benzo[c]pentalene", "ClC1=CCC23C=CC=CC2=CC=C13"},
       // *1***23***2****3*1
-      {"3-chlorocyclobuta[d]naphthalene", "ClC1=CC=C2C=CC=CC23CC=C13"},
+      {"3-chloro-1H-cyclobuta[d]naphthalene", "ClC1=CC=C2C=CC=CC23CC=C13"},
       // *1***23***2***3*1
       {"3-chlorocyclobuta[c]indene", "ClC1=C2C=CC23C=CC=CC3=C1"},
       // *1***23**2****3*1
@@ -256,19 +274,19 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1***23**2***3*1
       {"3-chlorocyclopropa[i]indolizine", "ClC1=CC2=CC23C=CC=CN13"},
       // *1**2****2*1
-      {"3-chlorocyclopenta[b]furan", "ClC1=C2C=CC=C2OC1"},
+      {"3-chloro-2H-cyclopenta[b]furan", "ClC1=C2C=CC=C2OC1"},
       // *1**2****2*3****3*1
-      {"3-chlorocyclopenta[e]azulene", "ClC1=CCc2c1cccc1cccc2-1"},
+      {"3-chloroazuleno[4,5-b]furan", "Clc1coc2c3cccc-3cccc12"},
       // *1**2****2*3***3*1
       {"3-chlorocyclobuta[e]azulene", "Clc1ccc2cccc-2c2c1C=C2"},
       // *1**2****2*3**3*1
-      {"3-chlorocyclopropa[e]azulene", "Clc1cc2cccc-2c2c(c1)C2"},
+      {"3-chloro-1H-cyclopropa[e]azulene", "Clc1cc2cccc-2c2c(c1)C2"},
       // *1**2****23****3*1
       {"3-chlorocyclopenta[d]indole", "ClC1=CNC2=CC=CC3=CC=CC132"},
       // *1**2****3*2*(*1)**4*3***4
       {"3-chlorocyclopenta[a]phenalene", "Clc1ccc2c3c(cc4cccc1c42)C=CC=3"},
       // *1**2****3*2*(*1)*4*3***4
-      {"3-chlorocyclopenta[a]acenaphthylene", "ClC1=CCC2=C3C=CC=C3c3cccc1c32"},
+      {"3-chloroacenaphtho[1,2-b]furan", "Clc1ccc2c3c(cccc13)-c1occc1-2"},
       // *1**2***2*1
       {"3-chlorocyclobuta[b]furan", "Clc1coc2c1C=C2"},
       // *1**2***3****3**2*1
@@ -280,7 +298,7 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1**2***3***3*2*1
       {"3-chlorocyclobuta[e]indole", "Cln1ccc2c3c(ccc21)C=C3"},
       // *1**2***3**3**2*1
-      {"3-chlorocyclopropa[f]azulene", "Clc1ccc2ccc3c(cc1-2)C3"},
+      {"3-chloro-1H-cyclopropa[f]azulene", "Clc1ccc2ccc3c(cc1-2)C3"},
       // *1**2***3**3*2*1
       {"3-chlorocyclopropa[e]indene", "Clc1cc2cc2c2cccc12"},
       // *1**2***3*2(*1)***3
@@ -288,17 +306,19 @@ TEST(FusionRows, EverySkeletonNumberedAsOpsinNumbersIt) {
       // *1**2***3*4****4***3*2*1
       {"3-chloroindeno[4,5-g]indene", "ClC1=c2c(ccc3c4c(ccc23)C=CC=4)C=C1"},
       // *1**2**2*1
-      {"3-chlorocyclopropa[b]furan", "ClC1=C2C=C2OC1"},
+      {"3-chloro-2H-cyclopropa[b]furan", "ClC1=C2C=C2OC1"},
       // *1**2**3****3**2*1
       {"2-chlorocyclopenta[f]indene", "ClC1=Cc2cc3c(cc2=C1)C=CC=3"},
+      // *1**2**3****3*2*1
+      {"3-chloro-2H-cyclopenta[a]pentalene", "ClC1=C2C(=CC1)C=C1C=CC=C12"},
       // *1**2**3**3**2*1
       {"3-chlorocyclopropa[f]indene", "Clc1ccc2cc3cc3cc12"},
       // *1**2**3**4****4**3**2*1
-      {"1-chloroindeno[5,6-f]indole", "ClN1CC=c2cc3cc4c(cc3cc21)=CC=C4"},
+      {"3-chloroindeno[6,5-f]indole", "ClC1=c2cc3cc4c(cc3cc2N=C1)=CC=C4"},
       // *1**2*1**2
       {"3-chlorocyclobutacyclobutene", "Clc1cc2ccc1=2"},
       // *1**2*1*2
-      {"3-chlorocyclopropacyclobutene", "ClC1=CC2=C1C2"},
+      {"3-chloro-1H-cyclopropacyclobutene", "ClC1=CC2=C1C2"},
       // *1**2*3****3*4****4*2*1
       {"3-chloroas-indaceno[4,5-b]furan", "Clc1coc2c3c(c4c(c12)=CC=C4)C=CC=3"},
       // *1*2*1*2
@@ -334,23 +354,26 @@ TEST(FusionRows, AttachedComponentWords) {
 }
 
 // A fused name that needs an indicated hydrogen and gives none: a nitrogen of
-// a five-membered ring takes it first (pyrrolo[2,3-b]pyridine, as before);
-// otherwise the lowest position whose hydrogen lets the rest of the system
-// pair. These names used to fail.
+// a five-membered ring takes it (pyrrolo[2,3-b]pyridine); otherwise the name
+// leaves open which compound it means (OPSIN's choices, such as
+// 1H-cyclopenta[b]pyridine with the hydrogen on the pyridine nitrogen, or a
+// CH2 in a benzo ring of benzo[a]fluorene, are not what chemists mean), and
+// it fails saying so.
 TEST(FusionRows, FusedNamesWithoutTheirIndicatedHydrogen) {
   const NameCase cases[] = {
-      {"cyclopenta[b]pyridine", "c1c[nH]c2cccc-2c1"},
       {"5H-cyclopenta[b]pyridine", "C1=Cc2ncccc2C1"},
       {"pyrrolo[2,3-b]pyridine", "c1cnc2[nH]ccc2c1"},
-      {"cyclopropa[8]annulene", "C1=CC=CC2=C(C=C1)C2"},
-      {"cyclobuta[9]annulene", "C1=CC=CC2=CCC2=CC=C1"},
-      {"cyclopropa[a]azulene", "c1ccc2cc3c(c-2cc1)C3"},
-      {"cyclopenta[14]annulene", "C1=Cc2ccccccccccccc2C1"},
-      {"benzo[9]annulene", "C1=CC=CC2=CC=CCC2=CC=C1"},
-      {"cyclopropacyclobutene", "C1=CC2=C1C2"},
-      {"cyclobutacycloheptene", "C1=CC=C2CC=C2C=C1"},
+      {"1H-cyclopropa[a]naphthalene", "c1ccc2c3c(ccc2c1)C3"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"cyclopenta[b]pyridine", "needs an indicated hydrogen"},
+      {"benzo[a]fluorene", "needs an indicated hydrogen"},
+      {"cyclopropa[8]annulene", "needs an indicated hydrogen"},
+      {"benzo[9]annulene", "needs an indicated hydrogen"},
+      {"cyclobutacycloheptene", "needs an indicated hydrogen"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Bridged fused names: "ethanonaphthalene" reads as ethano + naphthalene, not
