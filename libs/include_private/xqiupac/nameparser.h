@@ -181,8 +181,9 @@ class NameParser {
   bool TakeDictionaryNameStereo(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   // Every record since the last hyphen is a group with an atom, kind 1 and
-  // no locant or the plain N, and none is queued; false for an empty list.
-  bool PendingAreUnlocatedGroups();
+  // no locant, the plain N or a plain number that the amino acid of the acyl
+  // token has, and none is queued; false for an empty list.
+  bool PendingAreResidueGroups(TokenCode acyl);
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);

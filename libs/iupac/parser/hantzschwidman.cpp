@@ -650,18 +650,30 @@ void NameParser::SettleMancudeRingHydrogens() {
     }
     if (!usable || PairsAll(atoms, open, *m_mol)) continue;
     // The default position, or the lowest ring position, whose hydrogen lets
-    // the rest pair.
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
-      if (record.fiveRingNitrogenOnly &&
-          (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
-        continue;
-      open[i] = false;
-      const bool paired = PairsAll(atoms, open, *m_mol);
-      open[i] = true;
-      if (!paired) continue;
-      ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
-      break;
+    // the rest pair. A fused name takes it only on a nitrogen of a
+    // five-membered ring; where none serves (cyclopenta[b]pyridine,
+    // benzo[a]fluorene) the name leaves open which of several compounds it
+    // means, and says so.
+    const auto place = [&](bool fiveRingNitrogenOnly) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
+        if (fiveRingNitrogenOnly && (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
+          continue;
+        open[i] = false;
+        const bool paired = PairsAll(atoms, open, *m_mol);
+        open[i] = true;
+        if (!paired) continue;
+        ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (!record.fiveRingNitrogenOnly) {
+      place(false);
+    } else if (!place(true)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
+          "hydrogen goes\n");
     }
   }
 }

@@ -41,12 +41,20 @@ unsigned CountBondsOf(const PendingAttachment* records) {
 using XqChem::XqAtomBase;
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
-  const bool classWord = wordClass == ParentKind::ClassWord || token == Word::KETONE ||
-                         token == Word::SELENOKETONE || token == Word::TELLUROKETONE ||
-                         token == Word::THIOKETONE;
+  const bool ketoneWord = token == Word::KETONE || token == Word::SELENOKETONE ||
+                          token == Word::TELLUROKETONE || token == Word::THIOKETONE;
+  const bool classWord = wordClass == ParentKind::ClassWord || ketoneWord;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
   if (!allowed || !InOutermostScope()) return SyntaxError();
+  if (ketoneWord && CountAttachments() == 1 && Scope()->count == 0) {
+    // One group before a ketone word leaves the other one unnamed: a
+    // run-together pair ("methylphenyl ketone", "ethylmethyl ketone") reads as
+    // one group, and building the lone group's aldehyde names another compound.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A ketone named with one group: the second group is not named\n");
+    return Step::Fail;
+  }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;

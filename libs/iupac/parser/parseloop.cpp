@@ -3,7 +3,10 @@
 // waiting records, and a parent resolves them. Backtracking is local: a rule
 // may look ahead and restore the cursor, but once a token is consumed and a
 // rule fails, the whole parse fails.
+#include <cstring>
+
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -92,6 +95,14 @@ bool NameParser::ParseName() {
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
   XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
+  // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
+  // not read: say so rather than leave a bare token code.
+  const char* at = m_lexer.GetPosition();
+  if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
+             std::strncmp(at, "DL-", 3) == 0)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The configuration prefixes L-, D- and DL- are not read\n");
+  }
   return SyntaxError();
 }
 
@@ -121,12 +132,20 @@ void NameParser::DestroyCurrentFragment() { m_fragment.reset(); }
 
 // --- Structural tokens -------------------------------------------------------
 
-bool NameParser::PendingAreUnlocatedGroups() {
+bool NameParser::PendingAreResidueGroups(TokenCode acyl) {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.count != 0) return false;
+  // The residue's own numbering, built aside, tells which plain numbers it has.
+  XqChem::XqGraphMol scratch;
+  FragmentPtr residue;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
     const bool onNitrogen = r->locant == MakeLocant(LocantFamily::N);
-    if (!r->atom || r->kind != 1 || (r->locant != 0 && !onNitrogen)) return false;
+    if (!r->atom || r->kind != 1) return false;
+    if (r->locant == 0 || onNitrogen) continue;
+    if (!IsPlainNumericLocant(r->locant)) return false;
+    if (!residue) residue = BuildAminoAcid(*scratch, acyl);
+    const std::uint32_t n = LocantNumber(r->locant);
+    if (!residue || n == 0 || n > residue->SlotCount() || !residue->Slot(n)) return false;
   }
   return true;
 }
@@ -158,10 +177,10 @@ NameParser::Step NameParser::OnHyphen() {
   if (afterBracket && PrefixClass(m_lexer.PeekToken()) == PrefixKind::TakingPrefix) {
     return Step::Continue;
   }
-  // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine: unlocated or N- groups
-  // before the acyl prefix of an amino acid are its own, on its nitrogen, as
-  // without the hyphens.
-  if (IsAminoAcylToken(m_lexer.PeekToken()) && PendingAreUnlocatedGroups()) {
+  // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine, 2-methyl-alanyl-glycine:
+  // unlocated, N- or numbered groups before the acyl prefix of an amino acid
+  // are its own, as without the hyphens.
+  if (IsAminoAcylToken(m_lexer.PeekToken()) && PendingAreResidueGroups(m_lexer.PeekToken())) {
     return Step::Continue;
   }
   MarkHyphenSegment();
@@ -237,7 +256,13 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   // The last group inside carries its own position on the parent after the
   // bracket ("(2-phenyl-2-trimethylsilyl)ethyl"): it is no parent of the
   // prefixes before it, and the bracket only groups prefixes.
-  const bool locatedLast = IsPlainNumericLocant(r->locant);
+  // So does a group on a chalcogen locant ("(S-methyl)cysteine"): the S is
+  // the parent's, not the bracket's.
+  const std::uint32_t family = LocantFamilyOf(r->locant);
+  const bool locatedLast =
+      IsPlainNumericLocant(r->locant) ||
+      (!IsRoleKey(r->locant) && (family == LocantFamily::O || family == LocantFamily::S ||
+                                 family == LocantFamily::Se || family == LocantFamily::Te));
   if (((noAtoms && r->next) || locatedLast) && scope->count == 0 && outer->multiplier == 1 &&
       outer->count == 0 && !BracketEndsInNitrogenGroup(*scope)) {
     // A bracket that only groups prefixes: its records join the enclosing

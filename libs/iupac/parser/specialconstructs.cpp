@@ -12,6 +12,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -182,8 +183,15 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (lexer.PeekToken() == Word::A) lexer.NextToken();
     readMultiplier = true;
   }
-  if (Scope()->multiplier == 1 && withE && !IsVowelSuffix(lexer.PeekToken()))
+  if (Scope()->multiplier == 1 && withE && !IsVowelSuffix(lexer.PeekToken())) {
+    // "porphin", "pyridin": the word stops before its final e and no suffix
+    // follows to complete it.
+    const TokenCode next = lexer.PeekToken();
+    if (next == Token::End || next == Token::ComponentSeparator || next == Token::WordSeparator)
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The ring name lacks its final e and no suffix follows it\n");
     return lexer.ReportSyntaxError();
+  }
   if (IsTentative(h)) {
     const TokenCode next = lexer.PeekToken();
     const bool ends = next == Token::End || next == Token::ComponentSeparator ||
