@@ -160,8 +160,9 @@ NameParser::Step NameParser::OnHyphen() {
   }
   // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine: unlocated or N- groups
   // before the acyl prefix of an amino acid are its own, on its nitrogen, as
-  // without the hyphens.
-  if (IsAminoAcylToken(m_lexer.PeekToken()) && PendingAreUnlocatedGroups()) {
+  // without the hyphens. (The pending groups first: a peek at the next
+  // token lexes it again.)
+  if (PendingAreUnlocatedGroups() && IsAminoAcylToken(m_lexer.PeekToken())) {
     return Step::Continue;
   }
   MarkHyphenSegment();
