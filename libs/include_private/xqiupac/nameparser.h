@@ -295,6 +295,9 @@ class NameParser {
     unsigned code;
     XqChem::XqAtomBase* atom;
     bool word = false;
+    // Set by ApplyStereoDescriptors for an R/S that it set and nothing
+    // changed after: reading the label back would rank the same neighbours.
+    bool held = false;
   };
   struct BondDescriptor {
     unsigned code;

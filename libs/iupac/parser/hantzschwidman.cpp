@@ -372,7 +372,12 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
     } kMultipliers[] = {{"DI", 2},  {"TRI", 3},  {"TETR", 4}, {"PENT", 5}, {"HEX", 6},
                         {"HEPT", 7}, {"OCT", 8}, {"NON", 9},  {"DEC", 10}};
     unsigned m = 1;
+    // The multipliers start with these letters; this runs on every word, and
+    // most words start otherwise.
+    const bool multiplierLetter =
+        *p == 'D' || *p == 'T' || *p == 'P' || *p == 'H' || *p == 'O' || *p == 'N';
     for (const auto& mp : kMultipliers) {
+      if (!multiplierLetter) break;
       if (!StartsWith(p, mp.text)) continue;
       const char* q = p + std::strlen(mp.text);
       if (mp.value <= 3) {

@@ -179,8 +179,10 @@ NameParser::Step NameParser::OnHyphen() {
   }
   // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine, 2-methyl-alanyl-glycine:
   // unlocated, N- or numbered groups before the acyl prefix of an amino acid
-  // are its own, as without the hyphens.
-  if (IsAminoAcylToken(m_lexer.PeekToken()) && PendingAreResidueGroups(m_lexer.PeekToken())) {
+  // are its own, as without the hyphens. (The pending groups first: a peek at
+  // the next token lexes it again.)
+  if (Scope()->pending && Scope()->count == 0 && IsAminoAcylToken(m_lexer.PeekToken()) &&
+      PendingAreResidueGroups(m_lexer.PeekToken())) {
     return Step::Continue;
   }
   MarkHyphenSegment();

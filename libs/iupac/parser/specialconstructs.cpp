@@ -62,12 +62,16 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   };
 
   lexer.SetPosition(p1);
-  if (ParseVonBaeyerParent()) {
+  // The two bridged parents each start with a word of their own ("bi",
+  // "spiro"): one look at the word, not one in each reader, on every word of
+  // every name.
+  const TokenCode opening = lexer.PeekToken();
+  if (opening == Word::BI && ParseVonBaeyerParent()) {
     if (applies() && ParseUnsaturationEnding()) return 3;
     giveUp();
   }
   lexer.SetPosition(p1);
-  if (ParseSpiroParent()) {
+  if (opening == Word::SPIRO && ParseSpiroParent()) {
     if (applies() && ParseUnsaturationEnding()) return 3;
     giveUp();
   }

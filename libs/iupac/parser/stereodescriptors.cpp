@@ -239,19 +239,40 @@ bool NameParser::PlaceUnlocatedDescriptors() {
 
 void NameParser::ApplyStereoDescriptors() {
   XqChem::XqMolBase& mol = *m_mol;
-  for (const AtomDescriptor& d : m_atomDescriptors) {
+  // An imine hydrogen added (or tried) changes the graph that the labels set
+  // before were ranked on.
+  bool graphTouched = false;
+  for (AtomDescriptor& d : m_atomDescriptors) {
+    d.held = false;
     if (d.code == 'E' || d.code == 'Z') {
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom)) {
-        if (!IsCipStereoBond(mol, *bond)) PrepareImineStereoBond(mol, *bond);
+        if (!IsCipStereoBond(mol, *bond)) {
+          PrepareImineStereoBond(mol, *bond);
+          graphTouched = true;
+        }
         SetCipBondLabel(mol, *bond, static_cast<char>(d.code));
       }
     } else if (d.code == 'R' || d.code == 'S') {
-      SetCipAtomLabel(mol, *d.atom, static_cast<char>(d.code));
+      d.held = SetCipAtomLabel(mol, *d.atom, static_cast<char>(d.code));
     }
   }
   for (const BondDescriptor& d : m_bondDescriptors) {
-    if (!IsCipStereoBond(mol, *d.bond)) PrepareImineStereoBond(mol, *d.bond);
+    if (!IsCipStereoBond(mol, *d.bond)) {
+      PrepareImineStereoBond(mol, *d.bond);
+      graphTouched = true;
+    }
     SetCipBondLabel(mol, *d.bond, static_cast<char>(d.code));
+  }
+  // A label set again on the same atom later replaces the earlier one.
+  for (auto d = m_atomDescriptors.begin(); d != m_atomDescriptors.end(); ++d) {
+    if (!d->held) continue;
+    if (graphTouched) {
+      d->held = false;
+      continue;
+    }
+    for (auto later = d + 1; later != m_atomDescriptors.end(); ++later) {
+      if (later->atom == d->atom && (later->code == 'R' || later->code == 'S')) d->held = false;
+    }
   }
 }
 

@@ -140,8 +140,9 @@ bool NameParser::StereoDescriptorsHeld() {
       // A label set on a trigonal atom (the carbonyl carbon a misplaced
       // locant names) gives no configuration either. (Where the neighbours
       // do not rank, the label read back is none: one ranking serves both.)
+      // A label just set reads back as set: no second ranking.
       if (!MayBeCipStereocentre(*d.atom) ||
-          GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code))
+          (!d.held && GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code)))
         return FailUnsetDescriptor(d.code);
     } else if (d.code == 'E' || d.code == 'Z') {
       XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom);
