@@ -170,6 +170,11 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 // side of a double-bond substituent is kept.
 void XqUncrossSubstituents(XqLayoutWork& w);
 
+// Last, when faults are left (a substituent with no room in a narrow face of
+// a cage): the drawing near them relaxed again with the ring systems' shape
+// held loosely, kept when it has fewer faults and no more crossings.
+void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths);
+
 }  // namespace XqDepict
 
 #endif  // XQDEPICT_XQLAYOUTWORK_H
