@@ -400,10 +400,11 @@ void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths) {
   Picture pic = PictureOf(w, lengths);
   const std::vector<XqRelaxPoint>& p = pic.p;
   const std::vector<XqRelaxBond>& bonds = pic.bonds;
-  // Faults: bonds off their length, close pairs, atoms on bonds, crossings
-  // (twice).
-  auto faults = [&](const std::vector<XqRelaxPoint>& q, std::vector<bool>* faulty) {
-    unsigned f = XqCountLayoutFaults(q, bonds, false, faulty) + 2 * CountCrossings(q, bonds);
+  // Faults: atoms on bonds, crossings (twice), bonds off their length and
+  // close pairs. Only atoms on bonds or crossings call for the run; close
+  // pairs alone were the refinement's business.
+  auto sharpFaults = [&](const std::vector<XqRelaxPoint>& q, std::vector<bool>* faulty) {
+    unsigned f = 2 * CountCrossings(q, bonds);
     for (unsigned i = 0; i < n; ++i)
       for (const XqRelaxBond& b : bonds)
         if (OnBond(q, i, b)) {
@@ -413,8 +414,9 @@ void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths) {
     return f;
   };
   std::vector<bool> movable(n, false);
-  const unsigned before = faults(p, &movable);
-  if (before == 0) return;
+  const unsigned sharp = sharpFaults(p, &movable);
+  if (sharp == 0) return;
+  const unsigned before = sharp + XqCountLayoutFaults(p, bonds, false, &movable);
   std::vector<XqRelaxPoint> relaxed = p;
   Grow(movable, bonds, kOpenReach);
   const std::vector<XqRelaxAngle> angles = KeptShapes(w, lengths, pic, movable, kOpenShapeWeight);
@@ -451,7 +453,8 @@ void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths) {
     return c;
   };
   if (!Finite(relaxed) || CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
-      closePairs(relaxed) > closePairs(p) || faults(relaxed, nullptr) >= before)
+      closePairs(relaxed) > closePairs(p) ||
+      sharpFaults(relaxed, nullptr) + XqCountLayoutFaults(relaxed, bonds, false) >= before)
     return;
   Store(w, relaxed);
 }
