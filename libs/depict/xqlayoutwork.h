@@ -166,8 +166,9 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 // cross others or whose atoms lie on others is turned about the atom that
 // carries it, at its bond's full length or drawn smaller (up to three atoms
 // 0.75, a single atom 0.6), while that removes crossings or close pairs; a
-// single atom that keeps a fault is tried in finer turns, down to 0.575. The
-// side of a double-bond substituent is kept.
+// single atom that keeps a fault is tried in finer turns, down to 0.575, a
+// branched part that keeps one also mirrored at its bond. The side of a
+// double-bond substituent is kept.
 void XqUncrossSubstituents(XqLayoutWork& w);
 
 // Last, when faults are left (a substituent with no room in a narrow face of
