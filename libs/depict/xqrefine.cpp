@@ -30,6 +30,7 @@ constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
 // Rounds of the relaxation: most faults are gone well before; more rounds
 // only polish, at a price.
 constexpr int kRelaxRounds = 100;
+constexpr double kEsterShrink = 0.8;  // a four-atom substituent drawn smaller
 // A face opened around a substituent: atoms this many bonds from a fault
 // move, the ring system's drawn shape held this loosely.
 constexpr int kOpenReach = 2;
@@ -573,7 +574,8 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
         std::vector<XqRelaxPoint> trial = p;
         // The part turns at its bond's full length, up to three atoms also
-        // drawn smaller (0.75), a single atom smaller still (0.6).
+        // drawn smaller (0.75), a single atom smaller still (0.6); four atoms
+        // (an ester group) that found no room are drawn smaller last (0.8).
         const double length = XqBondLayoutLength(*bond);
         const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
         const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
@@ -622,6 +624,10 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
           for (int step = 0; step < 48; ++step)
             for (int shrink = 0; shrink < sizes; ++shrink)
               tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : 0.75, true);
+        if (part.size() == 4 && std::get<0>(best) > fixed)
+          for (const bool mirrored : {false, true})
+            for (int step = 0; step < 48 && (!mirrored || bond->GetOrder() != 2); ++step)
+              tryTurn(step * std::numbers::pi / 24.0, kEsterShrink, mirrored);
         // A single atom still on a bond or near an atom (a methyl in a narrow
         // face of a cage) is tried in finer turns, a little smaller still.
         if (part.size() == 1 && std::get<0>(best) > fixed)

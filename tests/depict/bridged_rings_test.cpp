@@ -158,7 +158,7 @@ const DrawnCase kDrawnCases[] = {
     {"docetaxel",
      "CC(=O)O[C@@]12CO[C@@H]1C[C@H](O)[C@@]1(C)C(=O)[C@H](O)C3=C(C)[C@@H](OC(=O)[C@H](O)[C@@H](NC(="
      "O)OC(C)(C)C)c4ccccc4)C[C@@](O)([C@@H](OC(=O)c4ccccc4)[C@H]21)C3(C)C",
-     1, 0.5, 0.3},
+     0, 0.5, 0.3},
     {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 1, 0.5, 0.3},
     {"tetrodotoxin",
      "N=C1N[C@H](O)[C@H]2[C@H]3O[C@]4(O)O[C@@H]([C@@H](O)[C@@]2(N1)[C@@H]4O)[C@]3(O)CO", 0, 0.4,
