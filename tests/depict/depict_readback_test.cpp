@@ -1,7 +1,8 @@
 // A drawing written as "-depict" writes it (stereo hydrogens made explicit,
-// laid out, wedges chosen, a lone mark the reader would correct completed) and read back through
-// the MDL reader: the wedges of bridged skeletons define the centres they were drawn for, so the
-// molecule comes back with the same stereo.
+// laid out, wedges chosen, a lone mark the reader would correct completed)
+// and read back through the MDL reader: the wedges of bridged skeletons
+// define the centres they were drawn for, so the molecule comes back with
+// the same stereo.
 #include <gtest/gtest.h>
 
 #include <string>
