@@ -574,7 +574,13 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
   if (NeedsHydrogenAtoms(format)) XqChem::XqAddExplicitHydrogens(mol, false, false);
   XqDepict::XqMakeStereoHydrogensExplicit(mol);
   XqDepict::XqLayout2D(mol);
-  XqChem::XqAssignWedgeHashBonds(mol);
+  // A four-neighbour centre with a single mark whose two neighbouring bonds
+  // span half a turn or more (the exocyclic methyl of a bridgehead, its ring
+  // bonds in a narrow fan) is read back with a correction message: such
+  // marks get a second mark on another of its bonds, which the reader takes
+  // without a message.
+  if (XqChem::XqAssignWedgeHashBonds(mol) && XqChem::XqHasBadMDLWedges(mol))
+    XqChem::XqFixMDLWedges(mol);
   if (HasAngstromCoordinates(format)) LayoutToAngstrom(mol);
   if (NeedsHydrogenAtoms(format)) {
     ShortenTerminalMultipleBonds(mol);

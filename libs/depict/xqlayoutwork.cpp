@@ -166,7 +166,10 @@ void XqLayoutPiece(XqMolBase& mol) {
   std::vector<float> lengths(w.bonds.size());
   for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] = w.bonds[i].length;
   XqPlaceAndSearch(w, start, a, b);
-  if (XqRefinePlacement(w, lengths)) XqUncrossSubstituents(w);
+  if (XqRefinePlacement(w, lengths)) {
+    XqUncrossSubstituents(w);
+    XqOpenFaces(w, lengths);
+  }
   WriteBack(w);
 }
 

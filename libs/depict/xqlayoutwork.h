@@ -165,10 +165,15 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 // Then, when close pairs or crossings are left: a substituent whose bonds
 // cross others or whose atoms lie on others is turned about the atom that
 // carries it, at its bond's full length or drawn smaller (up to three atoms
-// 0.75, a single atom 0.6), while that removes crossings or close pairs; a
-// single atom that keeps a fault is tried in finer turns, down to 0.575. The
-// side of a double-bond substituent is kept.
+// 0.75, a single atom 0.6, four atoms without room 0.8), while that removes crossings or close
+// pairs; a single atom that keeps a fault is tried in finer turns, down to 0.575, a branched part
+// that keeps one also mirrored at its bond. The side of a double-bond substituent is kept.
 void XqUncrossSubstituents(XqLayoutWork& w);
+
+// Last, when faults are left (a substituent with no room in a narrow face of
+// a cage): the drawing near them relaxed again with the ring systems' shape
+// held loosely, kept when it has fewer faults and no more crossings.
+void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths);
 
 }  // namespace XqDepict
 

@@ -30,6 +30,13 @@ constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
 // Rounds of the relaxation: most faults are gone well before; more rounds
 // only polish, at a price.
 constexpr int kRelaxRounds = 100;
+constexpr double kEsterShrink = 0.8;  // a four-atom substituent drawn smaller
+// A face opened around a substituent: atoms this many bonds from a fault
+// move, the ring system's drawn shape held this loosely.
+constexpr int kOpenReach = 2;
+constexpr double kOpenShapeWeight = 0.3;
+constexpr int kOpenRuns = 10;
+constexpr double kOpenClear = 0.45;  // atoms nearer a bond are pushed off it
 
 // Plain length of a 2D vector (std::hypot guards against overflow, which
 // drawings never meet, at many times the cost).
@@ -299,24 +306,18 @@ Picture PictureOf(const XqLayoutWork& w, const std::vector<float>& lengths) {
 
 }  // namespace
 
-bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+namespace {
+
+// The angle at each atom as its slots give it, as the distance of its
+// neighbours at their drawn lengths; and the drawn shape of each ring
+// system (a projection has atoms closer than the push would allow) as the
+// distances of its atoms, for the pairs with a movable atom.
+std::vector<XqRelaxAngle> KeptShapes(const XqLayoutWork& w, const std::vector<float>& lengths,
+                                     const Picture& pic, const std::vector<bool>& movable,
+                                     double shapeWeight) {
   const std::size_t n = w.order.size();
-  Picture pic = PictureOf(w, lengths);
   const std::vector<unsigned>& at = pic.at;
-  std::vector<XqRelaxPoint>& p = pic.p;
-  const std::vector<XqRelaxBond>& bonds = pic.bonds;
-  std::vector<bool> movable(n, false);
-  const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
-  if (before == 0) return HasCloseOrCrossing(p, bonds);
-  // Only atoms within a few bonds of a fault move.
-  for (int round = 0; round < kMovableReach; ++round) {
-    std::vector<bool> grown = movable;
-    for (const XqRelaxBond& b : bonds)
-      if (movable[b.a] || movable[b.b]) grown[b.a] = grown[b.b] = true;
-    movable.swap(grown);
-  }
-  // The angle at each atom as its slots give it, as the distance of its
-  // neighbours at their drawn lengths.
+  const std::vector<XqRelaxPoint>& p = pic.p;
   std::vector<XqRelaxAngle> angles;
   for (XqAtomBase* atom : w.order) {
     const XqAtomRecord& r = w.atoms[atom->GetIndex()];
@@ -331,8 +332,6 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
                           std::sqrt(std::max(0.0, d2)), 0.4});
       }
   }
-  // A ring system keeps its drawn shape (a projection has atoms closer than
-  // the push would allow).
   std::vector<std::pair<int, unsigned>> ringAtoms;  // (segment, point)
   for (std::size_t i = 0; i < n; ++i)
     if (w.order[i]->IsInRing())
@@ -345,20 +344,120 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
       if (movable[ringAtoms[x].second] || movable[ringAtoms[y].second])
         shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
   std::sort(shape.begin(), shape.end());
-  for (auto [i, j] : shape) angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), 2.0});
+  for (auto [i, j] : shape)
+    angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), shapeWeight});
+  return angles;
+}
+
+// Atoms within reach bonds of a marked one, marked too.
+void Grow(std::vector<bool>& movable, const std::vector<XqRelaxBond>& bonds, int reach) {
+  for (int round = 0; round < reach; ++round) {
+    std::vector<bool> grown = movable;
+    for (const XqRelaxBond& b : bonds)
+      if (movable[b.a] || movable[b.b]) grown[b.a] = grown[b.b] = true;
+    movable.swap(grown);
+  }
+}
+
+void Store(XqLayoutWork& w, const std::vector<XqRelaxPoint>& p) {
+  for (std::size_t k = 0; k < w.order.size(); ++k) {
+    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
+    r.x = static_cast<float>(p[k].x);
+    r.y = static_cast<float>(p[k].y);
+  }
+}
+
+bool Finite(const std::vector<XqRelaxPoint>& p) {
+  for (const XqRelaxPoint& q : p)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths) {
+  const std::size_t n = w.order.size();
+  Picture pic = PictureOf(w, lengths);
+  std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
+  std::vector<bool> movable(n, false);
+  const unsigned before = XqCountLayoutFaults(p, bonds, false, &movable);
+  if (before == 0) return HasCloseOrCrossing(p, bonds);
+  // Only atoms within a few bonds of a fault move.
+  Grow(movable, bonds, kMovableReach);
+  const std::vector<XqRelaxAngle> angles = KeptShapes(w, lengths, pic, movable, 2.0);
   std::vector<XqRelaxPoint> relaxed = p;
   XqRelaxPicture(relaxed, bonds, angles, movable, kRelaxRounds);
-  for (const XqRelaxPoint& q : relaxed)
-    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return HasCloseOrCrossing(p, bonds);
+  if (!Finite(relaxed)) return HasCloseOrCrossing(p, bonds);
   if (CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
       XqCountLayoutFaults(relaxed, bonds, true) >= XqCountLayoutFaults(p, bonds, true))
     return HasCloseOrCrossing(p, bonds);
-  for (std::size_t k = 0; k < n; ++k) {
-    XqAtomRecord& r = w.atoms[w.order[k]->GetIndex()];
-    r.x = static_cast<float>(relaxed[k].x);
-    r.y = static_cast<float>(relaxed[k].y);
-  }
+  Store(w, relaxed);
   return HasCloseOrCrossing(relaxed, bonds);
+}
+
+void XqOpenFaces(XqLayoutWork& w, const std::vector<float>& lengths) {
+  const std::size_t n = w.order.size();
+  Picture pic = PictureOf(w, lengths);
+  const std::vector<XqRelaxPoint>& p = pic.p;
+  const std::vector<XqRelaxBond>& bonds = pic.bonds;
+  // Faults: atoms on bonds, crossings (twice), bonds off their length and
+  // close pairs. Only atoms on bonds or crossings call for the run; close
+  // pairs alone were the refinement's business.
+  auto sharpFaults = [&](const std::vector<XqRelaxPoint>& q, std::vector<bool>* faulty) {
+    unsigned f = 2 * CountCrossings(q, bonds);
+    for (unsigned i = 0; i < n; ++i)
+      for (const XqRelaxBond& b : bonds)
+        if (OnBond(q, i, b)) {
+          ++f;
+          if (faulty) (*faulty)[i] = (*faulty)[b.a] = (*faulty)[b.b] = true;
+        }
+    return f;
+  };
+  std::vector<bool> movable(n, false);
+  const unsigned sharp = sharpFaults(p, &movable);
+  if (sharp == 0) return;
+  const unsigned before = sharp + XqCountLayoutFaults(p, bonds, false, &movable);
+  std::vector<XqRelaxPoint> relaxed = p;
+  Grow(movable, bonds, kOpenReach);
+  const std::vector<XqRelaxAngle> angles = KeptShapes(w, lengths, pic, movable, kOpenShapeWeight);
+  // Relaxed in short runs, between which atoms near bonds not their own are
+  // pushed off them (the bond's atoms the other way).
+  for (int run = 0; run < kOpenRuns; ++run) {
+    XqRelaxPicture(relaxed, bonds, angles, movable, kRelaxRounds / kOpenRuns);
+    for (unsigned i = 0; i < n; ++i)
+      for (const XqRelaxBond& b : bonds) {
+        if (i == b.a || i == b.b || (!movable[i] && !movable[b.a] && !movable[b.b])) continue;
+        const XqRelaxPoint& a = relaxed[b.a];
+        const XqRelaxPoint& e = relaxed[b.b];
+        const double dx = e.x - a.x, dy = e.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        if (l2 <= 0.0) continue;
+        const double t = ((relaxed[i].x - a.x) * dx + (relaxed[i].y - a.y) * dy) / l2;
+        if (t <= 0.0 || t >= 1.0) continue;
+        const double qx = a.x + t * dx, qy = a.y + t * dy;
+        const double ox = relaxed[i].x - qx, oy = relaxed[i].y - qy;
+        const double d = Length(ox, oy);
+        if (d >= kOpenClear || d <= 1e-9) continue;
+        const double push = 0.5 * (kOpenClear - d) / d;
+        if (movable[i]) relaxed[i].x += push * ox, relaxed[i].y += push * oy;
+        if (movable[b.a]) relaxed[b.a].x -= push * ox, relaxed[b.a].y -= push * oy;
+        if (movable[b.b]) relaxed[b.b].x -= push * ox, relaxed[b.b].y -= push * oy;
+      }
+  }
+  const auto nbrsOf = NeighboursOf(n, bonds);
+  auto closePairs = [&](const std::vector<XqRelaxPoint>& q) {
+    unsigned c = 0;
+    ForNearPairs(q, kCloseBelow, [&](unsigned i, unsigned j, double) {
+      if (!nbrsOf.Bonded(i, j)) ++c;
+    });
+    return c;
+  };
+  if (!Finite(relaxed) || CountCrossings(relaxed, bonds) > CountCrossings(p, bonds) ||
+      closePairs(relaxed) > closePairs(p) ||
+      sharpFaults(relaxed, nullptr) + XqCountLayoutFaults(relaxed, bonds, false) >= before)
+    return;
+  Store(w, relaxed);
 }
 
 void XqUncrossSubstituents(XqLayoutWork& w) {
@@ -475,7 +574,8 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
         std::vector<XqRelaxPoint> trial = p;
         // The part turns at its bond's full length, up to three atoms also
-        // drawn smaller (0.75), a single atom smaller still (0.6).
+        // drawn smaller (0.75), a single atom smaller still (0.6); four atoms
+        // (an ester group) that found no room are drawn smaller last (0.8).
         const double length = XqBondLayoutLength(*bond);
         const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
         const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
@@ -488,13 +588,20 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         double closest = fixedClosest;
         Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
         const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
-        auto tryTurn = [&](double phi, double f) {
+        auto tryTurn = [&](double phi, double f, bool mirrored = false) {
           const double cs = std::cos(phi), sn = std::sin(phi);
           for (unsigned a : part) {
-            // Slid along the bond to its full length, then drawn smaller
-            // about the pivot and turned.
-            const double dx = f * (from[a].x - c.x + (length - reach) * ux);
-            const double dy = f * (from[a].y - c.y + (length - reach) * uy);
+            // Slid along the bond to its full length, mirrored at the bond
+            // when asked, then drawn smaller about the pivot and turned.
+            double dx = from[a].x - c.x + (length - reach) * ux;
+            double dy = from[a].y - c.y + (length - reach) * uy;
+            if (mirrored) {
+              const double along = 2.0 * (dx * ux + dy * uy);
+              dx = along * ux - dx;
+              dy = along * uy - dy;
+            }
+            dx *= f;
+            dy *= f;
             trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
           }
           closest = fixedClosest;
@@ -510,6 +617,17 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
         for (int step = 0; step < 48; ++step)
           for (int shrink = 0; shrink < sizes; ++shrink)
             tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6);
+        // A branched part that found no room is tried mirrored at its bond
+        // (the part's own shape, and the side of any double bond within it,
+        // kept); not across a double bond, whose side it would change.
+        if (part.size() > 1 && std::get<0>(best) > fixed && bond->GetOrder() != 2)
+          for (int step = 0; step < 48; ++step)
+            for (int shrink = 0; shrink < sizes; ++shrink)
+              tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : 0.75, true);
+        if (part.size() == 4 && std::get<0>(best) > fixed)
+          for (const bool mirrored : {false, true})
+            for (int step = 0; step < 48 && (!mirrored || bond->GetOrder() != 2); ++step)
+              tryTurn(step * std::numbers::pi / 24.0, kEsterShrink, mirrored);
         // A single atom still on a bond or near an atom (a methyl in a narrow
         // face of a cage) is tried in finer turns, a little smaller still.
         if (part.size() == 1 && std::get<0>(best) > fixed)
