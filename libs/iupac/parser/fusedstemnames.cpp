@@ -54,10 +54,8 @@ bool IsRingAcylEnding(TokenCode e) {
     case Word::OTHIOHYDRAZIDE:
     case Word::AMIDIUM:
     case Word::ONITRILIUM:
-    case Word::OATE:
-      return true;
-    default:
-      return IsAnionOtherThanOate(e);
+    case Word::OATE: return true;
+    default: return IsAnionOtherThanOate(e);
   }
 }
 
