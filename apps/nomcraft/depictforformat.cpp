@@ -279,7 +279,8 @@ void BendStraightChains(XqChem::XqMolBase& mol) {
     const double before = OverlapOf(mol, side, true);
     double best = before + 1e-6;
     double bestTurn = 0;
-    for (double turn : {kTurn, -kTurn}) {
+    // The side turned about the atom in the drawing's plane, from where it began.
+    auto turnSide = [&](double turn) {
       const double c = std::cos(turn);
       const double sn = std::sin(turn);
       for (size_t i = 0; i < side.size(); ++i) {
@@ -287,19 +288,16 @@ void BendStraightChains(XqChem::XqMolBase& mol) {
         const Vec3 p = Plus(centre, Vec3{d[0] * c - d[1] * sn, d[0] * sn + d[1] * c, d[2]});
         mol.SetCoords(side[i], p.data());
       }
+    };
+    for (double turn : {kTurn, -kTurn}) {
+      turnSide(turn);
       const double after = OverlapOf(mol, side, true);
       if (after < best) {
         best = after;
         bestTurn = turn;
       }
     }
-    const double c = std::cos(bestTurn);
-    const double sn = std::sin(bestTurn);
-    for (size_t i = 0; i < side.size(); ++i) {
-      const Vec3 d = Minus(start[i], centre);
-      const Vec3 p = Plus(centre, Vec3{d[0] * c - d[1] * sn, d[0] * sn + d[1] * c, d[2]});
-      mol.SetCoords(side[i], p.data());
-    }
+    turnSide(bestTurn);
   }
 }
 
