@@ -59,6 +59,9 @@ function(nc_gtest_pch_target)
     <utility> <vector>)
 endfunction()
 
+# Test sources per unity batch (see nc_add_gtest).
+set(NOMCRAFT_TEST_UNITY_BATCH 12 CACHE STRING "Test sources compiled together in one unity batch (1: each on its own)")
+
 # nc_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a CTest test.
 function(nc_add_gtest name)
@@ -67,6 +70,15 @@ function(nc_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${NOMCRAFT_PUBLIC_INCLUDE} ${NOMCRAFT_PRIVATE_INCLUDE})
   nc_gtest_options(${name})
+  # A test source is small beside the GoogleTest and project headers it
+  # includes: compiling the sources of a program in batches, one translation
+  # unit per batch, parses those headers once per batch instead of once per
+  # file. A source that cannot share a translation unit with its neighbours
+  # sets SKIP_UNITY_BUILD_INCLUSION.
+  if(NOMCRAFT_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                                             UNITY_BUILD_BATCH_SIZE ${NOMCRAFT_TEST_UNITY_BATCH})
+  endif()
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     nc_gtest_pch_target()
     target_precompile_headers(${name} REUSE_FROM nc_gtest_pch)
