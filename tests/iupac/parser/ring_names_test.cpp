@@ -20,10 +20,7 @@ using XqTest::CanonicalOfSmiles;
 
 namespace {
 
-struct NameCase {
-  const char* name;
-  const char* smiles;
-};
+using XqTest::NameCase;
 
 void ExpectNames(const std::vector<NameCase>& cases) {
   for (const NameCase& c : cases) {
