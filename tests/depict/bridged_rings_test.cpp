@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,22 @@ Figures Measure(const XqChem::XqMolBase& mol) {
   return f;
 }
 
+// The molecule of `smiles` laid out as "-depict" does (stereo hydrogens
+// first), its atoms in reverse order when `reversed`; null when the layout
+// fails.
+std::unique_ptr<XqChem::XqGraphMol> LaidOut(const char* smiles, bool reversed) {
+  auto mol = FromSmiles(smiles);
+  if ((*mol)->CountAtoms() == 0) return nullptr;
+  if (reversed) {
+    auto atoms = AtomList(**mol);
+    std::reverse(atoms.begin(), atoms.end());
+    (*mol)->OrderAtoms(atoms);
+  }
+  XqDepict::XqMakeStereoHydrogensExplicit(**mol);
+  if (!XqDepict::XqLayout2D(**mol)) return nullptr;
+  return mol;
+}
+
 struct Case {
   const char* name;
   const char* smiles;
@@ -100,10 +117,8 @@ const Case kCases[] = {
 TEST(BridgedRingLayout, ReadableProjections) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    auto mol = FromSmiles(c.smiles);
-    ASSERT_GT((*mol)->CountAtoms(), 0u);
-    XqDepict::XqMakeStereoHydrogensExplicit(**mol);
-    ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+    auto mol = LaidOut(c.smiles, false);
+    ASSERT_TRUE(mol);
     const Figures f = Measure(**mol);
     EXPECT_GE(f.closest, c.closest);
     EXPECT_GE(f.shortest, 0.6 - 1e-4);
@@ -116,12 +131,8 @@ TEST(BridgedRingLayout, ReadableProjections) {
 TEST(BridgedRingLayout, AnyAtomOrder) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    auto mol = FromSmiles(c.smiles);
-    auto atoms = AtomList(**mol);
-    std::reverse(atoms.begin(), atoms.end());
-    (*mol)->OrderAtoms(atoms);
-    XqDepict::XqMakeStereoHydrogensExplicit(**mol);
-    ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+    auto mol = LaidOut(c.smiles, true);
+    ASSERT_TRUE(mol);
     const Figures f = Measure(**mol);
     EXPECT_GE(f.closest, c.closest);
     EXPECT_LE(f.crossings, c.crossings);
@@ -233,15 +244,8 @@ TEST(BridgedRingLayout, NoCrossingsCloseAtomsOrAtomsOnBonds) {
   for (const DrawnCase& c : kDrawnCases)
     for (const bool reversed : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (reversed ? " (atoms reversed)" : ""));
-      auto mol = FromSmiles(c.smiles);
-      ASSERT_GT((*mol)->CountAtoms(), 0u);
-      if (reversed) {
-        auto atoms = AtomList(**mol);
-        std::reverse(atoms.begin(), atoms.end());
-        (*mol)->OrderAtoms(atoms);
-      }
-      XqDepict::XqMakeStereoHydrogensExplicit(**mol);
-      ASSERT_TRUE(XqDepict::XqLayout2D(**mol));
+      auto mol = LaidOut(c.smiles, reversed);
+      ASSERT_TRUE(mol);
       const Drawn f = MeasureDrawn(**mol);
       EXPECT_LE(f.crossings, c.crossings);
       EXPECT_GE(f.closest, c.closest);
