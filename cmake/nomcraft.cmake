@@ -78,6 +78,8 @@ function(nc_add_gtest name)
   if(NOMCRAFT_TEST_UNITY_BATCH GREATER 1)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                              UNITY_BUILD_BATCH_SIZE ${NOMCRAFT_TEST_UNITY_BATCH})
+  else()
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   endif()
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     nc_gtest_pch_target()
@@ -176,4 +178,14 @@ function(nc_generated_sources lib)
     VERBATIM)
   add_custom_target(${ARG_NAME} DEPENDS ${ARG_OUTPUTS})
   add_dependencies(${lib} ${ARG_NAME})
+endfunction()
+
+# nc_unity_skip(<target> <sources...>)
+# Trees that compile the libraries in unity batches (the sanitizer presets set
+# CMAKE_UNITY_BUILD) leave these sources of <target> on their own: each
+# defines file-local helpers under the same names as a neighbour. Paths are
+# relative to the calling folder.
+function(nc_unity_skip target)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
