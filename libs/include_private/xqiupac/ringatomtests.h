@@ -7,6 +7,8 @@
 #ifndef XQIUPAC_RINGATOMTESTS_H
 #define XQIUPAC_RINGATOMTESTS_H
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "xqchem/xqmolbase.h"
@@ -30,6 +32,10 @@ int HeteroCountIndex(unsigned atomicNum);
 // Element part of a Hantzsch-Widman prefix ("ox", "thi", "az"); empty when
 // the element has none.
 std::string RingElementStem(unsigned atomicNum, NamingStyle style);
+// Whether the atomic number is one of the elements listed.
+inline bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
+  return std::find(elements.begin(), elements.end(), z) != elements.end();
+}
 
 int RingBondCount(const XqChem::XqAtomBase& atom);
 int RingBondOrderSum(const XqChem::XqAtomBase& atom);

@@ -7,6 +7,7 @@
 #include "xqiupac/locanttext.h"
 #include "xqiupac/namevocabulary.h"
 #include "xqiupac/ringadjustments.h"
+#include "xqiupac/ringatomtests.h"
 
 namespace XqIUPAC {
 
@@ -15,12 +16,6 @@ using XqChem::XqAtomBase;
 namespace {
 
 enum ChargeList { Ium = 0, Ylium = 1, Ide = 2, Uide = 3, NoList = -1 };
-
-bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
-  for (unsigned e : elements)
-    if (e == z) return true;
-  return false;
-}
 
 // The list an atom goes into; twice: a doubly negative atom counts twice.
 int ListOf(const XqAtomBase& atom, bool allChalcogenCations, bool& twice) {

@@ -27,10 +27,6 @@ struct HeteroEntry {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
-  return std::find(elements.begin(), elements.end(), z) != elements.end();
-}
-
 // Whether the ring's heteroatoms can stand in one arrangement only: a lone
 // heteroatom, any two in a three-membered ring, or one element with at most
 // one carbon beside it.

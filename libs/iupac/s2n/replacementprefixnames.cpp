@@ -29,12 +29,6 @@ struct Replacement {
   unsigned lambda = 0;
 };
 
-bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
-  for (unsigned e : elements)
-    if (e == z) return true;
-  return false;
-}
-
 // 1: an entry, 0: no entry (a carbon), -1: no replacement prefix.
 int EntryOf(const XqAtomBase& atom, Replacement& r) {
   const unsigned z = atom.GetAtomicNum();

@@ -26,12 +26,6 @@ constexpr std::array<unsigned char, 90> kReplacementOrder = {
 constexpr std::array<unsigned char, 23> kFusionHeteroOrder = {
     7, 9, 17, 35, 53, 8, 16, 34, 52, 15, 33, 51, 83, 14, 32, 50, 82, 5, 13, 31, 49, 81, 6};
 
-bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
-  for (unsigned e : elements)
-    if (e == z) return true;
-  return false;
-}
-
 bool IsGroup13Or15(unsigned z) { return IsOneOf(z, {5, 7, 13, 15, 31, 33, 49, 51, 81, 83}); }
 bool IsGroup14(unsigned z) { return IsOneOf(z, {6, 14, 32, 50, 82}); }
 

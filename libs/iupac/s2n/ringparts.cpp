@@ -9,6 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
+#include "xqiupac/ringatomtests.h"
 #include "xqiupac/ringpartname.h"
 #include "xqiupac/ringwalk.h"
 
@@ -17,12 +18,6 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 namespace {
-
-bool IsOneOf(unsigned z, std::initializer_list<unsigned> elements) {
-  for (unsigned e : elements)
-    if (e == z) return true;
-  return false;
-}
 
 // Table keys and names are those of the neutral parent hydride: charged
 // atoms that a change of hydrogens neutralises lose their charge here; the
