@@ -129,6 +129,15 @@ bool xqistream::getline(char* buf, std::size_t n) {
       return true;
     }
     if (m_cur == m_end && !fill()) break;
+    // The bytes at hand, up to the room left, in one tight loop; it stops
+    // early at the first control byte.
+    std::size_t run = static_cast<std::size_t>(m_end - m_cur);
+    if (run > n - 1 - k) run = n - 1 - k;
+    unsigned char* const stop = m_cur + run;
+    unsigned char* q = m_cur;
+    while (q != stop && *q >= 0x20) buf[k++] = static_cast<char>(*q++);
+    m_cur = q;
+    if (q == stop) continue;
     const unsigned char c = *m_cur++;
     if (c == '\n') break;
     if (c == '\r') {
@@ -136,7 +145,7 @@ bool xqistream::getline(char* buf, std::size_t n) {
       if (m_cur != m_end && *m_cur == '\n') ++m_cur;
       break;
     }
-    if (c == '\t' || c >= 0x20) buf[k++] = static_cast<char>(c);
+    if (c == '\t') buf[k++] = static_cast<char>(c);
   }
   buf[k] = '\0';
   return true;

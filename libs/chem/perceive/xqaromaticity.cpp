@@ -354,22 +354,25 @@ unsigned XqAromaticAtomClass(const XqAtomBase& atom) {
   unsigned d = atom.GetDegree();
   if (d >= 4) return 0;
   int q = atom.GetFormalCharge();
-  unsigned v = atom.GetValence();
-  switch (atom.GetAtomicNum()) {
-    case 6:
-      if (q == 0) {
-        unsigned doubles = 0;
-        XqBondBase* dbl = nullptr;
-        for (XqBondBase& b : XqBondsOf(atom)) {
-          if (b.GetOrder() == 2) {
-            ++doubles;
-            dbl = &b;
-          }
-        }
-        if (doubles != 1) return 0;
-        if (dbl->IsInRing()) return 1;
-        return dbl->GetNbr(&atom)->GetAtomicNum() == 6 ? 2 : 3;
+  const unsigned z = atom.GetAtomicNum();
+  // A neutral carbon, the most common ring atom, is told by its double bond
+  // alone; the valence is not needed for it.
+  if (z == 6 && q == 0) {
+    unsigned doubles = 0;
+    XqBondBase* dbl = nullptr;
+    for (XqBondBase& b : XqBondsOf(atom)) {
+      if (b.GetOrder() == 2) {
+        ++doubles;
+        dbl = &b;
       }
+    }
+    if (doubles != 1) return 0;
+    if (dbl->IsInRing()) return 1;
+    return dbl->GetNbr(&atom)->GetAtomicNum() == 6 ? 2 : 3;
+  }
+  unsigned v = atom.GetValence();
+  switch (z) {
+    case 6:
       if (q == -1 && v == 3) return d == 2 ? 4 : d == 3 ? 5 : 0;
       if (q == 1 && v == 3) return d == 2 ? 6 : d == 3 ? 7 : 0;
       return 0;

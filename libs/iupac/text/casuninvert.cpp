@@ -6,6 +6,7 @@
 // component becomes its prefixes, the heading, then its trailing words.
 #include "xqiupac/xqcasuninvert.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace XqIUPAC {
@@ -76,6 +77,8 @@ const char* SkipBlanks(const char* p) {
 }  // namespace
 
 std::string UninvertCasName(const char* line) {
+  // Most names have neither an inversion comma nor a ';': nothing to do.
+  if (!std::strchr(line, ';') && !std::strstr(line, ", ")) return {};
   CasUninverter uninverter;
   const char* segment = line;
   const char* p = line;
