@@ -231,6 +231,27 @@ SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
   return needs;
 }
 
+// The passes for anions, phospho prefixes and betaine nitrogens, then the
+// valence guard. Most names need none of the passes: one scan of the atoms
+// finds that and gives the guard's verdict too.
+bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
+  if (!parser.HasPhosphoPrefix()) {
+    const ValenceScan scan = ScanValencesBeforeSettling(mol);
+    if (!scan.settlingNeeded) return scan.within;
+  }
+  SettlingNeeds needs = FindSettlingNeeds(mol);
+  if (needs.anion) ReadOxidoAsOxide(mol);
+  if (parser.HasPhosphoPrefix()) {
+    ReadPhosphoAsPhosphono(mol);
+    needs = FindSettlingNeeds(mol);
+  }
+  if (needs.anion && !JoinAcidHalides(mol)) return false;
+  if (needs.anion && !ReadAcidsOfBase(mol)) return false;
+  // With an anion the passes before may have changed the nitrogens.
+  if (needs.anion || needs.neutralQuaternaryNitrogen) ChargeBetaineNitrogen(mol);
+  return WithinUsualValences(mol);
+}
+
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
 // must be redone with wholePer off, when a leading per- written on the next
 // prefix was taken for the whole compound but the first word is an acyclic
@@ -260,18 +281,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
-  SettlingNeeds needs;
-  if (result) needs = FindSettlingNeeds(mol);
-  if (result && needs.anion) ReadOxidoAsOxide(mol);
-  if (result && parser.HasPhosphoPrefix()) {
-    ReadPhosphoAsPhosphono(mol);
-    needs = FindSettlingNeeds(mol);
-  }
-  if (result && needs.anion && !JoinAcidHalides(mol)) result = false;
-  if (result && needs.anion && !ReadAcidsOfBase(mol)) result = false;
-  // With an anion the passes before may have changed the nitrogens.
-  if (result && (needs.anion || needs.neutralQuaternaryNitrogen)) ChargeBetaineNitrogen(mol);
-  if (result && !WithinUsualValences(mol)) result = false;
+  if (result && !SettleIonsAndValences(mol, parser)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   if (result && !parser.StereoDescriptorsHeld()) result = false;
