@@ -50,10 +50,10 @@ struct Verdict {
   unsigned allowed = 0;
 };
 
-// The guard's test of an atom above its usual valence with every bond
-// counted: bonds to metals are coordinate (aqua, ammine ligands) and not
-// counted, nor are the ring bonds of a sandwich centre. Kept out of line:
-// the test below runs on every atom, this one seldom.
+// The guard's test of an atom that WithinCounted (below) does not pass:
+// bonds to metals are coordinate (aqua, ammine ligands) and not counted, nor
+// are the ring bonds of a sandwich centre. Kept out of line: WithinCounted
+// runs on every atom, this one seldom.
 [[gnu::noinline]] Verdict CountCovalentBonds(const XqAtomBase& atom, unsigned z, int charge,
                                              unsigned allowed) {
   unsigned valence = atom.GetImplicitHCount();
@@ -66,15 +66,15 @@ struct Verdict {
   return {Fault::Above, valence, allowed};
 }
 
-// The guard's test of one atom, without its message.
-Verdict CheckAtom(const XqAtomBase& atom, unsigned z, int charge) {
+// The guard's first test, which passes most atoms and stays inline in the
+// scans: within the usual valence with every bond counted, no walk of the
+// bonds. allowed gets the atom's limit.
+inline bool WithinCounted(const XqAtomBase& atom, unsigned z, int charge, unsigned& allowed) {
   const ElementStateRow* row = FindElementState(z);
-  if (!row || row->rule != ElementRule::Centre) return {};
-  const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(charge));
-  // Most atoms are within it with every bond counted: no walk of the bonds.
+  if (!row || row->rule != ElementRule::Centre) return true;
+  allowed = row->highest + static_cast<unsigned>(std::abs(charge));
   const unsigned total = atom.GetValence();
-  if (total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total))) return {};
-  return CountCovalentBonds(atom, z, charge, allowed);
+  return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total));
 }
 
 // The guard's message on the atom: always false.
@@ -97,7 +97,11 @@ bool Refuse(const XqAtomBase& atom, const Verdict& verdict) {
 
 bool WithinUsualValences(const XqChem::XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    const Verdict verdict = CheckAtom(atom, atom.GetAtomicNum(), atom.GetFormalCharge());
+    const unsigned z = atom.GetAtomicNum();
+    const int charge = atom.GetFormalCharge();
+    unsigned allowed = 0;
+    if (WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
     if (verdict.fault != Fault::None) return Refuse(atom, verdict);
   }
   return true;
@@ -112,8 +116,9 @@ ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol) {
     const unsigned z = atom.GetAtomicNum();
     if (charge == 0 && z == 7 && atom.GetExplicitDegree() == 4) return {true, true};
     // Past a fault only the cues of the passes matter: they may mend it.
-    if (faulty) continue;
-    const Verdict verdict = CheckAtom(atom, z, charge);
+    unsigned allowed = 0;
+    if (faulty || WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
     if (verdict.fault == Fault::None) continue;
     faulty = &atom;
     fault = verdict;
