@@ -52,17 +52,65 @@ void CapWithHydrogens(XqAtomBase& atom) {
   }
 }
 
+// AtomBlocksAromaticBond, told whether some bond of the molecule has order
+// zero: without one, an atom's bond orders add up to more than its bonds
+// exactly when one of them is multiple, which spares the walk of its bonds.
+bool BlocksAromaticBond(const XqAtomBase& atom, bool zeroOrderBond) {
+  static constexpr unsigned kGroup13[5] = {5, 13, 31, 49, 81};
+  static constexpr unsigned kGroup14[5] = {6, 14, 32, 50, 82};
+  static constexpr unsigned kGroup15[5] = {7, 15, 33, 51, 83};
+  static constexpr unsigned kGroup16[5] = {8, 16, 34, 52, 84};
+  const unsigned degree = atom.GetDegree();
+  const unsigned z = atom.GetAtomicNum();
+  const int charge = atom.GetFormalCharge();
+  const unsigned valence = atom.GetValence();
+  // The hydrogens count in both the valence and the degree.
+  auto hasMultipleBond = [&] {
+    if (valence > degree) return true;
+    return zeroOrderBond && XqChem::XqHasMultipleBond(atom);
+  };
+  if (degree >= 5) return true;
+  if (degree == 4) return !(z == 15 && charge == 0 && valence == 4);
+  if (InGroup(z, kGroup13)) return !(charge == 0 && valence <= 2);
+  if (InGroup(z, kGroup14)) {
+    if (charge == 0) return hasMultipleBond();
+    if (charge == 1 || charge == -1) return valence >= 3;
+    return true;
+  }
+  if (InGroup(z, kGroup15)) {
+    if (charge == 0) return valence == 3;
+    if (charge == 1) return hasMultipleBond();
+    return true;
+  }
+  if (InGroup(z, kGroup16)) return charge == 1 ? valence == 3 : true;
+  return true;
+}
+
 // Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
 // Kekule step must run); tells whether a bond was settled as triple.
 bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
+  // The plain bonds first: their types are their orders. Settling the
+  // aromatic bonds reads no type, so it may follow; most molecules of
+  // names have no aromatic bond left to settle.
+  bool aromatic = false;
+  bool zeroOrderBond = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned order = bond.GetOrder();
+    if (order == 0) zeroOrderBond = true;
+    if (bond.IsAromatic())
+      aromatic = true;
+    else
+      bond.SetIntType(static_cast<int>(order));
+  }
+  if (!aromatic) return false;
   bool needKekule = false;
-  // AtomBlocksAromaticBond of each atom, worked out once (-1 before): it reads
+  // BlocksAromaticBond of each atom, worked out once (-1 before): it reads
   // the atom's element, charge, bond orders and hydrogens, and of these only
   // the hydrogens change here (CapWithHydrogens), which forgets the answer.
   XqChem::XqScratchArray<signed char, 256> blocks(mol.GetAtomIndexLimit(), -1);
-  auto blocksAromatic = [&blocks](const XqAtomBase& atom) {
+  auto blocksAromatic = [&blocks, zeroOrderBond](const XqAtomBase& atom) {
     signed char& known = blocks[atom.GetIndex()];
-    if (known < 0) known = AtomBlocksAromaticBond(atom) ? 1 : 0;
+    if (known < 0) known = BlocksAromaticBond(atom, zeroOrderBond) ? 1 : 0;
     return known != 0;
   };
   auto cap = [&blocks](XqAtomBase& atom) {
@@ -70,10 +118,7 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
     blocks[atom.GetIndex()] = -1;
   };
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-    if (!bond.IsAromatic()) {
-      bond.SetIntType(static_cast<int>(bond.GetOrder()));
-      continue;
-    }
+    if (!bond.IsAromatic()) continue;
     XqAtomBase& begin = *bond.GetBeginAtom();
     XqAtomBase& end = *bond.GetEndAtom();
     int type = 5;
@@ -135,31 +180,7 @@ bool IsUnderValentCarbon(const XqAtomBase& atom) {
          !HasAromaticBond(atom);
 }
 
-bool AtomBlocksAromaticBond(const XqAtomBase& atom) {
-  static constexpr unsigned kGroup13[5] = {5, 13, 31, 49, 81};
-  static constexpr unsigned kGroup14[5] = {6, 14, 32, 50, 82};
-  static constexpr unsigned kGroup15[5] = {7, 15, 33, 51, 83};
-  static constexpr unsigned kGroup16[5] = {8, 16, 34, 52, 84};
-  const unsigned degree = atom.GetDegree();
-  const unsigned z = atom.GetAtomicNum();
-  const int charge = atom.GetFormalCharge();
-  const unsigned valence = atom.GetValence();
-  if (degree >= 5) return true;
-  if (degree == 4) return !(z == 15 && charge == 0 && valence == 4);
-  if (InGroup(z, kGroup13)) return !(charge == 0 && valence <= 2);
-  if (InGroup(z, kGroup14)) {
-    if (charge == 0) return XqChem::XqHasMultipleBond(atom);
-    if (charge == 1 || charge == -1) return valence >= 3;
-    return true;
-  }
-  if (InGroup(z, kGroup15)) {
-    if (charge == 0) return valence == 3;
-    if (charge == 1) return XqChem::XqHasMultipleBond(atom);
-    return true;
-  }
-  if (InGroup(z, kGroup16)) return charge == 1 ? valence == 3 : true;
-  return true;
-}
+bool AtomBlocksAromaticBond(const XqAtomBase& atom) { return BlocksAromaticBond(atom, true); }
 
 void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
   for (XqBondBase& b : XqChem::XqBondsOf(atom)) {
