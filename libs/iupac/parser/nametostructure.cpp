@@ -202,10 +202,15 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
   atom.SetAromatic(false);
 }
 
-bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
+namespace {
+
+// SettleParsedMolecule, told whether the molecule has a bare trivalent
+// nitrogen when a scan before has found out (-1: not known).
+bool SettleParsed(XqMolBase& mol, bool parsed, int bareTrivalentNitrogen) {
   bool result = parsed;
   bool madeTriple = false;
-  const bool amidineNitrogen = HasBareTrivalentNitrogen(mol);
+  const bool amidineNitrogen = bareTrivalentNitrogen < 0 ? HasBareTrivalentNitrogen(mol)
+                                                         : bareTrivalentNitrogen != 0;
   if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   XqChem::XqPerceiveRings(mol);
@@ -227,7 +232,34 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   return result;
 }
 
+}  // namespace
+
+bool SettleParsedMolecule(XqMolBase& mol, bool parsed) { return SettleParsed(mol, parsed, -1); }
+
 namespace {
+
+// What one scan of the atoms before the ion balance finds: a charged atom
+// (then the balance has work and may change the molecule), else whether a
+// neutral nitrogen has three bonds and no hydrogen (the cue of the amidine
+// hydrogen passes, read again when the molecule may have changed).
+struct ChargeScan {
+  bool charged = false;
+  bool bareTrivalentNitrogen = false;
+};
+
+ChargeScan ScanCharges(const XqMolBase& mol) {
+  ChargeScan scan;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() != 0) {
+      scan.charged = true;
+      break;
+    }
+    if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
+        atom.GetImplicitHCount() == 0)
+      scan.bareTrivalentNitrogen = true;
+  }
+  return scan;
+}
 
 // What the settling passes after the parse look for. Most names have no
 // anion and no four-bonded neutral nitrogen: then the oxido, acid halide,
@@ -289,9 +321,17 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed) parser.SettleMancudeRingHydrogens();
   if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
-  if (parsed && !parser.BalanceIons()) parsed = false;
+  // Most names have no charge: nothing to balance, and the molecule stays
+  // as the scan saw it up to the clean-up.
+  int bareTrivalentNitrogen = -1;
+  if (parsed) {
+    const ChargeScan scan = ScanCharges(mol);
+    if (scan.charged && !parser.BalanceIons()) parsed = false;
+    if (!scan.charged && !parser.MonoFirstWord())
+      bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+  }
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
-  bool result = SettleParsedMolecule(mol, parsed);
+  bool result = SettleParsed(mol, parsed, bareTrivalentNitrogen);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();
     const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
