@@ -204,16 +204,37 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 
 namespace {
 
-// SettleParsedMolecule, told whether the molecule has a bare trivalent
-// nitrogen when a scan before has found out (-1: not known).
-bool SettleParsed(XqMolBase& mol, bool parsed, int bareTrivalentNitrogen) {
+// What the scans before the clean-up found out about the molecule as it
+// comes to it: whether it has a bare trivalent nitrogen (-1: not known),
+// and that its bonds join every atom (false: not known).
+struct SettlingCues {
+  int bareTrivalentNitrogen = -1;
+  bool onePiece = false;
+};
+
+// The ring perception of a tree: no atom or bond is in a ring, and the
+// depth-first ring search, which walks every atom's bonds, would find that
+// the long way.
+void PerceiveTreeRings(XqMolBase& mol) {
+  if (mol.HasStateFlag(XqChem::XqMolState::RingsPerceived)) return;
+  mol.SetStateFlag(XqChem::XqMolState::RingsPerceived, true);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) atom.SetInRing(false);
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) bond.SetInRing(false);
+}
+
+bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   bool result = parsed;
   bool madeTriple = false;
-  const bool amidineNitrogen = bareTrivalentNitrogen < 0 ? HasBareTrivalentNitrogen(mol)
-                                                         : bareTrivalentNitrogen != 0;
+  const bool amidineNitrogen = cues.bareTrivalentNitrogen < 0 ? HasBareTrivalentNitrogen(mol)
+                                                              : cues.bareTrivalentNitrogen != 0;
   if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
-  XqChem::XqPerceiveRings(mol);
+  // One piece with a bond fewer than atoms is a tree (the passes above
+  // change no bond between atoms).
+  if (cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms())
+    PerceiveTreeRings(mol);
+  else
+    XqChem::XqPerceiveRings(mol);
   if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
@@ -234,7 +255,7 @@ bool SettleParsed(XqMolBase& mol, bool parsed, int bareTrivalentNitrogen) {
 
 }  // namespace
 
-bool SettleParsedMolecule(XqMolBase& mol, bool parsed) { return SettleParsed(mol, parsed, -1); }
+bool SettleParsedMolecule(XqMolBase& mol, bool parsed) { return SettleParsed(mol, parsed, {}); }
 
 namespace {
 
@@ -320,18 +341,25 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed) parser.SettleMancudeRingHydrogens();
-  if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
+  bool onePiece = false;
+  if (parsed) {
+    onePiece = AllAtomsJoined(mol);
+    if (!onePiece && !NoStrayPieces(mol, parser.WordStarts(), parser.WholeEntries()))
+      parsed = false;
+  }
   // Most names have no charge: nothing to balance, and the molecule stays
-  // as the scan saw it up to the clean-up.
-  int bareTrivalentNitrogen = -1;
+  // as the scans saw it up to the clean-up.
+  SettlingCues cues;
   if (parsed) {
     const ChargeScan scan = ScanCharges(mol);
     if (scan.charged && !parser.BalanceIons()) parsed = false;
-    if (!scan.charged && !parser.MonoFirstWord())
-      bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+    if (!scan.charged && !parser.MonoFirstWord()) {
+      cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+      cues.onePiece = onePiece;
+    }
   }
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
-  bool result = SettleParsed(mol, parsed, bareTrivalentNitrogen);
+  bool result = SettleParsed(mol, parsed, cues);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();
     const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();

@@ -21,6 +21,13 @@ namespace XqIUPAC {
 bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
 
+// The two steps of NoStrayFragments: whether the bonds join every atom into
+// one piece, as in most names (then there is no stray), and the test of the
+// pieces otherwise.
+bool AllAtomsJoined(const XqChem::XqMolBase& mol);
+bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
+                   const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_STRAYFRAGMENTS_H
