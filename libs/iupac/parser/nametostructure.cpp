@@ -205,10 +205,12 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
 namespace {
 
 // What the scans before the clean-up found out about the molecule as it
-// comes to it: whether it has a bare trivalent nitrogen (-1: not known),
-// and that its bonds join every atom (false: not known).
+// comes to it: whether it has a bare trivalent nitrogen (-1: not known) and
+// one with an aromatic bond, and that its bonds join every atom (false: not
+// known).
 struct SettlingCues {
   int bareTrivalentNitrogen = -1;
+  bool aromaticBareNitrogen = false;
   bool onePiece = false;
 };
 
@@ -225,17 +227,20 @@ void PerceiveTreeRings(XqMolBase& mol) {
 bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   bool result = parsed;
   bool madeTriple = false;
-  const bool amidineNitrogen = cues.bareTrivalentNitrogen < 0 ? HasBareTrivalentNitrogen(mol)
-                                                              : cues.bareTrivalentNitrogen != 0;
-  if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
+  const bool known = cues.bareTrivalentNitrogen >= 0;
+  const bool amidineNitrogen =
+      known ? cues.bareTrivalentNitrogen != 0 : HasBareTrivalentNitrogen(mol);
+  // The nitrogen that gives up the hydrogen has an aromatic bond.
+  if (known ? cues.aromaticBareNitrogen : amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
   // One piece with a bond fewer than atoms is a tree (the passes above
-  // change no bond between atoms).
-  if (cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms())
+  // change no bond between atoms): no ring bond to move the hydrogen along.
+  const bool tree = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms();
+  if (tree)
     PerceiveTreeRings(mol);
   else
     XqChem::XqPerceiveRings(mol);
-  if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
+  if (amidineNitrogen && !tree) MoveRingAmidineHydrogen(mol);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
   if (needKekule) {
@@ -261,11 +266,13 @@ namespace {
 
 // What one scan of the atoms before the ion balance finds: a charged atom
 // (then the balance has work and may change the molecule), else whether a
-// neutral nitrogen has three bonds and no hydrogen (the cue of the amidine
-// hydrogen passes, read again when the molecule may have changed).
+// neutral nitrogen has three bonds and no hydrogen, and one of them an
+// aromatic bond (the cues of the amidine hydrogen passes, read again when
+// the molecule may have changed).
 struct ChargeScan {
   bool charged = false;
   bool bareTrivalentNitrogen = false;
+  bool aromaticBareNitrogen = false;
 };
 
 ChargeScan ScanCharges(const XqMolBase& mol) {
@@ -276,8 +283,10 @@ ChargeScan ScanCharges(const XqMolBase& mol) {
       break;
     }
     if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
-        atom.GetImplicitHCount() == 0)
+        atom.GetImplicitHCount() == 0) {
       scan.bareTrivalentNitrogen = true;
+      if (!scan.aromaticBareNitrogen && HasAromaticBond(atom)) scan.aromaticBareNitrogen = true;
+    }
   }
   return scan;
 }
@@ -355,6 +364,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     if (scan.charged && !parser.BalanceIons()) parsed = false;
     if (!scan.charged && !parser.MonoFirstWord()) {
       cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+      cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
       cues.onePiece = onePiece;
     }
   }
