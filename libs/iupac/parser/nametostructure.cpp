@@ -350,10 +350,14 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed) parser.SettleMancudeRingHydrogens();
+  // Whether the bonds join every atom: asked by the stray check, unless
+  // dictionary entries hold every atom, and by the clean-up's test for a
+  // tree, where there is a bond fewer than atoms.
   bool onePiece = false;
   if (parsed) {
-    onePiece = AllAtomsJoined(mol);
-    if (!onePiece && !NoStrayPieces(mol, parser.WordStarts(), parser.WholeEntries()))
+    const bool strayCheck = !AllInWholeEntries(mol.GetAtomIndexLimit(), parser.WholeEntries());
+    if (strayCheck || mol.CountBonds() + 1 == mol.CountAtoms()) onePiece = AllAtomsJoined(mol);
+    if (strayCheck && !onePiece && !NoStrayPieces(mol, parser.WordStarts(), parser.WholeEntries()))
       parsed = false;
   }
   // Most names have no charge: nothing to balance, and the molecule stays

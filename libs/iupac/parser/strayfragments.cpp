@@ -52,6 +52,21 @@ bool AllAtomsJoined(const XqChem::XqMolBase& mol) {
   return false;
 }
 
+bool AllInWholeEntries(unsigned limit,
+                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
+  unsigned covered = 0;
+  for (bool grew = true; grew && covered < limit;) {
+    grew = false;
+    for (const auto& [begin, end] : wholeEntries) {
+      if (begin <= covered && covered < end) {
+        covered = end;
+        grew = true;
+      }
+    }
+  }
+  return covered >= limit;
+}
+
 bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
   return AllAtomsJoined(mol) || NoStrayPieces(mol, wordStarts, wholeEntries);
