@@ -216,12 +216,19 @@ struct SettlingCues {
 
 // The ring perception of a tree: no atom or bond is in a ring, and the
 // depth-first ring search, which walks every atom's bonds, would find that
-// the long way.
-void PerceiveTreeRings(XqMolBase& mol) {
-  if (mol.HasStateFlag(XqChem::XqMolState::RingsPerceived)) return;
+// the long way. With the flags cleared here, every aromatic-flagged atom is
+// outside a ring and takes MoveDoubleBondToChalcogen in the same pass.
+// False, with nothing done, when the rings were perceived before (their
+// flags then stand).
+bool SettleTreeRings(XqMolBase& mol) {
+  if (mol.HasStateFlag(XqChem::XqMolState::RingsPerceived)) return false;
   mol.SetStateFlag(XqChem::XqMolState::RingsPerceived, true);
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) atom.SetInRing(false);
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) bond.SetInRing(false);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    atom.SetInRing(false);
+    if (atom.IsAromatic()) MoveDoubleBondToChalcogen(atom);
+  }
+  return true;
 }
 
 bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
@@ -236,13 +243,12 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   // One piece with a bond fewer than atoms is a tree (the passes above
   // change no bond between atoms): no ring bond to move the hydrogen along.
   const bool tree = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms();
-  if (tree)
-    PerceiveTreeRings(mol);
-  else
+  if (!tree || !SettleTreeRings(mol)) {
     XqChem::XqPerceiveRings(mol);
-  if (amidineNitrogen && !tree) MoveRingAmidineHydrogen(mol);
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
+    if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
+  }
   if (needKekule) {
     if (!XqChem::XqAssignKekuleBonds(mol) && result) {
       XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
