@@ -97,10 +97,11 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
     const unsigned order = bond.GetOrder();
     if (order == 0) zeroOrderBond = true;
-    if (bond.IsAromatic())
+    if (bond.IsAromatic()) {
       aromatic = true;
-    else
-      bond.SetIntType(static_cast<int>(order));
+      continue;
+    }
+    bond.SetIntType(static_cast<int>(order));
   }
   if (!aromatic) return false;
   bool needKekule = false;
