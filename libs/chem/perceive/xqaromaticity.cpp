@@ -282,18 +282,40 @@ class AromaticSearch {
     m_queue.push_back(4 * si);
     for (std::size_t head = 0; head < m_queue.size(); ++head) {
       const unsigned state = m_queue[head];
-      XqAtomBase* w = m_atomAt[state / 4];
-      for (XqBondBase& b : XqBondsOf(*w)) {
-        if (!b.IsInRing()) continue;
-        XqAtomBase* v = b.GetNbr(w);
-        const unsigned vi = v->GetIndex();
-        if (v == m_start || m_codes[vi] == 3 || (aroundPath && m_states[vi] == OnPath)) continue;
+      const RingNbrSpan span = RingNbrs(state / 4);
+      for (unsigned k = span.first; k != span.first + span.count; ++k) {
+        const unsigned vi = m_ringNbrList[k];
+        if (vi == si || m_codes[vi] == 3 || (aroundPath && m_states[vi] == OnPath)) continue;
         const unsigned next = 4 * vi + (state % 4 + m_codes[vi]) % 4;
         if (reach[next] != kUnreached) continue;
         reach[next] = reach[state] + 1;
         m_queue.push_back(next);
       }
     }
+  }
+
+  // The ring neighbours of an atom by index, in the order of its bonds,
+  // listed in m_ringNbrList on the first visit: the reach searches read them
+  // at every step of a long walk, and ring flags do not change meanwhile.
+  struct RingNbrSpan {
+    unsigned first = kUnreached;
+    unsigned count = 0;
+  };
+  RingNbrSpan RingNbrs(unsigned i) {
+    if (m_ringNbrSpans.empty()) m_ringNbrSpans.resize(m_mol.GetAtomIndexLimit());
+    RingNbrSpan& span = m_ringNbrSpans[i];
+    if (span.first == kUnreached) ListRingNbrs(i, span);
+    return span;
+  }
+  [[gnu::noinline]] void ListRingNbrs(unsigned i, RingNbrSpan& span) {
+    span.first = static_cast<unsigned>(m_ringNbrList.size());
+    XqAtomBase* w = m_atomAt[i];
+    XqIterRange<XqBondBase> bonds = XqBondsOf(*w);
+    for (; !bonds.Empty(); bonds.PopFront()) {
+      XqBondBase& b = bonds.Front();
+      if (b.IsInRing()) m_ringNbrList.push_back(b.GetNbr(w)->GetIndex());
+    }
+    span.count = static_cast<unsigned>(m_ringNbrList.size()) - span.first;
   }
 
   bool FindRings(XqAtomBase& p, unsigned further) {
@@ -338,6 +360,8 @@ class AromaticSearch {
   std::vector<unsigned> m_reach;  // empty until a walk of this start needs it
   std::vector<unsigned> m_pathReach;
   std::vector<unsigned> m_queue;
+  std::vector<RingNbrSpan> m_ringNbrSpans;  // empty until a reach search needs it
+  std::vector<unsigned> m_ringNbrList;
   XqScratchArray<XqAtomBase*> m_atomAt;
   unsigned long m_budget = 0;
   XqScratchArray<unsigned char> m_codes;

@@ -52,17 +52,66 @@ void CapWithHydrogens(XqAtomBase& atom) {
   }
 }
 
+// AtomBlocksAromaticBond, told whether some bond of the molecule has order
+// zero: without one, an atom's bond orders add up to more than its bonds
+// exactly when one of them is multiple, which spares the walk of its bonds.
+bool BlocksAromaticBond(const XqAtomBase& atom, bool zeroOrderBond) {
+  static constexpr unsigned kGroup13[5] = {5, 13, 31, 49, 81};
+  static constexpr unsigned kGroup14[5] = {6, 14, 32, 50, 82};
+  static constexpr unsigned kGroup15[5] = {7, 15, 33, 51, 83};
+  static constexpr unsigned kGroup16[5] = {8, 16, 34, 52, 84};
+  const unsigned degree = atom.GetDegree();
+  const unsigned z = atom.GetAtomicNum();
+  const int charge = atom.GetFormalCharge();
+  const unsigned valence = atom.GetValence();
+  // The hydrogens count in both the valence and the degree.
+  auto hasMultipleBond = [&] {
+    if (valence > degree) return true;
+    return zeroOrderBond && XqChem::XqHasMultipleBond(atom);
+  };
+  if (degree >= 5) return true;
+  if (degree == 4) return !(z == 15 && charge == 0 && valence == 4);
+  if (InGroup(z, kGroup13)) return !(charge == 0 && valence <= 2);
+  if (InGroup(z, kGroup14)) {
+    if (charge == 0) return hasMultipleBond();
+    if (charge == 1 || charge == -1) return valence >= 3;
+    return true;
+  }
+  if (InGroup(z, kGroup15)) {
+    if (charge == 0) return valence == 3;
+    if (charge == 1) return hasMultipleBond();
+    return true;
+  }
+  if (InGroup(z, kGroup16)) return charge == 1 ? valence == 3 : true;
+  return true;
+}
+
 // Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
 // Kekule step must run); tells whether a bond was settled as triple.
 bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
+  // The plain bonds first: their types are their orders. Settling the
+  // aromatic bonds reads no type, so it may follow; most molecules of
+  // names have no aromatic bond left to settle.
+  bool aromatic = false;
+  bool zeroOrderBond = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned order = bond.GetOrder();
+    if (order == 0) zeroOrderBond = true;
+    if (bond.IsAromatic()) {
+      aromatic = true;
+      continue;
+    }
+    bond.SetIntType(static_cast<int>(order));
+  }
+  if (!aromatic) return false;
   bool needKekule = false;
-  // AtomBlocksAromaticBond of each atom, worked out once (-1 before): it reads
+  // BlocksAromaticBond of each atom, worked out once (-1 before): it reads
   // the atom's element, charge, bond orders and hydrogens, and of these only
   // the hydrogens change here (CapWithHydrogens), which forgets the answer.
   XqChem::XqScratchArray<signed char, 256> blocks(mol.GetAtomIndexLimit(), -1);
-  auto blocksAromatic = [&blocks](const XqAtomBase& atom) {
+  auto blocksAromatic = [&blocks, zeroOrderBond](const XqAtomBase& atom) {
     signed char& known = blocks[atom.GetIndex()];
-    if (known < 0) known = AtomBlocksAromaticBond(atom) ? 1 : 0;
+    if (known < 0) known = BlocksAromaticBond(atom, zeroOrderBond) ? 1 : 0;
     return known != 0;
   };
   auto cap = [&blocks](XqAtomBase& atom) {
@@ -70,10 +119,7 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
     blocks[atom.GetIndex()] = -1;
   };
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-    if (!bond.IsAromatic()) {
-      bond.SetIntType(static_cast<int>(bond.GetOrder()));
-      continue;
-    }
+    if (!bond.IsAromatic()) continue;
     XqAtomBase& begin = *bond.GetBeginAtom();
     XqAtomBase& end = *bond.GetEndAtom();
     int type = 5;
@@ -135,31 +181,7 @@ bool IsUnderValentCarbon(const XqAtomBase& atom) {
          !HasAromaticBond(atom);
 }
 
-bool AtomBlocksAromaticBond(const XqAtomBase& atom) {
-  static constexpr unsigned kGroup13[5] = {5, 13, 31, 49, 81};
-  static constexpr unsigned kGroup14[5] = {6, 14, 32, 50, 82};
-  static constexpr unsigned kGroup15[5] = {7, 15, 33, 51, 83};
-  static constexpr unsigned kGroup16[5] = {8, 16, 34, 52, 84};
-  const unsigned degree = atom.GetDegree();
-  const unsigned z = atom.GetAtomicNum();
-  const int charge = atom.GetFormalCharge();
-  const unsigned valence = atom.GetValence();
-  if (degree >= 5) return true;
-  if (degree == 4) return !(z == 15 && charge == 0 && valence == 4);
-  if (InGroup(z, kGroup13)) return !(charge == 0 && valence <= 2);
-  if (InGroup(z, kGroup14)) {
-    if (charge == 0) return XqChem::XqHasMultipleBond(atom);
-    if (charge == 1 || charge == -1) return valence >= 3;
-    return true;
-  }
-  if (InGroup(z, kGroup15)) {
-    if (charge == 0) return valence == 3;
-    if (charge == 1) return XqChem::XqHasMultipleBond(atom);
-    return true;
-  }
-  if (InGroup(z, kGroup16)) return charge == 1 ? valence == 3 : true;
-  return true;
-}
+bool AtomBlocksAromaticBond(const XqAtomBase& atom) { return BlocksAromaticBond(atom, true); }
 
 void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
   for (XqBondBase& b : XqChem::XqBondsOf(atom)) {
@@ -181,16 +203,53 @@ void MoveDoubleBondToChalcogen(XqAtomBase& atom) {
   atom.SetAromatic(false);
 }
 
-bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
+namespace {
+
+// What the scans before the clean-up found out about the molecule as it
+// comes to it: whether it has a bare trivalent nitrogen (-1: not known) and
+// one with an aromatic bond, and that its bonds join every atom (false: not
+// known).
+struct SettlingCues {
+  int bareTrivalentNitrogen = -1;
+  bool aromaticBareNitrogen = false;
+  bool onePiece = false;
+};
+
+// The ring perception of a tree: no atom or bond is in a ring, and the
+// depth-first ring search, which walks every atom's bonds, would find that
+// the long way. With the flags cleared here, every aromatic-flagged atom is
+// outside a ring and takes MoveDoubleBondToChalcogen in the same pass.
+// False, with nothing done, when the rings were perceived before (their
+// flags then stand).
+bool SettleTreeRings(XqMolBase& mol) {
+  if (mol.HasStateFlag(XqChem::XqMolState::RingsPerceived)) return false;
+  mol.SetStateFlag(XqChem::XqMolState::RingsPerceived, true);
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) bond.SetInRing(false);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    atom.SetInRing(false);
+    if (atom.IsAromatic()) MoveDoubleBondToChalcogen(atom);
+  }
+  return true;
+}
+
+bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   bool result = parsed;
   bool madeTriple = false;
-  const bool amidineNitrogen = HasBareTrivalentNitrogen(mol);
-  if (amidineNitrogen) DropAromaticAmidineHydrogen(mol);
+  const bool known = cues.bareTrivalentNitrogen >= 0;
+  const bool amidineNitrogen =
+      known ? cues.bareTrivalentNitrogen != 0 : HasBareTrivalentNitrogen(mol);
+  // The nitrogen that gives up the hydrogen has an aromatic bond.
+  if (known ? cues.aromaticBareNitrogen : amidineNitrogen) DropAromaticAmidineHydrogen(mol);
   const bool needKekule = SettleAromaticBonds(mol, madeTriple);
-  XqChem::XqPerceiveRings(mol);
-  if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
+  // One piece with a bond fewer than atoms is a tree (the passes above
+  // change no bond between atoms): no ring bond to move the hydrogen along.
+  const bool tree = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms();
+  if (!tree || !SettleTreeRings(mol)) {
+    XqChem::XqPerceiveRings(mol);
+    if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
+  }
   if (needKekule) {
     if (!XqChem::XqAssignKekuleBonds(mol) && result) {
       XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
@@ -206,7 +265,38 @@ bool SettleParsedMolecule(XqMolBase& mol, bool parsed) {
   return result;
 }
 
+}  // namespace
+
+bool SettleParsedMolecule(XqMolBase& mol, bool parsed) { return SettleParsed(mol, parsed, {}); }
+
 namespace {
+
+// What one scan of the atoms before the ion balance finds: a charged atom
+// (then the balance has work and may change the molecule), else whether a
+// neutral nitrogen has three bonds and no hydrogen, and one of them an
+// aromatic bond (the cues of the amidine hydrogen passes, read again when
+// the molecule may have changed).
+struct ChargeScan {
+  bool charged = false;
+  bool bareTrivalentNitrogen = false;
+  bool aromaticBareNitrogen = false;
+};
+
+ChargeScan ScanCharges(const XqMolBase& mol) {
+  ChargeScan scan;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() != 0) {
+      scan.charged = true;
+      break;
+    }
+    if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
+        atom.GetImplicitHCount() == 0) {
+      scan.bareTrivalentNitrogen = true;
+      if (!scan.aromaticBareNitrogen && HasAromaticBond(atom)) scan.aromaticBareNitrogen = true;
+    }
+  }
+  return scan;
+}
 
 // What the settling passes after the parse look for. Most names have no
 // anion and no four-bonded neutral nitrogen: then the oxido, acid halide,
@@ -231,6 +321,27 @@ SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
   return needs;
 }
 
+// The passes for anions, phospho prefixes and betaine nitrogens, then the
+// valence guard. Most names need none of the passes: one scan of the atoms
+// finds that and gives the guard's verdict too.
+bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
+  if (!parser.HasPhosphoPrefix()) {
+    const ValenceScan scan = ScanValencesBeforeSettling(mol);
+    if (!scan.settlingNeeded) return scan.within;
+  }
+  SettlingNeeds needs = FindSettlingNeeds(mol);
+  if (needs.anion) ReadOxidoAsOxide(mol);
+  if (parser.HasPhosphoPrefix()) {
+    ReadPhosphoAsPhosphono(mol);
+    needs = FindSettlingNeeds(mol);
+  }
+  if (needs.anion && !JoinAcidHalides(mol)) return false;
+  if (needs.anion && !ReadAcidsOfBase(mol)) return false;
+  // With an anion the passes before may have changed the nitrogens.
+  if (needs.anion || needs.neutralQuaternaryNitrogen) ChargeBetaineNitrogen(mol);
+  return WithinUsualValences(mol);
+}
+
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
 // must be redone with wholePer off, when a leading per- written on the next
 // prefix was taken for the whole compound but the first word is an acyclic
@@ -246,10 +357,30 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed) parser.SettleMancudeRingHydrogens();
-  if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
-  if (parsed && !parser.BalanceIons()) parsed = false;
+  // Whether the bonds join every atom: asked by the stray check, unless
+  // dictionary entries hold every atom, and by the clean-up's test for a
+  // tree, where there is a bond fewer than atoms.
+  bool onePiece = false;
+  if (parsed) {
+    const bool strayCheck = !AllInWholeEntries(mol.GetAtomIndexLimit(), parser.WholeEntries());
+    if (strayCheck || mol.CountBonds() + 1 == mol.CountAtoms()) onePiece = AllAtomsJoined(mol);
+    if (strayCheck && !onePiece && !NoStrayPieces(mol, parser.WordStarts(), parser.WholeEntries()))
+      parsed = false;
+  }
+  // Most names have no charge: nothing to balance, and the molecule stays
+  // as the scans saw it up to the clean-up.
+  SettlingCues cues;
+  if (parsed) {
+    const ChargeScan scan = ScanCharges(mol);
+    if (scan.charged && !parser.BalanceIons()) parsed = false;
+    if (!scan.charged && !parser.MonoFirstWord()) {
+      cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+      cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
+      cues.onePiece = onePiece;
+    }
+  }
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
-  bool result = SettleParsedMolecule(mol, parsed);
+  bool result = SettleParsed(mol, parsed, cues);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();
     const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
@@ -260,18 +391,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
-  SettlingNeeds needs;
-  if (result) needs = FindSettlingNeeds(mol);
-  if (result && needs.anion) ReadOxidoAsOxide(mol);
-  if (result && parser.HasPhosphoPrefix()) {
-    ReadPhosphoAsPhosphono(mol);
-    needs = FindSettlingNeeds(mol);
-  }
-  if (result && needs.anion && !JoinAcidHalides(mol)) result = false;
-  if (result && needs.anion && !ReadAcidsOfBase(mol)) result = false;
-  // With an anion the passes before may have changed the nitrogens.
-  if (result && (needs.anion || needs.neutralQuaternaryNitrogen)) ChargeBetaineNitrogen(mol);
-  if (result && !WithinUsualValences(mol)) result = false;
+  if (result && !SettleIonsAndValences(mol, parser)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();
   if (result && !parser.StereoDescriptorsHeld()) result = false;

@@ -8,6 +8,7 @@
 #include "onewordesters.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -184,9 +185,8 @@ unsigned CountDistinctPlacements(XqMolBase& mol, unsigned count) {
 
 OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLevel,
                               NameReader read) {
-  std::size_t length = 0;
-  for (; name[length]; ++length)
-    if (name[length] == ' ') return OneWordEster::None;
+  if (std::strchr(name, ' ')) return OneWordEster::None;
+  const std::size_t length = std::strlen(name);
   if (length < 4 || !HasWordAt(name + length - 3, "ate")) return OneWordEster::None;
   const unsigned acids = LoneAnionCharges(mol);
   if (acids == 0 || acids > 3) return OneWordEster::None;

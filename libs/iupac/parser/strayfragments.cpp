@@ -23,10 +23,16 @@ struct Piece {
   bool seen = false;
 };
 
-// Whether the bonds join every atom into one piece, as in most names: a
-// union of the bonds' end atoms, one pass over the bond list, far cheaper
+unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
+  return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
+                               wordStarts.begin());
+}
+
+}  // namespace
+
+// A union of the bonds' end atoms, one pass over the bond list, far cheaper
 // than labelling the pieces atom by atom.
-bool AllJoined(const XqChem::XqMolBase& mol) {
+bool AllAtomsJoined(const XqChem::XqMolBase& mol) {
   const unsigned atoms = mol.CountAtoms();
   if (atoms < 2) return true;
   XqChem::XqScratchArray<unsigned, 256> root(mol.GetAtomIndexLimit());
@@ -46,16 +52,28 @@ bool AllJoined(const XqChem::XqMolBase& mol) {
   return false;
 }
 
-unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
-  return static_cast<unsigned>(std::upper_bound(wordStarts.begin(), wordStarts.end(), index) -
-                               wordStarts.begin());
+bool AllInWholeEntries(unsigned limit,
+                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
+  unsigned covered = 0;
+  for (bool grew = true; grew && covered < limit;) {
+    grew = false;
+    for (const auto& [begin, end] : wholeEntries) {
+      if (begin <= covered && covered < end) {
+        covered = end;
+        grew = true;
+      }
+    }
+  }
+  return covered >= limit;
 }
-
-}  // namespace
 
 bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
-  if (AllJoined(mol)) return true;
+  return AllAtomsJoined(mol) || NoStrayPieces(mol, wordStarts, wholeEntries);
+}
+
+bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
+                   const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
   const unsigned count = XqChem::XqLabelComponents(mol, labels.data());
   if (count < 2) return true;

@@ -21,6 +21,17 @@ namespace XqIUPAC {
 bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
 
+// The two steps of NoStrayFragments: whether the bonds join every atom into
+// one piece, as in most names (then there is no stray), and the test of the
+// pieces otherwise.
+bool AllAtomsJoined(const XqChem::XqMolBase& mol);
+// Whether the dictionary entries (wholeEntries) hold every atom index below
+// limit: then no piece is a stray, joined or not.
+bool AllInWholeEntries(unsigned limit,
+                       const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
+bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
+                   const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_STRAYFRAGMENTS_H

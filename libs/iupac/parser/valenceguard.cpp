@@ -22,9 +22,8 @@ namespace {
 // So does a neutral sulfur, selenium or tellurium with three bonds (a
 // sulfonium without its charge, as a group named on the S of a thione would
 // make it: S-methylthiourea) between its valences 2 and 4.
-bool OneBondShort(const XqAtomBase& atom, unsigned valence) {
-  const unsigned z = atom.GetAtomicNum();
-  if (atom.GetFormalCharge() != 0) return false;
+bool OneBondShort(unsigned z, int charge, unsigned valence) {
+  if (charge != 0) return false;
   if (z == 7 || z == 15) return valence == 4;
   return (z == 16 || z == 34 || z == 52) && valence == 3;
 }
@@ -43,37 +42,89 @@ bool HaptoNeighbour(const XqAtomBase& atom, const XqAtomBase& nbr) {
   return false;
 }
 
+enum class Fault : unsigned char { None, OneShort, Above };
+
+struct Verdict {
+  Fault fault = Fault::None;
+  unsigned valence = 0;
+  unsigned allowed = 0;
+};
+
+// The guard's test of an atom that WithinCounted (below) does not pass:
+// bonds to metals are coordinate (aqua, ammine ligands) and not counted, nor
+// are the ring bonds of a sandwich centre. Kept out of line: WithinCounted
+// runs on every atom, this one seldom.
+[[gnu::noinline]] Verdict CountCovalentBonds(const XqAtomBase& atom, unsigned z, int charge,
+                                             unsigned allowed) {
+  unsigned valence = atom.GetImplicitHCount();
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) valence += bond.GetOrder();
+  }
+  if (OneBondShort(z, charge, valence)) return {Fault::OneShort, valence, allowed};
+  if (valence <= allowed) return {};
+  return {Fault::Above, valence, allowed};
+}
+
+// The guard's first test, which passes most atoms and stays inline in the
+// scans: within the usual valence with every bond counted, no walk of the
+// bonds. allowed gets the atom's limit.
+inline bool WithinCounted(const XqAtomBase& atom, unsigned z, int charge, unsigned& allowed) {
+  const ElementStateRow* row = FindElementState(z);
+  if (!row || row->rule != ElementRule::Centre) return true;
+  allowed = row->highest + static_cast<unsigned>(std::abs(charge));
+  const unsigned total = atom.GetValence();
+  return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total));
+}
+
+// The guard's message on the atom: always false.
+bool Refuse(const XqAtomBase& atom, const Verdict& verdict) {
+  if (verdict.fault == Fault::OneShort) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The name gives %s (atom %u) %s bonds without a charge\n",
+        XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1,
+        verdict.valence == 4 ? "four" : "three");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The name gives %s (atom %u) %u bonds, above its highest usual valence %u\n",
+        XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1, verdict.valence,
+        verdict.allowed);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WithinUsualValences(const XqChem::XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
-    if (!row || row->rule != ElementRule::Centre) continue;
-    const unsigned allowed = row->highest + static_cast<unsigned>(std::abs(atom.GetFormalCharge()));
-    // Most atoms are within it with every bond counted: no walk of the bonds.
-    const unsigned total = atom.GetValence();
-    if (total <= allowed && !(HasOddValenceGap(row->z) && OneBondShort(atom, total))) continue;
-    // Bonds to metals are coordinate (aqua, ammine ligands) and not counted,
-    // nor are the ring bonds of a sandwich centre.
-    unsigned valence = atom.GetImplicitHCount();
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
-      const XqAtomBase* nbr = bond.GetNbr(&atom);
-      if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) valence += bond.GetOrder();
-    }
-    if (OneBondShort(atom, valence)) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "The name gives %s (atom %u) %s bonds without a charge\n",
-          XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1,
-          valence == 4 ? "four" : "three");
-      return false;
-    }
-    if (valence <= allowed) continue;
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "The name gives %s (atom %u) %u bonds, above its highest usual valence %u\n",
-        XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1, valence, allowed);
-    return false;
+    const unsigned z = atom.GetAtomicNum();
+    const int charge = atom.GetFormalCharge();
+    unsigned allowed = 0;
+    if (WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    if (verdict.fault != Fault::None) return Refuse(atom, verdict);
   }
   return true;
+}
+
+ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol) {
+  const XqAtomBase* faulty = nullptr;
+  Verdict fault;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge < 0) return {true, true};
+    const unsigned z = atom.GetAtomicNum();
+    if (charge == 0 && z == 7 && atom.GetExplicitDegree() == 4) return {true, true};
+    // Past a fault only the cues of the passes matter: they may mend it.
+    unsigned allowed = 0;
+    if (faulty || WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    if (verdict.fault == Fault::None) continue;
+    faulty = &atom;
+    fault = verdict;
+  }
+  if (faulty) return {false, Refuse(*faulty, fault)};
+  return {false, true};
 }
 
 }  // namespace XqIUPAC

@@ -12,6 +12,17 @@ namespace XqIUPAC {
 // when a neutral nitrogen or phosphorus has four bonds.
 bool WithinUsualValences(const XqChem::XqMolBase& mol);
 
+// The guard and the settling passes before it read the same atoms: one scan
+// tells whether some atom is an anion or a neutral nitrogen with four bonds
+// (then those passes have work, and the guard must look again after them:
+// settlingNeeded, no message), else gives the guard's verdict (within, with
+// the guard's message when false).
+struct ValenceScan {
+  bool settlingNeeded = false;
+  bool within = true;
+};
+ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_VALENCEGUARD_H

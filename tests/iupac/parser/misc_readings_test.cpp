@@ -10,7 +10,9 @@
 
 #include "parser_test_util.h"
 #include "strayfragments.h"
+#include "valenceguard.h"
 #include "xqchem/xqgraphmol.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/xqnametostructure.h"
 #include "xqtestsupport.h"
@@ -82,6 +84,98 @@ TEST(MiscReadings, StrayOfTheSameSizeFails) {
     XqChem::XqGraphMol mol;
     ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles));
     EXPECT_TRUE(XqIUPAC::NoStrayFragments(*mol, oneWord, noEntries)) << smiles;
+  }
+}
+
+// Dictionary entries that hold every atom index leave no stray, whatever
+// the pieces (the ranges by hand).
+TEST(MiscReadings, DictionaryEntriesHoldingEveryAtomLeaveNoStray) {
+  using Entries = std::vector<std::pair<unsigned, unsigned>>;
+  const struct {
+    unsigned limit;
+    Entries entries;
+    bool all;
+  } cases[] = {
+      {0, {}, true},
+      {10, {}, false},
+      {10, {{0, 10}}, true},
+      {10, {{0, 12}}, true},
+      {10, {{0, 4}, {4, 10}}, true},
+      {10, {{4, 10}, {0, 4}}, true},
+      {10, {{0, 4}, {5, 10}}, false},
+      {10, {{1, 10}}, false},
+      {10, {{0, 9}}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(XqIUPAC::AllInWholeEntries(c.limit, c.entries), c.all) << c.limit;
+  // A stray beside its word (as above) is none when an entry holds both.
+  XqChem::XqGraphMol mol;
+  ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, "c1ccccc1.C[Si](C)(C)C(C)*"));
+  const Entries whole{{0, mol->GetAtomIndexLimit()}};
+  EXPECT_TRUE(XqIUPAC::AllInWholeEntries(mol->GetAtomIndexLimit(), whole));
+  EXPECT_FALSE(XqIUPAC::AllAtomsJoined(*mol));
+  EXPECT_TRUE(XqIUPAC::NoStrayPieces(*mol, {}, whole));
+}
+
+// The one scan before the settling passes: an anion or a neutral nitrogen
+// with four bonds anywhere asks for the passes (and no message yet, even
+// past an over-valent atom, which the passes may mend); otherwise it gives
+// the guard's verdict and message. Valences by hand.
+TEST(MiscReadings, ValenceScanBeforeSettling) {
+  const struct {
+    const char* smiles;
+    bool settlingNeeded;
+    bool within;
+    const char* message;  // a part of the message, or null for none
+  } cases[] = {
+      {"CCO", false, true, nullptr},
+      {"CC(C)(C)(C)C", false, false, "above its highest usual valence"},
+      {"C[S](C)C", false, false, "three bonds without a charge"},
+      {"CC(C)(C)(C)C.[Cl-]", true, true, nullptr},
+      {"[O-]C(C)(C)(C)(C)C", true, true, nullptr},
+      {"CN(C)(C)C", true, true, nullptr},
+      {"C[N+](C)(C)C.CC(=O)[O-]", true, true, nullptr},
+      {"C[N+](C)(C)C", false, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles)) << c.smiles;
+    XqMessageCapture messages;
+    const XqIUPAC::ValenceScan scan = XqIUPAC::ScanValencesBeforeSettling(*mol);
+    EXPECT_EQ(scan.settlingNeeded, c.settlingNeeded) << c.smiles;
+    EXPECT_EQ(scan.within, c.within) << c.smiles;
+    bool told = false;
+    for (const std::string& line : messages.lines)
+      told = told || (c.message && line.find(c.message) != std::string::npos);
+    EXPECT_EQ(told, c.message != nullptr) << c.smiles;
+    EXPECT_EQ(messages.lines.size(), c.message ? 1u : 0u) << c.smiles;
+    // Without the cues the verdict is the guard's own.
+    if (!c.settlingNeeded) {
+      XqMessageCapture again;
+      EXPECT_EQ(XqIUPAC::WithinUsualValences(*mol), c.within) << c.smiles;
+    }
+  }
+}
+
+// Acyclic names come out with no ring flag and their rings perceived; a
+// ring name keeps its ring flags (by hand).
+TEST(MiscReadings, AcyclicNamesHaveNoRingFlags) {
+  const struct {
+    const char* name;
+    unsigned ringAtoms;
+  } cases[] = {
+      {"2-methylpropan-1-ol", 0}, {"3-ethoxyprop-1-ene", 0}, {"N,N-dimethylacetamide", 0},
+      {"cyclohexylmethanol", 6},  {"2-phenylethanol", 6},
+  };
+  for (const auto& c : cases) {
+    XqChem::XqGraphMol mol;
+    ASSERT_TRUE(XqIUPAC::NameToStructure(*mol, c.name)) << c.name;
+    EXPECT_TRUE(mol->HasStateFlag(XqChem::XqMolState::RingsPerceived)) << c.name;
+    unsigned ringAtoms = 0, ringBonds = 0;
+    for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(*mol)) ringAtoms += atom.IsInRing();
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*mol)) ringBonds += bond.IsInRing();
+    EXPECT_EQ(ringAtoms, c.ringAtoms) << c.name;
+    EXPECT_EQ(ringBonds, c.ringAtoms) << c.name;
   }
 }
 

@@ -18,7 +18,8 @@ import sys
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
     'WordStarts', 'WholeEntries', 'MonoFirstWord', 'PerHalogen', 'PerHalogenHyphened',
-    'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit', 'Clear', 'ReadName',
+    'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit', 'CountAtoms', 'CountBonds',
+    'Clear', 'ReadName',
     'ReadPreparedName', 'c_str', 'front', 'empty',
 }
 
