@@ -706,9 +706,6 @@ char RingComponentList(unsigned token);
 // suffix (N for amido, N or O for hydroximamido ...).
 bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
 
-// The suffixes whose groups BuildAteGroups builds.
-bool IsAteGroupToken(TokenCode token);
-
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_NAMEPARSER_H
