@@ -424,6 +424,8 @@ class NameParser {
   void NoteCountedAtoms(unsigned begin);
   bool IsCountedAtom(unsigned index) const;
   bool TakesAnionBond(bool counted) const;
+  // A lone metal atom of a central-atom word whose charge is written or is
+  // the one its salts have: a chalcogenide after it is its anion.
   bool IsLoneMetalCentre() const;
   bool BondAnionToCentre(unsigned begin);
   bool BondAnionsToCentre(TokenCode word, unsigned count);
