@@ -245,7 +245,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parser.HadInternalError()) parsed = false;
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
-  if (parsed) parser.SettleMancudeRingHydrogens();
+  if (parsed && !parser.SettleMancudeRingHydrogens()) parsed = false;
   if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
