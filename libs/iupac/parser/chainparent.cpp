@@ -226,10 +226,12 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (cyclic && n == 5 && ending == Word::EN && times == 2) {
         // cyclopentadienyl is the group of the cyclopentadienyl metal
         // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
-        // a hydrogen, and the double bonds take the other four carbons.
+        // a hydrogen, and the double bonds take the other four carbons. So
+        // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
         const char* at = m_lexer.GetPosition();
         m_lexer.NextToken();
-        if (m_lexer.PeekToken() == Word::YL) start = 1;
+        const TokenCode after = m_lexer.PeekToken();
+        if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
         m_lexer.SetPosition(at);
       }
       for (unsigned i = 0; i < times; ++i) {

@@ -17,7 +17,7 @@ using XqTest::NameCase;
 using XqTest::XqMessageCapture;
 
 // Cyclopentadienyl is cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
-// a hydrogen. Other unlocated ring enyl groups and written locants keep
+// a hydrogen, as does the charged carbon of its ions. Other unlocated ring enyl groups and written locants keep
 // their reading.
 TEST(IntendedMolecules, CyclopentadienylGroups) {
   const NameCase cases[] = {
@@ -26,6 +26,10 @@ TEST(IntendedMolecules, CyclopentadienylGroups) {
       {"cyclopentadienyltrimethylsilane", "C[Si](C)(C)C1C=CC=C1"},
       {"cyclopentadienylbenzene", "C1=CC(c2ccccc2)C=C1"},
       {"cyclopentadienylsodium", "[Na]C1C=CC=C1"},
+      // The ions on C1 likewise: the cyclopentadienide anion, not a vinyl
+      // anion.
+      {"sodium cyclopentadienide", "[Na+].c1cc[cH-]c1"},
+      {"cyclopentadienylium", "C1=C[CH+]C=C1"},
       {"cyclopenta-1,3-dien-1-ylbenzene", "C1=CCC(c2ccccc2)=C1"},
       {"cyclopenta-2,4-dien-1-ylbenzene", "C1=CC(c2ccccc2)C=C1"},
       {"cyclohexenylbenzene", "C1=C(c2ccccc2)CCCC1"},
