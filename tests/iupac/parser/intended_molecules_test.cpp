@@ -17,8 +17,8 @@ using XqTest::NameCase;
 using XqTest::XqMessageCapture;
 
 // Cyclopentadienyl is cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
-// a hydrogen, as does the charged carbon of its ions. Other unlocated ring enyl groups and written locants keep
-// their reading.
+// a hydrogen, as does the charged carbon of its ions. Other unlocated ring
+// enyl groups and written locants keep their reading.
 TEST(IntendedMolecules, CyclopentadienylGroups) {
   const NameCase cases[] = {
       {"dichlorobis(cyclopentadienyl)titanium", "Cl[Ti](Cl)(C1C=CC=C1)C1C=CC=C1"},
