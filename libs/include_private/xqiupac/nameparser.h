@@ -118,7 +118,9 @@ class NameParser {
   // done so: a ring word its default one (2-methylpyrrole is
   // 2-methyl-1H-pyrrole), a Hantzsch-Widman ring the lowest ring position
   // that lets them pair (1,2,3-triazole is 1H-1,2,3-triazole).
-  void SettleMancudeRingHydrogens();
+  // False, with a message, when a fused name leaves open where its
+  // hydrogen goes.
+  bool SettleMancudeRingHydrogens();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -424,6 +426,8 @@ class NameParser {
   void NoteCountedAtoms(unsigned begin);
   bool IsCountedAtom(unsigned index) const;
   bool TakesAnionBond(bool counted) const;
+  // A lone metal atom of a central-atom word whose charge is written or is
+  // the one its salts have: a chalcogenide after it is its anion.
   bool IsLoneMetalCentre() const;
   bool BondAnionToCentre(unsigned begin);
   bool BondAnionsToCentre(TokenCode word, unsigned count);
@@ -705,9 +709,6 @@ char RingComponentList(unsigned token);
 // Whether a heteroatom locant may stand for the group of a substituent
 // suffix (N for amido, N or O for hydroximamido ...).
 bool IsHeteroLocantAllowed(TokenCode suffix, LocantCode locant);
-
-// The suffixes whose groups BuildAteGroups builds.
-bool IsAteGroupToken(TokenCode token);
 
 }  // namespace XqIUPAC
 

@@ -8,6 +8,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 
 namespace XqIUPAC {
 
@@ -46,6 +47,21 @@ constexpr AteGroup kAteGroups[] = {
     {Word::TELLURENATE, "TeO"},              {Word::TELLURINATE, "Te(=O)O"},
     {Word::TELLURONATE, "Te(=O)(=O)O"},
 };
+
+// The table has one notation for each word of the suffix table's Ate row,
+// and for no other word.
+constexpr bool NotatesEachAteWordOnce() {
+  constexpr unsigned n = sizeof(kAteGroups) / sizeof(kAteGroups[0]);
+  if (n != kAteGroupCount) return false;
+  for (unsigned i = 0; i < n; ++i) {
+    if (!IsAteGroupToken(kAteGroups[i].token)) return false;
+    for (unsigned k = 0; k < i; ++k)
+      if (kAteGroups[k].token == kAteGroups[i].token) return false;
+  }
+  return true;
+}
+static_assert(NotatesEachAteWordOnce(),
+              "kAteGroups must give one notation for each word of the Ate row of suffixrows.tsv");
 
 // Reads one element symbol of the notation.
 unsigned ReadElement(const char*& p) {
@@ -119,12 +135,6 @@ BuiltGroup BuildGroup(XqMolBase& mol, const char* p) {
 }
 
 }  // namespace
-
-bool IsAteGroupToken(TokenCode token) {
-  for (const AteGroup& row : kAteGroups)
-    if (row.token == token) return true;
-  return false;
-}
 
 bool NameParser::BuildAteGroups(TokenCode token) {
   const char* notation = nullptr;

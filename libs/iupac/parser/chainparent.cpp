@@ -221,8 +221,19 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.
       endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
-      const unsigned start = UnsaturationStart(n);
+      unsigned start = UnsaturationStart(n);
       const unsigned times = Scope()->multiplier;
+      if (cyclic && n == 5 && ending == Word::EN && times == 2) {
+        // cyclopentadienyl is the group of the cyclopentadienyl metal
+        // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
+        // a hydrogen, and the double bonds take the other four carbons. So
+        // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
+        const char* at = m_lexer.GetPosition();
+        m_lexer.NextToken();
+        const TokenCode after = m_lexer.PeekToken();
+        if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
+        m_lexer.SetPosition(at);
+      }
       for (unsigned i = 0; i < times; ++i) {
         if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
       }

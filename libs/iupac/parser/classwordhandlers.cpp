@@ -16,12 +16,22 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// An atom of an aromatic ring: its ring bonds are still written as single
+// bonds, so one more bond of its valence is the ring's.
+bool HasAromaticBond(const XqAtomBase& atom) {
+  if (atom.IsAromatic()) return true;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.IsAromatic()) return true;
+  return false;
+}
+
 // A cation whose charged atom has every bond it can take: an ammonium or
-// phosphonium of four bonds, an oxonium or sulfonium of three. A
-// chalcogenide after it is the anion of a salt, not a group on that atom.
+// phosphonium of four bonds, an oxonium or sulfonium of three, or such an
+// atom of an aromatic ring (1-methylpyridinium, pyrylium). A chalcogenide
+// after it is the anion of a salt, not a group on that atom.
 bool IsFullOnium(const XqAtomBase* atom) {
   if (!atom || atom->GetFormalCharge() != 1) return false;
-  const unsigned valence = atom->GetValence();
+  const unsigned valence = atom->GetValence() + (HasAromaticBond(*atom) ? 1 : 0);
   switch (atom->GetAtomicNum()) {
     case 7:
     case 15:

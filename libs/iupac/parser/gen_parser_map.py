@@ -127,7 +127,8 @@ def suffix_section(folder, texts):
            'suffixrows.tsv gives each suffix word its row in the chain rule (after a chain or',
            'carbocycle stem, `NameParser::ParsePrincipalSuffix`) and in the suffix rule after a',
            'parent (`NameParser::ParseParentSuffix`); gen_suffix_rows.py makes the dispatch of',
-           'both from it.', '']
+           'both from it, and `IsAteGroupToken` from the Ate row (the group notations of',
+           'ategroups.cpp must cover that row, word for word).', '']
     for rule, namespace in (('Chain', 'ChainSuffix'), ('Parent', 'ParentSuffix')):
         out += ['| %s row | words | builds | file |' % rule.lower(), '|---|---|---|---|']
         for kind, description in kinds[rule]:

@@ -6,7 +6,10 @@ usage: gen_suffix_rows.py <vocabulary.tsv> <suffixrows.tsv> <suffixrows.h>
 suffixrows.h names the rows of both rules (ChainSuffix::Aldehyde,
 ParentSuffix::Simple ...) and gives, per suffix word, its row in each rule
 (ChainSuffixRowOf, ParentSuffixRowOf) and whether it makes the name an ion
-(SuffixSetsIonicFlag). Every word must be a spelling of the vocabulary, every
+(SuffixSetsIonicFlag), and which words are the anion groups that
+BuildAteGroups builds (IsAteGroupToken, the words of the Ate row, and their
+count kAteGroupCount, which the builder's own notation table must match).
+Every word must be a spelling of the vocabulary, every
 row a kind of its rule, and a word with no row in either rule needs a note
 that says why, so that a missing row shows in the table.
 """
@@ -116,7 +119,14 @@ def main():
     for token, word, _, _, _, ionic in suffixes:
         if ionic:
             out.append(f"    case {token}:  // {word}")
+    out += ["      return true;", "    default:", "      return false;", "  }", "}", ""]
+    ate = [(token, word) for token, word, _, _, parent, _ in suffixes if parent == "Ate"]
+    out += ["// The anion groups of the acids (the words of the Ate row of the suffix rule).",
+            "constexpr bool IsAteGroupToken(TokenCode token) {", "  switch (token) {"]
+    for token, word in ate:
+        out.append(f"    case {token}:  // {word}")
     out += ["      return true;", "    default:", "      return false;", "  }", "}", "",
+            f"inline constexpr unsigned kAteGroupCount = {len(ate)};", "",
             "}  // namespace XqIUPAC", "", "#endif  // XQIUPAC_SUFFIXROWS_GENERATED_H", ""]
     ncgen.write_if_changed(sys.argv[3], "\n".join(out))
 

@@ -37,6 +37,31 @@ bool IsLocantWithLetterE(LocantCode locant) {
   return LocantFamilyOf(locant) == LocantFamily::Numeric && LocantLetter(locant) == kLetterE;
 }
 
+// Whether the saturated ring system of `anchor` has two or more ring atoms
+// that keep a hydrogen beside a substituent: a cis or trans word before
+// such a parent (cis-1,2-dimethylcyclohexane, trans-2-propenylcyclohexanol)
+// relates those ring atoms, and never names a double bond of a substituent.
+bool RelatesRingAtoms(const XqChem::XqAtomBase& anchor) {
+  if (!anchor.IsInRing() || anchor.IsAromatic()) return false;
+  std::vector<const XqChem::XqAtomBase*> system{&anchor};
+  unsigned substituted = 0;
+  for (std::size_t i = 0; i < system.size(); ++i) {
+    const XqChem::XqAtomBase& atom = *system[i];
+    bool outward = false;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+      const XqChem::XqAtomBase* nbr = bond.GetNbr(&atom);
+      if (!nbr) continue;
+      if (!bond.IsInRing()) {
+        outward = outward || (nbr->GetAtomicNum() != 1 && bond.GetOrder() == 1);
+      } else if (std::find(system.begin(), system.end(), nbr) == system.end()) {
+        system.push_back(nbr);
+      }
+    }
+    if (outward && atom.GetTotalHydrogenCount() > 0) ++substituted;
+  }
+  return substituted >= 2;
+}
+
 }  // namespace
 
 bool NameParser::ParseStereoDescriptors(bool& recognised) {
@@ -215,6 +240,9 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       if (!only) return m_lexer.ReportSyntaxError();
       m_atomDescriptors.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
+      // The relative configuration of ring atoms is not read: the word is
+      // left out rather than given to another bond.
+      if (d.word && d.atom && RelatesRingAtoms(*d.atom)) continue;
       XqChem::XqBondBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
         unsigned found = 0;

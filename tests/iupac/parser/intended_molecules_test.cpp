@@ -1,0 +1,149 @@
+// Names that must give the molecule a chemist means by them, or fail with a
+// message: cyclopentadienyl groups, chalcogenides after an onium cation or a
+// metal, cis and trans before a ring, amino-acid names with configuration
+// prefixes, and fused names that leave their hydrogen open. Expected
+// structures are OPSIN's unless a comment says they were worked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+using XqTest::XqMessageCapture;
+
+// Cyclopentadienyl is cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
+// a hydrogen, as does the charged carbon of its ions. Other unlocated ring
+// enyl groups and written locants keep their reading.
+TEST(IntendedMolecules, CyclopentadienylGroups) {
+  const NameCase cases[] = {
+      {"dichlorobis(cyclopentadienyl)titanium", "Cl[Ti](Cl)(C1C=CC=C1)C1C=CC=C1"},
+      {"bis(cyclopentadienyl)iron", "C1=CC([Fe]C2C=CC=C2)C=C1"},
+      {"cyclopentadienyltrimethylsilane", "C[Si](C)(C)C1C=CC=C1"},
+      {"cyclopentadienylbenzene", "C1=CC(c2ccccc2)C=C1"},
+      {"cyclopentadienylsodium", "[Na]C1C=CC=C1"},
+      // The ions on C1 likewise: the cyclopentadienide anion, not a vinyl
+      // anion.
+      {"sodium cyclopentadienide", "[Na+].c1cc[cH-]c1"},
+      {"cyclopentadienylium", "C1=C[CH+]C=C1"},
+      {"cyclopenta-1,3-dien-1-ylbenzene", "C1=CCC(c2ccccc2)=C1"},
+      {"cyclopenta-2,4-dien-1-ylbenzene", "C1=CC(c2ccccc2)C=C1"},
+      {"cyclohexenylbenzene", "C1=C(c2ccccc2)CCCC1"},
+      {"cyclohexadienylbenzene", "C1=CCCC(c2ccccc2)=C1"},
+      {"cycloheptatrienylbenzene", "C1=CC=C(c2ccccc2)CC=C1"},
+      {"cyclopentadiene", "C1=CCC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A chalcogenide after a cation whose charged atom has no bond to spare, a
+// ring onium among them, is the dianion of the salt: two cations balance
+// it (by hand; OPSIN reads none of these).
+TEST(IntendedMolecules, ChalcogenidesOfOniumCations) {
+  const NameCase cases[] = {
+      {"1-methylpyridinium sulfide", "C[n+]1ccccc1.C[n+]1ccccc1.[S-2]"},
+      {"1-methylpyridinium selenide", "C[n+]1ccccc1.C[n+]1ccccc1.[Se-2]"},
+      {"1-methylpyridinium telluride", "C[n+]1ccccc1.C[n+]1ccccc1.[Te-2]"},
+      {"1-ethylquinolinium sulfide", "CC[n+]1cccc2ccccc21.CC[n+]1cccc2ccccc21.[S-2]"},
+      {"pyridinium sulfide", "c1cc[nH+]cc1.c1cc[nH+]cc1.[S-2]"},
+      {"tetramethylammonium sulfide", "C[N+](C)(C)C.C[N+](C)(C)C.[S-2]"},
+      // The oxide of a neutral ring nitrogen stays its N-oxide.
+      {"pyridine 1-oxide", "[O-][n+]1ccccc1"},
+      {"quinoline 1-oxide", "[O-][n+]1cccc2ccccc21"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The chalcogenide of a metal whose salts have one charge, or one usual
+// charge, is a salt of the metal ion, as its halides are. A metal of
+// several charges named without one keeps the covalent reading of the
+// formula that OPSIN gives too (PbS, HgTe).
+TEST(IntendedMolecules, ChalcogenidesOfMetals) {
+  const NameCase cases[] = {
+      {"cadmium telluride", "[Cd+2].[Te-2]"},
+      {"cadmium sulfide", "[Cd+2].[S-2]"},
+      {"cadmium selenide", "[Cd+2].[Se-2]"},
+      {"cadmium oxide", "[Cd+2].[O-2]"},
+      {"cadmium chloride", "[Cd+2].[Cl-].[Cl-]"},
+      {"zinc sulfide", "[Zn+2].[S-2]"},
+      {"zinc selenide", "[Zn+2].[Se-2]"},
+      {"lanthanum oxide", "[La+3].[La+3].[O-2].[O-2].[O-2]"},
+      {"rubidium sulfide", "[Rb+].[Rb+].[S-2]"},
+      // By hand: nickel's salts are Ni2+ (nickel chloride is NiCl2 as
+      // ions); OPSIN draws Ni=S.
+      {"nickel sulfide", "[Ni+2].[S-2]"},
+      {"lead sulfide", "S=[Pb]"},
+      {"mercury telluride", "[Te]=[Hg]"},
+      {"lead(II) sulfide", "[Pb+2].[S-2]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// cis and trans before a ring with two substituted ring atoms relate those
+// atoms; that relative configuration is not read, and the word never goes
+// to a double bond of a substituent instead (by hand: the constitution
+// alone). Where the parent has no such ring atoms, the word names the
+// double bond as before.
+TEST(IntendedMolecules, CisTransBeforeARing) {
+  const NameCase cases[] = {
+      {"cis-1,2-dimethylcyclohexane", "CC1CCCCC1C"},
+      {"trans-1,4-dimethylcyclohexane", "CC1CCC(C)CC1"},
+      {"cis-1,3-dichlorocyclopentane", "ClC1CCC(Cl)C1"},
+      {"trans-2-(prop-1-en-1-yl)cyclohexan-1-ol", "CC=CC1CCCCC1O"},
+      {"cis-1-methyl-2-(prop-1-en-1-yl)cyclopropane", "CC=CC1CC1C"},
+      {"cis-4-(but-2-en-2-yl)-1-methylcyclohexane", "CC=C(C)C1CCC(C)CC1"},
+      // OPSIN's.
+      {"cis-but-2-ene", "C/C=C\\C"},
+      {"trans-but-2-ene", "C/C=C/C"},
+      {"cis-propenylbenzene", "C/C=C\\c1ccccc1"},
+      {"cis-2-(prop-1-enyl)cyclohexanone", "C/C=C\\C1CCCCC1=O"},
+      {"cis-cyclooctene", "C1=C\\CCCCCC/1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Hyphened residue names read each residue's own prefixes on it; the
+// amino-acid words carry no configuration (by hand: OPSIN reads them as
+// L), and the configuration prefixes L-, D- and DL- fail with a message.
+TEST(IntendedMolecules, PeptideNames) {
+  const NameCase cases[] = {
+      {"2-chloro-glycyl-alanine", "CC(NC(=O)C(N)Cl)C(=O)O"},
+      {"2-chloroglycyl-alanine", "CC(NC(=O)C(N)Cl)C(=O)O"},
+      {"alanyl-2-chloro-glycine", "CC(N)C(=O)NC(Cl)C(=O)O"},
+      {"3-chloro-alanyl-glycine", "NC(CCl)C(=O)NCC(=O)O"},
+      {"glycyl-alanyl-leucine", "CC(C)CC(NC(=O)C(C)NC(=O)CN)C(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"glycyl-L-alanyl-L-leucine", "The configuration prefixes L-, D- and DL- are not read"},
+      {"L-alanyl-L-alanine", "The configuration prefixes L-, D- and DL- are not read"},
+      {"D-alanyl-glycine", "The configuration prefixes L-, D- and DL- are not read"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A fused name whose hydrogen could stand on several atoms (5H- and
+// 7H-cyclopenta[b]pyridine are both in use) fails with its own message,
+// and no other; with the indicated hydrogen it reads.
+TEST(IntendedMolecules, FusedNamesThatLeaveTheirHydrogenOpen) {
+  const NameCase cases[] = {
+      {"5H-cyclopenta[b]pyridine", "C1=Cc2ncccc2C1"},
+      {"7H-cyclopenta[b]pyridine", "C1=Cc2cccnc2C1"},
+      {"indene", "C1C=CC2=CC=CC=C12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  for (const char* name :
+       {"cyclopenta[b]pyridine", "cyclopenta[c]pyridine", "cyclopenta[b]furan"}) {
+    XqChem::XqGraphMol mol;
+    XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_NE(messages.Text().find("needs an indicated hydrogen"), std::string::npos) << name;
+    EXPECT_EQ(messages.Text().find("Kekulize"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
