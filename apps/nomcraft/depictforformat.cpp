@@ -11,6 +11,7 @@
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
+#include "refine3d.h"
 #include "xqdepict/xqdepict.h"
 
 namespace Nomcraft {
@@ -586,6 +587,7 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
     PlaceHydrogenAtoms(mol);
     ShortenChainMultipleBonds(mol);
     ClashRelief(mol).Run();
+    RefineIn3D(mol);
   }
 }
 
