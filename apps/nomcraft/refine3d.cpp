@@ -35,13 +35,14 @@ constexpr PairLength kSingle[] = {
     {9, 16, 1.56},  {14, 14, 2.33}, {15, 16, 2.10}, {15, 17, 2.04}, {16, 16, 2.05},
     {16, 17, 2.05},
 };
-// Terminal double bonds to sulfur are drawn a little shorter than thiones
-// are (1.61-1.67): readers that take a bond to a terminal atom as double
-// only below 0.9 times their radii summed read a longer one as single.
+// Terminal double bonds to sulfur are drawn shorter than thiones (1.61-1.67)
+// and thiophosphates (1.93) are: readers that take a bond to a terminal atom
+// as double only below 0.9 times their radii summed read a longer one as
+// single.
 constexpr PairLength kDouble[] = {
     {6, 6, 1.34}, {6, 7, 1.28}, {6, 8, 1.21},  {6, 15, 1.67}, {6, 16, 1.58},
     {7, 7, 1.25}, {7, 8, 1.22}, {7, 16, 1.52}, {8, 15, 1.48}, {8, 16, 1.44},
-    {8, 17, 1.44}, {15, 16, 1.95},
+    {8, 17, 1.44}, {15, 16, 1.86},
 };
 constexpr PairLength kTriple[] = {{6, 6, 1.20}, {6, 7, 1.16}, {6, 8, 1.13}, {7, 7, 1.10}};
 constexpr PairLength kAromatic[] = {
@@ -99,9 +100,9 @@ bool HasConjugatedNeighbour(const XqAtomBase& atom) {
   return false;
 }
 
-// The bond's length for its order: the table's, else a single bond's as the
-// covalent radii give it, times 0.87 for a double and 0.78 for a triple
-// bond. A single bond between atoms of double bonds or aromatic rings is
+// The bond's length for its order: the table's, else the covalent radii
+// summed, plus 0.1 for a single bond, times 0.87 for a double and 0.78 for a
+// triple one. A single bond between atoms of double bonds or aromatic rings is
 // shorter by 0.03 for each such end (C-C 1.47 between two, 1.50 beside one).
 double BondLength(const XqBondBase& bond) {
   const XqAtomBase* a = bond.GetBeginAtom();
@@ -122,13 +123,14 @@ double BondLength(const XqBondBase& bond) {
     if (XqChem::XqBondSmallestRingSize(bond) != 6) l += order == 2 ? -0.04 : 0.03;
     return l;
   }
+  const double radii = XqChem::XqCovalentRadius(za) + XqChem::XqCovalentRadius(zb);
   if (order == 2) {
     const double l = Lookup(kDouble, za, zb);
-    return l > 0 ? l : single * 0.87;
+    return l > 0 ? l : radii * 0.87;
   }
   if (order == 3) {
     const double l = Lookup(kTriple, za, zb);
-    return l > 0 ? l : single * 0.78;
+    return l > 0 ? l : radii * 0.78;
   }
   const bool light = za >= 6 && za <= 8 && zb >= 6 && zb <= 8;
   if (light) single -= 0.03 * (HasMultipleBond(*a) + HasMultipleBond(*b));
@@ -166,15 +168,16 @@ Shape ShapeOf(const XqAtomBase& atom, unsigned degree) {
 
 // The angle at an atom between two bonds that share a ring of the size:
 // that of the regular polygon for three to five ring atoms (a little less
-// for a puckered ring of tetrahedral atoms, and less again at sulfur in a
-// five-ring), a tetrahedral atom's angle in a chair for six.
-double RingAngle(double angle, unsigned ringSize, unsigned z) {
+// for a puckered ring of tetrahedral atoms, unless the ring is held flat,
+// and less again at sulfur in a five-ring), a tetrahedral atom's angle in a
+// chair for six.
+double RingAngle(double angle, unsigned ringSize, unsigned z, bool flat) {
   switch (ringSize) {
     case 3: return 60;
     case 4: return angle < 115 ? 88 : 90;
     case 5:
       if (z == 16 || z == 34) return 93;
-      return angle < 115 ? 104.5 : 108;
+      return angle < 115 && !flat ? 104.5 : 108;
     case 6: return angle < 115 ? 111 : angle;
     default: return angle;
   }
@@ -340,6 +343,22 @@ class Refiner {
       }
     }
 
+    // Five-membered rings through an atom with a double bond and two
+    // neighbours (the C=N-C of an imidazoline) lie flat: readers take such
+    // an atom, whose angles stay near 108 degrees, for sp2 only in a flat
+    // five-ring.
+    std::vector<char> flatFive(n_, 0);
+    for (size_t s = 0; s < n_; ++s) {
+      if (nbrs_[s].size() != 2 || !HasMultipleBond(*atoms_[s])) continue;
+      for (const std::vector<int>& ring : FiveRingsThrough(static_cast<int>(s))) {
+        for (int i = 0; i < 5; ++i) {
+          flatFive[ring[i]] = 1;
+          volumes_.push_back(
+              {ring[i], ring[(i + 4) % 5], ring[(i + 1) % 5], ring[(i + 2) % 5], 0, 0, kFlatWeight});
+        }
+      }
+    }
+
     // Angles: the distance of the two neighbours of each pair of bonds.
     std::vector<char> spanned(n_ * n_, 0);
     shapes_.resize(n_);
@@ -361,8 +380,9 @@ class Refiner {
             continue;
           }
           const double angle =
-              RingAngle(shapes_[c].angle, RingSizeThrough(a, static_cast<int>(c), b), z) * kPi /
-              180;
+              RingAngle(shapes_[c].angle, RingSizeThrough(a, static_cast<int>(c), b), z,
+                        flatFive[c]) *
+              kPi / 180;
           const double d = std::sqrt(la * la + lb * lb - 2 * la * lb * std::cos(angle));
           springs_.push_back({a, b, d, kAngleWeight, Bound::Equal});
           spanned[a * n_ + b] = spanned[b * n_ + a] = 1;
@@ -478,6 +498,30 @@ class Refiner {
         }
         if (!bestX.empty()) x_ = bestX;
       }
+  }
+
+  // The five-membered rings through the atom, each as its atoms in order
+  // from it, once per ring.
+  std::vector<std::vector<int>> FiveRingsThrough(int s) const {
+    std::vector<std::vector<int>> rings;
+    std::vector<int> path = {s};
+    auto walk = [&](auto&& self) -> void {
+      const int last = path.back();
+      for (int next : nbrs_[last]) {
+        if (path.size() == 5) {
+          // Each ring is walked both ways: the one whose second atom is the
+          // smaller neighbour stands.
+          if (next == s && path[1] < path[4]) rings.push_back(path);
+          continue;
+        }
+        if (std::find(path.begin(), path.end(), next) != path.end()) continue;
+        path.push_back(next);
+        self(self);
+        path.pop_back();
+      }
+    };
+    walk(walk);
+    return rings;
   }
 
   // The size of the smallest ring through the bonds a-c and c-b (0 for
