@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "refine3d.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqhydrogens.h"
 #include "xqchem/xqmdl.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
-#include "refine3d.h"
 #include "xqdepict/xqdepict.h"
 
 namespace Nomcraft {

@@ -27,12 +27,11 @@ struct PairLength {
 };
 
 constexpr PairLength kSingle[] = {
-    {5, 6, 1.57},   {5, 8, 1.37},   {5, 9, 1.38},   {6, 6, 1.53},   {6, 7, 1.47},
-    {6, 8, 1.43},   {6, 9, 1.35},   {6, 14, 1.87},  {6, 15, 1.84},  {6, 16, 1.82},
-    {6, 17, 1.77},  {6, 34, 1.95},  {6, 35, 1.94},  {6, 53, 2.14},  {7, 7, 1.45},
-    {7, 8, 1.40},   {7, 15, 1.69},  {7, 16, 1.65},  {7, 17, 1.75},  {8, 8, 1.48},
-    {8, 14, 1.63},  {8, 15, 1.60},  {8, 16, 1.58},  {8, 17, 1.45},  {9, 15, 1.55},
-    {9, 16, 1.56},  {14, 14, 2.33}, {15, 16, 2.10}, {15, 17, 2.04}, {16, 16, 2.05},
+    {5, 6, 1.57},   {5, 8, 1.37},  {5, 9, 1.38},   {6, 6, 1.53},   {6, 7, 1.47},   {6, 8, 1.43},
+    {6, 9, 1.35},   {6, 14, 1.87}, {6, 15, 1.84},  {6, 16, 1.82},  {6, 17, 1.77},  {6, 34, 1.95},
+    {6, 35, 1.94},  {6, 53, 2.14}, {7, 7, 1.45},   {7, 8, 1.40},   {7, 15, 1.69},  {7, 16, 1.65},
+    {7, 17, 1.75},  {8, 8, 1.48},  {8, 14, 1.63},  {8, 15, 1.60},  {8, 16, 1.58},  {8, 17, 1.45},
+    {9, 15, 1.55},  {9, 16, 1.56}, {14, 14, 2.33}, {15, 16, 2.10}, {15, 17, 2.04}, {16, 16, 2.05},
     {16, 17, 2.05},
 };
 // Terminal double bonds to sulfur are drawn shorter than thiones (1.61-1.67)
@@ -40,13 +39,12 @@ constexpr PairLength kSingle[] = {
 // as double only below 0.9 times their radii summed read a longer one as
 // single.
 constexpr PairLength kDouble[] = {
-    {6, 6, 1.34}, {6, 7, 1.28}, {6, 8, 1.21},  {6, 15, 1.67}, {6, 16, 1.58},
-    {7, 7, 1.25}, {7, 8, 1.22}, {7, 16, 1.52}, {8, 15, 1.48}, {8, 16, 1.44},
-    {8, 17, 1.44}, {15, 16, 1.86},
+    {6, 6, 1.34}, {6, 7, 1.28},  {6, 8, 1.21},  {6, 15, 1.67}, {6, 16, 1.58}, {7, 7, 1.25},
+    {7, 8, 1.22}, {7, 16, 1.52}, {8, 15, 1.48}, {8, 16, 1.44}, {8, 17, 1.44}, {15, 16, 1.86},
 };
 constexpr PairLength kTriple[] = {{6, 6, 1.20}, {6, 7, 1.16}, {6, 8, 1.13}, {7, 7, 1.10}};
 constexpr PairLength kAromatic[] = {
-    {5, 6, 1.50}, {6, 6, 1.39}, {6, 7, 1.34},  {6, 8, 1.36},  {6, 15, 1.73},
+    {5, 6, 1.50},  {6, 6, 1.39},  {6, 7, 1.34}, {6, 8, 1.36}, {6, 15, 1.73},
     {6, 16, 1.71}, {6, 34, 1.86}, {7, 7, 1.33}, {7, 8, 1.38}, {7, 16, 1.65},
 };
 
@@ -353,8 +351,8 @@ class Refiner {
       for (const std::vector<int>& ring : FiveRingsThrough(static_cast<int>(s))) {
         for (int i = 0; i < 5; ++i) {
           flatFive[ring[i]] = 1;
-          volumes_.push_back(
-              {ring[i], ring[(i + 4) % 5], ring[(i + 1) % 5], ring[(i + 2) % 5], 0, 0, kFlatWeight});
+          volumes_.push_back({ring[i], ring[(i + 4) % 5], ring[(i + 1) % 5], ring[(i + 2) % 5], 0,
+                              0, kFlatWeight});
         }
       }
     }
@@ -574,14 +572,12 @@ class Refiner {
       chiral_.push_back(volumes_.size() - 1);
       if (p.size() == 4) {
         // The fourth neighbour lies opposite the first three's face.
-        volumes_.push_back(
-            {ci, p[1], p[2], p[3], -sign, minimum(p[1], p[2], p[3]), kChiralWeight});
+        volumes_.push_back({ci, p[1], p[2], p[3], -sign, minimum(p[1], p[2], p[3]), kChiralWeight});
         chiral_.push_back(volumes_.size() - 1);
       }
     }
     for (XqBondBase& bond : XqChem::XqBondsOf(mol_)) {
-      if (bond.GetOrder() != 2 || !bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo))
-        continue;
+      if (bond.GetOrder() != 2 || !bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo)) continue;
       XqAtomBase* begin = bond.GetBeginAtom();
       XqAtomBase* end = bond.GetEndAtom();
       XqAtomBase* rb = nullptr;
@@ -603,8 +599,7 @@ class Refiner {
       // beyond half of that.
       const double l1 = bondLength[x * n_ + a];
       const double l2 = bondLength[y * n_ + d];
-      turns_.push_back(
-          {a, x, y, d, value == XqChem::XqStereo::Cis ? 1.0 : -1.0, 0.375 * l1 * l2});
+      turns_.push_back({a, x, y, d, value == XqChem::XqStereo::Cis ? 1.0 : -1.0, 0.375 * l1 * l2});
     }
   }
 
@@ -631,8 +626,7 @@ class Refiner {
       for (int k = 0; k < 3; ++k) {
         const double du = t.sign * f * (v[k] - q / bb * b[k]);
         const double dv = t.sign * f * (u[k] - p / bb * b[k]);
-        const double db =
-            t.sign * f * (-(q * u[k] + p * v[k]) / bb + 2 * p * q * b[k] / (bb * bb));
+        const double db = t.sign * f * (-(q * u[k] + p * v[k]) / bb + 2 * p * q * b[k] / (bb * bb));
         (*g)[t.a * kDim + k] += du;
         (*g)[t.d * kDim + k] += dv;
         (*g)[t.x * kDim + k] -= du + db;
@@ -659,8 +653,8 @@ class Refiner {
   }
 
   // A spring's energy, its gradient added to g.
-  double Stretch(const std::vector<double>& x, std::vector<double>& g, int i, int j,
-                 double length, double weight, Bound bound) const {
+  double Stretch(const std::vector<double>& x, std::vector<double>& g, int i, int j, double length,
+                 double weight, Bound bound) const {
     double diff[kDim];
     const double d = Distance(x, i, j, diff);
     const double e = d - length;
@@ -690,8 +684,7 @@ class Refiner {
     return u[0] * uw[0] + u[1] * uw[1] + u[2] * uw[2];
   }
 
-  double VolumeEnergy(const std::vector<double>& x, std::vector<double>& g,
-                      const Volume& v) const {
+  double VolumeEnergy(const std::vector<double>& x, std::vector<double>& g, const Volume& v) const {
     double u[3], w[3], t[3];
     for (int k = 0; k < 3; ++k) {
       u[k] = x[v.a * kDim + k] - x[v.c * kDim + k];
@@ -733,8 +726,7 @@ class Refiner {
         // Most pairs lie far apart: a cheap test in x first.
         const double dx = x[i * kDim] - x[j * kDim];
         if (dx * dx >= l * l) continue;
-        e += Stretch(x, g, static_cast<int>(i), static_cast<int>(j), l, kApartWeight,
-                     Bound::Lower);
+        e += Stretch(x, g, static_cast<int>(i), static_cast<int>(j), l, kApartWeight, Bound::Lower);
       }
     for (const Volume& v : volumes_) e += VolumeEnergy(x, g, v);
     for (const Turn& t : turns_) e += TurnEnergy(x, g, t);

@@ -337,11 +337,12 @@ TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
       for (std::size_t j : nbrs[i]) {
         if (j < i) continue;
         std::string pair = atoms[i].symbol + atoms[j].symbol;
-        if (pair == "HC" || pair == "NC" || pair == "OC") pair = std::string(pair.rbegin(), pair.rend());
+        if (pair == "HC" || pair == "NC" || pair == "OC")
+          pair = std::string(pair.rbegin(), pair.rend());
         const double d = Dist(atoms[i], atoms[j]);
         const bool terminal = nbrs[i].size() == 1 || nbrs[j].size() == 1;
-        const bool aromatic = nbrs[i].size() == 3 && nbrs[j].size() == 3 && pair == "CC" &&
-                              d < 1.45;
+        const bool aromatic =
+            nbrs[i].size() == 3 && nbrs[j].size() == 3 && pair == "CC" && d < 1.45;
         if (pair == "CH") {
           EXPECT_NEAR(d, 1.09, 0.02) << name << " " << i << "-" << j;
         } else if (pair == "CN") {
