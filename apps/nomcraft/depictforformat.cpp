@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "refine3d.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqformat.h"
 #include "xqchem/xqhydrogens.h"
@@ -586,6 +587,7 @@ void DepictForFormat(XqChem::XqMolBase& mol, unsigned format) {
     PlaceHydrogenAtoms(mol);
     ShortenChainMultipleBonds(mol);
     ClashRelief(mol).Run();
+    RefineIn3D(mol);
   }
 }
 

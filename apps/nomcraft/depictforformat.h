@@ -1,6 +1,6 @@
 // The drawing a record gets with -depict: 2D coordinates and wedge bonds,
-// in Angstrom with hydrogens as atoms where the output format's readers
-// perceive bonds from distances.
+// in Angstrom with hydrogens as atoms and relaxed in 3D where the output
+// format's readers perceive bonds from distances.
 #ifndef APPS_NOMCRAFT_DEPICTFORFORMAT_H
 #define APPS_NOMCRAFT_DEPICTFORFORMAT_H
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "convertnames.h"
+#include "depictforformat.h"
+#include "xqchem/xqformat.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolstream.h"
 #include "xqiupac/xqcasuninvert.h"
@@ -94,5 +96,35 @@ BENCHMARK(BM_ConvertNamesToSmiles)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertParsedNamesToSmiles(benchmark::State& state) { RunConversion(state, ParsedNameText); }
 BENCHMARK(BM_ConvertParsedNamesToSmiles)->Unit(benchmark::kMillisecond);
+
+// The drawing of one molecule for an output format: "-depict" as the
+// command gives it to each record (2D layout; for XYZ, every hydrogen as an
+// atom and the drawing relaxed in 3D).
+void DepictForFormat(benchmark::State& state, const char* name, unsigned format) {
+  XqSystem::XqGlobalErrorHandler.SetLevel(XqSystem::XqErrorLevel::Error);
+  XqChem::XqGraphMol parsed(XqChem::XqMolImplType::Graph);
+  if (!XqIUPAC::NameToStructure(*parsed, name)) {
+    state.SkipWithError("the name gives no molecule");
+    return;
+  }
+  XqChem::XqGraphMol mol(XqChem::XqMolImplType::Graph);
+  for (auto _ : state) {
+    mol->Copy(*parsed);
+    Nomcraft::DepictForFormat(*mol, format);
+  }
+  state.counters["atoms"] = static_cast<double>(mol->CountAtoms());
+}
+
+void BM_DepictForXyz(benchmark::State& state, const char* name) {
+  DepictForFormat(state, name, XqChem::XqFormat::XYZ);
+}
+BENCHMARK_CAPTURE(BM_DepictForXyz, quinuclidine, "quinuclidine")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DepictForXyz, cocaine, "cocaine")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DepictForXyz, ciclosporin, "ciclosporin")->Unit(benchmark::kMillisecond);
+
+void BM_DepictForSdf(benchmark::State& state, const char* name) {
+  DepictForFormat(state, name, XqChem::XqFormat::SDF);
+}
+BENCHMARK_CAPTURE(BM_DepictForSdf, ciclosporin, "ciclosporin")->Unit(benchmark::kMillisecond);
 
 }  // namespace

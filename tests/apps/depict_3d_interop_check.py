@@ -40,9 +40,9 @@ FORMATS = {
     "mopac": ("mopin", None),
 }
 
-# Readings that may differ, with the reason: none. (The drawing gives double
-# and triple bonds inside chains the length of their order, and bends chains
-# through tetrahedral atoms, which the Z-matrix of MOPAC input needs.)
+# Readings that may differ, with the reason: none. (The drawing, relaxed in
+# 3D for PDB, XYZ and MOPAC, gives bonds the length of their order and
+# tetrahedral atoms their angles, which the Z-matrix of MOPAC input needs.)
 EXPECTED = {}
 
 

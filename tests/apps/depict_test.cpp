@@ -144,12 +144,12 @@ std::vector<std::vector<Atom>> XyzRecords(const std::string& text) {
   return out;
 }
 
-TEST_F(NomcraftDepict, AngstromFormatsDrawBondsOneAndAHalfLong) {
+TEST_F(NomcraftDepict, AngstromFormatsDrawBondsInAngstrom) {
   // By hand: the drawing's bonds are 1.0 long and its components 2.0 apart;
-  // XYZ, whose readers join atoms by distance, gets bonds of 1.5 Angstrom,
-  // every hydrogen as an atom, a C=O at the double-bond length of the
-  // covalent radii and ions at least 4.5 apart. The SD file keeps the
-  // drawing as laid out. (The hydrogens' distances: the test below.)
+  // XYZ, whose readers join atoms by distance, gets the textbook C-C of
+  // 1.53 Angstrom, every hydrogen as an atom, a C=O shorter than a single
+  // bond and ions at least 4.5 apart. The SD file keeps the drawing as laid
+  // out. (The hydrogens' distances: the test below.)
   { std::ofstream(m_dir + "/names.txt") << "ethane\nacetone\nsodium chloride\n"; }
   const RunResult xyz =
       RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
@@ -161,7 +161,7 @@ TEST_F(NomcraftDepict, AngstromFormatsDrawBondsOneAndAHalfLong) {
   ASSERT_EQ(ethane.size(), 8u);  // C2H6
   EXPECT_EQ(ethane[0].symbol, "C");
   EXPECT_EQ(ethane[1].symbol, "C");
-  EXPECT_NEAR(Dist(ethane[0], ethane[1]), 1.5, 1e-3);
+  EXPECT_NEAR(Dist(ethane[0], ethane[1]), 1.53, 0.02);
   for (std::size_t i = 2; i < ethane.size(); ++i) {
     EXPECT_EQ(ethane[i].symbol, "H");
     // Each hydrogen nearer one carbon than any other atom is to it.
@@ -259,13 +259,125 @@ TEST_F(NomcraftDepict, AngstromFormatsPlaceHydrogensAndKeepNonBondedAtomsApart) 
     EXPECT_TRUE(outOfPlane) << cases[r].name;
   }
   // The C=C of propene is shorter than its C-C: of the three carbon pairs,
-  // one at most 1.3 apart, one at least 1.4 (and the third further still).
+  // one at the textbook C=C of 1.34 apart, one at least 1.45 (the C-C, 1.50
+  // beside a double bond) and the third further still.
   const std::vector<Atom>& propene = records[2];
   std::vector<double> cc = {Dist(propene[0], propene[1]), Dist(propene[1], propene[2]),
                             Dist(propene[0], propene[2])};
   std::sort(cc.begin(), cc.end());
-  EXPECT_LT(cc[0], 1.3);
-  EXPECT_GT(cc[1], 1.4);
+  EXPECT_NEAR(cc[0], 1.34, 0.02);
+  EXPECT_GT(cc[1], 1.45);
+}
+
+TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
+  // The flat drawing of a bridged ring system lays bridges over rings;
+  // written as XYZ, the atoms relax in 3D. By hand: the bonds are those
+  // that readers perceive (atoms closer than their covalent radii, C 0.76,
+  // N 0.71, O 0.66, H 0.31, plus 0.45), which give each heavy atom its
+  // number of heavy neighbours in the structure; the bonds have textbook
+  // lengths (C-C 1.53, C-N 1.47, C-O 1.36-1.43, C=O 1.21, aromatic C-C
+  // 1.39, C-H 1.09); every other pair lies at least 0.3 beyond the bonding
+  // distance; tetrahedral angles at the bridgeheads (quinuclidine: about
+  // 108 at the nitrogen, so that it is pyramidal).
+  struct Case {
+    const char* name;
+    std::vector<int> heavyDegrees;  // of the heavy atoms, in increasing order
+  };
+  const std::vector<Case> cases = {
+      {"quinuclidine", {2, 2, 2, 2, 2, 2, 3, 3}},
+      // Methyl ester, two C=O, N-methyl; two ester O, five phenyl CH,
+      // three ring CH2; two carbonyl C, four ring CH, ipso C, nitrogen.
+      {"cocaine", {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3}},
+  };
+  {
+    std::ofstream names(m_dir + "/names.txt");
+    for (const Case& c : cases) names << c.name << "\n";
+  }
+  const RunResult xyz =
+      RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
+  ASSERT_EQ(xyz.status, 0);
+  const std::vector<std::vector<Atom>> records = XyzRecords(ReadFile(m_dir + "/out.xyz"));
+  ASSERT_EQ(records.size(), cases.size());
+  auto radius = [](const std::string& e) {
+    return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
+  };
+  for (std::size_t r = 0; r < cases.size(); ++r) {
+    const std::string name = cases[r].name;
+    const std::vector<Atom>& atoms = records[r];
+    const std::size_t n = atoms.size();
+    std::vector<std::vector<std::size_t>> nbrs(n);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const double d = Dist(atoms[i], atoms[j]);
+        const double reach = radius(atoms[i].symbol) + radius(atoms[j].symbol) + 0.45;
+        if (d < reach) {
+          nbrs[i].push_back(j);
+          nbrs[j].push_back(i);
+        } else {
+          EXPECT_GT(d, reach + 0.3) << name << " atoms " << i << ", " << j;
+        }
+      }
+    std::vector<int> heavyDegrees;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (atoms[i].symbol == "H") {
+        ASSERT_EQ(nbrs[i].size(), 1u) << name << " atom " << i;
+        continue;
+      }
+      int heavy = 0;
+      for (std::size_t j : nbrs[i]) heavy += atoms[j].symbol != "H";
+      heavyDegrees.push_back(heavy);
+      // Carbon has four bonds in both molecules, counting a C=O twice.
+      if (atoms[i].symbol == "C") {
+        EXPECT_GE(nbrs[i].size(), 3u) << name << " atom " << i;
+      }
+    }
+    std::sort(heavyDegrees.begin(), heavyDegrees.end());
+    EXPECT_EQ(heavyDegrees, cases[r].heavyDegrees) << name;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j : nbrs[i]) {
+        if (j < i) continue;
+        std::string pair = atoms[i].symbol + atoms[j].symbol;
+        if (pair == "HC" || pair == "NC" || pair == "OC")
+          pair = std::string(pair.rbegin(), pair.rend());
+        const double d = Dist(atoms[i], atoms[j]);
+        const bool terminal = nbrs[i].size() == 1 || nbrs[j].size() == 1;
+        const bool aromatic =
+            nbrs[i].size() == 3 && nbrs[j].size() == 3 && pair == "CC" && d < 1.45;
+        if (pair == "CH") {
+          EXPECT_NEAR(d, 1.09, 0.02) << name << " " << i << "-" << j;
+        } else if (pair == "CN") {
+          EXPECT_NEAR(d, 1.47, 0.04) << name << " " << i << "-" << j;
+        } else if (pair == "CO" && terminal) {
+          EXPECT_NEAR(d, 1.21, 0.02) << name << " " << i << "-" << j;
+        } else if (pair == "CO") {
+          EXPECT_GT(d, 1.32) << name << " " << i << "-" << j;
+          EXPECT_LT(d, 1.46) << name << " " << i << "-" << j;
+        } else if (aromatic) {
+          EXPECT_NEAR(d, 1.39, 0.02) << name << " " << i << "-" << j;
+        } else if (pair == "CC") {
+          EXPECT_GT(d, 1.46) << name << " " << i << "-" << j;
+          EXPECT_LT(d, 1.58) << name << " " << i << "-" << j;
+        }
+      }
+  }
+  // Quinuclidine's nitrogen: three C-N-C angles near the tetrahedral angle.
+  const std::vector<Atom>& quinuclidine = records[0];
+  for (std::size_t i = 0; i < quinuclidine.size(); ++i) {
+    if (quinuclidine[i].symbol != "N") continue;
+    std::vector<std::size_t> carbons;
+    for (std::size_t j = 0; j < quinuclidine.size(); ++j)
+      if (j != i && Dist(quinuclidine[i], quinuclidine[j]) < 1.6) carbons.push_back(j);
+    ASSERT_EQ(carbons.size(), 3u);
+    for (std::size_t p = 0; p < 3; ++p) {
+      const Atom& a = quinuclidine[carbons[p]];
+      const Atom& c = quinuclidine[carbons[(p + 1) % 3]];
+      const Atom& b = quinuclidine[i];
+      const double cosv =
+          ((a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) + (a.z - b.z) * (c.z - b.z)) /
+          (Dist(a, b) * Dist(c, b));
+      EXPECT_NEAR(std::acos(cosv) * 180.0 / M_PI, 108.0, 4.0) << "C-N-C " << p;
+    }
+  }
 }
 
 }  // namespace

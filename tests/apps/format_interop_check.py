@@ -18,6 +18,13 @@ input) are compared a second time on their connectivity alone, as readers
 hydrogens, joined to the same neighbours, whatever the bond orders and
 charges that the reader perceives.
 
+The 3D formats whose coordinates carry the stereo (XYZ, MOPAC input and PDB,
+written as the drawing relaxed in 3D) are compared a third time as readers
+"<reader>:stereo", on the names that the reader reads right without stereo:
+the stereo that Open Babel perceives from the coordinates must be that of
+the name, at the centres and double bonds where the name gives one (Open
+Babel gives every other candidate centre one too).
+
   format_interop_check.py <nomcraft> <convert driver> <expected differences> <work dir>
                           <names.txt>...
 """
@@ -113,6 +120,45 @@ def connectivity(text):
         return None
 
 
+# Formats whose stereo Open Babel perceives from 3D coordinates.
+STEREO_FROM_3D = ("xyz", "mopac", "pac", "pdb", "ent")
+
+# A name that a stereo row leaves out: its molecule reads wrong without stereo.
+SKIPPED = "not compared"
+
+
+def stereo_on_reference(text, reference):
+    """The isomeric canonical SMILES of text, without the stereo at centres and
+    double bonds that the reference SMILES leaves open; None if unreadable."""
+    mol = Chem.MolFromSmiles(text) if text else None
+    ref = Chem.MolFromSmiles(reference) if reference else None
+    if mol is None or ref is None:
+        return None
+    want = Chem.MolToSmiles(ref)
+    first = None
+    # Symmetric molecules match several ways: any that gives the reference.
+    for match in mol.GetSubstructMatches(ref, useChirality=False, uniquify=False,
+                                         maxMatches=100):
+        open_ = Chem.RWMol(mol)
+        for r, m in enumerate(match):
+            if ref.GetAtomWithIdx(r).GetChiralTag() == Chem.ChiralType.CHI_UNSPECIFIED:
+                open_.GetAtomWithIdx(m).SetChiralTag(Chem.ChiralType.CHI_UNSPECIFIED)
+        for bond in ref.GetBonds():
+            if bond.GetStereo() != Chem.BondStereo.STEREONONE:
+                continue
+            b = open_.GetBondBetweenAtoms(match[bond.GetBeginAtomIdx()],
+                                          match[bond.GetEndAtomIdx()])
+            if b is not None:
+                b.SetStereo(Chem.BondStereo.STEREONONE)
+        text = Chem.MolToSmiles(open_)
+        again = Chem.MolFromSmiles(text)
+        got = Chem.MolToSmiles(again) if again else text
+        if got == want:
+            return got
+        first = first or got
+    return first or Chem.MolToSmiles(mol)
+
+
 def records_of(path, ext):
     """The file's records as separate texts, for the readers that take one."""
     reader = FORMATS[ext][2] or FORMATS[ext][1]
@@ -204,6 +250,7 @@ def main(exe, driver, expected_path, work, name_files):
     with open(ref_path) as f:
         ref = [line.rstrip("\n").split(" ", 1) for line in f]
     titles = [t for _, t in ref]
+    ref_smiles = [s for s, _ in ref]
     want = {True: [from_smiles(s, True) for s, _ in ref],
             False: [from_smiles(s, False) for s, _ in ref],
             "connectivity": [connectivity(s) for s, _ in ref]}
@@ -242,6 +289,10 @@ def main(exe, driver, expected_path, work, name_files):
             if ext in NO_BONDS:
                 readers.append((reader + ":connectivity", [connectivity(t) for t in texts],
                                 "connectivity"))
+            if ext in STEREO_FROM_3D and reader == "obabel" and len(texts) == len(titles):
+                readers.append((reader + ":stereo", [
+                    stereo_on_reference(t, r) if from_smiles(t, False) == w else SKIPPED
+                    for t, r, w in zip(texts, ref_smiles, want[False])], True))
         if not readers:
             table.append((ext, "-", "no reader", ""))
             continue
@@ -257,6 +308,8 @@ def main(exe, driver, expected_path, work, name_files):
             else:
                 same = 0
                 for title, g, w in zip(titles, got, want[compared]):
+                    if g == SKIPPED:
+                        continue
                     if g == w:
                         same += 1
                         continue
@@ -265,7 +318,8 @@ def main(exe, driver, expected_path, work, name_files):
                         used.add(key)
                     elif whole not in expected:
                         faults.append("%s %s %s: %s, expected %s" % (ext, reader, title, g, w))
-            table.append((ext, reader, "%d/%d" % (same, len(titles)),
+            compared_names = sum(1 for g in got if g != SKIPPED)
+            table.append((ext, reader, "%d/%d" % (same, compared_names),
                           compared if compared == "connectivity" else
                           "stereo" if compared else "no stereo"))
 
