@@ -168,6 +168,8 @@ bool XqRefinePlacement(XqLayoutWork& w, const std::vector<float>& lengths);
 // 0.75, a single atom 0.6, four atoms without room 0.8), while that removes crossings or close
 // pairs; a single atom that keeps a fault is tried in finer turns, down to 0.575, a branched part
 // that keeps one also mirrored at its bond. The side of a double-bond substituent is kept.
+// A substituent that finds no room at all takes the place that only other
+// substituents block, and those turn out of its way (kept when the faults drop).
 void XqUncrossSubstituents(XqLayoutWork& w);
 
 // Last, when faults are left (a substituent with no room in a narrow face of

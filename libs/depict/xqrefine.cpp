@@ -37,6 +37,10 @@ constexpr int kOpenReach = 2;
 constexpr double kOpenShapeWeight = 0.3;
 constexpr int kOpenRuns = 10;
 constexpr double kOpenClear = 0.45;  // atoms nearer a bond are pushed off it
+// Groups tried, smallest first, in the way of a substituent without room.
+constexpr std::size_t kGiveWayGroups = 8;
+// The weight of a fault that no group can clear, while a part looks for room.
+constexpr unsigned kVisibleFault = 1u << 16;
 
 // Plain length of a 2D vector (std::hypot guards against overflow, which
 // drawings never meet, at many times the cost).
@@ -477,16 +481,27 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
   std::vector<bool> moved(n, false);
   std::vector<unsigned> movedBonds;
   auto stays = [&](const XqRelaxBond& b) { return !moved[b.a] && !moved[b.b]; };
+  // Atoms left out of the counts while a part looks for the place that only
+  // other groups block (none otherwise).
+  const std::vector<bool>* hidden = nullptr;
+  auto seen = [&](unsigned i) { return !hidden || !(*hidden)[i]; };
+  auto seenBond = [&](const XqRelaxBond& b) { return seen(b.a) && seen(b.b); };
+  // A fault of a moving part with hidden atoms weighs one, any other as much
+  // as all of those together could.
+  auto weight = [&](bool visible) { return hidden && visible ? kVisibleFault : 1u; };
   auto fixedFaults = [&](const std::vector<XqRelaxPoint>& q, double& closest) {
     unsigned close = 0;
     ForNearPairs(q, kNearBelow, [&](unsigned i, unsigned j, double d) {
-      if (moved[i] || moved[j] || nbrs.Bonded(i, j)) return;
+      if (moved[i] || moved[j] || nbrs.Bonded(i, j) || !seen(i) || !seen(j)) return;
       closest = std::min(closest, d);
       if (d < kCloseBelow) ++close;
     });
-    return close + 2 * CountCrossings(q, bonds, [&](const XqRelaxBond& b) { return !stays(b); }) +
-           CountOnBonds(q, bonds,
-                        [&](unsigned i, std::size_t y) { return !moved[i] && stays(bonds[y]); });
+    return close +
+           2 * CountCrossings(q, bonds,
+                              [&](const XqRelaxBond& b) { return !stays(b) || !seenBond(b); }) +
+           CountOnBonds(q, bonds, [&](unsigned i, std::size_t y) {
+             return !moved[i] && stays(bonds[y]) && seen(i) && seenBond(bonds[y]);
+           });
   };
   auto movedFaults = [&](const std::vector<XqRelaxPoint>& q, const std::vector<unsigned>& part,
                          double& closest) {
@@ -495,150 +510,279 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       for (unsigned b = 0; b < n; ++b) {
         if (b == a || (moved[b] && b < a) || nbrs.Bonded(a, b)) continue;
         const double d = Length(q[a].x - q[b].x, q[a].y - q[b].y);
-        closest = std::min(closest, d);
-        if (d < kCloseBelow) ++faults;
+        if (seen(b)) closest = std::min(closest, d);
+        if (d < kCloseBelow) faults += weight(seen(b));
       }
     for (unsigned x : movedBonds) {
       const XqRelaxBond& s = bonds[x];
       for (unsigned y = 0; y < bonds.size(); ++y) {
         const XqRelaxBond& t = bonds[y];
         if ((!stays(t) && y <= x) || s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) faults += 2;
+        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) faults += 2 * weight(seenBond(t));
       }
     }
     // Atoms on bonds where the atom or the bond moves.
     for (unsigned a : part)
       for (const XqRelaxBond& b : bonds)
-        if (OnBond(q, a, b)) ++faults;
+        if (OnBond(q, a, b)) faults += weight(seenBond(b));
     for (unsigned x : movedBonds)
       for (unsigned i = 0; i < n; ++i)
-        if (!moved[i] && OnBond(q, i, bonds[x])) ++faults;
+        if (!moved[i] && OnBond(q, i, bonds[x])) faults += weight(seen(i));
     return faults;
   };
   auto offLength = [](double drawn, double length) {
     return std::round(std::fabs(1.0 - drawn / length) * 100.0) / 100.0;
   };
-  unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
   std::vector<std::pair<unsigned, unsigned>> onBond;  // (atom, bond)
   bool onBondStale = true;
-  for (int round = 0; round < 3 && faults > 0; ++round) {
-    bool changed = false;
-    for (std::size_t x = 0; x < bonds.size(); ++x) {
-      const XqBondBase* bond = bondOf[x];
-      if (bond->IsInRing()) continue;
-      // The smaller side of the chain bond turns about the other end.
-      for (int side = 0; side < 2; ++side) {
-        const unsigned pivot = side ? bonds[x].b : bonds[x].a;
-        const unsigned root = side ? bonds[x].a : bonds[x].b;
-        std::vector<unsigned> part{root};
-        std::vector<bool> in(n, false);
-        in[root] = in[pivot] = true;
-        for (std::size_t q = 0; q < part.size(); ++q)
-          for (const unsigned* b = nbrs.begin(part[q]); b != nbrs.end(part[q]); ++b)
-            if (!in[*b]) in[*b] = true, part.push_back(*b);
-        if (part.size() * 2 > n) continue;
-        // A substituent of a double-bond atom keeps its side.
-        bool doubleAtPivot = false;
-        for (XqBondBase& pb : XqBondsOf(*w.order[pivot]))
-          if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root])
-            doubleAtPivot = true;
-        if (doubleAtPivot) continue;
-        // Atoms on bonds, listed afresh after each turn.
-        if (onBondStale) {
-          onBond.clear();
-          for (unsigned a = 0; a < n; ++a)
-            for (std::size_t y = 0; y < bonds.size(); ++y)
-              if (OnBond(p, a, bonds[y])) onBond.emplace_back(a, static_cast<unsigned>(y));
-          onBondStale = false;
-        }
-        bool crossed = false;
-        for (auto [a, y] : onBond) {
-          const XqRelaxBond& s = bonds[y];
-          crossed = crossed || (in[a] && a != pivot) || (in[s.a] && s.a != pivot) ||
-                    (in[s.b] && s.b != pivot);
-        }
-        for (unsigned a : part)
-          for (std::size_t b = 0; b < n && !crossed; ++b)
-            crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
-        for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
-          const XqRelaxBond& s = bonds[y];
-          if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
-          for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
-            const XqRelaxBond& t = bonds[z];
-            if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-            crossed = Crosses(p[s.a], p[s.b], p[t.a], p[t.b]);
-          }
-        }
-        if (!crossed) continue;
-        const XqRelaxPoint c = p[pivot];
-        const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
-        std::vector<XqRelaxPoint> trial = p;
-        // The part turns at its bond's full length, up to three atoms also
-        // drawn smaller (0.75), a single atom smaller still (0.6); four atoms
-        // (an ester group) that found no room are drawn smaller last (0.8).
-        const double length = XqBondLayoutLength(*bond);
-        const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
-        const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
-        movedBonds.clear();
-        for (unsigned a : part) moved[a] = true;
+  // The atoms of the side of chain bond x away from its pivot (empty when
+  // that side is the larger one).
+  auto sideAtoms = [&](std::size_t x, int side) {
+    const unsigned pivot = side ? bonds[x].b : bonds[x].a;
+    const unsigned root = side ? bonds[x].a : bonds[x].b;
+    std::vector<unsigned> part{root};
+    std::vector<bool> in(n, false);
+    in[root] = in[pivot] = true;
+    for (std::size_t q = 0; q < part.size(); ++q)
+      for (const unsigned* b = nbrs.begin(part[q]); b != nbrs.end(part[q]); ++b)
+        if (!in[*b]) in[*b] = true, part.push_back(*b);
+    if (part.size() * 2 > n) part.clear();
+    return part;
+  };
+  bool changed = false;
+  // The side of chain bond x away from its pivot turns about the pivot (side
+  // 0: the pivot is the bond's first atom); with onlyFaulty, only a side
+  // with a fault of its own. Answers the faults of the picture after the
+  // search and those of everything but the side (none when the side was
+  // not searched).
+  constexpr unsigned kNone = ~0u;
+  const std::pair<unsigned, unsigned> none{kNone, kNone};
+  auto turnSide = [&](std::size_t x, int side, bool onlyFaulty) -> std::pair<unsigned, unsigned> {
+    const XqBondBase* bond = bondOf[x];
+    const unsigned pivot = side ? bonds[x].b : bonds[x].a;
+    const unsigned root = side ? bonds[x].a : bonds[x].b;
+    const std::vector<unsigned> part = sideAtoms(x, side);
+    if (part.empty()) return none;
+    std::vector<bool> in(n, false);
+    in[pivot] = true;
+    for (unsigned a : part) in[a] = true;
+    // A substituent of a double-bond atom keeps its side.
+    bool doubleAtPivot = false;
+    for (XqBondBase& pb : XqBondsOf(*w.order[pivot]))
+      if (pb.GetOrder() == 2 && pb.GetNbr(w.order[pivot]) != w.order[root]) doubleAtPivot = true;
+    if (doubleAtPivot) return none;
+    // Atoms on bonds, listed afresh after each turn.
+    if (onlyFaulty && onBondStale) {
+      onBond.clear();
+      for (unsigned a = 0; a < n; ++a)
         for (std::size_t y = 0; y < bonds.size(); ++y)
-          if (!stays(bonds[y])) movedBonds.push_back(static_cast<unsigned>(y));
-        double fixedClosest = kNearBelow;
-        const unsigned fixed = fixedFaults(p, fixedClosest);
-        double closest = fixedClosest;
-        Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
-        const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
-        auto tryTurn = [&](double phi, double f, bool mirrored = false) {
-          const double cs = std::cos(phi), sn = std::sin(phi);
-          for (unsigned a : part) {
-            // Slid along the bond to its full length, mirrored at the bond
-            // when asked, then drawn smaller about the pivot and turned.
-            double dx = from[a].x - c.x + (length - reach) * ux;
-            double dy = from[a].y - c.y + (length - reach) * uy;
-            if (mirrored) {
-              const double along = 2.0 * (dx * ux + dy * uy);
-              dx = along * ux - dx;
-              dy = along * uy - dy;
-            }
-            dx *= f;
-            dy *= f;
-            trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
-          }
-          closest = fixedClosest;
-          const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
-          const Score s{trialFaults, offLength(f * length, length), -closest};
-          if (s < best) {
-            best = s;
-            for (unsigned a : part) p[a] = trial[a];
-            changed = true;
-            onBondStale = true;
-          }
-        };
-        for (int step = 0; step < 48; ++step)
-          for (int shrink = 0; shrink < sizes; ++shrink)
-            tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6);
-        // A branched part that found no room is tried mirrored at its bond
-        // (the part's own shape, and the side of any double bond within it,
-        // kept); not across a double bond, whose side it would change.
-        if (part.size() > 1 && std::get<0>(best) > fixed && bond->GetOrder() != 2)
-          for (int step = 0; step < 48; ++step)
-            for (int shrink = 0; shrink < sizes; ++shrink)
-              tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : 0.75, true);
-        if (part.size() == 4 && std::get<0>(best) > fixed)
-          for (const bool mirrored : {false, true})
-            for (int step = 0; step < 48 && (!mirrored || bond->GetOrder() != 2); ++step)
-              tryTurn(step * std::numbers::pi / 24.0, kEsterShrink, mirrored);
-        // A single atom still on a bond or near an atom (a methyl in a narrow
-        // face of a cage) is tried in finer turns, a little smaller still.
-        if (part.size() == 1 && std::get<0>(best) > fixed)
-          for (int step = 0; step < 360; ++step)
-            for (const double f : {0.6, 0.575}) tryTurn(step * std::numbers::pi / 180.0, f);
-        faults = std::get<0>(best);
-        for (unsigned a : part) moved[a] = false;
-        if (faults == 0) break;
-      }
-      if (faults == 0) break;
+          if (OnBond(p, a, bonds[y])) onBond.emplace_back(a, static_cast<unsigned>(y));
+      onBondStale = false;
     }
+    bool crossed = !onlyFaulty;
+    for (auto [a, y] : onBond) {
+      const XqRelaxBond& s = bonds[y];
+      crossed = crossed || (in[a] && a != pivot) || (in[s.a] && s.a != pivot) ||
+                (in[s.b] && s.b != pivot);
+    }
+    for (unsigned a : part)
+      for (std::size_t b = 0; b < n && !crossed; ++b)
+        crossed = !in[b] && Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow;
+    for (std::size_t y = 0; y < bonds.size() && !crossed; ++y) {
+      const XqRelaxBond& s = bonds[y];
+      if (!(in[s.a] && s.a != pivot) && !(in[s.b] && s.b != pivot)) continue;
+      for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
+        const XqRelaxBond& t = bonds[z];
+        if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+        crossed = Crosses(p[s.a], p[s.b], p[t.a], p[t.b]);
+      }
+    }
+    if (!crossed) return none;
+    const XqRelaxPoint c = p[pivot];
+    const std::vector<XqRelaxPoint> from = p;  // every trial starts from here
+    std::vector<XqRelaxPoint> trial = p;
+    // The part turns at its bond's full length, up to three atoms also
+    // drawn smaller (0.75), a single atom smaller still (0.6); four atoms
+    // (an ester group) that found no room are drawn smaller last (0.8).
+    const double length = XqBondLayoutLength(*bond);
+    const double reach = std::max(1e-6, Length(p[root].x - c.x, p[root].y - c.y));
+    const int sizes = part.size() == 1 ? 3 : part.size() <= 3 ? 2 : 1;
+    movedBonds.clear();
+    for (unsigned a : part) moved[a] = true;
+    for (std::size_t y = 0; y < bonds.size(); ++y)
+      if (!stays(bonds[y])) movedBonds.push_back(static_cast<unsigned>(y));
+    double fixedClosest = kNearBelow;
+    const unsigned fixed = fixedFaults(p, fixedClosest);
+    double closest = fixedClosest;
+    Score best{fixed + movedFaults(p, part, closest), offLength(reach, length), -closest};
+    const double ux = (from[root].x - c.x) / reach, uy = (from[root].y - c.y) / reach;
+    auto tryTurn = [&](double phi, double f, bool mirrored = false) {
+      const double cs = std::cos(phi), sn = std::sin(phi);
+      for (unsigned a : part) {
+        // Slid along the bond to its full length, mirrored at the bond
+        // when asked, then drawn smaller about the pivot and turned.
+        double dx = from[a].x - c.x + (length - reach) * ux;
+        double dy = from[a].y - c.y + (length - reach) * uy;
+        if (mirrored) {
+          const double along = 2.0 * (dx * ux + dy * uy);
+          dx = along * ux - dx;
+          dy = along * uy - dy;
+        }
+        dx *= f;
+        dy *= f;
+        trial[a] = {c.x + cs * dx - sn * dy, c.y + sn * dx + cs * dy};
+      }
+      closest = fixedClosest;
+      const unsigned trialFaults = fixed + movedFaults(trial, part, closest);
+      const Score s{trialFaults, offLength(f * length, length), -closest};
+      if (s < best) {
+        best = s;
+        for (unsigned a : part) p[a] = trial[a];
+        changed = true;
+        onBondStale = true;
+      }
+    };
+    for (int step = 0; step < 48; ++step)
+      for (int shrink = 0; shrink < sizes; ++shrink)
+        tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : shrink == 1 ? 0.75 : 0.6);
+    // A branched part that found no room is tried mirrored at its bond
+    // (the part's own shape, and the side of any double bond within it,
+    // kept); not across a double bond, whose side it would change.
+    if (part.size() > 1 && std::get<0>(best) > fixed && bond->GetOrder() != 2)
+      for (int step = 0; step < 48; ++step)
+        for (int shrink = 0; shrink < sizes; ++shrink)
+          tryTurn(step * std::numbers::pi / 24.0, shrink == 0 ? 1.0 : 0.75, true);
+    if (part.size() == 4 && std::get<0>(best) > fixed)
+      for (const bool mirrored : {false, true})
+        for (int step = 0; step < 48 && (!mirrored || bond->GetOrder() != 2); ++step)
+          tryTurn(step * std::numbers::pi / 24.0, kEsterShrink, mirrored);
+    // A single atom still on a bond or near an atom (a methyl in a narrow
+    // face of a cage) is tried in finer turns, a little smaller still.
+    if (part.size() == 1 && std::get<0>(best) > fixed)
+      for (int step = 0; step < 360; ++step)
+        for (const double f : {0.6, 0.575}) tryTurn(step * std::numbers::pi / 180.0, f);
+    for (unsigned a : part) moved[a] = false;
+    return {std::get<0>(best), fixed};
+  };
+  auto totalFaults = [&](const std::vector<XqRelaxPoint>& q) {
+    unsigned f = 2 * CountCrossings(q, bonds) +
+                 CountOnBonds(q, bonds, [](unsigned, std::size_t) { return true; });
+    ForNearPairs(q, kCloseBelow, [&](unsigned i, unsigned j, double) {
+      if (!nbrs.Bonded(i, j)) ++f;
+    });
+    return f;
+  };
+  // A side that found no room anywhere, blocked in part by other groups (the
+  // smaller sides of other chain bonds, away from it): it takes the place
+  // where nothing else blocks it, and each of those groups in turn (smallest
+  // first) turns out of its way. Kept when the picture has fewer faults.
+  auto giveWay = [&](std::size_t x, int side) {
+    const std::vector<unsigned> part = sideAtoms(x, side);
+    if (part.empty()) return false;
+    const unsigned pivot = side ? bonds[x].b : bonds[x].a;
+    std::vector<bool> mine(n, false);
+    mine[pivot] = true;
+    for (unsigned a : part) mine[a] = true;
+    struct Group {
+      std::size_t bond;
+      int side;
+      std::vector<unsigned> atoms;
+    };
+    std::vector<Group> groups;
+    std::vector<bool> grouped(n, false);
+    for (std::size_t y = 0; y < bonds.size(); ++y) {
+      if (y == x || bondOf[y]->IsInRing()) continue;
+      for (int s = 0; s < 2; ++s) {
+        std::vector<unsigned> atoms = sideAtoms(y, s);
+        if (atoms.empty() ||
+            std::any_of(atoms.begin(), atoms.end(), [&](unsigned a) { return mine[a]; }))
+          continue;
+        for (unsigned a : atoms) grouped[a] = true;
+        groups.push_back({y, s, std::move(atoms)});
+      }
+    }
+    if (groups.empty()) return false;
+    const std::vector<XqRelaxPoint> saved = p;
+    const bool wasChanged = changed;
+    auto undo = [&] {
+      p = saved;
+      changed = wasChanged;
+      onBondStale = true;
+      return false;
+    };
+    const unsigned before = totalFaults(p);
+    hidden = &grouped;
+    const auto [own, rest] = turnSide(x, side, false);
+    hidden = nullptr;
+    if (own - rest >= kVisibleFault) return undo();
+    // The groups now in a fault with the side, smallest first.
+    std::vector<bool> inPart(n, false);
+    for (unsigned a : part) inPart[a] = true;
+    auto touches = [&](const Group& g) {
+      std::vector<bool> inGroup(n, false);
+      for (unsigned a : g.atoms) inGroup[a] = true;
+      for (unsigned a : part)
+        for (unsigned b : g.atoms)
+          if (Length(p[a].x - p[b].x, p[a].y - p[b].y) < kCloseBelow) return true;
+      for (const XqRelaxBond& s : bonds) {
+        const bool sPart = inPart[s.a] || inPart[s.b], sGroup = inGroup[s.a] || inGroup[s.b];
+        if (!sPart && !sGroup) continue;
+        for (const XqRelaxBond& t : bonds) {
+          const bool tGroup = inGroup[t.a] || inGroup[t.b], tPart = inPart[t.a] || inPart[t.b];
+          if (!((sPart && tGroup) || (sGroup && tPart))) continue;
+          if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
+          if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) return true;
+        }
+        for (unsigned i = 0; i < n; ++i)
+          if (((sPart && inGroup[i]) || (sGroup && inPart[i])) && OnBond(p, i, s)) return true;
+      }
+      return false;
+    };
+    std::vector<const Group*> blocking;
+    for (const Group& g : groups)
+      if (touches(g)) blocking.push_back(&g);
+    std::stable_sort(blocking.begin(), blocking.end(), [](const Group* a, const Group* b) {
+      return a->atoms.size() < b->atoms.size();
+    });
+    unsigned now = totalFaults(p);
+    std::vector<const Group*> turned;
+    for (std::size_t k = 0; k < blocking.size() && k < kGiveWayGroups && now >= before; ++k) {
+      turnSide(blocking[k]->bond, blocking[k]->side, false);
+      const unsigned after = totalFaults(p);
+      if (after < now) turned.push_back(blocking[k]);
+      now = after;
+    }
+    if (now < before) {
+      // The side and the groups that gave way settle once more (a group
+      // turned early may go back to its full length).
+      turnSide(x, side, false);
+      for (const Group* g : turned) turnSide(g->bond, g->side, false);
+      onBondStale = true;
+      changed = true;
+      return true;
+    }
+    return undo();
+  };
+  unsigned faults = HasCloseOrCrossing(p, bonds) ? 1 : 0;
+  for (int round = 0; round < 3 && faults > 0; ++round) {
+    changed = false;
+    for (std::size_t x = 0; x < bonds.size() && faults > 0; ++x) {
+      if (bondOf[x]->IsInRing()) continue;
+      for (int side = 0; side < 2 && faults > 0; ++side) {
+        const unsigned after = turnSide(x, side, true).first;
+        if (after != kNone) faults = after;
+      }
+    }
+    if (faults == 0) break;
+    // Sides still at fault make room by turning the groups in their way.
+    if (!changed)
+      for (std::size_t x = 0; x < bonds.size() && !changed; ++x) {
+        if (bondOf[x]->IsInRing()) continue;
+        for (int side = 0; side < 2 && !changed; ++side) {
+          const auto [after, rest] = turnSide(x, side, true);
+          if (after != kNone && after > rest && giveWay(x, side)) faults = totalFaults(p);
+        }
+      }
     if (!changed) break;
   }
   for (std::size_t k = 0; k < n; ++k) {

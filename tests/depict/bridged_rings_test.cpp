@@ -110,8 +110,7 @@ const Case kCases[] = {
     {"iron porphine", "C12=CC=C(N1[Fe]456)C=C1C=CC(=N14)C=C1C=CC(N15)=CC=1C=CC(N16)=C2"},
     {"paclitaxel",
      "CC1=C2[C@@]([C@]([C@H]([C@@H]3[C@]4([C@H](OC4)C[C@@H]([C@]3(C(=O)[C@@H]2OC(=O)C)C)O)"
-     "OC(=O)C)OC(=O)c5ccccc5)(C[C@@H]1OC(=O)[C@H](O)[C@@H](NC(=O)c6ccccc6)c7ccccc7)O)(C)C",
-     0.5, 1},
+     "OC(=O)C)OC(=O)c5ccccc5)(C[C@@H]1OC(=O)[C@H](O)[C@@H](NC(=O)c6ccccc6)c7ccccc7)O)(C)C"},
 };
 
 TEST(BridgedRingLayout, ReadableProjections) {
@@ -165,7 +164,7 @@ const DrawnCase kDrawnCases[] = {
     {"paclitaxel",
      "CC(=O)O[C@H]1C(=O)[C@@]2(C)[C@H]([C@H](OC(=O)c3ccccc3)[C@]3(O)C[C@H](OC(=O)[C@H](O)[C@@H](NC("
      "=O)c4ccccc4)c4ccccc4)C(C)=C1C3(C)C)[C@]1(OC(C)=O)CO[C@@H]1C[C@@H]2O",
-     1, 0.5, 0.3},
+     0, 0.5, 0.3},
     {"docetaxel",
      "CC(=O)O[C@@]12CO[C@@H]1C[C@H](O)[C@@]1(C)C(=O)[C@H](O)C3=C(C)[C@@H](OC(=O)[C@H](O)[C@@H](NC(="
      "O)OC(C)(C)C)c4ccccc4)C[C@@](O)([C@@H](OC(=O)c4ccccc4)[C@H]21)C3(C)C",
