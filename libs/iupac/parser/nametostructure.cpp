@@ -249,6 +249,9 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parsed && !NoStrayFragments(mol, parser.WordStarts(), parser.WholeEntries())) parsed = false;
   if (parsed && !parser.BalanceIons()) parsed = false;
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
+  if (parsed && parser.DiacidAnionWord() && !parser.MonoFirstWord() && !RefuseBareHalfEster(mol)) {
+    parsed = false;
+  }
   bool result = SettleParsedMolecule(mol, parsed);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();
@@ -260,6 +263,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
+  if (result && !parser.JoinMethiodide()) result = false;
   SettlingNeeds needs;
   if (result) needs = FindSettlingNeeds(mol);
   if (result && needs.anion) ReadOxidoAsOxide(mol);

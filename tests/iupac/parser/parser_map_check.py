@@ -17,7 +17,7 @@ import sys
 # no step of their own.
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
-    'WordStarts', 'WholeEntries', 'MonoFirstWord', 'PerHalogen', 'PerHalogenHyphened',
+    'WordStarts', 'WholeEntries', 'MonoFirstWord', 'DiacidAnionWord', 'PerHalogen', 'PerHalogenHyphened',
     'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit', 'Clear', 'ReadName',
     'ReadPreparedName', 'c_str', 'front', 'empty',
 }
