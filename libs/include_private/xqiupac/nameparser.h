@@ -85,6 +85,15 @@ class NameParser {
   // message, when the name is such a name but the groups do not match.
   // Call once the molecule is settled.
   bool JoinAlcoholEsters();
+  // After the clean-up: the methyl of a methiodide ("pyridine methiodide")
+  // goes onto the one basic nitrogen before it, which becomes the cation of
+  // the iodide. False with a message when there is no such nitrogen, or more
+  // than one; true for any other name.
+  bool JoinMethiodide();
+  // After the ring word parent word: an oxime-type class word after the blank
+  // replaces its one ketone oxygen (benzophenone oxime); the lexer is left
+  // as it was otherwise.
+  bool ReadRingKetoneClassWord(TokenCode word);
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
@@ -100,6 +109,9 @@ class NameParser {
   bool PerHalogenHyphened() const { return m_perHyphened; }
   // The name's first word began with "mono" (monoethyl phthalate).
   bool MonoFirstWord() const { return m_monoFirstWord; }
+  // The anion of a trivially named dicarboxylic acid took groups named before
+  // it (methyl succinate).
+  bool DiacidAnionWord() const { return m_diacidAnionWord; }
   // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
   const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
@@ -490,6 +502,15 @@ class NameParser {
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own; false (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // Before the -yl of the last group in front of a class word that joins two
+  // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
+  // plain alkyl prefix is the class word's other group; false (nothing
+  // changed) otherwise.
+  bool PrefixNamesOtherGroup();
+  // Before "phenylamine": unlocated prefixes that leave the phenyl's free
+  // positions open ("chlorophenylamine") name no one isomer; true after the
+  // message.
+  bool UnlocatedPrefixesOnPhenylAmine();
   // Before the -yl of an unbranched alkylamine ("phenylpropylamine"): one
   // waiting unlocated aryl group goes to the far end of the chain; more
   // than one fails with a message.
@@ -603,6 +624,11 @@ class NameParser {
   bool m_wholeCompoundPer = true;
   bool m_perHyphened = false;
   bool m_monoFirstWord = false;
+  bool m_diacidAnionWord = false;
+  // The methyl carbon of a methiodide word, and the atom index limit before
+  // it (the base's atoms lie below).
+  XqChem::XqAtomBase* m_methiodideCarbon = nullptr;
+  unsigned m_methiodideBegin = 0;
   bool m_phosphoPrefix = false;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
   // The word of the ring parent that ParseRingComponent built last into the

@@ -139,6 +139,14 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
 
 namespace {
 
+// The oxygen double-bonded to a carbonyl carbon; null for none.
+XqAtomBase* KetoneOxygen(XqAtomBase& carbon) {
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon))
+    if (bond.GetOrder() == 2 && bond.GetNbr(&carbon)->GetAtomicNum() == 8)
+      return bond.GetNbr(&carbon);
+  return nullptr;
+}
+
 // Endings that make the acid a parent on their own (acetamide, acetonitrile).
 bool IsAmideTypeEnding(TokenCode c) {
   switch (c) {
@@ -266,7 +274,21 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     if (!parentState) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
     if (ending == Word::AMIDIUM || ending == Word::ONITRILIUM) m_ionic = true;
-    if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
+    XqAtomBase* acyl = nullptr;
+    if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
+    if (ending == Word::OPHENONE) {
+      // acetophenone oxime, benzophenone hydrazone: the class word's group
+      // in place of the ketone oxygen, as after a ketone parent.
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
+        m_fragment->m_groupAtom1 = KetoneOxygen(*acyl);
+        if (!ConvertCarbonylForClassWord(m_lexer.NextToken(), mol, *m_fragment)) {
+          return m_lexer.ReportSyntaxError();
+        }
+      } else {
+        m_lexer.SetPosition(beforeBlank);
+      }
+    }
     if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
       PreferAmideNitrogen();
     }

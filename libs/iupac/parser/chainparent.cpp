@@ -206,6 +206,10 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
       PrefixesGoToAmineNitrogen(cyclic, order);
+      // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
+      // would make another chain; before a class word of two groups it is
+      // the other group, as on a ring ("methylcyclohexyl ketone").
+      if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndSubstituent(token, n, c1, order);

@@ -6,6 +6,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
@@ -195,6 +196,50 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     return Step::Continue;
   }
   return Complete();
+}
+
+namespace {
+
+// Class words whose compound joins two groups (ethyl methyl ether, methyl
+// phenyl ketone, methyl phenyl sulfide).
+bool JoinsTwoGroups(TokenCode token) {
+  switch (token) {
+    case Word::DISULFIDE:
+    case Word::ETHER:
+    case Word::KETONE:
+    case Word::PEROXIDE:
+    case Word::SELENIDE:
+    case Word::SELENOKETONE:
+    case Word::SULFIDE:
+    case Word::SULFONE:
+    case Word::SULFOXIDE:
+    case Word::TELLURIDE:
+    case Word::TELLUROKETONE:
+    case Word::THIOKETONE: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool NameParser::PrefixNamesOtherGroup() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
+  // One unlocated plain alkyl group, written without brackets.
+  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+      !IsAcyclicAlkylGroup(r->atom)) {
+    return false;
+  }
+  const char* saved = m_lexer.GetPosition();
+  const bool pair =
+      m_lexer.NextToken() == Token::WordSeparator && JoinsTwoGroups(m_lexer.NextToken());
+  m_lexer.SetPosition(saved);
+  if (!pair) return false;
+  // A group of its own: the prefixes of the group named next stop here.
+  MovePendingToResolved();
+  scope.marker = scope.resolved;
+  return true;
 }
 
 NameParser::Step NameParser::OnEther() {

@@ -6,6 +6,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -56,7 +57,35 @@ bool IsEsterOxygen(const XqAtomBase& atom) {
   return centre && carbon;
 }
 
+// The free O- of a carboxylate group.
+bool IsCarboxylateAnion(const XqAtomBase& atom) {
+  if (!IsAcidAnion(atom) || atom.GetAtomicNum() != 8) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetNbr(&atom)->GetAtomicNum() != 6) return false;
+  return true;
+}
+
 }  // namespace
+
+bool RefuseBareHalfEster(const XqChem::XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return true;
+  bool ester = false;
+  bool anion = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() > 0) return true;
+    if (atom.GetFormalCharge() < 0) {
+      if (!IsCarboxylateAnion(atom)) return true;
+      anion = true;
+    }
+    ester = ester || IsEsterOxygen(atom);
+  }
+  if (!ester || !anion) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An ester of a dicarboxylic acid with fewer groups than acid groups: write \"mono\" or "
+      "\"hydrogen\" for the half ester, or the multiplier for the diester\n");
+  return false;
+}
 
 void KeepHalfEsterAcid(XqChem::XqMolBase& mol) {
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);

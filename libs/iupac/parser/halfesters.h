@@ -13,6 +13,13 @@ namespace XqIUPAC {
 // their hydrogens back. Leaves any other molecule as it is.
 void KeepHalfEsterAcid(XqChem::XqMolBase& mol);
 
+// The same molecule named by the anion word of a dicarboxylic acid without
+// "mono" or "hydrogen" ("methyl succinate", "ethyl malonate") is no half
+// ester the name makes plain: older texts mean the diester by it, others the
+// half ester or its anion. For a carboxylic acid whose anion no cation
+// balances, false with a message; true for any other molecule.
+bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_HALFESTERS_H

@@ -6,6 +6,7 @@
 
 #include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/alcoholesters.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -365,11 +366,75 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     return ResolveAndComplete();
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
+  if (token == Word::METHIODIDE) {
+    // The methyl goes onto the base's nitrogen after the clean-up: one, on a
+    // compound named before it.
+    if (m_state != ParseState::Complete || Scope()->multiplier != 1 || m_methiodideCarbon) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A methiodide needs the one base before it that takes its methyl\n");
+      return Step::Fail;
+    }
+    m_methiodideBegin = begin;
+  }
   for (unsigned i = 0; i < Scope()->multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (token == Word::METHIODIDE) {
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 6) m_methiodideCarbon = &atom;
+    if (!m_methiodideCarbon) return SyntaxError();
+  }
   if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
   Scope()->multiplier = 1;
   return Complete();
+}
+
+namespace {
+
+// A nitrogen that a methyl iodide quaternizes: a neutral tertiary amine
+// nitrogen (three single bonds, no hydrogen) or the nitrogen of an aromatic
+// ring with two ring bonds and no hydrogen (pyridine).
+bool IsQuaternizableNitrogen(const XqAtomBase& n) {
+  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() != 0 ||
+      !IsBasicNitrogen(n)) {
+    return false;
+  }
+  if (n.IsAromatic()) return n.GetExplicitDegree() == 2;
+  if (n.GetExplicitDegree() != 3) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(n))
+    if (bond.GetOrder() != 1 || bond.GetNbr(&n)->GetAtomicNum() != 6) return false;
+  return true;
+}
+
+}  // namespace
+
+bool NameParser::JoinMethiodide() {
+  if (!m_methiodideCarbon) return true;
+  XqMolBase& mol = *m_mol;
+  XqAtomBase* carbon = m_methiodideCarbon;
+  XqAtomBase* iodine = nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon))
+    if (bond.GetNbr(carbon)->GetAtomicNum() == 53) iodine = bond.GetNbr(carbon);
+  XqAtomBase* nitrogen = nullptr;
+  unsigned candidates = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetIndex() >= m_methiodideBegin || !IsQuaternizableNitrogen(atom)) continue;
+    nitrogen = &atom;
+    ++candidates;
+  }
+  if (!iodine || candidates != 1) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        candidates == 0
+            ? "A methiodide needs a tertiary amine or ring nitrogen to take its methyl\n"
+            : "A methiodide of a base with more than one basic nitrogen: which "
+              "nitrogen takes the methyl is not named\n");
+    return false;
+  }
+  mol.DeleteBond(mol.GetBond(carbon, iodine));
+  mol.NewBond(nitrogen, carbon, 1);
+  nitrogen->SetFormalCharge(1);
+  iodine->SetFormalCharge(-1);
+  iodine->SetImplicitHCount(0);
+  return true;
 }
 
 }  // namespace XqIUPAC

@@ -380,6 +380,9 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     }
   }
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
+  if (parsed && parser.DiacidAnionWord() && !parser.MonoFirstWord() && !RefuseBareHalfEster(mol)) {
+    parsed = false;
+  }
   bool result = SettleParsed(mol, parsed, cues);
   if (result && parser.PerHalogen() != 0) {
     const auto& words = parser.WordStarts();
@@ -391,6 +394,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
     ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
+  if (result && !parser.JoinMethiodide()) result = false;
   if (result && !SettleIonsAndValences(mol, parser)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

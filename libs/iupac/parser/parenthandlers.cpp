@@ -2,6 +2,7 @@
 // alcohol), central atoms and element hydrides, parent hydrides (phosphine),
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
 #include "wordsets.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -36,6 +37,17 @@ unsigned CountBondsOf(const PendingAttachment* records) {
   return bonds;
 }
 
+// An acyl group among the waiting records: its atom is a carbon with a
+// double bond to oxygen (capryl, caproyl, benzoyl).
+bool NamesAcylGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next) {
+    if (!r->atom || r->atom->GetAtomicNum() != 6) continue;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*r->atom))
+      if (bond.GetOrder() == 2 && bond.GetNbr(r->atom)->GetAtomicNum() == 8) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 using XqChem::XqAtomBase;
@@ -53,6 +65,16 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     // one group, and building the lone group's aldehyde names another compound.
     XqSystem::XqGlobalErrorHandler.Warning(
         "A ketone named with one group: the second group is not named\n");
+    return Step::Fail;
+  }
+  if (token == Word::ALCOHOL &&
+      (NamesAcylGroup(Scope()->pending) || NamesAcylGroup(Scope()->resolved))) {
+    // "capryl alcohol", "caproyl alcohol": the hydroxy on an acyl group
+    // would make the acid. The alcohol the writer means (which chain, which
+    // carbon) the acyl group does not tell.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An acyl group before \"alcohol\" names no alcohol: the hydroxy on it would make an "
+        "acid\n");
     return Step::Fail;
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();

@@ -5,6 +5,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -34,6 +35,25 @@ bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
 }
 
 }  // namespace
+
+bool NameParser::UnlocatedPrefixesOnPhenylAmine() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || m_lexer.PeekToken() != Word::AMINE) return false;
+  unsigned records = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    // Unlocated: the first free position, or for multiplied prefixes the
+    // positions with most hydrogens.
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated) return false;
+  }
+  // Five groups fill every free position (pentafluorophenylamine).
+  if (records >= 5) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefixes on the phenyl group of an amine: their positions (o-, m- or p-) are "
+      "not named\n");
+  return true;
+}
 
 // benzoic acid and the other benz- acids, or benzenamine.
 NameParser::Step NameParser::OnBenz() {
@@ -116,12 +136,16 @@ NameParser::Step NameParser::OnPhen() {
       XqAtomBase* attachment = group(*m_fragment);
       // methylphenylamine is N-methylaniline: plain alkyl groups before
       // phenylamine are groups of the nitrogen, as before an alkylamine.
+      // "methylphenyl ketone" and "ethylphenyl ether" run the two groups of
+      // the class word together: the alkyl is the other group.
       if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
-          (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1))) {
+          (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||
+          (next == Word::YL && PrefixNamesOtherGroup())) {
         AddPendingAttachment(attachment, fromQueue, 1, 0);
         m_state = ParseState::Material;
         return Step::Continue;
       }
+      if (next == Word::YL && UnlocatedPrefixesOnPhenylAmine()) return Step::Fail;
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
           return Step::Fail;

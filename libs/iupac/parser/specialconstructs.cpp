@@ -3,8 +3,10 @@
 // components and fused names), tried at every pass of the parse loop, and
 // what may follow such a parent (the "e", locants with indicated hydrogen, a
 // multiplier, the suffix or a "yl" ending).
+#include <algorithm>
 #include <vector>
 
+#include "wordsets.h"
 #include "xqchem/xqmolrange.h"
 
 #include "xqiupac/fragmentbuilders.h"
@@ -131,6 +133,41 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   return 0;
 }
 
+bool NameParser::ReadRingKetoneClassWord(TokenCode word) {
+  // benzophenone oxime, propiophenone hydrazone: the phenone ring words
+  // take the class word's group in place of their one ketone oxygen.
+  if (word != Word::BENZOPHENONE && word != Word::PROPIOPHENONE) return true;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() != Token::WordSeparator || !IsOximeClassWord(m_lexer.PeekToken())) {
+    m_lexer.SetPosition(beforeBlank);
+    return true;
+  }
+  // The ketone oxygens of the parent's atoms (all bonded to its first atom).
+  std::vector<XqAtomBase*> seen{m_fragment->Slot(1)};
+  std::vector<XqAtomBase*> oxygens;
+  if (!seen.front()) return m_lexer.ReportSyntaxError();
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      if (std::find(seen.begin(), seen.end(), nbr) != seen.end()) continue;
+      seen.push_back(nbr);
+      if (bond.GetOrder() == 2 && nbr->GetAtomicNum() == 8 && seen[i]->GetAtomicNum() == 6)
+        oxygens.push_back(nbr);
+    }
+  }
+  XqAtomBase* oxygen = oxygens.empty() ? nullptr : oxygens.front();
+  const std::size_t ketones = oxygens.size();
+  if (ketones != 1) {
+    m_lexer.SetPosition(beforeBlank);
+    return true;
+  }
+  m_fragment->m_groupAtom1 = oxygen;
+  if (!ConvertCarbonylForClassWord(m_lexer.NextToken(), *m_mol, *m_fragment)) {
+    return m_lexer.ReportSyntaxError();
+  }
+  return true;
+}
+
 bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   NameLexer& lexer = m_lexer;
   bool withE = kind == 3 || kind == 4;
@@ -223,6 +260,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     PreferNitrogenBeforeOxide(*q);
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
+    if (!ReadRingKetoneClassWord(word)) return false;
     return ParseParentSuffix();
   }
   if (readMultiplier) return lexer.ReportSyntaxError();

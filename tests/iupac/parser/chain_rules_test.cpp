@@ -158,7 +158,6 @@ TEST(ChainRules, DicarboxylicAcidStems) {
       {"succinimide", "O=C1CCC(=O)N1"},
       {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
       {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
-      {"ethyl succinate", "CCOC(=O)CCC([O-])=O"},
       {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
       {"succinyl dichloride", "ClC(=O)CCC(Cl)=O"},
       {"oxalic acid", "OC(=O)C(=O)O"},
@@ -169,6 +168,8 @@ TEST(ChainRules, DicarboxylicAcidStems) {
       {"maleic anhydride", "O=C1C=CC(=O)O1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // One ester group and no cation: the diester or the half ester, not named.
+  XqTest::ExpectFailureWithText("ethyl succinate", "An ester of a dicarboxylic acid");
 }
 
 TEST(ChainRules, OrthoMetaParaNames) {

@@ -511,11 +511,9 @@ TEST(FusionRows, LocatedGroupsOnTheirResidue) {
 // Names that must fail rather than give another molecule, with the message.
 TEST(FusionRows, NamesThatFailWithAReason) {
   const FailCase cases[] = {
-      // A ketone word after one group: "methylphenyl ketone" means methyl
-      // phenyl ketone to most chemists, "ethylmethyl ketone" butanone; the
-      // lone group's aldehyde was built before.
-      {"methylphenyl ketone", "A ketone named with one group"},
-      {"ethylmethyl ketone", "A ketone named with one group"},
+      // A ketone word after one group: the lone group's aldehyde was built
+      // before. ("methylphenyl ketone" and "ethylmethyl ketone" now read as
+      // the two groups run together: class_word_readings_test.cpp.)
       {"ethyl ketone", "A ketone named with one group"},
       {"phenyl thioketone", "A ketone named with one group"},
       // The Fischer letters of amino acids are not read.
@@ -530,13 +528,17 @@ TEST(FusionRows, NamesThatFailWithAReason) {
 }
 
 // By hand: an unlocated prefix on a ring substituent takes the first ring
-// position with a hydrogen, next to the attachment.
+// position with a hydrogen, next to the attachment. Before "amine" the
+// position is left open and the name fails.
 TEST(FusionRows, UnlocatedPrefixOnPhenylGoesToTheFirstFreePosition) {
   const NameCase cases[] = {
-      {"chlorophenylamine", "Nc1ccccc1Cl"},
       {"chlorophenyl ether", "Clc1ccccc1Oc1ccccc1Cl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"chlorophenylamine", "Unlocated prefixes on the phenyl group of an amine"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

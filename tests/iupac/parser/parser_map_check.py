@@ -17,9 +17,9 @@ import sys
 # no step of their own.
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
-    'WordStarts', 'WholeEntries', 'MonoFirstWord', 'PerHalogen', 'PerHalogenHyphened',
-    'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit', 'CountAtoms', 'CountBonds',
-    'Clear', 'ReadName',
+    'WordStarts', 'WholeEntries', 'MonoFirstWord', 'DiacidAnionWord', 'PerHalogen',
+    'PerHalogenHyphened', 'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit',
+    'CountAtoms', 'CountBonds', 'Clear', 'ReadName',
     'ReadPreparedName', 'c_str', 'front', 'empty',
 }
 

@@ -1,0 +1,176 @@
+// Names read as another molecule than a chemist means by them: an acyl group
+// before "alcohol", two groups run together before a class word, a
+// methiodide, an ester of a dicarboxylic acid with one group, and the class
+// words after the phenone ketones. Expected structures are OPSIN's unless a
+// comment says otherwise; names whose meaning is not clear must fail with a
+// message.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// An acyl group with "alcohol" would be the acid. "capryl" is decanoyl in
+// the acid stems, and octyl (1- or 2-octanol) in the usage of "capryl
+// alcohol": no one alcohol; the others name acyl groups outright.
+TEST(ClassWordReadings, AcylGroupBeforeAlcoholFails) {
+  const char* message = "An acyl group before \"alcohol\" names no alcohol";
+  const FailCase failures[] = {
+      {"capryl alcohol", message},
+      {"caprylyl alcohol", message},
+      {"caproyl alcohol", message},
+      {"lauroyl alcohol", message},
+      {"benzoyl alcohol", message},
+      {"acetyl alcohol", message},
+      {"margaryl alcohol", message},
+      // No class word after -ic: a syntax error, as before.
+      {"capric alcohol", "CAPRIC ALCOHOL"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Alkyl groups and the substituent stems: as before.
+  const NameCase cases[] = {
+      {"lauryl alcohol", "CCCCCCCCCCCCO"},       {"stearyl alcohol", "CCCCCCCCCCCCCCCCCCO"},
+      {"palmityl alcohol", "CCCCCCCCCCCCCCCCO"}, {"benzyl alcohol", "OCc1ccccc1"},
+      {"salicyl alcohol", "OCc1ccccc1O"},        {"piperonyl alcohol", "OCc1ccc2OCOc2c1"},
+      {"vanillyl alcohol", "COc1cc(CO)ccc1O"},   {"caprylic acid", "CCCCCCCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// One plain alkyl written against the group before a class word of two
+// groups is the other group ("methylphenyl ketone" is methyl phenyl ketone).
+TEST(ClassWordReadings, RunTogetherGroupsBeforeClassWords) {
+  const NameCase cases[] = {
+      {"ethylphenyl ether", "CCOc1ccccc1"},
+      {"methylphenyl ether", "COc1ccccc1"},
+      {"tert-butylphenyl ether", "CC(C)(C)Oc1ccccc1"},
+      {"methylphenyl ketone", "CC(=O)c1ccccc1"},
+      {"ethylphenyl ketone", "CCC(=O)c1ccccc1"},
+      {"isopropylphenyl ketone", "CC(C)C(=O)c1ccccc1"},
+      {"methylcyclohexyl ketone", "CC(=O)C1CCCCC1"},
+      {"ethylmethyl ketone", "CCC(C)=O"},
+      {"ethylmethyl ether", "CCOC"},
+      {"ethylmethyl sulfide", "CCSC"},
+      {"methylphenyl sulfide", "CSc1ccccc1"},
+      {"methylphenyl sulfone", "CS(=O)(=O)c1ccccc1"},
+      {"methylphenyl sulfoxide", "CS(=O)c1ccccc1"},
+      // Written apart, located or not alkyl: as before (by hand).
+      {"ethyl phenyl ether", "CCOc1ccccc1"},
+      {"methyl ethyl ketone", "CCC(C)=O"},
+      {"benzyl phenyl ether", "c1ccc(COc2ccccc2)cc1"},
+      {"chloroethyl ether", "ClCCOCCCl"},
+      {"2-ethylhexyl ether", "CCCCC(CC)COCC(CC)CCCC"},
+      {"ethylbenzene", "CCc1ccccc1"},
+      {"methylphenylamine", "CNc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      // by hand: no group before the ketone word, as before.
+      {"ethyl ketone", "A ketone named with one group"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Unlocated prefixes on the phenyl of "phenylamine" leave o-, m- and p-
+// open (OPSIN reads N-chloroaniline); five fill the ring.
+TEST(ClassWordReadings, UnlocatedPrefixesOnPhenylamine) {
+  const char* message = "Unlocated prefixes on the phenyl group of an amine";
+  const FailCase failures[] = {
+      {"chlorophenylamine", message},
+      {"dichlorophenylamine", message},
+      {"methoxyphenylamine", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-chlorophenylamine", "Nc1ccc(Cl)cc1"},
+      {"2,4-dichlorophenylamine", "Nc1ccc(Cl)cc1Cl"},
+      {"pentafluorophenylamine", "Nc1c(F)c(F)c(F)c(F)c1F"},
+      {"dimethylphenylamine", "CN(C)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A methiodide is the N-methyl quaternary iodide of the base before it (by
+// hand; OPSIN reads no methiodide).
+TEST(ClassWordReadings, MethiodideQuaternizesTheBase) {
+  const NameCase cases[] = {
+      {"pyridine methiodide", "C[n+]1ccccc1.[I-]"},
+      {"trimethylamine methiodide", "C[N+](C)(C)C.[I-]"},
+      {"triethylamine methiodide", "CC[N+](C)(CC)CC.[I-]"},
+      {"quinoline methiodide", "C[n+]1cccc2ccccc21.[I-]"},
+      {"N,N-dimethylaniline methiodide", "C[N+](C)(C)c1ccccc1.[I-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"nicotine methiodide", "more than one basic nitrogen"},
+      {"benzene methiodide", "needs a tertiary amine or ring nitrogen"},
+      {"methylamine methiodide", "needs a tertiary amine or ring nitrogen"},
+      {"methiodide", "needs the one base before it"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// One group before the anion of a dicarboxylic acid names no one compound:
+// the diester in older texts, the half ester or its anion elsewhere (OPSIN
+// gives the lone anion). "mono", "hydrogen", a multiplier or a cation say
+// which.
+TEST(ClassWordReadings, DicarboxylateWithOneEsterGroup) {
+  const char* message = "An ester of a dicarboxylic acid with fewer groups than acid groups";
+  const FailCase failures[] = {
+      {"methyl succinate", message},
+      {"ethyl malonate", message},
+      {"methyl oxalate", message},
+      {"ethyl phthalate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"ethyl hydrogen succinate", "CCOC(=O)CCC(=O)O"},
+      {"methyl hydrogen oxalate", "COC(=O)C(=O)O"},
+      {"dimethyl succinate", "COC(=O)CCC(=O)OC"},
+      {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
+      // by hand: the half ester that "mono" names.
+      {"monomethyl succinate", "COC(=O)CCC(=O)O"},
+      {"sodium ethyl succinate", "CCOC(=O)CCC(=O)[O-].[Na+]"},
+      {"succinate", "[O-]C(=O)CCC([O-])=O"},
+      // The anion written as such: as before (by hand).
+      {"ethyl 2-carboxylatobenzoate", "CCOC(=O)c1ccccc1C(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Oxime-type class words after the phenone ketones replace the ketone
+// oxygen, as after acetone.
+TEST(ClassWordReadings, ClassWordsAfterPhenoneKetones) {
+  const NameCase cases[] = {
+      {"acetophenone oxime", "CC(=NO)c1ccccc1"},
+      {"acetophenone hydrazone", "CC(=NN)c1ccccc1"},
+      {"benzophenone oxime", "ON=C(c1ccccc1)c1ccccc1"},
+      {"benzophenone hydrazone", "NN=C(c1ccccc1)c1ccccc1"},
+      {"propiophenone oxime", "CCC(=NO)c1ccccc1"},
+      {"4-chlorobenzophenone oxime", "ON=C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"acetone oxime", "CC(C)=NO"},
+      {"cyclohexanone oxime", "ON=C1CCCCC1"},
+      {"benzaldehyde oxime", "ON=Cc1ccccc1"},
+      {"acetaldehyde hydrazone", "CC=NN"},
+      {"acetone phenylhydrazone", "CC(C)=NNc1ccccc1"},
+      {"acetophenone", "CC(=O)c1ccccc1"},
+      {"benzophenone", "O=C(c1ccccc1)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // No reading (3-aminopropanoic acid is no name of the dictionary), and no
+  // other molecule: a syntax error, as before.
+  const FailCase failures[] = {
+      {"beta-alanine", "BETA-ALANINE"},
+      // No word for these class words.
+      {"benzophenone semicarbazone", "BENZOPHENONE SEMICARBAZONE"},
+      {"acetone azine", "ACETONE AZINE"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
