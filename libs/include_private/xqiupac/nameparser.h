@@ -130,9 +130,7 @@ class NameParser {
   // done so: a ring word its default one (2-methylpyrrole is
   // 2-methyl-1H-pyrrole), a Hantzsch-Widman ring the lowest ring position
   // that lets them pair (1,2,3-triazole is 1H-1,2,3-triazole).
-  // False, with a message, when a fused name leaves open where its
-  // hydrogen goes.
-  bool SettleMancudeRingHydrogens();
+  void SettleMancudeRingHydrogens();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.

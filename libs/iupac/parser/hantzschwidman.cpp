@@ -597,7 +597,7 @@ void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault
   if (!ring.empty()) m_mancudeRings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
 }
 
-bool NameParser::SettleMancudeRingHydrogens() {
+void NameParser::SettleMancudeRingHydrogens() {
   constexpr std::size_t kLargestSystem = 32;
   // A porphyrin whose inner nitrogens no hydro prefix or charge has touched
   // takes the two inner NH of 21H,23H-porphyrin.
@@ -610,12 +610,11 @@ bool NameParser::SettleMancudeRingHydrogens() {
     core[0]->SetImplicitHCount(1);
     core[2]->SetImplicitHCount(1);
   }
-  if (m_mancudeRings.empty()) return true;
+  if (m_mancudeRings.empty()) return;
   // The name of a bare substituent group ("9-fluorenylmethyl") names no
   // compound whose tautomer convention could place the hydrogen.
   for (const XqAtomBase& atom : XqAtomsOf(*m_mol))
-    if (atom.GetAtomicNum() == 0) return true;
-  bool placed = true;
+    if (atom.GetAtomicNum() == 0) return;
   for (const MancudeRing& record : m_mancudeRings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
     // The aromatic system of the ring: its positions in locant order, then
@@ -680,10 +679,8 @@ bool NameParser::SettleMancudeRingHydrogens() {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
           "hydrogen goes\n");
-      placed = false;
     }
   }
-  return placed;
 }
 
 }  // namespace XqIUPAC

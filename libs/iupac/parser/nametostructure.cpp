@@ -356,7 +356,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   if (parser.HadInternalError()) parsed = false;
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
-  if (parsed && !parser.SettleMancudeRingHydrogens()) parsed = false;
+  if (parsed) parser.SettleMancudeRingHydrogens();
   // Whether the bonds join every atom: asked by the stray check, unless
   // dictionary entries hold every atom, and by the clean-up's test for a
   // tree, where there is a bond fewer than atoms.
