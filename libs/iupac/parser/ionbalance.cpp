@@ -578,16 +578,9 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
 }
 
 bool NameParser::IsLoneMetalCentre() const {
-  if (!m_fragment || !m_centre || FirstAtom(*m_fragment) != m_centre ||
-      m_centre->GetExplicitDegree() != 0) {
-    return false;
-  }
-  const ElementStateRow* row = FindElementState(m_centre->GetAtomicNum());
-  if (!IsSaltMetal(row)) return false;
-  // A charge written on the metal, or one its salts always or usually have
-  // (cadmium telluride is Cd2+ and Te2-, as cadmium chloride is a salt).
-  return m_centre->GetFormalCharge() != 0 || row->rule == ElementRule::Fixed ||
-         row->rule == ElementRule::Usual;
+  return m_fragment && m_centre && FirstAtom(*m_fragment) == m_centre &&
+         m_centre->GetExplicitDegree() == 0 && m_centre->GetFormalCharge() != 0 &&
+         IsSaltMetal(FindElementState(m_centre->GetAtomicNum()));
 }
 
 bool NameParser::TakesAnionBond(bool counted) const {

@@ -58,24 +58,23 @@ TEST(IntendedMolecules, ChalcogenidesOfOniumCations) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// The chalcogenide of a metal whose salts have one charge, or one usual
-// charge, is a salt of the metal ion, as its halides are. A metal of
-// several charges named without one keeps the covalent reading of the
-// formula that OPSIN gives too (PbS, HgTe).
+// A chalcogenide of a metal named without its charge keeps the reading of
+// its formula that the reference data give (Wikidata: CdSe as Cd=Se;
+// OPSIN: PbS, HgTe and NiS covalent, zinc's and the alkali metals' as
+// ions); with a charge written it is the salt.
 TEST(IntendedMolecules, ChalcogenidesOfMetals) {
   const NameCase cases[] = {
-      {"cadmium telluride", "[Cd+2].[Te-2]"},
-      {"cadmium sulfide", "[Cd+2].[S-2]"},
-      {"cadmium selenide", "[Cd+2].[Se-2]"},
-      {"cadmium oxide", "[Cd+2].[O-2]"},
+      {"cadmium telluride", "[Cd]=[Te]"},
+      {"cadmium sulfide", "[Cd]=S"},
+      {"cadmium selenide", "[Cd]=[Se]"},
+      {"cadmium oxide", "[Cd]=O"},
       {"cadmium chloride", "[Cd+2].[Cl-].[Cl-]"},
       {"zinc sulfide", "[Zn+2].[S-2]"},
       {"zinc selenide", "[Zn+2].[Se-2]"},
       {"lanthanum oxide", "[La+3].[La+3].[O-2].[O-2].[O-2]"},
       {"rubidium sulfide", "[Rb+].[Rb+].[S-2]"},
-      // By hand: nickel's salts are Ni2+ (nickel chloride is NiCl2 as
-      // ions); OPSIN draws Ni=S.
-      {"nickel sulfide", "[Ni+2].[S-2]"},
+      {"nickel sulfide", "S=[Ni]"},
+      {"cadmium(II) telluride", "[Cd+2].[Te-2]"},
       {"lead sulfide", "S=[Pb]"},
       {"mercury telluride", "[Te]=[Hg]"},
       {"lead(II) sulfide", "[Pb+2].[S-2]"},
