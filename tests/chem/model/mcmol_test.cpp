@@ -13,12 +13,7 @@
 #include "xqsystem/xqpredicate.h"
 
 using namespace XqChem;
-
-namespace {
-
 using XqTest::Coords;
-
-}  // namespace
 
 TEST(MCMol, NewMoleculeHasOneActiveConformer) {
   XqMCMolImplT mol;
