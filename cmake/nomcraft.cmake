@@ -73,8 +73,9 @@ function(nc_add_gtest name)
   # A test source is small beside the GoogleTest and project headers it
   # includes: compiling the sources of a program in batches, one translation
   # unit per batch, parses those headers once per batch instead of once per
-  # file. A source that cannot share a translation unit with its neighbours
-  # sets SKIP_UNITY_BUILD_INCLUSION.
+  # file. So the file-local helpers of a program's sources have names of
+  # their own, and a test derives from a fixture of an anonymous namespace
+  # only inside that namespace (GCC warns of it in an included file).
   if(NOMCRAFT_TEST_UNITY_BATCH GREATER 1)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                                              UNITY_BUILD_BATCH_SIZE ${NOMCRAFT_TEST_UNITY_BATCH})

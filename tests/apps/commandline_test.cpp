@@ -6,12 +6,12 @@
 
 using namespace NomcraftTest;
 
-namespace {
-
 class NomcraftCommand : public ::testing::Test {
  protected:
   std::string m_dir = MakeTempDir();
 };
+
+namespace {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 

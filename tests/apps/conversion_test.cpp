@@ -9,14 +9,14 @@
 
 using namespace NomcraftTest;
 
-namespace {
-
 class NomcraftConvert : public ::testing::Test {
  protected:
   std::string m_dir = MakeTempDir();
 
   std::string Path(const std::string& name) const { return m_dir + "/" + name; }
 };
+
+namespace {
 
 bool IsGzip(const std::string& bytes) {
   return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&

@@ -196,15 +196,15 @@ double SegmentDistance(Pt p, Pt a, Pt b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
-struct Drawn {
+struct DrawnMeasures {
   int crossings = 0;
   double closest = 1e9;
   double onBond = 1e9;
   double shortest = 1e9, longest = 0.0;  // heavy-atom bonds
 };
 
-Drawn MeasureDrawn(const XqChem::XqMolBase& mol) {
-  Drawn f;
+DrawnMeasures MeasureDrawn(const XqChem::XqMolBase& mol) {
+  DrawnMeasures f;
   const auto atoms = AtomList(mol);
   std::vector<std::pair<const XqAtomBase*, const XqAtomBase*>> bonds;
   std::vector<double> heavy;
@@ -245,7 +245,7 @@ TEST(BridgedRingLayout, NoCrossingsCloseAtomsOrAtomsOnBonds) {
       SCOPED_TRACE(std::string(c.name) + (reversed ? " (atoms reversed)" : ""));
       auto mol = LaidOut(c.smiles, reversed);
       ASSERT_TRUE(mol);
-      const Drawn f = MeasureDrawn(**mol);
+      const DrawnMeasures f = MeasureDrawn(**mol);
       EXPECT_LE(f.crossings, c.crossings);
       EXPECT_GE(f.closest, c.closest);
       EXPECT_GE(f.onBond, c.onBond);

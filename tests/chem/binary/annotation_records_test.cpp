@@ -16,7 +16,7 @@ namespace {
 
 using XqTest::Bytes;
 
-XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+using XqTest::StandardXqBHandler;
 
 TEST(AnnotationRecords, RoundTripHeldByAMolecule) {
   XqAnnotation note(4, "bond");
@@ -30,10 +30,10 @@ TEST(AnnotationRecords, RoundTripHeldByAMolecule) {
   mol->SetDataT(XqTagIdFor("note"), note);
 
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(XqBWriteTypedObject<XqChem::XqMolBase>(os, *mol, Standard()));
+  ASSERT_TRUE(XqBWriteTypedObject<XqChem::XqMolBase>(os, *mol, StandardXqBHandler()));
   XqPlatform::xqisstream is(os.str());
   XqChem::XqGraphMol back;
-  ASSERT_EQ(XqBReadTypedObject<XqChem::XqMolBase>(is, *back, Standard()), 0);
+  ASSERT_EQ(XqBReadTypedObject<XqChem::XqMolBase>(is, *back, StandardXqBHandler()), 0);
   const XqAnnotation& got = back->GetData<XqAnnotation>(XqTagIdFor("note"));
   EXPECT_EQ(got.GetType(), 4);
   EXPECT_STREQ(got.GetTitle(), "bond");
@@ -47,7 +47,7 @@ TEST(AnnotationRecords, RoundTripHeldByAMolecule) {
 TEST(AnnotationRecords, TypedWriterIgnoresOtherTypes) {
   XqBaseXqBWriteFxn<XqAnnotation> writer("XqBaseXqAnnotation");
   XqPlatform::xqosstream os;
-  EXPECT_TRUE(writer.Write(os, XqBaseDataT<int>(XqTagIdFor("x"), 3), Standard()));
+  EXPECT_TRUE(writer.Write(os, XqBaseDataT<int>(XqTagIdFor("x"), 3), StandardXqBHandler()));
   EXPECT_EQ(os.str(), "");
 }
 
@@ -55,7 +55,7 @@ TEST(AnnotationRecords, UnknownNestedRecordIsKept) {
   const std::string record = Bytes({0x00, 0x8C}) + "XqAnnotation" + Bytes({0x84, 0x1D, 0x82, 'h', 'i'});
   XqPlatform::xqisstream is(record);
   XqAnnotation a;
-  ASSERT_EQ(XqBReadTypedObject<XqAnnotation>(is, a, Standard()), 0);
+  ASSERT_EQ(XqBReadTypedObject<XqAnnotation>(is, a, StandardXqBHandler()), 0);
   EXPECT_TRUE(a.HasData("XqUnknownXqBData"));
 }
 
@@ -63,11 +63,12 @@ TEST(AnnotationRecords, ReadIntoOwnerKeepsBothEntries) {
   XqAnnotation note(2, "n");
   XqBaseXqBWriteFxn<XqAnnotation> writer("XqBaseXqAnnotation");
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(writer.Write(os, XqBaseDataT<XqAnnotation>(XqTagIdFor("k"), note), Standard()));
+  ASSERT_TRUE(
+      writer.Write(os, XqBaseDataT<XqAnnotation>(XqTagIdFor("k"), note), StandardXqBHandler()));
   XqChem::XqGraphMol owner;
   owner->SetData("k", 1);
   XqPlatform::xqisstream is(os.str());
-  ASSERT_EQ(XqBReadTypedObject<XqBase>(is, static_cast<XqBase&>(*owner), Standard()), 0);
+  ASSERT_EQ(XqBReadTypedObject<XqBase>(is, static_cast<XqBase&>(*owner), StandardXqBHandler()), 0);
   int count = 0;
   for (const XqBaseData* e : owner->GetImpl()->Entries())
     if (e->GetTag() == XqTagIdFor("k")) ++count;
@@ -89,12 +90,12 @@ TEST(GenericObjectRecords, MoleculeAndHeaderHeldAsData) {
   owner.AddDataT(XqTagIdFor("XqMolTitle"), inner);
   owner.AddDataT(XqTagIdFor("h"), header);
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(XqWriteBasePOD(os, owner, "XqBasePOD", Standard()));
+  ASSERT_TRUE(XqWriteBasePOD(os, owner, "XqBasePOD", StandardXqBHandler()));
   // The inner tag of a predefined name is its code byte.
   EXPECT_NE(os.str().find(std::string("\x19\x0A")), std::string::npos);
   XqPlatform::xqisstream is(os.str());
   XqContainer back;
-  ASSERT_EQ(XqBReadTypedObject<XqBase>(is, static_cast<XqBase&>(back), Standard()), 0);
+  ASSERT_EQ(XqBReadTypedObject<XqBase>(is, static_cast<XqBase&>(back), StandardXqBHandler()), 0);
   const auto& mol = back.GetData<XqChem::XqGraphMol>(XqTagIdFor("XqMolTitle"));
   EXPECT_STREQ(mol->GetTitle(), "inner");
   EXPECT_EQ(mol->CountAtoms(), 3u);

@@ -1,8 +1,8 @@
 // What the tests of the binary records share (the fuzz checks, which the
 // libFuzzer targets build too, among them): the registrations they read and
-// write with, records and floats as bytes, conformers and coordinates of a
-// molecule, the range of statuses a reader may give, and the creating-reader
-// check. It needs the toolkit only.
+// write with, records and floats as bytes, short records, conformers and
+// coordinates of a molecule, the range of statuses a reader may give, and the
+// creating-reader check. It needs the toolkit only.
 #ifndef NOMCRAFT_TESTS_CHEM_BINARY_BINARY_TEST_UTIL_H
 #define NOMCRAFT_TESTS_CHEM_BINARY_BINARY_TEST_UTIL_H
 
@@ -49,6 +49,12 @@ inline std::string Bytes(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
+}
+
+// A short record: the tag code, the one-byte length and the payload (under
+// 128 bytes).
+inline std::string ShortRecord(int code, const std::string& payload) {
+  return std::string(1, char(code)) + char(0x80 | payload.size()) + payload;
 }
 
 // The floats as the format stores them (this machine's order, four bytes).

@@ -16,7 +16,7 @@ namespace {
 
 using XqTest::Bytes;
 
-XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+using XqTest::StandardXqBHandler;
 
 template <class V>
 std::string Raw(const V& v) {
@@ -26,14 +26,14 @@ std::string Raw(const V& v) {
 template <class G>
 std::string Write(const G& grid) {
   XqPlatform::xqosstream os;
-  EXPECT_TRUE(XqBWriteTypedObject<G>(os, grid, Standard()));
+  EXPECT_TRUE(XqBWriteTypedObject<G>(os, grid, StandardXqBHandler()));
   return os.str();
 }
 
 template <class G>
 XqBReturn Read(const std::string& bytes, G& grid) {
   XqPlatform::xqisstream is(bytes);
-  return XqBReadTypedObject<G>(is, grid, Standard());
+  return XqBReadTypedObject<G>(is, grid, StandardXqBHandler());
 }
 
 // A grid record around the given inner records.
@@ -153,7 +153,7 @@ TEST(GridRecords, GridReadWithSizeZero) {
   XqGrid<int> grid;
   grid.SetTitle("kept");
   XqPlatform::xqisstream is(std::string("\x01\x02", 2));
-  EXPECT_EQ(XqGridReadFxn<XqGrid<int>>("XqIntGrid").Read(is, grid, 0, Standard()), 0);
+  EXPECT_EQ(XqGridReadFxn<XqGrid<int>>("XqIntGrid").Read(is, grid, 0, StandardXqBHandler()), 0);
   EXPECT_EQ(grid.GetTitle(), "kept");
   EXPECT_EQ(grid.GetSize(), 1u);
   EXPECT_EQ(is.tell(), 0u);

@@ -27,21 +27,21 @@ using XqTest::FloatBytes;
 using XqTest::ConfsOf;
 using XqTest::CoordsOf;
 
-XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+using XqTest::StandardXqBHandler;
 
 template <class Fxn>
 std::string WritePart(const XqMCMolBase& mol) {
   XqPlatform::xqosstream os;
-  EXPECT_TRUE(Fxn().Write(os, mol, Standard()));
+  EXPECT_TRUE(Fxn().Write(os, mol, StandardXqBHandler()));
   return os.str();
 }
 
 XqBReturn ReadRecord(const std::string& bytes, XqMCMolBase& mol) {
   XqPlatform::xqisstream is(bytes);
-  return XqSystem::XqBReadTypedObject<XqMCMolBase>(is, mol, Standard());
+  return XqSystem::XqBReadTypedObject<XqMCMolBase>(is, mol, StandardXqBHandler());
 }
 
-std::string WriteMC(const XqMCMolBase& mol, XqSystem::XqBinaryIOHandler& h = Standard()) {
+std::string WriteMC(const XqMCMolBase& mol, XqSystem::XqBinaryIOHandler& h = StandardXqBHandler()) {
   XqPlatform::xqosstream os;
   EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqMCMolBase>(os, mol, h));
   return os.str();
@@ -63,10 +63,7 @@ XqMol WithConfs(const char* smiles, unsigned n) {
   return mol;
 }
 
-// The tag, the one-byte length and the payload of a short record.
-std::string Record(int code, const std::string& payload) {
-  return std::string(1, char(code)) + char(0x80 | payload.size()) + payload;
-}
+using XqTest::ShortRecord;
 
 }  // namespace
 
@@ -97,29 +94,32 @@ TEST(BinaryMCMol, CartesianReaderCountsAndActiveConformer) {
 
   // An active value beyond the conformers makes the first one active.
   XqMol a7 = WithConfs("CO", 1);
-  EXPECT_EQ(ReadRecord(Record(0x10, Bytes({0x83, 0x87, 0x3F}) + blocks), *a7), 0);
+  EXPECT_EQ(ReadRecord(ShortRecord(0x10, Bytes({0x83, 0x87, 0x3F}) + blocks), *a7), 0);
   ASSERT_EQ(a7->CountConfs(), 3u);
   EXPECT_EQ(a7->GetActiveConf()->GetIndex(), 0u);
 
   // Two blocks where the count says three: status 4, two conformers made.
   XqMol cut = WithConfs("CO", 1);
-  EXPECT_EQ(ReadRecord(Record(0x10, Bytes({0x83, 0x80, 0x3F}) + blocks.substr(0, 48)), *cut), 4);
+  EXPECT_EQ(ReadRecord(ShortRecord(0x10, Bytes({0x83, 0x80, 0x3F}) + blocks.substr(0, 48)), *cut),
+            4);
   EXPECT_EQ(cut->CountConfs(), 2u);
 
   // A block cut short is not used.
   XqMol partial = WithConfs("CO", 1);
-  EXPECT_EQ(ReadRecord(Record(0x10, Bytes({0x82, 0x80, 0x3F}) + blocks.substr(0, 30)), *partial), 4);
+  EXPECT_EQ(
+      ReadRecord(ShortRecord(0x10, Bytes({0x82, 0x80, 0x3F}) + blocks.substr(0, 30)), *partial), 4);
   EXPECT_EQ(partial->CountConfs(), 1u);
 
   // A molecule without atoms: status 1.
   XqMol empty;
-  EXPECT_EQ(ReadRecord(Record(0x10, Bytes({0x81, 0x80, 0x3F}) + blocks.substr(0, 24)), *empty), 1);
+  EXPECT_EQ(ReadRecord(ShortRecord(0x10, Bytes({0x81, 0x80, 0x3F}) + blocks.substr(0, 24)), *empty),
+            1);
 
   // Floats of the other byte order are reversed.
   std::string swapped = blocks.substr(0, 24);
   for (size_t i = 0; i < swapped.size(); i += 4) std::reverse(swapped.begin() + i, swapped.begin() + i + 4);
   XqMol other = WithConfs("CO", 1);
-  ASSERT_EQ(ReadRecord(Record(0x10, Bytes({0x81, 0x80, 0x00}) + swapped), *other), 0);
+  ASSERT_EQ(ReadRecord(ShortRecord(0x10, Bytes({0x81, 0x80, 0x00}) + swapped), *other), 0);
   EXPECT_EQ(CoordsOf(*ConfsOf(*other)[0]), CoordsOf(*ConfsOf(*mol)[0]));
 }
 
@@ -145,7 +145,7 @@ TEST(BinaryMCMol, EnergyAndDimensionRecords) {
   XqMol three = WithConfs("CO", 3);
   EXPECT_EQ(ReadRecord(energy, *three), 4);
   EXPECT_EQ(ReadRecord(dims, *three), 4);
-  EXPECT_EQ(ReadRecord(Record(0x1E, Bytes({1, 2, 0, 0, 0, 0x3F, 0, 0})), *back), 4);
+  EXPECT_EQ(ReadRecord(ShortRecord(0x1E, Bytes({1, 2, 0, 0, 0, 0x3F, 0, 0})), *back), 4);
 }
 
 TEST(BinaryMCMol, PerConformerDataRecords) {
@@ -164,12 +164,14 @@ TEST(BinaryMCMol, PerConformerDataRecords) {
 
   XqAppendSDTag(*ConfsOf(*mol)[2], "NAME", "x");
   const std::string sd = WritePart<XqMCMolConfSDDataWriteFxn>(*mol);
-  EXPECT_EQ(sd, Record(0x0F, Bytes({0x82, 0x00, 0x84, 'N', 'A', 'M', 'E', 0x81, 'x'})));
+  EXPECT_EQ(sd, ShortRecord(0x0F, Bytes({0x82, 0x00, 0x84, 'N', 'A', 'M', 'E', 0x81, 'x'})));
   ASSERT_EQ(ReadRecord(sd, *back), 0);
   EXPECT_EQ(XqSDTagValue(*ConfsOf(*back)[2], "NAME"), "x");
 
   // A record naming position 5 of three conformers: status 1.
-  EXPECT_EQ(ReadRecord(Record(0x0F, Bytes({0x85, 0x00, 0x84, 'N', 'A', 'M', 'E', 0x81, 'x'})), *back), 1);
+  EXPECT_EQ(ReadRecord(ShortRecord(0x0F, Bytes({0x85, 0x00, 0x84, 'N', 'A', 'M', 'E', 0x81, 'x'})),
+                       *back),
+            1);
 }
 
 TEST(BinaryMCMol, WholeMoleculeRoundTrip) {
@@ -233,7 +235,7 @@ TEST(BinaryMCMol, CompressedFormHoldsThePlainPayload) {
   XqMol a, b;
   ASSERT_EQ(ReadRecord(plain, *a), 0);
   XqPlatform::xqisstream in(packed);
-  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMCMolBase>(in, *b, Standard()), 0);
+  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMCMolBase>(in, *b, StandardXqBHandler()), 0);
   EXPECT_EQ(WriteMC(*a), WriteMC(*b));
   EXPECT_EQ(WriteMC(*b), plain);
 
@@ -250,15 +252,15 @@ TEST(BinaryMCMol, PlainMoleculeWriterAndCreatingReader) {
   mol->SetTitle("plain");
   XqMCMolXqMolBaseWriteFxn plain;
   XqPlatform::xqosstream empty;
-  EXPECT_TRUE(plain.Write(empty, *mol, Standard()));
+  EXPECT_TRUE(plain.Write(empty, *mol, StandardXqBHandler()));
   EXPECT_EQ(empty.str(), "");  // its own handler has no writer yet
   XqSystem::XqCollectWriteFxn<XqMolBase> molWriter("XqMolBase");
   molWriter.AddPart(XqMolTitleWriteFxn());
   ASSERT_TRUE(plain.AddWriter(molWriter));
   XqMCMolXqMolBaseWriteFxn copy(plain);
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(copy.Write(os, *mol, Standard()));
-  EXPECT_EQ(os.str(), Record(0x0A, Record(0x19, "plain")));
+  ASSERT_TRUE(copy.Write(os, *mol, StandardXqBHandler()));
+  EXPECT_EQ(os.str(), ShortRecord(0x0A, ShortRecord(0x19, "plain")));
 
   XqCreateMCMolBaseReadFxn create;
   const std::string bytes = WriteMC(*mol);
@@ -267,7 +269,7 @@ TEST(BinaryMCMol, PlainMoleculeWriterAndCreatingReader) {
   XqSystem::XqBReadTag(in, name);
   const uint64_t size = XqSystem::XqBReadDataLength(in);
   XqSystem::XqBase* made = nullptr;
-  EXPECT_EQ(create.Read(in, made, size, Standard()), 0);
+  EXPECT_EQ(create.Read(in, made, size, StandardXqBHandler()), 0);
   ASSERT_NE(made, nullptr);
   std::unique_ptr<XqSystem::XqBase> owned(made);
   auto* got = static_cast<XqMCMolBase*>(made);
@@ -343,7 +345,7 @@ TEST(BinaryMCMol, DeepNestingIsRefused) {
   // instead of read until the stack runs out; moderate nesting still reads.
   for (int code : {0x0A, 0x0B}) {
     for (int depth : {10, 5000}) {
-      std::string record = Record(0x19, "x");
+      std::string record = ShortRecord(0x19, "x");
       for (int i = 0; i < depth; ++i) {
         std::string length;
         XqSystem::XqBAppendDataLength(length, record.size());
@@ -352,9 +354,9 @@ TEST(BinaryMCMol, DeepNestingIsRefused) {
       XqPlatform::xqisstream is(record);
       XqMol mc;
       XqGraphMol plain;
-      const int status = code == 0x0B
-                             ? XqSystem::XqBReadTypedObject<XqMCMolBase>(is, *mc, Standard())
-                             : XqSystem::XqBReadTypedObject<XqMolBase>(is, *plain, Standard());
+      const int status =
+          code == 0x0B ? XqSystem::XqBReadTypedObject<XqMCMolBase>(is, *mc, StandardXqBHandler())
+                       : XqSystem::XqBReadTypedObject<XqMolBase>(is, *plain, StandardXqBHandler());
       EXPECT_EQ(status, depth == 10 ? 0 : 4) << code << " " << depth;
     }
   }

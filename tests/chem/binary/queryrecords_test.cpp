@@ -32,13 +32,13 @@ namespace {
 
 using XqTest::Bytes;
 
-XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+using XqTest::StandardXqBHandler;
 
 const std::string kExprTag = Bytes({0, 0x8A}) + "XqExprBase";
 
 std::string WriteExpr(const XqExprBase& e) {
   XqPlatform::xqosstream os;
-  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqExprBase>(os, e, Standard()));
+  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqExprBase>(os, e, StandardXqBHandler()));
   return os.str();
 }
 
@@ -56,7 +56,7 @@ std::string ExprRecord(const std::string& payload) {
 XqBReturn ReadExpr(const std::string& bytes, std::unique_ptr<XqExprBase>& out) {
   XqPlatform::xqisstream is(bytes);
   XqExprBase* e = nullptr;
-  const XqBReturn status = XqSystem::XqBReadTypedObject<XqExprBase*>(is, e, Standard());
+  const XqBReturn status = XqSystem::XqBReadTypedObject<XqExprBase*>(is, e, StandardXqBHandler());
   out.reset(e);
   return status;
 }
@@ -211,7 +211,7 @@ XqQMol Query(const char* smarts) {
 
 std::string WriteQuery(const XqQMol& q) {
   XqPlatform::xqosstream os;
-  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqQMol>(os, q, Standard()));
+  EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqQMol>(os, q, StandardXqBHandler()));
   return os.str();
 }
 
@@ -237,7 +237,7 @@ TEST(QueryRecords, ExpressionsOfAWholeQuery) {
   ASSERT_EQ(q->CountAtoms(), 3u);
   ASSERT_EQ(q->CountBonds(), 2u);
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(XqQMolExprWriteFxn().Write(os, *q, Standard()));
+  ASSERT_TRUE(XqQMolExprWriteFxn().Write(os, *q, StandardXqBHandler()));
   XqPlatform::xqisstream is(os.str());
   char name[XqSystem::XqBTagBufferSize];
   ASSERT_TRUE(XqSystem::XqBReadTag(is, name));
@@ -252,7 +252,7 @@ TEST(QueryRecords, ExpressionsOfAWholeQuery) {
   for (XqQAtomBase& a : XqRangeOf(four->GetQAtoms())) a.SetExpr(XqMetalExpr());
   for (XqQBondBase& b : XqRangeOf(four->GetQBonds())) b.SetExpr(XqHalogenExpr());
   XqPlatform::xqisstream again(payload);
-  EXPECT_EQ(XqQMolExprReadFxn().Read(again, *four, payload.size(), Standard()), 4);
+  EXPECT_EQ(XqQMolExprReadFxn().Read(again, *four, payload.size(), StandardXqBHandler()), 4);
   // The fourth atom takes the fourth record (the first bond's), the first
   // bond the fifth; the second bond finds none.
   std::vector<std::string> texts;
@@ -267,7 +267,7 @@ TEST(QueryRecords, ExpressionsOfAWholeQuery) {
 
   // A cut payload gives 4 as well.
   XqPlatform::xqisstream cut(payload);
-  EXPECT_EQ(XqQMolExprReadFxn().Read(cut, *four, payload.size() + 1, Standard()), 4);
+  EXPECT_EQ(XqQMolExprReadFxn().Read(cut, *four, payload.size() + 1, StandardXqBHandler()), 4);
 }
 
 TEST(QueryRecords, MissingExpressionWritesNothing) {
@@ -281,15 +281,15 @@ TEST(QueryRecords, MissingExpressionWritesNothing) {
   ASSERT_EQ(second->GetExpr(), nullptr);
   XqTest::XqMessageCapture capture;
   XqPlatform::xqosstream os;
-  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *q, Standard()));
-  EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqQMolBase>(os, *q, Standard()));
+  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *q, StandardXqBHandler()));
+  EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqQMolBase>(os, *q, StandardXqBHandler()));
   EXPECT_EQ(os.str(), "");
   ASSERT_EQ(capture.lines.size(), 2u);
   EXPECT_EQ(capture.lines[0], "unable to write XqQMolBase -- mising bond expression");
 
   XqQMol atomless = Query("CCO");
   (*XqRangeOf(atomless->GetQAtoms()).begin()).SetExpr(nullptr);
-  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *atomless, Standard()));
+  EXPECT_FALSE(XqQMolExprWriteFxn().Write(os, *atomless, StandardXqBHandler()));
   EXPECT_EQ(capture.lines.back(), "unable to write XqQMolBase -- missing atom expression");
 }
 
@@ -300,12 +300,12 @@ TEST(QueryRecords, HandleWritesTheQueryRecord) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes.substr(0, 12), Bytes({0, 0x8A}) + "XqQMolBase");
   XqPlatform::xqosstream direct;
-  ASSERT_TRUE(XqSystem::XqBWriteTypedObject<XqQMolBase>(direct, *q, Standard()));
+  ASSERT_TRUE(XqSystem::XqBWriteTypedObject<XqQMolBase>(direct, *q, StandardXqBHandler()));
   EXPECT_EQ(direct.str(), bytes);
 
   XqQMol back;
   XqPlatform::xqisstream is(bytes);
-  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0);
+  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, StandardXqBHandler()), 0);
   EXPECT_STREQ(back->GetTitle(), "pattern");
   ASSERT_EQ(back->CountAtoms(), 2u);
   std::vector<std::string> before, after;
@@ -377,7 +377,8 @@ TEST(QueryRecords, ReadBackQueriesMatchAsBefore) {
     XqQMol back;
     const std::string bytes = WriteQuery(q);
     XqPlatform::xqisstream is(bytes);
-    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0) << smarts;
+    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, StandardXqBHandler()), 0)
+        << smarts;
     const XqSubSearch original(*q), reread(*back);
     for (const XqGraphMol& target : targets) {
       const auto expected = Matches(original, *target);
@@ -411,7 +412,7 @@ TEST(QueryRecords, StreamCopyFormsWriteTheQueryRecord) {
   XqPlatform::xqisstream is(bytes);
   for (int i = 0; i < 2; ++i) {
     XqQMol back;
-    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, Standard()), 0) << i;
+    ASSERT_EQ(XqSystem::XqBReadTypedObject<XqQMolBase>(is, *back, StandardXqBHandler()), 0) << i;
     EXPECT_STREQ(back->GetTitle(), "pattern");
     std::vector<std::string> after;
     for (XqQAtomBase& a : XqRangeOf(back->GetQAtoms())) after.push_back(Text(a.GetExpr()));

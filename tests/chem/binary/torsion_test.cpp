@@ -28,24 +28,23 @@ using XqTest::FloatBytes;
 using XqTest::ConfsOf;
 using XqTest::CoordsOf;
 
-XqSystem::XqBinaryIOHandler& Standard() { return XqTest::StandardXqBHandler(); }
+using XqTest::StandardXqBHandler;
 // The selective registration with bit 8: the torsion reader that keeps the
 // compression data.
 XqSystem::XqBinaryIOHandler& Keeping() { return XqTest::TorsionKeepingXqBHandler(); }
 
 constexpr float kHalfPi = 1.57079632679489662f;
 
-std::string Record(int code, const std::string& payload) {
-  return std::string(1, char(code)) + char(0x80 | payload.size()) + payload;
-}
+using XqTest::ShortRecord;
 
-std::string WriteMC(const XqMCMolBase& mol, XqBinaryIOHandler& h = Standard()) {
+std::string WriteMCRecord(const XqMCMolBase& mol, XqBinaryIOHandler& h = StandardXqBHandler()) {
   XqPlatform::xqosstream os;
   EXPECT_TRUE(XqSystem::XqBWriteTypedObject<XqMCMolBase>(os, mol, h));
   return os.str();
 }
 
-XqBReturn ReadMC(const std::string& bytes, XqMCMolBase& mol, XqBinaryIOHandler& h = Standard()) {
+XqBReturn ReadMCRecord(const std::string& bytes, XqMCMolBase& mol,
+                       XqBinaryIOHandler& h = StandardXqBHandler()) {
   XqPlatform::xqisstream is(bytes);
   return XqSystem::XqBReadTypedObject<XqMCMolBase>(is, mol, h);
 }
@@ -101,20 +100,20 @@ XqMol Propane(const std::vector<float>& angles) {
 TEST(BinaryRotor, RotorRecordBytes) {
   XqGraphMol decane = XqTest::Read("CCCCCCCCCC");
   XqPlatform::xqosstream none;
-  ASSERT_TRUE(XqMolRotorWriteFxn().Write(none, *decane, Standard()));
+  ASSERT_TRUE(XqMolRotorWriteFxn().Write(none, *decane, StandardXqBHandler()));
   EXPECT_EQ(none.str(), "");
 
   const std::vector<XqBondBase*> bonds = BondsOf(*decane);
   XqSetRotor(*bonds[3], bonds[3]->GetBeginAtom()->GetIndex(), bonds[3]->GetEndAtom()->GetIndex());
   XqSetRotor(*bonds[7], bonds[7]->GetEndAtom()->GetIndex(), bonds[7]->GetBeginAtom()->GetIndex());
   XqPlatform::xqosstream os;
-  ASSERT_TRUE(XqMolRotorWriteFxn().Write(os, *decane, Standard()));
-  EXPECT_EQ(os.str(), Record(0x25, Bytes({0x82, 0x83, 'b', 0x87, 'e'})));
+  ASSERT_TRUE(XqMolRotorWriteFxn().Write(os, *decane, StandardXqBHandler()));
+  EXPECT_EQ(os.str(), ShortRecord(0x25, Bytes({0x82, 0x83, 'b', 0x87, 'e'})));
 
   // Read back into a fresh decane: the same pairs.
   XqGraphMol back = XqTest::Read("CCCCCCCCCC");
   XqPlatform::xqisstream in(os.str());
-  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *back, Standard()), 0);
+  ASSERT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *back, StandardXqBHandler()), 0);
   const std::vector<XqBondBase*> got = BondsOf(*back);
   for (size_t k = 0; k < got.size(); ++k) {
     EXPECT_EQ(got[k]->HasData(XqRotorTagId()), k == 3 || k == 7) << k;
@@ -141,8 +140,8 @@ TEST(BinaryRotor, RotorRecordFaults) {
   for (const Case& c : cases) {
     XqGraphMol mol = XqTest::Read("CCCCCCCCCC");
     XqTest::XqMessageCapture capture;
-    XqPlatform::xqisstream in(Record(0x25, c.payload));
-    EXPECT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *mol, Standard()), c.status);
+    XqPlatform::xqisstream in(ShortRecord(0x25, c.payload));
+    EXPECT_EQ(XqSystem::XqBReadTypedObject<XqMolBase>(in, *mol, StandardXqBHandler()), c.status);
     ASSERT_EQ(capture.lines.size(), c.warnings);
     if (c.warnings) {
       EXPECT_EQ(capture.lines[0], "rotor bond not found");
@@ -157,7 +156,7 @@ TEST(BinaryRotor, RotorRecordFaults) {
   XqSetRotor(*BondsOf(*mol)[1], 0, 7);
   XqTest::XqMessageCapture capture;
   XqPlatform::xqosstream os;
-  EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqMolBase>(os, *mol, Standard()));
+  EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqMolBase>(os, *mol, StandardXqBHandler()));
   EXPECT_EQ(os.str(), "");
   ASSERT_EQ(capture.lines.size(), 1u);
   EXPECT_EQ(capture.lines[0], "Corrupted rotor data");
@@ -165,43 +164,43 @@ TEST(BinaryRotor, RotorRecordFaults) {
 
 TEST(BinaryTorsion, WriterChoosesTheConformerForm) {
   XqMol all = Propane({0.0f, kHalfPi});
-  EXPECT_EQ(InnerCodes(WriteMC(*all)), (std::vector<int>{10, 38}));
+  EXPECT_EQ(InnerCodes(WriteMCRecord(*all)), (std::vector<int>{10, 38}));
 
   XqMol lacking = Propane({0.0f, kHalfPi});
   ConfsOf(*lacking)[1]->DeleteData(XqConfTorsionTagId());
-  EXPECT_EQ(InnerCodes(WriteMC(*lacking)), (std::vector<int>{10, 16}));
+  EXPECT_EQ(InnerCodes(WriteMCRecord(*lacking)), (std::vector<int>{10, 16}));
 
   // An angle count that differs from the number of rotors, or a base set
   // the molecule does not hold, cannot be read back: Cartesian conformers.
   XqMol counts = Propane({0.0f, kHalfPi});
   const float two[2] = {0.0f, 0.0f};
   XqSetConfTorsion(*ConfsOf(*counts)[0], XqConfTorsionData(0, 2, two));
-  EXPECT_EQ(InnerCodes(WriteMC(*counts)), (std::vector<int>{10, 16}));
+  EXPECT_EQ(InnerCodes(WriteMCRecord(*counts)), (std::vector<int>{10, 16}));
   XqMol beyond = Propane({0.0f, kHalfPi});
   XqSetConfTorsion(*ConfsOf(*beyond)[1], XqConfTorsionData(1, 1, two));
-  EXPECT_EQ(InnerCodes(WriteMC(*beyond)), (std::vector<int>{10, 16}));
+  EXPECT_EQ(InnerCodes(WriteMCRecord(*beyond)), (std::vector<int>{10, 16}));
 }
 
 TEST(BinaryTorsion, TorsionRecordBytes) {
   XqMol mol = Propane({0.25f, kHalfPi});
   XqPlatform::xqosstream first;
-  ASSERT_TRUE(XqMCMolConfTorsionsWriteFxn().Write(first, *mol, Standard()));
+  ASSERT_TRUE(XqMCMolConfTorsionsWriteFxn().Write(first, *mol, StandardXqBHandler()));
   const std::string body = Bytes({0x3F, 0x82, 0x80}) + FloatBytes({0.25f}) + Bytes({0x80}) +
                            FloatBytes({kHalfPi});
-  EXPECT_EQ(first.str(), Record(0x26, body));
+  EXPECT_EQ(first.str(), ShortRecord(0x26, body));
 
   mol->SetActiveConf(ConfsOf(*mol)[1]);
   XqPlatform::xqosstream second;
-  ASSERT_TRUE(XqMCMolConfTorsionsWriteFxn().Write(second, *mol, Standard()));
-  EXPECT_EQ(second.str(), Record(0x26, body + Bytes({0x81})));
+  ASSERT_TRUE(XqMCMolConfTorsionsWriteFxn().Write(second, *mol, StandardXqBHandler()));
+  EXPECT_EQ(second.str(), ShortRecord(0x26, body + Bytes({0x81})));
 }
 
 TEST(BinaryTorsion, RebuildsConformersFromAngles) {
   XqMol mol = Propane({0.0f, kHalfPi});
   mol->SetActiveConf(ConfsOf(*mol)[1]);
-  const std::string bytes = WriteMC(*mol);
+  const std::string bytes = WriteMCRecord(*mol);
   XqMol back;
-  ASSERT_EQ(ReadMC(bytes, *back, Keeping()), 0);
+  ASSERT_EQ(ReadMCRecord(bytes, *back, Keeping()), 0);
   const std::vector<XqConfBase*> confs = ConfsOf(*back);
   ASSERT_EQ(confs.size(), 2u);
   EXPECT_EQ(back->GetActiveConf(), confs[1]);
@@ -216,24 +215,24 @@ TEST(BinaryTorsion, RebuildsConformersFromAngles) {
   // The keeping reader leaves the data, so the torsion form comes out again.
   EXPECT_EQ(XqGetConfTorsion(*confs[1]).count, 1u);
   EXPECT_FLOAT_EQ(XqGetConfTorsion(*confs[1]).values[0], kHalfPi);
-  EXPECT_EQ(InnerCodes(WriteMC(*back, Keeping())), (std::vector<int>{10, 38}));
-  EXPECT_EQ(WriteMC(*back), bytes);
+  EXPECT_EQ(InnerCodes(WriteMCRecord(*back, Keeping())), (std::vector<int>{10, 38}));
+  EXPECT_EQ(WriteMCRecord(*back), bytes);
 }
 
 TEST(BinaryTorsion, DroppingReaderWritesCartesianConformers) {
   XqMol mol = Propane({0.0f, kHalfPi});
-  const std::string bytes = WriteMC(*mol);
+  const std::string bytes = WriteMCRecord(*mol);
   XqMol kept, dropped;
-  ASSERT_EQ(ReadMC(bytes, *kept, Keeping()), 0);
-  ASSERT_EQ(ReadMC(bytes, *dropped), 0);
+  ASSERT_EQ(ReadMCRecord(bytes, *kept, Keeping()), 0);
+  ASSERT_EQ(ReadMCRecord(bytes, *dropped), 0);
   for (XqConfBase* c : ConfsOf(*dropped)) EXPECT_FALSE(c->HasData(XqConfTorsionTagId()));
   for (XqBondBase* b : BondsOf(*dropped)) EXPECT_FALSE(b->HasData(XqRotorTagId()));
   EXPECT_FALSE(dropped->HasData(XqRotorCartTagId()));
 
-  const std::string again = WriteMC(*dropped);
+  const std::string again = WriteMCRecord(*dropped);
   EXPECT_EQ(InnerCodes(again), (std::vector<int>{10, 16}));
   XqMol cartesian;
-  ASSERT_EQ(ReadMC(again, *cartesian), 0);
+  ASSERT_EQ(ReadMCRecord(again, *cartesian), 0);
   ASSERT_EQ(cartesian->CountConfs(), 2u);
   for (unsigned k = 0; k < 2; ++k)
     EXPECT_EQ(CoordsOf(*ConfsOf(*cartesian)[k]), CoordsOf(*ConfsOf(*kept)[k]));
@@ -242,7 +241,7 @@ TEST(BinaryTorsion, DroppingReaderWritesCartesianConformers) {
 TEST(BinaryTorsion, BadTorsionRecordsKeepTheConformers) {
   // The molecule part of the propane molecule, then a torsion record.
   XqMol source = Propane({0.0f, kHalfPi});
-  const std::string whole = WriteMC(*source);
+  const std::string whole = WriteMCRecord(*source);
   struct Case {
     const char* what;
     std::string torsion;
@@ -260,10 +259,10 @@ TEST(BinaryTorsion, BadTorsionRecordsKeepTheConformers) {
   };
   for (const Case& c : cases) {
     XqMol mol;
-    ASSERT_EQ(ReadMC(whole, *mol, Keeping()), 0) << c.what;
+    ASSERT_EQ(ReadMCRecord(whole, *mol, Keeping()), 0) << c.what;
     ASSERT_EQ(mol->CountConfs(), 2u);
     if (c.missingAtom) XqSetRotor(*BondsOf(*mol)[0], 0, 99);
-    XqPlatform::xqisstream in(Record(0x26, c.torsion));
+    XqPlatform::xqisstream in(ShortRecord(0x26, c.torsion));
     EXPECT_EQ(XqSystem::XqBReadTypedObject<XqMCMolBase>(in, *mol, Keeping()), c.status) << c.what;
     EXPECT_EQ(mol->CountConfs(), c.confsAfter) << c.what;
   }

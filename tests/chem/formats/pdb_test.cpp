@@ -54,7 +54,7 @@ XqAtomBase* ResAtom(XqMolBase& mol, unsigned z, const char* name, const XqResidu
 }
 
 // Reads every molecule of a text with the given reader flags.
-std::vector<XqGraphMol> ReadAll(const std::string& text, unsigned flags) {
+std::vector<XqGraphMol> ReadAllPDB(const std::string& text, unsigned flags) {
   xqmolistream is;
   is.SetFormat(XqFormat::PDB);
   is.openstring(text);
@@ -211,7 +211,7 @@ TEST(PDBWriter, MixedResidueDataKeepsSerialsApart) {
   mol.NewBond(c, d, 1);
   mol.NewBond(a, d, 1);
   const std::string text = WritePDB(mol, 0x3);
-  const std::vector<XqGraphMol> back = ReadAll(text, 0x6);
+  const std::vector<XqGraphMol> back = ReadAllPDB(text, 0x6);
   ASSERT_EQ(back.size(), 1u);
   const XqMolBase& m = *back[0];
   ASSERT_EQ(m.CountAtoms(), 4u);
@@ -283,7 +283,7 @@ TEST(PDBReader, ModelsEndMolecules) {
   const std::string text = "MODEL        1\n" + AtomLine(1, " CA ", "ALA", 'A', 1) +
                            "ENDMDL\nMODEL        2\n" + AtomLine(1, " CA ", "ALA", 'A', 1, 2.0) +
                            AtomLine(2, " CB ", "ALA", 'A', 1) + "ENDMDL\nCONECT    1    2\nEND\n";
-  const std::vector<XqGraphMol> mols = ReadAll(text, 0x6);
+  const std::vector<XqGraphMol> mols = ReadAllPDB(text, 0x6);
   ASSERT_EQ(mols.size(), 2u);
   EXPECT_EQ(mols[0]->CountAtoms(), 1u);
   EXPECT_EQ(mols[1]->CountAtoms(), 2u);
@@ -296,16 +296,16 @@ TEST(PDBReader, TerCountsFragmentsAndAltLocFilter) {
                            AtomLine(3, " CA ", "GLY", 'B', 1) +
                            AtomLine(4, " CB ", "GLY", 'B', 1, 0, nullptr, 'B') +
                            AtomLine(5, " CG ", "GLY", 'B', 1, 0, nullptr, 'A') + "END\n";
-  std::vector<XqGraphMol> mols = ReadAll(text, 0x6);
+  std::vector<XqGraphMol> mols = ReadAllPDB(text, 0x6);
   ASSERT_EQ(mols.size(), 1u);
   std::vector<int> fragments;
   for (XqAtomBase& a : XqAtomsOf(*mols[0])) fragments.push_back(XqAtomResidue(a).GetFragmentNumber());
   EXPECT_EQ(fragments, (std::vector<int>{1, 2, 2}));
-  mols = ReadAll(text, 0xE);
+  mols = ReadAllPDB(text, 0xE);
   ASSERT_EQ(mols.size(), 1u);
   EXPECT_EQ(mols[0]->CountAtoms(), 4u);
   // With 0x1 the TER record ends the first molecule.
-  mols = ReadAll(text, 0x7);
+  mols = ReadAllPDB(text, 0x7);
   ASSERT_EQ(mols.size(), 2u);
   EXPECT_EQ(mols[0]->CountAtoms(), 1u);
 }
@@ -313,17 +313,17 @@ TEST(PDBReader, TerCountsFragmentsAndAltLocFilter) {
 TEST(PDBReader, ConectOrdersAndMetals) {
   std::string text = AtomLine(1, " C1 ", "LIG", ' ', 1) + AtomLine(2, " C2 ", "LIG", ' ', 1, 1.3) +
                      "CONECT    1    2    2\n";
-  std::vector<XqGraphMol> mols = ReadAll(text + "END\n", 0x6);
+  std::vector<XqGraphMol> mols = ReadAllPDB(text + "END\n", 0x6);
   ASSERT_EQ(mols.size(), 1u);
   ASSERT_EQ(mols[0]->CountBonds(), 1u);
   EXPECT_EQ(XqBondsOf(*mols[0]).begin().operator*().GetOrder(), 2u);
-  mols = ReadAll(text + "CONECT    2    1\nEND\n", 0x6);
+  mols = ReadAllPDB(text + "CONECT    2    1\nEND\n", 0x6);
   EXPECT_EQ((*XqBondsOf(*mols[0]).begin()).GetOrder(), 1u);
   // A metal bonded to an atom of another residue gets no bond.
   text = AtomLine(1, "ZN  ", " ZN", ' ', 1, 0, "ZN", ' ', "HETATM") +
          AtomLine(2, " SG ", "CYS", 'A', 5, 2.3) + AtomLine(3, " CB ", "CYS", 'A', 5, 3.3) +
          "CONECT    1    2\nCONECT    3    2\nEND\n";
-  mols = ReadAll(text, 0x6);
+  mols = ReadAllPDB(text, 0x6);
   ASSERT_EQ(mols.size(), 1u);
   EXPECT_EQ(mols[0]->CountBonds(), 1u);
 }
@@ -354,18 +354,18 @@ TEST(PDBReader, TitleAndHeaderData) {
                            "HELIX    1   1 GLY A    4  HIS A   15  1                                  12    \n"
                            "CRYST1   79.100   79.100   37.900  90.00  90.00  90.00 P 43 21 2     8\n" +
                            AtomLine(1, " CA ", "ALA", 'A', 1) + "END\n";
-  std::vector<XqGraphMol> mols = ReadAll(text, 0x6);
+  std::vector<XqGraphMol> mols = ReadAllPDB(text, 0x6);
   ASSERT_EQ(mols.size(), 1u);
   EXPECT_STREQ(mols[0]->GetTitle(), "LYSOZYME");
   EXPECT_FALSE(XqHasPDBTag(*mols[0], "HELIX "));
   EXPECT_TRUE(XqHasPDBTag(*mols[0], "CRYST1"));
-  mols = ReadAll(text, 0x16);
+  mols = ReadAllPDB(text, 0x16);
   ASSERT_EQ(mols.size(), 1u);
   EXPECT_EQ(XqPDBTagValue(*mols[0], "HELIX "),
             "   1   1 GLY A    4  HIS A   15  1");  // columns 7-72, trailing blanks removed
   EXPECT_TRUE(XqHasPDBTag(*mols[0], "HEADER"));
   // "MOL_ID:" alone leaves the title alone.
-  mols = ReadAll("COMPND    MOL_ID: 1;\n" + AtomLine(1, " CA ", "ALA", 'A', 1), 0x6);
+  mols = ReadAllPDB("COMPND    MOL_ID: 1;\n" + AtomLine(1, " CA ", "ALA", 'A', 1), 0x6);
   EXPECT_STREQ(mols[0]->GetTitle(), "");
 }
 

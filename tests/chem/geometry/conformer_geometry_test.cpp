@@ -14,8 +14,6 @@ using XqTest::Build;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Butane with two conformers: gauche (+60) and the same shifted by (10, 0, 0).
 struct MultiButane {
   XqMol mol;
@@ -41,11 +39,14 @@ TEST(ConformerGeometry, TorsionReadAndSetPerConformer) {
   MultiButane m;
   ASSERT_EQ(m.mol->CountConfs(), 2u);
   for (XqConfBase* conf : m.confs)
-    EXPECT_NEAR(XqConfAtomTorsion(*conf, m.a[0], m.a[1], m.a[2], m.a[3]), kPi / 3, 1e-6);
-  ASSERT_TRUE(XqSetAtomTorsion(*m.confs[1], m.a[0], m.a[1], m.a[2], m.a[3], -kPi / 2));
-  EXPECT_NEAR(XqConfAtomTorsion(*m.confs[1], m.a[0], m.a[1], m.a[2], m.a[3]), -kPi / 2, 1e-5);
+    EXPECT_NEAR(XqConfAtomTorsion(*conf, m.a[0], m.a[1], m.a[2], m.a[3]), std::numbers::pi / 3,
+                1e-6);
+  ASSERT_TRUE(XqSetAtomTorsion(*m.confs[1], m.a[0], m.a[1], m.a[2], m.a[3], -std::numbers::pi / 2));
+  EXPECT_NEAR(XqConfAtomTorsion(*m.confs[1], m.a[0], m.a[1], m.a[2], m.a[3]), -std::numbers::pi / 2,
+              1e-5);
   // The other conformer is untouched.
-  EXPECT_NEAR(XqConfAtomTorsion(*m.confs[0], m.a[0], m.a[1], m.a[2], m.a[3]), kPi / 3, 1e-6);
+  EXPECT_NEAR(XqConfAtomTorsion(*m.confs[0], m.a[0], m.a[1], m.a[2], m.a[3]), std::numbers::pi / 3,
+              1e-6);
 }
 
 TEST(ConformerGeometry, MovesOfOneConformerAndOfAll) {
@@ -65,7 +66,7 @@ TEST(ConformerGeometry, MovesOfOneConformerAndOfAll) {
   EXPECT_NEAR(m.Raw(0, 0)[0], 0.0f, 1e-6);
   EXPECT_NEAR(m.Raw(0, 0)[1], 1.4f, 1e-6);
 
-  const double back[3] = {-kPi / 2, 0, 0};
+  const double back[3] = {-std::numbers::pi / 2, 0, 0};
   XqEulerRotate(*m.mol, back);  // about z by -90: back to (1.4, 0, -0.5)
   EXPECT_NEAR(m.Raw(0, 0)[0], 1.4f, 1e-6);
   EXPECT_NEAR(m.Raw(0, 0)[1], 0.0f, 1e-6);

@@ -15,8 +15,6 @@ using XqTest::Build;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 class AcceptAll : public XqSystem::XqUnaryPredicate<XqBondBase> {
  public:
   bool operator()(const XqBondBase&) const override { return true; }
@@ -82,11 +80,11 @@ TEST(InternalCoords, TorsionsOfStaggeredEthane) {
   EXPECT_EQ(torsions[0].b, e.a[0]);
   EXPECT_EQ(torsions[0].c, e.a[1]);
   EXPECT_EQ(torsions[0].d, e.a[5]);
-  EXPECT_NEAR(std::fabs(torsions[0].angle), kPi, 1e-6);
+  EXPECT_NEAR(std::fabs(torsions[0].angle), std::numbers::pi, 1e-6);
   // Second: H2-C0-C1-H6 at +60 degrees from anti, i.e. -60 degrees.
   EXPECT_EQ(torsions[1].d, e.a[6]);
   EXPECT_NEAR(torsions[1].angle, XqAtomTorsion(*e.mol, e.a[2], e.a[0], e.a[1], e.a[6]), 0.0);
-  EXPECT_NEAR(std::fabs(torsions[1].angle), kPi / 3, 1e-3);
+  EXPECT_NEAR(std::fabs(torsions[1].angle), std::numbers::pi / 3, 1e-3);
   // Only the C-C bond qualifies under the rotor test with hydrogens counted.
   EXPECT_EQ(Records(XqGetTorsions(*e.mol, XqIsRotor(true))).size(), 9u);
   EXPECT_EQ(Records(XqGetTorsions(*e.mol, XqIsRotor(false))).size(), 0u);
@@ -122,7 +120,7 @@ TEST(RandomizeTorsions, ZeroRangeChangesNothingButReportsRotors) {
   // A real range changes only the torsion: bond lengths and angles stay.
   const double d23 = XqAtomDistance(*mol, a[2], a[3]);
   const double ang = XqAtomAngle(*mol, a[1], a[2], a[3]);
-  EXPECT_TRUE(XqRandomizeTorsions(*mol, kPi));
+  EXPECT_TRUE(XqRandomizeTorsions(*mol, std::numbers::pi));
   EXPECT_NEAR(XqAtomDistance(*mol, a[2], a[3]), d23, 1e-5);
   EXPECT_NEAR(XqAtomAngle(*mol, a[1], a[2], a[3]), ang, 1e-5);
 

@@ -13,8 +13,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // A zig-zag chain of n carbons in the xy plane.
 std::vector<XqAtomBase*> Chain(XqMolBase& mol, unsigned n) {
   std::vector<XqAtomBase*> atoms;
@@ -38,12 +36,12 @@ TEST(LargeInput, TorsionAndAngleOnALongChain) {
   EXPECT_EQ(count, n - m - 1);
 
   const double far = XqAtomDistance(*mol, a[m + 1], a[n - 1]);
-  ASSERT_TRUE(XqSetAtomTorsion(*mol, a[m - 1], a[m], a[m + 1], a[m + 2], kPi / 2));
-  EXPECT_NEAR(XqAtomTorsion(*mol, a[m - 1], a[m], a[m + 1], a[m + 2]), kPi / 2, 1e-5);
+  ASSERT_TRUE(XqSetAtomTorsion(*mol, a[m - 1], a[m], a[m + 1], a[m + 2], std::numbers::pi / 2));
+  EXPECT_NEAR(XqAtomTorsion(*mol, a[m - 1], a[m], a[m + 1], a[m + 2]), std::numbers::pi / 2, 1e-5);
   EXPECT_NEAR(XqAtomDistance(*mol, a[m + 1], a[n - 1]), far, 1e-2);
 
-  ASSERT_TRUE(XqSetBondAngle(*mol, a[10], a[11], a[12], kPi / 2, nullptr));
-  EXPECT_NEAR(XqAtomAngle(*mol, a[10], a[11], a[12]), kPi / 2, 1e-5);
+  ASSERT_TRUE(XqSetBondAngle(*mol, a[10], a[11], a[12], std::numbers::pi / 2, nullptr));
+  EXPECT_NEAR(XqAtomAngle(*mol, a[10], a[11], a[12]), std::numbers::pi / 2, 1e-5);
 
   EXPECT_EQ(XqGetPathLength(a[0], a[n - 1], 0), n - 1);
   unsigned pathLen = 0;

@@ -16,12 +16,10 @@ using XqTest::Coords;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Angle difference folded into [0, pi].
 double AngleGap(double x, double y) {
-  double d = std::fmod(std::fabs(x - y), 2 * kPi);
-  return d > kPi ? 2 * kPi - d : d;
+  double d = std::fmod(std::fabs(x - y), 2 * std::numbers::pi);
+  return d > std::numbers::pi ? 2 * std::numbers::pi - d : d;
 }
 
 // Butane C0-C1-C2-C3 with a gauche torsion of +60 degrees: C1 at the origin,
@@ -30,7 +28,8 @@ struct Butane {
   XqGraphMol mol;
   std::vector<XqAtomBase*> a;
   Butane() {
-    const float c60 = static_cast<float>(std::cos(kPi / 3)), s60 = static_cast<float>(std::sin(kPi / 3));
+    const float c60 = static_cast<float>(std::cos(std::numbers::pi / 3)),
+                s60 = static_cast<float>(std::sin(std::numbers::pi / 3));
     a = Build(*mol, {{6, 1.4f, 0, -0.5f}, {6, 0, 0, 0}, {6, 0, 0, 1.5f}, {6, 1.4f * c60, 1.4f * s60, 2.0f}},
               {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}});
   }
@@ -45,10 +44,10 @@ TEST(MolMeasure, DistancesAnglesTorsionsOfButane) {
   // Angle C0-C1-C2: between (1.4, 0, -0.5) and (0, 0, 1.5).
   const double expectedAngle = std::acos(-0.5 / std::sqrt(1.4f * 1.4f + 0.25));
   EXPECT_NEAR(XqAtomAngle(m, b.a[0], b.a[1], b.a[2]), expectedAngle, 1e-7);
-  EXPECT_NEAR(XqAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), kPi / 3, 1e-6);
-  EXPECT_NEAR(XqAtomTorsion(m, b.a[3], b.a[2], b.a[1], b.a[0]), kPi / 3, 1e-6);
-  EXPECT_NEAR(XqAtomUnsignedTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), kPi / 3, 1e-6);
-  EXPECT_NEAR(XqConfAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), kPi / 3, 1e-6);
+  EXPECT_NEAR(XqAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), std::numbers::pi / 3, 1e-6);
+  EXPECT_NEAR(XqAtomTorsion(m, b.a[3], b.a[2], b.a[1], b.a[0]), std::numbers::pi / 3, 1e-6);
+  EXPECT_NEAR(XqAtomUnsignedTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), std::numbers::pi / 3, 1e-6);
+  EXPECT_NEAR(XqConfAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), std::numbers::pi / 3, 1e-6);
 }
 
 TEST(MolMeasure, GatherAndScatterUseAtomOrder) {
@@ -71,8 +70,8 @@ TEST(SetTorsion, ButaneToAntiAndBack) {
   XqMolBase& m = *b.mol;
   const std::vector<float> c0 = Coords(m, b.a[0]), c1 = Coords(m, b.a[1]), c2 = Coords(m, b.a[2]);
   const double bond = XqAtomDistance(m, b.a[2], b.a[3]);
-  ASSERT_TRUE(XqSetAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3], kPi));
-  EXPECT_LT(AngleGap(XqAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), kPi), 1e-5);
+  ASSERT_TRUE(XqSetAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3], std::numbers::pi));
+  EXPECT_LT(AngleGap(XqAtomTorsion(m, b.a[0], b.a[1], b.a[2], b.a[3]), std::numbers::pi), 1e-5);
   EXPECT_EQ(Coords(m, b.a[0]), c0);
   EXPECT_EQ(Coords(m, b.a[1]), c1);
   EXPECT_EQ(Coords(m, b.a[2]), c2);
@@ -130,14 +129,14 @@ TEST(BondMoves, SetBondLengthMovesTheFarSide) {
 
 TEST(BondMoves, SetBondAngleOfWater) {
   XqGraphMol mol;
-  const double t = 104.5 * kPi / 180;
+  const double t = 104.5 * std::numbers::pi / 180;
   auto a = Build(*mol,
                  {{1, 1, 0, 0}, {8, 0, 0, 0},
                   {1, static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)), 0}},
                  {{0, 1, 1}, {1, 2, 1}});
   double axis[3] = {0, 0, 0};
-  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], kPi / 2, axis));
-  EXPECT_NEAR(XqAtomAngle(*mol, a[0], a[1], a[2]), kPi / 2, 1e-6);
+  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], std::numbers::pi / 2, axis));
+  EXPECT_NEAR(XqAtomAngle(*mol, a[0], a[1], a[2]), std::numbers::pi / 2, 1e-6);
   EXPECT_THAT(Coords(*mol, a[0]), testing::ElementsAre(1.0f, 0.0f, 0.0f));
   EXPECT_THAT(Coords(*mol, a[1]), testing::ElementsAre(0.0f, 0.0f, 0.0f));
   const std::vector<float> h2 = Coords(*mol, a[2]);
@@ -156,7 +155,7 @@ TEST(BondMoves, SetBondAngleOfStraightAngleAndGivenAxis) {
   auto a = Build(*mol, {{6, -1, 0, 0}, {6, 0, 0, 0}, {6, 2, 0, 0}}, {{0, 1, 1}, {1, 2, 1}});
   double axis[3] = {0, 0, 0};
   // v = (2,0,0): smallest component y, so the axis is u x e_y = (0, 0, -1).
-  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], kPi / 2, axis));
+  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], std::numbers::pi / 2, axis));
   EXPECT_NEAR(axis[2], -1.0, 1e-12);
   std::vector<float> c = Coords(*mol, a[2]);
   EXPECT_NEAR(c[0], 0.0f, 1e-6);
@@ -165,13 +164,13 @@ TEST(BondMoves, SetBondAngleOfStraightAngleAndGivenAxis) {
   // A given axis of any length turns by the asked amount; its direction picks
   // the sense. Along u x v = -z it closes the angle to 45 degrees...
   double given[3] = {0, 0, -5};
-  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], kPi / 4, given));
+  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], std::numbers::pi / 4, given));
   EXPECT_EQ(given[2], -5.0);
-  EXPECT_NEAR(XqAtomAngle(*mol, a[0], a[1], a[2]), kPi / 4, 1e-6);
+  EXPECT_NEAR(XqAtomAngle(*mol, a[0], a[1], a[2]), std::numbers::pi / 4, 1e-6);
   // ...while +z turns the other way: asking 90 degrees turns c by +45 degrees
   // about +z, onto the direction of a.
   double reversed[3] = {0, 0, 5};
-  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], kPi / 2, reversed));
+  ASSERT_TRUE(XqSetBondAngle(*mol, a[0], a[1], a[2], std::numbers::pi / 2, reversed));
   EXPECT_NEAR(XqAtomAngle(*mol, a[0], a[1], a[2]), 0.0, 1e-3);
 }
 
@@ -236,7 +235,7 @@ TEST(WholeMolecule, TranslateRotateEulerCenter) {
   p = Coords(m, b.a[0]);  // (1.4, 0, -0.5) -> (0, 1.4, -0.5)
   EXPECT_NEAR(p[0], 0.0f, 1e-6);
   EXPECT_NEAR(p[1], 1.4f, 1e-6);
-  const double euler[3] = {-kPi / 2, 0, 0};  // back about z
+  const double euler[3] = {-std::numbers::pi / 2, 0, 0};  // back about z
   ASSERT_TRUE(XqEulerRotate(m, euler));
   p = Coords(m, b.a[0]);
   EXPECT_NEAR(p[0], 1.4f, 1e-6);

@@ -17,7 +17,6 @@ using XqTest::Build;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr float kCC = 1.39f, kCH = 2.48f;  // ring radius of C and of H
 
 // Benzene with explicit hydrogens; hydrogen k sits on carbon (k + shift) % 6.
@@ -25,8 +24,8 @@ std::vector<XqAtomBase*> Benzene(XqMolBase& mol, int shift) {
   std::vector<XqAtomBase*> atoms;
   for (int k = 0; k < 6; ++k) {
     XqAtomBase* c = mol.NewAtom(6);
-    const float xyz[3] = {kCC * static_cast<float>(std::cos(k * kPi / 3)),
-                          kCC * static_cast<float>(std::sin(k * kPi / 3)), 0.0f};
+    const float xyz[3] = {kCC * static_cast<float>(std::cos(k * std::numbers::pi / 3)),
+                          kCC * static_cast<float>(std::sin(k * std::numbers::pi / 3)), 0.0f};
     mol.SetCoords(c, xyz);
     c->SetAromatic(true);
     c->SetInRing(true);
@@ -41,8 +40,8 @@ std::vector<XqAtomBase*> Benzene(XqMolBase& mol, int shift) {
   for (int k = 0; k < 6; ++k) {
     const int on = (k + shift) % 6;
     XqAtomBase* h = mol.NewAtom(1);
-    const float xyz[3] = {kCH * static_cast<float>(std::cos(on * kPi / 3)),
-                          kCH * static_cast<float>(std::sin(on * kPi / 3)), 0.0f};
+    const float xyz[3] = {kCH * static_cast<float>(std::cos(on * std::numbers::pi / 3)),
+                          kCH * static_cast<float>(std::sin(on * std::numbers::pi / 3)), 0.0f};
     mol.SetCoords(h, xyz);
     mol.NewBond(atoms[on], h, 1);
     atoms.push_back(h);

@@ -12,8 +12,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // A non-planar, non-symmetric set of six points.
 const double kRef[18] = {0.0, 0.0, 0.0, 1.5, 0.1, -0.2, 2.1, 1.4, 0.3,
                          3.6, 1.5, 0.1, 4.2, 2.9, -0.4, 0.3, -1.2, 0.9};
@@ -65,7 +63,7 @@ TEST(ArrayRMSD, PlainRMSDOfShiftedSet) {
 
 TEST(ArrayRMSD, TurnedAndMovedSetIsMappedBack) {
   const double shift[3] = {1, 2, 3};
-  const double angle = 40.0 * kPi / 180.0;
+  const double angle = 40.0 * std::numbers::pi / 180.0;
   double moved[18];
   TurnAndShift(moved, kRef, 6, angle, shift);
 
@@ -97,7 +95,7 @@ TEST(ArrayRMSD, TurnedAndMovedSetIsMappedBack) {
 TEST(ArrayRMSD, LargeTurnsAboutOtherAxes) {
   // Half turn about x and a 150 degree turn about (1,1,1): both recovered.
   const double halfX[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
-  const double u = 1.0 / std::sqrt(3.0), a = 150.0 * kPi / 180.0;
+  const double u = 1.0 / std::sqrt(3.0), a = 150.0 * std::numbers::pi / 180.0;
   const double c = std::cos(a), s = std::sin(a), l = 1 - c;
   const double diag[9] = {c + l * u * u,     l * u * u - s * u, l * u * u + s * u,
                           l * u * u + s * u, c + l * u * u,     l * u * u - s * u,
@@ -185,7 +183,7 @@ TEST(ArrayRMSD, LargeSetOnTheHeap) {
     ref[3 * i + 2] = 0.01 * i;
   }
   const double shift[3] = {1, 2, 3};
-  TurnAndShift(moved.data(), ref.data(), n, 40.0 * kPi / 180.0, shift);
+  TurnAndShift(moved.data(), ref.data(), n, 40.0 * std::numbers::pi / 180.0, shift);
   double rot[9], trans[3];
   EXPECT_LT(XqRMSD(ref.data(), moved.data(), n, true, rot, trans), 1e-6);
   Apply(back.data(), moved.data(), n, rot, trans);

@@ -14,12 +14,10 @@ using XqTest::Build;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Water with an H-O-H angle of 104.5 degrees; the second O-H stretched by
 // 'stretch'.
 void Water(XqMolBase& mol, float stretch) {
-  const double t = 104.5 * kPi / 180;
+  const double t = 104.5 * std::numbers::pi / 180;
   const float c = static_cast<float>(std::cos(t)), s = static_cast<float>(std::sin(t));
   Build(mol, {{8, 0, 0, 0}, {1, 0.96f, 0, 0}, {1, 0.96f * stretch * c, 0.96f * stretch * s, 0}},
         {{0, 1, 1}, {0, 2, 1}});
@@ -46,8 +44,8 @@ TEST(SymmetryCount, BenzeneHasTwelveRotations) {
   std::vector<XqAtomBase*> c;
   for (int k = 0; k < 6; ++k) {
     XqAtomBase* atom = mol->NewAtom(6);
-    const float xyz[3] = {1.39f * static_cast<float>(std::cos(k * kPi / 3)),
-                          1.39f * static_cast<float>(std::sin(k * kPi / 3)), 0};
+    const float xyz[3] = {1.39f * static_cast<float>(std::cos(k * std::numbers::pi / 3)),
+                          1.39f * static_cast<float>(std::sin(k * std::numbers::pi / 3)), 0};
     mol->SetCoords(atom, xyz);
     atom->SetAromatic(true);
     atom->SetInRing(true);
@@ -61,8 +59,8 @@ TEST(SymmetryCount, BenzeneHasTwelveRotations) {
   }
   for (int k = 0; k < 6; ++k) {
     XqAtomBase* h = mol->NewAtom(1);
-    const float xyz[3] = {2.48f * static_cast<float>(std::cos(k * kPi / 3)),
-                          2.48f * static_cast<float>(std::sin(k * kPi / 3)), 0};
+    const float xyz[3] = {2.48f * static_cast<float>(std::cos(k * std::numbers::pi / 3)),
+                          2.48f * static_cast<float>(std::sin(k * std::numbers::pi / 3)), 0};
     mol->SetCoords(h, xyz);
     h->SetImplicitHCount(0);
     mol->NewBond(c[k], h, 1);

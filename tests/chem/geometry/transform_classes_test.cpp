@@ -15,8 +15,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 std::vector<double> RandomPoints(unsigned n, unsigned seed) {
   std::mt19937 gen(seed);
   std::uniform_real_distribution<double> dist(-10.0, 10.0);
@@ -28,7 +26,7 @@ std::vector<double> RandomPoints(unsigned n, unsigned seed) {
 TEST(TransformClasses, QuaternionQuarterTurnAndScaledIdentity) {
   // (cos 45, 0, 0, sin 45): quarter turn about +z, (1,0,0) -> (0,1,0).
   const double axis[3] = {0, 0, 1};
-  XqQuaternion q(axis, kPi / 2);
+  XqQuaternion q(axis, std::numbers::pi / 2);
   double d[3] = {1, 0, 0};
   EXPECT_TRUE(q.Transform(d, 1));
   EXPECT_NEAR(d[0], 0, 1e-15);
@@ -50,7 +48,7 @@ TEST(TransformClasses, QuaternionAccessorsAndRigidMotion) {
   q.Get(qd);
   EXPECT_EQ(qd[3], 4.0);
   const float axisf[3] = {1, 0, 0};
-  XqQuaternion qa(axisf, static_cast<float>(kPi));
+  XqQuaternion qa(axisf, static_cast<float>(std::numbers::pi));
   float qf[4];
   qa.Get(qf);
   EXPECT_NEAR(qf[0], 0.0f, 1e-7);
@@ -81,7 +79,7 @@ TEST(TransformClasses, QuaternionHasNo2DFormAndKeepsThePoints) {
 
 TEST(TransformClasses, EulerTransformAndInverseRestoreRandomPoints) {
   std::mt19937 gen(7);
-  std::uniform_real_distribution<double> ang(-kPi, kPi);
+  std::uniform_real_distribution<double> ang(-std::numbers::pi, std::numbers::pi);
   for (int trial = 0; trial < 20; ++trial) {
     const XqEuler e(ang(gen), ang(gen), ang(gen));
     std::unique_ptr<XqTransBase> inv(e.CreateInverse());
@@ -113,7 +111,7 @@ TEST(TransformClasses, EulerMatchesComposedTurnsAnd2D) {
   EXPECT_EQ(back[2], 3.0);
 
   // 2D: about z by phi alone (theta and psi are ignored), z untouched.
-  const XqEuler e2(kPi / 2, 1.0, 1.0);
+  const XqEuler e2(std::numbers::pi / 2, 1.0, 1.0);
   float p[3] = {1, 0, 7};
   EXPECT_TRUE(e2.Transform2D(p, 1));
   EXPECT_NEAR(p[0], 0.0f, 1e-7);

@@ -11,8 +11,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void ApplyList(const XqTransformList& list, double* pts, unsigned n) {
   for (XqSystem::XqIter<XqTransBase> it = list.GetTransforms(); it; ++it) it->Transform(pts, n);
 }
@@ -26,7 +24,7 @@ unsigned Count(const XqTransformList& list) {
 XqTransformList Sample() {
   XqTransformList list;
   const double axis[3] = {0, 0, 1};
-  list.Append(new XqQuaternion(axis, kPi / 2));  // (1,0,0) -> (0,1,0)
+  list.Append(new XqQuaternion(axis, std::numbers::pi / 2));  // (1,0,0) -> (0,1,0)
   list.Append(new XqTranslation(1.0, 0.0, 0.0));  // -> (1,1,0)
   list.Append(new XqEuler(0.3, 1.2, -0.7));
   const double M[9] = {2, 0, 0, 0, 1, 0, 0, 0, 0.5};
@@ -37,7 +35,7 @@ XqTransformList Sample() {
 TEST(TransformList, AppliesInOrder) {
   XqTransformList list;
   const double axis[3] = {0, 0, 1};
-  list.Append(new XqQuaternion(axis, kPi / 2));
+  list.Append(new XqQuaternion(axis, std::numbers::pi / 2));
   list.Append(new XqTranslation(1.0, 0.0, 0.0));
   double p[3] = {1, 0, 0};
   ApplyList(list, p, 1);

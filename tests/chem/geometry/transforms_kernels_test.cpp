@@ -12,8 +12,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Right-handed rotation matrices, row-major.
 void Rz(double* m, double a) {
   const double c = std::cos(a), s = std::sin(a);
@@ -40,7 +38,7 @@ const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 TEST(AxisRotation, QuarterTurnAboutZ) {
   const double p1[3] = {0, 0, 0}, p2[3] = {0, 0, 1};
   double R[9], t[3];
-  XqAxisRotation(R, t, p1, p2, kPi / 2);
+  XqAxisRotation(R, t, p1, p2, std::numbers::pi / 2);
   double pts[9] = {1, 0, 0, 0, 0, 5, 0, 0, -2};
   XqRotateCoords(pts, R, 3);
   XqTranslateCoords(pts, t, 3);
@@ -52,7 +50,7 @@ TEST(AxisRotation, OffsetAxisKeepsAxisPointsAndFloatOverloadAgrees) {
   // Axis through (1,1,0) along +x; a turn by pi/2 about -x maps y to -z.
   const float p1[3] = {1, 1, 0}, p2[3] = {3, 1, 0};
   double R[9], t[3];
-  XqAxisRotation(R, t, p1, p2, kPi / 2);
+  XqAxisRotation(R, t, p1, p2, std::numbers::pi / 2);
   double pts[9] = {7, 1, 0, 0, 2, 0, 0, 1, 1};
   XqRotateCoords(pts, R, 3);
   XqTranslateCoords(pts, t, 3);
@@ -61,7 +59,7 @@ TEST(AxisRotation, OffsetAxisKeepsAxisPointsAndFloatOverloadAgrees) {
 
   const double d1[3] = {1, 1, 0}, d2[3] = {3, 1, 0};
   double Rd[9], td[3];
-  XqAxisRotation(Rd, td, d1, d2, kPi / 2);
+  XqAxisRotation(Rd, td, d1, d2, std::numbers::pi / 2);
   ExpectMatrixNear(R, Rd, 0.0);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(t[k], td[k]);
 }
@@ -78,7 +76,7 @@ TEST(AxisRotation, CoincidentPointsWriteNothing) {
 
 TEST(CoordMotion, RotateAndTranslateOverloads) {
   double Rz90[9];
-  Rz(Rz90, kPi / 2);
+  Rz(Rz90, std::numbers::pi / 2);
   const float Rf[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   double d[6] = {1, 0, 0, 0, 2, 3};
   XqRotateCoords(d, Rz90, 2);
@@ -108,7 +106,7 @@ TEST(CoordMotion, RotateAndTranslateOverloads) {
 
 TEST(CoordMotion, SelectedPointsOnly) {
   double R[9];
-  Rz(R, kPi);
+  Rz(R, std::numbers::pi);
   float pts[9] = {1, 0, 0, 2, 0, 0, 3, 0, 0};
   const unsigned idx[2] = {0, 2};
   XqRotateSelectedCoords(pts, R, idx, 2);
@@ -155,7 +153,7 @@ TEST(CoordMotion, QuaternionRotateSelectedNormalisesACopy) {
 TEST(Quaternions, AxisAngleNormaliseInvert) {
   const double axis[3] = {0, 0, 1};
   double q[4];
-  XqAxisAngleToQuaternion(q, axis, kPi / 2);
+  XqAxisAngleToQuaternion(q, axis, std::numbers::pi / 2);
   EXPECT_NEAR(q[0], std::sqrt(0.5), 1e-15);
   EXPECT_EQ(q[1], 0.0);
   EXPECT_NEAR(q[3], std::sqrt(0.5), 1e-15);
@@ -253,7 +251,7 @@ TEST(Matrices, EulerMatrixIsRzRxRz) {
 }
 
 TEST(Matrices, EulerRotateCoordsTurnsZThenXThenZ) {
-  const double angles[3] = {kPi / 2, kPi / 2, 0.0};
+  const double angles[3] = {std::numbers::pi / 2, std::numbers::pi / 2, 0.0};
   // (1,0,0) -> z by 90: (0,1,0) -> x by 90: (0,0,1).
   double d[3] = {1, 0, 0};
   XqEulerRotateCoords(d, angles, 1);

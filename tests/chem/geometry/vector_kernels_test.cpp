@@ -10,8 +10,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(VectorKernels, NormalizeScalesToUnitAndLeavesZeroAlone) {
   double v[3] = {3.0, 0.0, 4.0};
   XqNormalize(v);
@@ -44,10 +42,10 @@ TEST(VectorKernels, CrossProductOfAxesAndAliasing) {
 TEST(VectorKernels, VectorAngleClampsAndHandlesZero) {
   const double x[3] = {1, 0, 0}, y[3] = {0, 2, 0}, mx[3] = {-5, 0, 0}, d[3] = {1, 1, 0};
   const double zero[3] = {0, 0, 0};
-  EXPECT_DOUBLE_EQ(XqVectorAngle(x, y), kPi / 2);
+  EXPECT_DOUBLE_EQ(XqVectorAngle(x, y), std::numbers::pi / 2);
   EXPECT_EQ(XqVectorAngle(x, mx), 3.141592653589793);
   EXPECT_EQ(XqVectorAngle(x, x), 0.0);
-  EXPECT_DOUBLE_EQ(XqVectorAngle(x, d), kPi / 4);
+  EXPECT_DOUBLE_EQ(XqVectorAngle(x, d), std::numbers::pi / 4);
   EXPECT_EQ(XqVectorAngle(x, zero), 0.0);
 }
 
@@ -55,11 +53,11 @@ TEST(PointGeometry, DistanceAndAngle) {
   const float a[3] = {1, 2, 3}, b[3] = {4, 6, 3};
   EXPECT_DOUBLE_EQ(XqPointDistance(a, b), 5.0);
   const float o[3] = {0, 0, 0}, x[3] = {2, 0, 0}, y[3] = {0, 3, 0}, mx[3] = {-1, 0, 0};
-  EXPECT_DOUBLE_EQ(XqPointAngle(x, o, y), kPi / 2);
+  EXPECT_DOUBLE_EQ(XqPointAngle(x, o, y), std::numbers::pi / 2);
   EXPECT_EQ(XqPointAngle(x, o, mx), 3.141592653589793);  // b between a and c
   EXPECT_EQ(XqPointAngle(o, o, y), 0.0);                  // zero-length arm
   // Water-like: 104.5 degrees built from cos/sin.
-  const double t = 104.5 * kPi / 180.0;
+  const double t = 104.5 * std::numbers::pi / 180.0;
   const float h2[3] = {static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)), 0};
   const float h1[3] = {1, 0, 0};
   EXPECT_NEAR(XqPointAngle(h1, o, h2), t, 1e-7);
@@ -74,11 +72,11 @@ TEST(PointGeometry, SignedTorsionFollowsIupacConvention) {
   const float a[3] = {1, 0, 0}, b[3] = {0, 0, 0}, c[3] = {0, 0, 1};
   const TorsionCase cases[] = {
       {{1, 0, 1}, 0.0},
-      {{0, 1, 1}, kPi / 2},
-      {{0, -1, 1}, -kPi / 2},
-      {{-1, 0, 1}, kPi},
-      {{1, 1, 1}, kPi / 4},
-      {{-1, -1, 1}, -3 * kPi / 4},
+      {{0, 1, 1}, std::numbers::pi / 2},
+      {{0, -1, 1}, -std::numbers::pi / 2},
+      {{-1, 0, 1}, std::numbers::pi},
+      {{1, 1, 1}, std::numbers::pi / 4},
+      {{-1, -1, 1}, -3 * std::numbers::pi / 4},
   };
   for (const TorsionCase& tc : cases) {
     SCOPED_TRACE(testing::Message() << tc.d[0] << "," << tc.d[1] << "," << tc.d[2]);

@@ -13,16 +13,7 @@
 #include "xqsystem/xqpredicate.h"
 
 using namespace XqChem;
-
-namespace {
-
-std::vector<float> CoordsOf(const XqMolBase& mol, const XqAtomBase* atom) {
-  float xyz[3];
-  mol.GetCoords(atom, xyz);
-  return {xyz[0], xyz[1], xyz[2]};
-}
-
-}  // namespace
+using XqTest::Coords;
 
 TEST(MCMol, NewMoleculeHasOneActiveConformer) {
   XqMCMolImplT mol;
@@ -108,7 +99,7 @@ TEST(MCMol, ReplaceConfKeepsStackSound) {
   ASSERT_NE(now, nullptr);
   EXPECT_NE(now, a);
   EXPECT_EQ(now->GetIndex(), 0u);
-  EXPECT_EQ(CoordsOf(*now, atoms[1]), (std::vector<float>{3, 4, 5}));
+  EXPECT_EQ(Coords(*now, atoms[1]), (std::vector<float>{3, 4, 5}));
   EXPECT_EQ(mol.PopActiveConf(), now);
   EXPECT_EQ(mol.CountConfs(), 2u);
   EXPECT_FALSE(mol.ReplaceConf(a, b));  // a is gone
@@ -150,7 +141,7 @@ TEST(MCMol, AtomsGiveEveryConformerRoom) {
   mol.NewConf();
   auto atoms = XqTest::Chain(mol, 3);
   for (XqConfBase* c : XqTest::Collect(mol.GetConfs())) {
-    EXPECT_EQ(CoordsOf(*c, atoms[2]), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(Coords(*c, atoms[2]), (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(static_cast<XqConfCart*>(c)->GetCapacity(), 32u);  // made with no atoms
   }
   // A copied atom brings its coordinates into every conformer.
@@ -160,7 +151,7 @@ TEST(MCMol, AtomsGiveEveryConformerRoom) {
   src.SetCoords(s, xyz);
   XqAtomBase* added = mol.NewAtom(*s);
   for (XqConfBase* c : XqTest::Collect(mol.GetConfs()))
-    EXPECT_EQ(CoordsOf(*c, added), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(Coords(*c, added), (std::vector<float>{1, 2, 3}));
 }
 
 TEST(MCMol, GrowthRuleAndOrderAtomCoords) {
@@ -189,8 +180,8 @@ TEST(MCMol, PurgeKeepsCoordinatesPerAtom) {
   mol.DeleteAtom(atoms[0]);
   EXPECT_TRUE(mol.PurgeDeleted());
   EXPECT_EQ(atoms[2]->GetIndex(), 1u);
-  EXPECT_EQ(CoordsOf(mol, atoms[2]), (std::vector<float>{2, 2, 2}));
-  EXPECT_EQ(CoordsOf(*second, atoms[2]), (std::vector<float>{12, 0, 0}));
+  EXPECT_EQ(Coords(mol, atoms[2]), (std::vector<float>{2, 2, 2}));
+  EXPECT_EQ(Coords(*second, atoms[2]), (std::vector<float>{12, 0, 0}));
 }
 
 TEST(MCMol, CopyConstructionAndSingleConformerSource) {
@@ -211,7 +202,7 @@ TEST(MCMol, CopyConstructionAndSingleConformerSource) {
   EXPECT_FLOAT_EQ(mc.GetEnergy(), 2.5);
   EXPECT_EQ(mc.GetDimension(), 3u);
   auto mcAtoms = XqTest::Collect(mc.GetAtoms());
-  EXPECT_EQ(CoordsOf(mc, mcAtoms[1]), (std::vector<float>{1, 0, 0}));
+  EXPECT_EQ(Coords(mc, mcAtoms[1]), (std::vector<float>{1, 0, 0}));
 
   XqConfBase* extra = mc.NewConf(*mc.GetActiveConf());
   mc.SetActiveConf(extra);
@@ -262,10 +253,10 @@ TEST(Conformer, TransformsAndMoleculeCopy) {
   list.Append(new XqTranslation(1.0, 0.0, 0.0));
   list.Append(new XqTranslation(0.0, 0.0, -3.0));
   XqConfBase* moved = mol.NewConf(*mol.GetActiveConf(), list);
-  EXPECT_EQ(CoordsOf(*moved, atoms[1]), (std::vector<float>{2, 2, 0}));
-  EXPECT_EQ(CoordsOf(*moved, atoms[0]), (std::vector<float>{1, 0, -3}));
+  EXPECT_EQ(Coords(*moved, atoms[1]), (std::vector<float>{2, 2, 0}));
+  EXPECT_EQ(Coords(*moved, atoms[0]), (std::vector<float>{1, 0, -3}));
   EXPECT_TRUE(moved->Transform(XqTranslation(0.0, 1.0, 0.0)));
-  EXPECT_EQ(CoordsOf(*moved, atoms[1]), (std::vector<float>{2, 3, 0}));
+  EXPECT_EQ(Coords(*moved, atoms[1]), (std::vector<float>{2, 3, 0}));
 
   // Copy from a molecule pairs atoms by index and takes energy and dimension.
   XqGraphMolImpl flat(*moved);
@@ -273,11 +264,11 @@ TEST(Conformer, TransformsAndMoleculeCopy) {
   flat.SetDimension(2);
   XqConfBase* target = mol.NewConf();
   EXPECT_TRUE(target->Copy(flat));
-  EXPECT_EQ(CoordsOf(*target, atoms[1]), (std::vector<float>{2, 3, 0}));
+  EXPECT_EQ(Coords(*target, atoms[1]), (std::vector<float>{2, 3, 0}));
   EXPECT_FLOAT_EQ(target->GetEnergy(), -1.5);
   EXPECT_EQ(target->GetDimension(), 2u);
   target->Clear();
-  EXPECT_EQ(CoordsOf(*target, atoms[1]), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(Coords(*target, atoms[1]), (std::vector<float>{0, 0, 0}));
   std::unique_ptr<XqConfBase> orphan(static_cast<const XqConfBase*>(target)->CreateCopy());
   EXPECT_EQ(orphan->GetMCMol(), &mol);
   EXPECT_EQ(mol.CountConfs(), 3u);
@@ -320,8 +311,8 @@ TEST(MCMol, CopyFromOwnConformer) {
   EXPECT_EQ(mol.CountAtoms(), 2u);
   EXPECT_EQ(mol.CountBonds(), 1u);
   auto now = XqTest::Collect(mol.GetAtoms());
-  EXPECT_EQ(CoordsOf(mol, now[1]), (std::vector<float>{4, 5, 6}));
-  EXPECT_EQ(CoordsOf(mol, now[0]), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(Coords(mol, now[1]), (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(Coords(mol, now[0]), (std::vector<float>{0, 0, 0}));
   EXPECT_FLOAT_EQ(mol.GetEnergy(), 1.5);
   EXPECT_EQ(mol.GetDimension(), 3u);
   EXPECT_STREQ(mol.GetTitle(), "second");
@@ -339,13 +330,13 @@ TEST(Conformer, OrphanCopyBehindItsParentStaysInBounds) {
       static_cast<const XqConfBase*>(mol.GetActiveConf())->CreateCopy());
   auto more = XqTest::Chain(mol, 100);  // beyond the orphan's 34 triples
   XqConfBase* fromOrphan = mol.NewConf(*orphan);
-  EXPECT_EQ(CoordsOf(*fromOrphan, atoms[1]), (std::vector<float>{1, 2, 3}));
-  EXPECT_EQ(CoordsOf(*fromOrphan, more.back()), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(Coords(*fromOrphan, atoms[1]), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(Coords(*fromOrphan, more.back()), (std::vector<float>{0, 0, 0}));
   XqConfBase* target = mol.NewConf();
   EXPECT_TRUE(target->Copy(*orphan));
-  EXPECT_EQ(CoordsOf(*target, atoms[1]), (std::vector<float>{1, 2, 3}));
-  EXPECT_EQ(CoordsOf(*target, more.back()), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(Coords(*target, atoms[1]), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(Coords(*target, more.back()), (std::vector<float>{0, 0, 0}));
   EXPECT_TRUE(orphan->Transform(XqTranslation(1.0, 0.0, 0.0)));
-  EXPECT_EQ(CoordsOf(*orphan, atoms[1]), (std::vector<float>{2, 2, 3}));
-  EXPECT_EQ(CoordsOf(*orphan, more.back()), (std::vector<float>{1, 0, 0}));
+  EXPECT_EQ(Coords(*orphan, atoms[1]), (std::vector<float>{2, 2, 3}));
+  EXPECT_EQ(Coords(*orphan, more.back()), (std::vector<float>{1, 0, 0}));
 }

@@ -26,7 +26,7 @@ using XqTest::ConfsOf;
 using XqTest::CoordsOf;
 
 // Ethanol with two titled conformers, the second active, and generic data.
-std::unique_ptr<XqPackedMCMol> Ethanol() {
+std::unique_ptr<XqPackedMCMol> TwoConformerEthanol() {
   XqGraphMol graph = XqTest::Read("CCO");
   auto mol = std::make_unique<XqPackedMCMol>(*graph);
   mol->SetTitle("ethanol");
@@ -68,7 +68,7 @@ TEST(PackedMCMol, NewMoleculeIsExpandedAndModified) {
 }
 
 TEST(PackedMCMol, RoundTripKeepsConformersAndData) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   const std::string smiles = XqWriteCanonicalIsomericSmiles(*mol);
   const std::vector<float> second = CoordsOf(*ConfsOf(*mol)[1]);
   ASSERT_TRUE(mol->Compress());
@@ -88,7 +88,7 @@ TEST(PackedMCMol, RoundTripKeepsConformersAndData) {
 }
 
 TEST(PackedMCMol, CleanMoleculeIsNotWrittenAgain) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   ASSERT_TRUE(mol->Compress());
   const std::string bytes = mol->GetPackedBytes();
   ASSERT_TRUE(mol->UnCompress());
@@ -108,7 +108,7 @@ TEST(PackedMCMol, CleanMoleculeIsNotWrittenAgain) {
 }
 
 TEST(PackedMCMol, ChangesAreKept) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   ASSERT_TRUE(mol->Compress());
   ASSERT_TRUE(mol->UnCompress());
   mol->SetTitle("renamed");
@@ -133,7 +133,7 @@ TEST(PackedMCMol, ChangesAreKept) {
 }
 
 TEST(PackedMCMol, HandingOutAConformerMarksTheMolecule) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   ASSERT_TRUE(mol->Compress());
   ASSERT_TRUE(mol->UnCompress());
   for (XqConfBase& c : XqConfsOf(*mol)) (void)c;
@@ -148,7 +148,7 @@ TEST(PackedMCMol, HandingOutAConformerMarksTheMolecule) {
 // Coordinates, energy and title set on conformers taken from an unpacked
 // molecule survive the next packing.
 TEST(PackedMCMol, ConformerEditsAreKept) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   ASSERT_TRUE(mol->Compress());
   ASSERT_TRUE(mol->UnCompress());
   XqConfBase* active = mol->GetActiveConf();
@@ -178,7 +178,7 @@ TEST(PackedMCMol, ConformerEditsAreKept) {
 }
 
 TEST(PackedMCMol, FailedWriteLeavesTheMoleculeExpanded) {
-  std::unique_ptr<XqPackedMCMol> mol = Ethanol();
+  std::unique_ptr<XqPackedMCMol> mol = TwoConformerEthanol();
   // A rotor pair naming neither atom of its bond cannot be written.
   for (XqBondBase& b : XqBondsOf(*mol)) {
     XqSetRotor(b, 90, 91);
@@ -194,7 +194,7 @@ TEST(PackedMCMol, FailedWriteLeavesTheMoleculeExpanded) {
 }
 
 TEST(PackedMCMol, CopiesClearAndFactory) {
-  std::unique_ptr<XqPackedMCMol> source = Ethanol();
+  std::unique_ptr<XqPackedMCMol> source = TwoConformerEthanol();
   ASSERT_TRUE(source->Compress());
 
   // A copy of a packed molecule is packed with the same bytes.

@@ -21,21 +21,21 @@
 
 namespace {
 
-struct Member {
+struct LanguageTable {
   const char* name;
   int code;
 };
 
-const Member kMembers[] = {
-    {"chinese", XqIUPAC::LanguageChinese},       {"danish", XqIUPAC::LanguageDanish},
-    {"dutch", XqIUPAC::LanguageDutch},           {"french", XqIUPAC::LanguageFrench},
-    {"german", XqIUPAC::LanguageGerman},         {"greek", XqIUPAC::LanguageGreek},
-    {"hungarian", XqIUPAC::LanguageHungarian},   {"irish", XqIUPAC::LanguageIrish},
-    {"italian", XqIUPAC::LanguageItalian},       {"japanese", XqIUPAC::LanguageJapanese},
-    {"polish", XqIUPAC::LanguagePolish},         {"portuguese", XqIUPAC::LanguagePortuguese},
-    {"romanian", XqIUPAC::LanguageRomanian},     {"russian", XqIUPAC::LanguageRussian},
-    {"slovak", XqIUPAC::LanguageSlovak},         {"spanish", XqIUPAC::LanguageSpanish},
-    {"swedish", XqIUPAC::LanguageSwedish},       {"welsh", XqIUPAC::LanguageWelsh},
+const LanguageTable kLanguageTables[] = {
+    {"chinese", XqIUPAC::LanguageChinese},     {"danish", XqIUPAC::LanguageDanish},
+    {"dutch", XqIUPAC::LanguageDutch},         {"french", XqIUPAC::LanguageFrench},
+    {"german", XqIUPAC::LanguageGerman},       {"greek", XqIUPAC::LanguageGreek},
+    {"hungarian", XqIUPAC::LanguageHungarian}, {"irish", XqIUPAC::LanguageIrish},
+    {"italian", XqIUPAC::LanguageItalian},     {"japanese", XqIUPAC::LanguageJapanese},
+    {"polish", XqIUPAC::LanguagePolish},       {"portuguese", XqIUPAC::LanguagePortuguese},
+    {"romanian", XqIUPAC::LanguageRomanian},   {"russian", XqIUPAC::LanguageRussian},
+    {"slovak", XqIUPAC::LanguageSlovak},       {"spanish", XqIUPAC::LanguageSpanish},
+    {"swedish", XqIUPAC::LanguageSwedish},     {"welsh", XqIUPAC::LanguageWelsh},
 };
 
 std::string SourceDir() {
@@ -50,19 +50,19 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   return fields;
 }
 
-std::string Unquote(const std::string& field) {
+std::string StripQuotes(const std::string& field) {
   return field.size() >= 2 && field.front() == '"' ? field.substr(1, field.size() - 2) : field;
 }
 
 // A row of a language table (a line that starts with a quote), split at tabs.
 struct TableRow {
-  const Member* member;
+  const LanguageTable* member;
   std::vector<std::string> fields;
 };
 
 // The rows of every language table; a table that does not open fails.
 void ReadTableRows(std::vector<TableRow>& rows) {
-  for (const Member& m : kMembers) {
+  for (const LanguageTable& m : kLanguageTables) {
     std::ifstream in(SourceDir() + "/libs/iupac/fromenglish/" + m.name + ".tsv");
     ASSERT_TRUE(in) << m.name;
     for (std::string line; std::getline(in, line);)
@@ -90,9 +90,9 @@ TEST(FromEnglishRoundTrip, EstablishedWordsReadBackAsTheirKeys) {
   std::set<std::string> found;
   for (const auto& [m, f] : rows) {
     if (f.size() != 5 || f[4] == "spec" || f[1] != "none") continue;
-    const std::string key = Unquote(f[0]);
+    const std::string key = StripQuotes(f[0]);
     if (key.size() < 4 || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-    const std::string markup = XqIUPAC::Utf8ToMarkup(Unquote(f[2]).c_str());
+    const std::string markup = XqIUPAC::Utf8ToMarkup(StripQuotes(f[2]).c_str());
     const std::string folded = XqIUPAC::FoldNameCase(markup.c_str());
     const std::string english = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(m->code));
     if (Normalised(english) != Normalised(key)) found.insert(std::string(m->name) + "\t" + key + "\t" + english);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace XqIUPAC;
 
-std::vector<LocantCode> Locants(const PendingAttachment* list) {
+std::vector<LocantCode> QueuedLocants(const PendingAttachment* list) {
   std::vector<LocantCode> out;
   for (; list; list = list->next) out.push_back(list->locant);
   return out;
@@ -47,12 +47,12 @@ TEST(ScopeStack, WaitingRecordIsTheLastPlainOrLocatedOneFromTheMarker) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->locant, 20u);
   delete r;
-  EXPECT_EQ(Locants(scopes.Top()->resolved), (std::vector<LocantCode>{30u, 21u}));
+  EXPECT_EQ(QueuedLocants(scopes.Top()->resolved), (std::vector<LocantCode>{30u, 21u}));
   r = scopes.TakeWaitingRecord(21u);  // the record at the marker itself
   ASSERT_NE(r, nullptr);
   delete r;
   EXPECT_EQ(scopes.Top()->marker, nullptr);
-  EXPECT_EQ(Locants(scopes.Top()->resolved), (std::vector<LocantCode>{30u}));
+  EXPECT_EQ(QueuedLocants(scopes.Top()->resolved), (std::vector<LocantCode>{30u}));
   // A role (no locant) is taken whatever locant is asked for.
   scopes.Top()->marker = scopes.Top()->resolved;
   scopes.Top()->resolved->locant = Role::MostHydrogens;
@@ -74,7 +74,7 @@ TEST(ScopeStack, GroupingBracketJoinsItsRecordsToTheEnclosingScope) {
   scopes.PopJoiningResolved();
   EXPECT_EQ(scopes.Top(), outer);
   EXPECT_TRUE(scopes.InOutermost());
-  EXPECT_EQ(Locants(outer->resolved), (std::vector<LocantCode>{3u, 2u, 1u}));
+  EXPECT_EQ(QueuedLocants(outer->resolved), (std::vector<LocantCode>{3u, 2u, 1u}));
   EXPECT_EQ(scopes.CountResolved(), 3u);
   PendingAttachment* newest = scopes.TakeNewestResolved();
   ASSERT_NE(newest, nullptr);

@@ -11,8 +11,8 @@ using namespace XqIUPAC;
 
 namespace {
 
-ChainPath Chain(unsigned length, unsigned doubles, std::vector<LocantCode> suffix = {},
-                std::vector<LocantCode> multiple = {}) {
+ChainPath CandidateChain(unsigned length, unsigned doubles, std::vector<LocantCode> suffix = {},
+                         std::vector<LocantCode> multiple = {}) {
   ChainPath c;
   c.length = length;
   c.multipleBonds = c.doubleBonds = doubles;
@@ -26,26 +26,28 @@ TEST(IsBetterChain, CriteriaInOrder) {
   const StyleRecord plainStyle({4}), traditionalStyle({3});
   StateFixture plain("C", plainStyle);
   StateFixture traditional("C", traditionalStyle);
-  const ChainPath five = Chain(5, 0), fourEne = Chain(4, 1, {}, {NumericLocant(1)});
+  const ChainPath five = CandidateChain(5, 0),
+                  fourEne = CandidateChain(4, 1, {}, {NumericLocant(1)});
   EXPECT_TRUE(IsBetterChain(five, fourEne, *plain.state));
   EXPECT_FALSE(IsBetterChain(fourEne, five, *plain.state));
   EXPECT_TRUE(IsBetterChain(fourEne, five, *traditional.state));
   EXPECT_FALSE(IsBetterChain(five, fourEne, *traditional.state));
   // More suffixes before everything else.
-  EXPECT_TRUE(IsBetterChain(Chain(2, 0, {NumericLocant(1)}), five, *plain.state));
+  EXPECT_TRUE(IsBetterChain(CandidateChain(2, 0, {NumericLocant(1)}), five, *plain.state));
   // Equal counts: lower suffix locants, then lower multiple-bond locants.
-  const ChainPath low = Chain(5, 1, {NumericLocant(1)}, {NumericLocant(3)});
-  const ChainPath high = Chain(5, 1, {NumericLocant(2)}, {NumericLocant(1)});
+  const ChainPath low = CandidateChain(5, 1, {NumericLocant(1)}, {NumericLocant(3)});
+  const ChainPath high = CandidateChain(5, 1, {NumericLocant(2)}, {NumericLocant(1)});
   EXPECT_TRUE(IsBetterChain(low, high, *plain.state));
   EXPECT_FALSE(IsBetterChain(high, low, *plain.state));
-  const ChainPath ene1 = Chain(5, 1, {NumericLocant(2)}, {NumericLocant(1)});
-  const ChainPath ene3 = Chain(5, 1, {NumericLocant(2)}, {NumericLocant(3)});
+  const ChainPath ene1 = CandidateChain(5, 1, {NumericLocant(2)}, {NumericLocant(1)});
+  const ChainPath ene3 = CandidateChain(5, 1, {NumericLocant(2)}, {NumericLocant(3)});
   EXPECT_TRUE(IsBetterChain(ene1, ene3, *plain.state));
   EXPECT_FALSE(IsBetterChain(ene3, ene1, *plain.state));
   // Full equality keeps the chain found first.
   EXPECT_FALSE(IsBetterChain(ene1, ene1, *plain.state));
   // A chain that starts with the senior group beats one that only ends with it.
-  ChainPath start = Chain(3, 0, {NumericLocant(1)}), end = Chain(3, 0, {NumericLocant(1)});
+  ChainPath start = CandidateChain(3, 0, {NumericLocant(1)}),
+            end = CandidateChain(3, 0, {NumericLocant(1)});
   start.startIsSenior = 1;
   end.endIsSenior = 1;
   EXPECT_TRUE(IsBetterChain(start, end, *plain.state));

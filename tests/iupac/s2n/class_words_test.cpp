@@ -16,10 +16,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-NamingStyle Style(const char* keyword) { return XqGetIUPACNamStyle(keyword); }
-// The record with flags 5, 6, 7, 8, 13 and 16 ("autonom").
-const StyleRecord kRecord6({5, 6, 7, 8, 13, 16});
-
 TEST(FunctionalClassWord, LambdaNamesAndTheirFlag) {
   bool lambda = false;
   EXPECT_EQ(FunctionalClassWord(Style("iupac"), lambda, 564), "$l^{5}-phosphane");

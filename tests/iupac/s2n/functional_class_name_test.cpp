@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "perceivedstate.h"
+#include "stylerecords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/functionalclassnames.h"
@@ -14,8 +15,6 @@
 using namespace XqIUPAC;
 
 namespace {
-
-NamingStyle Style(const char* keyword) { return XqGetIUPACNamStyle(keyword); }
 
 struct Named {
   std::string name;

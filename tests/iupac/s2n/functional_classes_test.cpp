@@ -24,8 +24,6 @@ using GroupTablesTest::ReadRows;
 
 namespace {
 
-NamingStyle Style(const char* keyword) { return XqGetIUPACNamStyle(keyword); }
-
 TEST(FunctionalClasses, ClassOfCodes) {
   const NamingStyle corvane = Style("corvane");
   EXPECT_EQ(FunctionalClassOf(403, corvane), 117);

@@ -18,15 +18,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-std::vector<std::string> Locants(StateFixture& f) {
-  std::vector<std::string> texts;
-  for (XqChem::XqAtomBase* a : f.atoms) {
-    const LocantCode code = static_cast<LocantCode>(f.state->atomInfo[a->GetIndex()].locant);
-    texts.push_back(code == 0 ? "-" : LocantText(code, false));
-  }
-  return texts;
-}
-
 int Seniority(const char* a, const char* b) {
   XqChem::XqGraphMol ma;
   XqChem::XqGraphMol mb;

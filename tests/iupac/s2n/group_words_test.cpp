@@ -9,15 +9,15 @@ using namespace XqIUPAC;
 
 namespace {
 
-constexpr LocantCode At(unsigned n) { return 0x7f000000u + (n << 8); }
+constexpr LocantCode ChainLocant(unsigned n) { return 0x7f000000u + (n << 8); }
 
-ChainPath Chain(unsigned n, unsigned suffixes = 1, std::vector<unsigned> doubles = {},
-                std::vector<unsigned> triples = {}) {
+ChainPath SuffixChain(unsigned n, unsigned suffixes = 1, std::vector<unsigned> doubles = {},
+                      std::vector<unsigned> triples = {}) {
   ChainPath chain;
   chain.length = n;
   chain.suffixCount = suffixes;
-  for (unsigned d : doubles) chain.doubleBondLocants.push_back(At(d));
-  for (unsigned t : triples) chain.tripleBondLocants.push_back(At(t));
+  for (unsigned d : doubles) chain.doubleBondLocants.push_back(ChainLocant(d));
+  for (unsigned t : triples) chain.tripleBondLocants.push_back(ChainLocant(t));
   chain.doubleBonds = static_cast<unsigned>(doubles.size());
   chain.multipleBonds = static_cast<unsigned>(doubles.size() + triples.size());
   return chain;
@@ -26,8 +26,6 @@ ChainPath Chain(unsigned n, unsigned suffixes = 1, std::vector<unsigned> doubles
 std::string StemOf(const ChainPath& chain, const unsigned char* style, bool both = false) {
   return TrivialAcidStem(chain, style, both).value_or("<none>");
 }
-
-const StyleRecord kPlain{};
 
 TEST(SuffixWords, RingWords) {
   EXPECT_EQ(RingSuffixWord(kPlain, 4), "carboxylate");
@@ -99,55 +97,63 @@ TEST(SuffixWords, NitrogenClassesAndEsterWords) {
 }
 
 TEST(TrivialAcidStem, ByLengthBondsAndStyle) {
-  for (int flag : {0, 1, 2, 3, 4, 13, 15}) EXPECT_EQ(StemOf(Chain(2), StyleRecord{flag}), "acet") << flag;
-  EXPECT_EQ(StemOf(Chain(1), kPlain), "form");
-  for (int flag : {3, 13, 15}) EXPECT_EQ(StemOf(Chain(3), StyleRecord{flag}), "propion") << flag;
-  for (int flag : {0, 1, 2, 4}) EXPECT_EQ(StemOf(Chain(3), StyleRecord{flag}), "<none>") << flag;
-  EXPECT_EQ(StemOf(Chain(3, 2), StyleRecord{3}), "<none>");  // two suffixes
-  EXPECT_EQ(StemOf(Chain(11), StyleRecord{3}), "<none>");
-  EXPECT_EQ(StemOf(Chain(18), StyleRecord{3}), "stear");
-  EXPECT_EQ(StemOf(Chain(5), StyleRecord{13}), "<none>");
-  EXPECT_EQ(StemOf(Chain(3, 1, {2}), StyleRecord{13}), "acryl");
-  EXPECT_EQ(StemOf(Chain(3, 1, {1}), StyleRecord{13}), "<none>");
-  EXPECT_EQ(StemOf(Chain(3, 1, {}, {2}), StyleRecord{15}), "propiol");
-  EXPECT_EQ(StemOf(Chain(3, 1, {}, {2}), StyleRecord{13}), "<none>");
-  EXPECT_EQ(StemOf(Chain(2, 2), kPlain, true), "oxal");
-  EXPECT_EQ(StemOf(Chain(3, 2), kPlain, true), "<none>");
-  EXPECT_EQ(StemOf(Chain(3, 2), StyleRecord{3}, true), "malon");
-  EXPECT_EQ(StemOf(Chain(21, 2), StyleRecord{3}, true), "japan");
-  EXPECT_EQ(StemOf(Chain(6, 2, {2, 4}), StyleRecord{3}, true), "mucon");
-  EXPECT_EQ(StemOf(Chain(1, 2), kPlain, true), "<none>");
+  for (int flag : {0, 1, 2, 3, 4, 13, 15})
+    EXPECT_EQ(StemOf(SuffixChain(2), StyleRecord{flag}), "acet") << flag;
+  EXPECT_EQ(StemOf(SuffixChain(1), kPlain), "form");
+  for (int flag : {3, 13, 15})
+    EXPECT_EQ(StemOf(SuffixChain(3), StyleRecord{flag}), "propion") << flag;
+  for (int flag : {0, 1, 2, 4})
+    EXPECT_EQ(StemOf(SuffixChain(3), StyleRecord{flag}), "<none>") << flag;
+  EXPECT_EQ(StemOf(SuffixChain(3, 2), StyleRecord{3}), "<none>");  // two suffixes
+  EXPECT_EQ(StemOf(SuffixChain(11), StyleRecord{3}), "<none>");
+  EXPECT_EQ(StemOf(SuffixChain(18), StyleRecord{3}), "stear");
+  EXPECT_EQ(StemOf(SuffixChain(5), StyleRecord{13}), "<none>");
+  EXPECT_EQ(StemOf(SuffixChain(3, 1, {2}), StyleRecord{13}), "acryl");
+  EXPECT_EQ(StemOf(SuffixChain(3, 1, {1}), StyleRecord{13}), "<none>");
+  EXPECT_EQ(StemOf(SuffixChain(3, 1, {}, {2}), StyleRecord{15}), "propiol");
+  EXPECT_EQ(StemOf(SuffixChain(3, 1, {}, {2}), StyleRecord{13}), "<none>");
+  EXPECT_EQ(StemOf(SuffixChain(2, 2), kPlain, true), "oxal");
+  EXPECT_EQ(StemOf(SuffixChain(3, 2), kPlain, true), "<none>");
+  EXPECT_EQ(StemOf(SuffixChain(3, 2), StyleRecord{3}, true), "malon");
+  EXPECT_EQ(StemOf(SuffixChain(21, 2), StyleRecord{3}, true), "japan");
+  EXPECT_EQ(StemOf(SuffixChain(6, 2, {2, 4}), StyleRecord{3}, true), "mucon");
+  EXPECT_EQ(StemOf(SuffixChain(1, 2), kPlain, true), "<none>");
 }
 
 TEST(TrivialAcidName, ClassesAndStyles) {
-  EXPECT_EQ(TrivialAcidName(117, kPlain, Chain(1), "", false), "formic acid");
-  EXPECT_EQ(TrivialAcidName(4, kPlain, Chain(1), "", false), "formate");
-  EXPECT_EQ(TrivialAcidName(4, StyleRecord{13}, Chain(1), "", false), "formic acid anion");
-  EXPECT_EQ(TrivialAcidName(536, StyleRecord{3}, Chain(3, 1, {2}), "", false), "acrolein");
-  EXPECT_EQ(TrivialAcidName(536, StyleRecord{13}, Chain(3, 1, {2}), "", false), "acrylaldehyde");
-  EXPECT_EQ(TrivialAcidName(117, kPlain, Chain(2), "", false), "acetic acid");
-  EXPECT_EQ(TrivialAcidName(117, StyleRecord{3}, Chain(3, 2), "", true), "malonic acid");
-  EXPECT_EQ(TrivialAcidName(118, StyleRecord{3}, Chain(2), "", false), "peracetic acid");
-  EXPECT_EQ(TrivialAcidName(118, StyleRecord{1}, Chain(2), "", false), "peroxyacetic acid");
-  EXPECT_EQ(TrivialAcidName(118, kPlain, Chain(2), "", false), "");
-  EXPECT_EQ(TrivialAcidName(251, StyleRecord{5}, Chain(2), " ethyl ester", false), "acetic acid ethyl ester");
-  EXPECT_EQ(TrivialAcidName(251, kPlain, Chain(2), " ethyl ester", false), "acetate");
-  EXPECT_EQ(TrivialAcidName(252, StyleRecord{3, 5}, Chain(1), " x", false), "performic acid x");
-  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, Chain(2), "", false), "thioacetate");
-  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, Chain(2, 2), "", true), "");
-  EXPECT_EQ(TrivialAcidName(359, kPlain, Chain(2), "", false), "acetyl chloride");
-  EXPECT_EQ(TrivialAcidName(359, StyleRecord{3}, Chain(6, 2), "", true), "adipoyl dichloride");
-  EXPECT_EQ(TrivialAcidName(403, StyleRecord{1}, Chain(2), "", false), "acetimidoyl chloride");
-  EXPECT_EQ(TrivialAcidName(481, kPlain, Chain(2, 2), "", true), "oxamide");
-  EXPECT_EQ(TrivialAcidName(481, kPlain, Chain(2), "", false), "acetamide");
-  EXPECT_EQ(TrivialAcidName(527, kPlain, Chain(2), "", false), "acetohydrazide");
-  EXPECT_EQ(TrivialAcidName(527, kPlain, Chain(2, 2), "", true), "");
-  EXPECT_EQ(TrivialAcidName(534, StyleRecord{3}, Chain(3), "", false), "propionitrile");
-  EXPECT_EQ(TrivialAcidName(534, kPlain, Chain(2), "", false), "acetonitrile");
-  EXPECT_EQ(TrivialAcidName(536, kPlain, Chain(2, 2), "", true), "oxaldehyde");
-  EXPECT_EQ(TrivialAcidName(537, StyleRecord{3}, Chain(2), "", false), "acetaldoxime");
-  EXPECT_EQ(TrivialAcidName(542, kPlain, Chain(2), "", false), "");
-  EXPECT_EQ(TrivialAcidName(117, kPlain, Chain(11), "", false), "");
+  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(1), "", false), "formic acid");
+  EXPECT_EQ(TrivialAcidName(4, kPlain, SuffixChain(1), "", false), "formate");
+  EXPECT_EQ(TrivialAcidName(4, StyleRecord{13}, SuffixChain(1), "", false), "formic acid anion");
+  EXPECT_EQ(TrivialAcidName(536, StyleRecord{3}, SuffixChain(3, 1, {2}), "", false), "acrolein");
+  EXPECT_EQ(TrivialAcidName(536, StyleRecord{13}, SuffixChain(3, 1, {2}), "", false),
+            "acrylaldehyde");
+  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(2), "", false), "acetic acid");
+  EXPECT_EQ(TrivialAcidName(117, StyleRecord{3}, SuffixChain(3, 2), "", true), "malonic acid");
+  EXPECT_EQ(TrivialAcidName(118, StyleRecord{3}, SuffixChain(2), "", false), "peracetic acid");
+  EXPECT_EQ(TrivialAcidName(118, StyleRecord{1}, SuffixChain(2), "", false), "peroxyacetic acid");
+  EXPECT_EQ(TrivialAcidName(118, kPlain, SuffixChain(2), "", false), "");
+  EXPECT_EQ(TrivialAcidName(251, StyleRecord{5}, SuffixChain(2), " ethyl ester", false),
+            "acetic acid ethyl ester");
+  EXPECT_EQ(TrivialAcidName(251, kPlain, SuffixChain(2), " ethyl ester", false), "acetate");
+  EXPECT_EQ(TrivialAcidName(252, StyleRecord{3, 5}, SuffixChain(1), " x", false),
+            "performic acid x");
+  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, SuffixChain(2), "", false), "thioacetate");
+  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, SuffixChain(2, 2), "", true), "");
+  EXPECT_EQ(TrivialAcidName(359, kPlain, SuffixChain(2), "", false), "acetyl chloride");
+  EXPECT_EQ(TrivialAcidName(359, StyleRecord{3}, SuffixChain(6, 2), "", true),
+            "adipoyl dichloride");
+  EXPECT_EQ(TrivialAcidName(403, StyleRecord{1}, SuffixChain(2), "", false),
+            "acetimidoyl chloride");
+  EXPECT_EQ(TrivialAcidName(481, kPlain, SuffixChain(2, 2), "", true), "oxamide");
+  EXPECT_EQ(TrivialAcidName(481, kPlain, SuffixChain(2), "", false), "acetamide");
+  EXPECT_EQ(TrivialAcidName(527, kPlain, SuffixChain(2), "", false), "acetohydrazide");
+  EXPECT_EQ(TrivialAcidName(527, kPlain, SuffixChain(2, 2), "", true), "");
+  EXPECT_EQ(TrivialAcidName(534, StyleRecord{3}, SuffixChain(3), "", false), "propionitrile");
+  EXPECT_EQ(TrivialAcidName(534, kPlain, SuffixChain(2), "", false), "acetonitrile");
+  EXPECT_EQ(TrivialAcidName(536, kPlain, SuffixChain(2, 2), "", true), "oxaldehyde");
+  EXPECT_EQ(TrivialAcidName(537, StyleRecord{3}, SuffixChain(2), "", false), "acetaldoxime");
+  EXPECT_EQ(TrivialAcidName(542, kPlain, SuffixChain(2), "", false), "");
+  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(11), "", false), "");
 }
 
 TEST(AcylHalideName, EndingsByStem) {

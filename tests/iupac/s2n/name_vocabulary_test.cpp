@@ -13,7 +13,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-const StyleRecord kPlain{};
 const StyleRecord kCas{2};
 const StyleRecord kTraditional{3};
 const StyleRecord kFlag13{13};

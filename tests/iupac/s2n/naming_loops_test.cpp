@@ -51,14 +51,14 @@ TEST(NamingLoops, EveryLoopInputIsNamedCompletelyInEveryStyle) {
   }
 }
 
-struct NameCase {
+struct LoopNameCase {
   const char* smiles;
   const char* style;
   const char* name;
 };
 
 TEST(NamingLoops, RingsNamedAsSubstituentsAreNumberedFromTheirAttachment) {
-  const NameCase cases[] = {
+  const LoopNameCase cases[] = {
       {"O=C(c1ccc(Cl)cc1)c1ccc(C(=O)O)cc1", "corvane", "4-(4-chlorobenzoyl)benzoic acid"},
       {"C(=O)c3ccc3C(=O)c3ccc3", "corvane",
        "2-(cyclobutadiene-1-carbonyl)cyclobuta-1,3-diene-1-carbaldehyde"},
@@ -77,7 +77,7 @@ TEST(NamingLoops, RingsNamedAsSubstituentsAreNumberedFromTheirAttachment) {
       {"CC(CN(C(=O)C)c1c(I)cc(I)c(N)c1I)C(=O)O", "corvane",
        "3-(N-acetyl-3-amino-2,4,6-triiodo-anilino)-2-methyl-propanoic acid"},
   };
-  for (const NameCase& c : cases)
+  for (const LoopNameCase& c : cases)
     EXPECT_EQ(NameOf(c.smiles, c.style), c.name) << c.smiles << " " << c.style;
 }
 

@@ -13,8 +13,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-const StyleRecord kPlain{};
-
 PartEntry Part(const char* smiles) {
   PartEntry entry;
   entry.smiles = smiles;

@@ -12,8 +12,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-NamingStyle Style(const char* keyword) { return XqGetIUPACNamStyle(keyword); }
-const StyleRecord kRecord6({5, 6, 7, 8, 13, 16});
 const char* const kStyles[] = {"corvane", "traditional", "systematic", "iupac", "cas", "casindex",
                                "autonom", "iupac79", "iupac93", "acdname"};
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "stylerecords.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/locanttext.h"
 #include "xqiupac/namingstate.h"
 #include "xqiupac/partnaming.h"
 #include "xqiupac/xqnamekeywords.h"
 #include "xqiupac/xqstructuretoname.h"
-
-inline const unsigned char* Style(const char* keyword) { return XqIUPAC::XqGetIUPACNamStyle(keyword); }
 
 // StructureToName of a SMILES.
 inline std::string NameOf(const char* smiles, const unsigned char* style) {
@@ -58,5 +58,15 @@ struct StateFixture {
   }
   XqChem::XqAtomBase& At(int i) { return *atoms[static_cast<std::size_t>(i)]; }
 };
+
+// The locant texts of the fixture's atoms in SMILES order ("-" for none).
+inline std::vector<std::string> Locants(StateFixture& f) {
+  std::vector<std::string> texts;
+  for (XqChem::XqAtomBase* a : f.atoms) {
+    const auto code = static_cast<XqIUPAC::LocantCode>(f.state->atomInfo[a->GetIndex()].locant);
+    texts.push_back(code == 0 ? "-" : XqIUPAC::LocantText(code, false));
+  }
+  return texts;
+}
 
 #endif  // TESTS_IUPAC_S2N_S2NTESTKIT_H

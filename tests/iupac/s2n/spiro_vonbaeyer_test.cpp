@@ -15,16 +15,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-// The locant texts of the atoms in SMILES order.
-std::vector<std::string> Locants(StateFixture& f) {
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < f.atoms.size(); ++i) {
-    const LocantCode code = static_cast<LocantCode>(f.state->atomInfo[f.atoms[i]->GetIndex()].locant);
-    texts.push_back(code == 0 ? "-" : LocantText(code, false));
-  }
-  return texts;
-}
-
 std::vector<XqChem::XqAtomBase*> AtomsWithRingBonds(StateFixture& f, unsigned degree) {
   std::vector<XqChem::XqAtomBase*> found;
   for (XqChem::XqAtomBase* a : f.atoms)

@@ -19,8 +19,6 @@ using namespace XqIUPAC;
 
 namespace {
 
-NamingStyle Style(const char* keyword) { return XqGetIUPACNamStyle(keyword); }
-
 GroupPrefix Group(const char* prefix, const char* flags) {
   GroupPrefix g;
   g.prefix = prefix;

@@ -9,15 +9,15 @@ using namespace XqSystem;
 
 namespace {
 
-struct Thing {
+struct IndexedThing {
   unsigned index;
   unsigned GetIndex() { return index; }
 };
 
-class Fixed : public XqUnaryPredicate<Thing> {
+class Fixed : public XqUnaryPredicate<IndexedThing> {
  public:
   explicit Fixed(bool answer, int* calls = nullptr) : m_answer(answer), m_calls(calls) {}
-  bool operator()(const Thing&) const override {
+  bool operator()(const IndexedThing&) const override {
     if (m_calls) ++*m_calls;
     return m_answer;
   }
@@ -29,32 +29,32 @@ class Fixed : public XqUnaryPredicate<Thing> {
 };
 
 TEST(XqPredicate, ConjunctionTruthTableAndShortCircuit) {
-  Thing x{0};
+  IndexedThing x{0};
   const bool table[][3] = {{true, true, true}, {true, false, false}, {false, true, false},
                            {false, false, false}};
   for (const auto& row : table) {
     int secondCalls = 0;
-    XqAnd<Thing> both(Fixed(row[0]), Fixed(row[1], &secondCalls));
+    XqAnd<IndexedThing> both(Fixed(row[0]), Fixed(row[1], &secondCalls));
     EXPECT_EQ(both(x), row[2]);
     EXPECT_EQ(secondCalls, row[0] ? 1 : 0);  // the spy is never asked after a rejection
   }
-  EXPECT_FALSE(XqMakeAnd<Thing>(Fixed(true), Fixed(false))(x));
+  EXPECT_FALSE(XqMakeAnd<IndexedThing>(Fixed(true), Fixed(false))(x));
 }
 
 TEST(XqPredicate, CopyOfConjunctionOutlivesOriginalAndOperands) {
-  Thing x{0};
-  XqUnaryPredicate<Thing>* copy;
+  IndexedThing x{0};
+  XqUnaryPredicate<IndexedThing>* copy;
   {
     auto* accept = new Fixed(true);
     auto* alsoAccept = new Fixed(true);
-    auto* original = new XqAnd<Thing>(*accept, *alsoAccept);
+    auto* original = new XqAnd<IndexedThing>(*accept, *alsoAccept);
     copy = original->CreateCopy();
     delete original;
     delete accept;
     delete alsoAccept;
   }
   EXPECT_TRUE((*copy)(x));
-  XqUnaryPredicate<Thing>* copyOfCopy = copy->CreateCopy();
+  XqUnaryPredicate<IndexedThing>* copyOfCopy = copy->CreateCopy();
   delete copy;
   EXPECT_TRUE((*copyOfCopy)(x));
   delete copyOfCopy;
@@ -71,11 +71,11 @@ TEST(XqPredicate, EqualTagAcceptsExactlyItsTag) {
 }
 
 TEST(XqPredicate, HasIdxKeepsItsIndexInCopies) {
-  XqHasIdx<Thing> two(2);
-  Thing a{2}, b{3};
+  XqHasIdx<IndexedThing> two(2);
+  IndexedThing a{2}, b{3};
   EXPECT_TRUE(two(a));
   EXPECT_FALSE(two(b));
-  XqUnaryPredicate<Thing>* copy = two.CreateCopy();
+  XqUnaryPredicate<IndexedThing>* copy = two.CreateCopy();
   EXPECT_TRUE((*copy)(a));
   EXPECT_FALSE((*copy)(b));
   delete copy;

@@ -14,8 +14,6 @@ using XqTest::XqStrictness;
 
 namespace {
 
-constexpr unsigned Warn = XqErrorLevel::Warning;
-
 const char* const TestDefinition = R"ITF(
 !PARAMETER -in
   !TYPE string
@@ -58,14 +56,16 @@ std::vector<std::string> Values(const XqInterface& itf, const char* name) {
 
 using Strings = std::vector<std::string>;
 
+}  // namespace
+
 class CommandLineTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Configure(itf, TestDefinition)); }
-  bool Parse(Args args) { return ParseCommandLine(itf, args.argc(), args.argv(), nullptr, Warn); }
+  bool Parse(Args args) {
+    return ParseCommandLine(itf, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning);
+  }
   XqInterface itf;
 };
-
-}  // namespace
 
 TEST_F(CommandLineTest, KeysSwitchesAndKeyless) {
   XqMessageCapture messages(XqStrictness::NotStrict);
@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, SwitchConsumesABoolWord) {
   XqInterface other;
   Configure(other, TestDefinition);
   Args args{"-sw", "-n", "1"};
-  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   EXPECT_EQ(Values(other, "-sw"), Strings{"true"});
 }
 
@@ -94,7 +94,7 @@ TEST_F(CommandLineTest, ListValues) {
   Configure(other, TestDefinition);
   XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"-list", "1", "2", "12"};
-  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   EXPECT_EQ(Values(other, "-list"), (Strings{"1", "2"}));
   EXPECT_EQ(Values(other, "-in"), Strings{"12"}) << "an illegal value ends the list";
 }
@@ -120,7 +120,7 @@ TEST_F(CommandLineTest, TooManyKeylessArguments) {
   Configure(other, TestDefinition);
   XqMessageCapture more(XqStrictness::NotStrict);
   Args args{"-out", "o", "a", "b"};
-  EXPECT_FALSE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_FALSE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   EXPECT_EQ(more.Text(),
             "Warning: Unknown argument a on command line.  There are too many arguments to be keyless "
             "(one or more keyless parameters are explicitly specified)\n");
@@ -141,7 +141,7 @@ TEST_F(CommandLineTest, UnsetAfterValuesAndFiles) {
   Configure(other, TestDefinition);
   XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"--unset-nosuch"};
-  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   EXPECT_EQ(Values(other, "-in"), Strings{"--unset-nosuch"});
 }
 
@@ -167,7 +167,7 @@ TEST_F(CommandLineTest, ParameterFiles) {
 TEST_F(CommandLineTest, ParameterFileMessages) {
   XqMessageCapture messages(XqStrictness::NotStrict);
   XqPlatform::xqisstream in(std::string("-nosuch 1\n-name\n-n 1 2\n-list 1 x\n-name ok\n"));
-  EXPECT_FALSE(ReadParameterFile(itf, in, false, Warn));
+  EXPECT_FALSE(ReadParameterFile(itf, in, false, XqErrorLevel::Warning));
   EXPECT_EQ(Values(itf, "-name"), Strings{"ok"});
   EXPECT_EQ(messages.Text(),
             "Warning: Unknown parameter -nosuch in parameter file (begin comment lines with #)\n"
@@ -211,7 +211,7 @@ TEST(Requirements, RequiredAndBlocks) {
             "!PARAMETER -x\n!TYPE string\n!END\n");
   {
     XqMessageCapture messages(XqStrictness::NotStrict);
-    EXPECT_FALSE(CheckRequiredParameters(itf, Warn));
+    EXPECT_FALSE(CheckRequiredParameters(itf, XqErrorLevel::Warning));
     EXPECT_EQ(messages.Text(),
               "Warning: Missing required parameter -a\nWarning: Missing required parameter -c\n");
   }
@@ -232,12 +232,12 @@ TEST(Requirements, RequiredAndBlocks) {
       "  \n"
       "!END\n";
   XqMessageCapture messages(XqStrictness::NotStrict);
-  EXPECT_FALSE(HasRequired(itf, blocks, Warn));
+  EXPECT_FALSE(HasRequired(itf, blocks, XqErrorLevel::Warning));
   EXPECT_EQ(messages.Text(), "Warning: Missing requirements:\nGive -mode slow\n\n\n");
   XqMessageCapture more(XqStrictness::NotStrict);
-  EXPECT_FALSE(HasRequired(itf, "!REQUIREMENT\n!OPTION -q\n!END\n", Warn));
+  EXPECT_FALSE(HasRequired(itf, "!REQUIREMENT\n!OPTION -q\n!END\n", XqErrorLevel::Warning));
   EXPECT_EQ(more.Text(), "Warning: HasRequired.  Unknown key -q in !OPTION\n line : !OPTION -q\n");
-  EXPECT_TRUE(HasRequired(itf, nullptr, Warn));
+  EXPECT_TRUE(HasRequired(itf, nullptr, XqErrorLevel::Warning));
 }
 
 TEST(CommandLine, NoKeylessParameters) {
@@ -245,12 +245,12 @@ TEST(CommandLine, NoKeylessParameters) {
   Configure(itf, "!PARAMETER -k\n!TYPE string\n!END\n");
   XqMessageCapture messages(XqStrictness::NotStrict);
   Args args{"a", "b"};
-  EXPECT_FALSE(ParseCommandLine(itf, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_FALSE(ParseCommandLine(itf, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   EXPECT_EQ(messages.Text(),
             "Warning: Unknown argument on command line a\n"
             "Warning: Unknown argument on command line b\n"
             "Warning: Unknown argument a on command line.  There are too many arguments to be keyless "
             "(one or more keyless parameters are explicitly specified)\n");
   Args none{};
-  EXPECT_TRUE(ParseCommandLine(itf, none.argc(), none.argv(), nullptr, Warn));
+  EXPECT_TRUE(ParseCommandLine(itf, none.argc(), none.argv(), nullptr, XqErrorLevel::Warning));
 }

@@ -13,7 +13,7 @@ using XqTest::XqStrictness;
 
 namespace {
 
-XqParameter* Add(XqInterface& itf, const char* type, const char* name) {
+XqParameter* AddParameter(XqInterface& itf, const char* type, const char* name) {
   XqParameter* p = itf.AddParamter(type);
   p->SetName(name);
   return p;
@@ -29,7 +29,7 @@ std::string Help(const XqParameter* p) {
 
 TEST(ParameterHelp, PageOfAStringParameter) {
   XqInterface itf;
-  XqParameter* in = Add(itf, "string", "-in");
+  XqParameter* in = AddParameter(itf, "string", "-in");
   in->AddAlias("-i");
   in->SetKeyless(1);
   in->SetRequired(true);
@@ -49,7 +49,7 @@ TEST(ParameterHelp, PageOfAStringParameter) {
 
 TEST(ParameterHelp, DefaultsRangesValuesAndDetails) {
   XqInterface itf;
-  XqParameter* p = Add(itf, "int", "-x");
+  XqParameter* p = AddParameter(itf, "int", "-x");
   p->AddDefault("1");
   p->AddDefault("2");
   p->AddLegalRange("0", "10");
@@ -74,7 +74,7 @@ TEST(ParameterHelp, DefaultsRangesValuesAndDetails) {
             "    Brief : (No brief description)\n"
             "    Detail  \n"
             "        More.\n");
-  XqParameter* s = Add(itf, "string", "-s");
+  XqParameter* s = AddParameter(itf, "string", "-s");
   s->SetDefault("a b");
   EXPECT_NE(Help(s).find("    Default : \"a b\"\n"), std::string::npos);
   EXPECT_EQ(Help(nullptr), "\n");
@@ -84,7 +84,7 @@ TEST(ParameterHelp, DefaultsRangesValuesAndDetails) {
 
 TEST(ParameterList, WrappingAndVisibility) {
   XqInterface itf;
-  Add(itf, "int", "-x")->SetBrief("aaa bbb ccc");
+  AddParameter(itf, "int", "-x")->SetBrief("aaa bbb ccc");
   XqPlatform::xqosstream out;
   XqWriteParameterList(itf, out, "    ", 0, 18);
   EXPECT_EQ(out.str(), "    -x : aaa bbb\n" + std::string(8, ' ') + " ccc\n\n");
@@ -93,11 +93,11 @@ TEST(ParameterList, WrappingAndVisibility) {
   EXPECT_EQ(out.str(), "    -x : aaa bbb ccc\n\n");
 
   XqInterface hidden;
-  Add(hidden, "int", "-h")->SetVisibility(2);
+  AddParameter(hidden, "int", "-h")->SetVisibility(2);
   XqInterface* cat = hidden.AddInterface();
   cat->SetName("Cat");
   cat->SetBrief("Some");
-  Add(*cat, "int", "-n")->SetVisibility(1);
+  AddParameter(*cat, "int", "-n")->SetVisibility(1);
   out.reset();
   XqWriteParameterList(hidden, out, "    ", 0, 80);
   EXPECT_EQ(out.str(), "");
@@ -108,7 +108,7 @@ TEST(ParameterList, WrappingAndVisibility) {
 
 TEST(LatexHelp, Entries) {
   XqInterface itf;
-  XqParameter* in = Add(itf, "string", "-in");
+  XqParameter* in = AddParameter(itf, "string", "-in");
   in->SetBrief("Input file");
   XqPlatform::xqosstream out;
   XqWriteParameterLatex(*in, out);
@@ -119,7 +119,7 @@ TEST(LatexHelp, Entries) {
             "\n\\item[\\code{Default}] No default\n"
             "\n\\end{description}\n\n"
             "\n");
-  XqParameter* x = Add(itf, "int", "-x");
+  XqParameter* x = AddParameter(itf, "int", "-x");
   x->AddAlias("-i");
   x->AddAlias("-input");
   x->AddDefault("1");
@@ -147,16 +147,16 @@ TEST(LatexHelp, Entries) {
 
 TEST(HtmlHelp, PageLayout) {
   XqInterface itf;
-  XqParameter* in = Add(itf, "string", "-in");
+  XqParameter* in = AddParameter(itf, "string", "-in");
   in->SetBrief("Input file name, see -x");
   XqInterface* cat = itf.AddInterface();
   cat->SetName("Cat");
-  XqParameter* x = Add(*cat, "int", "-x");
+  XqParameter* x = AddParameter(*cat, "int", "-x");
   x->SetVisibility(1);
   x->AddDefault("1");
   x->AddDefault("2");
   x->LoadDefault();
-  XqParameter* h = Add(*cat, "bool", "-h");
+  XqParameter* h = AddParameter(*cat, "bool", "-h");
   h->SetVisibility(2);
   XqPlatform::xqosstream out;
   XqWriteHtmlHelp(itf, out, "nomcraft", "");
@@ -198,7 +198,7 @@ TEST(HtmlHelp, PageLayout) {
   XqInterface dup;
   XqInterface* same = dup.AddInterface();
   same->SetName("-in");
-  Add(dup, "string", "-in");
+  AddParameter(dup, "string", "-in");
   out.reset();
   XqWriteHtmlHelp(dup, out, "", "");
   EXPECT_EQ(messages.Text(), "Warning: Problem with parameter auto-links in html file\n");
@@ -210,10 +210,10 @@ TEST(HtmlHelp, PageLayout) {
 
 TEST(HelpRequest, FormsWrittenToTheGivenStream) {
   XqInterface itf;
-  XqParameter* in = Add(itf, "string", "-in");
+  XqParameter* in = AddParameter(itf, "string", "-in");
   in->SetRequired(true);
   in->SetBrief("Input ");
-  Add(itf, "int", "-n")->SetRequired(true);
+  AddParameter(itf, "int", "-n")->SetRequired(true);
   XqPlatform::xqosstream out;
   Args none{};
   EXPECT_TRUE(HelpRequest(itf, none.argc(), none.argv(), true, out));

@@ -11,8 +11,6 @@ using XqTest::XqStrictness;
 
 namespace {
 
-constexpr unsigned Warn = XqErrorLevel::Warning;
-
 const char* const Switches = R"ITF(
 !PARAMETER -a
   !TYPE bool
@@ -33,18 +31,20 @@ const char* const Switches = R"ITF(
 !END
 )ITF";
 
+}  // namespace
+
 class LightParserTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(Configure(itf, Switches)); }
-  bool Parse(Args args) { return ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, Warn); }
+  bool Parse(Args args) {
+    return ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning);
+  }
   std::string Value(const char* name) {
     const XqParameter* p = itf.GetParameter(name);
     return p->HasValue(0) ? p->GetValue(0) : "unset";
   }
   XqInterface itf;
 };
-
-}  // namespace
 
 // Grouped one-letter switches, unknown switches and the positional arguments.
 TEST_F(LightParserTest, GroupedSwitches) {
@@ -85,7 +85,7 @@ TEST(LightParser, ListTakesTheRestIncludingDashes) {
   XqInterface itf;
   Configure(itf, "!PARAMETER -files\n!TYPE string\n!KEYLESS 1\n!LIST true\n!END\n");
   Args args{"a", "-b", "c"};
-  EXPECT_TRUE(ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, Warn));
+  EXPECT_TRUE(ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
   const XqParameter* p = itf.GetParameter("-files");
   EXPECT_EQ(p->GetValue(0), "a");
   EXPECT_EQ(p->GetValue(1), "-b");
@@ -118,7 +118,7 @@ TEST(LightParser, InterfaceShapeFaults) {
     ASSERT_TRUE(Configure(itf, c.definition));
     XqMessageCapture messages(XqStrictness::NotStrict);
     Args args{};
-    EXPECT_FALSE(ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, Warn));
+    EXPECT_FALSE(ParseCommandLineLW(itf, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
     EXPECT_EQ(messages.Text(), c.message);
   }
 }
