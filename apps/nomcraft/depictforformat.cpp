@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "angstromlengths.h"
 #include "refine3d.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqformat.h"
@@ -196,32 +197,6 @@ void ShortenChainMultipleBonds(XqChem::XqMolBase& mol) {
       mol.SetCoords(atom, p.data());
     }
   }
-}
-
-// The length of a bond from an atom of the element to a hydrogen: the mean
-// length found in crystal structures for the common elements, else the sum
-// of the covalent radii. A hydrogen drawn at the heavy atoms' bond length
-// (1.5 A) lies beyond the bonding distance of nitrogen and oxygen for
-// readers that join atoms closer than their covalent radii plus 0.45 A.
-double HydrogenBondLength(unsigned z) {
-  switch (z) {
-    case 5: return 1.19;
-    case 6: return 1.09;
-    case 7: return 1.01;
-    case 8: return 0.96;
-    case 14: return 1.48;
-    case 15: return 1.42;
-    case 16: return 1.34;
-    case 34: return 1.46;
-    default: return XqChem::XqCovalentRadius(z) + XqChem::XqCovalentRadius(1);
-  }
-}
-
-bool HasMultipleBond(const XqChem::XqAtomBase& atom) {
-  if (atom.IsAromatic()) return true;
-  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() > 1 || bond.IsAromatic()) return true;
-  return false;
 }
 
 // Whether the atom's two bonds lie on a line: a triple bond or two double

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "angstromlengths.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -56,34 +57,9 @@ double Lookup(const PairLength (&table)[N], unsigned za, unsigned zb) {
   return 0;
 }
 
-// The length of a bond from an atom of the element to a hydrogen: the mean
-// length found in crystal structures for the common elements, else the sum
-// of the covalent radii.
-double HydrogenBondLength(unsigned z) {
-  switch (z) {
-    case 1: return 0.74;
-    case 5: return 1.19;
-    case 6: return 1.09;
-    case 7: return 1.01;
-    case 8: return 0.96;
-    case 14: return 1.48;
-    case 15: return 1.42;
-    case 16: return 1.34;
-    case 34: return 1.46;
-    default: return XqChem::XqCovalentRadius(z) + XqChem::XqCovalentRadius(1);
-  }
-}
-
-bool HasMultipleBond(const XqAtomBase& atom) {
-  if (atom.IsAromatic()) return true;
-  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() > 1 || bond.IsAromatic()) return true;
-  return false;
-}
-
 // Whether the atom's two bonds lie on a line: a triple bond or two double
 // bonds.
-bool IsLinear(const XqAtomBase& atom) {
+bool IsLinearCentre(const XqAtomBase& atom) {
   unsigned doubles = 0;
   for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
     if (bond.GetOrder() == 3) return true;
@@ -157,7 +133,7 @@ Shape ShapeOf(const XqAtomBase& atom, unsigned degree) {
       return {kTetrahedral, false};
     return {120, true};
   }
-  if (IsLinear(atom)) return {180, false};
+  if (IsLinearCentre(atom)) return {180, false};
   if (multiple) return {120, false};
   if (z == 8) return {HasConjugatedNeighbour(atom) ? 118.0 : 110.0, false};
   if (z == 16 || z == 34 || z == 52) return {100, false};
