@@ -578,9 +578,18 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
 }
 
 bool NameParser::IsLoneMetalCentre() const {
-  return m_fragment && m_centre && FirstAtom(*m_fragment) == m_centre &&
-         m_centre->GetExplicitDegree() == 0 && m_centre->GetFormalCharge() != 0 &&
-         IsSaltMetal(FindElementState(m_centre->GetAtomicNum()));
+  if (!m_fragment || !m_centre || FirstAtom(*m_fragment) != m_centre ||
+      m_centre->GetExplicitDegree() != 0) {
+    return false;
+  }
+  const ElementStateRow* row = FindElementState(m_centre->GetAtomicNum());
+  if (!IsSaltMetal(row)) return false;
+  if (m_centre->GetFormalCharge() != 0) return true;
+  // A metal whose salts always or usually carry a charge other than 2+
+  // cannot take the chalcogen as one double bond without misstating the
+  // formula (rubidium sulfide is Rb2S, lanthanum oxide La2O3): the salt's
+  // ions. A dipositive metal keeps the one-to-one formula as drawn (CdSe).
+  return (row->rule == ElementRule::Fixed || row->rule == ElementRule::Usual) && row->state != 2;
 }
 
 bool NameParser::TakesAnionBond(bool counted) const {

@@ -58,10 +58,12 @@ TEST(IntendedMolecules, ChalcogenidesOfOniumCations) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// A chalcogenide of a metal named without its charge keeps the reading of
-// its formula that the reference data give (Wikidata: CdSe as Cd=Se;
-// OPSIN: PbS, HgTe and NiS covalent, zinc's and the alkali metals' as
-// ions); with a charge written it is the salt.
+// A chalcogenide of a metal named without its charge: where the metal's
+// salts carry a charge other than 2+, the salt's ions (Rb2S, La2O3 by hand;
+// a double bond would misstate the formula); a dipositive metal keeps the
+// one-to-one reading the reference data give (Wikidata: CdSe as Cd=Se;
+// OPSIN: PbS, HgTe and NiS covalent, zinc's as ions); with a charge written
+// it is the salt.
 TEST(IntendedMolecules, ChalcogenidesOfMetals) {
   const NameCase cases[] = {
       {"cadmium telluride", "[Cd]=[Te]"},
