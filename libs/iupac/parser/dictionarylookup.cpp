@@ -1,8 +1,6 @@
 // The Dictionary lookup: trivial, trade and code names whose structure no
 // grammar rule builds, found by a binary search over the compiled rows.
 #include <cstring>
-#include <memory>
-#include <unordered_map>
 
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolcopy.h"
@@ -10,7 +8,6 @@
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/dictionaryrows.h"
 #include "xqiupac/nameparser.h"
-#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -86,26 +83,6 @@ std::size_t KeyBeforeBlank(NameLexer& lexer, std::span<const DictionaryRow> rows
   return rows.size();
 }
 
-// The compound of a row's SMILES, with the aromatic flags cleared, or null
-// when the SMILES does not read. A compound read without a message is kept
-// for the thread's later names, so each row's SMILES is read once and every
-// use appends a copy of the same molecule; one that reads only with a message
-// is read again each time, so that every use gives the message again.
-const XqChem::XqMolBase* ReadCompound(const char* smiles) {
-  thread_local std::unordered_map<const char*, std::unique_ptr<XqChem::XqGraphMol>> kept;
-  thread_local std::unique_ptr<XqChem::XqGraphMol> once;
-  if (const auto it = kept.find(smiles); it != kept.end()) return &**it->second;
-  const unsigned messages = XqSystem::XqGlobalErrorHandler.GetCount(0);
-  auto compound = std::make_unique<XqChem::XqGraphMol>();
-  if (!XqChem::XqReadSmilesInto(**compound, smiles, false, false)) return nullptr;
-  XqChem::XqClearAromaticity(**compound);
-  if (XqSystem::XqGlobalErrorHandler.GetCount(0) != messages) {
-    once = std::move(compound);
-    return &**once;
-  }
-  return &**kept.emplace(smiles, std::move(compound)).first->second;
-}
-
 }  // namespace
 
 DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol) {
@@ -137,11 +114,12 @@ DictionaryMatch MatchDictionaryName(NameLexer& lexer, XqChem::XqMolBase& mol,
   }
   hit = LongestKeyFrom(lexer, rows, hit);
 
-  const XqChem::XqMolBase* compound = ReadCompound(rows[hit].smiles);
-  if (!compound) {
+  XqChem::XqGraphMol compound;
+  if (!XqChem::XqReadSmilesInto(*compound, rows[hit].smiles, false, false)) {
     lexer.SetPosition(start);
     return DictionaryMatch::Unreadable;
   }
+  XqChem::XqClearAromaticity(*compound);
   XqChem::XqAppendMolecule(mol, *compound);
   return DictionaryMatch::Added;
 }
