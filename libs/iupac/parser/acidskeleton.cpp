@@ -1,9 +1,7 @@
 // The skeletons of trivially named acids from their SMILES.
 #include "acidskeleton.h"
 
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "xqchem/xqaromaticity.h"
@@ -12,7 +10,6 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/parserfragments.h"
-#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -48,23 +45,13 @@ XqAtomBase* NewAtomWithHydrogens(XqMolBase& mol, unsigned z, unsigned h) {
   return atom;
 }
 
-namespace {
-
-// An acid read and trimmed: the molecule without its acid groups' oxygens,
-// and its acyl carbons in the order asked for.
-struct TrimmedAcid {
-  std::unique_ptr<XqChem::XqGraphMol> acid;
-  XqAtomBase* acyl[2] = {nullptr, nullptr};
-};
-
-bool TrimAcid(const char* smiles, unsigned first, unsigned second, unsigned count,
-              TrimmedAcid& trimmed) {
-  trimmed.acid = std::make_unique<XqChem::XqGraphMol>();
-  XqMolBase& acid = **trimmed.acid;
-  if (!XqChem::XqReadSmilesInto(acid, smiles, false, false)) return false;
-  XqChem::XqClearAromaticity(acid);
+bool AppendAcidSkeleton(XqMolBase& mol, const char* smiles, unsigned first, unsigned second,
+                        unsigned count, AcidSkeleton& skeleton) {
+  XqChem::XqGraphMol acid;
+  if (!XqChem::XqReadSmilesInto(*acid, smiles, false, false)) return false;
+  XqChem::XqClearAromaticity(*acid);
   std::vector<AcidGroup> groups;
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(acid)) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*acid)) {
     if (atom.GetAtomicNum() != 6) continue;
     AcidGroup group;
     group.carbon = &atom;
@@ -90,52 +77,21 @@ bool TrimAcid(const char* smiles, unsigned first, unsigned second, unsigned coun
   groups.resize(count);
   for (AcidGroup& group : groups) {
     group.carbon->SetImplicitHCount(group.carbon->GetImplicitHCount() + 3);
-    acid.DeleteAtom(group.oxo);
-    acid.DeleteAtom(group.hydroxy);
+    acid->DeleteAtom(group.oxo);
+    acid->DeleteAtom(group.hydroxy);
   }
-  acid.PurgeDeleted();
-  for (unsigned g = 0; g < count && g < 2; ++g) trimmed.acyl[g] = groups[g].carbon;
-  return true;
-}
+  acid->PurgeDeleted();
 
-// The trimmed acid of these arguments. One trimmed without a message is
-// kept for the thread's later names (the same acids come back name after
-// name); one that gives a message is trimmed again at each use, so that
-// each use gives the message again. Null when the acid does not trim.
-const TrimmedAcid* FindTrimmedAcid(const char* smiles, unsigned first, unsigned second,
-                                   unsigned count) {
-  using Key = std::tuple<const char*, unsigned, unsigned, unsigned>;
-  thread_local std::map<Key, TrimmedAcid> kept;
-  thread_local TrimmedAcid once;
-  const Key key{smiles, first, second, count};
-  if (const auto it = kept.find(key); it != kept.end()) return &it->second;
-  const unsigned messages = XqSystem::XqGlobalErrorHandler.GetCount(0);
-  TrimmedAcid trimmed;
-  if (!TrimAcid(smiles, first, second, count, trimmed)) return nullptr;
-  if (XqSystem::XqGlobalErrorHandler.GetCount(0) != messages) {
-    once = std::move(trimmed);
-    return &once;
-  }
-  return &kept.emplace(key, std::move(trimmed)).first->second;
-}
-
-}  // namespace
-
-bool AppendAcidSkeleton(XqMolBase& mol, const char* smiles, unsigned first, unsigned second,
-                        unsigned count, AcidSkeleton& skeleton) {
-  const TrimmedAcid* trimmed = FindTrimmedAcid(smiles, first, second, count);
-  if (!trimmed) return false;
-  const XqMolBase& acid = **trimmed->acid;
-  std::vector<XqAtomBase*> copies(acid.GetAtomIndexLimit(), nullptr);
-  XqChem::XqAppendMolecule(mol, acid, copies.data());
+  std::vector<XqAtomBase*> copies(acid->GetAtomIndexLimit(), nullptr);
+  XqChem::XqAppendMolecule(mol, *acid, copies.data());
   unsigned slots = 0;
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(acid))
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*acid))
     if (atom.GetMapIndex() > slots) slots = atom.GetMapIndex();
   skeleton.fragment = std::make_unique<Fragment>(slots);
-  for (XqAtomBase& atom : XqChem::XqAtomsOf(acid)) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*acid)) {
     XqAtomBase* copy = copies[atom.GetIndex()];
     for (unsigned g = 0; g < count; ++g)
-      if (&atom == trimmed->acyl[g]) skeleton.acyl[g] = copy;
+      if (&atom == groups[g].carbon) skeleton.acyl[g] = copy;
     if (atom.GetMapIndex() != 0) {
       skeleton.fragment->SetSlot(atom.GetMapIndex(), copy);
       copy->SetMapIndex(0);
