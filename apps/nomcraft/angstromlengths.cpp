@@ -27,4 +27,19 @@ bool HasMultipleBond(const XqChem::XqAtomBase& atom) {
   return false;
 }
 
+std::vector<int> BondSide(const std::vector<std::vector<int>>& nbrs, int a, int b) {
+  std::vector<char> seen(nbrs.size(), 0);
+  seen[a] = seen[b] = 1;
+  std::vector<int> side = {b};
+  for (size_t k = 0; k < side.size(); ++k)
+    for (int nb : nbrs[side[k]]) {
+      if (nb == a && side[k] != b) return {};
+      if (!seen[nb]) {
+        seen[nb] = 1;
+        side.push_back(nb);
+      }
+    }
+  return side;
+}
+
 }  // namespace Nomcraft

@@ -3,6 +3,8 @@
 #ifndef NOMCRAFT_ANGSTROMLENGTHS_H
 #define NOMCRAFT_ANGSTROMLENGTHS_H
 
+#include <vector>
+
 #include "xqchem/xqmolbase.h"
 
 namespace Nomcraft {
@@ -16,6 +18,10 @@ double HydrogenBondLength(unsigned z);
 
 // Whether the atom is aromatic or has a double, triple or aromatic bond.
 bool HasMultipleBond(const XqChem::XqAtomBase& atom);
+
+// The atoms on the side of b of the bond a-b (b first), or empty where a
+// ring joins the sides; nbrs lists each atom's neighbours by index.
+std::vector<int> BondSide(const std::vector<std::vector<int>>& nbrs, int a, int b);
 
 }  // namespace Nomcraft
 

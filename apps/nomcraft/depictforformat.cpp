@@ -432,23 +432,6 @@ class ClashRelief {
     return change;
   }
 
-  // The atoms on the side of b of the bond a-b, or empty where a ring joins
-  // the sides.
-  std::vector<int> Side(int a, int b) const {
-    std::vector<char> seen(atoms_.size(), 0);
-    seen[a] = seen[b] = 1;
-    std::vector<int> side = {b};
-    for (size_t k = 0; k < side.size(); ++k)
-      for (int nb : nbrs_[side[k]]) {
-        if (nb == a && side[k] != b) return {};
-        if (!seen[nb]) {
-          seen[nb] = 1;
-          side.push_back(nb);
-        }
-      }
-    return side;
-  }
-
   // Atoms of double bonds and aromatic rings keep their neighbours in their
   // plane: they neither pivot a branch nor leave the plane themselves.
   bool Relieve(int p, int q) {
@@ -469,7 +452,7 @@ class ClashRelief {
         const int pivot = flip ? b : a;
         const int root = flip ? a : b;
         if (flat_[pivot]) continue;
-        const std::vector<int> side = Side(pivot, root);
+        const std::vector<int> side = BondSide(nbrs_, pivot, root);
         if (side.empty() || side.size() > half) continue;
         bool holds = false;
         for (int s : side) holds = holds || s == p || s == q;

@@ -401,23 +401,6 @@ class Refiner {
     return true;
   }
 
-  // The atoms on the side of b of the bond a-b, or empty where a ring joins
-  // the sides.
-  std::vector<int> Side(int a, int b) const {
-    std::vector<char> seen(n_, 0);
-    seen[a] = seen[b] = 1;
-    std::vector<int> side = {b};
-    for (size_t k = 0; k < side.size(); ++k)
-      for (int nb : nbrs_[side[k]]) {
-        if (nb == a && side[k] != b) return {};
-        if (!seen[nb]) {
-          seen[nb] = 1;
-          side.push_back(nb);
-        }
-      }
-    return side;
-  }
-
   unsigned RightCentres(const std::vector<double>& x) const {
     unsigned right = 0;
     for (size_t v : chiral_)
@@ -449,7 +432,7 @@ class Refiner {
         };
         const double zc = x_[c * kDim + 2];
         for (int k : nbrs_[c]) {
-          const std::vector<int> side = Side(c, k);
+          const std::vector<int> side = BondSide(nbrs_, c, k);
           if (side.empty() || side.size() > n_ / 2) continue;
           if (side.size() == 1) {
             std::vector<double> x = x_;

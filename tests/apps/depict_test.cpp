@@ -144,6 +144,19 @@ std::vector<std::vector<Atom>> XyzRecords(const std::string& text) {
   return out;
 }
 
+// The names drawn with -depict into an XYZ file in dir, read back record by
+// record.
+std::vector<std::vector<Atom>> DepictXyz(const std::string& dir,
+                                         const std::vector<std::string>& names) {
+  {
+    std::ofstream out(dir + "/names.txt");
+    for (const std::string& name : names) out << name << "\n";
+  }
+  const RunResult xyz = RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, dir);
+  EXPECT_EQ(xyz.status, 0);
+  return XyzRecords(ReadFile(dir + "/out.xyz"));
+}
+
 TEST_F(NomcraftDepict, AngstromFormatsDrawBondsInAngstrom) {
   // By hand: the drawing's bonds are 1.0 long and its components 2.0 apart;
   // XYZ, whose readers join atoms by distance, gets the textbook C-C of
@@ -212,14 +225,9 @@ TEST_F(NomcraftDepict, AngstromFormatsPlaceHydrogensAndKeepNonBondedAtomsApart) 
       {"cyclohexane", {2, 2, 2, 2, 2, 2}},
       {"2,2-dimethylpropane", {1, 1, 1, 1, 4}},
   };
-  {
-    std::ofstream names(m_dir + "/names.txt");
-    for (const Case& c : cases) names << c.name << "\n";
-  }
-  const RunResult xyz =
-      RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
-  ASSERT_EQ(xyz.status, 0);
-  const std::vector<std::vector<Atom>> records = XyzRecords(ReadFile(m_dir + "/out.xyz"));
+  std::vector<std::string> names;
+  for (const Case& c : cases) names.push_back(c.name);
+  const std::vector<std::vector<Atom>> records = DepictXyz(m_dir, names);
   ASSERT_EQ(records.size(), cases.size());
   auto radius = [](const std::string& e) {
     return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
@@ -289,14 +297,9 @@ TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
       // three ring CH2; two carbonyl C, four ring CH, ipso C, nitrogen.
       {"cocaine", {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3}},
   };
-  {
-    std::ofstream names(m_dir + "/names.txt");
-    for (const Case& c : cases) names << c.name << "\n";
-  }
-  const RunResult xyz =
-      RunNomcraft({"-nobanner", "-depict", "-out", "out.xyz", "names.txt"}, m_dir);
-  ASSERT_EQ(xyz.status, 0);
-  const std::vector<std::vector<Atom>> records = XyzRecords(ReadFile(m_dir + "/out.xyz"));
+  std::vector<std::string> names;
+  for (const Case& c : cases) names.push_back(c.name);
+  const std::vector<std::vector<Atom>> records = DepictXyz(m_dir, names);
   ASSERT_EQ(records.size(), cases.size());
   auto radius = [](const std::string& e) {
     return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
