@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "angstromlengths.h"
@@ -17,7 +18,6 @@ using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 using XqChem::XqMolBase;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTetrahedral = 109.47;
 
 // Bond lengths by element pair and order (Angstrom): the usual lengths of
@@ -356,7 +356,7 @@ class Refiner {
           const double angle =
               RingAngle(shapes_[c].angle, RingSizeThrough(a, static_cast<int>(c), b), z,
                         flatFive[c]) *
-              kPi / 180;
+              std::numbers::pi / 180;
           const double d = std::sqrt(la * la + lb * lb - 2 * la * lb * std::cos(angle));
           springs_.push_back({a, b, d, kAngleWeight, Bound::Equal});
           spanned[a * n_ + b] = spanned[b * n_ + a] = 1;

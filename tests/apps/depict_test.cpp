@@ -144,6 +144,12 @@ std::vector<std::vector<Atom>> XyzRecords(const std::string& text) {
   return out;
 }
 
+// Covalent radius in Angstrom of the elements these tests draw (textbook
+// values: H 0.31, C 0.76, N 0.71, O 0.66).
+double CovalentRadius(const std::string& element) {
+  return element == "H" ? 0.31 : element == "C" ? 0.76 : element == "N" ? 0.71 : 0.66;
+}
+
 // The names drawn with -depict into an XYZ file in dir, read back record by
 // record.
 std::vector<std::vector<Atom>> DepictXyz(const std::string& dir,
@@ -229,9 +235,6 @@ TEST_F(NomcraftDepict, AngstromFormatsPlaceHydrogensAndKeepNonBondedAtomsApart) 
   for (const Case& c : cases) names.push_back(c.name);
   const std::vector<std::vector<Atom>> records = DepictXyz(m_dir, names);
   ASSERT_EQ(records.size(), cases.size());
-  auto radius = [](const std::string& e) {
-    return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
-  };
   auto hydrogenLength = [](const std::string& e) {
     return e == "C" ? 1.09 : e == "N" ? 1.01 : 0.96;
   };
@@ -246,7 +249,7 @@ TEST_F(NomcraftDepict, AngstromFormatsPlaceHydrogensAndKeepNonBondedAtomsApart) 
       for (std::size_t j = 0; j < atoms.size(); ++j) {
         if (j == i) continue;
         const double d = Dist(atoms[i], atoms[j]);
-        if (d < radius(atoms[i].symbol) + radius(atoms[j].symbol) + 0.45) {
+        if (d < CovalentRadius(atoms[i].symbol) + CovalentRadius(atoms[j].symbol) + 0.45) {
           ++within;
           if (atoms[j].symbol != "H") heavyWithin++;
           nearest = j;
@@ -301,9 +304,6 @@ TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
   for (const Case& c : cases) names.push_back(c.name);
   const std::vector<std::vector<Atom>> records = DepictXyz(m_dir, names);
   ASSERT_EQ(records.size(), cases.size());
-  auto radius = [](const std::string& e) {
-    return e == "H" ? 0.31 : e == "C" ? 0.76 : e == "N" ? 0.71 : 0.66;
-  };
   for (std::size_t r = 0; r < cases.size(); ++r) {
     const std::string name = cases[r].name;
     const std::vector<Atom>& atoms = records[r];
@@ -312,7 +312,8 @@ TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j) {
         const double d = Dist(atoms[i], atoms[j]);
-        const double reach = radius(atoms[i].symbol) + radius(atoms[j].symbol) + 0.45;
+        const double reach =
+            CovalentRadius(atoms[i].symbol) + CovalentRadius(atoms[j].symbol) + 0.45;
         if (d < reach) {
           nbrs[i].push_back(j);
           nbrs[j].push_back(i);
