@@ -150,6 +150,18 @@ bool XqLayoutBridgedSystem(unsigned n, const std::vector<std::pair<unsigned, uns
                            const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out,
                            double* badness = nullptr);
 
+// A cube-shaped ring system (atoms 0..7, twelve bonds, six four-membered
+// faces) whose substituted atoms no single face holds, drawn without
+// crossings as two nested squares: the face with the most substituted atoms
+// outside, the inner square wide enough for the substituents of its atoms.
+// Branches: per atom -1 for none, else the heavy atoms bonded to the
+// substituent's first atom besides this one. Inward: for each atom whose
+// substituent goes into the inner square, the direction it should take
+// (zero for the others). False when the system is not such a cube.
+bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                      const std::vector<int>& branches, std::vector<XqRelaxPoint>& out,
+                      std::vector<XqRelaxPoint>& inward);
+
 // Substituted atoms of a ring-system picture whose substituents would be
 // drawn in a closed face.
 unsigned XqCountBuriedAtoms(const std::vector<XqRelaxPoint>& p,

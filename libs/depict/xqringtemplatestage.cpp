@@ -143,7 +143,14 @@ void PlaceTemplate(StageState& st, XqMolBase& copy, int row, std::vector<XqAtomB
   }
 }
 
-void Transfer(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& canon) {
+// A direction asked for the substituent of a ring-system atom.
+struct Inward {
+  XqAtomBase* atom;
+  XqRelaxPoint direction;
+};
+
+void Transfer(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& canon,
+              const std::vector<Inward>& inward) {
   XqLayoutWork& w = st.w;
   for (XqAtomBase* s : canon) {
     const unsigned wi = s->GetMapIndex();
@@ -182,6 +189,15 @@ void Transfer(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& c
       angle = XqReduceAngle(angle);
       w.slots[R.first + slot] = angle;
       if (s->GetIntType() != 0) R.freeDir = angle <= kPi ? angle * 0.5f : kPi + angle * 0.5f;
+    }
+    // A direction asked for, as a slot angle from the first neighbour.
+    for (const Inward& in : inward) {
+      if (in.atom != s || firstNbr) continue;
+      const float ux = static_cast<float>(in.direction.x), uy = static_cast<float>(in.direction.y);
+      const float dot = ux * rx + uy * ry;
+      float angle = dot > -1.0f ? std::acos(dot < 1.0f ? dot : 1.0f) : kPi;
+      if (rx * uy - ry * ux > 0.0f) angle = kTwoPi - angle;
+      R.freeDir = XqReduceAngle(angle);
     }
   }
 }
@@ -239,6 +255,33 @@ bool PlaceBridged(const XqLayoutWork& w, XqMolBase& copy, std::vector<XqAtomBase
   if (!XqLayoutBridgedSystem(static_cast<unsigned>(s.atoms.size()), s.bonds, s.substituted, p))
     return false;
   SetCoords(copy, s, p);
+  return true;
+}
+
+// A cube whose substituted atoms no single face holds, drawn as nested
+// squares with room inside for the substituents of the inner square
+// (canonical atom order, as the template); false when it is no such cube.
+bool PlaceOpenCube(const XqLayoutWork& w, XqMolBase& copy, std::vector<Inward>& inward) {
+  const PlainSystem s = PlainOf(w, copy);
+  std::vector<int> branches(s.atoms.size(), -1);
+  for (std::size_t k = 0; k < s.atoms.size(); ++k) {
+    XqAtomBase* atom = w.atomAt[s.atoms[k]->GetMapIndex()];
+    for (XqBondBase& bond : XqBondsOf(*atom)) {
+      XqAtomBase* first = bond.GetNbr(atom);
+      if (bond.IsInRing() || first->GetAtomicNum() == 1) continue;
+      int further = 0;
+      for (XqAtomBase& t : XqNbrsOf(*first))
+        if (&t != atom && t.GetAtomicNum() != 1) ++further;
+      branches[k] = std::max(branches[k], further);
+    }
+  }
+  std::vector<XqRelaxPoint> p, towards;
+  if (!XqLayoutOpenCube(static_cast<unsigned>(s.atoms.size()), s.bonds, branches, p, towards))
+    return false;
+  SetCoords(copy, s, p);
+  inward.clear();
+  for (std::size_t k = 0; k < s.atoms.size(); ++k)
+    if (towards[k].x != 0.0 || towards[k].y != 0.0) inward.push_back({s.atoms[k], towards[k]});
   return true;
 }
 
@@ -316,6 +359,7 @@ void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
   XqRingSystemKey bestKey;
   XqPartPredT<XqAtomBase> pred(systems.data(), limit);
   std::vector<XqAtomBase*> canon;
+  std::vector<Inward> inward;
   std::string text;
   for (unsigned r = 1; r <= n; ++r) {
     if (fixedAtoms) {
@@ -349,11 +393,12 @@ void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
       bestKey = key;
       st.startTaken = false;
     }
+    inward.clear();
     if (row >= 0) {
       PlaceTemplate(st, copy, row, canon);
-      UnburyTemplate(w, copy);
+      if (!PlaceOpenCube(w, copy, inward)) UnburyTemplate(w, copy);
     }
-    Transfer(st, copy, canon);
+    Transfer(st, copy, canon, inward);
     FusionSubstituents(st, copy, canon, text);
   }
   for (XqAtomBase* atom : w.order) atom->SetMapIndex(savedMaps[atom->GetIndex()]);
