@@ -18,16 +18,20 @@ namespace XqDepict {
 
 namespace {
 
-// Every substituent atom is kept this far from atoms (and from bonds) not its
-// own in the predicted picture, in units of the median bond: a little more
-// than the readable limits, which the drawn substituents meet only roughly.
-constexpr double kClearAtoms = 0.62;
-constexpr double kClearBonds = 0.4;
-constexpr double kSpoke = 0.8;  // the bonds between the squares
+// The predicted picture keeps every atom this far from atoms (and from bonds)
+// not its own and draws no bond shorter, in units of its median bond: a little
+// more than the readable limits, which the drawn substituents meet only
+// roughly.
+constexpr double kClearAtoms = 0.57;
+constexpr double kClearBonds = 0.36;
+constexpr double kShortestBond = 0.6;
+// The sizes tried: the inner square's half diagonal and the bonds between the
+// squares, in bonds.
 constexpr double kSmallestInner = 0.5;
 constexpr double kLargestInner = 4.0;
-constexpr double kInnerStep = 0.05;
-
+constexpr double kShortestSpoke = 0.5;
+constexpr double kLongestSpoke = 1.5;
+constexpr double kStep = 0.05;
 double SegmentDistance(const XqRelaxPoint& p, const XqRelaxPoint& a, const XqRelaxPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double l2 = dx * dx + dy * dy;
@@ -44,14 +48,18 @@ bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c
   return orient(a, b, c) * orient(a, b, d) < -1e-9 && orient(c, d, a) * orient(c, d, b) < -1e-9;
 }
 
-// Whether a picture keeps its atoms apart, off the bonds of others and its
-// bonds uncrossed, measured against the median bond.
-bool Clear(const std::vector<XqRelaxPoint>& p,
-           const std::vector<std::pair<unsigned, unsigned>>& bonds) {
+// How long the longest bond of a picture is, in units of its median bond;
+// infinite when its atoms come near one another or near bonds not their own,
+// a bond is drawn short or bonds cross.
+double LongestWhenClear(const std::vector<XqRelaxPoint>& p,
+                        const std::vector<std::pair<unsigned, unsigned>>& bonds) {
+  constexpr double kFault = 1e9;
   std::vector<double> lengths;
   for (auto [a, b] : bonds) lengths.push_back(std::hypot(p[a].x - p[b].x, p[a].y - p[b].y));
   std::sort(lengths.begin(), lengths.end());
   const double unit = lengths[lengths.size() / 2];
+  const double slack = 1e-6;  // rounding never decides
+  if (lengths.front() < (kShortestBond - slack) * unit) return kFault;
   auto bonded = [&](unsigned i, unsigned j) {
     for (auto [a, b] : bonds)
       if ((a == i && b == j) || (a == j && b == i)) return true;
@@ -59,19 +67,20 @@ bool Clear(const std::vector<XqRelaxPoint>& p,
   };
   for (unsigned i = 0; i < p.size(); ++i)
     for (unsigned j = i + 1; j < p.size(); ++j)
-      if (!bonded(i, j) && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < kClearAtoms * unit)
-        return false;
+      if (!bonded(i, j) && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < (kClearAtoms - slack) * unit)
+        return kFault;
   for (std::size_t x = 0; x < bonds.size(); ++x) {
     const auto [a, b] = bonds[x];
     for (unsigned i = 0; i < p.size(); ++i)
-      if (i != a && i != b && SegmentDistance(p[i], p[a], p[b]) < kClearBonds * unit) return false;
+      if (i != a && i != b && SegmentDistance(p[i], p[a], p[b]) < (kClearBonds - slack) * unit)
+        return kFault;
     for (std::size_t y = x + 1; y < bonds.size(); ++y) {
       const auto [c, d] = bonds[y];
       if (a == c || a == d || b == c || b == d) continue;
-      if (Crosses(p[a], p[b], p[c], p[d])) return false;
+      if (Crosses(p[a], p[b], p[c], p[d])) return kFault;
     }
   }
-  return true;
+  return lengths.back() / unit;
 }
 
 }  // namespace
@@ -119,15 +128,15 @@ bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned
     if (k != 3) return false;
   // The outer face: the most substituted corners, then the larger
   // substituents (the smaller ones go inside); the first such face.
-  std::size_t best = 0;
+  std::size_t outerFace = 0;
   std::pair<int, int> bestScore{-1, -1};
   for (std::size_t k = 0; k < faces.size(); ++k) {
     std::pair<int, int> score{0, 0};
     for (unsigned a : faces[k])
       if (branches[a] >= 0) score.first += 1, score.second += 1 + branches[a];
-    if (score > bestScore) bestScore = score, best = k;
+    if (score > bestScore) bestScore = score, outerFace = k;
   }
-  const std::array<unsigned, 4>& outer = faces[best];
+  const std::array<unsigned, 4>& outer = faces[outerFace];
   int substituted = 0;
   for (int b : branches)
     if (b >= 0) ++substituted;
@@ -153,35 +162,46 @@ bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned
       p.push_back({0.0, 0.0});
     }
   }
-  auto draw = [&](double r) {
-    const double R = r + kSpoke;
-    std::size_t next = n;
+  // The inner corners on the diagonals (half diagonal r), each outer corner
+  // a spoke's length further out.
+  auto draw = [&](double r, double spoke) {
+    // The diagonals exact in sign, so that the picture's mirror images
+    // measure alike whatever face came first.
+    static const double kDiagonals[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int i = 0; i < 4; ++i) {
-      const double phi = std::numbers::pi / 4 + std::numbers::pi / 2 * i;
-      const double ux = std::cos(phi), uy = std::sin(phi);
-      p[outer[i]] = {R * ux, R * uy};
+      const double ux = kDiagonals[i][0] * std::numbers::sqrt2 / 2;
+      const double uy = kDiagonals[i][1] * std::numbers::sqrt2 / 2;
       p[inner[i]] = {r * ux, r * uy};
+      p[outer[i]] = {(r + spoke) * ux, (r + spoke) * uy};
     }
+    std::size_t next = n;
     for (unsigned a = 0; a < n; ++a) {
       if (branches[a] < 0) continue;
+      // Inner substituents point to the middle, outer ones straight out.
       const bool in = std::find(inner.begin(), inner.end(), a) != inner.end();
-      const double len = std::max(1e-9, std::hypot(p[a].x, p[a].y));
+      const double len = std::hypot(p[a].x, p[a].y);
       const double dx = (in ? -p[a].x : p[a].x) / len, dy = (in ? -p[a].y : p[a].y) / len;
       const XqRelaxPoint s{p[a].x + dx, p[a].y + dy};
       p[next++] = s;
       static const double kTurns[3] = {std::numbers::pi / 3, -std::numbers::pi / 3, 0.0};
       for (int k = 0; k < std::min(branches[a], 3); ++k) {
-        const double c = std::cos(kTurns[k]), sn = std::sin(kTurns[k]);
-        p[next++] = {s.x + c * dx - sn * dy, s.y + sn * dx + c * dy};
+        const double tc = std::cos(kTurns[k]), ts = std::sin(kTurns[k]);
+        p[next++] = {s.x + tc * dx - ts * dy, s.y + ts * dx + tc * dy};
       }
     }
   };
-  double r = kSmallestInner;
-  for (; r <= kLargestInner; r += kInnerStep) {
-    draw(r);
-    if (Clear(p, all)) break;
-  }
-  if (r > kLargestInner) return false;
+  // The sizes with the shortest longest bond (the first of equals: the
+  // smaller inner square, then the shorter spoke).
+  double best = 1e9, bestR = 0.0, bestSpoke = 0.0;
+  for (int k = 0; kSmallestInner + k * kStep <= kLargestInner + 1e-9; ++k)
+    for (int m = 0; kShortestSpoke + m * kStep <= kLongestSpoke + 1e-9; ++m) {
+      const double r = kSmallestInner + k * kStep, spoke = kShortestSpoke + m * kStep;
+      draw(r, spoke);
+      const double longest = LongestWhenClear(p, all);
+      if (longest < best - 1e-9) best = longest, bestR = r, bestSpoke = spoke;
+    }
+  if (best >= 1e9) return false;
+  draw(bestR, bestSpoke);
   out.assign(p.begin(), p.begin() + n);
   inward.assign(n, XqRelaxPoint{0.0, 0.0});
   for (unsigned a : inner)

@@ -144,15 +144,27 @@ TEST(BridgedRingLayout, AnyAtomOrder) {
 // reads as bonded to it). The target is no crossing, no pair closer than 0.5
 // and no atom within 0.3 of a bond; rows with other limits have not reached
 // it yet. Structures: OPSIN's readings of the names (the bicycles, cubane,
-// camphor, bornane, morphine, codeine, the cryptand); the other drugs and
-// the cyclophanes written by hand (their formulas checked with RDKit).
+// camphor, bornane, morphine, codeine, the cryptand, the methylcubanes); the
+// other drugs and the cyclophanes written by hand (their formulas checked
+// with RDKit). Bonds are drawn 0.55 to 1.8 median bonds long, or up to the
+// row's own bound.
 struct DrawnCase {
   const char* name;
   const char* smiles;
   int crossings;
   double closest;
   double onBond;
+  double longest = 1.8;
 };
+
+// A cube cage drawn without crossings has two corners on no common face
+// (1 and 4), so a substituent goes into a face inside the drawing, which
+// must hold it clear of its corners and bonds: about two bonds across for a
+// carboxyl group or four methyl groups, one for a single methyl. The outer
+// square around it has bonds of about three (1.85 with one methyl) median
+// bonds.
+constexpr double kCageLongest = 2.95;
+constexpr double kCageLongestMethyl = 1.9;
 
 const DrawnCase kDrawnCases[] = {
     {"bicyclo[3.3.1]nonane", "C1CC2CCCC(C1)C2", 0, 0.5, 0.3},
@@ -169,7 +181,10 @@ const DrawnCase kDrawnCases[] = {
      "CC(=O)O[C@@]12CO[C@@H]1C[C@H](O)[C@@]1(C)C(=O)[C@H](O)C3=C(C)[C@@H](OC(=O)[C@H](O)[C@@H](NC(="
      "O)OC(C)(C)C)c4ccccc4)C[C@@](O)([C@@H](OC(=O)c4ccccc4)[C@H]21)C3(C)C",
      0, 0.5, 0.3},
-    {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 1, 0.5, 0.3},
+    {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 0, 0.5, 0.3,
+     kCageLongest},
+    {"1,4-dimethylcubane", "CC12C3C4C5(C3C1C5C24)C", 0, 0.5, 0.3, kCageLongestMethyl},
+    {"octamethylcubane", "CC12C3(C4(C5(C3(C2(C5(C41C)C)C)C)C)C)C", 0, 0.5, 0.3, kCageLongest},
     {"tetrodotoxin",
      "N=C1N[C@H](O)[C@H]2[C@H]3O[C@]4(O)O[C@@H]([C@@H](O)[C@@]2(N1)[C@@H]4O)[C@]3(O)CO", 0, 0.5,
      0.3},
@@ -250,7 +265,7 @@ TEST(BridgedRingLayout, NoCrossingsCloseAtomsOrAtomsOnBonds) {
       EXPECT_GE(f.closest, c.closest);
       EXPECT_GE(f.onBond, c.onBond);
       EXPECT_GE(f.shortest, 0.55);
-      EXPECT_LE(f.longest, 1.8);
+      EXPECT_LE(f.longest, c.longest);
     }
 }
 
