@@ -1,12 +1,14 @@
-// The cube cage (cubane and its aza and oxa analogues) with substituted
-// corners that no single face holds. The template draws the cube as two
+// The cube cage (cubane and cages of its shape) with substituted corners
+// that no single face holds. The template draws the cube as two
 // nested squares, one face outside; a substituent on an inner corner then has
 // only a narrow face to go into. Here the face with the most substituted
 // corners becomes the outer square, every other substituted corner sits on the
 // inner square with its substituent pointing into it, and the inner square is
 // made just wide enough to hold those substituents clear of its corners and
 // bonds. The drawing has no crossing; its outer bonds grow with the inner
-// square (about three bonds long around a carboxyl group).
+// square (about three bonds long around a carboxyl group). A ring or a
+// tert-butyl group does not fit inside at a readable size; such cubes keep
+// the template.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,6 +34,7 @@ constexpr double kLargestInner = 4.0;
 constexpr double kShortestSpoke = 0.5;
 constexpr double kLongestSpoke = 1.5;
 constexpr double kStep = 0.05;
+
 double SegmentDistance(const XqRelaxPoint& p, const XqRelaxPoint& a, const XqRelaxPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double l2 = dx * dx + dy * dy;
@@ -49,8 +52,8 @@ bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c
 }
 
 // How long the longest bond of a picture is, in units of its median bond;
-// infinite when its atoms come near one another or near bonds not their own,
-// a bond is drawn short or bonds cross.
+// 1e9 when its atoms come near one another or near bonds not their own, a
+// bond is drawn short or bonds cross.
 double LongestWhenClear(const std::vector<XqRelaxPoint>& p,
                         const std::vector<std::pair<unsigned, unsigned>>& bonds) {
   constexpr double kFault = 1e9;
@@ -67,7 +70,8 @@ double LongestWhenClear(const std::vector<XqRelaxPoint>& p,
   };
   for (unsigned i = 0; i < p.size(); ++i)
     for (unsigned j = i + 1; j < p.size(); ++j)
-      if (!bonded(i, j) && std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < (kClearAtoms - slack) * unit)
+      if (!bonded(i, j) &&
+          std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < (kClearAtoms - slack) * unit)
         return kFault;
   for (std::size_t x = 0; x < bonds.size(); ++x) {
     const auto [a, b] = bonds[x];
@@ -145,19 +149,23 @@ bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned
   for (int i = 0; i < 4; ++i)
     for (unsigned t : adj[outer[i]])
       if (std::find(outer.begin(), outer.end(), t) == outer.end()) inner[i] = t;
+  // A ring does not fit inside at any readable size.
+  for (unsigned a : inner)
+    if (branches[a] >= kXqRingSubstituent) return false;
 
-  // The predicted picture: the squares (corners on the diagonals, the inner
-  // square's half diagonal r), each substituent's first atom one bond out
-  // along the diagonal, its further atoms one bond on at 60 degrees to
-  // either side and straight on.
+  // The predicted picture: the squares, each substituent's first atom one
+  // bond out along the diagonal, its further atoms one bond on as the chain
+  // angles put them: three at right angles, else two at 60 degrees to
+  // either side of the way on (a single one may go to either side).
   std::vector<std::pair<unsigned, unsigned>> all = bonds;
   std::vector<XqRelaxPoint> p(n);
+  auto further = [&](unsigned a) { return branches[a] >= 3 ? 3 : branches[a] > 0 ? 2 : 0; };
   for (unsigned a = 0; a < n; ++a) {
     if (branches[a] < 0) continue;
     const unsigned first = static_cast<unsigned>(p.size());
     p.push_back({0.0, 0.0});
     all.emplace_back(a, first);
-    for (int k = 0; k < std::min(branches[a], 3); ++k) {
+    for (int k = 0; k < further(a); ++k) {
       all.emplace_back(first, static_cast<unsigned>(p.size()));
       p.push_back({0.0, 0.0});
     }
@@ -183,9 +191,11 @@ bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned
       const double dx = (in ? -p[a].x : p[a].x) / len, dy = (in ? -p[a].y : p[a].y) / len;
       const XqRelaxPoint s{p[a].x + dx, p[a].y + dy};
       p[next++] = s;
-      static const double kTurns[3] = {std::numbers::pi / 3, -std::numbers::pi / 3, 0.0};
-      for (int k = 0; k < std::min(branches[a], 3); ++k) {
-        const double tc = std::cos(kTurns[k]), ts = std::sin(kTurns[k]);
+      static const double kTwo[2] = {std::numbers::pi / 3, -std::numbers::pi / 3};
+      static const double kThree[3] = {std::numbers::pi / 2, -std::numbers::pi / 2, 0.0};
+      for (int k = 0; k < further(a); ++k) {
+        const double turn = further(a) == 3 ? kThree[k] : kTwo[k];
+        const double tc = std::cos(turn), ts = std::sin(turn);
         p[next++] = {s.x + tc * dx - ts * dy, s.y + ts * dx + tc * dy};
       }
     }

@@ -155,9 +155,12 @@ bool XqLayoutBridgedSystem(unsigned n, const std::vector<std::pair<unsigned, uns
 // crossings as two nested squares: the face with the most substituted atoms
 // outside, the inner square wide enough for the substituents of its atoms.
 // Branches: per atom -1 for none, else the heavy atoms bonded to the
-// substituent's first atom besides this one. Inward: for each atom whose
-// substituent goes into the inner square, the direction it should take
-// (zero for the others). False when the system is not such a cube.
+// substituent's first atom besides this one, or kXqRingSubstituent for a
+// first atom in a ring (a ring does not fit into the inner square: such a
+// cube is left to the template). Inward: for each atom whose substituent
+// goes into the inner square, the direction it should take (zero for the
+// others). False when the system is not such a cube.
+constexpr int kXqRingSubstituent = 100;
 bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
                       const std::vector<int>& branches, std::vector<XqRelaxPoint>& out,
                       std::vector<XqRelaxPoint>& inward);

@@ -272,6 +272,7 @@ bool PlaceOpenCube(const XqLayoutWork& w, XqMolBase& copy, std::vector<Inward>& 
       int further = 0;
       for (XqAtomBase& t : XqNbrsOf(*first))
         if (&t != atom && t.GetAtomicNum() != 1) ++further;
+      if (first->IsInRing()) further = kXqRingSubstituent;
       branches[k] = std::max(branches[k], further);
     }
   }

@@ -181,8 +181,7 @@ const DrawnCase kDrawnCases[] = {
      "CC(=O)O[C@@]12CO[C@@H]1C[C@H](O)[C@@]1(C)C(=O)[C@H](O)C3=C(C)[C@@H](OC(=O)[C@H](O)[C@@H](NC(="
      "O)OC(C)(C)C)c4ccccc4)C[C@@](O)([C@@H](OC(=O)c4ccccc4)[C@H]21)C3(C)C",
      0, 0.5, 0.3},
-    {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 0, 0.5, 0.3,
-     kCageLongest},
+    {"cubane-1,4-dicarboxylic acid", "O=C(O)C12C3C4C1C1C2C3C41C(=O)O", 0, 0.5, 0.3, kCageLongest},
     {"1,4-dimethylcubane", "CC12C3C4C5(C3C1C5C24)C", 0, 0.5, 0.3, kCageLongestMethyl},
     {"octamethylcubane", "CC12C3(C4(C5(C3(C2(C5(C41C)C)C)C)C)C)C", 0, 0.5, 0.3, kCageLongest},
     {"tetrodotoxin",
