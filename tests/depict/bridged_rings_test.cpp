@@ -161,9 +161,9 @@ struct DrawnCase {
 // (1 and 4), so a substituent goes into a face inside the drawing, which
 // must hold it 0.5 from its corners and 0.3 from its bonds: a square about
 // two bonds across for a carboxyl group or four methyl groups, 1.4 for a
-// single methyl. The outer square around it, spokes of 0.6 bonds further
-// out, has bonds of 2.9 median bonds (1.85 with one methyl); plain cubane,
-// drawn with a small inner square, has 2.0.
+// single methyl. The outer square around it, spokes of 0.6 to 0.85 bonds
+// further out, has bonds of 2.9 median bonds (1.85 with one methyl); plain
+// cubane, drawn with a small inner square, has 2.0.
 constexpr double kCageLongest = 2.95;
 constexpr double kCageLongestMethyl = 1.9;
 
