@@ -183,22 +183,6 @@ bool Interleave(const Bridge& x, const Bridge& y) {
   return false;
 }
 
-bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
-             const XqRelaxPoint& d) {
-  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
-    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-  };
-  return orient(a, b, c) * orient(a, b, d) < -1e-9 && orient(c, d, a) * orient(c, d, b) < -1e-9;
-}
-
-double SegmentDistance(const XqRelaxPoint& p, const XqRelaxPoint& a, const XqRelaxPoint& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double l2 = dx * dx + dy * dy;
-  double t = l2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
 // Faults of a picture, worst first: crossings, then atoms on each other or on
 // bonds and bonds off their length; the rest measures how far the bonds are
 // from 1.0 and the angles from their targets.
@@ -211,7 +195,7 @@ double Badness(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond
       const XqRelaxBond& s = bonds[x];
       const XqRelaxBond& t = bonds[y];
       if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-      if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) bad += 1000.0;
+      if (XqSegmentsCross(p[s.a], p[s.b], p[t.a], p[t.b])) bad += 1000.0;
     }
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j) {
@@ -225,7 +209,7 @@ double Badness(const std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond
     bad += std::fabs(l - 1.0);
     for (std::size_t i = 0; i < n; ++i) {
       if (i == b.a || i == b.b) continue;
-      const double d = SegmentDistance(p[i], p[b.a], p[b.b]);
+      const double d = XqSegmentDistance(p[i], p[b.a], p[b.b]);
       if (d < 0.3) bad += 100.0;
       else if (d < 0.5) bad += 0.5 - d;
     }
@@ -271,7 +255,7 @@ unsigned CountBuried(const std::vector<XqRelaxPoint>& p, const Adjacency& adj,
       closed = i != k && std::hypot(p[i].x - s.x, p[i].y - s.y) < 0.6;
     for (auto [a, b] : bonds) {
       if (closed) break;
-      closed = a != k && b != k && Crosses(p[k], far, p[a], p[b]);
+      closed = a != k && b != k && XqSegmentsCross(p[k], far, p[a], p[b]);
     }
     if (closed) ++buried;
   }

@@ -35,22 +35,6 @@ constexpr double kShortestSpoke = 0.5;
 constexpr double kLongestSpoke = 1.5;
 constexpr double kStep = 0.05;
 
-double SegmentDistance(const XqRelaxPoint& p, const XqRelaxPoint& a, const XqRelaxPoint& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double l2 = dx * dx + dy * dy;
-  const double t =
-      l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
-             const XqRelaxPoint& d) {
-  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
-    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-  };
-  return orient(a, b, c) * orient(a, b, d) < -1e-9 && orient(c, d, a) * orient(c, d, b) < -1e-9;
-}
-
 // How long the longest bond of a picture is, in units of its median bond;
 // 1e9 when its atoms come near one another or near bonds not their own, a
 // bond is drawn short or bonds cross.
@@ -76,12 +60,12 @@ double LongestWhenClear(const std::vector<XqRelaxPoint>& p,
   for (std::size_t x = 0; x < bonds.size(); ++x) {
     const auto [a, b] = bonds[x];
     for (unsigned i = 0; i < p.size(); ++i)
-      if (i != a && i != b && SegmentDistance(p[i], p[a], p[b]) < (kClearBonds - slack) * unit)
+      if (i != a && i != b && XqSegmentDistance(p[i], p[a], p[b]) < (kClearBonds - slack) * unit)
         return kFault;
     for (std::size_t y = x + 1; y < bonds.size(); ++y) {
       const auto [c, d] = bonds[y];
       if (a == c || a == d || b == c || b == d) continue;
-      if (Crosses(p[a], p[b], p[c], p[d])) return kFault;
+      if (XqSegmentsCross(p[a], p[b], p[c], p[d])) return kFault;
     }
   }
   return lengths.back() / unit;

@@ -5,6 +5,8 @@
 #ifndef XQDEPICT_XQLAYOUTWORK_H
 #define XQDEPICT_XQLAYOUTWORK_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <utility>
@@ -117,6 +119,30 @@ struct XqRelaxAngle {
   double distance;
   double weight;  // against 2.0 for a bond
 };
+
+// True when segments ab and cd cross at a point inside both (touching ends
+// and collinear overlaps do not count). Boxes that do not meet hold no
+// crossing, the quick answer for most pairs.
+inline bool XqSegmentsCross(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
+                            const XqRelaxPoint& d) {
+  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+    return false;
+  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  return orient(a, b, c) * orient(a, b, d) < -1e-9 && orient(c, d, a) * orient(c, d, b) < -1e-9;
+}
+
+// Distance from point p to segment ab.
+inline double XqSegmentDistance(const XqRelaxPoint& p, const XqRelaxPoint& a,
+                                const XqRelaxPoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  const double t =
+      l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
 
 // Bonds off their length by more than a quarter, non-bonded pairs closer
 // than 0.5 and (when asked) crossing bond pairs, counted.

@@ -51,20 +51,6 @@ struct Spring {
   double target, weight;
 };
 
-inline bool Crosses(const XqRelaxPoint& a, const XqRelaxPoint& b, const XqRelaxPoint& c,
-                    const XqRelaxPoint& d) {
-  // Boxes that do not meet hold no crossing.
-  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
-      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
-    return false;
-  auto orient = [](const XqRelaxPoint& p, const XqRelaxPoint& q, const XqRelaxPoint& r) {
-    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-  };
-  const double o1 = orient(a, b, c), o2 = orient(a, b, d);
-  const double o3 = orient(c, d, a), o4 = orient(c, d, b);
-  return o1 * o2 < -1e-9 && o3 * o4 < -1e-9;
-}
-
 // Crossing bond pairs, found by a sweep along x: only bonds whose x ranges
 // overlap are compared. Bonds for which skip answers true are left out.
 template <class Skip>
@@ -83,7 +69,7 @@ unsigned CountCrossings(const std::vector<XqRelaxPoint>& p, const std::vector<Xq
     for (std::size_t y = x + 1; y < byLeft.size() && byLeft[y].first <= right; ++y) {
       const XqRelaxBond& t = bonds[byLeft[y].second];
       if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-      if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) ++crossings;
+      if (XqSegmentsCross(p[s.a], p[s.b], p[t.a], p[t.b])) ++crossings;
     }
   }
   return crossings;
@@ -518,7 +504,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       for (unsigned y = 0; y < bonds.size(); ++y) {
         const XqRelaxBond& t = bonds[y];
         if ((!stays(t) && y <= x) || s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-        if (Crosses(q[s.a], q[s.b], q[t.a], q[t.b])) faults += 2 * weight(seenBond(t));
+        if (XqSegmentsCross(q[s.a], q[s.b], q[t.a], q[t.b])) faults += 2 * weight(seenBond(t));
       }
     }
     // Atoms on bonds where the atom or the bond moves.
@@ -594,7 +580,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
       for (std::size_t z = 0; z < bonds.size() && !crossed; ++z) {
         const XqRelaxBond& t = bonds[z];
         if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-        crossed = Crosses(p[s.a], p[s.b], p[t.a], p[t.b]);
+        crossed = XqSegmentsCross(p[s.a], p[s.b], p[t.a], p[t.b]);
       }
     }
     if (!crossed) return none;
@@ -731,7 +717,7 @@ void XqUncrossSubstituents(XqLayoutWork& w) {
           const bool tGroup = inGroup[t.a] || inGroup[t.b], tPart = inPart[t.a] || inPart[t.b];
           if (!((sPart && tGroup) || (sGroup && tPart))) continue;
           if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) continue;
-          if (Crosses(p[s.a], p[s.b], p[t.a], p[t.b])) return true;
+          if (XqSegmentsCross(p[s.a], p[s.b], p[t.a], p[t.b])) return true;
         }
         for (unsigned i = 0; i < n; ++i)
           if (((sPart && inGroup[i]) || (sGroup && inPart[i])) && OnBond(p, i, s)) return true;
