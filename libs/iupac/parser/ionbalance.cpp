@@ -11,7 +11,7 @@
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
+#include "strayfragments.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -286,7 +286,7 @@ bool NameParser::NoLoneIonBeside() {
     XqAtomBase* site = nullptr;
   };
   std::vector<unsigned> labels(m_mol->GetAtomIndexLimit(), 0);
-  std::vector<Part> parts(XqChem::XqLabelComponents(*m_mol, labels.data()) + 1);
+  std::vector<Part> parts(LabelPieces(*m_mol, labels.data()) + 1);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
     Part& part = parts[labels[atom.GetIndex()]];
     if (!part.first) part.first = &atom;
