@@ -65,8 +65,7 @@ bool IsAminoAcylToken(unsigned token) {
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     return codes;
   }();
-  if (kAminoAcylCodes.empty() || token < kAminoAcylCodes.front() ||
-      token > kAminoAcylCodes.back())
+  if (kAminoAcylCodes.empty() || token < kAminoAcylCodes.front() || token > kAminoAcylCodes.back())
     return false;
   return std::binary_search(kAminoAcylCodes.begin(), kAminoAcylCodes.end(), token);
 }

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "xqchem/xqmolrange.h"
 #include "strayfragments.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/alcoholesters.h"
 #include "xqsystem/xqerror.h"
 

@@ -8,10 +8,10 @@
 
 #include "baseacids.h"
 #include "elementstates.h"
+#include "strayfragments.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
-#include "strayfragments.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -359,7 +359,8 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
   XqMolBase& mol = *m_mol;
   // The pieces in the order of their first atoms, each summed atom by atom.
   std::vector<unsigned> labels(mol.GetAtomIndexLimit(), 0);
-  std::vector<Piece> pieces(LabelPieces(mol, labels.data()), Piece{nullptr, 0, false, nullptr, 0, 0});
+  std::vector<Piece> pieces(LabelPieces(mol, labels.data()),
+                            Piece{nullptr, 0, false, nullptr, 0, 0});
   std::vector<unsigned> metals(pieces.size(), 0);
   std::vector<XqAtomBase*> lastMetal(pieces.size(), nullptr);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

@@ -132,12 +132,12 @@ TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
 // code 0..2700, nor for two codes beyond the 16-bit ones.
 TEST(TokenTables, AminoAcylTokensAreTheAcylWordsOfTheAminoAcids) {
   const std::set<unsigned> acyl = {
-      Word::ALANYL,        Word::ARGINYL,  Word::ASPARAGINYL, Word::ASPARTYL,  Word::CYSTEINYL,
-      Word::GLUTAMINYL,    Word::GLUTAMYL, Word::GLYCYL,      Word::HISTIDYL,  Word::HOMOCYSTEINYL,
-      Word::HOMOSERYL,     Word::ISOLEUCYL, Word::LEUCYL,     Word::LYSYL,     Word::METHIONYL,
-      Word::NORLEUCYL,     Word::NORVALYL, Word::ORNITHYL,    Word::PHENYLALANYL, Word::PROLYL,
-      Word::SARCOSYL,      Word::SERYL,    Word::THREONYL,    Word::THYRONYL,  Word::THYROXYL,
-      Word::TRYPTOPHYL,    Word::TYROSYL,  Word::VALYL};
+      Word::ALANYL,     Word::ARGINYL,   Word::ASPARAGINYL, Word::ASPARTYL,     Word::CYSTEINYL,
+      Word::GLUTAMINYL, Word::GLUTAMYL,  Word::GLYCYL,      Word::HISTIDYL,     Word::HOMOCYSTEINYL,
+      Word::HOMOSERYL,  Word::ISOLEUCYL, Word::LEUCYL,      Word::LYSYL,        Word::METHIONYL,
+      Word::NORLEUCYL,  Word::NORVALYL,  Word::ORNITHYL,    Word::PHENYLALANYL, Word::PROLYL,
+      Word::SARCOSYL,   Word::SERYL,     Word::THREONYL,    Word::THYRONYL,     Word::THYROXYL,
+      Word::TRYPTOPHYL, Word::TYROSYL,   Word::VALYL};
   // Each is an amino-acid row of the expected data.
   std::set<unsigned> aminoAcids;
   for (const ExpectedRow& row : ExpectedRows())
