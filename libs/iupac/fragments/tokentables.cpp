@@ -3,6 +3,10 @@
 // null before anything is made.
 #include "tokenrows.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace XqIUPAC {
 
 namespace {
@@ -40,12 +44,30 @@ FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token) {
   return BuildNotationFragment(mol, TokenRows::kRecipes[recipe]);
 }
 
+// Asked at every hyphen of a name: the codes whose row, in the first table
+// that knows them, is an amino acid's, gathered once into one short sorted
+// list, in place of a search of each of the four tables.
 bool IsAminoAcylToken(unsigned token) {
-  for (const TokenRows::CodeTable& table : TokenRows::kTables) {
-    const int row = TokenRows::FindCode(table, token);
-    if (row >= 0) return TokenRows::kRows[row].kind == TokenRows::kRowAminoAcid;
-  }
-  return false;
+  static const std::vector<std::uint16_t> kAminoAcylCodes = [] {
+    std::vector<std::uint16_t> codes;
+    for (const TokenRows::CodeTable& table : TokenRows::kTables) {
+      for (std::size_t i = 0; i < table.count; ++i) {
+        const TokenRows::CodeEntry& entry = table.entries[i];
+        if (TokenRows::kRows[entry.index].kind != TokenRows::kRowAminoAcid) continue;
+        // An earlier table that knows the code decides it.
+        bool earlier = false;
+        for (const TokenRows::CodeTable* t = TokenRows::kTables; t != &table && !earlier; ++t)
+          earlier = TokenRows::FindCode(*t, entry.code) >= 0;
+        if (!earlier) codes.push_back(entry.code);
+      }
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+  }();
+  if (kAminoAcylCodes.empty() || token < kAminoAcylCodes.front() || token > kAminoAcylCodes.back())
+    return false;
+  return std::binary_search(kAminoAcylCodes.begin(), kAminoAcylCodes.end(), token);
 }
 
 }  // namespace XqIUPAC

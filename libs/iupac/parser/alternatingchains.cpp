@@ -22,8 +22,12 @@ bool StartsWith(const char* p, const char* text) {
 
 bool NameParser::ParseAlternatingChainParent(std::vector<ReplacementPrefix>& records) {
   const char* p = m_lexer.GetPosition();
-  // Tried at every word: most start with no multiplier that leads here.
-  if (*p != 'D' && *p != 'T' && *p != 'P' && *p != 'H') return false;
+  // Tried at every word: most start with none of the counts below, whose
+  // first two letters tell them apart (DI, TRI, TETRA, PENTA, HEXA).
+  const bool countLetters = (p[0] == 'D' && p[1] == 'I') ||
+                            (p[0] == 'T' && (p[1] == 'R' || p[1] == 'E')) ||
+                            ((p[0] == 'P' || p[0] == 'H') && p[1] == 'E');
+  if (!countLetters) return false;
   static const struct {
     const char* text;
     unsigned value;

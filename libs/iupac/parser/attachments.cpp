@@ -128,6 +128,8 @@ unsigned BondKindToOrder(unsigned kind) {
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                                     XqAtomBase* excluded, unsigned reserved) {
   if (!fragment) return m_lexer.ReportSyntaxError();
+  // Without a record no pass below has work: each walks the list.
+  if (!list) return true;
   std::vector<XqAtomBase*> dehydrated;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "strayfragments.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
 #include "xqiupac/alcoholesters.h"
 #include "xqsystem/xqerror.h"
 
@@ -77,7 +77,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
     bool basic = false;
   };
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
-  std::vector<Part> parts(XqChem::XqLabelComponents(mol, labels.data()) + 1);
+  std::vector<Part> parts(LabelPieces(mol, labels.data()) + 1);
   const Part* head = nullptr;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     Part& part = parts[labels[atom.GetIndex()]];

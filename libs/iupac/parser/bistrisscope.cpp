@@ -60,15 +60,19 @@ std::size_t CompoundPrefixEnd(std::string_view s, std::size_t start) {
   return std::string::npos;
 }
 
-// Whether "is" (bis, tris) stands anywhere in the name, in any case: a
+// Whether "bis" or "tris" stands anywhere in the name, in any case: a
 // search for its s, fast on the long run of names without one.
-bool HasIs(std::string_view name) {
+bool HasBisOrTris(std::string_view name) {
   for (const char s : {'s', 'S'}) {
     const char* at = name.data();
     const char* end = name.data() + name.size();
     while (const void* found = std::memchr(at, s, static_cast<std::size_t>(end - at))) {
       const char* p = static_cast<const char*>(found);
-      if (p > name.data() && (p[-1] | 0x20) == 'i') return true;
+      const std::size_t before = static_cast<std::size_t>(p - name.data());
+      if (before >= 2 && (p[-1] | 0x20) == 'i') {
+        const char b = static_cast<char>(p[-2] | 0x20);
+        if (b == 'b' || (b == 'r' && before >= 3 && (p[-3] | 0x20) == 't')) return true;
+      }
       at = p + 1;
     }
   }
@@ -78,7 +82,7 @@ bool HasIs(std::string_view name) {
 }  // namespace
 
 bool BracketHyphenedBisTris(std::string_view name, std::string& out) {
-  if (!HasIs(name)) return false;
+  if (!HasBisOrTris(name)) return false;
   std::string text;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {

@@ -12,16 +12,13 @@ constexpr ElementStateRow kRows[] = {
 };
 }  // namespace
 
-const ElementStateRow* FindElementState(unsigned z) {
-  // Rows by atomic number, built once: the guard asks for every atom of
-  // every name.
-  static const auto kByNumber = [] {
-    std::array<const ElementStateRow*, 128> table{};
-    for (const ElementStateRow& row : kRows)
-      if (row.z < table.size()) table[row.z] = &row;
-    return table;
-  }();
-  return z < kByNumber.size() ? kByNumber[z] : nullptr;
-}
+// Rows by atomic number, laid out at compile time: the valence guard asks
+// for every atom of every name.
+constinit const std::array<const ElementStateRow*, kElementStateLimit> kElementStatesByNumber = [] {
+  std::array<const ElementStateRow*, kElementStateLimit> table{};
+  for (const ElementStateRow& row : kRows)
+    if (row.z < table.size()) table[row.z] = &row;
+  return table;
+}();
 
 }  // namespace XqIUPAC

@@ -5,6 +5,8 @@
 #ifndef XQIUPAC_ELEMENTSTATES_H
 #define XQIUPAC_ELEMENTSTATES_H
 
+#include <array>
+
 namespace XqIUPAC {
 
 enum class ElementRule : unsigned char {
@@ -21,8 +23,14 @@ struct ElementStateRow {
   unsigned highest;  // highest oxidation state; for a centre its highest usual valence
 };
 
+// The rows by atomic number (null where the table lists none).
+inline constexpr unsigned kElementStateLimit = 128;
+extern const std::array<const ElementStateRow*, kElementStateLimit> kElementStatesByNumber;
+
 // The row of an element, null for an element the table does not list.
-const ElementStateRow* FindElementState(unsigned z);
+inline const ElementStateRow* FindElementState(unsigned z) {
+  return z < kElementStateLimit ? kElementStatesByNumber[z] : nullptr;
+}
 
 // A metal whose salt charge the table gives or asks for.
 inline bool IsSaltMetal(const ElementStateRow* row) {

@@ -111,8 +111,8 @@ std::size_t EsterBlankPosition(const char* text, std::size_t n) {
 }  // namespace
 
 bool InsertEsterBlank(const char* name, std::string& out) {
-  std::size_t n = 0;
-  while (name[n] && name[n] != ' ') ++n;
+  const char* blank = std::strchr(name, ' ');
+  const std::size_t n = blank ? static_cast<std::size_t>(blank - name) : std::strlen(name);
   const std::size_t at = EsterBlankPosition(name, n);
   if (at == 0) return false;
   out.assign(name, at);

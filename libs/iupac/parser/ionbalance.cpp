@@ -8,10 +8,10 @@
 
 #include "baseacids.h"
 #include "elementstates.h"
+#include "strayfragments.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -286,7 +286,7 @@ bool NameParser::NoLoneIonBeside() {
     XqAtomBase* site = nullptr;
   };
   std::vector<unsigned> labels(m_mol->GetAtomIndexLimit(), 0);
-  std::vector<Part> parts(XqChem::XqLabelComponents(*m_mol, labels.data()) + 1);
+  std::vector<Part> parts(LabelPieces(*m_mol, labels.data()) + 1);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
     Part& part = parts[labels[atom.GetIndex()]];
     if (!part.first) part.first = &atom;
@@ -357,36 +357,31 @@ void NameParser::CondenseOxoanions(unsigned begin, unsigned end) {
 
 bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
   XqMolBase& mol = *m_mol;
-  std::vector<char> seen(mol.GetAtomIndexLimit(), 0);
-  std::vector<Piece> pieces;
-  std::vector<XqAtomBase*> stack;
+  // The pieces in the order of their first atoms, each summed atom by atom.
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit(), 0);
+  std::vector<Piece> pieces(LabelPieces(mol, labels.data()),
+                            Piece{nullptr, 0, false, nullptr, 0, 0});
+  std::vector<unsigned> metals(pieces.size(), 0);
+  std::vector<XqAtomBase*> lastMetal(pieces.size(), nullptr);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned k = labels[atom.GetIndex()] - 1;
+    Piece& piece = pieces[k];
+    if (!piece.first) piece.first = &atom;
+    piece.charge += atom.GetFormalCharge();
+    ++piece.atoms;
+    piece.elements += atom.GetAtomicNum();
+    if (IsCountedAtom(atom.GetIndex())) piece.counted = true;
+    if (IsSaltMetal(FindElementState(atom.GetAtomicNum()))) {
+      ++metals[k];
+      lastMetal[k] = &atom;
+    }
+  }
   bool negative = false;
   bool positive = false;
-  for (XqAtomBase& start : XqChem::XqAtomsOf(mol)) {
-    if (seen[start.GetIndex()]) continue;
-    Piece piece{&start, 0, false, nullptr, 0, 0};
-    unsigned metals = 0;
-    XqAtomBase* metal = nullptr;
-    seen[start.GetIndex()] = 1;
-    stack.push_back(&start);
-    while (!stack.empty()) {
-      XqAtomBase* atom = stack.back();
-      stack.pop_back();
-      piece.charge += atom->GetFormalCharge();
-      ++piece.atoms;
-      piece.elements += atom->GetAtomicNum();
-      if (IsCountedAtom(atom->GetIndex())) piece.counted = true;
-      if (IsSaltMetal(FindElementState(atom->GetAtomicNum()))) {
-        ++metals;
-        metal = atom;
-      }
-      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-        if (seen[nbr.GetIndex()]) continue;
-        seen[nbr.GetIndex()] = 1;
-        stack.push_back(&nbr);
-      }
-    }
-    if (metals == 1 && metal->GetImplicitHCount() == 0) {
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    Piece& piece = pieces[k];
+    XqAtomBase* metal = lastMetal[k];
+    if (metals[k] == 1 && metal->GetImplicitHCount() == 0) {
       // A metal named without a charge (a neutral atom, or one that only
       // ligands hold), or a metal word whose charge is only the word's.
       bool open = metal->GetFormalCharge() == 0 && OnlyDativeBonds(*metal);
@@ -396,7 +391,6 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     negative = negative || piece.charge < 0;
     positive = positive || piece.charge > 0 || piece.metal;
-    pieces.push_back(piece);
   }
   if (!negative || !positive) return true;
 

@@ -86,24 +86,9 @@ bool BlocksAromaticBond(const XqAtomBase& atom, bool zeroOrderBond) {
   return true;
 }
 
-// Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
-// Kekule step must run); tells whether a bond was settled as triple.
-bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
-  // The plain bonds first: their types are their orders. Settling the
-  // aromatic bonds reads no type, so it may follow; most molecules of
-  // names have no aromatic bond left to settle.
-  bool aromatic = false;
-  bool zeroOrderBond = false;
-  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-    const unsigned order = bond.GetOrder();
-    if (order == 0) zeroOrderBond = true;
-    if (bond.IsAromatic()) {
-      aromatic = true;
-      continue;
-    }
-    bond.SetIntType(static_cast<int>(order));
-  }
-  if (!aromatic) return false;
+// The aromatic-flagged bonds of SettleAromaticBonds (below), each settled as
+// aromatic, single or triple; true when some stays aromatic.
+bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTriple) {
   bool needKekule = false;
   // BlocksAromaticBond of each atom, worked out once (-1 before): it reads
   // the atom's element, charge, bond orders and hydrogens, and of these only
@@ -146,10 +131,33 @@ bool SettleAromaticBonds(XqMolBase& mol, bool& madeTriple) {
   return needKekule;
 }
 
+// Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
+// Kekule step must run); tells whether a bond was settled as triple. With
+// clearRingFlags (a tree) the same walk takes every bond out of a ring.
+bool SettleAromaticBonds(XqMolBase& mol, bool clearRingFlags, bool& madeTriple) {
+  // The plain bonds first: their types are their orders. Settling the
+  // aromatic bonds reads no type or ring flag, so it may follow; most
+  // molecules of names have no aromatic bond left to settle.
+  bool aromatic = false;
+  bool zeroOrderBond = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    if (clearRingFlags) bond.SetInRing(false);
+    const unsigned order = bond.GetOrder();
+    if (order == 0) zeroOrderBond = true;
+    if (bond.IsAromatic()) {
+      aromatic = true;
+      continue;
+    }
+    bond.SetIntType(static_cast<int>(order));
+  }
+  return aromatic && SettleFlaggedAromaticBonds(mol, zeroOrderBond, madeTriple);
+}
+
 // A neutral nitrogen with three bonds and no hydrogen: where the amidine
 // hydrogen passes start. Settling the aromatic bonds only adds hydrogens, so
-// a molecule without one before has none after either.
-bool HasBareTrivalentNitrogen(const XqMolBase& mol) {
+// a molecule without one before has none after either. Asked only where the
+// scan before the ion balance gave no cue: kept out of line.
+[[gnu::noinline]] bool HasBareTrivalentNitrogen(const XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (atom.GetAtomicNum() == 7 && atom.GetExplicitDegree() == 3 &&
         atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0)
@@ -215,21 +223,25 @@ struct SettlingCues {
   bool onePiece = false;
 };
 
-// The ring perception of a tree: no atom or bond is in a ring, and the
-// depth-first ring search, which walks every atom's bonds, would find that
-// the long way. With the flags cleared here, every aromatic-flagged atom is
-// outside a ring and takes MoveDoubleBondToChalcogen in the same pass.
-// False, with nothing done, when the rings were perceived before (their
-// flags then stand).
-bool SettleTreeRings(XqMolBase& mol) {
-  if (mol.HasStateFlag(XqChem::XqMolState::RingsPerceived)) return false;
+// The ring perception of a tree, whose bonds SettleAromaticBonds took out of
+// rings: no atom or bond is in a ring, and the depth-first ring search,
+// which walks every atom's bonds, would find that the long way. With the
+// flags cleared here, every aromatic-flagged atom is outside a ring and
+// takes MoveDoubleBondToChalcogen in the same pass.
+void SettleTreeRings(XqMolBase& mol) {
   mol.SetStateFlag(XqChem::XqMolState::RingsPerceived, true);
-  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) bond.SetInRing(false);
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     atom.SetInRing(false);
     if (atom.IsAromatic()) MoveDoubleBondToChalcogen(atom);
   }
-  return true;
+}
+
+// Without the Kekule step nothing turns the settled types into orders; a
+// bond between two bare divalent carbons is triple all the same. Seldom
+// needed: kept out of line.
+[[gnu::noinline]] void SetTripleOrders(XqMolBase& mol) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol))
+    if (bond.GetIntType() == 3 && bond.GetOrder() == 1) bond.SetOrder(3);
 }
 
 bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
@@ -240,11 +252,16 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
       known ? cues.bareTrivalentNitrogen != 0 : HasBareTrivalentNitrogen(mol);
   // The nitrogen that gives up the hydrogen has an aromatic bond.
   if (known ? cues.aromaticBareNitrogen : amidineNitrogen) DropAromaticAmidineHydrogen(mol);
-  const bool needKekule = SettleAromaticBonds(mol, madeTriple);
-  // One piece with a bond fewer than atoms is a tree (the passes above
-  // change no bond between atoms): no ring bond to move the hydrogen along.
-  const bool tree = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms();
-  if (!tree || !SettleTreeRings(mol)) {
+  // One piece with a bond fewer than atoms is a tree (no pass here changes
+  // a bond between atoms): no ring bond to move the hydrogen along. Its
+  // ring flags are cleared here, unless the rings were perceived before
+  // (their flags then stand).
+  const bool treeRings = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms() &&
+                         !mol.HasStateFlag(XqChem::XqMolState::RingsPerceived);
+  const bool needKekule = SettleAromaticBonds(mol, treeRings, madeTriple);
+  if (treeRings) {
+    SettleTreeRings(mol);
+  } else {
     XqChem::XqPerceiveRings(mol);
     if (amidineNitrogen) MoveRingAmidineHydrogen(mol);
     for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
@@ -256,10 +273,7 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
       result = false;
     }
   } else if (madeTriple) {
-    // Without the Kekule step nothing turns the settled types into orders;
-    // a bond between two bare divalent carbons is triple all the same.
-    for (XqBondBase& bond : XqChem::XqBondsOf(mol))
-      if (bond.GetIntType() == 3 && bond.GetOrder() == 1) bond.SetOrder(3);
+    SetTripleOrders(mol);
   }
   XqChem::XqPerceiveAromaticity(mol, XqChem::XqAromaticModelDefault, true, 0, false);
   return result;
@@ -321,14 +335,9 @@ SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
   return needs;
 }
 
-// The passes for anions, phospho prefixes and betaine nitrogens, then the
-// valence guard. Most names need none of the passes: one scan of the atoms
-// finds that and gives the guard's verdict too.
-bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
-  if (!parser.HasPhosphoPrefix()) {
-    const ValenceScan scan = ScanValencesBeforeSettling(mol);
-    if (!scan.settlingNeeded) return scan.within;
-  }
+// The passes of SettleIonsAndValences (below) where they are needed, then the
+// guard. Kept out of line: few names come here.
+[[gnu::noinline]] bool SettleIons(XqMolBase& mol, const NameParser& parser) {
   SettlingNeeds needs = FindSettlingNeeds(mol);
   if (needs.anion) ReadOxidoAsOxide(mol);
   if (parser.HasPhosphoPrefix()) {
@@ -340,6 +349,28 @@ bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
   // With an anion the passes before may have changed the nitrogens.
   if (needs.anion || needs.neutralQuaternaryNitrogen) ChargeBetaineNitrogen(mol);
   return WithinUsualValences(mol);
+}
+
+// The passes for anions, phospho prefixes and betaine nitrogens, then the
+// valence guard. Most names need none of the passes: one scan of the atoms
+// finds that and gives the guard's verdict too.
+bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
+  if (!parser.HasPhosphoPrefix()) {
+    const ValenceScan scan = ScanValencesBeforeSettling(mol);
+    if (!scan.settlingNeeded) return scan.within;
+  }
+  return SettleIons(mol, parser);
+}
+
+// The halogen of a leading per- put on every carbon of the first word;
+// false, with nothing done, when per- belongs on its prefix instead (see
+// ReadName). Few names have one: kept out of line.
+[[gnu::noinline]] bool PlacePerHalogen(XqMolBase& mol, const NameParser& parser) {
+  const auto& words = parser.WordStarts();
+  const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
+  if (!parser.PerHalogenHyphened() && IsAcyclicHydrocarbon(mol, end)) return false;
+  ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
+  return true;
 }
 
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
@@ -385,13 +416,10 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   }
   bool result = SettleParsed(mol, parsed, cues);
   if (result && parser.PerHalogen() != 0) {
-    const auto& words = parser.WordStarts();
-    const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
-    if (!parser.PerHalogenHyphened() && IsAcyclicHydrocarbon(mol, end)) {
+    if (!PlacePerHalogen(mol, parser)) {
       perOnPrefix = true;
       return false;
     }
-    ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result && !parser.JoinMethiodide()) result = false;

@@ -59,6 +59,8 @@ std::vector<std::uint32_t> NumberedDoubleBonds(const Fragment& fragment) {
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
   const std::vector<StereoRecord>& records = Scope()->stereo;
+  // Most scopes hold no descriptor.
+  if (records.empty()) return true;
   XqChem::XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
   // Several E/Z without locants on a parent with just as many double bonds
   // along its numbering take them in locant order ("(E,Z)-muconic acid").

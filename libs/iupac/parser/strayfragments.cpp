@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
 #include "xqsystem/xqerror.h"
 
@@ -30,26 +29,60 @@ unsigned WordOf(unsigned index, const std::vector<unsigned>& wordStarts) {
 
 }  // namespace
 
+namespace {
+
+// The atom indexes below a limit, joined into pieces bond by bond.
+class AtomUnion {
+ public:
+  explicit AtomUnion(unsigned limit) : m_root(limit) {
+    for (unsigned i = 0; i < limit; ++i) m_root[i] = i;
+  }
+  unsigned Find(unsigned i) {
+    while (m_root[i] != i) i = m_root[i] = m_root[m_root[i]];
+    return i;
+  }
+  // Whether the bond joined two pieces.
+  bool Join(const XqChem::XqBondBase& bond) {
+    const unsigned a = Find(bond.GetBeginAtom()->GetIndex());
+    const unsigned b = Find(bond.GetEndAtom()->GetIndex());
+    if (a == b) return false;
+    m_root[a] = b;
+    return true;
+  }
+
+ private:
+  XqChem::XqScratchArray<unsigned, 256> m_root;
+};
+
+}  // namespace
+
 // A union of the bonds' end atoms, one pass over the bond list, far cheaper
 // than labelling the pieces atom by atom.
 bool AllAtomsJoined(const XqChem::XqMolBase& mol) {
   const unsigned atoms = mol.CountAtoms();
   if (atoms < 2) return true;
-  XqChem::XqScratchArray<unsigned, 256> root(mol.GetAtomIndexLimit());
-  for (unsigned i = 0; i < root.size(); ++i) root[i] = i;
-  auto find = [&root](unsigned i) {
-    while (root[i] != i) i = root[i] = root[root[i]];
-    return i;
-  };
+  AtomUnion pieces(mol.GetAtomIndexLimit());
   unsigned joins = 0;
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-    const unsigned a = find(bond.GetBeginAtom()->GetIndex());
-    const unsigned b = find(bond.GetEndAtom()->GetIndex());
-    if (a == b) continue;
-    root[a] = b;
-    if (++joins == atoms - 1) return true;
+    if (pieces.Join(bond) && ++joins == atoms - 1) return true;
   }
   return false;
+}
+
+unsigned LabelPieces(const XqChem::XqMolBase& mol, unsigned* labels) {
+  const unsigned limit = mol.GetAtomIndexLimit();
+  AtomUnion pieces(limit);
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) pieces.Join(bond);
+  // The number of each piece, by its root, given at its first atom.
+  XqChem::XqScratchArray<unsigned, 256> numberOf(limit, 0);
+  for (unsigned i = 0; i < limit; ++i) labels[i] = 0;
+  unsigned count = 0;
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    unsigned& number = numberOf[pieces.Find(atom.GetIndex())];
+    if (number == 0) number = ++count;
+    labels[atom.GetIndex()] = number;
+  }
+  return count;
 }
 
 bool AllInWholeEntries(unsigned limit,
@@ -75,7 +108,7 @@ bool NoStrayFragments(const XqChem::XqMolBase& mol, const std::vector<unsigned>&
 bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                    const std::vector<std::pair<unsigned, unsigned>>& wholeEntries) {
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
-  const unsigned count = XqChem::XqLabelComponents(mol, labels.data());
+  const unsigned count = LabelPieces(mol, labels.data());
   if (count < 2) return true;
   std::vector<Piece> pieces(count + 1);
   for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

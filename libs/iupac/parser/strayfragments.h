@@ -32,6 +32,12 @@ bool AllInWholeEntries(unsigned limit,
 bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wordStarts,
                    const std::vector<std::pair<unsigned, unsigned>>& wholeEntries);
 
+// The pieces that the bonds join, numbered 1..n into labels (by atom index,
+// at least GetAtomIndexLimit entries; 0 where no atom is) in the order of
+// their first atoms, as XqLabelComponents numbers them; returns n. One walk
+// of the bond list and one of the atoms, without a walk of each atom's bonds.
+unsigned LabelPieces(const XqChem::XqMolBase& mol, unsigned* labels);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_STRAYFRAGMENTS_H

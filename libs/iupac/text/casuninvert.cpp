@@ -74,11 +74,19 @@ const char* SkipBlanks(const char* p) {
   return p;
 }
 
+// Whether ", " stands in line: a search for its comma, which most names
+// lack.
+bool HasCommaBlank(const char* line) {
+  for (const char* p = std::strchr(line, ','); p; p = std::strchr(p + 1, ','))
+    if (p[1] == ' ') return true;
+  return false;
+}
+
 }  // namespace
 
 std::string UninvertCasName(const char* line) {
   // Most names have neither an inversion comma nor a ';': nothing to do.
-  if (!std::strchr(line, ';') && !std::strstr(line, ", ")) return {};
+  if (!std::strchr(line, ';') && !HasCommaBlank(line)) return {};
   CasUninverter uninverter;
   const char* segment = line;
   const char* p = line;

@@ -19,6 +19,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 namespace {
@@ -124,6 +125,29 @@ TEST(TokenTables, EachTableKnowsExactlyItsCodes) {
   EXPECT_EQ(known[1], 134);
   EXPECT_EQ(known[2] + known[3] + pending, 265 + 375);
   if (pending) std::cout << pending << " codes wait for builders not yet in the library\n";
+}
+
+// The amino acyl test asked at each hyphen: true exactly for the acyl words
+// of the amino acids (listed by hand), not for their acid words or any other
+// code 0..2700, nor for two codes beyond the 16-bit ones.
+TEST(TokenTables, AminoAcylTokensAreTheAcylWordsOfTheAminoAcids) {
+  const std::set<unsigned> acyl = {
+      Word::ALANYL,     Word::ARGINYL,   Word::ASPARAGINYL, Word::ASPARTYL,     Word::CYSTEINYL,
+      Word::GLUTAMINYL, Word::GLUTAMYL,  Word::GLYCYL,      Word::HISTIDYL,     Word::HOMOCYSTEINYL,
+      Word::HOMOSERYL,  Word::ISOLEUCYL, Word::LEUCYL,      Word::LYSYL,        Word::METHIONYL,
+      Word::NORLEUCYL,  Word::NORVALYL,  Word::ORNITHYL,    Word::PHENYLALANYL, Word::PROLYL,
+      Word::SARCOSYL,   Word::SERYL,     Word::THREONYL,    Word::THYRONYL,     Word::THYROXYL,
+      Word::TRYPTOPHYL, Word::TYROSYL,   Word::VALYL};
+  // Each is an amino-acid row of the expected data.
+  std::set<unsigned> aminoAcids;
+  for (const ExpectedRow& row : ExpectedRows())
+    if (row.via == "aminoacid") aminoAcids.insert(row.code);
+  for (unsigned code : acyl) EXPECT_EQ(aminoAcids.count(code), 1u) << "code " << code;
+  std::vector<unsigned> codes;
+  for (unsigned code = 0; code <= 2700; ++code) codes.push_back(code);
+  codes.insert(codes.end(), {65535u, 70000u});
+  for (unsigned code : codes)
+    EXPECT_EQ(IsAminoAcylToken(code), acyl.count(code) == 1) << "code " << code;
 }
 
 TEST(TokenTables, EveryRowMatchesItsNotation) {

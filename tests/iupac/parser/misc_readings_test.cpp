@@ -13,6 +13,7 @@
 #include "valenceguard.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/xqnametostructure.h"
 #include "xqtestsupport.h"
@@ -115,6 +116,44 @@ TEST(MiscReadings, DictionaryEntriesHoldingEveryAtomLeaveNoStray) {
   EXPECT_TRUE(XqIUPAC::AllInWholeEntries(mol->GetAtomIndexLimit(), whole));
   EXPECT_FALSE(XqIUPAC::AllAtomsJoined(*mol));
   EXPECT_TRUE(XqIUPAC::NoStrayPieces(*mol, {}, whole));
+}
+
+// The pieces numbered by the union of bond ends, as the library's flood fill
+// numbers them (XqLabelComponents, the reference): in the order of their
+// first atoms, lone atoms included, 0 at the index of a deleted atom. The
+// piece counts, before and after deleting the atom of index 1, by hand.
+TEST(MiscReadings, PiecesNumberedAsTheFloodFillNumbersThem) {
+  const struct {
+    const char* smiles;
+    unsigned pieces;
+    unsigned afterDelete;
+  } cases[] = {
+      {"CCO", 1, 2},
+      {"[Na+].CC(=O)[O-]", 2, 2},
+      {"C1CC1.O.Cl.c1ccccc1C", 4, 4},
+      {"CC.C(CC)C.[Cl-].[Cl-]", 4, 4},
+      {"[Fe].[Fe].O", 3, 2},
+      {"CCC(O)C.[K+]", 2, 3},
+  };
+  for (const auto& c : cases) {
+    for (const bool deleteOne : {false, true}) {
+      XqChem::XqGraphMol mol;
+      ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles)) << c.smiles;
+      if (deleteOne) {
+        XqChem::XqAtomBase* atom = nullptr;
+        for (XqChem::XqAtomBase& a : XqChem::XqAtomsOf(*mol))
+          if (a.GetIndex() == 1) atom = &a;
+        ASSERT_NE(atom, nullptr);
+        ASSERT_TRUE(mol->DeleteAtom(atom)) << c.smiles;
+      }
+      const unsigned expected = deleteOne ? c.afterDelete : c.pieces;
+      const unsigned limit = mol->GetAtomIndexLimit();
+      std::vector<unsigned> ours(limit, 99), reference(limit, 99);
+      EXPECT_EQ(XqIUPAC::LabelPieces(*mol, ours.data()), expected) << c.smiles << deleteOne;
+      EXPECT_EQ(XqChem::XqLabelComponents(*mol, reference.data()), expected) << c.smiles;
+      EXPECT_EQ(ours, reference) << c.smiles << " deleted: " << deleteOne;
+    }
+  }
 }
 
 // The one scan before the settling passes: an anion or a neutral nitrogen
