@@ -29,6 +29,8 @@ struct SpareBuffers {
   std::vector<const XqAtomBase*> order;
   std::vector<XqSmilesWriterState::Link> links;
   std::vector<std::uint16_t> linkValues;
+  std::vector<XqSmilesWriterState::BondFacts> bondFacts;
+  std::vector<std::uint8_t> atomFacts;
   std::vector<unsigned> linkStart;
   std::vector<const XqSmilesWriterState::Link*> bondStack;
   std::vector<std::uint8_t> halfValence;
@@ -53,6 +55,8 @@ void XqSmilesWriterState::TakeSpareBuffers(unsigned atomCount) {
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
   m_linkValues.swap(t_spare.linkValues);
+  m_bondFacts.swap(t_spare.bondFacts);
+  m_atomFacts.swap(t_spare.atomFacts);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
@@ -70,6 +74,8 @@ void XqSmilesWriterState::GiveBackBuffers() {
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
   m_linkValues.swap(t_spare.linkValues);
+  m_bondFacts.swap(t_spare.bondFacts);
+  m_atomFacts.swap(t_spare.atomFacts);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
@@ -222,10 +228,10 @@ bool XqSmilesWriterState::PreferLink(const Link& c, const Link& b) {
   bool cClosure = cr.state != New;
   bool bClosure = br.state != New;
   if (cClosure != bClosure) return cClosure;
-  int cv = XqSmilesBondValue(*c.bond), bv = XqSmilesBondValue(*b.bond);
+  int cv = LinkValue(&c), bv = LinkValue(&b);
   if (cv != bv) return cv > bv;
-  const bool cRing = c.bond->IsInRing();
-  if (cRing != b.bond->IsInRing()) return cRing;
+  const bool cRing = m_bondFacts[c.bondIndex].inRing;
+  if (cRing != m_bondFacts[b.bondIndex].inRing) return cRing;
   if (cRing) {
     int cc = CountVisitedNeighbours(c.nbrIndex), bc = CountVisitedNeighbours(b.nbrIndex);
     if (cc != bc) return cc > bc;
@@ -371,6 +377,23 @@ int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
   }
 }
 
+int XqSmilesWriterState::LinkHalfValence(unsigned atomIndex, const Link& l) const {
+  const int direction = bonds[l.bondIndex].direction;
+  if (direction == 1 || direction == 2) return 2;
+  const BondFacts& f = m_bondFacts[l.bondIndex];
+  if (f.aromatic && !(flags & F::NoAromaticCase)) return 3;
+  switch (f.order) {
+    case 1: {
+      constexpr std::uint8_t both = AtomAromatic | AtomInRing;
+      return (m_atomFacts[atomIndex] & m_atomFacts[l.nbrIndex] & both) == both && !f.inRing ? 3 : 2;
+    }
+    case 2: return 4;
+    case 3: return 6;
+    case 4: return 8;
+    default: return 0;
+  }
+}
+
 bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h,
                                                bool lower) const {
   if (HasLinks()) return ReaderGivesHydrogens(atom.GetIndex(), atom.GetAtomicNum(), h, lower);
@@ -392,14 +415,22 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(unsigned atomIndex, unsigned atom
   for (const Link* l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l) {
     if (bonds[l->bondIndex].walkOrigin == -2) continue;  // folded hydrogen
     std::uint8_t& hv = m_halfValence[l->bondIndex];
-    if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(ReadBackHalfValence(*l->bond));
+    if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(LinkHalfValence(atomIndex, *l));
     halfSum += hv;
     ++degree;
   }
   return XqSmilesReaderHydrogens(atomicNum, lower, halfSum, degree) == h;
 }
 
-void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
+unsigned XqSmilesWriterState::LinkValence(const XqAtomBase& atom, unsigned atomIndex) const {
+  unsigned v = atom.GetImplicitHCount();
+  for (const Link *l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l)
+    v += m_bondFacts[l->bondIndex].order;
+  return v;
+}
+
+void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h,
+                                         int chirality) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
   // "[R1]" says nothing but the number: a mapped dummy with hydrogens, a
@@ -429,12 +460,12 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int
       symbol = numbered;
     }
   } else {
-    lower = atom.IsAromatic() && !(flags & F::NoAromaticCase);
+    lower = (m_atomFacts[atomIndex] & AtomAromatic) && !(flags & F::NoAromaticCase);
   }
   if (h >= 2) chirality = 0;
   bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
-                  NeedsBrackets(z, atom.GetValence(), h, lower) ||
-                  !ReaderGivesHydrogens(atom, h, lower);
+                  NeedsBrackets(z, LinkValence(atom, atomIndex), h, lower) ||
+                  !ReaderGivesHydrogens(atomIndex, z, h, lower);
   if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
   if (!brackets) {
     text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
@@ -515,6 +546,32 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
   }
 }
 
+void XqSmilesWriterState::WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l) {
+  if (bonds[l.bondIndex].direction != XqSmilesDirection::None) {
+    WriteBondSymbol(*l.bond, DirectionSeenFrom(*l.bond, a));
+    return;
+  }
+  const bool noCase = (flags & F::NoAromaticCase) != 0;
+  const BondFacts& f = m_bondFacts[l.bondIndex];
+  const std::uint8_t af = m_atomFacts[atomIndex], bf = m_atomFacts[l.nbrIndex];
+  const bool bothAromatic = (af & bf & AtomAromatic) != 0;
+  if (f.aromatic && !noCase) {
+    if (!bothAromatic) text.push_back(':');
+    return;
+  }
+  switch (f.order) {
+    case 1:
+      if (noCase) return;
+      if (bothAromatic && (f.inRing || !(af & AtomInRing) || !(bf & AtomInRing)))
+        text.push_back('-');
+      return;
+    case 2: text.push_back('='); return;
+    case 3: text.push_back('#'); return;
+    case 4: text.push_back('$'); return;
+    default: return;
+  }
+}
+
 void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBase* from) {
   if (!HasLinks()) GatherLinks();
   WriteComponentFrom(atom, atom->GetIndex(), from);
@@ -531,7 +588,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
   for (;;) {
     XqSmilesAtomRecord& ar = atoms[ai];
     if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
-    WriteAtomLabel(*a, ar.hydrogenCount, ar.chirality);
+    WriteAtomLabel(*a, ai, ar.hydrogenCount, ar.chirality);
 
     // This atom's links, and how many of them each step below takes up (the
     // states these counts read do not change before the children are
@@ -572,7 +629,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       }
       if (!pick) break;
       text.push_back('&');
-      WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
+      WriteLinkSymbol(ai, a, *pick);
       if (pickMap < 10) {
         text.push_back(static_cast<char>('0' + pickMap));
       } else {
@@ -611,7 +668,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
           ringDigits[d] = XqSmilesFreeDigit;
           AppendDigit(text, d);
         } else {
-          WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
+          WriteLinkSymbol(ai, a, *pick);
           AppendDigit(text, AllocateRingDigit(bi));
         }
       }
@@ -639,13 +696,13 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       const Link* l = m_bondStack[k];
       text.push_back('(');
       atoms[l->nbrIndex].state = Written;
-      WriteBondSymbol(*l->bond, DirectionSeenFrom(*l->bond, a));
+      WriteLinkSymbol(ai, a, *l);
       WriteComponentFrom(l->nbr, l->nbrIndex, a);
       text.push_back(')');
     }
     const Link* child = m_bondStack[children - 1];
     atoms[child->nbrIndex].state = Written;
-    WriteBondSymbol(*child->bond, DirectionSeenFrom(*child->bond, a));
+    WriteLinkSymbol(ai, a, *child);
     f = a;
     a = child->nbr;
     ai = child->nbrIndex;
