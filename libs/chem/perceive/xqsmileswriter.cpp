@@ -422,15 +422,17 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(unsigned atomIndex, unsigned atom
   return XqSmilesReaderHydrogens(atomicNum, lower, halfSum, degree) == h;
 }
 
-unsigned XqSmilesWriterState::LinkValence(const XqAtomBase& atom, unsigned atomIndex) const {
-  unsigned v = atom.GetImplicitHCount();
-  for (const Link *l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l)
-    v += m_bondFacts[l->bondIndex].order;
-  return v;
+void XqSmilesWriterState::AddToLabelSums(unsigned atomIndex, const Link& l, LabelSums& sums) const {
+  sums.orders += m_bondFacts[l.bondIndex].order;
+  if (bonds[l.bondIndex].walkOrigin == XqSmilesWalkOrigin::FoldedHydrogen) return;
+  std::uint8_t& hv = m_halfValence[l.bondIndex];
+  if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(LinkHalfValence(atomIndex, l));
+  sums.halfSum += hv;
+  ++sums.degree;
 }
 
 void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h,
-                                         int chirality) {
+                                         int chirality, const LabelSums& sums) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
   // "[R1]" says nothing but the number: a mapped dummy with hydrogens, a
@@ -464,8 +466,8 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned atomIn
   }
   if (h >= 2) chirality = 0;
   bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
-                  NeedsBrackets(z, LinkValence(atom, atomIndex), h, lower) ||
-                  !ReaderGivesHydrogens(atomIndex, z, h, lower);
+                  NeedsBrackets(z, atom.GetImplicitHCount() + sums.orders, h, lower) ||
+                  XqSmilesReaderHydrogens(z, lower, sums.halfSum, sums.degree) != h;
   if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
   if (!brackets) {
     text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
@@ -585,19 +587,23 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
   // This level's links live in m_bondStack from `base` on (deeper levels
   // push above it and pop before returning).
   const std::size_t base = m_bondStack.size();
+  if (m_halfValence.size() != bondLimit) m_halfValence.assign(bondLimit, kUnknownHalfValence);
   for (;;) {
     XqSmilesAtomRecord& ar = atoms[ai];
     if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
-    WriteAtomLabel(*a, ai, ar.hydrogenCount, ar.chirality);
 
-    // This atom's links, and how many of them each step below takes up (the
-    // states these counts read do not change before the children are
-    // written, so a step with nothing to do is skipped).
+    // One pass over the atom's links: what its label needs, its children
+    // (kept in this level's slots) and how many links each step below takes
+    // up (the states these counts read do not change before the children
+    // are written, so a step with nothing to do is skipped).
     const int origin = static_cast<int>(ai);
-    unsigned attachments = 0, closing = 0, opening = 0, childCount = 0;
+    unsigned attachments = 0, closing = 0, opening = 0;
+    LabelSums sums;
     m_bondStack.resize(base);
-    for (const Link* l = LinksBegin(ai), *e = LinksEnd(ai); l != e; ++l) {
-      m_bondStack.push_back(l);
+    const Link* const linksBegin = LinksBegin(ai);
+    const Link* const linksEnd = LinksEnd(ai);
+    for (const Link* l = linksBegin; l != linksEnd; ++l) {
+      AddToLabelSums(ai, *l, sums);
       const int o = bonds[l->bondIndex].walkOrigin;
       if (o == XqSmilesWalkOrigin::Attachment) {
         ++attachments;
@@ -605,21 +611,20 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
         const std::uint8_t ns = atoms[l->nbrIndex].state;
         if (o == origin) {
           if (ns == Written) ++closing;
-          else if (ns == Visited) ++childCount;
+          else if (ns == Visited) m_bondStack.push_back(l);
         } else if (ns == Visited) {
           ++opening;
         }
       }
     }
-    const std::size_t end = m_bondStack.size();
+    WriteAtomLabel(*a, ai, ar.hydrogenCount, ar.chirality, sums);
 
     // Attachment points, by ascending map index.
     unsigned lastMap = 0;
     while (attachments != 0) {
       const Link* pick = nullptr;
       unsigned pickMap = 0;
-      for (std::size_t k = base; k < end; ++k) {
-        const Link* l = m_bondStack[k];
+      for (const Link* l = linksBegin; l != linksEnd; ++l) {
         if (bonds[l->bondIndex].walkOrigin != XqSmilesWalkOrigin::Attachment) continue;
         unsigned m = l->nbr->GetMapIndex();
         if (m > lastMap && (!pick || m < pickMap)) {
@@ -647,8 +652,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       for (;;) {
         const Link* pick = nullptr;
         int pickNumber = 0;
-        for (std::size_t k = base; k < end; ++k) {
-          const Link* l = m_bondStack[k];
+        for (const Link* l = linksBegin; l != linksEnd; ++l) {
           const XqSmilesBondRecord& br = bonds[l->bondIndex];
           if (br.walkOrigin < 0 || br.walkNumber <= last) continue;
           std::uint8_t ns = atoms[l->nbrIndex].state;
@@ -675,18 +679,9 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
     }
 
     // Children, by walk number: branches in parentheses, the last one
-    // continues the chain. Keep only the children in this level's slots.
-    if (childCount == 0) {
-      m_bondStack.resize(base);
-      return;
-    }
-    std::size_t children = base;
-    for (std::size_t k = base; k < end; ++k) {
-      const Link* l = m_bondStack[k];
-      if (bonds[l->bondIndex].walkOrigin == origin && atoms[l->nbrIndex].state == Visited)
-        m_bondStack[children++] = l;
-    }
-    m_bondStack.resize(children);
+    // continues the chain.
+    const std::size_t children = m_bondStack.size();
+    if (children == base) return;
     if (children - base > 1)
       std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
                 [this](const Link* x, const Link* y) {

@@ -164,8 +164,6 @@ class XqSmilesWriterState {
   bool IsWalkRoot(const XqAtomBase& atom);
   bool WriteAll(XqSmilesWalkPair* walk);
   void WriteComponent(const XqAtomBase* atom, const XqAtomBase* from);
-  // The atom's text; the links must be gathered.
-  void WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h, int chirality);
   // The half-valence the reader will see for a bond as it is written, and
   // whether it gives an atom written without brackets (in lower case when
   // `lower`) h hydrogens.
@@ -267,8 +265,18 @@ class XqSmilesWriterState {
   // atom a, of index atomIndex) of a gathered link.
   int LinkHalfValence(unsigned atomIndex, const Link& l) const;
   void WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l);
-  // The atom's valence, its bonds' orders read from the gathered links.
-  unsigned LinkValence(const XqAtomBase& atom, unsigned atomIndex) const;
+  // What WriteAtomLabel reads of an atom's links: the sum of its bonds'
+  // orders, and the read-back half-valences and count of the bonds written
+  // (all but those to folded hydrogens).
+  struct LabelSums {
+    unsigned orders = 0;
+    unsigned halfSum = 0;
+    unsigned degree = 0;
+  };
+  void AddToLabelSums(unsigned atomIndex, const Link& l, LabelSums& sums) const;
+  // The atom's text, from the sums over its gathered links.
+  void WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h, int chirality,
+                      const LabelSums& sums);
   // The work vectors of the last finished state of this thread are taken
   // over (their contents are replaced), so that writing one molecule after
   // another does not allocate them anew each time.
