@@ -318,6 +318,7 @@ void ProfileOf(XqSmilesWriterState& st, const XqAtomBase* a, std::vector<int>& s
   XqSmilesAtomRecord& r = st.Atom(a);
   if (r.ringProfileLength == 0) {
     st.RingProfile(*a, scratch);
+    st.ringProfilesMade = true;
     r.ringProfileLength = static_cast<unsigned>(scratch.size());
     if (r.ringProfileLength > 2) {
       r.ringProfile = new int[r.ringProfileLength];

@@ -103,6 +103,8 @@ XqSmilesWriterState::~XqSmilesWriterState() {
 }
 
 void XqSmilesWriterState::FreeRingProfiles() {
+  if (!ringProfilesMade) return;
+  ringProfilesMade = false;
   for (XqSmilesAtomRecord& r : atoms) {
     if (r.ringProfileLength > 2) delete[] r.ringProfile;
     r.ringProfile = nullptr;
@@ -116,16 +118,20 @@ void XqSmilesWriterState::KeepAllHydrogens() {
 }
 
 void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo) {
-  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
-    XqSmilesAtomRecord& rec = Atom(&a);
-    rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
-  }
-  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo);
+  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo, true);
+}
+
+void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo) {
+  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo, false);
 }
 
 // Folds the hydrogen atoms not folded yet; run again when stereo that kept a
-// hydrogen has been given up.
-void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo) {
+// hydrogen has been given up. With addImplicit, each atom's implicit
+// hydrogens are counted first, as it is reached: an atom's count is read only
+// once its own hydrogens are in, and a hydrogen folded into an atom not yet
+// reached adds to what that atom's own count then adds to.
+void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo,
+                                            bool addImplicit) {
   // A hydrogen kept for a double bond's stereo must be one whose marks are
   // written; otherwise it would come back folded.
   auto hasWrittenStereoDoubleBond = [this](const XqAtomBase& atom) {
@@ -135,6 +141,8 @@ void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool
   };
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
     XqSmilesAtomRecord& rec = Atom(&a);
+    if (addImplicit)
+      rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
     if (rec.hydrogenCount != 0 || a.GetAtomicNum() != 1 || rec.state == FoldedHydrogen) continue;
     if ((flags & F::AtomMaps) && a.GetMapIndex() != 0) continue;
     if (a.GetFormalCharge() != 0 || (isotopes && a.GetIsotope() != 0)) continue;

@@ -222,6 +222,8 @@ class XqSmilesWriterState {
   bool atomStereoPresent = false;
   bool bondStereoPresent = false;
   bool digitOverflow = false;  // more than 99 ring closures open at once
+  // Some atom record holds a ring profile (FreeRingProfiles has work to do).
+  bool ringProfilesMade = false;
   // Per bond, XqSmilesBondStereo bits; empty unless bond stereo is written.
   std::vector<unsigned char> bondStereo;
 
@@ -281,6 +283,7 @@ class XqSmilesWriterState {
   // over (their contents are replaced), so that writing one molecule after
   // another does not allocate them anew each time.
   void TakeSpareBuffers(unsigned atomCount);
+  void FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo, bool addImplicit);
   void GiveBackBuffers();
   bool m_ownsSpare = false;
   XqSmilesWalkPair* m_walk = nullptr;
