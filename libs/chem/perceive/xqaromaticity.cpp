@@ -34,40 +34,99 @@ bool HasOxygenBond(const XqAtomBase& atom, bool doubleOnly) {
   return false;
 }
 
+// The class of a ring atom other than a neutral carbon (whose class its
+// double bonds tell): by element, charge, degree d and valence.
+unsigned RingAtomClassByValence(const XqAtomBase& atom, unsigned d, int q, unsigned z) {
+  unsigned v = atom.GetValence();
+  switch (z) {
+    case 6:
+      if (q == -1 && v == 3) return d == 2 ? 4 : d == 3 ? 5 : 0;
+      if (q == 1 && v == 3) return d == 2 ? 6 : d == 3 ? 7 : 0;
+      return 0;
+    case 7:
+      if (q == 0 && v == 3) return d == 2 ? 8 : d == 3 ? 9 : 0;
+      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 10;
+      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 11 : 13;
+      if (q == -1 && v == 2) return 12;
+      return 0;
+    case 8:
+      if (q == 0 && v == 2) return 14;
+      if (q == 1 && v == 3 && d == 2) return 15;
+      return 0;
+    case 16:
+      if (q == 0 && v == 2) return 16;
+      if (q == 1 && v == 3 && d == 2) return 17;
+      if (q == 0 && d == 3 && v == 4 && HasOxygenBond(atom, true)) return 18;
+      return 0;
+    case 15:
+      if (q == 0 && v == 3) return d == 2 ? 19 : d == 3 ? 20 : 0;
+      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 21;
+      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 22 : 24;
+      if (q == -1 && v == 2) return 23;
+      return 0;
+    case 34:
+      if (q == 0 && v == 2) return 26;
+      if (q == 1 && v == 3 && d == 2) return 27;
+      return 0;
+    case 52:
+      if (q == 0 && v == 2) return 28;
+      if (q == 1 && v == 3 && d == 2) return 29;
+      return 0;
+    case 33: return (q == 0 && v == 3 && d == 3) ? 30 : 0;
+    default: return 0;
+  }
+}
+
+// The class of a neutral ring carbon with `doubles` double bonds, the last
+// of them dbl.
+unsigned NeutralCarbonClass(const XqAtomBase& atom, unsigned doubles, const XqBondBase* dbl,
+                            bool dblInRing) {
+  if (doubles != 1) return 0;
+  if (dblInRing) return 1;
+  return dbl->GetNbr(&atom)->GetAtomicNum() == 6 ? 2 : 3;
+}
+
 class AromaticSearch {
  public:
   enum : unsigned char { Unvisited = 0, Visited = 1, Start = 2, Seed = 3, OnPath = 4 };
 
+  // Reads each ring atom's bonds once: its class and its ring bonds (the
+  // only ones the walks below take), listed by index.
   AromaticSearch(XqMolBase& mol, const XqAromaticityModel& model)
       : m_mol(mol),
         m_atomAt(mol.GetAtomIndexLimit(), nullptr),
+        m_order(mol.GetAtomIndexLimit(), 0),
+        m_spans(mol.GetAtomIndexLimit(), RingLinkSpan{kUnreached, 0}),
+        m_links(2 * static_cast<std::size_t>(mol.GetBondIndexLimit()), RingLink{0, 0}),
         m_codes(mol.GetAtomIndexLimit(), 3),
+        m_atomInRing(mol.GetAtomIndexLimit(), 0),
         m_atomMarks(mol.GetAtomIndexLimit(), 0),
         m_bondMarks(mol.GetBondIndexLimit(), 0),
         m_states(mol.GetAtomIndexLimit(), 0) {
     for (XqAtomBase& a : XqAtomsOf(mol)) {
-      m_codes[a.GetIndex()] = model.codes[XqAromaticAtomClass(a)];
-      m_atomAt[a.GetIndex()] = &a;
+      const unsigned i = a.GetIndex();
+      m_atomAt[i] = &a;
+      m_order[m_count++] = i;
+      m_codes[i] = model.codes[ReadRingAtom(a, i)];
     }
   }
 
   void Prune() {
-    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
-      XqAtomBase* atom = &a;
-      while (atom && m_codes[atom->GetIndex()] != 3) {
+    for (unsigned p = 0; p < m_count; ++p) {
+      unsigned atom = m_order[p];
+      while (atom != kNoAtom && m_codes[atom] != 3) {
         unsigned count = 0;
-        XqAtomBase* last = nullptr;
-        for (XqBondBase& b : XqBondsOf(*atom)) {
-          if (!b.IsInRing()) continue;
-          XqAtomBase* nbr = b.GetNbr(atom);
-          if (m_codes[nbr->GetIndex()] != 3) {
+        unsigned last = kNoAtom;
+        const RingLinkSpan span = Links(atom);
+        for (const RingLink *l = m_links.data() + span.first, *e = l + span.count; l != e; ++l) {
+          if (m_codes[l->nbr] != 3) {
             ++count;
-            last = nbr;
+            last = l->nbr;
           }
         }
         if (count >= 2) break;
-        m_codes[atom->GetIndex()] = 3;
-        atom = count == 1 ? last : nullptr;
+        m_codes[atom] = 3;
+        atom = count == 1 ? last : kNoAtom;
       }
     }
   }
@@ -125,57 +184,116 @@ class AromaticSearch {
   }
 
  private:
+  static constexpr unsigned kNoAtom = ~0u;
+  static constexpr unsigned kNoBond = ~0u;
+  static constexpr unsigned kUnreached = ~0u;
+
+  // A ring bond seen from one of its atoms: the other atom and the bond, by
+  // index.
+  struct RingLink {
+    unsigned nbr;
+    unsigned bond;
+  };
+  // An atom's ring links, in the order of its bonds, in m_links from first
+  // on; first is kUnreached until they are listed.
+  struct RingLinkSpan {
+    unsigned first;
+    unsigned count;
+  };
+
+  // Lists a ring atom's ring links and returns its class. An atom not in a
+  // ring has class 0; its links are listed only if a walk reaches it.
+  unsigned ReadRingAtom(const XqAtomBase& a, unsigned i) {
+    if (!a.IsInRing()) return 0;
+    m_atomInRing[i] = 1;
+    RingLinkSpan& span = m_spans[i];
+    span.first = m_linkCount;
+    unsigned doubles = 0;
+    const XqBondBase* dbl = nullptr;
+    bool dblInRing = false;
+    for (const XqBondBase& b : XqBondsOf(a)) {
+      const bool ring = b.IsInRing();
+      if (ring) m_links[m_linkCount++] = RingLink{b.GetNbr(&a)->GetIndex(), b.GetIndex()};
+      if (b.GetOrder() == 2) {
+        ++doubles;
+        dbl = &b;
+        dblInRing = ring;
+      }
+    }
+    span.count = m_linkCount - span.first;
+    const unsigned d = a.GetDegree();
+    if (d >= 4) return 0;
+    const int q = a.GetFormalCharge();
+    const unsigned z = a.GetAtomicNum();
+    if (z == 6 && q == 0) return NeutralCarbonClass(a, doubles, dbl, dblInRing);
+    return RingAtomClassByValence(a, d, q, z);
+  }
+
+  RingLinkSpan Links(unsigned i) {
+    RingLinkSpan& span = m_spans[i];
+    if (span.first == kUnreached) ListRingLinks(i, span);
+    return span;
+  }
+  [[gnu::noinline]] void ListRingLinks(unsigned i, RingLinkSpan& span) {
+    span.first = m_linkCount;
+    XqAtomBase* w = m_atomAt[i];
+    for (XqBondBase& b : XqBondsOf(*w))
+      if (b.IsInRing()) m_links[m_linkCount++] = RingLink{b.GetNbr(w)->GetIndex(), b.GetIndex()};
+    span.count = m_linkCount - span.first;
+  }
+
   struct Frame {
-    XqIterRange<XqBondBase> bonds;  // the bonds still to try
-    XqAtomBase* atom;
-    XqBondBase* came;
+    unsigned atom;
+    unsigned next;  // the next of the atom's ring links to try
+    unsigned end;
+    unsigned came;  // the bond the walk came by
   };
 
   // Depth-first walk over ring bonds; each ring closure makes one of its
   // atoms a start atom.
   void MarkStartAtoms() {
-    std::vector<Frame> frames;
-    frames.reserve(16);
-    for (XqAtomBase& root : XqAtomsOf(m_mol)) {
-      if (!root.IsInRing() || m_states[root.GetIndex()] != Unvisited) continue;
-      m_states[root.GetIndex()] = Visited;
-      frames.push_back(Frame{XqBondsOf(root), &root, nullptr});
+    std::vector<Frame>& frames = m_frames;
+    frames.clear();
+    for (unsigned p = 0; p < m_count; ++p) {
+      const unsigned root = m_order[p];
+      if (!m_atomInRing[root] || m_states[root] != Unvisited) continue;
+      m_states[root] = Visited;
+      const RingLinkSpan rootSpan = Links(root);
+      frames.push_back(Frame{root, rootSpan.first, rootSpan.first + rootSpan.count, kNoBond});
       while (!frames.empty()) {
         Frame& f = frames.back();
-        if (f.bonds.Empty()) {
+        if (f.next == f.end) {
           frames.pop_back();
           continue;
         }
-        XqBondBase& b = f.bonds.Front();
-        f.bonds.PopFront();
-        if (&b == f.came || !b.IsInRing()) continue;
-        XqAtomBase* atom = f.atom;
-        XqAtomBase* nbr = b.GetNbr(atom);
-        unsigned char& ns = m_states[nbr->GetIndex()];
+        const RingLink l = m_links[f.next++];
+        if (l.bond == f.came) continue;
+        const unsigned atom = f.atom;
+        unsigned char& ns = m_states[l.nbr];
         if (ns == Visited) {
-          if (m_codes[nbr->GetIndex()] != 3 && m_codes[atom->GetIndex()] != 3 &&
-              m_states[atom->GetIndex()] != Start)
-            ns = Start;
+          if (m_codes[l.nbr] != 3 && m_codes[atom] != 3 && m_states[atom] != Start) ns = Start;
         } else if (ns == Unvisited) {
           ns = Visited;
-          frames.push_back(Frame{XqBondsOf(*nbr), nbr, &b});
+          const RingLinkSpan span = Links(l.nbr);
+          frames.push_back(Frame{l.nbr, span.first, span.first + span.count, l.bond});
         }
       }
     }
   }
 
   // Exhaustive walk for rings of up to six atoms; marks every qualifying cycle.
-  bool SmallWalk(XqAtomBase& q, const XqBondBase* came, unsigned sum, unsigned steps) {
-    if (&q == m_start) return sum % 4 == 2;
-    unsigned qi = q.GetIndex();
+  bool SmallWalk(unsigned qi, unsigned came, unsigned sum, unsigned steps) {
+    if (qi == m_start) return sum % 4 == 2;
     if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == Seed) return false;
     unsigned char saved = m_states[qi];
     m_states[qi] = Seed;
     bool any = false;
-    for (XqBondBase& b : XqBondsOf(q)) {
-      if (&b == came || !b.IsInRing()) continue;
-      if (SmallWalk(*b.GetNbr(&q), &b, sum + m_codes[qi], steps - 1)) {
-        m_bondMarks[b.GetIndex()] = 1;
+    const RingLinkSpan span = Links(qi);
+    for (unsigned k = span.first, e = span.first + span.count; k != e; ++k) {
+      const RingLink l = m_links[k];
+      if (l.bond == came) continue;
+      if (SmallWalk(l.nbr, l.bond, sum + m_codes[qi], steps - 1)) {
+        m_bondMarks[l.bond] = 1;
         any = true;
       }
     }
@@ -185,24 +303,23 @@ class AromaticSearch {
   }
 
   void SmallRings() {
-    for (XqAtomBase& s : XqAtomsOf(m_mol)) {
-      unsigned si = s.GetIndex();
+    for (unsigned p = 0; p < m_count; ++p) {
+      const unsigned si = m_order[p];
       if (m_states[si] != Start) continue;
-      m_start = &s;
-      bool first = true;
-      for (XqBondBase& b : XqBondsOf(s)) {
-        if (!b.IsInRing()) continue;
-        if (first) {
-          first = false;
-          continue;
-        }
-        if (SmallWalk(*b.GetNbr(&s), &b, m_codes[si], 5)) {
+      m_start = si;
+      const RingLinkSpan span = Links(si);
+      // The walks leave by every ring bond but the first: a cycle through
+      // the start atom takes two of its ring bonds, so one of them is not
+      // the first.
+      for (unsigned k = span.first + 1, e = span.first + span.count; k < e; ++k) {
+        const RingLink l = m_links[k];
+        if (SmallWalk(l.nbr, l.bond, m_codes[si], 5)) {
           m_atomMarks[si] = 1;
-          m_bondMarks[b.GetIndex()] = 1;
+          m_bondMarks[l.bond] = 1;
         }
       }
     }
-    m_start = nullptr;
+    m_start = kNoAtom;
   }
 
   bool ChooseSeeds() {
@@ -226,9 +343,8 @@ class AromaticSearch {
   }
 
   // One cycle per level: stops at the first qualifying continuation.
-  bool LargeWalk(XqAtomBase& q, const XqBondBase* came, unsigned sum, unsigned steps) {
-    if (&q == m_start) return sum % 4 == 2;
-    unsigned qi = q.GetIndex();
+  bool LargeWalk(unsigned qi, unsigned came, unsigned sum, unsigned steps) {
+    if (qi == m_start) return sum % 4 == 2;
     if (steps == 0 || m_codes[qi] == 3 || m_states[qi] == OnPath) return false;
     const unsigned needed = 4 * qi + (6 - sum % 4) % 4;  // codes summing to 2 at the start
     // Each cut costs a search over the ring atoms: the first steps of a walk
@@ -251,10 +367,12 @@ class AromaticSearch {
     unsigned char saved = m_states[qi];
     m_states[qi] = OnPath;
     bool found = false;
-    for (XqBondBase& b : XqBondsOf(q)) {
-      if (&b == came || !b.IsInRing()) continue;
-      if (LargeWalk(*b.GetNbr(&q), &b, sum + m_codes[qi], steps - 1)) {
-        m_bondMarks[b.GetIndex()] = 1;
+    const RingLinkSpan span = Links(qi);
+    for (unsigned k = span.first, e = span.first + span.count; k != e; ++k) {
+      const RingLink l = m_links[k];
+      if (l.bond == came) continue;
+      if (LargeWalk(l.nbr, l.bond, sum + m_codes[qi], steps - 1)) {
+        m_bondMarks[l.bond] = 1;
         found = true;
         break;
       }
@@ -277,14 +395,14 @@ class AromaticSearch {
   void ComputeReach(std::vector<unsigned>& reach, bool aroundPath) {
     reach.assign(4 * static_cast<std::size_t>(m_mol.GetAtomIndexLimit()), kUnreached);
     m_queue.clear();
-    const unsigned si = m_start->GetIndex();
+    const unsigned si = m_start;
     reach[4 * si] = 0;
     m_queue.push_back(4 * si);
     for (std::size_t head = 0; head < m_queue.size(); ++head) {
       const unsigned state = m_queue[head];
-      const RingNbrSpan span = RingNbrs(state / 4);
+      const RingLinkSpan span = Links(state / 4);
       for (unsigned k = span.first; k != span.first + span.count; ++k) {
-        const unsigned vi = m_ringNbrList[k];
+        const unsigned vi = m_links[k].nbr;
         if (vi == si || m_codes[vi] == 3 || (aroundPath && m_states[vi] == OnPath)) continue;
         const unsigned next = 4 * vi + (state % 4 + m_codes[vi]) % 4;
         if (reach[next] != kUnreached) continue;
@@ -294,59 +412,36 @@ class AromaticSearch {
     }
   }
 
-  // The ring neighbours of an atom by index, in the order of its bonds,
-  // listed in m_ringNbrList on the first visit: the reach searches read them
-  // at every step of a long walk, and ring flags do not change meanwhile.
-  struct RingNbrSpan {
-    unsigned first = kUnreached;
-    unsigned count = 0;
-  };
-  RingNbrSpan RingNbrs(unsigned i) {
-    if (m_ringNbrSpans.empty()) m_ringNbrSpans.resize(m_mol.GetAtomIndexLimit());
-    RingNbrSpan& span = m_ringNbrSpans[i];
-    if (span.first == kUnreached) ListRingNbrs(i, span);
-    return span;
-  }
-  [[gnu::noinline]] void ListRingNbrs(unsigned i, RingNbrSpan& span) {
-    span.first = static_cast<unsigned>(m_ringNbrList.size());
-    XqAtomBase* w = m_atomAt[i];
-    XqIterRange<XqBondBase> bonds = XqBondsOf(*w);
-    for (; !bonds.Empty(); bonds.PopFront()) {
-      XqBondBase& b = bonds.Front();
-      if (b.IsInRing()) m_ringNbrList.push_back(b.GetNbr(w)->GetIndex());
-    }
-    span.count = static_cast<unsigned>(m_ringNbrList.size()) - span.first;
-  }
-
-  bool FindRings(XqAtomBase& p, unsigned further) {
+  bool FindRings(unsigned pi, unsigned further) {
     bool any = false;
-    unsigned pi = p.GetIndex();
-    m_start = &p;
+    m_start = pi;
     m_reach.clear();
-    for (XqBondBase& b : XqBondsOf(p)) {
-      if (!b.IsInRing() || m_bondMarks[b.GetIndex()]) continue;
+    const RingLinkSpan span = Links(pi);
+    for (unsigned k = span.first, e = span.first + span.count; k != e; ++k) {
+      const RingLink l = m_links[k];
+      if (m_bondMarks[l.bond]) continue;
       m_budget = kWalkBudget;
-      if (LargeWalk(*b.GetNbr(&p), &b, m_codes[pi], further)) {
-        m_bondMarks[b.GetIndex()] = 1;
+      if (LargeWalk(l.nbr, l.bond, m_codes[pi], further)) {
+        m_bondMarks[l.bond] = 1;
         m_atomMarks[pi] = 1;
         any = true;
       }
     }
-    m_start = nullptr;
+    m_start = kNoAtom;
     return any;
   }
 
   bool SearchSeeds(unsigned further) {
     bool found = false;
-    for (XqAtomBase& a : XqAtomsOf(m_mol)) {
-      if (m_states[a.GetIndex()] != Seed) continue;
+    for (unsigned p = 0; p < m_count; ++p) {
+      const unsigned a = m_order[p];
+      if (m_states[a] != Seed) continue;
       if (FindRings(a, further)) found = true;
-      m_states[a.GetIndex()] = Start;
+      m_states[a] = Start;
     }
     return found;
   }
 
-  static constexpr unsigned kUnreached = ~0u;
   // Steps one walk may take (each costs a search over the ring atoms). The
   // cuts above keep real walks far below it (the longest among the
   // dictionary's and the test names' molecules takes under a hundred).
@@ -360,15 +455,20 @@ class AromaticSearch {
   std::vector<unsigned> m_reach;  // empty until a walk of this start needs it
   std::vector<unsigned> m_pathReach;
   std::vector<unsigned> m_queue;
-  std::vector<RingNbrSpan> m_ringNbrSpans;  // empty until a reach search needs it
-  std::vector<unsigned> m_ringNbrList;
+  std::vector<Frame> m_frames;
   XqScratchArray<XqAtomBase*> m_atomAt;
+  XqScratchArray<unsigned> m_order;  // atom indices in the molecule's order
+  unsigned m_count = 0;
+  XqScratchArray<RingLinkSpan> m_spans;
+  XqScratchArray<RingLink> m_links;  // each atom's links listed once: at most two a bond
+  unsigned m_linkCount = 0;
   unsigned long m_budget = 0;
   XqScratchArray<unsigned char> m_codes;
+  XqScratchArray<unsigned char> m_atomInRing;
   XqScratchArray<unsigned char> m_atomMarks;
   XqScratchArray<unsigned char> m_bondMarks;
   XqScratchArray<unsigned char> m_states;
-  XqAtomBase* m_start = nullptr;
+  unsigned m_start = kNoAtom;
 };
 
 }  // namespace
@@ -390,50 +490,9 @@ unsigned XqAromaticAtomClass(const XqAtomBase& atom) {
         dbl = &b;
       }
     }
-    if (doubles != 1) return 0;
-    if (dbl->IsInRing()) return 1;
-    return dbl->GetNbr(&atom)->GetAtomicNum() == 6 ? 2 : 3;
+    return NeutralCarbonClass(atom, doubles, dbl, doubles == 1 && dbl->IsInRing());
   }
-  unsigned v = atom.GetValence();
-  switch (z) {
-    case 6:
-      if (q == -1 && v == 3) return d == 2 ? 4 : d == 3 ? 5 : 0;
-      if (q == 1 && v == 3) return d == 2 ? 6 : d == 3 ? 7 : 0;
-      return 0;
-    case 7:
-      if (q == 0 && v == 3) return d == 2 ? 8 : d == 3 ? 9 : 0;
-      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 10;
-      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 11 : 13;
-      if (q == -1 && v == 2) return 12;
-      return 0;
-    case 8:
-      if (q == 0 && v == 2) return 14;
-      if (q == 1 && v == 3 && d == 2) return 15;
-      return 0;
-    case 16:
-      if (q == 0 && v == 2) return 16;
-      if (q == 1 && v == 3 && d == 2) return 17;
-      if (q == 0 && d == 3 && v == 4 && HasOxygenBond(atom, true)) return 18;
-      return 0;
-    case 15:
-      if (q == 0 && v == 3) return d == 2 ? 19 : d == 3 ? 20 : 0;
-      if (q == 0 && v == 5 && d == 3 && HasOxygenBond(atom, false)) return 21;
-      if (q == 1 && d == 3 && v == 4) return HasOxygenBond(atom, true) ? 22 : 24;
-      if (q == -1 && v == 2) return 23;
-      return 0;
-    case 34:
-      if (q == 0 && v == 2) return 26;
-      if (q == 1 && v == 3 && d == 2) return 27;
-      return 0;
-    case 52:
-      if (q == 0 && v == 2) return 28;
-      if (q == 1 && v == 3 && d == 2) return 29;
-      return 0;
-    case 33:
-      return (q == 0 && v == 3 && d == 3) ? 30 : 0;
-    default:
-      return 0;
-  }
+  return RingAtomClassByValence(atom, d, q, z);
 }
 
 void XqClearAromaticity(XqMolBase& mol) {

@@ -10,11 +10,80 @@
 namespace XqChem {
 namespace {
 
+// The bonds of the atoms the search visits, by index, in each atom's order:
+// listed as the valences are summed, or on an atom's first visit.
+class KekuleLinks {
+ public:
+  struct Link {
+    unsigned bond;
+    unsigned nbr;
+    XqBondBase* ptr;
+  };
+  struct Span {
+    unsigned first;
+    unsigned count;
+  };
+
+  KekuleLinks(unsigned atomLimit, unsigned bondLimit)
+      : m_atomAt(atomLimit, nullptr),
+        m_spans(atomLimit, Span{kUnlisted, 0}),
+        m_links(2 * static_cast<std::size_t>(bondLimit), Link{0, 0, nullptr}),
+        m_ends(bondLimit, Span{0, 0}) {}
+
+  // Notes the atoms of candidate bond j.
+  void SetEnds(unsigned j, XqAtomBase* begin, XqAtomBase* end) {
+    const unsigned bi = begin->GetIndex(), ei = end->GetIndex();
+    m_atomAt[bi] = begin;
+    m_atomAt[ei] = end;
+    m_ends[j] = Span{bi, ei};
+  }
+  void SetEnds(XqBondBase* const* cand, unsigned bondLimit) {
+    for (unsigned j = 0; j < bondLimit; ++j)
+      if (cand[j]) SetEnds(j, cand[j]->GetBeginAtom(), cand[j]->GetEndAtom());
+  }
+  unsigned BeginOf(unsigned bond) const { return m_ends[bond].first; }
+  unsigned EndOf(unsigned bond) const { return m_ends[bond].count; }
+
+  const Link& operator[](unsigned k) const { return m_links[k]; }
+  Span Of(unsigned atom) {
+    Span& span = m_spans[atom];
+    if (span.first == kUnlisted) List(*m_atomAt[atom], atom);
+    return span;
+  }
+  // Lists the atom's bonds; returns the sum of their orders.
+  unsigned List(const XqAtomBase& a, unsigned atom) {
+    Span& span = m_spans[atom];
+    span.first = m_count;
+    unsigned orders = 0;
+    for (XqBondBase& b : XqBondsOf(a)) {
+      orders += b.GetOrder();
+      unsigned ni = atom;  // a bond without this atom leads nowhere
+      if (XqAtomBase* nbr = b.GetNbr(&a)) {
+        ni = nbr->GetIndex();
+        m_atomAt[ni] = nbr;
+      }
+      m_links[m_count++] = Link{b.GetIndex(), ni, &b};
+    }
+    span.count = m_count - span.first;
+    return orders;
+  }
+
+ private:
+  static constexpr unsigned kUnlisted = ~0u;
+
+  XqScratchArray<const XqAtomBase*, 256> m_atomAt;
+  XqScratchArray<Span, 256> m_spans;
+  XqScratchArray<Link, 512> m_links;  // at most two a bond
+  XqScratchArray<Span, 256> m_ends;   // per candidate bond: begin and end atom
+  unsigned m_count = 0;
+};
+
 class KekuleSearch {
  public:
-  KekuleSearch(XqBondBase** cand, int* atoms, unsigned atomLimit, int* bonds, unsigned bondLimit,
-               unsigned char* orders)
-      : m_cand(cand),
+  KekuleSearch(KekuleLinks& links, XqBondBase** cand, int* atoms, unsigned atomLimit, int* bonds,
+               unsigned bondLimit, unsigned char* orders)
+      : m_links(links),
+        m_cand(cand),
         m_atoms(atoms),
         m_atomLimit(atomLimit),
         m_bonds(bonds),
@@ -27,18 +96,17 @@ class KekuleSearch {
     unsigned j = start;
     while (j < m_bondLimit && !(m_cand[j] && InSet(j) && m_bonds[j] == 0)) ++j;
     if (j >= m_bondLimit) return true;
-    XqBondBase* bond = m_cand[j];
-    XqAtomBase* begin = bond->GetBeginAtom();
-    XqAtomBase* end = bond->GetEndAtom();
+    const unsigned begin = m_links.BeginOf(j);
+    const unsigned end = m_links.EndOf(j);
     m_orders[j] = 2;
     m_bonds[j] = mark;
-    m_atoms[begin->GetIndex()] = mark + 1;
-    m_atoms[end->GetIndex()] = mark + 1;
-    if (Propagate(*begin, mark + 2) && Propagate(*end, mark + 2) && Search(j + 1, mark + 3))
+    m_atoms[begin] = mark + 1;
+    m_atoms[end] = mark + 1;
+    if (Propagate(begin, mark + 2) && Propagate(end, mark + 2) && Search(j + 1, mark + 3))
       return true;
     Undo(mark + 1);
     m_orders[j] = 1;
-    return Propagate(*begin, mark + 2) && Propagate(*end, mark + 2) && Search(j + 1, mark + 3);
+    return Propagate(begin, mark + 2) && Propagate(end, mark + 2) && Search(j + 1, mark + 3);
   }
 
   void SetFilter(const std::vector<unsigned char>* inSet) { m_inSet = inSet; }
@@ -53,41 +121,44 @@ class KekuleSearch {
       if (m_bonds[i] >= threshold) m_bonds[i] = 0;
   }
 
-  bool Propagate(XqAtomBase& atom, int mark) {
-    int& state = m_atoms[atom.GetIndex()];
-    XqBondBase* open = nullptr;
+  bool Propagate(unsigned atom, int mark) {
+    int& state = m_atoms[atom];
+    const KekuleLinks::Span span = m_links.Of(atom);
+    const unsigned last = span.first + span.count;
+    unsigned open = 0;
     unsigned openCount = 0;
-    for (XqBondBase& b : XqBondsOf(atom)) {
-      if (m_bonds[b.GetIndex()] == 0) {
-        open = &b;
+    for (unsigned k = span.first; k != last; ++k) {
+      if (m_bonds[m_links[k].bond] == 0) {
+        open = k;
         ++openCount;
       }
     }
     if (openCount == 0) return state != 0;
     if (state != 0) {
-      for (XqBondBase& b : XqBondsOf(atom)) {
-        unsigned bi = b.GetIndex();
+      for (unsigned k = span.first; k != last; ++k) {
+        const unsigned bi = m_links[k].bond;
         if (m_bonds[bi] != 0) continue;
         m_orders[bi] = 1;
         m_bonds[bi] = mark;
-        if (!Propagate(*b.GetNbr(&atom), mark)) return false;
+        if (!Propagate(m_links[k].nbr, mark)) return false;
       }
       return true;
     }
     if (openCount == 1) {
       state = mark;
-      unsigned bi = open->GetIndex();
+      const unsigned bi = m_links[open].bond;
       m_orders[bi] = 2;
       m_bonds[bi] = mark;
-      XqAtomBase* other = open->GetNbr(&atom);
-      int& otherState = m_atoms[other->GetIndex()];
+      const unsigned other = m_links[open].nbr;
+      int& otherState = m_atoms[other];
       if (otherState != 0) return false;
       otherState = mark;
-      return Propagate(*other, mark);
+      return Propagate(other, mark);
     }
     return true;
   }
 
+  KekuleLinks& m_links;
   XqBondBase** m_cand;
   int* m_atoms;
   unsigned m_atomLimit;
@@ -124,11 +195,14 @@ unsigned KekuleTarget(unsigned z, int charge, unsigned valence) {
 
 }  // namespace
 
-bool XqKekuleByComponents(XqBondBase** candidates, int* atomStates, unsigned atomLimit,
-                          int* bondStates, unsigned bondLimit, unsigned char* orders) {
-  KekuleSearch search(candidates, atomStates, atomLimit, bondStates, bondLimit, orders);
+namespace {
+
+bool KekuleByComponents(KekuleLinks& links, XqBondBase** candidates, int* atomStates,
+                        unsigned atomLimit, int* bondStates, unsigned bondLimit,
+                        unsigned char* orders) {
+  KekuleSearch search(links, candidates, atomStates, atomLimit, bondStates, bondLimit, orders);
   std::vector<unsigned char> inSet(bondLimit, 0);
-  std::vector<XqAtomBase*> stack;
+  std::vector<unsigned> stack;
   bool result = true;
   int mark = 2;
   for (unsigned i = 0; i < bondLimit; ++i) {
@@ -136,19 +210,20 @@ bool XqKekuleByComponents(XqBondBase** candidates, int* atomStates, unsigned ato
     std::fill(inSet.begin(), inSet.end(), 0);
     unsigned collected = 0;
     stack.clear();
-    stack.push_back(candidates[i]->GetBeginAtom());
-    stack.push_back(candidates[i]->GetEndAtom());
+    stack.push_back(links.BeginOf(i));
+    stack.push_back(links.EndOf(i));
     inSet[i] = 1;
     ++collected;
     while (!stack.empty()) {
-      XqAtomBase* atom = stack.back();
+      const unsigned atom = stack.back();
       stack.pop_back();
-      for (XqBondBase& b : XqBondsOf(*atom)) {
-        unsigned bi = b.GetIndex();
+      const KekuleLinks::Span span = links.Of(atom);
+      for (unsigned k = span.first; k != span.first + span.count; ++k) {
+        const unsigned bi = links[k].bond;
         if (!candidates[bi] || bondStates[bi] != 0 || inSet[bi]) continue;
         inSet[bi] = 1;
         ++collected;
-        stack.push_back(b.GetNbr(atom));
+        stack.push_back(links[k].nbr);
       }
     }
     search.SetFilter(&inSet);
@@ -158,6 +233,16 @@ bool XqKekuleByComponents(XqBondBase** candidates, int* atomStates, unsigned ato
   return result;
 }
 
+}  // namespace
+
+bool XqKekuleByComponents(XqBondBase** candidates, int* atomStates, unsigned atomLimit,
+                          int* bondStates, unsigned bondLimit, unsigned char* orders) {
+  KekuleLinks links(atomLimit, bondLimit);
+  links.SetEnds(candidates, bondLimit);
+  return KekuleByComponents(links, candidates, atomStates, atomLimit, bondStates, bondLimit,
+                            orders);
+}
+
 bool XqAssignKekuleBonds(XqMolBase& mol) {
   unsigned atomLimit = mol.GetAtomIndexLimit();
   unsigned bondLimit = mol.GetBondIndexLimit();
@@ -165,12 +250,14 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
   XqScratchArray<int> bondStates(bondLimit, 0);
   XqScratchArray<unsigned char> orders(bondLimit, 0);
   XqScratchArray<int> atomStates(atomLimit, -1);
+  KekuleLinks links(atomLimit, bondLimit);
   bool any = false;
   for (XqBondBase& b : XqBondsOf(mol)) {
     unsigned bi = b.GetIndex();
     if (b.GetIntType() == 5) {
-      atomStates[b.GetBeginAtom()->GetIndex()] = 0;
-      atomStates[b.GetEndAtom()->GetIndex()] = 0;
+      links.SetEnds(bi, b.GetBeginAtom(), b.GetEndAtom());
+      atomStates[links.BeginOf(bi)] = 0;
+      atomStates[links.EndOf(bi)] = 0;
       cand[bi] = &b;
       bondStates[bi] = 0;
       orders[bi] = 1;
@@ -184,23 +271,24 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
     }
   }
   if (!any) return true;
+  // Atoms that need a double bond; each must have one when the search ends.
+  XqScratchArray<unsigned, 256> needy(atomLimit, 0);
+  unsigned needyCount = 0;
   for (XqAtomBase& a : XqAtomsOf(mol)) {
-    int& state = atomStates[a.GetIndex()];
+    const unsigned ai = a.GetIndex();
+    int& state = atomStates[ai];
     if (state != 0) {
       state = 1;
       continue;
     }
-    unsigned v = a.GetValence();
+    // The valence; the atom's bonds are listed for the search on the way.
+    unsigned v = links.List(a, ai) + a.GetImplicitHCount();
     if (!(v < KekuleTarget(a.GetAtomicNum(), a.GetFormalCharge(), v))) state = 1;
+    if (state == 0) needy[needyCount++] = ai;
   }
-  // Atoms that need a double bond; each must have one when the search ends.
-  XqScratchArray<XqAtomBase*, 256> needy(atomLimit, nullptr);
-  unsigned needyCount = 0;
-  for (XqAtomBase& a : XqAtomsOf(mol))
-    if (atomStates[a.GetIndex()] == 0) needy[needyCount++] = &a;
   for (unsigned i = 0; i < bondLimit; ++i) {
     if (!cand[i]) continue;
-    if (atomStates[cand[i]->GetBeginIndex()] != 0 || atomStates[cand[i]->GetEndIndex()] != 0) {
+    if (atomStates[links.BeginOf(i)] != 0 || atomStates[links.EndOf(i)] != 0) {
       cand[i] = nullptr;
       bondStates[i] = 1;
     }
@@ -212,26 +300,27 @@ bool XqAssignKekuleBonds(XqMolBase& mol) {
     std::copy(atomStates.data(), atomStates.data() + atomLimit, savedAtoms);
     XqScratchArray<int> savedBonds(bondLimit);
     std::copy(bondStates.data(), bondStates.data() + bondLimit, savedBonds.data());
-    KekuleSearch search(cand.data(), atomStates.data(), atomLimit, bondStates.data(), bondLimit,
-                        orders.data());
+    KekuleSearch search(links, cand.data(), atomStates.data(), atomLimit, bondStates.data(),
+                        bondLimit, orders.data());
     result = search.Search(0, 2);
     if (!result) {
       // Settle every set that has an assignment; the answer stays false.
       std::copy(savedAtoms, savedAtoms + atomLimit, atomStates.data());
       std::copy(savedBonds.data(), savedBonds.data() + bondLimit, bondStates.data());
-      XqKekuleByComponents(cand.data(), atomStates.data(), atomLimit, bondStates.data(),
-                           bondLimit, orders.data());
+      KekuleByComponents(links, cand.data(), atomStates.data(), atomLimit, bondStates.data(),
+                         bondLimit, orders.data());
     }
   } else {
-    result = XqKekuleByComponents(cand.data(), atomStates.data(), atomLimit, bondStates.data(),
-                                  bondLimit, orders.data());
+    result = KekuleByComponents(links, cand.data(), atomStates.data(), atomLimit, bondStates.data(),
+                                bondLimit, orders.data());
   }
   for (unsigned i = 0; i < bondLimit; ++i)
     if (cand[i]) cand[i]->SetOrder(orders[i]);
   for (unsigned k = 0; k < needyCount; ++k) {
     bool hasDouble = false;
-    for (XqBondBase& b : XqBondsOf(*needy[k]))
-      if (b.GetOrder() == 2) hasDouble = true;
+    const KekuleLinks::Span span = links.Of(needy[k]);
+    for (unsigned l = span.first; l != span.first + span.count; ++l)
+      if (links[l].ptr->GetOrder() == 2) hasDouble = true;
     if (!hasDouble) result = false;
   }
   return result;

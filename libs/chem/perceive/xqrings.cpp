@@ -131,8 +131,16 @@ void XqPerceiveRings(XqMolBase& mol) {
   mol.SetStateFlag(XqMolState::RingsPerceived, true);
   unsigned limit = mol.GetAtomIndexLimit();
   XqScratchArray<unsigned, 1024> num(limit, 0);
-  std::vector<Frame> frames;
-  frames.reserve(16);
+  // The frame stack is kept per thread (it is empty between calls), but not
+  // the one a very deep walk grew.
+  thread_local std::vector<Frame> t_frames;
+  std::vector<Frame>& frames = t_frames;
+  struct Release {
+    std::vector<Frame>& frames;
+    ~Release() {
+      if (frames.capacity() > 4096) std::vector<Frame>().swap(frames);
+    }
+  } release{frames};
   for (XqAtomBase& root : XqAtomsOf(mol)) {
     if (num[root.GetIndex()] != 0) continue;
     num[root.GetIndex()] = 1;

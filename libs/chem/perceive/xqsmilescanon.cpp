@@ -30,11 +30,21 @@ void XqSmilesWriterState::GatherLinks() {
   m_linkValues.clear();
   m_links.reserve(2 * static_cast<std::size_t>(molecule->CountBonds()));
   m_linkValues.reserve(m_links.capacity());
-  auto gather = [this](const XqAtomBase& a) {
+  m_bondFacts.assign(bondLimit, BondFacts{kUnseenBond, false, false});
+  m_atomFacts.assign(atomLimit, 0);
+  // A bond's facts are read at the first of its two links.
+  auto gather = [this](const XqAtomBase& a, unsigned i) {
+    m_atomFacts[i] = static_cast<std::uint8_t>((a.IsAromatic() ? AtomAromatic : 0) |
+                                               (a.IsInRing() ? AtomInRing : 0));
     for (const XqBondBase& b : XqBondsOf(a)) {
       const XqAtomBase* nbr = b.GetNbr(&a);
-      m_links.push_back(Link{nbr, &b, nbr->GetIndex(), b.GetIndex()});
-      m_linkValues.push_back(static_cast<std::uint16_t>(XqSmilesBondValue(b)));
+      const unsigned bi = b.GetIndex();
+      m_links.push_back(Link{nbr, &b, nbr->GetIndex(), bi});
+      BondFacts& f = m_bondFacts[bi];
+      if (f.order == kUnseenBond) f = BondFacts{b.GetOrder(), b.IsAromatic(), b.IsInRing()};
+      // XqSmilesBondValue
+      m_linkValues.push_back(
+          static_cast<std::uint16_t>(f.aromatic ? 3 : 2 * static_cast<int>(f.order)));
     }
   };
   // Atoms normally come in index order: then one pass over them suffices.
@@ -47,7 +57,7 @@ void XqSmilesWriterState::GatherLinks() {
       break;
     }
     for (; next <= i; ++next) m_linkStart[next] = static_cast<unsigned>(m_links.size());
-    gather(a);
+    gather(a, i);
   }
   if (ordered) {
     for (; next <= atomLimit; ++next) m_linkStart[next] = static_cast<unsigned>(m_links.size());
@@ -59,7 +69,7 @@ void XqSmilesWriterState::GatherLinks() {
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) byIndex[a.GetIndex()] = &a;
   for (unsigned i = 0; i < atomLimit; ++i) {
     m_linkStart[i] = static_cast<unsigned>(m_links.size());
-    if (byIndex[i]) gather(*byIndex[i]);
+    if (byIndex[i]) gather(*byIndex[i], i);
   }
   m_linkStart[atomLimit] = static_cast<unsigned>(m_links.size());
 }
@@ -308,6 +318,7 @@ void ProfileOf(XqSmilesWriterState& st, const XqAtomBase* a, std::vector<int>& s
   XqSmilesAtomRecord& r = st.Atom(a);
   if (r.ringProfileLength == 0) {
     st.RingProfile(*a, scratch);
+    st.ringProfilesMade = true;
     r.ringProfileLength = static_cast<unsigned>(scratch.size());
     if (r.ringProfileLength > 2) {
       r.ringProfile = new int[r.ringProfileLength];

@@ -29,6 +29,8 @@ struct SpareBuffers {
   std::vector<const XqAtomBase*> order;
   std::vector<XqSmilesWriterState::Link> links;
   std::vector<std::uint16_t> linkValues;
+  std::vector<XqSmilesWriterState::BondFacts> bondFacts;
+  std::vector<std::uint8_t> atomFacts;
   std::vector<unsigned> linkStart;
   std::vector<const XqSmilesWriterState::Link*> bondStack;
   std::vector<std::uint8_t> halfValence;
@@ -53,6 +55,8 @@ void XqSmilesWriterState::TakeSpareBuffers(unsigned atomCount) {
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
   m_linkValues.swap(t_spare.linkValues);
+  m_bondFacts.swap(t_spare.bondFacts);
+  m_atomFacts.swap(t_spare.atomFacts);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
@@ -70,6 +74,8 @@ void XqSmilesWriterState::GiveBackBuffers() {
   order.swap(t_spare.order);
   m_links.swap(t_spare.links);
   m_linkValues.swap(t_spare.linkValues);
+  m_bondFacts.swap(t_spare.bondFacts);
+  m_atomFacts.swap(t_spare.atomFacts);
   m_linkStart.swap(t_spare.linkStart);
   m_bondStack.swap(t_spare.bondStack);
   m_halfValence.swap(t_spare.halfValence);
@@ -97,6 +103,8 @@ XqSmilesWriterState::~XqSmilesWriterState() {
 }
 
 void XqSmilesWriterState::FreeRingProfiles() {
+  if (!ringProfilesMade) return;
+  ringProfilesMade = false;
   for (XqSmilesAtomRecord& r : atoms) {
     if (r.ringProfileLength > 2) delete[] r.ringProfile;
     r.ringProfile = nullptr;
@@ -110,16 +118,20 @@ void XqSmilesWriterState::KeepAllHydrogens() {
 }
 
 void XqSmilesWriterState::FoldHydrogens(bool isotopes, bool atomStereo, bool bondStereo) {
-  for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
-    XqSmilesAtomRecord& rec = Atom(&a);
-    rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
-  }
-  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo);
+  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo, true);
+}
+
+void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo) {
+  FoldHydrogenAtoms(isotopes, atomStereo, bondStereo, false);
 }
 
 // Folds the hydrogen atoms not folded yet; run again when stereo that kept a
-// hydrogen has been given up.
-void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo) {
+// hydrogen has been given up. With addImplicit, each atom's implicit
+// hydrogens are counted first, as it is reached: an atom's count is read only
+// once its own hydrogens are in, and a hydrogen folded into an atom not yet
+// reached adds to what that atom's own count then adds to.
+void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo,
+                                            bool addImplicit) {
   // A hydrogen kept for a double bond's stereo must be one whose marks are
   // written; otherwise it would come back folded.
   auto hasWrittenStereoDoubleBond = [this](const XqAtomBase& atom) {
@@ -129,6 +141,8 @@ void XqSmilesWriterState::FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool
   };
   for (const XqAtomBase& a : XqAtomsOf(*molecule)) {
     XqSmilesAtomRecord& rec = Atom(&a);
+    if (addImplicit)
+      rec.hydrogenCount = static_cast<std::uint8_t>(rec.hydrogenCount + a.GetImplicitHCount());
     if (rec.hydrogenCount != 0 || a.GetAtomicNum() != 1 || rec.state == FoldedHydrogen) continue;
     if ((flags & F::AtomMaps) && a.GetMapIndex() != 0) continue;
     if (a.GetFormalCharge() != 0 || (isotopes && a.GetIsotope() != 0)) continue;
@@ -222,10 +236,10 @@ bool XqSmilesWriterState::PreferLink(const Link& c, const Link& b) {
   bool cClosure = cr.state != New;
   bool bClosure = br.state != New;
   if (cClosure != bClosure) return cClosure;
-  int cv = XqSmilesBondValue(*c.bond), bv = XqSmilesBondValue(*b.bond);
+  int cv = LinkValue(&c), bv = LinkValue(&b);
   if (cv != bv) return cv > bv;
-  const bool cRing = c.bond->IsInRing();
-  if (cRing != b.bond->IsInRing()) return cRing;
+  const bool cRing = m_bondFacts[c.bondIndex].inRing;
+  if (cRing != m_bondFacts[b.bondIndex].inRing) return cRing;
   if (cRing) {
     int cc = CountVisitedNeighbours(c.nbrIndex), bc = CountVisitedNeighbours(b.nbrIndex);
     if (cc != bc) return cc > bc;
@@ -371,6 +385,23 @@ int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
   }
 }
 
+int XqSmilesWriterState::LinkHalfValence(unsigned atomIndex, const Link& l) const {
+  const int direction = bonds[l.bondIndex].direction;
+  if (direction == 1 || direction == 2) return 2;
+  const BondFacts& f = m_bondFacts[l.bondIndex];
+  if (f.aromatic && !(flags & F::NoAromaticCase)) return 3;
+  switch (f.order) {
+    case 1: {
+      constexpr std::uint8_t both = AtomAromatic | AtomInRing;
+      return (m_atomFacts[atomIndex] & m_atomFacts[l.nbrIndex] & both) == both && !f.inRing ? 3 : 2;
+    }
+    case 2: return 4;
+    case 3: return 6;
+    case 4: return 8;
+    default: return 0;
+  }
+}
+
 bool XqSmilesWriterState::ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h,
                                                bool lower) const {
   if (HasLinks()) return ReaderGivesHydrogens(atom.GetIndex(), atom.GetAtomicNum(), h, lower);
@@ -392,14 +423,24 @@ bool XqSmilesWriterState::ReaderGivesHydrogens(unsigned atomIndex, unsigned atom
   for (const Link* l = LinksBegin(atomIndex), *e = LinksEnd(atomIndex); l != e; ++l) {
     if (bonds[l->bondIndex].walkOrigin == -2) continue;  // folded hydrogen
     std::uint8_t& hv = m_halfValence[l->bondIndex];
-    if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(ReadBackHalfValence(*l->bond));
+    if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(LinkHalfValence(atomIndex, *l));
     halfSum += hv;
     ++degree;
   }
   return XqSmilesReaderHydrogens(atomicNum, lower, halfSum, degree) == h;
 }
 
-void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality) {
+void XqSmilesWriterState::AddToLabelSums(unsigned atomIndex, const Link& l, LabelSums& sums) const {
+  sums.orders += m_bondFacts[l.bondIndex].order;
+  if (bonds[l.bondIndex].walkOrigin == XqSmilesWalkOrigin::FoldedHydrogen) return;
+  std::uint8_t& hv = m_halfValence[l.bondIndex];
+  if (hv == kUnknownHalfValence) hv = static_cast<std::uint8_t>(LinkHalfValence(atomIndex, l));
+  sums.halfSum += hv;
+  ++sums.degree;
+}
+
+void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h,
+                                         int chirality, const LabelSums& sums) {
   unsigned z = atom.GetAtomicNum();
   char buffer[64];
   // "[R1]" says nothing but the number: a mapped dummy with hydrogens, a
@@ -429,12 +470,12 @@ void XqSmilesWriterState::WriteAtomLabel(const XqAtomBase& atom, unsigned h, int
       symbol = numbered;
     }
   } else {
-    lower = atom.IsAromatic() && !(flags & F::NoAromaticCase);
+    lower = (m_atomFacts[atomIndex] & AtomAromatic) && !(flags & F::NoAromaticCase);
   }
   if (h >= 2) chirality = 0;
   bool brackets = isotope != 0 || charge != 0 || chirality != 0 || map != 0 ||
-                  NeedsBrackets(z, atom.GetValence(), h, lower) ||
-                  !ReaderGivesHydrogens(atom, h, lower);
+                  NeedsBrackets(z, atom.GetImplicitHCount() + sums.orders, h, lower) ||
+                  XqSmilesReaderHydrogens(z, lower, sums.halfSum, sums.degree) != h;
   if ((flags & F::BracketHydrogens) && h != 0) brackets = true;
   if (!brackets) {
     text.push_back(lower ? static_cast<char>(symbol[0] + 32) : symbol[0]);
@@ -515,6 +556,32 @@ void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction)
   }
 }
 
+void XqSmilesWriterState::WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l) {
+  if (bonds[l.bondIndex].direction != XqSmilesDirection::None) {
+    WriteBondSymbol(*l.bond, DirectionSeenFrom(*l.bond, a));
+    return;
+  }
+  const bool noCase = (flags & F::NoAromaticCase) != 0;
+  const BondFacts& f = m_bondFacts[l.bondIndex];
+  const std::uint8_t af = m_atomFacts[atomIndex], bf = m_atomFacts[l.nbrIndex];
+  const bool bothAromatic = (af & bf & AtomAromatic) != 0;
+  if (f.aromatic && !noCase) {
+    if (!bothAromatic) text.push_back(':');
+    return;
+  }
+  switch (f.order) {
+    case 1:
+      if (noCase) return;
+      if (bothAromatic && (f.inRing || !(af & AtomInRing) || !(bf & AtomInRing)))
+        text.push_back('-');
+      return;
+    case 2: text.push_back('='); return;
+    case 3: text.push_back('#'); return;
+    case 4: text.push_back('$'); return;
+    default: return;
+  }
+}
+
 void XqSmilesWriterState::WriteComponent(const XqAtomBase* atom, const XqAtomBase* from) {
   if (!HasLinks()) GatherLinks();
   WriteComponentFrom(atom, atom->GetIndex(), from);
@@ -528,19 +595,23 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
   // This level's links live in m_bondStack from `base` on (deeper levels
   // push above it and pop before returning).
   const std::size_t base = m_bondStack.size();
+  if (m_halfValence.size() != bondLimit) m_halfValence.assign(bondLimit, kUnknownHalfValence);
   for (;;) {
     XqSmilesAtomRecord& ar = atoms[ai];
     if (m_walk) m_walk[m_walkCount++] = XqSmilesWalkPair{f, a};
-    WriteAtomLabel(*a, ar.hydrogenCount, ar.chirality);
 
-    // This atom's links, and how many of them each step below takes up (the
-    // states these counts read do not change before the children are
-    // written, so a step with nothing to do is skipped).
+    // One pass over the atom's links: what its label needs, its children
+    // (kept in this level's slots) and how many links each step below takes
+    // up (the states these counts read do not change before the children
+    // are written, so a step with nothing to do is skipped).
     const int origin = static_cast<int>(ai);
-    unsigned attachments = 0, closing = 0, opening = 0, childCount = 0;
+    unsigned attachments = 0, closing = 0, opening = 0;
+    LabelSums sums;
     m_bondStack.resize(base);
-    for (const Link* l = LinksBegin(ai), *e = LinksEnd(ai); l != e; ++l) {
-      m_bondStack.push_back(l);
+    const Link* const linksBegin = LinksBegin(ai);
+    const Link* const linksEnd = LinksEnd(ai);
+    for (const Link* l = linksBegin; l != linksEnd; ++l) {
+      AddToLabelSums(ai, *l, sums);
       const int o = bonds[l->bondIndex].walkOrigin;
       if (o == XqSmilesWalkOrigin::Attachment) {
         ++attachments;
@@ -548,21 +619,20 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
         const std::uint8_t ns = atoms[l->nbrIndex].state;
         if (o == origin) {
           if (ns == Written) ++closing;
-          else if (ns == Visited) ++childCount;
+          else if (ns == Visited) m_bondStack.push_back(l);
         } else if (ns == Visited) {
           ++opening;
         }
       }
     }
-    const std::size_t end = m_bondStack.size();
+    WriteAtomLabel(*a, ai, ar.hydrogenCount, ar.chirality, sums);
 
     // Attachment points, by ascending map index.
     unsigned lastMap = 0;
     while (attachments != 0) {
       const Link* pick = nullptr;
       unsigned pickMap = 0;
-      for (std::size_t k = base; k < end; ++k) {
-        const Link* l = m_bondStack[k];
+      for (const Link* l = linksBegin; l != linksEnd; ++l) {
         if (bonds[l->bondIndex].walkOrigin != XqSmilesWalkOrigin::Attachment) continue;
         unsigned m = l->nbr->GetMapIndex();
         if (m > lastMap && (!pick || m < pickMap)) {
@@ -572,7 +642,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       }
       if (!pick) break;
       text.push_back('&');
-      WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
+      WriteLinkSymbol(ai, a, *pick);
       if (pickMap < 10) {
         text.push_back(static_cast<char>('0' + pickMap));
       } else {
@@ -590,8 +660,7 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       for (;;) {
         const Link* pick = nullptr;
         int pickNumber = 0;
-        for (std::size_t k = base; k < end; ++k) {
-          const Link* l = m_bondStack[k];
+        for (const Link* l = linksBegin; l != linksEnd; ++l) {
           const XqSmilesBondRecord& br = bonds[l->bondIndex];
           if (br.walkOrigin < 0 || br.walkNumber <= last) continue;
           std::uint8_t ns = atoms[l->nbrIndex].state;
@@ -611,25 +680,16 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
           ringDigits[d] = XqSmilesFreeDigit;
           AppendDigit(text, d);
         } else {
-          WriteBondSymbol(*pick->bond, DirectionSeenFrom(*pick->bond, a));
+          WriteLinkSymbol(ai, a, *pick);
           AppendDigit(text, AllocateRingDigit(bi));
         }
       }
     }
 
     // Children, by walk number: branches in parentheses, the last one
-    // continues the chain. Keep only the children in this level's slots.
-    if (childCount == 0) {
-      m_bondStack.resize(base);
-      return;
-    }
-    std::size_t children = base;
-    for (std::size_t k = base; k < end; ++k) {
-      const Link* l = m_bondStack[k];
-      if (bonds[l->bondIndex].walkOrigin == origin && atoms[l->nbrIndex].state == Visited)
-        m_bondStack[children++] = l;
-    }
-    m_bondStack.resize(children);
+    // continues the chain.
+    const std::size_t children = m_bondStack.size();
+    if (children == base) return;
     if (children - base > 1)
       std::sort(m_bondStack.begin() + static_cast<std::ptrdiff_t>(base), m_bondStack.end(),
                 [this](const Link* x, const Link* y) {
@@ -639,13 +699,13 @@ void XqSmilesWriterState::WriteComponentFrom(const XqAtomBase* atom, unsigned at
       const Link* l = m_bondStack[k];
       text.push_back('(');
       atoms[l->nbrIndex].state = Written;
-      WriteBondSymbol(*l->bond, DirectionSeenFrom(*l->bond, a));
+      WriteLinkSymbol(ai, a, *l);
       WriteComponentFrom(l->nbr, l->nbrIndex, a);
       text.push_back(')');
     }
     const Link* child = m_bondStack[children - 1];
     atoms[child->nbrIndex].state = Written;
-    WriteBondSymbol(*child->bond, DirectionSeenFrom(*child->bond, a));
+    WriteLinkSymbol(ai, a, *child);
     f = a;
     a = child->nbr;
     ai = child->nbrIndex;

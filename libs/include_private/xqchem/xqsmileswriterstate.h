@@ -164,7 +164,6 @@ class XqSmilesWriterState {
   bool IsWalkRoot(const XqAtomBase& atom);
   bool WriteAll(XqSmilesWalkPair* walk);
   void WriteComponent(const XqAtomBase* atom, const XqAtomBase* from);
-  void WriteAtomLabel(const XqAtomBase& atom, unsigned h, int chirality);
   // The half-valence the reader will see for a bond as it is written, and
   // whether it gives an atom written without brackets (in lower case when
   // `lower`) h hydrogens.
@@ -223,6 +222,8 @@ class XqSmilesWriterState {
   bool atomStereoPresent = false;
   bool bondStereoPresent = false;
   bool digitOverflow = false;  // more than 99 ring closures open at once
+  // Some atom record holds a ring profile (FreeRingProfiles has work to do).
+  bool ringProfilesMade = false;
   // Per bond, XqSmilesBondStereo bits; empty unless bond stereo is written.
   std::vector<unsigned char> bondStereo;
 
@@ -243,6 +244,15 @@ class XqSmilesWriterState {
   int LinkValue(const Link* l) const {
     return m_linkValues[static_cast<std::size_t>(l - m_links.data())];
   }
+  // What the writer reads of a gathered bond, by bond index.
+  struct BondFacts {
+    unsigned order;  // kUnseenBond until gathered
+    bool aromatic;
+    bool inRing;
+  };
+  static constexpr unsigned kUnseenBond = ~0u;
+  // Bits of a gathered atom's entry in m_atomFacts.
+  enum : std::uint8_t { AtomAromatic = 1, AtomInRing = 2 };
 
  private:
   bool DirectBondsFrom(const XqAtomBase* atom, std::vector<unsigned char>& atomSeen,
@@ -253,10 +263,27 @@ class XqSmilesWriterState {
   int CountVisitedNeighbours(unsigned atomIndex) const;
   void WriteComponentFrom(const XqAtomBase* atom, unsigned atomIndex, const XqAtomBase* from);
   bool ReaderGivesHydrogens(unsigned atomIndex, unsigned atomicNum, unsigned h, bool lower) const;
+  // ReadBackHalfValence and WriteBondSymbol (with the direction seen from
+  // atom a, of index atomIndex) of a gathered link.
+  int LinkHalfValence(unsigned atomIndex, const Link& l) const;
+  void WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l);
+  // What WriteAtomLabel reads of an atom's links: the sum of its bonds'
+  // orders, and the read-back half-valences and count of the bonds written
+  // (all but those to folded hydrogens).
+  struct LabelSums {
+    unsigned orders = 0;
+    unsigned halfSum = 0;
+    unsigned degree = 0;
+  };
+  void AddToLabelSums(unsigned atomIndex, const Link& l, LabelSums& sums) const;
+  // The atom's text, from the sums over its gathered links.
+  void WriteAtomLabel(const XqAtomBase& atom, unsigned atomIndex, unsigned h, int chirality,
+                      const LabelSums& sums);
   // The work vectors of the last finished state of this thread are taken
   // over (their contents are replaced), so that writing one molecule after
   // another does not allocate them anew each time.
   void TakeSpareBuffers(unsigned atomCount);
+  void FoldHydrogenAtoms(bool isotopes, bool atomStereo, bool bondStereo, bool addImplicit);
   void GiveBackBuffers();
   bool m_ownsSpare = false;
   XqSmilesWalkPair* m_walk = nullptr;
@@ -267,6 +294,8 @@ class XqSmilesWriterState {
   std::vector<std::uint8_t> m_ringAtoms;  // per atom, IsInRing; filled for ring profiles
   std::vector<Link> m_links;
   std::vector<std::uint16_t> m_linkValues;  // per link, XqSmilesBondValue of its bond
+  std::vector<BondFacts> m_bondFacts;       // per bond index
+  std::vector<std::uint8_t> m_atomFacts;    // per atom index: AtomAromatic, AtomInRing
   std::vector<unsigned> m_linkStart;
   unsigned m_walkCount = 0;
 };
