@@ -505,6 +505,21 @@ class NameParser {
   // plain alkyl prefix is the class word's other group; false (nothing
   // changed) otherwise.
   bool PrefixNamesOtherGroup();
+  // Before the -yl of a chain of three or more carbons in front of a class
+  // word of two groups: one unlocated plain alkyl waiting may be the other
+  // group or a prefix of this one ("methylpropyl ether"). Before a ketone
+  // word it is the other group (false); before a word that also doubles one
+  // group, true after the message; false (nothing changed) otherwise.
+  bool RunTogetherGroupsAmbiguous();
+  // Before the -yl of the last group in front of "carbinol": the waiting
+  // plain unlocated alkyl groups are groups of the carbinol carbon too
+  // ("methylphenyl carbinol" is 1-phenylethanol); false (nothing changed)
+  // otherwise.
+  bool PrefixesGoToCarbinol();
+  // Before the -yl of a ring in front of a class word of two groups: two or
+  // more unlocated plain alkyl prefixes waiting ("dimethylphenyl ether")
+  // name no one compound; true after the message.
+  bool UnlocatedAlkylsOnArylBeforeClassWord();
   // Before "phenylamine": unlocated prefixes that leave the phenyl's free
   // positions open ("chlorophenylamine") name no one isomer; true after the
   // message.

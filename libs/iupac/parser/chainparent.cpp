@@ -209,7 +209,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
       // the other group, as on a ring ("methylcyclohexyl ketone").
+      if (order == 1) PrefixesGoToCarbinol();
       if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
+      if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndSubstituent(token, n, c1, order);
