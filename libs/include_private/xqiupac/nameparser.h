@@ -516,6 +516,12 @@ class NameParser {
   // ("methylphenyl carbinol" is 1-phenylethanol); false (nothing changed)
   // otherwise.
   bool PrefixesGoToCarbinol();
+  // After the anion word of an acid of two or more carboxy groups built from
+  // atom `begin` on (tartrate, citrate): the unlocated groups waiting for it
+  // esterify its carboxylate oxygens ("diethyl tartrate"). allGroups: fewer
+  // groups than acid groups fail with a message. esterified tells whether
+  // the groups were taken; false after a message.
+  bool EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esterified = nullptr);
   // Before the -yl of a ring in front of a class word of two groups: two or
   // more unlocated plain alkyl prefixes waiting ("dimethylphenyl ether")
   // name no one compound; true after the message.
