@@ -422,6 +422,11 @@ class NameParser {
   Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
   Step OnBridgePrefix(TokenCode token);
   Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  // A disulfide, diselenide, ditelluride or trisulfide word after an
+  // element or cation ("cadmium disulfide"): the S-S(2-) anion, or a
+  // failure with a message where the element's charge does not settle the
+  // reading (and for trisulfide, which is not read).
+  Step OnElementDichalcogenide(TokenCode token);
   Step OnElementHydride();
   Step OnAcidStemWord(TokenCode token);
   Step OnCentralAtom(TokenCode token);
