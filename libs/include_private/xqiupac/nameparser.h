@@ -112,6 +112,13 @@ class NameParser {
   // The anion of a trivially named dicarboxylic acid took groups named before
   // it (methyl succinate).
   bool DiacidAnionWord() const { return m_diacidAnionWord; }
+  // Whether each alkenyl group that took the locant written before it for
+  // its double bond ("2-propenyl") sits on a parent atom with no other
+  // group; false, with a message, when it shares one ("2-propenyl-
+  // cyclohexanol" read so would be 1-allylcyclohexanol: the locant was
+  // meant for the parent, or for the double bond with the group's place
+  // unnamed).
+  bool LeadingEneLocantsFit() const;
   // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
   const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
@@ -649,6 +656,9 @@ class NameParser {
   bool m_perHyphened = false;
   bool m_monoFirstWord = false;
   bool m_diacidAnionWord = false;
+  // The attachment atom and the next chain atom of each alkenyl group whose
+  // double bond took the locant written before the group.
+  std::vector<std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>> m_leadingEneGroups;
   // The methyl carbon of a methiodide word, and the atom index limit before
   // it (the base's atoms lie below).
   XqChem::XqAtomBase* m_methiodideCarbon = nullptr;

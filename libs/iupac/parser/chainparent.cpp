@@ -223,6 +223,10 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     // Unsaturation: ene and yne, each placed multiplier times.
     bool marked = false;
     bool located = false;
+    // "2-propenyl": a locant written before the stem that the first double
+    // bond takes.
+    const bool leadingLocant = !endingLocants && !outer && Scope()->count != 0;
+    bool leadingTaken = false;
     while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.
       endingLocants = false;
@@ -240,9 +244,11 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
         m_lexer.SetPosition(at);
       }
+      const unsigned queued = Scope()->count;
       for (unsigned i = 0; i < times; ++i) {
         if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
       }
+      if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
       Scope()->multiplier = 1;
       m_lexer.NextToken();
       if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
@@ -271,6 +277,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();
       }
+      if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
+        m_leadingEneGroups.emplace_back(c1, f.Slot(2));
       return EndSubstituent(Word::YL, n, at, order);
     }
     if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
