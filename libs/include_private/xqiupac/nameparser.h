@@ -546,6 +546,10 @@ class NameParser {
   // waiting unlocated aryl group goes to the far end of the chain; more
   // than one fails with a message.
   bool PlaceArylAtAmineChainEnd(unsigned length);
+  // After glycine: one unlocated aryl group waiting is on its alpha carbon
+  // (the arylglycines: 4-hydroxyphenylglycine); alkyl groups stay on the
+  // nitrogen (methylglycine is sarcosine).
+  void PlaceArylOnGlycineAlpha();
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.

@@ -91,6 +91,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
+  if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
   if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();
