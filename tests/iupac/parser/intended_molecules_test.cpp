@@ -164,6 +164,26 @@ TEST(IntendedMolecules, LocantBeforeAnAlkenylPrefix) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// An unlocated aryl group before glycine is on its alpha carbon, as in the
+// arylglycines (OPSIN; Wikidata for 3-chloro-4-hydroxyphenylglycine); alkyl
+// groups stay on the nitrogen (methylglycine is sarcosine).
+TEST(IntendedMolecules, ArylglycinesCarryTheArylOnTheAlphaCarbon) {
+  const NameCase cases[] = {
+      {"phenylglycine", "NC(C(=O)O)c1ccccc1"},
+      {"4-hydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)cc1"},
+      {"3-chloro-4-hydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)c(Cl)c1"},
+      {"3,4-dihydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)c(O)c1"},
+      {"4-chlorophenylglycine", "NC(C(=O)O)c1ccc(Cl)cc1"},
+      // As before.
+      {"N-phenylglycine", "OC(=O)CNc1ccccc1"},
+      {"methylglycine", "CNCC(=O)O"},
+      {"dimethylglycine", "CN(C)CC(=O)O"},
+      {"benzylglycine", "OC(=O)CNCc1ccccc1"},
+      {"phenylacetylglycine", "OC(=O)CNC(=O)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // cis and trans before a ring with two substituted ring atoms relate those
 // atoms; that relative configuration is not read, and the word never goes
 // to a double bond of a substituent instead (by hand: the constitution
