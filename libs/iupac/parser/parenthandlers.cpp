@@ -129,7 +129,7 @@ NameParser::Step NameParser::OnElementDichalcogenide(TokenCode token) {
   // (sodium, cadmium disulfide): the anion S-S(2-) that the metal's ions
   // balance. The metal's charge rules out two sulfide ions.
   const int charge = !loneCentre || !IsSaltMetal(row) ? 0
-                     : centre->GetFormalCharge() != 0  ? centre->GetFormalCharge()
+                     : centre->GetFormalCharge() != 0 ? centre->GetFormalCharge()
                      : row->rule == ElementRule::Fixed || row->rule == ElementRule::Usual
                          ? row->state
                          : 0;

@@ -211,9 +211,8 @@ TEST(ClassWordReadings, PolycarboxylateWithFewerEsterGroups) {
   const char* message = "An ester of a dicarboxylic acid with fewer groups than acid groups";
   const char* citrate = "An ester of an acid of 3 acid groups with fewer groups";
   const FailCase failures[] = {
-      {"ethyl tartrate", message},   {"methyl maleate", message},
-      {"ethyl fumarate", message},   {"methyl glutarate", message},
-      {"ethyl adipate", message},    {"ethyl malate", message},
+      {"ethyl tartrate", message},   {"methyl maleate", message},  {"ethyl fumarate", message},
+      {"methyl glutarate", message}, {"ethyl adipate", message},   {"ethyl malate", message},
       {"methyl citrate", citrate},   {"diethyl citrate", citrate},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

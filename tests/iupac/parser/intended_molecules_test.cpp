@@ -119,14 +119,10 @@ TEST(IntendedMolecules, SaltsOfMetalsNamedWithoutCharge) {
 // the name fails with a message.
 TEST(IntendedMolecules, DichalcogenidesOfElements) {
   const NameCase cases[] = {
-      {"cadmium disulfide", "[Cd+2].[S-][S-]"},
-      {"sodium disulfide", "[Na+].[Na+].[S-][S-]"},
-      {"barium disulfide", "[Ba+2].[S-][S-]"},
-      {"cadmium diselenide", "[Cd+2].[Se-][Se-]"},
-      {"iron(II) disulfide", "[Fe+2].[S-][S-]"},
-      {"carbon disulfide", "S=C=S"},
-      {"zirconium disulfide", "[Zr+4].[S-2].[S-2]"},
-      {"dimethyl disulfide", "CSSC"},
+      {"cadmium disulfide", "[Cd+2].[S-][S-]"},      {"sodium disulfide", "[Na+].[Na+].[S-][S-]"},
+      {"barium disulfide", "[Ba+2].[S-][S-]"},       {"cadmium diselenide", "[Cd+2].[Se-][Se-]"},
+      {"iron(II) disulfide", "[Fe+2].[S-][S-]"},     {"carbon disulfide", "S=C=S"},
+      {"zirconium disulfide", "[Zr+4].[S-2].[S-2]"}, {"dimethyl disulfide", "CSSC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
