@@ -225,7 +225,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     bool located = false;
     // "2-propenyl": a locant written before the stem that the first double
     // bond takes.
-    const bool leadingLocant = !endingLocants && !outer && Scope()->count != 0;
+    // Inside brackets the locant is the group's own ("1-(2-propenyl)").
+    const bool leadingLocant =
+        !endingLocants && !outer && Scope()->count != 0 && InOutermostScope();
     bool leadingTaken = false;
     while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.

@@ -82,7 +82,9 @@ bool NameParser::LeadingEneLocantsFit() const {
       XqAtomBase* nbr = bond.GetNbr(c1);
       if (nbr != c2 && nbr->GetAtomicNum() != 1) parent = nbr;
     }
-    if (!parent) continue;
+    // A carbon of the parent with another group on it; a central atom
+    // (silicon, phosphorus, tin) has one place for all its groups.
+    if (!parent || parent->GetAtomicNum() != 6) continue;
     unsigned heavy = 0;
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*parent))
       if (bond.GetNbr(parent) != c1 && bond.GetNbr(parent)->GetAtomicNum() != 1) ++heavy;

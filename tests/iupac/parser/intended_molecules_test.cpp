@@ -154,6 +154,11 @@ TEST(IntendedMolecules, LocantBeforeAnAlkenylPrefix) {
       {"2-propenylcyclohexane", "C=CCC1CCCCC1"},
       // Written out, OPSIN.
       {"2-(2-propenyl)cyclohexanol", "OC1CCCCC1CC=C"},
+      {"1-(2-propenyl)cyclohexanol", "OC1(CC=C)CCCCC1"},
+      {"2-methyl-1-(2-propenyl)cyclohexanol", "CC1CCCCC1(O)CC=C"},
+      // by hand: a central atom has one place for its groups.
+      {"2-propenyltrimethylsilane", "C[Si](C)(C)CC=C"},
+      {"trimethyl-2-propenylsilane", "C[Si](C)(C)CC=C"},
       {"2-prop-2-enylcyclohexanol", "OC1CCCCC1CC=C"},
       {"1-methyl-2-ethenylcyclopropane", "CC1CC1C=C"},
   };
