@@ -663,6 +663,7 @@ class NameParser {
   // The attachment atom and the next chain atom of each alkenyl group whose
   // double bond took the locant written before the group.
   std::vector<std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>> m_leadingEneGroups;
+  bool m_oneCarbonParent = false;  // the last chain parent read was one carbon
   // The methyl carbon of a methiodide word, and the atom index limit before
   // it (the base's atoms lie below).
   XqChem::XqAtomBase* m_methiodideCarbon = nullptr;

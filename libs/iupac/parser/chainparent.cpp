@@ -146,6 +146,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   Fragment& f = *m_fragment;
   if (!cyclic && !outer && f.SlotCount() >= n)
     m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
+  m_oneCarbonParent = n == 1 && !cyclic && !outer;
   XqAtomBase* c1 = f.Slot(1);
 
   // The ending part before the unsaturation or the suffix.

@@ -75,6 +75,9 @@ XqAtomBase* CloneAtom(XqMolBase& mol, const XqAtomBase& source) {
 }
 
 bool NameParser::LeadingEneLocantsFit() const {
+  // A one-carbon parent (methane) has no position 2: the locant is the
+  // double bond's.
+  if (m_oneCarbonParent) return true;
   for (const auto& [c1, c2] : m_leadingEneGroups) {
     // The parent atom: c1's neighbour outside the group.
     XqAtomBase* parent = nullptr;
@@ -85,6 +88,7 @@ bool NameParser::LeadingEneLocantsFit() const {
     // A carbon of the parent with another group on it; a central atom
     // (silicon, phosphorus, tin) has one place for all its groups.
     if (!parent || parent->GetAtomicNum() != 6) continue;
+
     unsigned heavy = 0;
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*parent))
       if (bond.GetNbr(parent) != c1 && bond.GetNbr(parent)->GetAtomicNum() != 1) ++heavy;

@@ -159,6 +159,8 @@ TEST(IntendedMolecules, LocantBeforeAnAlkenylPrefix) {
       // by hand: a central atom has one place for its groups.
       {"2-propenyltrimethylsilane", "C[Si](C)(C)CC=C"},
       {"trimethyl-2-propenylsilane", "C[Si](C)(C)CC=C"},
+      // OPSIN: methane has no position 2, the locant is the double bond's.
+      {"triphenyl-2-propenylmethane", "C=CCC(c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"2-prop-2-enylcyclohexanol", "OC1CCCCC1CC=C"},
       {"1-methyl-2-ethenylcyclopropane", "CC1CC1C=C"},
   };
