@@ -112,6 +112,13 @@ class NameParser {
   // The anion of a trivially named dicarboxylic acid took groups named before
   // it (methyl succinate).
   bool DiacidAnionWord() const { return m_diacidAnionWord; }
+  // Whether each alkenyl group that took the locant written before it for
+  // its double bond ("2-propenyl") sits on a parent atom with no other
+  // group; false, with a message, when it shares one ("2-propenyl-
+  // cyclohexanol" read so would be 1-allylcyclohexanol: the locant was
+  // meant for the parent, or for the double bond with the group's place
+  // unnamed).
+  bool LeadingEneLocantsFit() const;
   // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
   const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
   // Gives the metals of a salt their charges and the ions the smallest
@@ -422,6 +429,11 @@ class NameParser {
   Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
   Step OnBridgePrefix(TokenCode token);
   Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  // A disulfide, diselenide, ditelluride or trisulfide word after an
+  // element or cation ("cadmium disulfide"): the S-S(2-) anion, or a
+  // failure with a message where the element's charge does not settle the
+  // reading (and for trisulfide, which is not read).
+  Step OnElementDichalcogenide(TokenCode token);
   Step OnElementHydride();
   Step OnAcidStemWord(TokenCode token);
   Step OnCentralAtom(TokenCode token);
@@ -505,6 +517,27 @@ class NameParser {
   // plain alkyl prefix is the class word's other group; false (nothing
   // changed) otherwise.
   bool PrefixNamesOtherGroup();
+  // Before the -yl of a chain of three or more carbons in front of a class
+  // word of two groups: one unlocated plain alkyl waiting may be the other
+  // group or a prefix of this one ("methylpropyl ether"). Before a ketone
+  // word it is the other group (false); before a word that also doubles one
+  // group, true after the message; false (nothing changed) otherwise.
+  bool RunTogetherGroupsAmbiguous();
+  // Before the -yl of the last group in front of "carbinol": the waiting
+  // plain unlocated alkyl groups are groups of the carbinol carbon too
+  // ("methylphenyl carbinol" is 1-phenylethanol); false (nothing changed)
+  // otherwise.
+  bool PrefixesGoToCarbinol();
+  // After the anion word of an acid of two or more carboxy groups built from
+  // atom `begin` on (tartrate, citrate): the unlocated groups waiting for it
+  // esterify its carboxylate oxygens ("diethyl tartrate"). allGroups: fewer
+  // groups than acid groups fail with a message. esterified tells whether
+  // the groups were taken; false after a message.
+  bool EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esterified = nullptr);
+  // Before the -yl of a ring in front of a class word of two groups: two or
+  // more unlocated plain alkyl prefixes waiting ("dimethylphenyl ether")
+  // name no one compound; true after the message.
+  bool UnlocatedAlkylsOnArylBeforeClassWord();
   // Before "phenylamine": unlocated prefixes that leave the phenyl's free
   // positions open ("chlorophenylamine") name no one isomer; true after the
   // message.
@@ -513,6 +546,10 @@ class NameParser {
   // waiting unlocated aryl group goes to the far end of the chain; more
   // than one fails with a message.
   bool PlaceArylAtAmineChainEnd(unsigned length);
+  // After glycine: one unlocated aryl group waiting is on its alpha carbon
+  // (the arylglycines: 4-hydroxyphenylglycine); alkyl groups stay on the
+  // nitrogen (methylglycine is sarcosine).
+  void PlaceArylOnGlycineAlpha();
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.
@@ -623,6 +660,10 @@ class NameParser {
   bool m_perHyphened = false;
   bool m_monoFirstWord = false;
   bool m_diacidAnionWord = false;
+  // The attachment atom and the next chain atom of each alkenyl group whose
+  // double bond took the locant written before the group.
+  std::vector<std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>> m_leadingEneGroups;
+  bool m_oneCarbonParent = false;  // the last chain parent read was one carbon
   // The methyl carbon of a methiodide word, and the atom index limit before
   // it (the base's atoms lie below).
   XqChem::XqAtomBase* m_methiodideCarbon = nullptr;

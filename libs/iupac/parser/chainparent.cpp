@@ -146,6 +146,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   Fragment& f = *m_fragment;
   if (!cyclic && !outer && f.SlotCount() >= n)
     m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
+  m_oneCarbonParent = n == 1 && !cyclic && !outer;
   XqAtomBase* c1 = f.Slot(1);
 
   // The ending part before the unsaturation or the suffix.
@@ -209,7 +210,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
       // the other group, as on a ring ("methylcyclohexyl ketone").
+      if (order == 1) PrefixesGoToCarbinol();
       if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
+      if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndSubstituent(token, n, c1, order);
@@ -221,6 +224,12 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     // Unsaturation: ene and yne, each placed multiplier times.
     bool marked = false;
     bool located = false;
+    // "2-propenyl": a locant written before the stem that the first double
+    // bond takes.
+    // Inside brackets the locant is the group's own ("1-(2-propenyl)").
+    const bool leadingLocant =
+        !endingLocants && !outer && Scope()->count != 0 && InOutermostScope();
+    bool leadingTaken = false;
     while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.
       endingLocants = false;
@@ -238,9 +247,11 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
         m_lexer.SetPosition(at);
       }
+      const unsigned queued = Scope()->count;
       for (unsigned i = 0; i < times; ++i) {
         if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
       }
+      if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
       Scope()->multiplier = 1;
       m_lexer.NextToken();
       if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
@@ -269,6 +280,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         PopLocantTail();
         if (!at) return m_lexer.ReportSyntaxError();
       }
+      if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
+        m_leadingEneGroups.emplace_back(c1, f.Slot(2));
       return EndSubstituent(Word::YL, n, at, order);
     }
     if (marked) return ParseMultipliedSuffix(n, cyclic, saved);

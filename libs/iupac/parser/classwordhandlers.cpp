@@ -220,7 +220,89 @@ bool JoinsTwoGroups(TokenCode token) {
   }
 }
 
+// Ketone words: one group alone names no compound ("ethyl ketone" fails), so
+// groups run together before them are always the ketone's two groups.
+bool JoinsTwoNamedGroups(TokenCode token) {
+  return token == Word::KETONE || token == Word::SELENOKETONE || token == Word::TELLUROKETONE ||
+         token == Word::THIOKETONE;
+}
+
 }  // namespace
+
+bool NameParser::RunTogetherGroupsAmbiguous() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
+  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+      !IsAcyclicAlkylGroup(r->atom)) {
+    return false;
+  }
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = 0;
+  if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
+  m_lexer.SetPosition(saved);
+  if (!JoinsTwoGroups(word)) return false;
+  if (JoinsTwoNamedGroups(word)) {
+    PrefixNamesOtherGroup();
+    return false;
+  }
+  // "methylpropyl ether": methyl propyl ether, or the symmetric ether of
+  // 1- or 2-methylpropyl; "ethylhexyl ether" is sold for bis(2-ethylhexyl)
+  // ether. Nothing in the name says which.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An alkyl run together with the group before the class word: two groups or one "
+      "substituted group named twice; write the groups apart (\"methyl propyl ether\") or "
+      "locate the prefix (\"2-methylpropyl ether\")\n");
+  return true;
+}
+
+bool NameParser::UnlocatedAlkylsOnArylBeforeClassWord() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* first = scope.pending;
+  if (!InOutermostScope() || !first || !first->next || scope.resolved || scope.count != 0) {
+    return false;
+  }
+  for (const PendingAttachment* r = first; r; r = r->next) {
+    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+        !IsAcyclicAlkylGroup(r->atom)) {
+      return false;
+    }
+  }
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = 0;
+  if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
+  m_lexer.SetPosition(saved);
+  if (!JoinsTwoGroups(word)) return false;
+  // "dimethylphenyl ether": the symmetric ether of some xylyl, or a methyl
+  // and a tolyl group run together; the ring positions are not given either.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated alkyl prefixes on the ring before a class word of two groups: their "
+      "positions, and the group they belong to, are not defined\n");
+  return true;
+}
+
+bool NameParser::PrefixesGoToCarbinol() {
+  NameScope& scope = *Scope();
+  if (!InOutermostScope() || !scope.pending || scope.resolved || scope.count != 0) return false;
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = m_lexer.NextToken();
+  if (word == Token::WordSeparator) word = m_lexer.NextToken();
+  m_lexer.SetPosition(saved);
+  if (word != Word::CARBINOL) return false;
+  // Plain unlocated alkyl groups, written without brackets; the carbinol
+  // carbon takes three groups at most, this one among them.
+  unsigned records = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+        !IsAcyclicAlkylGroup(r->atom)) {
+      return false;
+    }
+  }
+  if (records > 2) return false;
+  MovePendingToResolved();
+  scope.marker = scope.resolved;
+  return true;
+}
 
 bool NameParser::PrefixNamesOtherGroup() {
   NameScope& scope = *Scope();

@@ -210,9 +210,69 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!EsterifyAcidAnions(begin, false)) return Step::Fail;
   const Step step = ResolveAndComplete();
   if (step != Step::Fail) MoveHalogensToCentre(*m_mol, begin);
   return step;
+}
+
+namespace {
+
+// The free O- of a carboxylate group: one bond, to a carbon that has a
+// double bond to oxygen and a bond to another carbon (not carbonate).
+bool IsCarboxylateOxygen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 8 || atom.GetFormalCharge() != -1 || atom.GetExplicitDegree() != 1) {
+    return false;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase& carbon = *bond.GetNbr(&atom);
+    if (carbon.GetAtomicNum() != 6) return false;
+    bool oxo = false;
+    bool chain = false;
+    for (const XqChem::XqBondBase& other : XqChem::XqBondsOf(carbon)) {
+      const XqAtomBase& nbr = *other.GetNbr(&carbon);
+      oxo = oxo || (other.GetOrder() == 2 && nbr.GetAtomicNum() == 8);
+      chain = chain || nbr.GetAtomicNum() == 6;
+    }
+    return oxo && chain;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esterified) {
+  if (esterified) *esterified = false;
+  std::vector<XqAtomBase*> anions;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin && IsCarboxylateOxygen(atom)) anions.push_back(&atom);
+  if (anions.size() < 2) return true;
+  // Unlocated groups of one bond each, no more than the acid groups.
+  NameScope& scope = *Scope();
+  unsigned groups = 0;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next, ++groups)
+    if (!r->atom || r->kind != 1 || r->locant != 0) return true;
+  if (scope.pending || scope.count != 0 || groups == 0 || groups > anions.size()) return true;
+  if (allGroups && groups < anions.size()) {
+    // methyl citrate, diethyl citrate: which of the unlike acid groups the
+    // groups take the name does not say.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An ester of an acid of %zu acid groups with fewer groups: which acid groups they take "
+        "is not named; write the multiplier for the full ester\n",
+        anions.size());
+    return false;
+  }
+  unsigned i = 0;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next, ++i) {
+    anions[i]->SetFormalCharge(0);
+    AddBond(*m_mol, anions[i], r->atom, 1);
+  }
+  ClearResolved();
+  // "ethyl tartrate" with fewer groups than acid groups: refused after the
+  // parse unless "mono", "hydrogen" or a cation says which compound.
+  m_diacidAnionWord = true;
+  if (esterified) *esterified = true;
+  return true;
 }
 
 // ammonium, tetramethylammonium chloride, ammoniumyl.
@@ -347,6 +407,17 @@ NameParser::Step NameParser::OnHydrogen() {
 }
 
 NameParser::Step NameParser::OnSaltWord(TokenCode token) {
+  if (m_state == ParseState::Material && InOutermostScope()) {
+    // triethyl citrate: the groups before the anion word esterify it.
+    MovePendingToResolved();
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+    bool esterified = false;
+    if (!EsterifyAcidAnions(begin, true, &esterified)) return Step::Fail;
+    if (!esterified) return SyntaxError();
+    m_lexer.NextToken();
+    return Complete();
+  }
   if (m_state != ParseState::Start && m_state != ParseState::Multiplier &&
       m_state != ParseState::Complete) {
     return SyntaxError();

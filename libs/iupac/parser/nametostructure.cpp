@@ -410,6 +410,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
       cues.onePiece = onePiece;
     }
   }
+  if (parsed && !parser.LeadingEneLocantsFit()) parsed = false;
   if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
   if (parsed && parser.DiacidAnionWord() && !parser.MonoFirstWord() && !RefuseBareHalfEster(mol)) {
     parsed = false;

@@ -134,6 +134,27 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
   return true;
 }
 
+void NameParser::PlaceArylOnGlycineAlpha() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (!m_fragment || !r || r->next || scope.count != 0) return;
+  if (r->kind != 1 || r->locant != 0 || !r->atom || !IsArylGroup(r->atom)) return;
+  // Located prefixes of a hyphen stretch before the aryl group wait to go
+  // onto it ("3-chloro-4-hydroxyphenylglycine"); any other group stays.
+  for (const PendingAttachment* p = scope.resolved; p; p = p->next)
+    if (!p->alternative) return;
+  // The alpha carbon: the nitrogen's carbon neighbour.
+  XqAtomBase* nitrogen = m_fragment->m_preferredAtom;
+  if (!nitrogen || nitrogen->GetAtomicNum() != 7) return;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*nitrogen)) {
+    XqAtomBase* carbon = bond.GetNbr(nitrogen);
+    if (carbon->GetAtomicNum() == 6 && carbon->GetImplicitHCount() == 2) {
+      m_fragment->m_preferredAtom = carbon;
+      return;
+    }
+  }
+}
+
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
   if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment ||

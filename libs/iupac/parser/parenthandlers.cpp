@@ -1,6 +1,7 @@
 // Handlers of the parent classes: one-word parents and class words (acetone,
 // alcohol), central atoms and element hydrides, parent hydrides (phosphine),
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
+#include "elementstates.h"
 #include "wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -58,6 +59,15 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   const bool classWord = wordClass == ParentKind::ClassWord || ketoneWord;
   const bool allowed = classWord ? m_state == ParseState::Material
                                  : m_state == ParseState::Start || m_state == ParseState::Material;
+  const bool chainAnion = token == Word::DISULFIDE || token == Word::DISELENIDE ||
+                          token == Word::DITELLURIDE || token == Word::TRISULFIDE;
+  const bool afterElement = m_fragment && m_centre && FirstAtom(*m_fragment) == m_centre &&
+                            m_centre->GetExplicitDegree() == 0;
+  if (!allowed && chainAnion && (afterElement || m_ionic) &&
+      (m_state == ParseState::Complete || (m_state == ParseState::Start && m_ionic)) &&
+      InOutermostScope()) {
+    return OnElementDichalcogenide(token);
+  }
   if (!allowed || !InOutermostScope()) return SyntaxError();
   if (ketoneWord && CountAttachments() == 1 && Scope()->count == 0) {
     // One group before a ketone word leaves the other one unnamed: a
@@ -81,6 +91,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
+  if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
   if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();
@@ -100,6 +111,64 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     }
   }
   return ResolveAndComplete();
+}
+
+NameParser::Step NameParser::OnElementDichalcogenide(TokenCode token) {
+  unsigned z = 0;
+  switch (token) {
+    case Word::DISULFIDE: z = 16; break;
+    case Word::DISELENIDE: z = 34; break;
+    case Word::DITELLURIDE: z = 52; break;
+    default: break;
+  }
+  const XqAtomBase* centre = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+  const ElementStateRow* row =
+      centre && centre == m_centre ? FindElementState(centre->GetAtomicNum()) : nullptr;
+  const bool loneCentre = row && centre->GetExplicitDegree() == 0;
+  // After a cation word, or a metal whose salts carry a known charge
+  // (sodium, cadmium disulfide): the anion S-S(2-) that the metal's ions
+  // balance. The metal's charge rules out two sulfide ions.
+  const int charge = !loneCentre || !IsSaltMetal(row) ? 0
+                     : centre->GetFormalCharge() != 0 ? centre->GetFormalCharge()
+                     : row->rule == ElementRule::Fixed || row->rule == ElementRule::Usual
+                         ? row->state
+                         : 0;
+  if (z != 0 && charge == 4 && Scope()->multiplier == 1) {
+    // titanium(IV) disulfide: two sulfide ions balance the metal.
+    m_state = ParseState::Multiplier;
+    Scope()->multiplier = 2;
+    return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
+  }
+  const bool ion = (m_ionic && !loneCentre) || charge == 1 || charge == 2;
+  if (z != 0 && !ion && row && row->rule == ElementRule::Centre && loneCentre &&
+      centre->GetFormalCharge() == 0 && Scope()->multiplier == 1) {
+    // carbon disulfide, silicon diselenide: two chalcogen atoms on the
+    // non-metal, as "carbon dioxide".
+    m_state = ParseState::Multiplier;
+    Scope()->multiplier = 2;
+    return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
+  }
+  if (z == 0 || !ion) {
+    // Molybdenum disulfide (MoS2) or the disulfide ion of iron(II): the name
+    // does not say which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A %s after an element whose charge does not settle it: two chalcogenide ions or one "
+        "chain anion (molybdenum disulfide is MoS2, iron disulfide Fe2+ and S2 2-)\n",
+        token == Word::TRISULFIDE ? "trisulfide" : "disulfide, diselenide or ditelluride");
+    return Step::Fail;
+  }
+  m_lexer.NextToken();
+  const unsigned times = Scope()->multiplier;
+  for (unsigned i = 0; i < times; ++i) {
+    // The peroxide ion's two charged atoms, made of the word's chalcogen.
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!BuildIon(*m_mol, Word::PEROXIDE, true)) return SyntaxError();
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= begin) atom.SetAtomicNum(z);
+  }
+  Scope()->multiplier = 1;
+  m_ionic = true;
+  return Complete();
 }
 
 NameParser::Step NameParser::OnElementHydride() {

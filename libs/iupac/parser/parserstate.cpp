@@ -2,6 +2,7 @@
 // the scope stack.
 #include <utility>
 
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqsystem/xqerror.h"
 
@@ -71,6 +72,33 @@ XqAtomBase* CloneAtom(XqMolBase& mol, const XqAtomBase& source) {
   atom->SetIsotope(source.GetIsotope());
   atom->SetIntType(source.GetIntType());
   return atom;
+}
+
+bool NameParser::LeadingEneLocantsFit() const {
+  // A one-carbon parent (methane) has no position 2: the locant is the
+  // double bond's.
+  if (m_oneCarbonParent) return true;
+  for (const auto& [c1, c2] : m_leadingEneGroups) {
+    // The parent atom: c1's neighbour outside the group.
+    XqAtomBase* parent = nullptr;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*c1)) {
+      XqAtomBase* nbr = bond.GetNbr(c1);
+      if (nbr != c2 && nbr->GetAtomicNum() != 1) parent = nbr;
+    }
+    // A carbon of the parent with another group on it; a central atom
+    // (silicon, phosphorus, tin) has one place for all its groups.
+    if (!parent || parent->GetAtomicNum() != 6) continue;
+
+    unsigned heavy = 0;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*parent))
+      if (bond.GetNbr(parent) != c1 && bond.GetNbr(parent)->GetAtomicNum() != 1) ++heavy;
+    if (heavy < 3) continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A locant before an alkenyl prefix may be its place on the parent or its double "
+        "bond's: write both (\"2-(prop-2-enyl)\", \"2-(prop-1-enyl)\")\n");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace XqIUPAC

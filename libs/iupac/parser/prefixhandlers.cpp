@@ -92,6 +92,14 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }
+  // "ethylvinyl ether": an alkyl on the two carbons of vinyl would make
+  // another chain; before a class word of two groups it is the other group,
+  // as before ethyl. On allyl it may be either.
+  if (kind == 1 && token == Word::VINYL) PrefixNamesOtherGroup();
+  if (kind == 1 && (token == Word::ALLYL || token == Word::CROTYL) &&
+      RunTogetherGroupsAmbiguous()) {
+    return Step::Fail;
+  }
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
   if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {
     return Step::Fail;
@@ -303,6 +311,10 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
         kind = ending == Word::IDEN ? 2 : 3;
       }
       if (scope.multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+      // "ethylisopropyl ether", "methylisobutyl ketone": an alkyl on a
+      // branched group would make another chain; before a class word of
+      // two groups, or before "carbinol", it is a group of its own.
+      if (kind == 1 && !PrefixNamesOtherGroup()) PrefixesGoToCarbinol();
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       AddPendingAttachment(FirstAtom(*m_fragment), FromQueue(), kind, 0);
       m_state = ParseState::Material;

@@ -140,12 +140,14 @@ NameParser::Step NameParser::OnPhen() {
       // the class word together: the alkyl is the other group.
       if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
           (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||
-          (next == Word::YL && PrefixNamesOtherGroup())) {
+          (next == Word::YL && PrefixNamesOtherGroup()) ||
+          (next == Word::YL && PrefixesGoToCarbinol())) {
         AddPendingAttachment(attachment, fromQueue, 1, 0);
         m_state = ParseState::Material;
         return Step::Continue;
       }
       if (next == Word::YL && UnlocatedPrefixesOnPhenylAmine()) return Step::Fail;
+      if (next == Word::YL && UnlocatedAlkylsOnArylBeforeClassWord()) return Step::Fail;
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
           return Step::Fail;

@@ -76,6 +76,66 @@ TEST(ClassWordReadings, RunTogetherGroupsBeforeClassWords) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Before a chain of three or more carbons the run-together alkyl may be the
+// other group or a prefix of the chain ("methylpropyl ether": methyl propyl
+// ether, or the ether of 1- or 2-methylpropyl; "ethylhexyl ether" is sold
+// for bis(2-ethylhexyl) ether): an ether-type word fails. A ketone word
+// cannot double one group, so there it is the other group. On vinyl and the
+// branched alkyls an alkyl would make another chain: the other group.
+// Expected structures are OPSIN's.
+TEST(ClassWordReadings, RunTogetherGroupsBeforeLongerChains) {
+  const char* message = "An alkyl run together with the group before the class word";
+  const FailCase failures[] = {
+      {"methylpropyl ether", message},
+      {"ethylhexyl ether", message},
+      {"ethylbutyl ether", message},
+      {"methylpropyl sulfide", message},
+      {"ethylallyl ether", message},
+      // by hand: the ring positions and the owner of the methyls are open.
+      {"dimethylphenyl ether", "Unlocated alkyl prefixes on the ring before a class word"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"methylpropyl ketone", "CC(=O)CCC"},
+      {"ethylhexyl ketone", "CCC(=O)CCCCCC"},
+      {"methylisobutyl ketone", "CC(=O)CC(C)C"},
+      {"methylvinyl ketone", "CC(=O)C=C"},
+      {"ethylvinyl ether", "CCOC=C"},
+      {"butylvinyl ether", "CCCCOC=C"},
+      {"ethylisopropyl ether", "CCOC(C)C"},
+      {"methylisopropyl ether", "COC(C)C"},
+      {"ethylisobutyl ether", "CCOCC(C)C"},
+      // Located, written apart or in front of another word: as before.
+      {"2-ethylhexyl ether", "CCCCC(CC)COCC(CC)CCCC"},
+      {"2,6-dimethylphenyl ether", "Cc1cccc(C)c1Oc1c(C)cccc1C"},
+      {"methyl propyl ether", "CCCOC"},
+      {"butylethyl ether", "CCCCOCC"},
+      {"ethylhexyl alcohol", "CCCCCC(O)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The groups run together before "carbinol" are all on the carbinol carbon
+// (OPSIN): "methylphenyl carbinol" is 1-phenylethanol, not a tolylmethanol.
+TEST(ClassWordReadings, CarbinolTakesTheGroupsBeforeIt) {
+  const NameCase cases[] = {
+      {"methylphenyl carbinol", "CC(O)c1ccccc1"},
+      {"methylphenylcarbinol", "CC(O)c1ccccc1"},
+      {"dimethylphenyl carbinol", "CC(C)(O)c1ccccc1"},
+      {"methylethyl carbinol", "CCC(C)O"},
+      {"ethylmethylcarbinol", "CCC(C)O"},
+      {"dimethylethyl carbinol", "CCC(C)(C)O"},
+      {"methylisopropylcarbinol", "CC(O)C(C)C"},
+      // As before.
+      {"diphenyl carbinol", "OC(c1ccccc1)c1ccccc1"},
+      {"triphenylcarbinol", "OC(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"methyl carbinol", "CCO"},
+      {"trimethylcarbinol", "CC(C)(C)O"},
+      {"4-chlorophenyl carbinol", "OCc1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Unlocated prefixes on the phenyl of "phenylamine" leave o-, m- and p-
 // open (OPSIN reads N-chloroaniline); five fill the ring.
 TEST(ClassWordReadings, UnlocatedPrefixesOnPhenylamine) {
@@ -139,6 +199,39 @@ TEST(ClassWordReadings, DicarboxylateWithOneEsterGroup) {
       {"succinate", "[O-]C(=O)CCC([O-])=O"},
       // The anion written as such: as before (by hand).
       {"ethyl 2-carboxylatobenzoate", "CCOC(=O)c1ccccc1C(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The anion words of the other polycarboxylic acids, tartrate and citrate,
+// and the dicarboxylic acids of other stems: one group fails as for
+// succinate; the multiplier names the full ester (OPSIN). Citric acid's
+// unlike acid groups leave any partial ester open.
+TEST(ClassWordReadings, PolycarboxylateWithFewerEsterGroups) {
+  const char* message = "An ester of a dicarboxylic acid with fewer groups than acid groups";
+  const char* citrate = "An ester of an acid of 3 acid groups with fewer groups";
+  const FailCase failures[] = {
+      {"ethyl tartrate", message},   {"methyl maleate", message},  {"ethyl fumarate", message},
+      {"methyl glutarate", message}, {"ethyl adipate", message},   {"ethyl malate", message},
+      {"methyl citrate", citrate},   {"diethyl citrate", citrate},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"diethyl tartrate", "CCOC(=O)C(O)C(O)C(=O)OCC"},
+      {"dimethyl tartrate", "COC(=O)C(O)C(O)C(=O)OC"},
+      {"diisopropyl tartrate", "CC(C)OC(=O)C(O)C(O)C(=O)OC(C)C"},
+      {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
+      {"tributyl citrate", "CCCCOC(=O)CC(O)(CC(=O)OCCCC)C(=O)OCCCC"},
+      {"ethyl hydrogen tartrate", "CCOC(=O)C(O)C(O)C(=O)O"},
+      {"ethyl hydrogen phthalate", "CCOC(=O)c1ccccc1C(=O)O"},
+      {"dimethyl phthalate", "COC(=O)c1ccccc1C(=O)OC"},
+      {"diethyl fumarate", "CCOC(=O)/C=C/C(=O)OCC"},
+      // by hand: the ester anion with its cation, the anions alone, and the
+      // carbonate half ester anion, as before.
+      {"sodium ethyl tartrate", "CCOC(=O)C(O)C(O)C(=O)[O-].[Na+]"},
+      {"tartrate", "[O-]C(=O)C(O)C(O)C([O-])=O"},
+      {"citrate", "[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
+      {"ethyl carbonate", "CCOC([O-])=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -84,6 +84,109 @@ TEST(IntendedMolecules, ChalcogenidesOfMetals) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A metal named without its charge: lead's salts are lead(II) throughout,
+// as its halides (OPSIN); copper's copper(II); iron and tin, with two common
+// charges each, fail alike for every anion.
+TEST(IntendedMolecules, SaltsOfMetalsNamedWithoutCharge) {
+  const NameCase cases[] = {
+      {"lead chloride", "Cl[Pb]Cl"},
+      {"lead acetate", "[Pb+2].CC(=O)[O-].CC(=O)[O-]"},
+      // The nitrate written with pentavalent nitrogen, as the parser draws it.
+      {"lead nitrate", "[Pb+2].[O-]N(=O)=O.[O-]N(=O)=O"},
+      {"lead sulfate", "[Pb+2].[O-]S(=O)(=O)[O-]"},
+      {"lead iodide", "[Pb+2].[I-].[I-]"},
+      {"lead carbonate", "[Pb+2].[O-]C([O-])=O"},
+      {"copper chloride", "[Cu+2].[Cl-].[Cl-]"},
+      {"copper acetate", "[Cu+2].CC(=O)[O-].CC(=O)[O-]"},
+      // by hand: a written count or charge still rules.
+      {"lead tetraacetate", "[Pb+4].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]"},
+      {"lead(IV) acetate", "[Pb+4].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-]"},
+      {"lead oxide", "[Pb]=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* message = "No charge for";
+  const FailCase failures[] = {
+      {"tin chloride", message},  {"tin sulfate", message},  {"tin acetate", message},
+      {"iron chloride", message}, {"iron sulfate", message}, {"iron acetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Disulfide, diselenide and ditelluride after an element: the S-S(2-) anion
+// where the metal's charge is 1+ or 2+ (OPSIN: CdS2, Na2S2); two chalcogens
+// on a non-metal (OPSIN: CS2) or a metal of charge 4+ (by hand: the Zr4+
+// salt with two sulfide ions, as OPSIN gives); where the charge is not known
+// the name fails with a message.
+TEST(IntendedMolecules, DichalcogenidesOfElements) {
+  const NameCase cases[] = {
+      {"cadmium disulfide", "[Cd+2].[S-][S-]"},      {"sodium disulfide", "[Na+].[Na+].[S-][S-]"},
+      {"barium disulfide", "[Ba+2].[S-][S-]"},       {"cadmium diselenide", "[Cd+2].[Se-][Se-]"},
+      {"iron(II) disulfide", "[Fe+2].[S-][S-]"},     {"carbon disulfide", "S=C=S"},
+      {"zirconium disulfide", "[Zr+4].[S-2].[S-2]"}, {"dimethyl disulfide", "CSSC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"molybdenum disulfide", "A disulfide, diselenide or ditelluride after an element"},
+      {"iron disulfide", "A disulfide, diselenide or ditelluride after an element"},
+      {"sodium trisulfide", "A trisulfide after an element"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A locant before an alkenyl prefix that the group's double bond took
+// ("2-propenyl" for prop-2-enyl) would leave the group unlocated on a
+// parent with other groups, where it joined one of them on its carbon
+// (1-allylcyclohexanol): the locant may be the group's place (OPSIN reads
+// 2-(prop-1-enyl)) or the double bond's; the name fails. Where the group
+// stands alone on its parent, the double bond keeps the locant (by hand:
+// allyl acetate, allylbenzene).
+TEST(IntendedMolecules, LocantBeforeAnAlkenylPrefix) {
+  const char* message = "A locant before an alkenyl prefix";
+  const FailCase failures[] = {
+      {"2-propenylcyclohexanol", message},
+      {"1-methyl-2-propenylcyclopropane", message},
+      {"2-butenylcyclohexanol", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2-propenyl acetate", "C=CCOC(C)=O"},
+      {"2-propenylbenzene", "C=CCc1ccccc1"},
+      {"2-propenylcyclohexane", "C=CCC1CCCCC1"},
+      // Written out, OPSIN.
+      {"2-(2-propenyl)cyclohexanol", "OC1CCCCC1CC=C"},
+      {"1-(2-propenyl)cyclohexanol", "OC1(CC=C)CCCCC1"},
+      {"2-methyl-1-(2-propenyl)cyclohexanol", "CC1CCCCC1(O)CC=C"},
+      // by hand: a central atom has one place for its groups.
+      {"2-propenyltrimethylsilane", "C[Si](C)(C)CC=C"},
+      {"trimethyl-2-propenylsilane", "C[Si](C)(C)CC=C"},
+      // OPSIN: methane has no position 2, the locant is the double bond's.
+      {"triphenyl-2-propenylmethane", "C=CCC(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"2-prop-2-enylcyclohexanol", "OC1CCCCC1CC=C"},
+      {"1-methyl-2-ethenylcyclopropane", "CC1CC1C=C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An unlocated aryl group before glycine is on its alpha carbon, as in the
+// arylglycines (OPSIN; Wikidata for 3-chloro-4-hydroxyphenylglycine); alkyl
+// groups stay on the nitrogen (methylglycine is sarcosine).
+TEST(IntendedMolecules, ArylglycinesCarryTheArylOnTheAlphaCarbon) {
+  const NameCase cases[] = {
+      {"phenylglycine", "NC(C(=O)O)c1ccccc1"},
+      {"4-hydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)cc1"},
+      {"3-chloro-4-hydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)c(Cl)c1"},
+      {"3,4-dihydroxyphenylglycine", "NC(C(=O)O)c1ccc(O)c(O)c1"},
+      {"4-chlorophenylglycine", "NC(C(=O)O)c1ccc(Cl)cc1"},
+      // As before.
+      {"N-phenylglycine", "OC(=O)CNc1ccccc1"},
+      {"methylglycine", "CNCC(=O)O"},
+      {"dimethylglycine", "CN(C)CC(=O)O"},
+      {"benzylglycine", "OC(=O)CNCc1ccccc1"},
+      {"phenylacetylglycine", "OC(=O)CNC(=O)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // cis and trans before a ring with two substituted ring atoms relate those
 // atoms; that relative configuration is not read, and the word never goes
 // to a double bond of a substituent instead (by hand: the constitution
