@@ -298,6 +298,20 @@ XqAtomIterBase* XqMolBaseImpl::GetAtoms() const {
   return new XqSystem::XqPredVectorPtrIter<NotDeleted<XqAtomBase>>(NotDeleted<XqAtomBase>(), v);
 }
 
+bool XqMolBaseImpl::GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const {
+  if (deletedAtoms != 0) return false;
+  sequence.vector = &atoms;
+  sequence.offset = 0;
+  return true;
+}
+
+bool XqMolBaseImpl::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const {
+  if (deletedBonds != 0) return false;
+  sequence.vector = &bonds;
+  sequence.offset = 0;
+  return true;
+}
+
 XqAtomIterBase* XqMolBaseImpl::GetAtoms(const XqAtomPred& pred) const {
   auto* v = const_cast<std::vector<XqAtomBase*>*>(&atoms);
   if (deletedAtoms == 0) return new XqSystem::XqPredVectorPtrIter<XqAtomPred>(pred, v);
