@@ -63,6 +63,20 @@ void BM_IterateNeighbours(benchmark::State& state) {
 }
 BENCHMARK(BM_IterateNeighbours);
 
+// The commonest loop of the perception code: every atom's bonds.
+void BM_IterateAtomBonds(benchmark::State& state) {
+  XqChem::XqGraphMol handle(1);
+  XqChem::XqMolBase& mol = handle;
+  Build(mol);
+  for (auto _ : state) {
+    unsigned n = 0;
+    for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) n += bond.GetOrder();
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_IterateAtomBonds);
+
 }  // namespace
 
 // Counts every heap allocation made through the global allocation functions.

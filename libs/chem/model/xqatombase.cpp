@@ -171,6 +171,8 @@ bool XqAtomBase::IsMetal() const { return XqIsMetalAtomicNum(GetAtomicNum()); }
 bool XqAtomBase::IsSulfur() const { return GetAtomicNum() == 16; }
 bool XqAtomBase::IsPhosphorus() const { return GetAtomicNum() == 15; }
 
+bool XqAtomBase::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>&) const { return false; }
+
 bool XqAtomBase::IsConnected(const XqAtomBase* atom) const {
   for (XqBondBase& bond : XqBondsOf(*this))
     if (bond.GetNbr(this) == atom) return true;

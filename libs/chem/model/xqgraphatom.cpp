@@ -405,6 +405,19 @@ XqBondIterBase* XqAtomTmplt<Impl>::GetBonds(const XqBondPred& pred) const {
   return new XqSystem::XqPredIter<XqBondPred>(pred, GetBonds());
 }
 
+// The entries are read through the list's data address: a bond added to the
+// atom while a loop walks its bonds may move the list to a larger block.
+template <class Impl>
+bool XqAtomTmplt<Impl>::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const {
+  if (m_rec.deletedBonds != 0) return false;
+  sequence.array = m_rec.bonds.data();
+  sequence.arrayAt = m_rec.bonds.DataAddress();
+  sequence.count = m_rec.bonds.size();
+  sequence.vector = nullptr;
+  sequence.offset = 0;
+  return true;
+}
+
 template class XqAtomTmplt<XqAtomBaseImpl>;
 
 }  // namespace XqChem

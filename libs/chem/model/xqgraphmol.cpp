@@ -135,6 +135,12 @@ XQ_MOLT bool XQ_MOL::SetStateFlag(unsigned mask, bool on) {
 }
 
 XQ_MOLT void XQ_MOL::ClearStateFlags() { m_rec.flags = 0; }
+XQ_MOLT bool XQ_MOL::GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const {
+  return m_rec.GetAtomSequence(sequence);
+}
+XQ_MOLT bool XQ_MOL::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const {
+  return m_rec.GetBondSequence(sequence);
+}
 
 template class XqMolTmplt<XqMolBaseImpl, XqGraphAtom, XqGraphBond>;
 

@@ -26,6 +26,9 @@ XqBondBase* XqMolBase::GetBond(const XqAtomBase* a, const XqAtomBase* b) const {
   return a ? a->GetBond(b) : nullptr;
 }
 
+bool XqMolBase::GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>&) const { return false; }
+bool XqMolBase::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>&) const { return false; }
+
 bool XqMolBase::SetReaction(bool reaction) { return SetData(XqMolTag::Reaction, reaction); }
 bool XqMolBase::IsReaction() const { return GetData<bool>(XqMolTag::Reaction); }
 

@@ -131,7 +131,12 @@ bool XqMolBaseImpl::GetCoords(const XqAtomBase* atom, double* xyz) const {
   return true;
 }
 
+// The atom and bond lists start with room for a small molecule's entries,
+// instead of growing through blocks of one, two, four and eight.
+constexpr std::size_t kFirstListRoom = 16;
+
 void XqMolBaseImpl::AppendAtom(XqAtomBase* atom) {
+  if (atoms.capacity() == 0) atoms.reserve(kFirstListRoom);
   atoms.push_back(atom);
   flags = 0;
 }
@@ -139,6 +144,7 @@ void XqMolBaseImpl::AppendAtom(XqAtomBase* atom) {
 XqBondBase* XqMolBaseImpl::AppendBond(XqBondBase* bond, XqAtomBase* begin, XqAtomBase* end,
                                       unsigned order) {
   bond->SetOrder(order);
+  if (bonds.capacity() == 0) bonds.reserve(kFirstListRoom);
   bonds.push_back(bond);
   if (begin) begin->AddBond(bond);
   if (end) end->AddBond(bond);
@@ -296,6 +302,20 @@ XqAtomIterBase* XqMolBaseImpl::GetAtoms() const {
   auto* v = const_cast<std::vector<XqAtomBase*>*>(&atoms);
   if (deletedAtoms == 0) return new XqSystem::XqVectorPtrIter<XqAtomBase>(v);
   return new XqSystem::XqPredVectorPtrIter<NotDeleted<XqAtomBase>>(NotDeleted<XqAtomBase>(), v);
+}
+
+bool XqMolBaseImpl::GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const {
+  if (deletedAtoms != 0) return false;
+  sequence.vector = &atoms;
+  sequence.offset = 0;
+  return true;
+}
+
+bool XqMolBaseImpl::GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const {
+  if (deletedBonds != 0) return false;
+  sequence.vector = &bonds;
+  sequence.offset = 0;
+  return true;
 }
 
 XqAtomIterBase* XqMolBaseImpl::GetAtoms(const XqAtomPred& pred) const {

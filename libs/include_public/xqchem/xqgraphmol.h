@@ -109,6 +109,7 @@ class XqAtomTmplt : public XqAtomBase {
   XqAtomIterBase* GetAtoms() const override;
   XqBondIterBase* GetBonds(const XqBondPred& pred) const override;
   XqBondIterBase* GetBonds() const override;
+  bool GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const override;
 
   Impl& Record() { return m_rec; }
   const Impl& Record() const { return m_rec; }
@@ -205,6 +206,8 @@ class XqMolBaseImpl {
   XqAtomIterBase* GetAtoms(const XqAtomPred& pred) const;
   XqBondIterBase* GetBonds() const;
   XqBondIterBase* GetBonds(const XqBondPred& pred) const;
+  bool GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const;
+  bool GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const;
 
   // Graph copy of any molecule; coordinates too when withCoords. The new
   // atoms and bonds come from newAtom/newBond of the owning molecule.
@@ -290,6 +293,8 @@ class XqMolTmplt : public XqMolBase {
   bool HasStateFlag(unsigned mask) const override;
   bool SetStateFlag(unsigned mask, bool on) override;
   void ClearStateFlags() override;
+  bool GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const override;
+  bool GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const override;
 
   MolImpl& Record() { return m_rec; }
   const MolImpl& Record() const { return m_rec; }

@@ -139,6 +139,13 @@ class XqMolBase : public XqSystem::XqBase {
   virtual bool HasStateFlag(unsigned mask) const = 0;
   virtual bool SetStateFlag(unsigned mask, bool on) = 0;
   virtual void ClearStateFlags() = 0;
+  // The atoms or bonds as a plain pointer sequence (what GetAtoms and
+  // GetBonds would walk: a vector, or an array named by its owner's pointer,
+  // arrayAt), for loops that step it without an iterator object; false for
+  // the kinds that keep no such sequence, or none at the moment (deleted
+  // entries not yet purged).
+  virtual bool GetAtomSequence(XqSystem::XqPointerSequence<XqAtomBase>& sequence) const;
+  virtual bool GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const;
 
   // Copies any molecule into this one (Copy) and returns it.
   XqMolBase& operator=(const XqMolBase& source);
@@ -235,6 +242,12 @@ class XqAtomBase : public XqSystem::XqBase {
   virtual XqAtomIterBase* GetAtoms() const = 0;
   virtual XqBondIterBase* GetBonds(const XqBondPred& pred) const = 0;
   virtual XqBondIterBase* GetBonds() const = 0;
+  // The atom's bonds as a plain pointer sequence (what GetBonds would walk,
+  // the neighbours being their far ends: an array named by its owner's
+  // pointer, arrayAt, or a vector), for loops that step it without an
+  // iterator object; false for the kinds that keep no such sequence, or none
+  // at the moment (deleted bonds not yet purged).
+  virtual bool GetBondSequence(XqSystem::XqPointerSequence<XqBondBase>& sequence) const;
 };
 
 class XqBondBase : public XqSystem::XqBase {

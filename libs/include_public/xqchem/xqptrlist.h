@@ -32,6 +32,9 @@ class XqPtrList {
   T** end() { return m_data + m_size; }
   T* const* begin() const { return m_data; }
   T* const* end() const { return m_data + m_size; }
+  // The address of the pointer to the entries, which moves when the list
+  // grows: readers that must survive growth read the entries through it.
+  T* const* const* DataAddress() const { return &m_data; }
 
   void push_back(T* p) {
     if (m_size == m_capacity) Grow(m_capacity * 2);

@@ -12,16 +12,20 @@ namespace XqSystem {
 template <class T>
 class XqConcatIter;
 
-// The plain sequence of element pointers under an iterator, from its
-// current offset: an array with its count, or a vector whose size is read
-// at each step (so elements appended meanwhile are reached, as the iterator
-// would reach them).
+// The plain sequence of element pointers under an iterator or a container,
+// from its current offset: an array with its count, or a vector whose size
+// is read at each step (so elements appended meanwhile are reached, as the
+// iterator would reach them). Where arrayAt is set, the array is the one its
+// owner points to at each step (arrayAt is the address of the owner's
+// pointer): an owner that moves its entries to a larger block while a loop
+// walks them leaves no dangling array behind; the count stays as it was.
 template <class T>
 struct XqPointerSequence {
   T* const* array = nullptr;
   unsigned count = 0;
   const std::vector<T*>* vector = nullptr;
   unsigned offset = 0;
+  T* const* const* arrayAt = nullptr;
 };
 
 // A polymorphic iterator on the heap, owned by exactly one owner (normally
