@@ -500,6 +500,14 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
     }
     return 0;
   }
+  // A five-membered ring name keeps its final e unless a vowel follows
+  // ("thiol-2-yl", "1,3-dioxol-2-one"): a word ending in "...ol" is the
+  // class word of an -SH/-SeH/-TeH compound ("ethyl selenol"), no ring.
+  // A fused or located name without it ("1,3-benzoxathiol") still reads.
+  if (*p != 'E' && !benzo && locantCount == 0 && heteroCount == 1 && size == 5 && unsaturated &&
+      p[-2] == 'O' && p[-1] == 'L' &&
+      (*p == '\0' || *p == ' ' || *p == ';'))
+    return 0;
   if (*p == 'E') ++p;
   m_lexer.SetPosition(p);
   m_parent = BuildHantzschWidmanRing(bondingNumbers, mol, benzo, unsaturated, size, elements);

@@ -266,4 +266,34 @@ TEST(ClassWordReadings, ClassWordsAfterPhenoneKetones) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// A chalcogen class word after a group and a blank names the -SH, -SeH or
+// -TeH compound; an "...ol" word there is no ring name without its final e.
+// Expected structures: OPSIN ("ethyl tellurol", which OPSIN reads as a
+// ring, by hand as its selenol).
+TEST(ClassWordReadings, ChalcogenolClassWords) {
+  const NameCase cases[] = {
+      {"ethyl selenol", "CC[SeH]"},
+      {"phenyl selenol", "[SeH]c1ccccc1"},
+      {"ethyl tellurol", "CC[TeH]"},
+      {"ethyl thiol", "CCS"},
+      {"methyl thiol", "CS"},
+      // The one-word names and the ring names, as before.
+      {"ethanethiol", "CCS"},
+      {"benzenethiol", "Sc1ccccc1"},
+      {"thiophene", "c1ccsc1"},
+      {"selenophene", "c1cc[se]c1"},
+      {"selenole", "c1cc[se]c1"},
+      {"2-ethylselenophene", "CCc1ccc[se]1"},
+      {"thiol-2-ylmethanol", "OCc1cccs1"},
+      {"1,3-dithiol-2-one", "O=C1SC=CS1"},
+      {"1,3-benzoxathiol", "c1ccc2c(c1)OCS2"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // A lone "thiol" names no ring (and no compound).
+  const FailCase failures[] = {
+      {"thiol", "THIOL"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
