@@ -392,6 +392,8 @@ class NameParser {
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
+  // chromyl chloride: the CrO2 group with its two halides bonded on.
+  Step OnChromylHalide();
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step AdoptBondedPrefix(TokenCode token, unsigned kind);

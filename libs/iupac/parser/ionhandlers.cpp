@@ -125,6 +125,13 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
       scope.pending || !InOutermostScope()) {
     return SyntaxError();
   }
+  if (token == Word::MANGANYL) {
+    // The word names MnO+, MnO2+ or MnO3+ by source: no one cation.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "\"manganyl\" names no one cation (MnO+, MnO2+ or MnO3+ by source)\n");
+    return Step::Fail;
+  }
+  if (token == Word::CHROMYL) return OnChromylHalide();
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < scope.multiplier; ++i)
@@ -133,6 +140,43 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
   scope.multiplier = 1;
   m_ionic = true;
   return Step::NewComponent;
+}
+
+// Chromyl is the CrO2 group: its halides bond to the chromium
+// (chromyl chloride is CrO2Cl2, no Cr6+ salt).
+NameParser::Step NameParser::OnChromylHalide() {
+  if (m_state != ParseState::Start || Scope()->multiplier != 1) return SyntaxError();
+  m_lexer.NextToken();
+  TokenCode halide = 0;
+  if (m_lexer.PeekToken() == Token::WordSeparator) {
+    const char* blank = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    halide = m_lexer.PeekToken();
+    if (halide != Word::FLUORIDE && halide != Word::CHLORIDE && halide != Word::BROMIDE &&
+        halide != Word::IODIDE)
+      halide = 0;
+    if (!halide) m_lexer.SetPosition(blank);
+  }
+  if (!halide) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Only the chromyl halides are read (chromyl chloride, CrO2Cl2)\n");
+    return Step::Fail;
+  }
+  m_lexer.NextToken();
+  XqAtomBase* chromium = m_mol->NewAtom(24);
+  chromium->SetImplicitHCount(0);
+  for (int i = 0; i < 2; ++i) {
+    XqAtomBase* oxygen = m_mol->NewAtom(8);
+    oxygen->SetImplicitHCount(0);
+    m_mol->NewBond(chromium, oxygen, 2);
+  }
+  if (!AdoptFragment(OneAtomFragment(chromium))) return Step::Fail;
+  m_centre = chromium;
+  if (!BondAnionsToCentre(halide, 2)) return SyntaxError();
+  // The two halides fill the group: a further word would overload it.
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+  return Complete();
 }
 
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {

@@ -296,4 +296,28 @@ TEST(ClassWordReadings, ChalcogenolClassWords) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Chromyl is the CrO2 group, whose halides bond to the chromium
+// (CrO2Cl2: Wikidata/PubChem O=[Cr](=O)(Cl)Cl; the others by hand).
+// "manganyl" names MnO+, MnO2+ or MnO3+ by source and fails.
+TEST(ClassWordReadings, ChromylHalides) {
+  const NameCase cases[] = {
+      {"chromyl chloride", "O=[Cr](=O)(Cl)Cl"},
+      {"chromyl fluoride", "O=[Cr](=O)(F)F"},
+      {"chromyl bromide", "O=[Cr](=O)(Br)Br"},
+      {"chromyl chloride; water", "O=[Cr](=O)(Cl)Cl.O"},
+      // The other metal adjectives, as before.
+      {"chromic chloride", "[Cr+3].[Cl-].[Cl-].[Cl-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* chromyl = "Only the chromyl halides are read";
+  const FailCase failures[] = {
+      {"chromyl nitrate", chromyl},
+      {"chromyl", chromyl},
+      {"chromyl dichloride", chromyl},
+      {"chromyl chloride fluoride", "CHROMYL CHLORIDE FLUORIDE"},
+      {"manganyl chloride", "\"manganyl\" names no one cation"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
