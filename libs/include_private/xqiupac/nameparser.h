@@ -394,6 +394,10 @@ class NameParser {
   Step OnMetalAdjective(TokenCode token);
   // chromyl chloride: the CrO2 group with its two halides bonded on.
   Step OnChromylHalide();
+  // ethyl sulfenate: the one group before the word bonded to the anion's
+  // oxygen (atoms from begin on); false, and nothing changed, for any other
+  // set of groups.
+  bool EsterifyEnateOxygen(unsigned begin);
   Step AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step RecordMultipliedPrefix(TokenCode token, unsigned kind, bool viaGroupAtom);
   Step AdoptBondedPrefix(TokenCode token, unsigned kind);

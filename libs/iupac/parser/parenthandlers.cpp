@@ -49,9 +49,37 @@ bool NamesAcylGroup(const PendingAttachment* records) {
   return false;
 }
 
+// The class words of the acids whose chalcogen has one other bond
+// (sulfenic acid HS-OH): without a cation the group before the word is
+// the ester's, on the oxygen (ethyl sulfenate is CCOS); the anion with the
+// group on the chalcogen would stand unbalanced.
+bool IsEnateWord(TokenCode token) {
+  return token == Word::SULFENATE || token == Word::SELENENATE || token == Word::TELLURENATE ||
+         token == Word::SULFENOPEROXOATE;
+}
+
 }  // namespace
 
 using XqChem::XqAtomBase;
+
+bool NameParser::EsterifyEnateOxygen(unsigned begin) {
+  MovePendingToResolved();
+  NameScope& scope = *Scope();
+  PendingAttachment* r = scope.resolved;
+  if (!r || r->next || !r->atom || r->kind != 1 || r->locant != 0 || scope.pending ||
+      scope.count != 0)
+    return false;
+  XqAtomBase* oxygen = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 8 && atom.GetFormalCharge() == -1)
+      oxygen = &atom;
+  if (!oxygen) return false;
+  // The chalcogen keeps the hydrogen of its unnamed bond.
+  oxygen->SetFormalCharge(0);
+  AddBond(*m_mol, oxygen, r->atom, 1);
+  ClearResolved();
+  return true;
+}
 
 NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
   const bool ketoneWord = token == Word::KETONE || token == Word::SELENOKETONE ||
@@ -89,7 +117,11 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&
+      EsterifyEnateOxygen(begin))
+    return Complete();
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
   if (wordClass == ParentKind::CarbonylParent) {

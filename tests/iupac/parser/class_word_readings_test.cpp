@@ -320,4 +320,30 @@ TEST(ClassWordReadings, ChromylHalides) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// "alkyl sulfenate" without a cation is the ester, the group on the
+// oxygen; with a cation the salt of the alkanesulfenic acid stays. The
+// -inate and -onate words keep the acid anion. Expected structures are
+// OPSIN's; "sodium ethyl sulfenate" by hand (OPSIN gives the ester with a
+// sodium atom), "ethyl seleninate" by hand after "ethyl sulfinate" (OPSIN
+// reads a ring).
+TEST(ClassWordReadings, EnateClassWordsNameTheEster) {
+  const NameCase cases[] = {
+      {"ethyl sulfenate", "CCOS"},
+      {"methyl sulfenate", "COS"},
+      {"ethyl selenenate", "CCO[SeH]"},
+      {"ethyl tellurenate", "CCO[TeH]"},
+      {"ethyl sulfenoperoxoate", "CCOOS"},
+      {"2-chloroethyl sulfenate", "ClCCOS"},
+      {"phenyl sulfenate", "SOc1ccccc1"},
+      // As before.
+      {"sodium ethyl sulfenate", "CCS[O-].[Na+]"},
+      {"ethyl sulfinate", "CCS(=O)[O-]"},
+      {"ethyl sulfonate", "CCS(=O)(=O)[O-]"},
+      {"ethyl seleninate", "CC[Se](=O)[O-]"},
+      {"sodium ethyl sulfonate", "CCS(=O)(=O)[O-].[Na+]"},
+      {"ethyl benzenesulfonate", "CCOS(=O)(=O)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
