@@ -505,8 +505,7 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
   // class word of an -SH/-SeH/-TeH compound ("ethyl selenol"), no ring.
   // A fused or located name without it ("1,3-benzoxathiol") still reads.
   if (*p != 'E' && !benzo && locantCount == 0 && heteroCount == 1 && size == 5 && unsaturated &&
-      p[-2] == 'O' && p[-1] == 'L' &&
-      (*p == '\0' || *p == ' ' || *p == ';'))
+      p[-2] == 'O' && p[-1] == 'L' && (*p == '\0' || *p == ' ' || *p == ';'))
     return 0;
   if (*p == 'E') ++p;
   m_lexer.SetPosition(p);
