@@ -370,7 +370,7 @@ int XqSmilesWriterState::ReadBackHalfValence(const XqBondBase& bond) const {
   if (bond.IsAromatic() && !(flags & F::NoAromaticCase)) return 3;
   switch (bond.GetOrder()) {
     case 1: {
-      // Unmarked between two lower-case atoms (see WriteBondSymbol).
+      // Unmarked between two lower-case atoms (see WriteLinkSymbol).
       const XqAtomBase* a = bond.GetBeginAtom();
       const XqAtomBase* b = bond.GetEndAtom();
       return a->IsAromatic() && b->IsAromatic() && !bond.IsInRing() && a->IsInRing() &&
@@ -520,45 +520,13 @@ void XqSmilesWriterState::SetDirectionSeenFrom(const XqBondBase& bond, const XqA
   Bond(&bond).direction = value;
 }
 
-void XqSmilesWriterState::WriteBondSymbol(const XqBondBase& bond, int direction) {
-  if (direction == XqSmilesDirection::Backslash) {
-    text.push_back('\\');
-    return;
-  }
-  if (direction == XqSmilesDirection::Slash) {
-    text.push_back('/');
-    return;
-  }
-  bool noCase = (flags & F::NoAromaticCase) != 0;
-  const XqAtomBase* a = bond.GetBeginAtom();
-  const XqAtomBase* b = bond.GetEndAtom();
-  if (bond.IsAromatic() && !noCase) {
-    // Between two lower-case atoms the reader takes an unmarked bond as
-    // aromatic; elsewhere it would take it as single.
-    if (!(a->IsAromatic() && b->IsAromatic())) text.push_back(':');
-    return;
-  }
-  switch (bond.GetOrder()) {
-    case 1: {
-      if (noCase) return;
-      const bool bothAromatic = a->IsAromatic() && b->IsAromatic();
-      // An unmarked bond between two lower-case atoms reads as aromatic. It
-      // stays unmarked only between atoms of two different ring systems
-      // (biphenyl), where the Kekule step settles it single.
-      if (bothAromatic && (bond.IsInRing() || !a->IsInRing() || !b->IsInRing()))
-        text.push_back('-');
-      return;
-    }
-    case 2: text.push_back('='); return;
-    case 3: text.push_back('#'); return;
-    case 4: text.push_back('$'); return;
-    default: return;
-  }
+void XqSmilesWriterState::WriteDirectionSymbol(int direction) {
+  text.push_back(direction == XqSmilesDirection::Backslash ? '\\' : '/');
 }
 
 void XqSmilesWriterState::WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l) {
   if (bonds[l.bondIndex].direction != XqSmilesDirection::None) {
-    WriteBondSymbol(*l.bond, DirectionSeenFrom(*l.bond, a));
+    WriteDirectionSymbol(DirectionSeenFrom(*l.bond, a));
     return;
   }
   const bool noCase = (flags & F::NoAromaticCase) != 0;

@@ -169,7 +169,8 @@ class XqSmilesWriterState {
   // `lower`) h hydrogens.
   int ReadBackHalfValence(const XqBondBase& bond) const;
   bool ReaderGivesHydrogens(const XqAtomBase& atom, unsigned h, bool lower) const;
-  void WriteBondSymbol(const XqBondBase& bond, int direction);
+  // The symbol of a bond written with a direction (/ or \\).
+  void WriteDirectionSymbol(int direction);
   int AllocateRingDigit(int bondIndex);
   int FindRingDigit(int bondIndex) const;
 
@@ -263,7 +264,7 @@ class XqSmilesWriterState {
   int CountVisitedNeighbours(unsigned atomIndex) const;
   void WriteComponentFrom(const XqAtomBase* atom, unsigned atomIndex, const XqAtomBase* from);
   bool ReaderGivesHydrogens(unsigned atomIndex, unsigned atomicNum, unsigned h, bool lower) const;
-  // ReadBackHalfValence and WriteBondSymbol (with the direction seen from
+  // ReadBackHalfValence and the bond symbol (with the direction seen from
   // atom a, of index atomIndex) of a gathered link.
   int LinkHalfValence(unsigned atomIndex, const Link& l) const;
   void WriteLinkSymbol(unsigned atomIndex, const XqAtomBase* a, const Link& l);

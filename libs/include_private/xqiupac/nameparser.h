@@ -522,6 +522,8 @@ class NameParser {
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing
   // changed) otherwise.
+  // The outermost scope holds one unlocated plain alkyl group and nothing else.
+  bool OneUnlocatedAlkylPending();
   bool PrefixNamesOtherGroup();
   // Before the -yl of a chain of three or more carbons in front of a class
   // word of two groups: one unlocated plain alkyl waiting may be the other

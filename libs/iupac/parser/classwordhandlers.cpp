@@ -229,14 +229,17 @@ bool JoinsTwoNamedGroups(TokenCode token) {
 
 }  // namespace
 
-bool NameParser::RunTogetherGroupsAmbiguous() {
+bool NameParser::OneUnlocatedAlkylPending() {
   NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;
   if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
-  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-      !IsAcyclicAlkylGroup(r->atom)) {
-    return false;
-  }
+  // One unlocated plain alkyl group, written without brackets.
+  return r->kind == 1 && r->locant == 0 && r->atom && r->atom != m_bracketGroup &&
+         IsAcyclicAlkylGroup(r->atom);
+}
+
+bool NameParser::RunTogetherGroupsAmbiguous() {
+  if (!OneUnlocatedAlkylPending()) return false;
   const char* saved = m_lexer.GetPosition();
   TokenCode word = 0;
   if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
@@ -305,14 +308,8 @@ bool NameParser::PrefixesGoToCarbinol() {
 }
 
 bool NameParser::PrefixNamesOtherGroup() {
+  if (!OneUnlocatedAlkylPending()) return false;
   NameScope& scope = *Scope();
-  const PendingAttachment* r = scope.pending;
-  if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
-  // One unlocated plain alkyl group, written without brackets.
-  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-      !IsAcyclicAlkylGroup(r->atom)) {
-    return false;
-  }
   const char* saved = m_lexer.GetPosition();
   const bool pair =
       m_lexer.NextToken() == Token::WordSeparator && JoinsTwoGroups(m_lexer.NextToken());
