@@ -22,7 +22,8 @@ struct ConversionOptions {
   std::string tag;
 };
 
-// Longest line passed on as a name; the rest of a longer line is skipped.
+// Longest line passed on as a name; the rest of a longer line is skipped,
+// with a warning that names the line.
 inline constexpr unsigned MaxNameLength = 8191;
 
 // What one run did.

@@ -39,6 +39,22 @@ bool HasWriter(const std::string& outName) {
   return XqChem::XqIsWritableFormat(XqChem::XqGetFormatFromExtension(ext));
 }
 
+// The extensions of every format with a writer, in format order:
+// "smi, mdl, mol, ...".
+std::string WritableExtensions() {
+  std::string list;
+  for (unsigned format = 1; format < XqChem::XqFormat::Count; ++format) {
+    if (!XqChem::XqIsWritableFormat(format)) continue;
+    for (const char* c = XqChem::XqGetFormatExtensions(format); *c; ++c) {
+      if (*c == ',') list += ", ";
+      else list += *c;
+    }
+    list += ", ";
+  }
+  list.resize(list.size() - 2);
+  return list;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,8 +80,14 @@ int main(int argc, char** argv) {
   // SMILES on standard output unless "-out" names a file or a format.
   XqChem::xqmolostream output;
   const std::string outName = itf.Get<std::string>("-out");
-  // A name whose format has no writer is refused before anything is created.
-  if (!HasWriter(outName) || !output.open(outName))
+  // A name whose format has no writer is refused before anything is created,
+  // with the extensions that would do.
+  if (!HasWriter(outName))
+    XqGlobalErrorHandler.Fatal(
+        "No format is written under the extension of the output file %s; the writable extensions "
+        "are %s (each may be followed by .gz)",
+        outName.c_str(), WritableExtensions().c_str());
+  if (!output.open(outName))
     XqGlobalErrorHandler.Fatal("Unable to create output file: %s\n", outName.c_str());
 
   Nomcraft::ConversionOptions options;

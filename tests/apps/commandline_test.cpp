@@ -2,6 +2,8 @@
 // of the input, as a user sees them on the standard streams.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "nomcraft_run.h"
 
 using namespace NomcraftTest;
@@ -106,4 +108,23 @@ TEST_F(NomcraftCommand, InputNamedDashIsStandardInputOnly) {
   r = RunNomcraft({"-nobanner", "-in", "-x", "-dots"}, m_dir, options);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "\nTotal: 2 names processed.\n");
+}
+
+// A mistyped or misplaced option after the input is refused: it never
+// becomes the name of an output file.
+TEST_F(NomcraftCommand, OptionShapedWordIsNoOutputName) {
+  WriteFile(m_dir + "/names.txt", "water\n");
+  for (const char* word : {"-emtpy", "-nobaner", "--help", "-x.sdf"}) {
+    const RunResult r = RunNomcraft({"-in", "names.txt", word}, m_dir);
+    EXPECT_EQ(r.status, 1) << word;
+    EXPECT_EQ(r.out, "") << word;
+    EXPECT_TRUE(
+        StartsWith(r.err, Banner() + "Fatal: Unknown parameter, " + word + ", on command line\n"))
+        << r.err;
+    EXPECT_FALSE(std::ifstream(m_dir + "/" + word).good()) << word << " was created";
+  }
+  // "-" alone is standard output, as a keyless value too.
+  const RunResult r = RunNomcraft({"-nobanner", "names.txt", "-"}, m_dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "O water\n");
 }

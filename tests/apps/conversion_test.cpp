@@ -132,12 +132,20 @@ TEST_F(NomcraftConvert, OutputNameWithoutAWriterIsRefused) {
   // Formats that are only read, formats without a reader or writer, and
   // extensions of no format at all: nothing is written, the run fails.
   WriteFile(Path("names.txt"), "water\n");
-  for (const char* name : {"x.rdf", "x.rd", "x.bin", "x.skc", "x.tdt", "x.txt", "x.txt.gz"}) {
+  // The message says so and lists the extensions that have a writer (the
+  // list of the format table's writable rows, written out by hand).
+  const std::string writable =
+      "smi, mdl, mol, rxn, ent, pdb, mol2, syb, ism, isosmi, mol2h, sd, sdf, can, mf, xyz, fasta, "
+      "seq, mopac, pac, xqb, dat, mmd, mmod, sln, cdx";
+  for (const char* name : {"x.rdf", "x.rd", "x.bin", "x.skc", "x.tdt", "x.txt", "x.txt.gz",
+                           "results.csv", "results.inchi"}) {
     const RunResult r = RunNomcraft({"-nobanner", "-in", "names.txt", "-out", name}, m_dir);
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_EQ(r.out, "") << name;
-    EXPECT_EQ(r.err.rfind(std::string("Fatal: Unable to create output file: ") + name + "\n", 0), 0u)
-        << r.err;
+    EXPECT_EQ(r.err,
+              std::string("Fatal: No format is written under the extension of the output file ") +
+                  name + "; the writable extensions are " + writable +
+                  " (each may be followed by .gz)\n");
     EXPECT_FALSE(std::ifstream(Path(name)).good()) << name << " was created";
   }
 }
@@ -178,6 +186,70 @@ TEST_F(NomcraftConvert, MoleculesThatTheFormatCannotHoldAreFlagged) {
   EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
   EXPECT_NE(r.err.find("Warning: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("benzene"), std::string::npos) << r.err;
+}
+
+// Formats that hold one molecule a file (MDL Mol, PDB, CDX) take several,
+// but readers see the first only: said once a file, at the second name.
+TEST_F(NomcraftConvert, OneMoleculeFormatsWarnOncePerFile) {
+  WriteFile(Path("names.txt"), "water\nethanol\nmethane\nammonia\n");
+  struct Case {
+    const char* out;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"x.mol", "MDL Mol"}, {"x.mdl", "MDL Mol"}, {"x.pdb", "PDB"}, {"x.cdx", "ChemDraw CDX"}};
+  for (const Case& c : cases) {
+    const RunResult r = RunNomcraft({"-nobanner", "names.txt", c.out}, m_dir);
+    EXPECT_EQ(r.status, 0) << c.out;
+    EXPECT_EQ(
+        r.err,
+        std::string("Warning: A ") + c.format +
+            " file holds one molecule: \"ethanol\" and every later name follow the first, and "
+            "readers take the first only; an SD file (.sdf) holds many.\n");
+  }
+  // One name, or a format of many records: no word.
+  WriteFile(Path("one.txt"), "water\n");
+  for (const char* out : {"x.mol", "x.pdb", "x.cdx"}) {
+    const RunResult r = RunNomcraft({"-nobanner", "one.txt", out}, m_dir);
+    EXPECT_EQ(r.status, 0) << out;
+    EXPECT_EQ(r.err, "") << out;
+  }
+  for (const char* out : {"x.sdf", "x.mol2", "x.smi"}) {
+    const RunResult r = RunNomcraft({"-nobanner", "names.txt", out}, m_dir);
+    EXPECT_EQ(r.status, 0) << out;
+    EXPECT_EQ(r.err, "") << out;
+  }
+}
+
+// SD and MOL records carry E/Z and R/S only through coordinates: written
+// without "-depict", the first name with stereo is flagged, once a file.
+TEST_F(NomcraftConvert, StereoWithoutDrawingWarnsOncePerFile) {
+  WriteFile(Path("names.txt"), "ethanol\n(E)-but-2-ene\n(R)-butan-2-ol\n(Z)-but-2-ene\n");
+  const char* const formats[] = {"MDL SDF", "MDL Mol"};
+  const char* const outs[] = {"x.sdf", "x.mol"};
+  for (int i = 0; i < 2; ++i) {
+    const RunResult r = RunNomcraft({"-nobanner", "names.txt", outs[i]}, m_dir);
+    EXPECT_EQ(r.status, 0) << outs[i];
+    const std::string stereo =
+        std::string("Warning: \"(E)-but-2-ene\" has E/Z or R/S stereo, which readers of a ") +
+        formats[i] +
+        " file without coordinates do not get (nor that of any later name): -depict "
+        "gives the coordinates.\n";
+    EXPECT_NE(r.err.find(stereo), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("has E/Z"), r.err.rfind("has E/Z")) << r.err;
+  }
+  // With a drawing, or in a format whose text holds the stereo: no word.
+  RunResult r = RunNomcraft({"-nobanner", "-depict", "names.txt", "x.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  r = RunNomcraft({"-nobanner", "names.txt", "x.ism"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  // No stereo in the names: no word.
+  WriteFile(Path("plain.txt"), "ethanol\nbut-2-ene\n");
+  r = RunNomcraft({"-nobanner", "plain.txt", "x.sdf"}, m_dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
 }
 
 TEST_F(NomcraftConvert, WriteFailureIsFatal) {

@@ -79,3 +79,62 @@ TEST(NomcraftLines, EveryLineGivesOneRecordUnderEmpty) {
     EXPECT_EQ(SdItem(records[i], "LINE"), lines[i]) << i;
   }
 }
+
+// A blank line (empty, spaces and tabs, control bytes only) is no name: it
+// gives no record unless "-empty" asks for one a line.
+TEST(NomcraftLines, BlankLinesGiveNoRecordWithoutEmpty) {
+  const std::string dir = MakeTempDir();
+  WriteFile(dir + "/names.txt", "benzene\n\n   \n\t \n\x07\x01\nethanol\n");
+  RunResult r = RunNomcraft({"-nobanner", "names.txt", "out.sdf"}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> records = SdRecords(ReadFile(dir + "/out.sdf"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Lines(records[0])[0], "benzene");
+  EXPECT_EQ(Lines(records[1])[0], "ethanol");
+  // Benzene and ethanol counted by hand: 6 and 3 heavy atoms.
+  EXPECT_EQ(SdAtomCount(records[0]), 6);
+  EXPECT_EQ(SdAtomCount(records[1]), 3);
+
+  r = RunNomcraft({"-nobanner", "names.txt"}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out).size(), 2u) << r.out;
+
+  r = RunNomcraft({"-nobanner", "-empty", "names.txt", "out.sdf"}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  records = SdRecords(ReadFile(dir + "/out.sdf"));
+  ASSERT_EQ(records.size(), 6u);
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(SdAtomCount(records[i]), 0) << i;
+}
+
+// A line cut to the longest name, and a failing name too long for the
+// parser to echo, are each reported with the number of their line.
+TEST(NomcraftLines, CutLinesAndLongFailuresNameTheirLine) {
+  const std::string dir = MakeTempDir();
+  struct Case {
+    std::string input;
+    std::vector<std::string> numbered;  // the warnings that name a line, in order
+  };
+  const Case cases[] = {
+      {"water\n" + std::string(9000, 'x') + "\nwater\n",
+       {"Warning: Line 2 is longer than 8191 characters: only its first 8191 are read.",
+        "Warning: Line 2: the name of 8191 characters does not parse."}},
+      {"water\nammonia\n" + std::string(5000, 'x') + "\n",
+       {"Warning: Line 3: the name of 5000 characters does not parse."}},
+      // Exactly the longest name: not cut, but too long to be echoed.
+      {std::string(8191, 'x') + "\nwater\n",
+       {"Warning: Line 1: the name of 8191 characters does not parse."}},
+      // A name the parser echoes with its caret: no line number.
+      {"water\n" + std::string(2048, 'x') + "\n", {}},
+  };
+  for (const Case& c : cases) {
+    RunOptions options;
+    options.input = c.input;
+    const RunResult r = RunNomcraft({"-nobanner", "-"}, dir, options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> numbered;
+    for (const std::string& line : Lines(r.err))
+      if (line.rfind("Warning: Line ", 0) == 0) numbered.push_back(line);
+    EXPECT_EQ(numbered, c.numbered) << r.err.substr(0, 300);
+  }
+}

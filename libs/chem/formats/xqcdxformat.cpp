@@ -761,13 +761,8 @@ bool XqReadCDXRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
 
 int XqWriteCDXRecord(xqmolostream& os, XqMolBase& mol, unsigned flavor) {
   XqApplyAromaticFlavor(flavor, mol, XqAromaticModelDefault, true, 0, false);
-  // A CDX file holds one document; readers stop after the first, so a
-  // further molecule in the same stream is written but flagged.
-  if (os.GetCurrent().tell() > 0)
-    XqGlobalErrorHandler.Warning(
-        "A CDX file holds one molecule: \"%s\" follows another and only the first can be read "
-        "back.",
-        mol.GetTitle());
+  // A CDX file holds one document and readers stop after the first: a
+  // caller that writes several molecules to one file says so to its user.
   XqWriteCDXFile(os, mol);
   return XqWriteStatus::Success;
 }

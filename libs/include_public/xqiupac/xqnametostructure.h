@@ -2,9 +2,15 @@
 #ifndef XQIUPAC_XQNAMETOSTRUCTURE_H
 #define XQIUPAC_XQNAMETOSTRUCTURE_H
 
+#include <cstddef>
+
 #include "xqchem/xqmolbase.h"
 
 namespace XqIUPAC {
+
+// Longest name that a syntax-error report echoes with its caret; a longer
+// name that fails is not shown, and the caller says which line it was.
+inline constexpr std::size_t LongestEchoedName = 2048;
 
 // Parses the name into mol (which the caller has cleared) and settles the
 // result: aromatic bonds, hydrogen counts, ring flags, the Kekule form,

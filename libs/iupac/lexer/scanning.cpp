@@ -4,14 +4,10 @@
 #include <string>
 
 #include "xqiupac/xqnamelexer.h"
+#include "xqiupac/xqnametostructure.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
-
-namespace {
-// Longer names are not echoed in the syntax-error report.
-constexpr std::ptrdiff_t kLongestReportedName = 2048;
-}  // namespace
 
 bool NameLexer::Expect(TokenCode expected) {
   const char* saved = m_cursor;
@@ -43,7 +39,7 @@ bool NameLexer::ScanFor(TokenCode target) {
 }
 
 bool NameLexer::ReportSyntaxError() {
-  if (m_bufferEnd - m_buffer > kLongestReportedName) return false;
+  if (m_bufferEnd - m_buffer > static_cast<std::ptrdiff_t>(LongestEchoedName)) return false;
   XqSystem::XqGlobalErrorHandler.Warning("%s", m_buffer);
   // Both lines carry the same prefix, so the caret stands under the cursor.
   const std::string indent(static_cast<std::size_t>(m_cursor - m_buffer), ' ');

@@ -113,7 +113,21 @@ struct CommandLineScan {
     }
   }
 
+  // A trailing word that looks like an option ("-emtpy", "--help" after a
+  // key) is a mistyped or misplaced key, not a keyless value: taken as one
+  // it would silently name a file. "-" alone stays a value (standard input
+  // or output).
+  void RefuseOptionShapedWords() {
+    std::erase_if(pending, [this](const std::string& arg) {
+      if (arg.size() < 2 || arg[0] != '-') return false;
+      XqGlobalErrorHandler.Report(level, "Unknown parameter, %s, on command line", arg.c_str());
+      ok = false;
+      return true;
+    });
+  }
+
   void PlaceKeyless() {
+    RefuseOptionShapedWords();
     if (pending.empty()) return;
     if (keyless.empty()) {
       for (const std::string& arg : pending)

@@ -140,9 +140,36 @@ TEST_F(CommandLineTest, UnsetAfterValuesAndFiles) {
   XqInterface other;
   Configure(other, TestDefinition);
   XqMessageCapture messages(XqStrictness::NotStrict);
+  // An "--unset" of no parameter is an unknown option, not a keyless value.
   Args args{"--unset-nosuch"};
-  EXPECT_TRUE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
-  EXPECT_EQ(Values(other, "-in"), Strings{"--unset-nosuch"});
+  EXPECT_FALSE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
+  EXPECT_EQ(messages.Text(), "Warning: Unknown parameter, --unset-nosuch, on command line\n");
+  EXPECT_FALSE(other.GetParameter("-in")->HasValue(0));
+}
+
+// A trailing word that begins with "-" is a mistyped or misplaced key: it is
+// refused, never taken as a keyless file name; "-" alone is a value.
+TEST_F(CommandLineTest, OptionShapedKeylessWordsAreUnknownParameters) {
+  // Parses args into a fresh interface; the messages it gives.
+  auto refused = [](Args args) {
+    XqInterface other;
+    EXPECT_TRUE(Configure(other, TestDefinition));
+    XqMessageCapture messages(XqStrictness::NotStrict);
+    EXPECT_FALSE(ParseCommandLine(other, args.argc(), args.argv(), nullptr, XqErrorLevel::Warning));
+    EXPECT_EQ(other.Get<std::string>("-out"), "-");
+    return messages.Text();
+  };
+  EXPECT_EQ(refused({"-in", "names.txt", "-emtpy"}),
+            "Warning: Unknown parameter, -emtpy, on command line\n");
+  EXPECT_EQ(refused({"names.txt", "--help"}),
+            "Warning: Unknown parameter, --help, on command line\n");
+  EXPECT_EQ(refused({"-sw", "-x", "-y"}),
+            "Warning: Unknown parameter, -x, on command line\n"
+            "Warning: Unknown parameter, -y, on command line\n");
+  // "-" alone goes to the keyless parameters as before.
+  EXPECT_TRUE(Parse({"-", "-"}));
+  EXPECT_EQ(Values(itf, "-in"), Strings{"-"});
+  EXPECT_EQ(Values(itf, "-out"), Strings{"-"});
 }
 
 // Parameter files: comments, quoted values, lists; the command line wins over
