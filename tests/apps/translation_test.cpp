@@ -313,6 +313,15 @@ const std::vector<LanguageNames>& Names() {
            {"磷酸", "phosphoric acid"},
            {"丙醇", "propanol"},
            {"1氢-吡唑", "1H-pyrazole"},
+           // Read before as phenylacetaldehyde and as alkylsodium; OPSIN reads
+           // these English names as acetophenone and the sodium alkoxides.
+           {"苯乙酮", "acetophenone"},
+           {"甲醇钠", "sodium methanolate"},
+           {"乙醇钠", "sodium ethanolate"},
+           {"丙醇钠", "sodium propanolate"},
+           {"甲醇钾", "potassium methanolate"},
+           {"丁醇钠", "sodium butanolate"},
+           {"异丙醇钠", "sodium propan-2-olate"},
        }},
       {"japanese",
        {

@@ -1,7 +1,7 @@
 // The written forms of the Greek letters and the plus-minus sign: internal
 // markup ("$A", "${A}", "\U03B1"), character references ("&ALPHA;"),
-// dotted words (".ALPHA.") and UTF-8 bytes, followed for alpha, beta and
-// gamma by their compound words.
+// dotted words (".ALPHA.") and UTF-8 bytes (alpha to delta, lambda),
+// followed for alpha, beta and gamma by their compound words.
 #include "xqiupac/lexerwords_generated.h"
 #include "xqiupac/xqnamelexer.h"
 
@@ -73,6 +73,8 @@ TokenCode NameLexer::LexUtf8Greek() {
     case 0xB2: letter = Token::Beta; break;
     case 0xB3: letter = Token::Gamma; break;
     case 0xB4: letter = Token::Delta; break;
+    // Lambda, read as "\U03BB" and "$L" are: the lambda convention.
+    case 0xBB: letter = Token::Lambda; break;
     default: return Token::None;
   }
   ++m_cursor;

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"\xce\xb2", {{32, 2}, {7, 2}}},
         StepsCase{"\xce\xb3", {{37, 2}, {7, 2}}},
         StepsCase{"\xce\xb4", {{40, 2}, {7, 2}}},
+        StepsCase{"\xce\xbb", {{42, 2}, {7, 2}}},
+        StepsCase{"\\U03BB", {{42, 6}, {7, 6}}},
         StepsCase{"\xce\xb5", {{0, 0}}},
         StepsCase{"\xce", {{0, 0}}},
         StepsCase{"${C}", {{0, 0}}},

@@ -30,7 +30,9 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // 181 ordinary entries and three deferred ones; two keys have a Latin-1
       // spelling.
       {"Welsh", WelshLexicon(), 184, 186},
-      {"Chinese", ChineseLexicon(), 767 + 1, 767 + 1},
+      // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
+      // the alkali metals (24 rows).
+      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24, 767 + 1 + 1 + 24},
       {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},

@@ -317,7 +317,9 @@ TEST(ChineseToEnglish, Examples) {
       {zh, "乙酸乙酯", "acetic acid ethan?yl ester", kLoop},
       {zh, "三(甲基)", "tris(methan?yl)", kLoop},
       {zh, "丙醇", "propanol", kLoop},
-      {zh, "丙醇钠", "propyl sodium", kLoop},
+      // An alcohol before an alkali metal is the alkoxide (sodium propoxide),
+      // not a propyl group on the metal.
+      {zh, "丙醇钠", "propanolate sodium", kLoop},
       {zh, "氢", "hydrogen", kLoop},
       {zh, "1氢-吡唑", "1H-pyrazole?", kLoop},
       {zh, "氢-1", "hydro-1", kLoop},
@@ -346,6 +348,18 @@ TEST(ChineseToEnglish, Examples) {
       {zh, "磷酸酯", "phosphate", kFinal},
       {zh, "巯基", "sulfanyl", kFinal},
       {zh, "蝶酸", "pteroic acid", kFinal},
+      // Added rows: acetophenone, not benzene + ethanone (phenylacetaldehyde);
+      // the alkali alkoxides, whole and after any stem.
+      {zh, "苯乙酮", "acetophenone", kFinal},
+      {zh, "甲醇钠", "methanolate sodium", kFinal},
+      {zh, "乙醇钠", "ethanolate sodium", kFinal},
+      {zh, "甲醇鈉", "methanolate sodium", kFinal},
+      {zh, "乙醇钾", "ethanolate potassium", kFinal},
+      {zh, "甲醇锂", "methanolate lithium", kFinal},
+      {zh, "丁醇钠", "butanolate sodium", kFinal},
+      // Without a metal after them the alcohols read as before.
+      {zh, "乙醇", "ethanol", kFinal},
+      {zh, "苯乙醇", "benzeneethanol", kFinal},
   };
   CHECK_EXAMPLES(examples);
 }
