@@ -135,8 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"\xce\xb2", {{32, 2}, {7, 2}}},
         StepsCase{"\xce\xb3", {{37, 2}, {7, 2}}},
         StepsCase{"\xce\xb4", {{40, 2}, {7, 2}}},
-        StepsCase{"\xce\xbb", {{42, 2}, {7, 2}}},
-        StepsCase{"\\U03BB", {{42, 6}, {7, 6}}},
         StepsCase{"\xce\xb5", {{0, 0}}},
         StepsCase{"\xce", {{0, 0}}},
         StepsCase{"${C}", {{0, 0}}},
@@ -155,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"$C-COLLIDINE", {{38, 12}, {7, 12}}},
         StepsCase{"${G}-TERPINENE", {{39, 14}, {7, 14}}},
         StepsCase{"&#946;-CARBOLINE", {{33, 15}, {992, 16}, {7, 16}}}));
+
+// Lambda in UTF-8 reads as its markup escape does.
+INSTANTIATE_TEST_SUITE_P(Utf8Lambda, TokenStepsTest,
+                         ::testing::Values(StepsCase{"\xce\xbb", {{42, 2}, {7, 2}}},
+                                           StepsCase{"\\U03BB", {{42, 6}, {7, 6}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     DigitAndBracketWords, TokenStepsTest,

@@ -398,10 +398,10 @@ TEST(ParseRows, LambdaNames) {
       {"pentafluoro-lambda6-sulfanylbenzene", "Fc1c(F)c(F)c([SH5])c(F)c1F"},
       {"(pentafluoro-lambda6-sulfanyl)benzene", "FS(F)(F)(F)(F)c1ccccc1"},
       // The Greek letter itself, in UTF-8, as in its markup forms (SF4, PH5, SF5-benzene by hand).
-      {"tetrafluoro-\xce\xbb" "4-sulfane", "FS(F)(F)F"},
+      {"tetrafluoro-λ4-sulfane", "FS(F)(F)F"},
       {"tetrafluoro-$L4-sulfane", "FS(F)(F)F"},
-      {"\xce\xbb" "5-phosphane", "[PH5]"},
-      {"(pentafluoro-\xce\xbb" "6-sulfanyl)benzene", "FS(F)(F)(F)(F)c1ccccc1"},
+      {"λ5-phosphane", "[PH5]"},
+      {"(pentafluoro-λ6-sulfanyl)benzene", "FS(F)(F)(F)(F)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
