@@ -201,6 +201,12 @@ const DrawnCase kDrawnCases[] = {
     {"calix[4]arene", "c1cc2cc(c1)Cc1cccc(c1)Cc1cccc(c1)Cc1cccc(c1)C2", 0, 0.5, 0.3},
     {"[8]paracyclophane", "c1cc2ccc1CCCCCCCC2", 0, 0.5, 0.3},
     {"[2.2]metacyclophane", "c1cc2cc(c1)CCc1cccc(c1)CC2", 0, 0.5, 0.3},
+    // Six rings fused in a helix: drawn with regular hexagons its end rings
+    // share an edge, two atoms on each other; the ends are drawn apart.
+    // Both the name's atom order (the program's SMILES of "hexahelicene")
+    // and OPSIN's.
+    {"hexahelicene", "c12c(c3c(cc1)ccc4c3c5c(cc4)ccc6c5cccc6)cccc2", 0, 0.3, 0.3},
+    {"hexahelicene (OPSIN)", "C1=CC=CC2=CC=C3C=CC4=CC=C5C=CC6=CC=CC=C6C5=C4C3=C12", 0, 0.3, 0.3},
 };
 
 double SegmentDistance(Pt p, Pt a, Pt b) {
