@@ -431,8 +431,9 @@ Measures MeasureDrawing(const Record& r) {
   return m;
 }
 
-// Ring systems whose drawing with regular rings puts atoms on one another or
-// crosses bonds, drawn by the program without either. The limits: no
+// Ring systems whose drawing with regular rings puts atoms on one another
+// (the end rings of a helix) or crosses bonds (a cage), drawn by the program
+// without either. The limits: no
 // crossing (each graph is planar), no two atoms nearer than the row's bound,
 // no atom within 0.3 of a bond (RDKit's Compute2DCoords, the yardstick:
 // hexahelicene closest pair 0.14).
@@ -444,6 +445,9 @@ struct DrawnName {
 TEST_F(NomcraftDepict, HelicesAndCagesDrawnWithoutAtomsOnOneAnother) {
   const DrawnName kNames[] = {
       {"hexahelicene", 0.3},
+      // Cages: twelve five-membered faces, drawn as a Schlegel diagram.
+      {"dodecahedrane", 0.5},
+      {"cubane", 0.5},
   };
   {
     std::ofstream out(m_dir + "/names.txt");
