@@ -23,6 +23,8 @@ constexpr unsigned kMostAtoms = 60;
 constexpr std::size_t kLongestFace = 10;  // faces are searched up to this many corners
 constexpr int kMeanRounds = 400;
 constexpr int kWeightRounds = 12;
+constexpr std::size_t kOutlines = 6;  // faces tried as the outline
+constexpr double kSettled = 1e-10;    // the means stop moving
 // Readable limits, in units of the median bond.
 constexpr double kClearAtoms = 0.5;
 constexpr double kClearBonds = 0.3;
@@ -229,7 +231,7 @@ bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& 
     return ring;
   };
   // The outlines: the faces with the most substituted atoms (their
-  // substituents then point out of the picture), each tried.
+  // substituents then point out of the picture), the largest tried.
   std::vector<std::vector<unsigned>> outlines;
   int most = -1;
   for (const auto& f : faces) {
@@ -239,6 +241,10 @@ bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& 
     if (marked > most) most = marked, outlines.clear();
     if (marked == most) outlines.push_back(ring);
   }
+  // The largest first, a few of them.
+  std::stable_sort(outlines.begin(), outlines.end(),
+                   [](const auto& x, const auto& y) { return x.size() > y.size(); });
+  if (outlines.size() > kOutlines) outlines.resize(kOutlines);
   Quality bestQuality;
   bool have = false;
   // Other bends are tried only where chains inside are bent.
@@ -263,7 +269,8 @@ bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& 
     std::vector<std::vector<double>> weight(n);
     for (unsigned a = 0; a < n; ++a) weight[a].assign(adj[a].size(), 1.0);
     for (int round = 0; round < kWeightRounds; ++round) {
-      for (int sweep = 0; sweep < kMeanRounds; ++sweep)
+      for (int sweep = 0; sweep < kMeanRounds; ++sweep) {
+        double moved = 0.0;
         for (unsigned a = 0; a < n; ++a) {
           if (held[a]) continue;
           XqRelaxPoint m{0.0, 0.0};
@@ -272,8 +279,12 @@ bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& 
             m.x += weight[a][x] * p[adj[a][x]].x, m.y += weight[a][x] * p[adj[a][x]].y;
             total += weight[a][x];
           }
+          moved =
+              std::max(moved, std::fabs(m.x / total - p[a].x) + std::fabs(m.y / total - p[a].y));
           p[a] = {m.x / total, m.y / total};
         }
+        if (moved < kSettled) break;
+      }
       for (double chainBow : kChainBows) {
         if (chainBow != kChainBows[0] && !bentChains) break;
         std::vector<XqRelaxPoint> q = p;

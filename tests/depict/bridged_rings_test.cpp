@@ -211,7 +211,7 @@ const DrawnCase kDrawnCases[] = {
     // written by hand (the prisms as two rings joined atom to atom,
     // diamantane two adamantanes sharing a ring, formulas checked with
     // RDKit); the last a cage of seven atoms with an open ring bond, as the
-    // SMILES reader takes it. Diamantane's CH2 groups come nearer bonds
+    // SMILES reader takes it. One CH2 group of diamantane comes nearer a bond
     // than the target.
     {"dodecahedrane", "C12C3C4C5C1C6C7C2C8C3C9C4C1C5C6C2C1C9C8C27", 0, 0.5, 0.3, 3.2},
     {"hexaprismane", "C12C3C4C1C1C4C4C5C3C2C5C14", 0, 0.5, 0.3, 2.1},
