@@ -1,7 +1,10 @@
 // The workspace, the atom and bond tests, and the two single-piece drivers.
 #include "xqlayoutwork.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "xqchem/xqmolrange.h"
 
@@ -150,9 +153,39 @@ static void WriteBack(XqLayoutWork& w) {
   }
 }
 
-void XqLayoutPiece(XqMolBase& mol) {
+namespace {
+
+// Bond pairs of the molecule's coordinates that cross.
+unsigned CountCrossedBonds(const XqMolBase& mol) {
+  std::vector<std::pair<XqRelaxPoint, XqRelaxPoint>> segments;
+  for (XqBondBase& bond : XqBondsOf(mol)) {
+    float a[3], b[3];
+    mol.GetCoords(bond.GetBeginAtom(), a);
+    mol.GetCoords(bond.GetEndAtom(), b);
+    segments.push_back({{a[0], a[1]}, {b[0], b[1]}});
+  }
+  std::vector<std::pair<unsigned, unsigned>> ends;
+  for (XqBondBase& bond : XqBondsOf(mol))
+    ends.emplace_back(bond.GetBeginIndex(), bond.GetEndIndex());
+  unsigned crossings = 0;
+  for (std::size_t x = 0; x < segments.size(); ++x)
+    for (std::size_t y = x + 1; y < segments.size(); ++y) {
+      const auto [a, b] = ends[x];
+      const auto [c, d] = ends[y];
+      if (a == c || a == d || b == c || b == d) continue;
+      if (XqSegmentsCross(segments[x].first, segments[x].second, segments[y].first,
+                          segments[y].second))
+        ++crossings;
+    }
+  return crossings;
+}
+
+// One layout of the piece; answers whether it met a ring system that could
+// be drawn as a cage.
+bool LayoutOnce(XqMolBase& mol, bool drawCages) {
   XqLayoutWork w(mol);
-  if (w.order.empty()) return;
+  if (w.order.empty()) return false;
+  w.drawCages = drawCages;
   XqSetupBondRecords(w);
   unsigned start = w.order.front()->GetIndex();
   XqNumberSegments(w, start);
@@ -171,6 +204,26 @@ void XqLayoutPiece(XqMolBase& mol) {
     XqOpenFaces(w, lengths);
   }
   WriteBack(w);
+  return w.cageMet;
+}
+
+}  // namespace
+
+void XqLayoutPiece(XqMolBase& mol) {
+  if (!LayoutOnce(mol, false)) return;
+  // A cage drawn with its rings fused crosses bonds: drawn again as its
+  // Schlegel diagram, kept when fewer bonds cross.
+  const unsigned crossed = CountCrossedBonds(mol);
+  if (crossed == 0) return;
+  std::vector<std::pair<XqAtomBase*, std::array<float, 3>>> kept;
+  for (XqAtomBase& atom : XqAtomsOf(mol)) {
+    std::array<float, 3> c;
+    mol.GetCoords(&atom, c.data());
+    kept.emplace_back(&atom, c);
+  }
+  LayoutOnce(mol, true);
+  if (CountCrossedBonds(mol) < crossed) return;
+  for (auto& [atom, c] : kept) mol.SetCoords(atom, c.data());
 }
 
 void XqLayoutPieceFixed(XqMolBase& mol, const unsigned char* fixedAtoms,

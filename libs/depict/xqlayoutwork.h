@@ -56,6 +56,10 @@ struct XqLayoutWork {
   std::vector<XqChem::XqAtomBase*> atomAt;  // by atom index
   std::vector<XqChem::XqBondBase*> bondAt;  // by bond index
   std::vector<XqChem::XqAtomBase*> order;   // atoms in iteration order
+  // Ring systems drawn as cages (their Schlegel diagram) where no template
+  // or bridged drawing serves; and whether a system that could be was met.
+  bool drawCages = false;
+  bool cageMet = false;
 
   float* Slots(unsigned atom) { return slots.data() + atoms[atom].first; }
   // Slot position of neighbour nbr in atom's slots, or -1.
@@ -190,6 +194,16 @@ constexpr int kXqRingSubstituent = 100;
 bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
                       const std::vector<int>& branches, std::vector<XqRelaxPoint>& out,
                       std::vector<XqRelaxPoint>& inward);
+
+// A cage (a ring system whose atoms of three bonds or more, joined by chains
+// of two-bonded atoms, make a polyhedron) drawn without crossings as its
+// Schlegel diagram: one face, with the most substituted atoms, as the
+// outline, the other atoms inside at the weighted mean of their neighbours,
+// the weights evened out toward even bonds. False when the system is no
+// such cage (two chains between the same pair of atoms, as a ring fused onto
+// a cage bond, make none) or no drawing without crossings was found.
+bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                  const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out);
 
 // Substituted atoms of a ring-system picture whose substituents would be
 // drawn in a closed face.

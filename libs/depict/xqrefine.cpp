@@ -25,6 +25,7 @@ constexpr double kOnBondBelow = 0.3;   // an atom this near a bond not its own l
 constexpr double kLengthSlack = 0.25;  // a bond off its length by more is a fault
 constexpr double kRepelBelow = 1.0;    // non-bonded pairs are pushed this far apart
 constexpr double kNearBelow = 2.0;     // pairs watched for the push
+constexpr double kCoincident = 1e-6;   // two atoms this near stand on one point
 constexpr double kStep = 0.08;
 constexpr int kMovableReach = 4;  // bonds from a fault within which atoms move
 // Rounds of the relaxation: most faults are gone well before; more rounds
@@ -198,6 +199,33 @@ void XqPullPair(const std::vector<XqRelaxPoint>& p, std::vector<XqRelaxPoint>& g
   Pull(p.data(), g.data(), a, b, target, weight);
 }
 
+namespace {
+
+// The way atom i leaves atom j when both stand on one point: from the middle
+// of j's other neighbours toward the middle of i's (two bonds drawn on top of
+// each other part sideways, each toward its own ring); where those middles
+// meet too, a turn fixed by the two indices.
+XqRelaxPoint ApartDirection(const std::vector<XqRelaxPoint>& p, const Neighbours& nbrs, unsigned i,
+                            unsigned j) {
+  auto middle = [&](unsigned a, unsigned other) {
+    XqRelaxPoint m{0.0, 0.0};
+    double k = 0.0;
+    for (const unsigned* t = nbrs.begin(a); t != nbrs.end(a); ++t)
+      if (*t != other) m.x += p[*t].x, m.y += p[*t].y, k += 1.0;
+    return k > 0.0 ? XqRelaxPoint{m.x / k, m.y / k} : p[a];
+  };
+  const XqRelaxPoint mi = middle(i, j), mj = middle(j, i);
+  double ux = mi.x - mj.x, uy = mi.y - mj.y;
+  double len = Length(ux, uy);
+  if (len < kCoincident) {
+    const double turn = 2.0 * std::numbers::pi * 0.618034 * static_cast<double>(i + 7 * j);
+    ux = std::cos(turn), uy = std::sin(turn), len = 1.0;
+  }
+  return {ux / len, uy / len};
+}
+
+}  // namespace
+
 void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>& bonds,
                     const std::vector<XqRelaxAngle>& angles, const std::vector<bool>& movable,
                     int iterations) {
@@ -226,6 +254,7 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
   }
   std::vector<XqRelaxPoint> g(n);
   std::vector<std::pair<unsigned, unsigned>> near;
+  Neighbours nbrs;  // made when two atoms share a point
   for (int iter = 0; iter < iterations; ++iter) {
     std::fill(g.begin(), g.end(), XqRelaxPoint{0.0, 0.0});
     stiffness = fixedStiffness;
@@ -246,7 +275,16 @@ void XqRelaxPicture(std::vector<XqRelaxPoint>& p, const std::vector<XqRelaxBond>
     }
     for (auto [i, j] : near) {
       const double dx = p[i].x - p[j].x, dy = p[i].y - p[j].y;
-      if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) {
+      if (dx * dx + dy * dy < kCoincident * kCoincident) {
+        // On the same point the push has no direction: each atom goes
+        // toward its own neighbours.
+        if (nbrs.first.empty()) nbrs = NeighboursOf(n, bonds);
+        const XqRelaxPoint u = ApartDirection(p, nbrs, i, j);
+        g[i].x -= kRepelBelow * u.x, g[i].y -= kRepelBelow * u.y;
+        g[j].x += kRepelBelow * u.x, g[j].y += kRepelBelow * u.y;
+        stiffness[i] += 1.0;
+        stiffness[j] += 1.0;
+      } else if (dx * dx + dy * dy < kRepelBelow * kRepelBelow) {
         pull(i, j, kRepelBelow, 1.0);
         stiffness[i] += 1.0;
         stiffness[j] += 1.0;
@@ -334,8 +372,12 @@ std::vector<XqRelaxAngle> KeptShapes(const XqLayoutWork& w, const std::vector<fl
       if (movable[ringAtoms[x].second] || movable[ringAtoms[y].second])
         shape.emplace_back(ringAtoms[x].second, ringAtoms[y].second);
   std::sort(shape.begin(), shape.end());
-  for (auto [i, j] : shape)
-    angles.push_back({i, j, Length(p[i].x - p[j].x, p[i].y - p[j].y), shapeWeight});
+  // Atoms drawn too close (the ends of a helix drawn on one another) are a
+  // fault of the shape, not part of it: the push parts them.
+  for (auto [i, j] : shape) {
+    const double d = Length(p[i].x - p[j].x, p[i].y - p[j].y);
+    if (d >= kCloseBelow) angles.push_back({i, j, d, shapeWeight});
+  }
   return angles;
 }
 

@@ -303,6 +303,42 @@ void UnburyTemplate(const XqLayoutWork& w, XqMolBase& copy) {
   SetCoords(copy, s, p);
 }
 
+// A ring system without a row that is neither bridged nor fused flat but a
+// cage (more than three atoms in three rings or more): noted, and drawn as
+// its Schlegel diagram when the work asks for cages.
+bool PlaceCage(XqLayoutWork& w, XqMolBase& copy, std::vector<XqAtomBase*>& canon) {
+  unsigned branched = 0;
+  for (XqAtomBase& atom : XqAtomsOf(copy))
+    if (atom.GetExplicitDegree() >= 3) ++branched;
+  if (branched < 4) return false;
+  w.cageMet = true;
+  if (!w.drawCages) return false;
+  XqOrderAtomsCanonically(copy);
+  const PlainSystem s = PlainOf(w, copy);
+  std::vector<XqRelaxPoint> p;
+  if (!XqLayoutCage(static_cast<unsigned>(s.atoms.size()), s.bonds, s.substituted, p)) return false;
+  canon = s.atoms;
+  SetCoords(copy, s, p);
+  return true;
+}
+
+// A picture of a cage with crossing bonds gives way to its Schlegel diagram.
+void UncrossCage(const XqLayoutWork& w, XqMolBase& copy) {
+  const PlainSystem s = PlainOf(w, copy);
+  const std::vector<XqRelaxPoint> drawn = s.Coords(copy);
+  bool crossed = false;
+  for (std::size_t x = 0; x < s.bonds.size() && !crossed; ++x)
+    for (std::size_t y = x + 1; y < s.bonds.size() && !crossed; ++y) {
+      const auto [a, b] = s.bonds[x];
+      const auto [c, d] = s.bonds[y];
+      if (a != c && a != d && b != c && b != d)
+        crossed = XqSegmentsCross(drawn[a], drawn[b], drawn[c], drawn[d]);
+    }
+  std::vector<XqRelaxPoint> p;
+  if (crossed && XqLayoutCage(static_cast<unsigned>(s.atoms.size()), s.bonds, s.substituted, p))
+    SetCoords(copy, s, p);
+}
+
 void FusionPair(XqLayoutWork& w, unsigned a, unsigned f) { XqApplyFusionSubstituentRule(w, a, f); }
 
 void FusionSubstituents(StageState& st, XqMolBase& copy, const std::vector<XqAtomBase*>& canon,
@@ -389,7 +425,7 @@ void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
         row = XqFindRingTemplate(table, text.c_str());
       }
     }
-    if (row < 0 && !PlaceBridged(w, copy, canon)) continue;
+    if (row < 0 && !PlaceBridged(w, copy, canon) && !PlaceCage(w, copy, canon)) continue;
     if (!st.startTaken || XqRingSystemKeyBeats(key, bestKey)) {
       bestKey = key;
       st.startTaken = false;
@@ -399,6 +435,7 @@ void XqRingTemplateStage(XqLayoutWork& w, unsigned& start, float& a, float& b,
       PlaceTemplate(st, copy, row, canon);
       if (!PlaceOpenCube(w, copy, inward)) UnburyTemplate(w, copy);
     }
+    if (inward.empty()) UncrossCage(w, copy);
     Transfer(st, copy, canon, inward);
     FusionSubstituents(st, copy, canon, text);
   }

@@ -384,4 +384,88 @@ TEST_F(NomcraftDepict, AngstromFormatsRelaxBridgedRingsInThreeDimensions) {
   }
 }
 
+// A drawing measured in units of its median bond: crossing bonds, the
+// closest pair of atoms and the nearest approach of an atom to a bond not its
+// own (an atom on a bond reads as bonded to it).
+struct Measures {
+  int crossings = 0;
+  double closest = 1e9;
+  double onBond = 1e9;
+};
+
+Measures MeasureDrawing(const Record& r) {
+  Measures m;
+  std::vector<double> lengths;
+  for (auto [a, b] : r.bonds) lengths.push_back(Dist(r.atoms[a], r.atoms[b]));
+  std::sort(lengths.begin(), lengths.end());
+  const double unit = lengths.empty() ? 1.0 : lengths[lengths.size() / 2];
+  auto orient = [](const Atom& p, const Atom& q, const Atom& t) {
+    return (q.x - p.x) * (t.y - p.y) - (q.y - p.y) * (t.x - p.x);
+  };
+  for (std::size_t i = 0; i < r.atoms.size(); ++i)
+    for (std::size_t j = i + 1; j < r.atoms.size(); ++j)
+      m.closest = std::min(m.closest, Dist(r.atoms[i], r.atoms[j]) / unit);
+  for (std::size_t x = 0; x < r.bonds.size(); ++x) {
+    const Atom& a = r.atoms[r.bonds[x].first];
+    const Atom& b = r.atoms[r.bonds[x].second];
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    for (std::size_t i = 0; i < r.atoms.size(); ++i) {
+      if (static_cast<int>(i) == r.bonds[x].first || static_cast<int>(i) == r.bonds[x].second)
+        continue;
+      const Atom& p = r.atoms[i];
+      const double t =
+          l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+      m.onBond = std::min(m.onBond, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy) / unit);
+    }
+    for (std::size_t y = x + 1; y < r.bonds.size(); ++y) {
+      const auto [c0, d0] = r.bonds[y];
+      if (c0 == r.bonds[x].first || c0 == r.bonds[x].second || d0 == r.bonds[x].first ||
+          d0 == r.bonds[x].second)
+        continue;
+      const Atom& c = r.atoms[c0];
+      const Atom& d = r.atoms[d0];
+      if (orient(a, b, c) * orient(a, b, d) < -1e-9 && orient(c, d, a) * orient(c, d, b) < -1e-9)
+        ++m.crossings;
+    }
+  }
+  return m;
+}
+
+// Ring systems whose drawing with regular rings puts atoms on one another
+// (the end rings of a helix) or crosses bonds (a cage), drawn by the program
+// without either. The limits: no
+// crossing (each graph is planar), no two atoms nearer than the row's bound,
+// no atom within 0.3 of a bond (RDKit's Compute2DCoords, the yardstick:
+// hexahelicene closest pair 0.14).
+struct DrawnName {
+  const char* name;
+  double closest;
+};
+
+TEST_F(NomcraftDepict, HelicesAndCagesDrawnWithoutAtomsOnOneAnother) {
+  const DrawnName kNames[] = {
+      {"hexahelicene", 0.3},
+      // Cages: twelve five-membered faces, drawn as a Schlegel diagram.
+      {"dodecahedrane", 0.5},
+      {"cubane", 0.5},
+  };
+  {
+    std::ofstream out(m_dir + "/names.txt");
+    for (const DrawnName& n : kNames) out << n.name << "\n";
+  }
+  const RunResult run =
+      RunNomcraft({"-nobanner", "-depict", "-out", "out.sdf", "names.txt"}, m_dir);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> records = SdRecords(ReadFile(m_dir + "/out.sdf"));
+  ASSERT_EQ(records.size(), std::size(kNames));
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    SCOPED_TRACE(kNames[k].name);
+    const Measures m = MeasureDrawing(Parse(records[k]));
+    EXPECT_EQ(m.crossings, 0);
+    EXPECT_GE(m.closest, kNames[k].closest);
+    EXPECT_GE(m.onBond, 0.3);
+  }
+}
+
 }  // namespace

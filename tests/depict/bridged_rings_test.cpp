@@ -201,6 +201,24 @@ const DrawnCase kDrawnCases[] = {
     {"calix[4]arene", "c1cc2cc(c1)Cc1cccc(c1)Cc1cccc(c1)Cc1cccc(c1)C2", 0, 0.5, 0.3},
     {"[8]paracyclophane", "c1cc2ccc1CCCCCCCC2", 0, 0.5, 0.3},
     {"[2.2]metacyclophane", "c1cc2cc(c1)CCc1cccc(c1)CC2", 0, 0.5, 0.3},
+    // Six rings fused in a helix: drawn with regular hexagons its end rings
+    // share an edge, two atoms on each other; the ends are drawn apart.
+    // Both the name's atom order (the program's SMILES of "hexahelicene")
+    // and OPSIN's.
+    {"hexahelicene", "c12c(c3c(cc1)ccc4c3c5c(cc4)ccc6c5cccc6)cccc2", 0, 0.3, 0.3},
+    // Cages drawn as their Schlegel diagrams (one face outside, the others
+    // inside it). Dodecahedrane as the program reads the name; the others
+    // written by hand (the prisms as two rings joined atom to atom,
+    // diamantane two adamantanes sharing a ring, formulas checked with
+    // RDKit); the last the cage of seven atoms written "C12C3C4C1C1C2C31"
+    // with its open ring bond, a methyl group where that bond stood. One CH2
+    // group of diamantane comes nearer a bond than the target.
+    {"dodecahedrane", "C12C3C4C5C1C6C7C2C8C3C9C4C1C5C6C2C1C9C8C27", 0, 0.5, 0.3, 3.2},
+    {"hexaprismane", "C12C3C4C1C1C4C4C5C3C2C5C14", 0, 0.5, 0.3, 2.1},
+    {"pentaprismane", "C12C3C4C5C1C1C2C3C4C51", 0, 0.5, 0.3, 2.1},
+    {"diamantane", "C1C2CC3C4C1C5CC(C4)CC3C5C2", 0, 0.5, 0.25, 2.0},
+    {"cage of seven atoms", "CC1C2C3C1C1C2C31", 0, 0.5, 0.3},
+    {"hexahelicene (OPSIN)", "C1=CC=CC2=CC=C3C=CC4=CC=C5C=CC6=CC=CC=C6C5=C4C3=C12", 0, 0.3, 0.3},
 };
 
 double SegmentDistance(Pt p, Pt a, Pt b) {
