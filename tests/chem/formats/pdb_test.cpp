@@ -372,6 +372,15 @@ TEST(PDBReader, BondOrdersStatedByConectStand) {
        "HETATM    3  N3  UNL     1       3.000   0.000   0.000  1.00  0.00           N  \n"
        "CONECT    1    2\nCONECT    2    1    3    3    3\nCONECT    3    2    2    2\nEND\n",
        "CC#N"},
+      // Methanesulfonamide with the sulfur's partners running on into a
+      // second line, a double bond's repeat among them (as RDKit writes it).
+      {"HETATM    1  C1  UNL     1       0.000   0.000   0.000  1.00  0.00           C  \n"
+       "HETATM    2  S1  UNL     1       1.800   0.000   0.000  1.00  0.00           S  \n"
+       "HETATM    3  N1  UNL     1       2.400   1.500   0.000  1.00  0.00           N  \n"
+       "HETATM    4  O1  UNL     1       2.300  -0.700   1.200  1.00  0.00           O  \n"
+       "HETATM    5  O2  UNL     1       2.300  -0.700  -1.200  1.00  0.00           O  \n"
+       "CONECT    1    2\nCONECT    2    3    4    4    5\nCONECT    2    5\nEND\n",
+       "CS(N)(=O)=O"},
   };
   for (const auto& c : cases) {
     xqmolistream is;
