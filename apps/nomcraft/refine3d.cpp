@@ -166,6 +166,16 @@ double Jitter(uint64_t key) {
   return static_cast<double>(z >> 11) / static_cast<double>(1ull << 52) - 1;
 }
 
+// How far an atom of one component reaches towards another: the largest of
+// its radii (van der Waals, covalent, and the table that holds the large
+// radii of the alkali and alkaline earth metals). Readers' covalent radii
+// of potassium, rubidium and caesium (2.0 to 2.4 A) exceed this library's,
+// so two potassium ions 4.5 apart would be read as bonded.
+double ContactRadius(unsigned z) {
+  return std::max(
+      {XqChem::XqBondiRadius(z), XqChem::XqCovalentRadius(z), XqChem::XqRadiusTableC(z)});
+}
+
 // The coordinates are four per atom: x, y, z and a fourth through which
 // atoms of the flat drawing that lie on the wrong side of each other pass
 // while the geometry forms; it is then pressed to zero.
@@ -383,7 +393,8 @@ class Refiner {
     // at which readers join atoms (their covalent radii, which for some
     // elements exceed these by 0.1, plus 0.45), with room to spare, and
     // further where they are more than three bonds apart; separate
-    // components (the ions of a salt) 4.5 apart.
+    // components (the ions of a salt) 4.5 apart at least, and further by
+    // their contact radii.
     radius_.resize(n_);
     for (size_t i = 0; i < n_; ++i)
       radius_[i] = XqChem::XqCovalentRadius(atoms_[i]->GetAtomicNum());
@@ -395,7 +406,9 @@ class Refiner {
         const bool hj = atoms_[j]->GetAtomicNum() == 1;
         const bool near = apart[i * n_ + j] <= 3;
         double base = hi && hj ? 2.0 : hi || hj ? (near ? 2.3 : 2.4) : (near ? 2.5 : 2.8);
-        if (component[atoms_[i]->GetIndex()] != component[atoms_[j]->GetIndex()]) base = 4.5;
+        if (component[atoms_[i]->GetIndex()] != component[atoms_[j]->GetIndex()])
+          base = std::max(4.5, ContactRadius(atoms_[i]->GetAtomicNum()) +
+                                   ContactRadius(atoms_[j]->GetAtomicNum()) + 0.45 + 0.3);
         apartLength_[i * n_ + j] = std::max(base, radius_[i] + radius_[j] + 0.2 + 0.45 + 0.3);
       }
     return true;

@@ -8,7 +8,10 @@ and nomcraft join atoms and choose bond orders by their distances. Every name of
 "nomcraft -depict -out x.<ext>" for every such extension, and every reader
 of the format must read the molecule of nomcraft's own SMILES of the name
 (equal RDKit canonical SMILES without stereo). XYZ and MOPAC input have no
-charges: their readers are given the neutral molecules only.
+charges: their readers are given the neutral molecules only, and of the
+salts every reader must find the ions apart (as many pieces as the salt
+has ions: two potassium ions drawn within a reader's bonding distance read
+as one piece).
 
   depict_3d_interop_check.py <nomcraft> <convert driver> <work dir> <names.txt>
 """
@@ -88,6 +91,51 @@ def nomcraft_read(driver, path, work):
     return [canonical(m) for m in Chem.SDMolSupplier(back, removeHs=False)]
 
 
+def pieces(smiles):
+    """The number of disconnected pieces of a SMILES, or None when unread."""
+    mol = Chem.MolFromSmiles(smiles, sanitize=False) if smiles else None
+    return len(Chem.GetMolFrags(mol)) if mol is not None else None
+
+
+def obabel_pieces(path, fmt):
+    run = subprocess.run(["obabel", "-i" + fmt, path, "-osmi"], capture_output=True, text=True)
+    return [pieces(line.split("\t")[0].strip()) for line in run.stdout.splitlines()]
+
+
+def nomcraft_pieces(driver, path, work):
+    back = os.path.join(work, "back.smi")
+    subprocess.run([driver, path, back], check=True, capture_output=True)
+    with open(back) as f:
+        return [pieces(line.split(" ")[0].strip()) for line in f]
+
+
+def salt_faults(exe, driver, work, names, refs):
+    """XYZ and MOPAC drawings of the salts: every reader finds the ions apart."""
+    keep = [i for i, s in enumerate(refs) if charged(s) and "." in s]
+    names_file = os.path.join(work, "salt_names.txt")
+    with open(names_file, "w") as f:
+        f.write("".join(names[i] + "\n" for i in keep))
+    want = [pieces(refs[i]) for i in keep]
+    faults = []
+    for ext, fmt in (("xyz", "xyz"), ("mopac", "mopin")):
+        out = os.path.join(work, "salts." + ext)
+        subprocess.run([exe, "-nobanner", "-depict", "-in", names_file, "-out", out], check=True,
+                       stderr=subprocess.DEVNULL)
+        readers = [("obabel", obabel_pieces(out, fmt))]
+        if ext == "xyz":
+            readers.append(("nomcraft", nomcraft_pieces(driver, out, work)))
+        for reader, got in readers:
+            if len(got) != len(want):
+                faults.append("%s %s salts: %d molecules read for %d" % (ext, reader, len(got),
+                                                                          len(want)))
+                continue
+            apart = sum(g == w for g, w in zip(got, want))
+            print("%-6s %-9s %d/%d salts with their ions apart" % (ext, reader, apart, len(want)))
+            faults += ["%s %s %s: %s pieces, expected %s" % (ext, reader, names[i], g, w)
+                       for i, g, w in zip(keep, got, want) if g != w]
+    return faults
+
+
 def main(exe, driver, work, names_path):
     os.makedirs(work, exist_ok=True)
     with open(names_path) as f:
@@ -134,6 +182,7 @@ def main(exe, driver, work, names_path):
                 elif (ext, reader, names[i]) not in EXPECTED:
                     faults.append("%s %s %s: %s, expected %s" % (ext, reader, names[i], g, w))
             print("%-6s %-9s %d/%d" % (ext, reader, same, compared))
+    faults += salt_faults(exe, driver, work, names, refs)
     for fault in faults:
         print(fault)
     print("%d names, %d faults" % (len(names), len(faults)))

@@ -56,19 +56,19 @@ bool ByteValueOf(const XqExprBase& expr, unsigned type, int& value) {
 bool WriteBody(xqostream& out, const XqExprBase& expr, unsigned type, XqBinaryIOHandler& handler) {
   int value = 0;
   switch (type) {
+    // A tree is written whole or not at all: an operand the format does not
+    // carry fails the tree that holds it.
     case XqExprType::And:
     case XqExprType::Or: {
       const auto* both = dynamic_cast<const XqBinaryExpr*>(&expr);
-      if (!both) return false;
-      if (both->GetLeft()) XqBWriteTypedObject<XqExprBase>(out, *both->GetLeft(), handler);
-      if (both->GetRight()) XqBWriteTypedObject<XqExprBase>(out, *both->GetRight(), handler);
-      return true;
+      if (!both || !both->GetLeft() || !both->GetRight()) return false;
+      return XqBWriteTypedObject<XqExprBase>(out, *both->GetLeft(), handler) &&
+             XqBWriteTypedObject<XqExprBase>(out, *both->GetRight(), handler);
     }
     case XqExprType::Not: {
       const auto* no = dynamic_cast<const XqNotExpr*>(&expr);
-      if (!no) return false;
-      if (no->GetChild()) XqBWriteTypedObject<XqExprBase>(out, *no->GetChild(), handler);
-      return true;
+      if (!no || !no->GetChild()) return false;
+      return XqBWriteTypedObject<XqExprBase>(out, *no->GetChild(), handler);
     }
     case XqExprType::Const:
     case XqExprType::DefaultEdge:
@@ -158,6 +158,10 @@ XqExprBase* Build(xqistream& in, int type, XqBinaryIOHandler& handler) {
     }
     case XqExprType::Aromatic: return new XqAromaticExpr(in.get() != 0);
     case XqExprType::Ring: return new XqRingExpr(in.get() != 0);
+    // The "any atom" and "any bond" of a pattern (SMARTS "*" and "~", the
+    // always-true leaf under Not): without it the atom or bond would come
+    // back without an expression, which no search accepts.
+    case XqExprType::Const: return new XqConstExpr();
     case XqExprType::DefaultEdge: return new XqDefaultEdgeExpr();
     case XqExprType::Metal: return new XqMetalExpr();
     case XqExprType::Halogen: return new XqHalogenExpr();
@@ -182,8 +186,8 @@ XqExprBase* Build(xqistream& in, int type, XqBinaryIOHandler& handler) {
       text.resize(std::strlen(text.c_str()));
       return new XqStringTypeExpr(text);
     }
-    // Constants, recursive patterns and the kinds the format does not carry
-    // build nothing.
+    // Recursive patterns and the kinds the format does not carry build
+    // nothing.
     default: return nullptr;
   }
 }
@@ -196,10 +200,21 @@ bool XqExprWriteFxn::Write(xqostream& os, const XqExprBase& expr, XqBinaryIOHand
   // so it lives on the heap.
   auto body = std::make_unique<XqPlatform::xqosstream>();
   body->put(static_cast<char>(type));
-  // Recursive patterns are not carried: the type byte alone stands for them.
-  if (type == XqExprType::Recurs || type < XqExprType::And || type > XqExprType::SymClass ||
-      !WriteBody(*body, expr, type, handler))
+  // Recursive patterns and the kinds past the table are not carried: the
+  // write fails and leaves nothing, since a tree read back without them
+  // would stand for another pattern.
+  if (type == XqExprType::Recurs || type < XqExprType::And || type > XqExprType::SymClass) {
     XqGlobalErrorHandler.Warning("attempt to write unknown expression to XqBinary file");
+    return false;
+  }
+  if (!WriteBody(*body, expr, type, handler)) {
+    // An operand that failed has said so.
+    const bool logical =
+        type == XqExprType::And || type == XqExprType::Or || type == XqExprType::Not;
+    if (!logical)
+      XqGlobalErrorHandler.Warning("attempt to write unknown expression to XqBinary file");
+    return false;
+  }
   XqBWriteRecord(os, "XqExprBase", body->str());
   return true;
 }

@@ -50,11 +50,19 @@ bool XqQMolExprWriteFxn::Write(xqostream& os, const XqQMolBase& qmol,
       XqGlobalErrorHandler.Warning("unable to write XqQMolBase -- mising bond expression");
       return false;
     }
+  // An expression that cannot be written fails the query: read back
+  // without it, the query would find other matches or none.
   XqPlatform::xqosstream exprs;
   for (XqQAtomBase& atom : XqRangeOf(qmol.GetQAtoms()))
-    XqBWriteTypedObject<XqExprBase>(exprs, *atom.GetExpr(), handler);
+    if (!XqBWriteTypedObject<XqExprBase>(exprs, *atom.GetExpr(), handler)) {
+      XqGlobalErrorHandler.Warning("unable to write XqQMolBase -- atom expression not carried");
+      return false;
+    }
   for (XqQBondBase& bond : XqRangeOf(qmol.GetQBonds()))
-    XqBWriteTypedObject<XqExprBase>(exprs, *bond.GetExpr(), handler);
+    if (!XqBWriteTypedObject<XqExprBase>(exprs, *bond.GetExpr(), handler)) {
+      XqGlobalErrorHandler.Warning("unable to write XqQMolBase -- bond expression not carried");
+      return false;
+    }
   return XqWriteCollected(os, "XqQMolExprs", exprs.str());
 }
 

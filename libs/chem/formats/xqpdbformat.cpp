@@ -1,6 +1,7 @@
 // PDB (code 3) in the read and write dispatch: what is done to a molecule
 // before the writer sees it, and which flavour bits reach the reader.
 #include "xqchem/xqmolio.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqpdb.h"
 #include "xqchem/xqresidue.h"
 #include "xqformattable.h"
@@ -12,15 +13,30 @@ namespace {
 // Five-digit serial columns.
 constexpr unsigned kMaxPDBAtoms = 99999;
 
+bool StatesBondOrders(const XqMolBase& mol) {
+  for (XqBondBase& bond : XqBondsOf(mol))
+    if (bond.GetOrder() > 1) return true;
+  return false;
+}
+
 }  // namespace
 
 bool XqReadPDBRecord(xqmolistream& is, XqMolBase& mol, unsigned flavor) {
   namespace F = XqPDBReadFlag;
   if (!XqReadPDBMolecule(is, mol, flavor & F::ReaderBits)) return false;
   const bool all = (flavor & F::PerceiveFromCoords) == F::PerceiveFromCoords;
-  XqPerceiveFromCoordinates(mol, all || (flavor & F::Connectivity), all || (flavor & F::Rings),
-                            all || (flavor & F::BondOrders), all || (flavor & F::ImplicitHydrogens),
-                            all || (flavor & F::FormalCharges));
+  // Bond orders that the CONECT records state (a partner repeated once per
+  // order, which only they give a bond here) stand when those records list
+  // every bond the distances find: the file then describes the molecule
+  // whole (carbon monoxide's triple bond, which the geometry alone would
+  // read as a double bond between charged atoms).
+  const bool stated = StatesBondOrders(mol);
+  const unsigned listed = mol.CountBonds();
+  XqPerceiveFromCoordinates(mol, all || (flavor & F::Connectivity), false, false, false, false);
+  const bool keepOrders = stated && mol.CountBonds() == listed;
+  XqPerceiveFromCoordinates(
+      mol, false, all || (flavor & F::Rings), !keepOrders && (all || (flavor & F::BondOrders)),
+      all || (flavor & F::ImplicitHydrogens), all || (flavor & F::FormalCharges));
   return true;
 }
 

@@ -63,6 +63,10 @@ struct XqPDBReadState {
   bool titleSet = false;
   std::map<int, XqAtomBase*> serials;
   std::map<int, XqPendingAnisou> anisou;
+  // The last CONECT line of four partners: its atom, last partner and bond.
+  int fullConectSelf = 0;
+  int fullConectPartner = 0;
+  XqBondBase* fullConectBond = nullptr;
 };
 
 void ReadAtom(const char* line, std::size_t len, bool het, unsigned flags, XqMolBase& mol,
@@ -143,9 +147,19 @@ void ReadConect(const char* line, std::size_t len, XqMolBase& mol, XqPDBReadStat
   XqAtomBase* a = own->second;
   int lastPartner = 0;
   XqBondBase* lastBond = nullptr;
+  // A full line whose partner list goes on in the next line of the same atom
+  // (as RDKit writes six partner entries: "CONECT 6 7 8 8 9", "CONECT 6 9"):
+  // a repeat of the last partner there raises that bond's order further.
+  if (self == st.fullConectSelf) {
+    lastPartner = st.fullConectPartner;
+    lastBond = st.fullConectBond;
+  }
+  st.fullConectSelf = 0;
+  int partners = 0;
   for (std::size_t first = 12; first + 4 <= 41 && first + 4 <= len; first += 5) {
     const int partner = IntField(line, len, first, first + 4);
     if (partner == 0) break;
+    ++partners;
     if (partner == self) continue;
     if (lastBond && partner == lastPartner) {
       if (lastBond->GetOrder() < 4) lastBond->SetOrder(lastBond->GetOrder() + 1);
@@ -165,6 +179,11 @@ void ReadConect(const char* line, std::size_t len, XqMolBase& mol, XqPDBReadStat
     }
     lastBond = bond;
     lastPartner = partner;
+  }
+  if (partners == 4 && lastBond) {
+    st.fullConectSelf = self;
+    st.fullConectPartner = lastPartner;
+    st.fullConectBond = lastBond;
   }
 }
 

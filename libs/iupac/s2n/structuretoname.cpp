@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chainparentname.h"
+#include "invertedparts.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqhydrogens.h"
@@ -222,12 +223,28 @@ bool StructureToName(const XqMolBase& mol, const unsigned char* style, std::stri
     std::stable_sort(entries.begin(), entries.end(), PartRecordLess);
   }
   const char* separator = counters[1] > 1 ? "; " : " ";
+  // Parts joined by blanks in the inverted order: the substituents of an
+  // inverted part must end the part list's first piece.
+  InvertedLayout layout = InvertedLayout::Plain;
+  if (StyleFlag(style, StyleFlags::CasIndexInversion) && counters[1] <= 1 && entries.size() >= 2) {
+    std::vector<const PartEntry*> written;
+    for (int c = 0; c <= 3; ++c)
+      for (const PartEntry& entry : entries)
+        if (std::clamp(entry.category, 0, 3) == c) written.push_back(&entry);
+    layout = LayoutOfInvertedParts(written);
+    if (layout == InvertedLayout::Lost) {
+      name = InvertedSaltName(written, style, smilesFlags);
+      if (!name.empty()) return complete;
+      complete = false;
+    }
+  }
   bool firstEntry = true;
   for (int c = 0; c <= 3; ++c) {
     if (counters[c] == 0) continue;
     for (const PartEntry& entry : entries) {
       if (std::clamp(entry.category, 0, 3) != c) continue;
-      if (!firstEntry) name += separator;
+      if (!firstEntry) name += layout == InvertedLayout::AfterHeading ? ", " : separator;
+      if (!firstEntry) layout = InvertedLayout::Plain;
       firstEntry = false;
       const unsigned count = static_cast<unsigned>(entry.count);
       if (c != 1 && count > 1 && MultipliedAsChainHydride(entry.name)) {

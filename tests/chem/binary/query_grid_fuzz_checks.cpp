@@ -126,7 +126,7 @@ std::vector<std::string> QueryGridSeedFiles() {
     out.push_back(WriteGrid(fixed));
   }
   for (const char* smarts : {"[C;R]-[N+]=O", "c1ccc([OH])cc1", "[#6;X3,X4]~[!#1;!#6]",
-                             "[13C@H](F)(Cl)Br", "[$(CO)]C", "C/C=C/[Cl,Br]"}) {
+                             "[13C@H](F)(Cl)Br", "*~[!*,O]C", "C/C=C/[Cl,Br]"}) {
     XqChem::XqQMol q;
     XqChem::XqReadSmartsInto(*q, smarts);
     q->SetTitle(smarts);
@@ -137,9 +137,12 @@ std::vector<std::string> QueryGridSeedFiles() {
   {
     XqChem::XqOrExpr tree(
         new XqChem::XqAndExpr(new XqChem::XqIntTypeExpr(1000), new XqChem::XqStringTypeExpr("abc")),
-        new XqChem::XqNotExpr(new XqChem::XqRecursExpr(new XqChem::XqSubSearch("CC"))));
+        new XqChem::XqNotExpr(new XqChem::XqConstExpr()));
     XqPlatform::xqosstream os;
     XqSystem::XqBWriteTypedObject<XqChem::XqExprBase>(os, tree, Standard());
+    // A recursive pattern is not written; its record, as a file may hold
+    // it, is the type byte alone.
+    XqSystem::XqBWriteRecord(os, "XqExprBase", std::string(1, '\x15'));
     out.push_back(os.str());
   }
   XqSystem::XqGlobalErrorHandler.SetLevel(saved);

@@ -3,6 +3,7 @@
 // expressions of a whole query, and queries that match as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -153,25 +154,38 @@ TEST(ExprRecords, BareHydrogenKeepsItsMeaning) {
 }
 
 TEST(ExprRecords, KindsNotCarried) {
-  // Recursive patterns (code 21) and codes 30 to 34: a warning, the type
-  // byte alone, and no expression (status 1) on reading; the process goes on.
+  // Recursive patterns (code 21) and codes 30 to 34: a warning and a failed
+  // write that leaves nothing, alone or as an operand, since a tree read
+  // back without them would stand for another pattern.
   XqTest::XqMessageCapture capture;
-  const std::string recurs = WriteExpr(XqRecursExpr(new XqSubSearch("CC")));
-  EXPECT_EQ(PayloadOf(recurs), Bytes({21}));
-  const std::string single = WriteExpr(XqSingleAromBondExpr());
-  EXPECT_EQ(PayloadOf(single), Bytes({33}));
-  EXPECT_EQ(capture.lines, (std::vector<std::string>{
-                               "attempt to write unknown expression to XqBinary file",
-                               "attempt to write unknown expression to XqBinary file"}));
+  for (const XqExprBase* e : std::initializer_list<const XqExprBase*>{
+           new XqRecursExpr(new XqSubSearch("CC")), new XqSingleAromBondExpr(),
+           new XqAndExpr(new XqElementExpr(6), new XqRecursExpr(new XqSubSearch("CO"))),
+           new XqNotExpr(new XqRecursExpr(new XqSubSearch("CC")))}) {
+    std::unique_ptr<const XqExprBase> owned(e);
+    XqPlatform::xqosstream os;
+    EXPECT_FALSE(XqSystem::XqBWriteTypedObject<XqExprBase>(os, *e, StandardXqBHandler()))
+        << e->GetType();
+    EXPECT_EQ(os.str(), "") << e->GetType();
+  }
+  ASSERT_EQ(capture.lines.size(), 4u);
+  for (const std::string& line : capture.lines)
+    EXPECT_EQ(line, "attempt to write unknown expression to XqBinary file");
+  // A record of such a kind, as a file may hold it, builds no expression.
   std::unique_ptr<XqExprBase> back;
-  EXPECT_EQ(ReadExpr(recurs, back), 1);
+  EXPECT_EQ(ReadExpr(ExprRecord(Bytes({21})), back), 1);
   EXPECT_EQ(back, nullptr);
-  EXPECT_EQ(ReadExpr(single, back), 1);
+  EXPECT_EQ(ReadExpr(ExprRecord(Bytes({33})), back), 1);
   EXPECT_EQ(ReadExpr(ExprRecord(Bytes({21, 5, 5})), back), 1);
-  // A constant is written without warning and builds nothing.
+  // The constant (SMARTS "*" and "~") is the type byte alone and reads
+  // back as itself, also under Not; no warning.
   EXPECT_EQ(PayloadOf(WriteExpr(XqConstExpr())), Bytes({4}));
-  EXPECT_EQ(ReadExpr(WriteExpr(XqConstExpr()), back), 1);
-  EXPECT_EQ(capture.lines.size(), 2u);
+  ASSERT_EQ(ReadExpr(WriteExpr(XqConstExpr()), back), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetType(), XqExprType::Const);
+  ASSERT_EQ(ReadExpr(WriteExpr(XqNotExpr(new XqConstExpr())), back), 0);
+  EXPECT_EQ(Text(back.get()), "Not(Type4)");
+  EXPECT_EQ(capture.lines.size(), 4u);
   // An And that misses an operand builds nothing either.
   EXPECT_EQ(ReadExpr(ExprRecord(Bytes({1}) + ExprRecord(Bytes({5, 6}))), back), 1);
   EXPECT_EQ(ReadExpr(ExprRecord(""), back), 8);
@@ -324,7 +338,7 @@ namespace {
 bool Carried(const XqExprBase* e) {
   if (!e) return false;
   const unsigned t = e->GetType();
-  if (t == XqExprType::Const || t == XqExprType::Recurs || t > XqExprType::SymClass) return false;
+  if (t == XqExprType::Recurs || t > XqExprType::SymClass) return false;
   // One-byte values survive from 0 to 255.
   if (auto* m = dynamic_cast<const XqMassExpr*>(e)) return m->GetValue() >= 0 && m->GetValue() < 256;
   if (auto* x = dynamic_cast<const XqBinaryExpr*>(e)) return Carried(x->GetLeft()) && Carried(x->GetRight());
@@ -369,8 +383,13 @@ TEST(QueryRecords, ReadBackQueriesMatchAsBefore) {
   };
   const std::vector<XqGraphMol> targets = Set3D();
   ASSERT_EQ(targets.size(), 200u);
+  // Any atom and any bond (the constant), alone, in a list and negated: the
+  // search of these found nothing once they were read back without it.
+  const char* anyAtomOrBond[] = {"*", "C~*", "*~*~*", "[*;R]", "c~[!*,O]", "[!*]"};
   int matched = 0;
-  for (const char* smarts : patterns) {
+  std::vector<const char*> all(std::begin(patterns), std::end(patterns));
+  all.insert(all.end(), std::begin(anyAtomOrBond), std::end(anyAtomOrBond));
+  for (const char* smarts : all) {
     XqQMol q = Query(smarts);
     for (XqQAtomBase& a : XqRangeOf(q->GetQAtoms())) ASSERT_TRUE(Carried(a.GetExpr())) << smarts;
     for (XqQBondBase& b : XqRangeOf(q->GetQBonds())) ASSERT_TRUE(Carried(b.GetExpr())) << smarts;
@@ -429,4 +448,35 @@ TEST(QueryRecords, StreamCopyFormsWriteTheQueryRecord) {
   EXPECT_EQ(XqWriteMolToStream(os, static_cast<const XqQMolBase&>(*broken)),
             XqWriteStatus::BinaryFailed);
   EXPECT_FALSE(capture.lines.empty());
+}
+
+TEST(QueryRecords, QueriesTheFormatCannotCarryAreRefused) {
+  // A recursive pattern fails the write of its query with a message, and
+  // the stream reports the failure: status 13, no record in the file.
+  // The same queries without the recursion are written.
+  const struct {
+    const char* smarts;
+    bool written;
+  } cases[] = {
+      {"[$(CO)]C", false},    {"C-[!$(C=O)]", false}, {"[C;$(C[OH]),$(CN)]~*", false},
+      {"[$(*~[#8])]", false}, {"[C;R]-[N+]", true},   {"*~[#8]", true},
+  };
+  for (const auto& c : cases) {
+    XqQMol q = Query(c.smarts);
+    const std::string path = XqTest::MakeTempDir() + "/query.xqb";
+    XqTest::XqMessageCapture capture;
+    {
+      xqmolostream os;
+      ASSERT_TRUE(os.open(path.c_str()));
+      EXPECT_EQ(XqWriteMolToStream(os, static_cast<const XqQMolBase&>(*q)),
+                c.written ? 0 : XqWriteStatus::BinaryFailed)
+          << c.smarts;
+      ASSERT_TRUE(os.close());
+    }
+    EXPECT_EQ(XqTest::ReadFile(path).empty(), !c.written) << c.smarts;
+    const bool told = std::find(capture.lines.begin(), capture.lines.end(),
+                                "unable to write XqQMolBase -- atom expression not carried") !=
+                      capture.lines.end();
+    EXPECT_EQ(told, !c.written) << c.smarts;
+  }
 }

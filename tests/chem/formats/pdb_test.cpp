@@ -349,6 +349,50 @@ TEST(PDBReader, ChargeColumns) {
             XqWriteCanonicalIsomericSmiles(*XqTest::FromSmiles("[NH4+].[Cl-].CC(=O)[O-]", "w")));
 }
 
+TEST(PDBReader, BondOrdersStatedByConectStand) {
+  // CONECT records that list every bond, a partner repeated once per order
+  // (as the writer writes them), and the charge columns: the file's orders
+  // and charges stand through the dispatch's perception, whatever the
+  // distances suggest. Expected structures worked by hand from the records;
+  // Open Babel reads the first file as [C-]#[O+].
+  const struct {
+    const char* text;
+    const char* smiles;
+  } cases[] = {
+      // Carbon monoxide as nomcraft -depict writes it (1.13 A apart).
+      {"COMPND    carbon monoxide\n"
+       "HETATM    1  C1  UNL     1       0.405   0.000   0.007  1.00  0.00           C1-\n"
+       "HETATM    2  O2  UNL     1       1.535   0.000  -0.007  1.00  0.00           O1+\n"
+       "TER       3      UNL     1 \n"
+       "CONECT    1    2    2    2\nCONECT    2    1    1    1\nEND\n",
+       "[C-]#[O+]"},
+      // Acetonitrile drawn flat with every bond 1.5 long.
+      {"HETATM    1  C1  UNL     1       0.000   0.000   0.000  1.00  0.00           C  \n"
+       "HETATM    2  C2  UNL     1       1.500   0.000   0.000  1.00  0.00           C  \n"
+       "HETATM    3  N3  UNL     1       3.000   0.000   0.000  1.00  0.00           N  \n"
+       "CONECT    1    2\nCONECT    2    1    3    3    3\nCONECT    3    2    2    2\nEND\n",
+       "CC#N"},
+      // Methanesulfonamide with the sulfur's partners running on into a
+      // second line, a double bond's repeat among them (as RDKit writes it).
+      {"HETATM    1  C1  UNL     1       0.000   0.000   0.000  1.00  0.00           C  \n"
+       "HETATM    2  S1  UNL     1       1.800   0.000   0.000  1.00  0.00           S  \n"
+       "HETATM    3  N1  UNL     1       2.400   1.500   0.000  1.00  0.00           N  \n"
+       "HETATM    4  O1  UNL     1       2.300  -0.700   1.200  1.00  0.00           O  \n"
+       "HETATM    5  O2  UNL     1       2.300  -0.700  -1.200  1.00  0.00           O  \n"
+       "CONECT    1    2\nCONECT    2    3    4    4    5\nCONECT    2    5\nEND\n",
+       "CS(N)(=O)=O"},
+  };
+  for (const auto& c : cases) {
+    xqmolistream is;
+    is.SetFormat(XqFormat::PDB);
+    is.openstring(c.text);
+    XqGraphMolImpl mol;
+    ASSERT_TRUE(XqReadMolFromStream(is, mol)) << c.smiles;
+    EXPECT_EQ(XqWriteCanonicalIsomericSmiles(mol),
+              XqWriteCanonicalIsomericSmiles(*XqTest::FromSmiles(c.smiles, "w")));
+  }
+}
+
 TEST(PDBReader, TitleAndHeaderData) {
   const std::string text = "HEADER    HYDROLASE\nCOMPND    MOL_ID: 1;\nCOMPND   2 MOLECULE: LYSOZYME;\n"
                            "HELIX    1   1 GLY A    4  HIS A   15  1                                  12    \n"
