@@ -629,10 +629,6 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     } else {
       for (unsigned i = 0; i < count; ++i)
         if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
-      // lead disulfate: the separate ions, or the condensed anion where
-      // those cannot balance.
-      if (count > 1 && (a == Word::PHOSPHATE || a == Word::SULFATE))
-        m_condensable.emplace_back(begin, mol.GetAtomIndexLimit());
     }
   } else if (IsMonoacidStem(a) || IsDiacidStem(a)) {
     m_lexer.NextToken();

@@ -298,7 +298,7 @@ bool NameParser::LoneCountedAnions() {
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(
-      "A counted anion word with no cation names no one compound: write the cation (sodium "
+      "A counted anion word with no cation names no one compound: write the cation (calcium "
       "digallate) or the anion without its count\n");
   return false;
 }
@@ -356,18 +356,19 @@ bool NameParser::NoLoneIonBeside() {
   }
   if (cations && !negative && neutral) {
     // The acidic hydrogens that the cations take, and the copies of the
-    // acid that an uncounted cation asks for: a counted cation ("disodium
-    // salt") takes as many hydrogens as its charges, all those of the acid
-    // groups or all of them with the phenols; an uncounted one takes the one
-    // acidic hydrogen, or the one of an acid group beside phenols
-    // (salicylic acid sodium salt), one acid for each of its charges, or
-    // every acid group's where they match its charge (succinic acid calcium
-    // salt). Any other count leaves which hydrogens go unnamed.
+    // acid that an uncounted cation asks for: counted cations ("disodium
+    // salt") take the hydrogens of all the acid groups where their charges
+    // match them, a single one the acid's one acidic hydrogen; an uncounted
+    // one takes the one acidic hydrogen, or the one of an acid group beside
+    // phenols (salicylic acid sodium salt), one acid for each of its
+    // charges, or every acid group's where they match its charge (succinic
+    // acid calcium salt). Any other count leaves unnamed which hydrogens go
+    // (a phenol's as well, or a second acid).
     bool all = false;
     bool groupsOnly = false;
     int copies = 1;
     if (neutral == 1 && countedCations == cations) {
-      all = cationCharge == static_cast<int>(acid->sites);
+      all = cationCharge == 1 && acid->sites == 1;
       groupsOnly = !all && cationCharge == static_cast<int>(acid->groups);
     } else if (neutral == 1 && cations == 1 && countedCations == 0) {
       if (acid->sites == 1 || acid->groups == 1) {
@@ -499,10 +500,10 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     // A counted polyatomic anion that leaves the metal another charge than
     // its salts take names a basic or condensed salt whose other ions are
     // not written (aluminium monostearate is Al(OH)2 stearate, lead
-    // monosilicate PbSiO3). A metal of more than one usual charge takes the
-    // other one where each anion is one bond of it (lead tetraacetate).
+    // monosilicate PbSiO3). A metal of two common charges takes the other
+    // one where each anion is one bond of it (lead tetraacetate).
     if (fromCounts > 0 && polyatomicAnion && row->rule != ElementRule::Several &&
-        fromCounts != row->state && (row->rule == ElementRule::Fixed || !singleCharges)) {
+        fromCounts != row->state && !(singleCharges && fromCounts == row->other)) {
       return Fail(report, "The counts of the name give %s the charge %+d, not a charge of its salts\n",
                   XqChem::XqElementSymbol(element), fromCounts);
     }
