@@ -406,6 +406,7 @@ class NameParser {
   Step OnOniumWord(TokenCode token);
   Step OnCountedOnium(TokenCode token);
   bool ReadCountedBracketCation(unsigned count, Step& step);
+  bool ReadCountedBracketAnion(unsigned count, Step& step);
   // Gives the records with a numeric locant, which a one-atom onium parent
   // cannot take, to the chain group written after them.
   void GiveLocatedPrefixesToGroups();
@@ -465,6 +466,9 @@ class NameParser {
   FragmentPtr BuildTrifluoroborate();
   void ReplaceRemainingAcidOxygen(unsigned begin, TokenCode chalcogen);
   bool BalanceWrittenIons();
+  // Anions alone whose every word is counted: the condensed anion, or no
+  // compound (false, with a message).
+  bool LoneCountedAnions();
   bool NoLoneIonBeside();
   bool BalanceIonsOnce(bool report, bool condensed);
   void CondenseOxoanions(unsigned begin, unsigned end);

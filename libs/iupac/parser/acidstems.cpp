@@ -323,8 +323,11 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   if (IsAnionEnding(ending)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
     if (m_state == ParseState::Multiplier) {
+      // calcium digallate: the written count of the anion, as for anion words.
+      const unsigned begin = mol.GetAtomIndexLimit();
       for (unsigned i = 0; i < scope.multiplier; ++i)
         if (!BuildTrivialAcid(stem, ending, nullptr, replacement)) return false;
+      NoteCountedAtoms(begin);
       scope.multiplier = 1;
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
                m_state == ParseState::Complete) {

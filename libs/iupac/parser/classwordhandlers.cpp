@@ -354,9 +354,12 @@ NameParser::Step NameParser::OnPeroxide() {
   if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
                   m_state == ParseState::Complete)) {
     m_lexer.NextToken();
+    const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < Scope()->multiplier; ++i) {
       if (!BuildIon(*m_mol, Word::PEROXIDE, true)) return SyntaxError();
     }
+    // A written count is the name's own ratio, as for the other anion words.
+    if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
     Scope()->multiplier = 1;
     return Complete();
   }

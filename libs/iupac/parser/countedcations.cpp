@@ -1,14 +1,17 @@
 // Counted cations of a salt written before the anion: "diammonium sulfate",
-// "bis(azanium) sulfate", "bis(tetramethylammonium) sulfate". The count is
-// the one written, so the ions are counted atoms for the balance.
+// "bis(azanium) sulfate", "bis(tetramethylammonium) sulfate", and bracketed
+// anions counted after the cation: "magnesium bis(2-ethylhexanoate)". The
+// count is the one written, so the ions are counted atoms for the balance.
 #include <cstring>
 #include <string>
 
+#include "elementstates.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/xqnametostructure.h"
 
@@ -26,6 +29,20 @@ const char* MatchingClose(const char* open) {
     }
   }
   return nullptr;
+}
+
+// The bracket's name ends in an anion ending (-ate, -ite, -ide).
+bool EndsInAnionWord(const char* open, const char* close) {
+  if (close - open < 4) return false;
+  return std::strncmp(close - 3, "ATE", 3) == 0 || std::strncmp(close - 3, "ITE", 3) == 0 ||
+         std::strncmp(close - 3, "IDE", 3) == 0;
+}
+
+// An anion: a negative charge in all.
+bool IsAnion(const XqChem::XqMolBase& mol) {
+  int charge = 0;
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) charge += atom.GetFormalCharge();
+  return charge < 0;
 }
 
 // A cation alone: a positive charge and no negative atom.
@@ -82,6 +99,40 @@ bool NameParser::ReadCountedBracketCation(unsigned count, Step& step) {
   m_lexer.SetPosition(close + 2);
   m_ionic = true;
   step = Step::NewComponent;
+  return true;
+}
+
+// "calcium bis(hydrogen carbonate)": a bracketed anion name counted by bis
+// or tris, as a component after the salt's cation, at the end of the name or
+// before a blank. The bracket is read as a name of its own and its anion
+// added as many times as counted; false (nothing read) for any other bracket
+// ("sodium bis(2-ethylhexyl) sulfosuccinate").
+bool NameParser::ReadCountedBracketAnion(unsigned count, Step& step) {
+  // After a cation word, or after a lone metal atom read as a central atom
+  // ("copper(II)", "tin").
+  const bool afterMetal = m_state == ParseState::Complete && m_centre && m_fragment &&
+                          FirstAtom(*m_fragment) == m_centre &&
+                          m_centre->GetExplicitDegree() == 0 &&
+                          IsSaltMetal(FindElementState(m_centre->GetAtomicNum()));
+  if (!(afterMetal || (m_state == ParseState::Start && m_ionic)) || !InOutermostScope() ||
+      Scope()->pending || Scope()->resolved) {
+    return false;
+  }
+  const char* open = m_lexer.GetPosition();
+  if (*open == '-') ++open;
+  if (*open != '(') return false;
+  const char* close = MatchingClose(open);
+  if (!close || (close[1] != ' ' && close[1] != '\0') || !EndsInAnionWord(open, close)) {
+    return false;
+  }
+  const std::string inner(open + 1, close);
+  XqChem::XqGraphMol anion;
+  if (!NameToStructure(*anion, inner.c_str()) || !IsAnion(*anion)) return false;
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  for (unsigned i = 0; i < count; ++i) XqChem::XqAppendMolecule(*m_mol, *anion);
+  NoteCountedAtoms(begin);
+  m_lexer.SetPosition(close + 1);
+  step = Complete();
   return true;
 }
 

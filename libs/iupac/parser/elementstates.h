@@ -21,6 +21,7 @@ struct ElementStateRow {
   ElementRule rule;
   int state;         // the charge of Fixed and Usual rows
   unsigned highest;  // highest oxidation state; for a centre its highest usual valence
+  int other;         // of a Usual row, the other charge a count of single anions gives (0: none)
 };
 
 // The rows by atomic number (null where the table lists none).

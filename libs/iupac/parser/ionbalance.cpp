@@ -128,6 +128,22 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   return false;
 }
 
+// An acidic hydrogen of an acid group (carboxylic, sulfonic, phosphonic),
+// not of a phenol: the one a base takes first.
+// The centre's double bond to oxygen or another heteroatom tells it.
+bool IsAcidGroupSite(const XqAtomBase& atom) {
+  const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  const XqAtomBase* centre = link ? link->GetNbr(&atom) : nullptr;
+  if (!centre) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre)) {
+    if (&bond != link && bond.GetOrder() == 2 && !bond.IsAromatic() &&
+        bond.GetNbr(centre)->GetAtomicNum() != 6) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Some atom of the piece that holds `atom` is carbon.
 bool HasCarbon(XqAtomBase* atom) {
   std::vector<XqAtomBase*> seen{atom};
@@ -260,13 +276,31 @@ bool NameParser::BalanceWrittenIons() {
       break;
     }
   }
-  if (!cation) return true;
+  if (!cation) return LoneCountedAnions();
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
   if (BalanceIonsOnce(false, false)) return true;
   // trisodium diphosphate: when the counted oxoanions cannot balance as
   // separate ions, the word is the condensed anion (P2O7, S2O7).
   for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
   return BalanceIonsOnce(true, true);
+}
+
+bool NameParser::LoneCountedAnions() {
+  // Anions beside a neutral compound are its acids (morphine disulfate),
+  // and an uncounted anion word alone is the anion (gallate).
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (!IsCountedAtom(atom.GetIndex())) return true;
+  // The counted words of the condensed acids alone name the condensed anion
+  // (diphosphate is P2O7 4-); any other count asks for a cation that none
+  // of the name balances.
+  if (!m_condensable.empty()) {
+    for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+    return true;
+  }
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A counted anion word with no cation names no one compound: write the cation (calcium "
+      "digallate) or the anion without its count\n");
+  return false;
 }
 
 bool NameParser::NoLoneIonBeside() {
@@ -282,8 +316,8 @@ bool NameParser::NoLoneIonBeside() {
   struct Part {
     XqAtomBase* first = nullptr;
     int charge = 0;
-    unsigned sites = 0;
-    XqAtomBase* site = nullptr;
+    unsigned sites = 0;   // acidic hydrogens
+    unsigned groups = 0;  // of them, those of acid groups (not phenols)
   };
   std::vector<unsigned> labels(m_mol->GetAtomIndexLimit(), 0);
   std::vector<Part> parts(LabelPieces(*m_mol, labels.data()) + 1);
@@ -293,11 +327,13 @@ bool NameParser::NoLoneIonBeside() {
     part.charge += atom.GetFormalCharge();
     if (IsAcidicHydrogenSite(atom)) {
       ++part.sites;
-      part.site = &atom;
+      if (IsAcidGroupSite(atom)) ++part.groups;
     }
   }
   unsigned cations = 0;
   const Part* cation = nullptr;
+  int cationCharge = 0;
+  unsigned countedCations = 0;
   bool negative = false;
   unsigned neutral = 0;
   const Part* acid = nullptr;
@@ -307,6 +343,8 @@ bool NameParser::NoLoneIonBeside() {
     if (part.charge > 0) {
       ++cations;
       cation = &part;
+      cationCharge += part.charge;
+      if (IsCountedAtom(part.first->GetIndex())) ++countedCations;
     }
     negative = negative || part.charge < 0;
     if (part.charge == 0 && !IsWater(*part.first)) {
@@ -317,13 +355,41 @@ bool NameParser::NoLoneIonBeside() {
     }
   }
   if (cations && !negative && neutral) {
-    // A counted cation takes the hydrogen only as the one singly charged
-    // ion of "monosodium salt"; other counts are the name's own ratio.
-    if (cations == 1 && neutral == 1 && acid->sites == 1 &&
-        (!IsCountedAtom(cation->first->GetIndex()) || cation->charge == 1)) {
-      acid->site->SetImplicitHCount(0);
-      acid->site->SetFormalCharge(-1);
-      for (int i = 1; i < cation->charge; ++i) CopyFragmentIntoMolecule(*this, acid->site);
+    // The acidic hydrogens that the cations take, and the copies of the
+    // acid that an uncounted cation asks for: counted cations ("disodium
+    // salt") take the hydrogens of all the acid groups where their charges
+    // match them, a single one the acid's one acidic hydrogen; an uncounted
+    // one takes the one acidic hydrogen, or the one of an acid group beside
+    // phenols (salicylic acid sodium salt), one acid for each of its
+    // charges, or every acid group's where they match its charge (succinic
+    // acid calcium salt). Any other count leaves unnamed which hydrogens go
+    // (a phenol's as well, or a second acid).
+    bool all = false;
+    bool groupsOnly = false;
+    int copies = 1;
+    if (neutral == 1 && countedCations == cations) {
+      all = cationCharge == 1 && acid->sites == 1;
+      groupsOnly = !all && cationCharge == static_cast<int>(acid->groups);
+    } else if (neutral == 1 && cations == 1 && countedCations == 0) {
+      if (acid->sites == 1 || acid->groups == 1) {
+        all = acid->sites == 1;
+        groupsOnly = !all;
+        copies = cation->charge;
+      } else {
+        groupsOnly = acid->groups > 1 && cation->charge == static_cast<int>(acid->groups);
+      }
+    }
+    if (all || groupsOnly) {
+      const unsigned label = labels[acid->first->GetIndex()];
+      XqAtomBase* site = nullptr;
+      for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+        if (labels[atom.GetIndex()] != label || !IsAcidicHydrogenSite(atom)) continue;
+        if (groupsOnly && !IsAcidGroupSite(atom)) continue;
+        site = &atom;
+        atom.SetImplicitHCount(0);
+        atom.SetFormalCharge(-1);
+      }
+      for (int i = 1; i < copies; ++i) CopyFragmentIntoMolecule(*this, site);
       return true;
     }
     XqSystem::XqGlobalErrorHandler.Warning(
@@ -402,6 +468,8 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
   unsigned openCount = 0;
   unsigned element = 0;
   bool oneElement = true;
+  bool polyatomicAnion = false;  // a counted anion of more than one atom
+  bool singleCharges = true;     // every counted anion singly charged
   for (const Piece& piece : pieces) {
     if (piece.metal) {
       const unsigned z = piece.metal->GetAtomicNum();
@@ -411,6 +479,10 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     rest += piece.charge;
     if (piece.charge != 0 && !piece.counted) restCounted = false;
+    if (piece.charge < 0 && piece.counted) {
+      polyatomicAnion = polyatomicAnion || piece.atoms > 1;
+      singleCharges = singleCharges && piece.charge == -1;
+    }
   }
   int fromCounts = 0;
   if (openCount && restCounted && oneElement && rest < 0 &&
@@ -423,6 +495,16 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     if (fromCounts > static_cast<int>(row->highest)) {
       return Fail(report,
                   "The counts of the name give %s the charge %+d, above its highest state\n",
+                  XqChem::XqElementSymbol(element), fromCounts);
+    }
+    // A counted polyatomic anion that leaves the metal another charge than
+    // its salts take names a basic or condensed salt whose other ions are
+    // not written (aluminium monostearate is Al(OH)2 stearate, lead
+    // monosilicate PbSiO3). A metal of two common charges takes the other
+    // one where each anion is one bond of it (lead tetraacetate).
+    if (fromCounts > 0 && polyatomicAnion && row->rule != ElementRule::Several &&
+        fromCounts != row->state && !(singleCharges && fromCounts == row->other)) {
+      return Fail(report, "The counts of the name give %s the charge %+d, not a charge of its salts\n",
                   XqChem::XqElementSymbol(element), fromCounts);
     }
   }

@@ -215,12 +215,21 @@ NameParser::Step NameParser::OnMono() {
 }
 
 NameParser::Step NameParser::OnBisTris(TokenCode token) {
+  if (m_state == ParseState::Complete) {
+    // tin bis(2-ethylhexanoate): the counted anions after a metal.
+    const char* word = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    if (Step step; ReadCountedBracketAnion(token == Word::BIS ? 2 : 3, step)) return step;
+    m_lexer.SetPosition(word);
+    return SyntaxError();
+  }
   if (m_state != ParseState::Start && m_state != ParseState::Locants &&
       m_state != ParseState::Material) {
     return SyntaxError();
   }
   m_lexer.NextToken();
   if (Step step; ReadCountedBracketCation(token == Word::BIS ? 2 : 3, step)) return step;
+  if (Step step; ReadCountedBracketAnion(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   Scope()->multiplier = token == Word::BIS ? 2 : 3;
   const TokenCode closer = CloserOf(m_lexer.PeekToken());
