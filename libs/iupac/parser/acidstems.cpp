@@ -227,7 +227,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   // The acid becomes the parent; the waiting prefixes go onto it.
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
-    return ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1);
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    JoinAnhydrideHalf();
+    return true;
   };
   // After an acid word: a later ESTER opens its class scope, else the
   // component is complete.
@@ -322,6 +324,19 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 
   if (IsAnionEnding(ending)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (m_peroxyAcidEnding) {
+      // tert-butyl peroxy-4-methylbenzoate: the peroxy acid's ending.
+      if (replacement != 0 || (ending != Word::ATE && ending != Word::OATE)) {
+        return m_lexer.ReportSyntaxError();
+      }
+      m_peroxyAcidEnding = false;
+      XqAtomBase* acyl = nullptr;
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE, &acyl))) return false;
+      if (!JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) return false;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+      m_lexer.NextToken();
+      return Complete() == Step::Continue;
+    }
     if (m_state == ParseState::Multiplier) {
       for (unsigned i = 0; i < scope.multiplier; ++i)
         if (!BuildTrivialAcid(stem, ending, nullptr, replacement)) return false;

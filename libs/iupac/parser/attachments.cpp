@@ -113,6 +113,33 @@ void CopyGroup(XqMolBase& mol, XqAtomBase& source, IndexMap<XqAtomBase>& atoms,
   }
 }
 
+// Cis/trans set on a double bond of the copied group itself (the stem of
+// crotonyl or oleoyl) goes onto the copy, with the copied neighbours.
+void CopyCisTrans(XqMolBase& mol, unsigned bondLimit, IndexMap<XqAtomBase>& atoms,
+                  IndexMap<XqBondBase>& bonds) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned index = bond.GetIndex();
+    if (index >= bondLimit || !bonds[index] || bond.GetOrder() != 2 ||
+        !bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo)) {
+      continue;
+    }
+    XqAtomBase* ends[2] = {bond.GetBeginAtom(), bond.GetEndAtom()};
+    std::vector<XqAtomBase*> refs;
+    std::vector<XqAtomBase*> copiedRefs;
+    for (XqAtomBase* end : ends) {
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*end)) {
+        if (&nbr == ends[0] || &nbr == ends[1] || !atoms[nbr.GetIndex()]) continue;
+        refs.push_back(&nbr);
+        copiedRefs.push_back(atoms[nbr.GetIndex()]);
+        break;
+      }
+    }
+    if (refs.size() != 2) continue;
+    const unsigned value = bond.GetStereo(refs, XqChem::XqMolTag::BondStereo);
+    if (value != 0) bonds[index]->SetStereo(copiedRefs, XqChem::XqMolTag::BondStereo, value);
+  }
+}
+
 }  // namespace
 
 unsigned BondKindToOrder(unsigned kind) {
@@ -366,6 +393,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
       atomDescriptors.push_back({atomDescriptors[i].code, atoms[index]});
     }
   }
+  CopyCisTrans(mol, bondLimit, atoms, bonds);
   std::vector<NameParser::BondDescriptor>& bondDescriptors = parser.BondDescriptors();
   const std::size_t bondCount = bondDescriptors.size();
   for (std::size_t i = 0; i < bondCount; ++i) {
