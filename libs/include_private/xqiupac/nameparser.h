@@ -660,6 +660,10 @@ class NameParser {
   // The acyl carbon of an anhydride whose second half waits for the first
   // half's prefixes and stereo ("trifluoroacetic anhydride"); null otherwise.
   XqChem::XqAtomBase* m_anhydrideAcyl = nullptr;
+  // The anion groups of a counted anion word still to be built, this one
+  // among them ("methylene diacetate"): a group of two free valences named
+  // before them takes two of them.
+  unsigned m_anionsToCome = 0;
   // "rac-" or "rel-" was read: the descriptor list after it gives a
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).

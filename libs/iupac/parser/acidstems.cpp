@@ -338,8 +338,12 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       return Complete() == Step::Continue;
     }
     if (m_state == ParseState::Multiplier) {
-      for (unsigned i = 0; i < scope.multiplier; ++i)
-        if (!BuildTrivialAcid(stem, ending, nullptr, replacement)) return false;
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        m_anionsToCome = scope.multiplier - i;
+        FragmentPtr anion = BuildTrivialAcid(stem, ending, nullptr, replacement);
+        m_anionsToCome = 0;
+        if (!anion) return false;
+      }
       scope.multiplier = 1;
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
                m_state == ParseState::Complete) {
