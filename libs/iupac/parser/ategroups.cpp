@@ -142,6 +142,11 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   for (const AteGroup& row : kAteGroups)
     if (row.token == token) notation = row.group;
   if (!notation || !m_fragment) return m_lexer.ReportSyntaxError();
+  if (m_peroxyAcidEnding && token == Word::CARBOXYLATE) {
+    // tert-butyl peroxycyclohexanecarboxylate: the peroxy acid's group.
+    m_peroxyAcidEnding = false;
+    notation = "C(=O)OO";
+  }
   Fragment& f = *m_fragment;
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
