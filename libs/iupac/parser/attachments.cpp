@@ -146,8 +146,9 @@ bool TakesOneBondOnly(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
   if (z != 8 && z != 16 && z != 34 && z != 52) return false;
   if (atom.GetExplicitDegree() != 1) return false;
-  return atom.GetFormalCharge() == -1 ? atom.GetImplicitHCount() == 0
-                                      : atom.GetFormalCharge() == 0 && atom.GetImplicitHCount() == 1;
+  return atom.GetFormalCharge() == -1
+             ? atom.GetImplicitHCount() == 0
+             : atom.GetFormalCharge() == 0 && atom.GetImplicitHCount() == 1;
 }
 
 }  // namespace
@@ -373,8 +374,8 @@ bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, Xq
   if (!fragment) return false;
   PendingAttachment* chosen = m_scopes.TakeWaitingRecord(locant);
   if (!chosen) return false;
-  if (chosen->atom && (chosen->kind == 2 || chosen->kind == 3) &&
-      m_anionsToCome >= chosen->kind && TakesOneBondOnly(*atom)) {
+  if (chosen->atom && (chosen->kind == 2 || chosen->kind == 3) && m_anionsToCome >= chosen->kind &&
+      TakesOneBondOnly(*atom)) {
     // methylene diacetate: a group of two or three free valences named
     // before the anions takes one acid atom by each, not one by a double bond.
     AddBond(mol, atom, chosen->atom, 1);
