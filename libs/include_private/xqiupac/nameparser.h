@@ -427,6 +427,8 @@ class NameParser {
   Step ModifyWaitingGroup(TokenCode token);
   Step OnHydrazonoOrImido(TokenCode token);
   Step OnPeroxy();
+  // A word begun by "peroxy" for the ester's acid ending that no ending took.
+  Step PeroxyWithoutAcidEnding();
   Step OnChalcogenReplacement(TokenCode chalcogen);
   Step OnRingStemYl(TokenCode stem);
   Step OnMethylene();
@@ -604,6 +606,13 @@ class NameParser {
   // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)
   // on the current fragment, multiplier times.
   bool BuildAteGroups(TokenCode suffix);
+  // The anhydride's second half: a copy of the finished acyl group (its
+  // prefixes and stereo placed) joined to the first by an oxygen.
+  void JoinAnhydrideHalf();
+  // The thio, seleno and telluro carboxylates just built (the newest groups
+  // of the scope's pending list): a group named before the anion word
+  // without an element locant takes the oxygen, as on a carboxylate.
+  void EsterifyChalcogenCarboxylates(TokenCode suffix, unsigned groups);
   // The fragment of a trivially named acid stem with its ending; acyl, when
   // given, receives the acyl carbon. Null for a stem or ending not known.
   FragmentPtr BuildTrivialAcid(TokenCode stem, TokenCode suffix,
@@ -648,6 +657,17 @@ class NameParser {
   FragmentPtr m_fragment;
   FragmentPtr m_parent;
   bool m_ionic = false;
+  // A word that begins with "peroxy" and ends in an -ate after the ester's
+  // group ("tert-butyl peroxy-2-ethylhexanoate"): the -ate ending read next
+  // is the peroxy acid's, O-O with the group on the terminal oxygen.
+  bool m_peroxyAcidEnding = false;
+  // The acyl carbon of an anhydride whose second half waits for the first
+  // half's prefixes and stereo ("trifluoroacetic anhydride"); null otherwise.
+  XqChem::XqAtomBase* m_anhydrideAcyl = nullptr;
+  // The anion groups of a counted anion word still to be built, this one
+  // among them ("methylene diacetate"): a group of two free valences named
+  // before them takes two of them.
+  unsigned m_anionsToCome = 0;
   // "rac-" or "rel-" was read: the descriptor list after it gives a
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).

@@ -117,6 +117,8 @@ class ScopeStack {
   // substituent after a blank: a plain one (locant a role) or one of this
   // locant; null when none.
   PendingAttachment* TakeWaitingRecord(LocantCode locant);
+  // Puts a taken record back first among the waiting ones.
+  void ReturnWaitingRecord(PendingAttachment* record);
   // Closes the innermost scope and puts its resolved records in front of
   // the enclosing scope's (a bracket that only groups prefixes).
   void PopJoiningResolved();

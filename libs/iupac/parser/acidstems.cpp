@@ -227,7 +227,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   // The acid becomes the parent; the waiting prefixes go onto it.
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
-    return ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1);
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    JoinAnhydrideHalf();
+    return true;
   };
   // After an acid word: a later ESTER opens its class scope, else the
   // component is complete.
@@ -322,11 +324,28 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 
   if (IsAnionEnding(ending)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (m_peroxyAcidEnding) {
+      // tert-butyl peroxy-4-methylbenzoate: the peroxy acid's ending.
+      if (replacement != 0 || (ending != Word::ATE && ending != Word::OATE)) {
+        return m_lexer.ReportSyntaxError();
+      }
+      m_peroxyAcidEnding = false;
+      XqAtomBase* acyl = nullptr;
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE, &acyl))) return false;
+      if (!JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) return false;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+      m_lexer.NextToken();
+      return Complete() == Step::Continue;
+    }
     if (m_state == ParseState::Multiplier) {
       // calcium digallate: the written count of the anion, as for anion words.
       const unsigned begin = mol.GetAtomIndexLimit();
-      for (unsigned i = 0; i < scope.multiplier; ++i)
-        if (!BuildTrivialAcid(stem, ending, nullptr, replacement)) return false;
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        m_anionsToCome = scope.multiplier - i;
+        FragmentPtr anion = BuildTrivialAcid(stem, ending, nullptr, replacement);
+        m_anionsToCome = 0;
+        if (!anion) return false;
+      }
       NoteCountedAtoms(begin);
       scope.multiplier = 1;
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||

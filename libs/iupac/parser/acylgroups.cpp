@@ -116,6 +116,16 @@ bool NameParser::EsterGroupWaitsFor(LocantCode key) {
   return waits;
 }
 
+void NameParser::JoinAnhydrideHalf() {
+  XqAtomBase* acyl = m_anhydrideAcyl;
+  if (!acyl) return;
+  m_anhydrideAcyl = nullptr;
+  XqAtomBase* copy = CopyFragmentIntoMolecule(*this, acyl);
+  XqAtomBase* bridge = m_mol->NewAtom(8);
+  AddBond(*m_mol, acyl, bridge, 1);
+  AddBond(*m_mol, copy, bridge, 1);
+}
+
 bool NameParser::JoinEsterGroupToAnion(XqMolBase& mol, Fragment* fragment, XqAtomBase* acyl) {
   if (!fragment || !acyl) return false;
   if (!ResolvePendingAttachments(mol, fragment)) return false;
@@ -513,15 +523,13 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       b.On(oxygen, 6, 1, 3);
       break;
     }
-    case Word::ANHYDRIDE: {
-      // The symmetric anhydride R-C(=O)-O-C(=O)-R.
+    case Word::ANHYDRIDE:
+      // The symmetric anhydride R-C(=O)-O-C(=O)-R: the second half is
+      // copied once the prefixes are placed.
       b.On(acyl, 8, 2, 0);
-      XqAtomBase* copy = CopyFragmentIntoMolecule(*this, acyl);
-      XqAtomBase* bridge = b.Atom(8, 2);
-      AddBond(mol, acyl, bridge, 1);
-      AddBond(mol, copy, bridge, 1);
+      acyl->SetImplicitHCount(0);  // the bridge's bond, which no prefix takes
+      m_anhydrideAcyl = acyl;
       break;
-    }
     case Word::OXIME:
     case Word::ALDOXIME:
     case Word::HYDRAZONE:

@@ -4,6 +4,7 @@
 // anion.
 #include <cstring>
 
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -141,6 +142,11 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   for (const AteGroup& row : kAteGroups)
     if (row.token == token) notation = row.group;
   if (!notation || !m_fragment) return m_lexer.ReportSyntaxError();
+  if (m_peroxyAcidEnding && token == Word::CARBOXYLATE) {
+    // tert-butyl peroxycyclohexanecarboxylate: the peroxy acid's group.
+    m_peroxyAcidEnding = false;
+    notation = "C(=O)OO";
+  }
   Fragment& f = *m_fragment;
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
@@ -200,6 +206,22 @@ bool NameParser::BuildAteGroups(TokenCode token) {
     }
   }
   return ResolvePendingAttachments(*m_mol, &f);
+}
+
+void NameParser::EsterifyChalcogenCarboxylates(TokenCode suffix, unsigned groups) {
+  if (suffix != Word::CARBOTHIOATE && suffix != Word::CARBOSELENOATE &&
+      suffix != Word::CARBOTELLUROATE) {
+    return;
+  }
+  PendingAttachment* r = Scope()->pending;
+  for (unsigned i = 0; i < groups && r; ++i, r = r->next) {
+    XqAtomBase* oxygen = nullptr;
+    if (r->atom) {
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*r->atom))
+        if (nbr.GetAtomicNum() == 8 && nbr.GetFormalCharge() == -1) oxygen = &nbr;
+    }
+    if (!oxygen || !AttachWaitingSubstituent(*m_mol, m_fragment.get(), oxygen, 0)) return;
+  }
 }
 
 }  // namespace XqIUPAC

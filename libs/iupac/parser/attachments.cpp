@@ -113,6 +113,44 @@ void CopyGroup(XqMolBase& mol, XqAtomBase& source, IndexMap<XqAtomBase>& atoms,
   }
 }
 
+// Cis/trans set on a double bond of the copied group itself (the stem of
+// crotonyl or oleoyl) goes onto the copy, with the copied neighbours.
+void CopyCisTrans(XqMolBase& mol, unsigned bondLimit, IndexMap<XqAtomBase>& atoms,
+                  IndexMap<XqBondBase>& bonds) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    const unsigned index = bond.GetIndex();
+    if (index >= bondLimit || !bonds[index] || bond.GetOrder() != 2 ||
+        !bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo)) {
+      continue;
+    }
+    XqAtomBase* ends[2] = {bond.GetBeginAtom(), bond.GetEndAtom()};
+    std::vector<XqAtomBase*> refs;
+    std::vector<XqAtomBase*> copiedRefs;
+    for (XqAtomBase* end : ends) {
+      for (XqAtomBase& nbr : XqChem::XqNbrsOf(*end)) {
+        if (&nbr == ends[0] || &nbr == ends[1] || !atoms[nbr.GetIndex()]) continue;
+        refs.push_back(&nbr);
+        copiedRefs.push_back(atoms[nbr.GetIndex()]);
+        break;
+      }
+    }
+    if (refs.size() != 2) continue;
+    const unsigned value = bond.GetStereo(refs, XqChem::XqMolTag::BondStereo);
+    if (value != 0) bonds[index]->SetStereo(copiedRefs, XqChem::XqMolTag::BondStereo, value);
+  }
+}
+
+// A terminal chalcogen of an acid group (its anion atom or OH): it takes a
+// single bond and no more.
+bool TakesOneBondOnly(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z != 8 && z != 16 && z != 34 && z != 52) return false;
+  if (atom.GetExplicitDegree() != 1) return false;
+  return atom.GetFormalCharge() == -1
+             ? atom.GetImplicitHCount() == 0
+             : atom.GetFormalCharge() == 0 && atom.GetImplicitHCount() == 1;
+}
+
 }  // namespace
 
 unsigned BondKindToOrder(unsigned kind) {
@@ -336,6 +374,15 @@ bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, Xq
   if (!fragment) return false;
   PendingAttachment* chosen = m_scopes.TakeWaitingRecord(locant);
   if (!chosen) return false;
+  if (chosen->atom && (chosen->kind == 2 || chosen->kind == 3) && m_anionsToCome >= chosen->kind &&
+      TakesOneBondOnly(*atom)) {
+    // methylene diacetate: a group of two or three free valences named
+    // before the anions takes one acid atom by each, not one by a double bond.
+    AddBond(mol, atom, chosen->atom, 1);
+    --chosen->kind;
+    m_scopes.ReturnWaitingRecord(chosen);
+    return true;
+  }
   if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
   delete chosen;
   return true;
@@ -366,6 +413,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
       atomDescriptors.push_back({atomDescriptors[i].code, atoms[index]});
     }
   }
+  CopyCisTrans(mol, bondLimit, atoms, bonds);
   std::vector<NameParser::BondDescriptor>& bondDescriptors = parser.BondDescriptors();
   const std::size_t bondCount = bondDescriptors.size();
   for (std::size_t i = 0; i < bondCount; ++i) {

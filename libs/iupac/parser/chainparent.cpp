@@ -412,7 +412,15 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
       XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, c1, oxygen, 1);
+      if (m_peroxyAcidEnding) {
+        // The peroxy acid's ending: the group goes on the terminal oxygen.
+        m_peroxyAcidEnding = false;
+        XqAtomBase* inner = NewAtomWithHydrogens(mol, 8, 2);
+        AddBond(mol, c1, inner, 1);
+        AddBond(mol, inner, oxygen, 1);
+      } else {
+        AddBond(mol, c1, oxygen, 1);
+      }
       oxygen->SetImplicitHCount(1);
       f.SetLocant(0x04000100, oxygen);
       if (!ResolvePendingAttachments(mol, &f)) return false;
@@ -613,12 +621,14 @@ bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
       break;
     }
     case Word::ANHYDRIDE: {
-      // The oxygen joins a copy of the whole acyl group.
-      XqAtomBase* copy = CopyFragmentIntoMolecule(*this, c1);
-      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, c1, oxygen, 1);
-      AddBond(mol, oxygen, copy, 1);
-      break;
+      // An oxygen joins a copy of the whole acyl group, made once its
+      // prefixes and stereo are placed.
+      AssignGreekLocants(f, false);
+      c1->SetImplicitHCount(0);  // the bridge's bond, which no prefix takes
+      m_anhydrideAcyl = c1;
+      if (!EndParent(saved)) return false;
+      JoinAnhydrideHalf();
+      return true;
     }
     default:
       if (!IsHalideClassWord(word)) return m_lexer.ReportSyntaxError();

@@ -262,10 +262,13 @@ bool NameParser::ParseParentSuffix() {
       if (!BuildAteGroups(s)) return false;
       return FinishSuffix(0);
     case ParentSuffix::Acyl: return AcylSuffix(s);
-    case ParentSuffix::Simple:
+    case ParentSuffix::Simple: {
       m_lexer.NextToken();
+      const unsigned groups = Scope()->multiplier;
       MultiplySubstituentGroup(s, 1);
+      EsterifyChalcogenCarboxylates(s, groups);
       return FinishSuffix(0);
+    }
     case ParentSuffix::Acid: return AcidSuffix(s);
     default: {
       // No suffix row: the parent position waits as a substituent attachment.

@@ -192,6 +192,7 @@ NameParser::Step NameParser::OnHyphen() {
 
 NameParser::Step NameParser::OnEnd() {
   if (!InOutermostScope()) return SyntaxError();
+  if (m_peroxyAcidEnding) return PeroxyWithoutAcidEnding();
   // A locant that no rule took would silently give another molecule.
   if (Scope()->count != 0) return SyntaxError();
   if (m_state == ParseState::Start || m_state == ParseState::Complete) return Step::Done;
@@ -303,6 +304,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnComponentSeparator() {
+  if (m_peroxyAcidEnding) return PeroxyWithoutAcidEnding();
   if (!InOutermostScope() || Scope()->count != 0 ||
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();

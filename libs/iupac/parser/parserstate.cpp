@@ -25,6 +25,8 @@ void NameParser::Reset() {
   ClearScopes();
   m_scopes.Reset();
   m_ionic = false;
+  m_peroxyAcidEnding = false;
+  m_anhydrideAcyl = nullptr;
   m_multiplicativeLink = nullptr;
   m_centre = nullptr;
   m_state = ParseState::Start;

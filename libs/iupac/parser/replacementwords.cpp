@@ -115,6 +115,19 @@ bool NameParser::AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous) {
 
 // The waiting group gets the link built on its atom: the pending records,
 // or else the single collected record (ethylthio after a hyphen).
+namespace {
+
+// "peroxy" at `at` begins a word after a blank, and that word ends in "ate".
+bool PeroxyWordEndsInAte(const char* at) {
+  const char* end = at;
+  while (*end && *end != ' ') ++end;
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return at[-1] == ' ' && end - at > 9 && upper(end[-3]) == 'A' && upper(end[-2]) == 'T' &&
+         upper(end[-1]) == 'E';
+}
+
+}  // namespace
+
 NameParser::Step NameParser::ModifyWaitingGroup(TokenCode token) {
   NameScope& scope = *Scope();
   if (m_state != ParseState::Material) return SyntaxError();
@@ -150,6 +163,7 @@ NameParser::Step NameParser::OnHydrazonoOrImido(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnPeroxy() {
+  const char* atPeroxy = m_lexer.GetPosition();
   m_lexer.NextToken();
   const TokenCode stem = m_lexer.PeekToken();
   if (IsMonoacidStem(stem)) {
@@ -162,7 +176,11 @@ NameParser::Step NameParser::OnPeroxy() {
                                   m_state != ParseState::Complete)) {
         return SyntaxError();
       }
-      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE))) return Step::Fail;
+      // tert-butyl peroxybenzoate: as for benzoate, the substituent named
+      // first is the ester's group, here on the terminal oxygen.
+      XqChem::XqAtomBase* acyl = nullptr;
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE, &acyl))) return Step::Fail;
+      if (!JoinEsterGroupToAnion(*m_mol, m_fragment.get(), acyl)) return Step::Fail;
       if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
       m_lexer.NextToken();
       return Complete();
@@ -189,7 +207,21 @@ NameParser::Step NameParser::OnPeroxy() {
     // go to the peroxy end (nitrosoperoxycarbonic acid is ONOOC(=O)OH).
     return OnAcidName(Word::CARBONOPEROXOIC, false);
   }
+  if (m_state == ParseState::Material && InOutermostScope() && !m_peroxyAcidEnding &&
+      PeroxyWordEndsInAte(atPeroxy)) {
+    // tert-butyl peroxy-2-ethylhexanoate: the ester of the peroxy acid, not
+    // a tert-butylperoxy group on the acid's oxygen.
+    m_peroxyAcidEnding = true;
+    if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+    return Step::Continue;
+  }
   return ModifyWaitingGroup(Word::PEROXY);
+}
+
+NameParser::Step NameParser::PeroxyWithoutAcidEnding() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The peroxy acid of the name has no -oate ending to take its oxygen\n");
+  return SyntaxError();
 }
 
 NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {

@@ -113,6 +113,19 @@ PendingAttachment* ScopeStack::TakeWaitingRecord(LocantCode locant) {
   return chosen;
 }
 
+void ScopeStack::ReturnWaitingRecord(PendingAttachment* record) {
+  NameScope& scope = *m_top;
+  PendingAttachment* before = nullptr;
+  for (PendingAttachment* p = scope.resolved; p && p != scope.marker; p = p->next) before = p;
+  record->next = scope.marker;
+  if (before) {
+    before->next = record;
+  } else {
+    scope.resolved = record;
+  }
+  scope.marker = record;
+}
+
 void ScopeStack::PopJoiningResolved() { PopJoining(false); }
 
 void ScopeStack::PopJoiningPending() { PopJoining(true); }
