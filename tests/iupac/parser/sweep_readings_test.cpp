@@ -1,0 +1,44 @@
+// Names written in contexts other tests do not hold (an unlocated prefix on a
+// trivial parent, an ester of a trivial acid, a ring chalcogenone ...) that
+// must give the molecule a chemist means, or fail with a message. Expected
+// structures are OPSIN's unless a comment says they were worked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// An unlocated prefix on furfural (2-furaldehyde) takes a ring position, the
+// first free one (3): never the aldehyde carbon, which would make a ketone or
+// an acid halide. Locant 2 names the ring carbon that carries the aldehyde.
+TEST(SweepReadings, FurfuralPrefixesOnTheRing) {
+  const NameCase cases[] = {
+      {"methylfurfural", "Cc1ccoc1C=O"},
+      {"chlorofurfural", "Clc1ccoc1C=O"},
+      {"methylfuraldehyde", "Cc1ccoc1C=O"},
+      {"methyl-2-furaldehyde", "Cc1ccoc1C=O"},
+      // Written locants and the alpha position: as before.
+      {"5-methylfurfural", "Cc1ccc(C=O)o1"},
+      {"5-nitro-2-furaldehyde", "O=Cc1ccc(N(=O)=O)o1"},
+      {"alpha-chlorofurfural", "ClC(=O)c1ccco1"},
+      {"furfural oxime", "ON=Cc1ccco1"},
+      {"chloro-3-furaldehyde", "Clc1occc1C=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // The ring carbon that holds the aldehyde has no hydrogen left (worked by
+  // hand: furan C2 bears the CHO): the aromatic ring cannot be completed.
+  const char* message = "Failed to Kekulize structure";
+  const FailCase failures[] = {
+      {"2-chlorofuraldehyde", message},
+      {"2-methylfurfural", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
