@@ -41,4 +41,20 @@ TEST(SweepReadings, FurfuralPrefixesOnTheRing) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The group before "oxaldehydate" esterifies the carboxylate oxygen, as for
+// glyoxylate, its other name: never the aldehyde carbon.
+TEST(SweepReadings, OxaldehydateEsters) {
+  const NameCase cases[] = {
+      {"ethyl oxaldehydate", "CCOC(=O)C=O"},
+      {"methyl oxaldehydate", "COC(=O)C=O"},
+      {"benzyl oxaldehydate", "O=CC(=O)OCc1ccccc1"},
+      {"tert-butyl oxaldehydate", "CC(C)(C)OC(=O)C=O"},
+      {"ethyl glyoxylate", "CCOC(=O)C=O"},
+      // Salts: as before.
+      {"sodium oxaldehydate", "[Na+].O=CC(=O)[O-]"},
+      {"calcium dioxaldehydate", "[Ca+2].O=CC(=O)[O-].O=CC(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
