@@ -57,4 +57,34 @@ TEST(SweepReadings, OxaldehydateEsters) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// More locants than a prefix's count: the extra locant was dropped in
+// silence ("1,2-chloroethane" gave chloroethane, "1,2-dithiocarboxyethane"
+// one dithiocarboxy group where OPSIN reads two thiocarboxy groups). Which
+// count the writer meant the name does not say: a message.
+TEST(SweepReadings, ExtraLocantsBeforeOnePrefixFail) {
+  const char* message = "2 locants before a prefix named once";
+  const FailCase failures[] = {
+      {"1,2-chloroethane", message},
+      {"1,3-bromopropane", message},
+      {"2,2-bromopropane", message},
+      {"1,2-carboxyethane", message},
+      {"1,2-hydroxyethane", message},
+      // The lexer reads dithiocarboxy as one group: two locants for it.
+      {"1,2-dithiocarboxyethane", message},
+      {"1,2-diselenocarboxyethane", message},
+      {"2,3-dithiocarboxybutane", message},
+      {"1,2-benzylethane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // A multiplier or one locant per prefix: as before (OPSIN).
+  const NameCase cases[] = {
+      {"1,2-dichloroethane", "ClCCCl"},
+      {"1,1-dichloroethane", "CC(Cl)Cl"},
+      {"2-chloroethanol", "OCCCl"},
+      {"1,2-dibenzylbenzene", "c1ccc(Cc2ccccc2Cc2ccccc2)cc1"},
+      {"2,3-epoxypropanol", "OCC1CO1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
