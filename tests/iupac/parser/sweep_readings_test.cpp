@@ -87,4 +87,21 @@ TEST(SweepReadings, ExtraLocantsBeforeOnePrefixFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// An unlocated group on cadaverine (pentane-1,5-diamine) takes a nitrogen,
+// as on ethylenediamine: on C1 an alkyl would lengthen the chain
+// ("methylcadaverine" gave hexane-1,5-diamine).
+TEST(SweepReadings, CadaverineGroupsOnNitrogen) {
+  const NameCase cases[] = {
+      {"methylcadaverine", "CNCCCCCN"},
+      {"acetylcadaverine", "CC(=O)NCCCCCN"},
+      {"benzylcadaverine", "NCCCCCNCc1ccccc1"},
+      // Written locants: as before.
+      {"N-methylcadaverine", "CNCCCCCN"},
+      {"N,N'-dimethylcadaverine", "CNCCCCCNC"},
+      {"2-methylcadaverine", "CC(CN)CCCN"},
+      {"cadaverine dihydrochloride", "Cl.Cl.NCCCCCN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
