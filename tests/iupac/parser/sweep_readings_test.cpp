@@ -104,4 +104,28 @@ TEST(SweepReadings, CadaverineGroupsOnNitrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A class word of two groups joined by a hyphen to a ring parent and locant
+// doubled the one group ("pyridine-3-selenone" gave a dipyridyl selenone;
+// OPSIN reads the ring selone C=Se, which is not read here): a message.
+TEST(SweepReadings, HyphenedClassWordOfTwoGroupsFails) {
+  const char* message = "A class word of two groups joined by a hyphen";
+  const FailCase failures[] = {
+      {"pyridine-3-selenone", message},
+      {"pyridine-3-tellurone", message},
+      {"quinoline-2-selenone", message},
+      {"pyridine-3-sulfone", message},
+      {"pyridine-3-sulfoxide", message},
+      {"pyridine-3-disulfide", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // The class word as a word of its own: as before (OPSIN).
+  const NameCase cases[] = {
+      {"pyridin-3-yl selenone", "O=[Se](=O)(c1cccnc1)c1cccnc1"},
+      {"methyl sulfone", "CS(C)(=O)=O"},
+      {"phenyl sulfoxide", "O=S(c1ccccc1)c1ccccc1"},
+      {"bis(4-chlorophenyl) sulfone", "O=S(=O)(c1ccc(Cl)cc1)c1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
