@@ -701,6 +701,8 @@ class NameParser {
   XqChem::XqAtomBase* m_methiodideCarbon = nullptr;
   unsigned m_methiodideBegin = 0;
   bool m_phosphoPrefix = false;
+  // The number of locants of the last comma-joined list read ("1,2-" 2).
+  unsigned m_locantListLength = 0;
   std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
   // The word of the ring parent that ParseRingComponent built last into the
   // molecule without fusion (0 for none); TakeParentFragment takes it.

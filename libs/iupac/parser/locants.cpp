@@ -171,11 +171,13 @@ bool NameParser::ParseLocantList() {
   LocantCode locant = ParseLocant(false);
   if (locant == 0) return m_lexer.ReportSyntaxError();
   QueueLocant(locant);
+  m_locantListLength = 1;
   while (m_lexer.PeekToken() == Token::Comma) {
     m_lexer.NextToken();
     locant = ParseLocant(false);
     if (locant == 0) return m_lexer.ReportSyntaxError();
     QueueLocant(locant);
+    ++m_locantListLength;
   }
   return true;
 }

@@ -97,6 +97,14 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return OnElementDichalcogenide(token);
   }
   if (!allowed || !InOutermostScope()) return SyntaxError();
+  if (NamesTwoGroups(token) && m_lexer.GetPosition()[-1] == '-') {
+    // "pyridine-3-selenone": a class word is a word of its own; joined by a
+    // hyphen to a parent it would double that parent's one group.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A class word of two groups joined by a hyphen to the name before it: one group is "
+        "named, not two (pyridine-3-selenone)\n");
+    return Step::Fail;
+  }
   if (ketoneWord && CountAttachments() == 1 && Scope()->count == 0) {
     // One group before a ketone word leaves the other one unnamed: a
     // run-together pair ("methylphenyl ketone", "ethylmethyl ketone") reads as

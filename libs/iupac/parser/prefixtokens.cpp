@@ -69,6 +69,7 @@ NameParser::Step NameParser::OnLocant() {
 
   // A locant list, possibly followed by added hydrogen: 1(2H)-.
   QueueLocant(locant);
+  m_locantListLength = 1;
   while (m_lexer.PeekToken() == Token::Comma) {
     m_lexer.NextToken();
     const TokenCode next = m_lexer.PeekToken();
@@ -79,6 +80,7 @@ NameParser::Step NameParser::OnLocant() {
     const LocantCode item = ParseLocant(false);
     if (item == 0) return SyntaxError();
     QueueLocant(item);
+    ++m_locantListLength;
   }
   if (m_lexer.PeekToken() != Token::OpenParen) {
     if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
