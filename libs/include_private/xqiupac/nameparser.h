@@ -516,8 +516,10 @@ class NameParser {
                        const std::vector<XqChem::XqAtomBase*>& saved);
   // Before the alkyl-yl of an alkylamine ("ethylmethylamine"): the waiting
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
-  // instead of the alkyl's own; false (nothing changed) otherwise.
-  bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // instead of the alkyl's own, and so do the prefixes located at N
+  // ("N-methylcyclohexylamine"); only those with locatedOnly (the groups of
+  // one word, benzyl and allyl, whose unlocated prefixes stay theirs). False (nothing changed) otherwise.
+  bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly = false);
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing
