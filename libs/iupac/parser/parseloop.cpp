@@ -157,6 +157,9 @@ NameParser::Step NameParser::OnHyphen() {
       case Word::M:
       case Word::O:
       case Word::P:
+      case Word::ORTHO:  // "o-" keeps its case: di-o-tolyl
+      case Word::META:
+      case Word::PARA:
       case Word::SEC_BUTOXY:
       case Word::SEC_BUTYL:
       case Word::T_AMYL:
