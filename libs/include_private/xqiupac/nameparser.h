@@ -519,6 +519,10 @@ class NameParser {
   // instead of the alkyl's own, and so do the prefixes located at N
   // ("N-methylcyclohexylamine"); only those with locatedOnly (the groups of
   // one word, benzyl and allyl, whose unlocated prefixes stay theirs). False (nothing changed) otherwise.
+  // After a multiplier and its hyphen: the locant of a ring group read
+  // with -yl ("di-2-pyridyl"), queued for that group; false (nothing read)
+  // for any other locant.
+  bool RingGroupLocantAfterMultiplier();
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly = false);
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting

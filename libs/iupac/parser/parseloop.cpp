@@ -166,6 +166,8 @@ NameParser::Step NameParser::OnHyphen() {
       case Word::T_BUTOXY:
       case Word::T_BUTYL:
         return Step::Continue;
+      case Token::Number:
+        return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
       default:
         return SyntaxError();
     }
@@ -191,6 +193,27 @@ NameParser::Step NameParser::OnHyphen() {
   MarkHyphenSegment();
   MovePendingToResolved();
   return Step::Continue;
+}
+
+bool NameParser::RingGroupLocantAfterMultiplier() {
+  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
+  // group read with -yl, whose attachment the locant names in every copy
+  // (as in "di(1-naphthyl)").
+  const char* at = m_lexer.GetPosition();
+  const LocantCode locant = ParseLocant(false);
+  bool ringGroup = locant != 0 && m_lexer.NextToken() == Token::Hyphen;
+  if (ringGroup) {
+    const TokenCode word = m_lexer.NextToken();
+    ringGroup = (word == Word::NAPHTH && m_lexer.PeekToken() == Word::YL) ||
+                PrefixClass(word) == PrefixKind::RingStemYl;
+  }
+  m_lexer.SetPosition(at);
+  if (!ringGroup) return false;
+  ParseLocant(false);
+  m_lexer.NextToken();
+  QueueLocant(locant);
+  m_state = ParseState::Locants;
+  return true;
 }
 
 NameParser::Step NameParser::OnEnd() {
