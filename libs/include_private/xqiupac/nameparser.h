@@ -523,6 +523,12 @@ class NameParser {
   // with -yl ("di-2-pyridyl"), queued for that group; false (nothing read)
   // for any other locant.
   bool RingGroupLocantAfterMultiplier();
+  // A locant, a hyphen and a ring group read with -yl come next (nothing
+  // read).
+  bool RingGroupLocantAhead();
+  // "tetra-o-tolyl", "tetra-2-pyridyl": after the multiplier's final "a", a
+  // hyphen and the group's own o-, m- or p- or ring locant (nothing read).
+  bool HyphenedGroupAfterMultiplier();
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly = false);
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting

@@ -195,10 +195,7 @@ NameParser::Step NameParser::OnHyphen() {
   return Step::Continue;
 }
 
-bool NameParser::RingGroupLocantAfterMultiplier() {
-  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
-  // group read with -yl, whose attachment the locant names in every copy
-  // (as in "di(1-naphthyl)").
+bool NameParser::RingGroupLocantAhead() {
   const char* at = m_lexer.GetPosition();
   const LocantCode locant = ParseLocant(false);
   bool ringGroup = locant != 0 && m_lexer.NextToken() == Token::Hyphen;
@@ -208,8 +205,15 @@ bool NameParser::RingGroupLocantAfterMultiplier() {
                 PrefixClass(word) == PrefixKind::RingStemYl;
   }
   m_lexer.SetPosition(at);
-  if (!ringGroup) return false;
-  ParseLocant(false);
+  return ringGroup;
+}
+
+bool NameParser::RingGroupLocantAfterMultiplier() {
+  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
+  // group read with -yl, whose attachment the locant names in every copy
+  // (as in "di(1-naphthyl)").
+  if (!RingGroupLocantAhead()) return false;
+  const LocantCode locant = ParseLocant(false);
   m_lexer.NextToken();
   QueueLocant(locant);
   m_state = ParseState::Locants;
