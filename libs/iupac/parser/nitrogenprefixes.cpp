@@ -14,6 +14,7 @@
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -106,12 +107,26 @@ bool IsCycloalkylGroup(XqAtomBase* atom) {
   return bonds / 2 >= seen.size();
 }
 
+// A chain stem's alkyl, then amine (methylamine, ethylamine).
+bool AlkylAmineAhead(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool found = ChainStemLength(lexer.NextToken()) != 0 && lexer.NextToken() == Word::YL &&
+                     lexer.PeekToken() == Word::AMINE;
+  lexer.SetPosition(saved);
+  return found;
+}
+
 }  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
-  if (order != 1 || !scope.pending || scope.count != 0 || m_lexer.PeekToken() != Word::AMINE) {
-    return false;
+  if (order != 1 || !scope.pending || scope.count != 0) return false;
+  if (m_lexer.PeekToken() != Word::AMINE) {
+    // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
+    // together before the amine; only the N-located prefixes are the
+    // nitrogen's, the others stay on the group.
+    if (!AlkylAmineAhead(m_lexer)) return false;
+    locatedOnly = true;
   }
   // The newest records: the last bracket's group and its copies
   // ("bis(2-hydroxyethyl)").

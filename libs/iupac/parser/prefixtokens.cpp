@@ -250,6 +250,10 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
   if (Step step; ReadCountedBracketCation(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   Scope()->multiplier = token == Word::BIS ? 2 : 3;
+  // bis-2-pyridyl ketone: the ring group's own locant, as after di-.
+  if (m_lexer.PeekToken() == Token::Number && RingGroupLocantAfterMultiplier()) {
+    return Step::Continue;
+  }
   const TokenCode closer = CloserOf(m_lexer.PeekToken());
   if (closer != 0) {
     m_lexer.NextToken();

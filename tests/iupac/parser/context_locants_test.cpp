@@ -36,6 +36,9 @@ TEST(ContextLocants, NLocatedPrefixesBeforeAmineGroup) {
       {"N-methyl-N-ethylbenzylamine", "CN(CC)CC1=CC=CC=C1"},
       {"N,N-dimethylbenzylamine hydrochloride", "Cl.CN(C)CC1=CC=CC=C1"},
       {"N-(2-hydroxyethyl)cyclohexylamine", "OCCNC1CCCCC1"},
+      // The group and an alkyl-yl run together before the amine.
+      {"N,N-dimethylcyclohexylmethylamine", "CN(C)CC1CCCCC1"},
+      {"N-ethylcyclopropylmethylamine", "C(C)NCC1CC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // Unlocated groups before benzyl stay on its ring, where their places are
@@ -63,6 +66,7 @@ TEST(ContextLocants, RingLocantAfterMultiplier) {
       {"di-2-pyridyl carbonate", "C(OC1=NC=CC=C1)(OC1=NC=CC=C1)=O"},
       {"tetra-2-pyridylmethane", "N1=C(C=CC=C1)C(C1=NC=CC=C1)(C1=NC=CC=C1)C1=NC=CC=C1"},
       {"bis(2-naphthyl) ether", "C1=C(C=CC2=CC=CC=C12)OC1=CC2=CC=CC=C2C=C1"},
+      {"bis-2-pyridyl ketone", "N1=C(C=CC=C1)C(=O)C1=NC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // Without a locant the naphthyl positions are not named (by hand).
