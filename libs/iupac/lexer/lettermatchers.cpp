@@ -129,11 +129,18 @@ bool HookISOBENZO(NameLexer&, const char* after) {
   const char* p = after;
   if (*p == 'E') ++p;
   switch (*p) {
-    case '\0': case ' ': case '-': case ',': case ';': case '(': case ')': case '[': case ']':
-    case '{': case '}':
-      return true;
-    default:
-      return false;
+    case '\0':
+    case ' ':
+    case '-':
+    case ',':
+    case ';':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}': return true;
+    default: return false;
   }
 }
 

@@ -127,8 +127,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
     case Word::TOLYL:
       m_lexer.NextToken();
       return OrthoMetaParaSubstituent(w, position);
-    default:
-      break;
+    default: break;
   }
   if (m_state != ParseState::Start && m_state != ParseState::Locants &&
       m_state != ParseState::Material) {

@@ -166,8 +166,7 @@ NameParser::Step NameParser::OnHyphen() {
       case Word::T_BUTOXY:
       case Word::T_BUTYL:
         return Step::Continue;
-      case Token::Number:
-        return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
+      case Token::Number: return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
       default:
         return SyntaxError();
     }

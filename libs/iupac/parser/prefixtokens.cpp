@@ -212,12 +212,8 @@ bool NameParser::HyphenedGroupAfterMultiplier() {
         m_lexer.NextToken();
         found = m_lexer.PeekToken() == Token::Hyphen;
         break;
-      case Token::Number:
-        found = RingGroupLocantAhead();
-        break;
-      default:
-        found = false;
-        break;
+      case Token::Number: found = RingGroupLocantAhead(); break;
+      default: found = false; break;
     }
   }
   m_lexer.SetPosition(saved);

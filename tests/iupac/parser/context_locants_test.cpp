@@ -61,8 +61,7 @@ TEST(ContextLocants, RingLocantAfterMultiplier) {
       {"di-2-thienyl ketone", "S1C(=CC=C1)C(=O)C=1SC=CC1"},
       {"di-2-pyridylamine", "N1=C(C=CC=C1)NC1=NC=CC=C1"},
       {"tri-2-furylphosphine", "O1C(=CC=C1)P(C=1OC=CC1)C=1OC=CC1"},
-      {"tri-1-naphthylphosphine",
-       "C1(=CC=CC2=CC=CC=C12)P(C1=CC=CC2=CC=CC=C12)C1=CC=CC2=CC=CC=C12"},
+      {"tri-1-naphthylphosphine", "C1(=CC=CC2=CC=CC=C12)P(C1=CC=CC2=CC=CC=C12)C1=CC=CC2=CC=CC=C12"},
       {"di-2-pyridyl carbonate", "C(OC1=NC=CC=C1)(OC1=NC=CC=C1)=O"},
       {"tetra-2-pyridylmethane", "N1=C(C=CC=C1)C(C1=NC=CC=C1)(C1=NC=CC=C1)C1=NC=CC=C1"},
       {"bis(2-naphthyl) ether", "C1=C(C=CC2=CC=CC=C12)OC1=CC2=CC=CC=C2C=C1"},
@@ -143,8 +142,7 @@ TEST(ContextLocants, OrthoMetaParaAfterMultiplier) {
       {"di-o-tolyl ether", "C=1(C(=CC=CC1)OC1=C(C=CC=C1)C)C"},
       {"di-m-tolyl ether", "C1(=CC(=CC=C1)OC=1C=C(C=CC1)C)C"},
       {"di-o-tolylguanidine", "C1(=C(C=CC=C1)NC(NC1=C(C=CC=C1)C)=N)C"},
-      {"tetra-o-tolyltin",
-       "C1(=C(C=CC=C1)[Sn](C1=C(C=CC=C1)C)(C1=C(C=CC=C1)C)C1=C(C=CC=C1)C)C"},
+      {"tetra-o-tolyltin", "C1(=C(C=CC=C1)[Sn](C1=C(C=CC=C1)C)(C1=C(C=CC=C1)C)C1=C(C=CC=C1)C)C"},
       {"penta-1,3-diene", "C=CC=CC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
