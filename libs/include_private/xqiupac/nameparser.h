@@ -520,10 +520,23 @@ class NameParser {
                              const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChainEndsBisRow(unsigned length, bool cyclic,
                        const std::vector<XqChem::XqAtomBase*>& saved);
+  // After a multiplier and its hyphen: the locant of a ring group read
+  // with -yl ("di-2-pyridyl"), queued for that group; false (nothing read)
+  // for any other locant.
+  bool RingGroupLocantAfterMultiplier();
+  // A locant, a hyphen and a ring group read with -yl come next (nothing
+  // read).
+  bool RingGroupLocantAhead();
+  // "tetra-o-tolyl", "tetra-2-pyridyl": after the multiplier's final "a", a
+  // hyphen and the group's own o-, m- or p- or ring locant (nothing read).
+  bool HyphenedGroupAfterMultiplier();
   // Before the alkyl-yl of an alkylamine ("ethylmethylamine"): the waiting
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
-  // instead of the alkyl's own; false (nothing changed) otherwise.
-  bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order);
+  // instead of the alkyl's own, and so do the prefixes located at N
+  // ("N-methylcyclohexylamine"); only those with locatedOnly (the groups of
+  // one word, benzyl and allyl, whose unlocated prefixes stay theirs).
+  // False (nothing changed) otherwise.
+  bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly = false);
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing

@@ -120,6 +120,30 @@ bool HookCLASSWORD(NameLexer&, const char* after) {
   return NameLexer::IsAneOrYlClassWordAhead(after);
 }
 
+// "2-benzofuran" and "2-benzothiophene" name the iso rings only with their
+// own locants or nothing after them ("2-benzofuran-1(3H)-one",
+// "1,3-dihydro-2-benzofuran"). Run together with an ending, the 2 is the
+// ending's locant on benzofuran, as CAS writes it ("2-benzofurancarboxylic
+// acid", "2-benzofuranyl"), and so in "2-benzofuryl" and "2-benzothienyl".
+bool HookISOBENZO(NameLexer&, const char* after) {
+  const char* p = after;
+  if (*p == 'E') ++p;
+  switch (*p) {
+    case '\0':
+    case ' ':
+    case '-':
+    case ',':
+    case ';':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}': return true;
+    default: return false;
+  }
+}
+
 }  // namespace LexerWords
 
 }  // namespace XqIUPAC

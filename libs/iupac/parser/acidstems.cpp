@@ -70,6 +70,66 @@ bool IsEndingWithoutNitrogen(TokenCode c) {
   }
 }
 
+// A benzene ring through start in the Kekule form of a stem's skeleton:
+// ring[0] is start, ring[1] to ring[5] the carbons around it, three of the
+// six bonds double. False for none.
+bool FindBenzeneRing(XqAtomBase* start, XqAtomBase* ring[6]) {
+  ring[0] = start;
+  auto extend = [&](auto& self, unsigned depth, unsigned doubles) -> bool {
+    XqAtomBase* last = ring[depth - 1];
+    for (XqBondBase& bond : XqChem::XqBondsOf(*last)) {
+      XqAtomBase* nbr = bond.GetNbr(last);
+      if (nbr->GetAtomicNum() != 6 || bond.GetOrder() > 2) continue;
+      const unsigned d = doubles + (bond.GetOrder() == 2 ? 1 : 0);
+      if (depth == 6) {
+        if (nbr == start && d == 3) return true;
+        continue;
+      }
+      bool used = false;
+      for (unsigned i = 0; i < depth; ++i) used = used || ring[i] == nbr;
+      if (used) continue;
+      ring[depth] = nbr;
+      if (self(self, depth + 1, d)) return true;
+    }
+    return false;
+  };
+  return extend(extend, 1, 0);
+}
+
+// o-, m- and p- of a stem's benzene ring (p-nitrobenzoic acid,
+// p-hydroxycinnamic acid): positions from the ring carbon nearest the acyl
+// carbon. A ring that carries other groups (salicylic acid) takes p- only:
+// its o- and m- are two places each, and o- there is read as the oxygen
+// locant (o-acetylsalicylic acid).
+void SetBenzeneRingLetters(Fragment& fragment, XqAtomBase* acyl, unsigned firstNew) {
+  const LocantCode ortho = MakeLocant(LocantFamily::Ortho);
+  const LocantCode meta = MakeLocant(LocantFamily::Meta);
+  const LocantCode para = MakeLocant(LocantFamily::Para);
+  if (!acyl || fragment.HasLocant(ortho) || fragment.HasLocant(para)) return;
+  // The nearest ring carbon of the stem's atoms: a walk out from the acyl
+  // carbon.
+  std::vector<XqAtomBase*> seen{acyl};
+  XqAtomBase* ring[6] = {};
+  bool found = false;
+  for (std::size_t i = 0; i < seen.size() && !found; ++i) {
+    if (seen[i]->GetAtomicNum() == 6 && FindBenzeneRing(seen[i], ring)) {
+      found = true;
+      break;
+    }
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
+      bool known = nbr.GetIndex() < firstNew;
+      for (XqAtomBase* a : seen) known = known || a == &nbr;
+      if (!known) seen.push_back(&nbr);
+    }
+  }
+  if (!found || ring[3]->GetImplicitHCount() == 0) return;
+  fragment.SetLocant(para, ring[3]);
+  for (unsigned i : {1u, 2u, 4u, 5u})
+    if (ring[i]->GetImplicitHCount() == 0) return;
+  fragment.SetLocant(ortho, ring[1]);
+  fragment.SetLocant(meta, ring[2]);
+}
+
 const AcidStemRow* FindStem(TokenCode stem) {
   for (const AcidStemRow& row : kAcidStems)
     if (row.stem == stem) return &row;
@@ -112,6 +172,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
+  SetBenzeneRingLetters(*fragment, acyl, firstNew);
   // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
   // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
   // brings no nitrogen of its own; it is known before the ending takes the

@@ -14,6 +14,7 @@
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -106,19 +107,39 @@ bool IsCycloalkylGroup(XqAtomBase* atom) {
   return bonds / 2 >= seen.size();
 }
 
+// A chain stem's alkyl, then amine (methylamine, ethylamine).
+bool AlkylAmineAhead(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool found = ChainStemLength(lexer.NextToken()) != 0 && lexer.NextToken() == Word::YL &&
+                     lexer.PeekToken() == Word::AMINE;
+  lexer.SetPosition(saved);
+  return found;
+}
+
 }  // namespace
 
-bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order) {
+bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
-  if (order != 1 || !scope.pending || scope.count != 0 || m_lexer.PeekToken() != Word::AMINE) {
-    return false;
+  if (order != 1 || !scope.pending || scope.count != 0) return false;
+  if (m_lexer.PeekToken() != Word::AMINE) {
+    // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
+    // together before the amine; only the N-located prefixes are the
+    // nitrogen's, the others stay on the group.
+    if (!AlkylAmineAhead(m_lexer)) return false;
+    locatedOnly = true;
   }
   // The newest records: the last bracket's group and its copies
   // ("bis(2-hydroxyethyl)").
   const unsigned copies = scope.pending->atom == m_bracketGroup ? m_bracketCopies : 0;
+  // An N locant ("N-methylcyclohexylamine") names the amine's nitrogen
+  // when the group before the -yl has none of its own.
+  const bool groupHasNitrogen =
+      m_fragment && FindAtomByLocant(kFirstAttachment, m_fragment.get(), 1, nullptr, 0);
   unsigned index = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
-    if (r->kind != 1 || r->locant != 0 || !r->atom) return false;
+    if (r->kind != 1 || !r->atom) return false;
+    if (r->locant == kFirstAttachment && !groupHasNitrogen) continue;
+    if (r->locant != 0 || locatedOnly) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",

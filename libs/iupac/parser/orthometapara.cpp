@@ -7,6 +7,7 @@
 #include "xqiupac/parentrings.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
@@ -18,6 +19,15 @@ namespace {
 XqAtomBase* PrimedAtom(const Fragment& f, unsigned n) {
   if (XqAtomBase* atom = f.PrimedSlot(n)) return atom;
   return f.GetAtom(NumericLocant(n, 0, 1));
+}
+
+// di, a chain stem's alkyl, then amino (dimethylamino, diethylamino).
+bool DialkylaminoAhead(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool found = lexer.NextToken() == Word::DI && ChainStemLength(lexer.NextToken()) != 0 &&
+                     lexer.NextToken() == Word::YL && lexer.NextToken() == Word::AMINO;
+  lexer.SetPosition(saved);
+  return found;
 }
 
 }  // namespace
@@ -64,6 +74,9 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       m_lexer.NextToken();
       return FinishOrthoMetaPara();
     case Word::DI:
+      // p-dimethylaminobenzaldehyde: the letter locates the amino group,
+      // which takes the two alkyls.
+      if (DialkylaminoAhead(m_lexer)) break;
       // o-dichlorobenzene: the two groups go to o and to 1.
       if (m_state != ParseState::Start && m_state != ParseState::Material) {
         return m_lexer.ReportSyntaxError();
@@ -114,15 +127,15 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
     case Word::TOLYL:
       m_lexer.NextToken();
       return OrthoMetaParaSubstituent(w, position);
-    default:
-      if (m_state != ParseState::Start && m_state != ParseState::Locants &&
-          m_state != ParseState::Material) {
-        return m_lexer.ReportSyntaxError();
-      }
-      QueueLocant(MakeLocant(alternative));
-      m_state = ParseState::Locants;
-      return true;
+    default: break;
   }
+  if (m_state != ParseState::Start && m_state != ParseState::Locants &&
+      m_state != ParseState::Material) {
+    return m_lexer.ReportSyntaxError();
+  }
+  QueueLocant(MakeLocant(alternative));
+  m_state = ParseState::Locants;
+  return true;
 }
 
 // p-toluic acid, p-anisaldehyde, o-toluamide: the stem's parent with the

@@ -157,12 +157,16 @@ NameParser::Step NameParser::OnHyphen() {
       case Word::M:
       case Word::O:
       case Word::P:
+      case Word::ORTHO:  // "o-" keeps its case: di-o-tolyl
+      case Word::META:
+      case Word::PARA:
       case Word::SEC_BUTOXY:
       case Word::SEC_BUTYL:
       case Word::T_AMYL:
       case Word::T_BUTOXY:
       case Word::T_BUTYL:
         return Step::Continue;
+      case Token::Number: return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
       default:
         return SyntaxError();
     }
@@ -188,6 +192,31 @@ NameParser::Step NameParser::OnHyphen() {
   MarkHyphenSegment();
   MovePendingToResolved();
   return Step::Continue;
+}
+
+bool NameParser::RingGroupLocantAhead() {
+  const char* at = m_lexer.GetPosition();
+  const LocantCode locant = ParseLocant(false);
+  bool ringGroup = locant != 0 && m_lexer.NextToken() == Token::Hyphen;
+  if (ringGroup) {
+    const TokenCode word = m_lexer.NextToken();
+    ringGroup = (word == Word::NAPHTH && m_lexer.PeekToken() == Word::YL) ||
+                PrefixClass(word) == PrefixKind::RingStemYl;
+  }
+  m_lexer.SetPosition(at);
+  return ringGroup;
+}
+
+bool NameParser::RingGroupLocantAfterMultiplier() {
+  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
+  // group read with -yl, whose attachment the locant names in every copy
+  // (as in "di(1-naphthyl)").
+  if (!RingGroupLocantAhead()) return false;
+  const LocantCode locant = ParseLocant(false);
+  m_lexer.NextToken();
+  QueueLocant(locant);
+  m_state = ParseState::Locants;
+  return true;
 }
 
 NameParser::Step NameParser::OnEnd() {

@@ -109,6 +109,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
   unsigned reserved = kind;
+  // N,N-dimethylbenzylamine, N-methylallylamine: the prefixes located at N
+  // are the amine's.
+  if (kind == 1) PrefixesGoToAmineNitrogen(false, 1, true);
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }

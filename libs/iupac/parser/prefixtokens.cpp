@@ -175,7 +175,8 @@ NameParser::Step NameParser::OnMultiplierWord() {
     if (m_state == ParseState::Multiplier) return SyntaxError();
     return AfterSaltMultiplier(3);
   }
-  if (m_lexer.PeekToken() == Word::A && IsPlainAfterNextToken()) {
+  if (m_lexer.PeekToken() == Word::A &&
+      (IsPlainAfterNextToken() || HyphenedGroupAfterMultiplier())) {
     if (m_state == ParseState::Start || m_state == ParseState::Locants ||
         m_state == ParseState::Material) {
       m_lexer.NextToken();
@@ -197,6 +198,28 @@ NameParser::Step NameParser::OnMultiplierWord() {
   }
   if (n == 4) return SyntaxError();
   return ParseChainParent(n, false) ? Step::Continue : Step::Fail;
+}
+
+bool NameParser::HyphenedGroupAfterMultiplier() {
+  const char* saved = m_lexer.GetPosition();
+  bool found = m_lexer.NextToken() == Word::A && m_lexer.NextToken() == Token::Hyphen;
+  if (found) {
+    // An upper-case O stays the oxygen locant ("tetra-O-acetyl").
+    switch (m_lexer.PeekToken()) {
+      case Word::M:
+      case Word::P:
+      case Word::ORTHO:
+      case Word::META:
+      case Word::PARA:
+        m_lexer.NextToken();
+        found = m_lexer.PeekToken() == Token::Hyphen;
+        break;
+      case Token::Number: found = RingGroupLocantAhead(); break;
+      default: found = false; break;
+    }
+  }
+  m_lexer.SetPosition(saved);
+  return found;
 }
 
 NameParser::Step NameParser::OnMono() {
@@ -234,6 +257,10 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
   if (Step step; ReadCountedBracketAnion(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   Scope()->multiplier = token == Word::BIS ? 2 : 3;
+  // bis-2-pyridyl ketone: the ring group's own locant, as after di-.
+  if (m_lexer.PeekToken() == Token::Number && RingGroupLocantAfterMultiplier()) {
+    return Step::Continue;
+  }
   const TokenCode closer = CloserOf(m_lexer.PeekToken());
   if (closer != 0) {
     m_lexer.NextToken();
