@@ -25,7 +25,7 @@ void NameParser::Reset() {
   ClearScopes();
   m_scopes.Reset();
   m_ionic = false;
-  m_multiplicativeLink = nullptr;
+  m_link = {};
   m_centre = nullptr;
   m_state = ParseState::Start;
 }
