@@ -120,17 +120,19 @@ bool NameParser::MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCo
 // the first, waiting for the first parent at the unprimed locant.
 bool NameParser::LeadsMultipliedParents(TokenCode token) {
   const unsigned valence = LinkValence(token);
-  if (valence == 0 || m_fragment || !InOutermostScope() || m_link.join) return false;
-  const bool start = m_state == ParseState::Start || m_state == ParseState::Locants;
+  // The link opens the name: groups of an earlier word (the esters of
+  // "diethyl iminodiacetate") would take one parent only.
+  if (valence == 0 || !InOutermostScope() || m_link.join || !m_wordStarts.empty()) return false;
+  const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants) &&
+                     !m_fragment && !Scope()->pending;
   // N-methylimino: the groups on the nitrogen wait before the link word.
   PendingAttachment* pending = Scope()->pending;
   if (!start && !(m_state == ParseState::Material && pending && Scope()->count == 0 &&
-                  (token == Word::IMINO || token == Word::NITRILO))) {
+                  token == Word::IMINO)) {
     return false;
   }
-  for (PendingAttachment* r = pending; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != MakeLocant(LocantFamily::N)) return false;
-  }
+  for (PendingAttachment* r = pending; r; r = r->next)
+    if (!r->atom || r->kind != 1) return false;
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();
   const unsigned count = MultipliedParentCount();
@@ -163,6 +165,7 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   // Each free bond of the link holds a hydrogen until its parent comes:
   // the first parent's bond takes one, the copies the others.
   BondPendingTo(join);
+  DestroyCurrentFragment();
   StartMultipliedParents(join, end, count, first);
   return true;
 }
@@ -173,7 +176,8 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
 bool NameParser::BracketLeadsMultipliedParents() {
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
-  if (!InOutermostScope() || m_link.join || !r || r->next || r->atom != m_bracketGroup ||
+  if (!InOutermostScope() || m_link.join || !m_wordStarts.empty() || !r || r->next ||
+      r->atom != m_bracketGroup ||
       m_bracketCopies != 1 || m_fragment) {
     return false;
   }
@@ -194,7 +198,7 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
                                         LocantCode first) {
   while (Scope()->count != 0) PopLocantHead();
   m_lexer.NextToken();  // the multiplier
-  m_link = {join, end, count, {}};
+  m_link = {join, end, count, first != 0, {}};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
@@ -205,6 +209,13 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
 bool NameParser::CopyMultipliedParents() {
   if (!m_link.join) return true;
   XqMolBase& mol = *m_mol;
+  // The ions of a salt are counted for one parent only.
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() != 0) {
+      XqSystem::XqGlobalErrorHandler.Warning("Salts of multiplied parents are not read");
+      return false;
+    }
+  }
   auto inLink = [this](const XqAtomBase* atom) {
     for (const XqAtomBase* known : m_link.atoms)
       if (known == atom) return true;
@@ -220,6 +231,16 @@ bool NameParser::CopyMultipliedParents() {
   if (!parent) return m_lexer.ReportSyntaxError();
   std::vector<XqAtomBase*> side;
   CollectJoined(parent, m_link.join, side);
+  // Without locants the link takes the parent's first free position, which
+  // is the one chemists mean only on a parent of one or two carbons
+  // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer).
+  unsigned carbons = 0;
+  for (const XqAtomBase* atom : side) carbons += atom->GetAtomicNum() == 6 ? 1 : 0;
+  if (!m_link.located && carbons > 2) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The link of multiplied parents needs locants on a parent of more than two carbons");
+    return false;
+  }
   for (XqAtomBase* atom : side)
     if (inLink(atom)) return m_lexer.ReportSyntaxError();
   const unsigned copies = m_link.count - 1;
