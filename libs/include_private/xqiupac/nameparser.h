@@ -659,14 +659,14 @@ class NameParser {
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
   bool m_relativeList = false;
   // The link of multiplied parents ("oxydiethanol"): the atom joined to the
-  // first parent, the atom the copies join, the number of parents, whether
-  // the name gives their locants and the link's own atoms. join is null
-  // otherwise.
+  // first parent, the atom the copies join, the number of parents, the
+  // unprimed locant the name gives them (0 for none) and the link's own
+  // atoms. join is null otherwise.
   struct MultipliedLink {
     XqChem::XqAtomBase* join = nullptr;
     XqChem::XqAtomBase* end = nullptr;
     unsigned count = 0;
-    bool located = false;
+    LocantCode first = 0;
     std::vector<XqChem::XqAtomBase*> atoms;
   };
   MultipliedLink m_link;

@@ -81,7 +81,11 @@ unsigned NameParser::MultipliedParentCount() {
   if (multiplier == Word::DI || multiplier == Word::BIS) count = 2;
   if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
   TokenCode token = m_lexer.PeekToken();
-  if (token <= Token::Lambda || token == Word::DI || token == Word::TRI) count = 0;
+  // A multiplier before an element hydride stem counts its chain ("diazane").
+  if (token <= Token::Lambda || token == Word::DI || token == Word::TRI ||
+      ParentHydrideKind(token) != 0) {
+    count = 0;
+  }
   while (count != 0) {
     token = m_lexer.NextToken();
     if (token == Token::End || token == Token::WordSeparator ||
@@ -198,7 +202,7 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
                                         LocantCode first) {
   while (Scope()->count != 0) PopLocantHead();
   m_lexer.NextToken();  // the multiplier
-  m_link = {join, end, count, first != 0, {}};
+  m_link = {join, end, count, first, {}};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
@@ -236,9 +240,17 @@ bool NameParser::CopyMultipliedParents() {
   // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer).
   unsigned carbons = 0;
   for (const XqAtomBase* atom : side) carbons += atom->GetAtomicNum() == 6 ? 1 : 0;
-  if (!m_link.located && carbons > 2) {
+  if (m_link.first == 0 && carbons > 2) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");
+    return false;
+  }
+  // Locant 1 of a chain parent is the carbon its ending takes when the
+  // ending has no locant of its own, and the reader does not keep the two
+  // apart ("1,1'-oxydiethanol"): such a link is not read.
+  if (LocantNumber(m_link.first) == 1 && !parent->IsInRing()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The link of multiplied chain parents at locant 1 is not read");
     return false;
   }
   for (XqAtomBase* atom : side)

@@ -57,6 +57,16 @@ TEST(MultipliedParents, LinksBetweenRingParents) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A multiplier before an element hydride stem counts the stem's chain: the
+// group before it stays a substituent (OPSIN).
+TEST(MultipliedParents, HydrideChainsAreNoMultipliedParents) {
+  const NameCase cases[] = {
+      {"(propan-2-ylidene)diazane", "CC(C)=NN"},
+      {"(2-methylpropylidene)diazane", "CC(C)C=NN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Without locants the link's place on a longer parent is not the reader's
 // first free position (thiodipropionic acid is the 3,3' isomer), and the
 // ions of a salt would be counted for one parent: both fail.
@@ -69,6 +79,10 @@ TEST(MultipliedParents, UnsettledNamesFail) {
       {"oxydianiline", locants},
       {"disodium iminodiacetate", salts},
       {"trisodium nitrilotriacetate", salts},
+      // Locant 1 of a chain parent: the ending's carbon or the next one
+      // (OPSIN reads the first; the 2,2' isomer is the common compound).
+      {"1,1'-iminodiethanol", "The link of multiplied chain parents at locant 1 is not read"},
+      {"1,1'-thiodiacetic acid", "The link of multiplied chain parents at locant 1 is not read"},
       // Locants that differ on the copies are not read.
       {"2,4'-methylenedianiline", "2,4'-METHYLENEDIANILINE"},
   };
