@@ -90,6 +90,10 @@ class NameParser {
   // the iodide. False with a message when there is no such nitrogen, or more
   // than one; true for any other name.
   bool JoinMethiodide();
+  // After the clean-up: the parent read after a link of multiplied parents
+  // ("4,4'-oxydianiline") copied onto the link once for each further parent.
+  // True for any other name.
+  bool CopyMultipliedParents();
   // After the ring word parent word: an oxime-type class word after the blank
   // replaces its one ketone oxygen (benzophenone oxime); the lexer is left
   // as it was otherwise.
@@ -496,7 +500,13 @@ class NameParser {
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,
                            const std::vector<XqChem::XqAtomBase*>& saved);
-  bool LeadsMultipliedParents();
+  // Multiplied parents joined by a link word ("iminodiacetic acid").
+  bool LeadsMultipliedParents(TokenCode token);
+  bool BracketLeadsMultipliedParents();
+  unsigned MultipliedParentCount();
+  bool MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCode& first);
+  void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
+                              LocantCode first);
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
@@ -685,9 +695,18 @@ class NameParser {
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
   bool m_relativeList = false;
-  // The oxygen of a leading oxy that links the multiplied parents after it
-  // (oxydiethanol); null otherwise.
-  XqChem::XqAtomBase* m_multiplicativeLink = nullptr;
+  // The link of multiplied parents ("oxydiethanol"): the atom joined to the
+  // first parent, the atom the copies join, the number of parents, the
+  // unprimed locant the name gives them (0 for none) and the link's own
+  // atoms. join is null otherwise.
+  struct MultipliedLink {
+    XqChem::XqAtomBase* join = nullptr;
+    XqChem::XqAtomBase* end = nullptr;
+    unsigned count = 0;
+    LocantCode first = 0;
+    std::vector<XqChem::XqAtomBase*> atoms;
+  };
+  MultipliedLink m_link;
   ScopeStack m_scopes;
   bool m_internalError = false;
   AlcoholSide m_alcohol;

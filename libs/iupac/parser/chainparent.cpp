@@ -1108,43 +1108,20 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
 }
 
 // Multiplied alkanols: each copy carries the hydroxy group on C1 and joins
-// at its last carbon, or at the locant the queue names for it when the copies
-// are linked (2,2'-oxydiethanol). The copies join the oxygen of a leading
-// oxy (oxydiethanol) or the parent already read (benzene-1,4-dimethanol).
+// the parent already read at its last carbon (benzene-1,4-dimethanol).
 bool NameParser::MultipliedAlkanols(unsigned n) {
   m_lexer.NextToken();
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
-  XqAtomBase* link = m_multiplicativeLink;
-  m_multiplicativeLink = nullptr;
   if (!m_fragment) return m_lexer.ReportSyntaxError();
   const bool located = scope.count >= m;
   for (unsigned i = 0; i < m; ++i) {
     FragmentPtr copy = BuildCarbonChain(*m_mol, n, false);
     if (!copy || !copy->Slot(1) || !copy->Slot(n)) return m_lexer.ReportSyntaxError();
-    XqAtomBase* at = copy->Slot(n);
-    if (link && located) {
-      // The copy's own locant, primes counting the copies (2,2').
-      const LocantCode locant = scope.head->locant;
-      const unsigned k = LocantNumber(locant);
-      at = k >= 1 && k <= n ? copy->Slot(k) : nullptr;
-      PopLocantHead();
-      if (!at || at == copy->Slot(1)) return m_lexer.ReportSyntaxError();
-    } else if (link && scope.count != 0) {
-      return m_lexer.ReportSyntaxError();
-    }
     AddBond(*m_mol, copy->Slot(1), BuildSubstituent(*m_mol, Word::OL), 1);
-    if (link) {
-      AddBond(*m_mol, link, at, 1);
-    } else {
-      AddPendingAttachment(at, located, 1, 0);
-    }
+    AddPendingAttachment(copy->Slot(n), located, 1, 0);
   }
   scope.multiplier = 1;
-  if (link) {
-    m_state = ParseState::Material;
-    return EndParent({});
-  }
   return FinishSuffix(0);
 }
 

@@ -424,6 +424,7 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   }
   if (result && !parser.JoinAlcoholEsters()) result = false;
   if (result && !parser.JoinMethiodide()) result = false;
+  if (result && !parser.CopyMultipliedParents()) result = false;
   if (result && !SettleIonsAndValences(mol, parser)) result = false;
   if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
   parser.ApplyStereoDescriptors();

@@ -53,6 +53,35 @@ bool NamesAcylGroup(const PendingAttachment* records) {
 // (sulfenic acid HS-OH): without a cation the group before the word is
 // the ester's, on the oxygen (ethyl sulfenate is CCOS); the anion with the
 // group on the chalcogen would stand unbalanced.
+// The one oxygen of the atoms from begin on that a class word after a
+// one-word parent takes: the hydroxy oxygen of its one carboxylic acid
+// group (ester) or the oxygen of its one aldehyde or ketone group (oxime
+// words). Null where there is none or more than one.
+XqAtomBase* LoneClassWordOxygen(XqChem::XqMolBase& mol, unsigned begin, bool acid) {
+  XqAtomBase* found = nullptr;
+  unsigned count = 0;
+  for (XqAtomBase& carbon : XqChem::XqAtomsOf(mol)) {
+    if (carbon.GetIndex() < begin || carbon.GetAtomicNum() != 6 || carbon.IsAromatic()) continue;
+    XqAtomBase* oxo = nullptr;
+    XqAtomBase* hydroxy = nullptr;
+    unsigned hetero = 0;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+      XqAtomBase* next = bond.GetNbr(&carbon);
+      if (next->GetAtomicNum() == 6 || next->GetAtomicNum() == 1) continue;
+      ++hetero;
+      if (next->GetAtomicNum() != 8 || next->GetFormalCharge() != 0) continue;
+      if (bond.GetOrder() == 2) oxo = next;
+      if (bond.GetOrder() == 1 && next->GetExplicitDegree() == 1) hydroxy = next;
+    }
+    if (!oxo) continue;
+    if (acid ? hetero == 2 && hydroxy : hetero == 1) {
+      found = acid ? hydroxy : oxo;
+      ++count;
+    }
+  }
+  return count == 1 ? found : nullptr;
+}
+
 bool IsEnateWord(TokenCode token) {
   return token == Word::SULFENATE || token == Word::SELENENATE || token == Word::TELLURENATE ||
          token == Word::SULFENOPEROXOATE;
@@ -132,6 +161,31 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Complete();
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
+  if (wordClass == ParentKind::OneWordParent) {
+    // A one-word parent with one carboxylic acid group before an ester word
+    // ("glycine ethyl ester"), or with one aldehyde or ketone group before an
+    // oxime-type word ("vanillin oxime").
+    const char* beforeBlank = m_lexer.GetPosition();
+    const bool blank = m_lexer.NextToken() == Token::WordSeparator;
+    const TokenCode word = blank ? m_lexer.NextToken() : 0;
+    m_lexer.SetPosition(beforeBlank);
+    XqAtomBase* acidOxygen = LoneClassWordOxygen(*m_mol, begin, true);
+    if (acidOxygen && m_lexer.ScanFor(Word::ESTER)) {
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      m_fragment->m_groupAtom1 = acidOxygen;
+      m_fragment->m_groupAtom2 = nullptr;
+      PushScope(Word::ESTER, true);
+      return Step::Continue;
+    }
+    XqAtomBase* oxo = IsOximeClassWord(word) ? LoneClassWordOxygen(*m_mol, begin, false) : nullptr;
+    if (oxo) {
+      m_lexer.NextToken();
+      m_lexer.NextToken();
+      m_fragment->m_groupAtom1 = oxo;
+      if (!ConvertCarbonylForClassWord(word, *m_mol, *m_fragment)) return SyntaxError();
+      return ResolveAndComplete();
+    }
+  }
   if (wordClass == ParentKind::CarbonylParent) {
     // A carbonyl parent with an oxime-type class word after it.
     const char* beforeBlank = m_lexer.GetPosition();

@@ -67,6 +67,7 @@ bool NameParser::ParseName() {
     // The anions of a counted acid stem (magnesium diacetate) are counted ions.
     const bool countedStem = m_state == ParseState::Multiplier && InOutermostScope() &&
                              (IsMonoacidStem(token) || IsDiacidStem(token));
+    if (LeadsMultipliedParents(token)) continue;
     const unsigned begin = m_mol->GetAtomIndexLimit();
     const Step step = Dispatch(token);
     if (countedStem && m_state == ParseState::Complete) NoteCountedAtoms(begin);
@@ -328,6 +329,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     DestroyCurrentFragment();
   }
   m_lexer.NextToken();
+  if (BracketLeadsMultipliedParents()) return Step::Continue;
   if (m_lexer.PeekToken() == Token::Number) MovePendingToResolved();
   return Step::Continue;
 }

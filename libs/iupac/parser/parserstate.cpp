@@ -27,7 +27,7 @@ void NameParser::Reset() {
   m_ionic = false;
   m_peroxyAcidEnding = false;
   m_anhydrideAcyl = nullptr;
-  m_multiplicativeLink = nullptr;
+  m_link = {};
   m_centre = nullptr;
   m_state = ParseState::Start;
 }

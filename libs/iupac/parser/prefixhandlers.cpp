@@ -217,7 +217,6 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
 // (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
 // functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
 NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
-  if (token == Word::OXY && LeadsMultipliedParents()) return Step::Continue;
   if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
   m_lexer.NextToken();
   NameScope& scope = *Scope();
@@ -253,29 +252,6 @@ NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
     if (!r->atom) return SyntaxError();
   }
   return Step::Continue;
-}
-
-// oxydiethanol: a leading oxy before di- links the parents that follow; its
-// oxygen becomes the current fragment until they are read.
-bool NameParser::LeadsMultipliedParents() {
-  if ((m_state != ParseState::Start && m_state != ParseState::Locants) || m_fragment ||
-      Scope()->pending || !InOutermostScope()) {
-    return false;
-  }
-  const char* saved = m_lexer.GetPosition();
-  m_lexer.NextToken();
-  const bool multiplied =
-      m_lexer.NextToken() == Word::DI && ChainStemLength(m_lexer.NextToken()) != 0;
-  m_lexer.SetPosition(saved);
-  if (!multiplied) return false;
-  m_lexer.NextToken();
-  auto link = std::make_unique<Fragment>(1);
-  XqAtomBase* oxygen = m_mol->NewAtom(8);
-  oxygen->SetImplicitHCount(2);
-  link->SetSlot(1, oxygen);
-  if (!AdoptFragment(std::move(link))) return false;
-  m_multiplicativeLink = oxygen;
-  return true;
 }
 
 // isopropyl, isobutane, neopentyloxy.

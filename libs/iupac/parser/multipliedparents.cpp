@@ -1,0 +1,282 @@
+// Multiplied parents joined by one multivalent link: "2,2'-oxydiethanol",
+// "iminodiacetic acid", "4,4'-methylenedianiline", "2,2',2''-nitrilotriacetic
+// acid", "2,2'-(methylimino)diethanol". The link is read as a group on the
+// first parent, holding a hydrogen for each parent still to come, and the
+// settled parent is copied onto it once the whole name is read.
+#include <vector>
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+// The number of free single bonds of a link word that may join parents
+// ("oxy" 2, "nitrilo" 3), else 0.
+unsigned LinkValence(TokenCode token) {
+  if (token == Word::METHYLENE || token == Word::THIO || token == Word::SELENO ||
+      token == Word::TELLURO) {
+    return 2;
+  }
+  switch (PrefixClass(token)) {
+    case PrefixKind::LinkPrefix:
+    case PrefixKind::SulfonylLinkPrefix:
+    case PrefixKind::BivalentPrefix:
+      return 2;
+    case PrefixKind::TrivalentPrefix:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+// A token that names a substituent or opens one: after the multiplier of a
+// link, the first word must be a bare parent.
+bool MakesSubstituent(TokenCode token) {
+  return PrefixClass(token) != 0 || token == Word::YL || token == Word::OXY ||
+         token == Word::OYL || token == Word::METHYLENE || token == Word::AMINE ||
+         token == Word::AMINO || token == Token::OpenParen || token == Token::OpenBracket ||
+         token == Token::OpenBrace;
+}
+
+// The atoms joined to atom, without crossing the bond to avoid.
+void CollectJoined(XqAtomBase* atom, const XqAtomBase* avoid,
+                   std::vector<XqAtomBase*>& atoms) {
+  atoms.push_back(atom);
+  for (std::size_t i = atoms.size() - 1; i < atoms.size(); ++i) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(*atoms[i])) {
+      XqAtomBase* next = bond.GetNbr(atoms[i]);
+      if ((atoms[i] == atom && next == avoid) || (atoms[i] == avoid && next == atom)) continue;
+      bool seen = false;
+      for (XqAtomBase* known : atoms) seen = seen || known == next;
+      if (!seen) atoms.push_back(next);
+    }
+  }
+}
+
+}  // namespace
+
+// The count of the multiplier at the cursor when it multiplies a whole
+// parent: di, bis, tri or tris, then a first word without substituent
+// prefixes or endings ("diacetic acid", "dianiline"). Else 0; the cursor
+// stays where it was.
+unsigned NameParser::MultipliedParentCount() {
+  const char* saved = m_lexer.GetPosition();
+  unsigned count = 0;
+  const TokenCode multiplier = m_lexer.NextToken();
+  if (multiplier == Word::DI || multiplier == Word::BIS) count = 2;
+  if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
+  TokenCode token = m_lexer.PeekToken();
+  // A multiplier before an element hydride stem counts its chain ("diazane").
+  if (token <= Token::Lambda || token == Word::DI || token == Word::TRI ||
+      ParentHydrideKind(token) != 0) {
+    count = 0;
+  }
+  while (count != 0) {
+    token = m_lexer.NextToken();
+    if (token == Token::End || token == Token::WordSeparator ||
+        token == Token::ComponentSeparator) {
+      break;
+    }
+    if (MakesSubstituent(token)) count = 0;
+  }
+  m_lexer.SetPosition(saved);
+  return count;
+}
+
+// The queued locants (and extra, when not 0) of a link over count parents:
+// none, or the same locant once per parent with the primes that count them
+// (2,2',2''). first receives the unprimed locant (0 for none). The queue
+// stays as it is.
+bool NameParser::MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCode& first) {
+  std::vector<LocantCode> locants;
+  for (LocantNode* node = Scope()->head; node; node = node->next) locants.push_back(node->locant);
+  if (extra != 0) locants.push_back(extra);
+  first = 0;
+  if (locants.empty()) return true;
+  if (locants.size() != count) return false;
+  first = locants[0];
+  if (LocantPrimes(first) != 0) return false;
+  for (unsigned i = 0; i < count; ++i) {
+    bool found = false;
+    for (LocantCode locant : locants) found = found || locant == (first | i);
+    if (!found) return false;
+  }
+  return true;
+}
+
+// A link word at the start of the name, before a multiplier of whole
+// parents: the link becomes a group with a hydrogen for each parent after
+// the first, waiting for the first parent at the unprimed locant.
+bool NameParser::LeadsMultipliedParents(TokenCode token) {
+  const unsigned valence = LinkValence(token);
+  // The link opens the name: groups of an earlier word (the esters of
+  // "diethyl iminodiacetate") would take one parent only.
+  if (valence == 0 || !InOutermostScope() || m_link.join || !m_wordStarts.empty()) return false;
+  const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants) &&
+                     !m_fragment && !Scope()->pending;
+  // N-methylimino: the groups on the nitrogen wait before the link word.
+  PendingAttachment* pending = Scope()->pending;
+  if (!start && !(m_state == ParseState::Material && pending && Scope()->count == 0 &&
+                  token == Word::IMINO)) {
+    return false;
+  }
+  for (PendingAttachment* r = pending; r; r = r->next)
+    if (!r->atom || r->kind != 1) return false;
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const unsigned count = MultipliedParentCount();
+  m_lexer.SetPosition(saved);
+  LocantCode first = 0;
+  if (count == 0 || count != valence || !MultipliedLocantsFit(count, 0, first)) return false;
+  m_lexer.NextToken();
+  XqMolBase& mol = *m_mol;
+  XqAtomBase* join = nullptr;
+  XqAtomBase* end = nullptr;
+  if (token == Word::THIO || token == Word::SELENO || token == Word::TELLURO) {
+    join = end = mol.NewAtom(token == Word::THIO ? 16 : token == Word::SELENO ? 34 : 52);
+    end->SetImplicitHCount(2);
+  } else if (PrefixClass(token) == PrefixKind::LinkPrefix ||
+             PrefixClass(token) == PrefixKind::SulfonylLinkPrefix) {
+    // The group is built between two atoms: a stand-in takes the first.
+    XqAtomBase* standIn = mol.NewAtom(6);
+    end = BuildSuffixGroup(mol, token, standIn, nullptr);
+    for (XqBondBase& bond : XqChem::XqBondsOf(*standIn)) join = bond.GetNbr(standIn);
+    mol.DeleteAtom(standIn);
+    // The hydrogen the stand-in's bond took goes back.
+    if (join) join->SetImplicitHCount(join->GetImplicitHCount() + 1);
+  } else {
+    join = end = BuildSubstituent(mol, token);
+  }
+  if (!join || !end) {
+    ReportInternalError();
+    return true;
+  }
+  // Each free bond of the link holds a hydrogen until its parent comes:
+  // the first parent's bond takes one, the copies the others.
+  BondPendingTo(join);
+  DestroyCurrentFragment();
+  StartMultipliedParents(join, end, count, first);
+  return true;
+}
+
+// After a bracketed link ("(methylimino)"), the group of the bracket waits
+// as the one pending record: before a multiplier of whole parents it
+// becomes the link.
+bool NameParser::BracketLeadsMultipliedParents() {
+  NameScope& scope = *Scope();
+  PendingAttachment* r = scope.pending;
+  if (!InOutermostScope() || m_link.join || !m_wordStarts.empty() || !r || r->next ||
+      r->atom != m_bracketGroup ||
+      m_bracketCopies != 1 || m_fragment) {
+    return false;
+  }
+  const unsigned count = MultipliedParentCount();
+  const LocantCode locant = r->locant > Role::EveryPosition ? r->locant : 0;
+  LocantCode first = 0;
+  if (count == 0 || count != r->kind || !MultipliedLocantsFit(count, locant, first)) return false;
+  XqAtomBase* link = r->atom;
+  scope.pending = nullptr;
+  delete r;
+  StartMultipliedParents(link, link, count, first);
+  return true;
+}
+
+// The link waits for the first parent at the unprimed locant; the other
+// locants are the copies' and leave the queue.
+void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsigned count,
+                                        LocantCode first) {
+  while (Scope()->count != 0) PopLocantHead();
+  m_lexer.NextToken();  // the multiplier
+  m_link = {join, end, count, first, {}};
+  CollectJoined(join, nullptr, m_link.atoms);
+  AddPendingAttachment(join, false, 1, first);
+  m_state = ParseState::Material;
+}
+
+// The settled parent, joined to the link, is copied onto the link's last
+// atom once for each parent after the first.
+bool NameParser::CopyMultipliedParents() {
+  if (!m_link.join) return true;
+  XqMolBase& mol = *m_mol;
+  // The ions of a salt are counted for one parent only.
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() != 0) {
+      XqSystem::XqGlobalErrorHandler.Warning("Salts of multiplied parents are not read");
+      return false;
+    }
+  }
+  auto inLink = [this](const XqAtomBase* atom) {
+    for (const XqAtomBase* known : m_link.atoms)
+      if (known == atom) return true;
+    return false;
+  };
+  XqAtomBase* parent = nullptr;
+  for (XqBondBase& bond : XqChem::XqBondsOf(*m_link.join)) {
+    XqAtomBase* next = bond.GetNbr(m_link.join);
+    if (inLink(next)) continue;
+    if (parent || bond.GetOrder() != 1) return m_lexer.ReportSyntaxError();
+    parent = next;
+  }
+  if (!parent) return m_lexer.ReportSyntaxError();
+  std::vector<XqAtomBase*> side;
+  CollectJoined(parent, m_link.join, side);
+  // Without locants the link takes the parent's first free position, which
+  // is the one chemists mean only on a parent of one or two carbons
+  // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer).
+  unsigned carbons = 0;
+  for (const XqAtomBase* atom : side) carbons += atom->GetAtomicNum() == 6 ? 1 : 0;
+  if (m_link.first == 0 && carbons > 2) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The link of multiplied parents needs locants on a parent of more than two carbons");
+    return false;
+  }
+  // Locant 1 of a chain parent is the carbon its ending takes when the
+  // ending has no locant of its own, and the reader does not keep the two
+  // apart ("1,1'-oxydiethanol"): such a link is not read.
+  if (LocantNumber(m_link.first) == 1 && !parent->IsInRing()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The link of multiplied chain parents at locant 1 is not read");
+    return false;
+  }
+  for (XqAtomBase* atom : side)
+    if (inLink(atom)) return m_lexer.ReportSyntaxError();
+  const unsigned copies = m_link.count - 1;
+  if (m_link.end->GetImplicitHCount() < copies) return m_lexer.ReportSyntaxError();
+  std::vector<unsigned> member(mol.GetAtomIndexLimit(), 0);
+  for (XqAtomBase* atom : side) member[atom->GetIndex()] = 1;
+  XqChem::XqPartPredT<XqAtomBase> pred(member.data(), static_cast<unsigned>(member.size()));
+  pred.selectedPart = 1;
+  for (unsigned c = 0; c < copies; ++c) {
+    // Indexed by the atoms of the molecule as it grows.
+    std::vector<XqAtomBase*> toCopy(mol.GetAtomIndexLimit(), nullptr);
+    XqChem::XqGraphMol handle(1);
+    XqMolBase& copy = *handle;
+    if (!XqChem::XqCopySubset(copy, mol, pred, false, false, toCopy.data()))
+      return m_lexer.ReportSyntaxError();
+    std::vector<XqAtomBase*> toMol(copy.GetAtomIndexLimit(), nullptr);
+    if (!XqChem::XqAppendMolecule(mol, copy, toMol.data())) return m_lexer.ReportSyntaxError();
+    XqAtomBase* image = toMol[toCopy[parent->GetIndex()]->GetIndex()];
+    XqBondBase* bond = mol.NewBond(m_link.end, image, 1);
+    if (!bond) return m_lexer.ReportSyntaxError();
+    bond->SetIntType(1);
+    m_link.end->SetImplicitHCount(m_link.end->GetImplicitHCount() - 1);
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC
