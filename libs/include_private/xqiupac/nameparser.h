@@ -243,7 +243,7 @@ class NameParser {
   bool ParseMultipliedSuffix(unsigned length, bool cyclic,
                              const std::vector<XqChem::XqAtomBase*>& saved);
   // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
-  unsigned UnsaturationStart(unsigned length);
+  unsigned UnsaturationStart(unsigned length, bool cyclic);
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);

@@ -88,7 +88,11 @@ bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
   return true;
 }
 
-unsigned NameParser::UnsaturationStart(unsigned n) {
+// The slot of the first carbon an unlocated ene or yne may take: the
+// suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one);
+// on a ring the ketone takes C1 and the bond the lowest place after it
+// (cyclohexenone is cyclohex-2-en-1-one).
+unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();  // the EN or YN
   TokenCode next = m_lexer.NextToken();
@@ -101,6 +105,7 @@ unsigned NameParser::UnsaturationStart(unsigned n) {
   auto ketone = [](TokenCode t) {
     return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
   };
+  const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
   if (next == Word::E) {
     const TokenCode after = m_lexer.NextToken();
     if (after == Word::DI) {
@@ -111,12 +116,12 @@ unsigned NameParser::UnsaturationStart(unsigned n) {
                after == Word::TELLUROIC || after == Word::THIOATE || after == Word::THIOIC) {
       start = n > 2 ? 1 : 0;
     } else if (ketone(after)) {
-      start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+      start = ketoneStart;
     }
   } else if (atC1(next)) {
     start = n > 2 ? 1 : 0;
   } else if (ketone(next)) {
-    start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+    start = ketoneStart;
   }
   m_lexer.SetPosition(saved);
   return start;
@@ -234,7 +239,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.
       endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
-      unsigned start = UnsaturationStart(n);
+      unsigned start = UnsaturationStart(n, cyclic);
       const unsigned times = Scope()->multiplier;
       if (cyclic && n == 5 && ending == Word::EN && times == 2) {
         // cyclopentadienyl is the group of the cyclopentadienyl metal
