@@ -40,4 +40,37 @@ TEST(ContextReadings, RingEnonesWithoutLocants) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The aldehyde carbon of an aldoxime or an aldehyde named from an acid stem
+// keeps its one hydrogen: unlocated prefixes go to the chain
+// (chloroacetaldoxime is ClCC=NO, chloropropionaldehyde 2-chloropropanal),
+// as written locants say.
+TEST(ContextReadings, SubstitutedAldoximes) {
+  const NameCase cases[] = {
+      {"chloroacetaldoxime", "ClCC=NO"},
+      {"phenylacetaldoxime", "ON=CCc1ccccc1"},
+      {"bromoacetaldoxime", "BrCC=NO"},
+      {"methoxyacetaldoxime", "COCC=NO"},
+      {"diphenylacetaldoxime", "ON=CC(c1ccccc1)c1ccccc1"},
+      {"trichloroacetaldoxime", "ClC(Cl)(Cl)C=NO"},
+      {"(4-chlorophenyl)acetaldoxime", "ON=CCc1ccc(Cl)cc1"},
+      {"2,2-dichloroacetaldoxime", "ClC(Cl)C=NO"},
+      {"(E)-phenylacetaldoxime", "O/N=C/Cc1ccccc1"},
+      {"chloropropionaldoxime", "CC(Cl)C=NO"},
+      {"methylbutyraldoxime", "CCC(C)C=NO"},
+      {"chloropropionaldehyde", "CC(Cl)C=O"},
+      {"phenylpropionaldehyde", "CC(C=O)c1ccccc1"},
+      {"methylbutyraldehyde", "CCC(C)C=O"},
+      // by hand: methylthio on the acetaldoxime, as on acetaldehyde.
+      {"methylthioacetaldoxime", "CSCC=NO"},
+      {"chloroacetaldehyde oxime", "ClCC=NO"},
+      {"acetaldoxime", "CC=NO"},
+      {"benzaldoxime", "ON=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // A thio word before an aldoxime has no place on it (the oxime's O is no
+  // acid oxygen): the name fails rather than lose the thio.
+  const char* failures[] = {"thioacetaldoxime", "methylthiopropionaldoxime"};
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
