@@ -575,18 +575,27 @@ class NameParser {
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
   void PlaceCyanoethylGroup();
   // The attachment atoms of the waiting unlocated alkyl records of an
-  // acyclic parent chain, before they are placed; their count.
+  // acyclic parent chain, before they are placed; their count. For the
+  // chain of an alkyl substituent (substituent true) the records waiting
+  // for it, in any scope.
   using AlkylRecordAtoms = std::array<XqChem::XqAtomBase*, 6>;
-  unsigned CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms);
+  unsigned CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool substituent = false);
   // After the placement: where such a group makes the chain longer than
   // the parent names, the groups move to the one arrangement that keeps it.
   // False, with a message, where there is no such arrangement or several.
-  bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count);
+  // On the chain of an alkyl substituent (substituent true), bonded at its
+  // C1, a longer chain holds C1; where no arrangement keeps the chain the
+  // groups stay on C1 (1-ethylpropyl).
+  bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
+  // EndSubstituent for an alkyl group named by its chain: its unlocated
+  // alkyl prefixes kept off the places that would lengthen it.
+  bool EndAlkylSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
+                           unsigned order);
   // EndSubstituent for an alkoxy group (alkoxysilyl.cpp): unlocated methyl
   // prefixes before it stay waiting for a silyl group or silane that follows.
   bool EndAlkoxy(TokenCode suffix, unsigned length, XqChem::XqAtomBase* oxygen);

@@ -220,7 +220,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
-      return EndSubstituent(token, n, c1, order);
+      return EndAlkylSubstituent(token, n, c1, order);
     default:
       break;
   }
@@ -685,6 +685,22 @@ bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attach
   AddPendingAttachment(attachment, scope.count != 0, order, 0);
   m_state = ParseState::Material;
   return true;
+}
+
+// An alkyl group named by its chain ("ethylhexyl"): its unlocated alkyl
+// prefixes are kept off the places that would make its chain longer, as on
+// a parent chain ("ethylhexyl" is 2-ethylhexyl, no octan-3-yl).
+bool NameParser::EndAlkylSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
+                                     unsigned order) {
+  AlkylRecordAtoms alkyls;
+  const bool plain = order == 1 && m_parentChain.size() == n && m_parentChain[0] == attachment;
+  const unsigned count = plain ? CollectUnlocatedChainAlkyls(alkyls, true) : 0;
+  std::vector<XqAtomBase*> chain;
+  if (count != 0) chain.swap(m_parentChain);
+  if (!EndSubstituent(suffix, n, attachment, order)) return false;
+  if (count == 0) return true;
+  m_parentChain.swap(chain);
+  return KeepChainLength(alkyls, count, true);
 }
 
 bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {

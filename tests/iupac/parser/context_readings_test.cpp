@@ -73,4 +73,39 @@ TEST(ContextReadings, SubstitutedAldoximes) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An unlocated alkyl on an alkyl group named by its chain stays off the
+// places that would make that chain longer, as on a parent chain
+// ("ethylhexanol" is 2-ethylhexan-1-ol): "ethylhexyl" is 2-ethylhexyl, not
+// octan-3-yl (by hand; OPSIN reads octan-3-yl). Where no other place keeps
+// the chain the group stays on C1 (1-ethylpropyl, 1-methylethyl); where
+// several places keep it the name fails; written locants are kept.
+TEST(ContextReadings, AlkylOnAlkylSubstituentKeepsItsChain) {
+  const NameCase cases[] = {
+      {"ethylhexyl acrylate", "CCCCC(CC)COC(=O)C=C"},
+      {"ethylhexyl salicylate", "CCCCC(CC)COC(=O)c1ccccc1O"},
+      {"ethylhexyl chloride", "CCCCC(CC)CCl"},
+      {"tris(ethylhexyl) phosphate", "CCCCC(CC)COP(=O)(OCC(CC)CCCC)OCC(CC)CCCC"},
+      {"bis(ethylhexyl) phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+      {"mono(ethylhexyl) phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)O"},
+      {"(ethylhexyl)oxybenzene", "CCCCC(CC)COc1ccccc1"},
+      {"methylpropyl acetate", "CC(C)COC(C)=O"},
+      {"dimethylpropyl acetate", "CC(C)(C)COC(C)=O"},
+      {"ethylbutyl acetate", "CCC(CC)COC(C)=O"},
+      {"2-ethylhexyl acrylate", "CCCCC(CC)COC(=O)C=C"},
+      {"1-ethylhexyl acrylate", "CCCCCC(CC)OC(=O)C=C"},
+      {"1-methylpropyl acetate", "CCC(C)OC(C)=O"},
+      {"ethylpropyl acetate", "CCC(CC)OC(C)=O"},
+      {"methylethyl acetate", "CC(C)OC(C)=O"},
+      {"(methylethyl)benzene", "CC(C)c1ccccc1"},
+      {"ethylhexanol", "CCCCC(CC)CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* message = "Unlocated alkyl groups on the chain: their positions are not defined";
+  const FailCase failures[] = {
+      {"dimethylbutyl acetate", message},
+      {"trimethylhexyl acetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
