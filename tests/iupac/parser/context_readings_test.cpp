@@ -108,4 +108,34 @@ TEST(ContextReadings, AlkylOnAlkylSubstituentKeepsItsChain) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// R/S descriptors without locants: where they are as many as the
+// stereocentres and all one letter, each centre takes one; a mixed list or
+// one of another count fails, as does cis or trans relating ring atoms,
+// whose configuration is not read: never a molecule with fewer centres
+// than the name gives.
+TEST(ContextReadings, StereoDescriptorsWithoutLocants) {
+  const NameCase cases[] = {
+      {"(R,R)-cyclohexane-1,2-diamine", "N[C@@H]1CCCC[C@H]1N"},
+      {"(S,S)-cyclopentane-1,2-diol", "O[C@H]1CCC[C@@H]1O"},
+      {"(R,R)-1,2-diphenylethane-1,2-diol", "O[C@H](c1ccccc1)[C@H](O)c1ccccc1"},
+      {"(S,S)-butane-2,3-diol", "C[C@H](O)[C@H](C)O"},
+      {"(R,R)-2,3-butanediol", "C[C@@H](O)[C@@H](C)O"},
+      {"(1R,2R)-cyclohexane-1,2-diamine", "N[C@@H]1CCCC[C@H]1N"},
+      {"(2S,3S)-butane-2,3-diol", "C[C@H](O)[C@H](C)O"},
+      {"(R)-butan-2-ol", "CC[C@@H](C)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* unordered = "the stereocentre each one names is not defined";
+  const char* ring = "cis or trans relating ring atoms";
+  const FailCase failures[] = {
+      {"(R,S)-butane-2,3-diol", unordered},
+      {"(R,R)-butan-2-ol", unordered},
+      {"(R,R,R)-cyclohexane-1,2-diamine", unordered},
+      {"trans-4-methylcyclohexanecarboxylic acid", ring},
+      {"cis-1,2-dimethylcyclohexane", ring},
+      {"cis-decalin", "cis or trans names no double bond whose configuration can be set"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
