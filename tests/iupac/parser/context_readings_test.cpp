@@ -138,4 +138,22 @@ TEST(ContextReadings, StereoDescriptorsWithoutLocants) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Two hydro prefixes on a parent with one double bond outside its rings
+// saturate that bond before they break an aromatic ring, with or without
+// the locants of its atoms: dihydrochalcone is 1,3-diphenylpropan-1-one
+// (by hand; OPSIN puts the hydrogens on a benzene ring). Ring double bonds
+// take them as before.
+TEST(ContextReadings, DihydroSaturatesTheChainDoubleBond) {
+  const NameCase cases[] = {
+      {"dihydrochalcone", "O=C(CCc1ccccc1)c1ccccc1"},
+      {"alpha,beta-dihydrochalcone", "O=C(CCc1ccccc1)c1ccccc1"},
+      {"4-hydroxydihydrochalcone", "O=C(CCc1ccc(O)cc1)c1ccccc1"},
+      {"2',4',6'-trihydroxy-3'-formyldihydrochalcone", "O=Cc1c(O)cc(O)c(C(=O)CCc2ccccc2)c1O"},
+      {"dihydrostilbene", "C(Cc1ccccc1)c1ccccc1"},
+      {"dihydrocoumarin", "O=C1CCc2ccccc2O1"},
+      {"dihydronaphthalene", "C1=Cc2ccccc2CC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
