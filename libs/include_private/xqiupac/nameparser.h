@@ -314,6 +314,8 @@ class NameParser {
     unsigned code;
     XqChem::XqAtomBase* atom;
     bool word = false;
+    // One of several R/S without locants of one scope, placed together.
+    bool listed = false;
     // Set by ApplyStereoDescriptors for an R/S that it set and nothing
     // changed after: reading the label back would rank the same neighbours.
     bool held = false;
@@ -642,6 +644,14 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
+  // The carbons that unlocated groups took, whether the group is an alkyl
+  // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
+  struct UnlocatedPlacement {
+    XqChem::XqAtomBase* atom;
+    bool segmented;
+    unsigned segment;
+  };
+  std::vector<UnlocatedPlacement> m_unlocatedPlacements;
   // The default double bonds that took an E/Z without a locant: one that
   // cannot take it passes the descriptor on as an unlocated one.
   std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;

@@ -11,7 +11,9 @@
 #include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -289,6 +291,26 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();
+      // An unlocated group that a hyphen ends and the unlocated group after
+      // it on one carbon of a parent of several ("tert-butyl-dimethylsiloxy-
+      // cyclohexane"): the hyphen splits one compound group, whose reading
+      // it does not give.
+      if (l == Role::FirstWithHydrogens && r->kind == 1 && atom->GetAtomicNum() == 6 &&
+          std::count_if(fragment->m_atoms.begin(), fragment->m_atoms.end(),
+                        [](XqAtomBase* a) { return a && a->GetAtomicNum() == 6; }) > 1) {
+        // Only an alkyl before the hyphen: other groups so written keep
+        // their reading ("5-fluoro-3-pyridyl-methanol").
+        const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
+        for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+          if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
+                "compound group\n");
+            return false;
+          }
+        }
+        m_unlocatedPlacements.push_back({atom, segmented, r->segment});
+      }
       AddBond(mol, atom, r->atom, r->kind);
     }
   }

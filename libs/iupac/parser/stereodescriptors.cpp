@@ -228,30 +228,30 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   // where they are as many as the centres and all one letter ("(S,S)-
   // butane-2,3-diol"); a mixed list would need the order of the centres,
   // which the name does not give.
-  std::size_t unlocatedRS = 0;
-  bool oneLetter = true;
-  const AtomDescriptor* first = nullptr;
-  for (const AtomDescriptor& d : m_unlocatedDescriptors) {
-    if (d.code != 'R' && d.code != 'S') continue;
-    ++unlocatedRS;
-    if (!first) first = &d;
-    if (d.code != first->code) oneLetter = false;
-  }
-  if (unlocatedRS >= 2) {
+  for (const AtomDescriptor& first : m_unlocatedDescriptors) {
+    if (!first.listed || first.held) continue;
+    std::size_t unlocatedRS = 0;
+    bool oneLetter = true;
+    for (AtomDescriptor& d : m_unlocatedDescriptors) {
+      if (!d.listed || d.atom != first.atom) continue;
+      ++unlocatedRS;
+      if (d.code != first.code) oneLetter = false;
+      d.held = true;  // counted with this list
+    }
     std::vector<XqChem::XqAtomBase*> centres;
     for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-      if (inPart(first->atom, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
+      if (inPart(first.atom, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
     if (!oneLetter || centres.size() != unlocatedRS) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Stereo descriptors without locants: the stereocentre each one names is not "
           "defined!\n");
       return false;
     }
-    for (XqChem::XqAtomBase* centre : centres) m_atomDescriptors.push_back({first->code, centre});
+    for (XqChem::XqAtomBase* centre : centres) m_atomDescriptors.push_back({first.code, centre});
   }
   for (const AtomDescriptor& d : m_unlocatedDescriptors) {
     const unsigned code = d.code;
-    if ((code == 'R' || code == 'S') && unlocatedRS >= 2) continue;
+    if (d.listed) continue;
     if (code == 'R' || code == 'S') {
       XqChem::XqAtomBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {

@@ -126,7 +126,7 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       // first atom can never carry R/S): the finished molecule's one
       // stereocentre takes it.
       if (!record.locant && unlocatedRS >= 2) {
-        m_unlocatedDescriptors.push_back({record.code, anchor});
+        m_unlocatedDescriptors.push_back({record.code, anchor, false, true});
         continue;
       }
       const LocantCode l = record.locant ? record.locant : Role::Configuration;

@@ -156,4 +156,24 @@ TEST(ContextReadings, DihydroSaturatesTheChainDoubleBond) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A hyphen between an unlocated alkyl and the unlocated group after it that
+// would put both on one carbon of the parent splits a compound group
+// ("tert-butyl-dimethylsiloxy", OPSIN: the silyl's groups): the name fails
+// rather than give the two groups on one ring carbon. Hyphens elsewhere
+// keep their reading.
+TEST(ContextReadings, HyphenInsideACompoundGroup) {
+  const FailCase failures[] = {
+      {"tert-butyl-dimethylsiloxycyclohexane", "the hyphen splits a compound group"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"tert-butyldimethylsiloxycyclohexane", "CC(C)(C)[Si](C)(C)OC1CCCCC1"},
+      {"tert-butyl-dimethylsilyl chloride", "CC(C)(C)[Si](C)(C)Cl"},
+      {"5-fluoro-3-pyridyl-methanol", "OCc1cncc(F)c1"},
+      {"bromo-chloromethane", "BrCCl"},
+      {"methyl-ethylamine", "CCNC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
