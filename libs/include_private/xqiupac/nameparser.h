@@ -247,7 +247,7 @@ class NameParser {
   bool ParseMultipliedSuffix(unsigned length, bool cyclic,
                              const std::vector<XqChem::XqAtomBase*>& saved);
   // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
-  unsigned UnsaturationStart(unsigned length);
+  unsigned UnsaturationStart(unsigned length, bool cyclic);
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
@@ -318,6 +318,8 @@ class NameParser {
     unsigned code;
     XqChem::XqAtomBase* atom;
     bool word = false;
+    // One of several R/S without locants of one scope, placed together.
+    bool listed = false;
     // Set by ApplyStereoDescriptors for an R/S that it set and nothing
     // changed after: reading the label back would rank the same neighbours.
     bool held = false;
@@ -604,18 +606,27 @@ class NameParser {
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
   void PlaceCyanoethylGroup();
   // The attachment atoms of the waiting unlocated alkyl records of an
-  // acyclic parent chain, before they are placed; their count.
+  // acyclic parent chain, before they are placed; their count. For the
+  // chain of an alkyl substituent (substituent true) the records waiting
+  // for it, in any scope.
   using AlkylRecordAtoms = std::array<XqChem::XqAtomBase*, 6>;
-  unsigned CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms);
+  unsigned CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool substituent = false);
   // After the placement: where such a group makes the chain longer than
   // the parent names, the groups move to the one arrangement that keeps it.
   // False, with a message, where there is no such arrangement or several.
-  bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count);
+  // On the chain of an alkyl substituent (substituent true), bonded at its
+  // C1, a longer chain holds C1; where no arrangement keeps the chain the
+  // groups stay on C1 (1-ethylpropyl).
+  bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
+  // EndSubstituent for an alkyl group named by its chain: its unlocated
+  // alkyl prefixes kept off the places that would lengthen it.
+  bool EndAlkylSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
+                           unsigned order);
   // EndSubstituent for an alkoxy group (alkoxysilyl.cpp): unlocated methyl
   // prefixes before it stay waiting for a silyl group or silane that follows.
   bool EndAlkoxy(TokenCode suffix, unsigned length, XqChem::XqAtomBase* oxygen);
@@ -669,6 +680,14 @@ class NameParser {
   std::vector<AtomDescriptor> m_atomDescriptors;
   std::vector<BondDescriptor> m_bondDescriptors;
   std::vector<AtomDescriptor> m_unlocatedDescriptors;
+  // The carbons that unlocated groups took, whether the group is an alkyl
+  // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
+  struct UnlocatedPlacement {
+    XqChem::XqAtomBase* atom;
+    bool segmented;
+    unsigned segment;
+  };
+  std::vector<UnlocatedPlacement> m_unlocatedPlacements;
   // The default double bonds that took an E/Z without a locant: one that
   // cannot take it passes the descriptor on as an unlocated one.
   std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;

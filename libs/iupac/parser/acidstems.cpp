@@ -158,10 +158,10 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     XqAtomBase* methyl = fragment->Slot(1);
     fragment->SetSlot(2, methyl);
     fragment->SetSlot(1, acyl);
-    // So does acetaldehyde (chloroacetaldehyde, its oxime): the aldehyde
-    // carbon keeps its one hydrogen.
+    // So does acetaldehyde (chloroacetaldehyde, its oxime, acetaldoxime):
+    // the aldehyde carbon keeps its one hydrogen.
     if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC ||
-        suffix == Word::ALDEHYDE || IsOximeClassWord(suffix)) {
+        suffix == Word::ALDEHYDE || suffix == Word::ALDOXIME || IsOximeClassWord(suffix)) {
       fragment->SetSlot(1, methyl);
       fragment->m_preferredAtom = methyl;
     }
@@ -285,10 +285,14 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
                            InOutermostScope();
   XqMolBase& mol = *m_mol;
   NameScope& scope = *Scope();
-  // The acid becomes the parent; the waiting prefixes go onto it.
-  auto becomeParent = [&](TokenCode suffix, TokenCode modifier) {
-    if (!AdoptFragment(BuildTrivialAcid(stem, suffix, nullptr, modifier))) return false;
-    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+  // The acid becomes the parent; the waiting prefixes go onto it. An
+  // aldehyde's carbon keeps its one hydrogen: unlocated prefixes pass it by
+  // (chloropropionaldehyde is 2-chloropropanal, no acid chloride).
+  auto becomeParent = [&](TokenCode suffix, TokenCode modifier, bool aldehyde = false) {
+    XqAtomBase* acyl = nullptr;
+    if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1))
+      return false;
     JoinAnhydrideHalf();
     return true;
   };
@@ -319,17 +323,17 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     const char* beforeBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
       const TokenCode word = m_lexer.NextToken();
-      if (!becomeParent(word, replacement)) return false;
+      if (!becomeParent(word, replacement, true)) return false;
       return Complete() == Step::Continue;
     }
     m_lexer.SetPosition(beforeBlank);
     if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
-      if (!becomeParent(ahead, replacement)) return false;
+      if (!becomeParent(ahead, replacement, true)) return false;
       MovePendingToResolved();
       PushScope(ahead, true);
       return true;
     }
-    if (!becomeParent(Word::ALDEHYDE, replacement)) return false;
+    if (!becomeParent(Word::ALDEHYDE, replacement, true)) return false;
     return Complete() == Step::Continue;
   }
 
@@ -355,7 +359,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
       PreferAmideNitrogen();
     }
-    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
+    XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), kept, 1)) return false;
     return Complete() == Step::Continue;
   }
 

@@ -11,7 +11,9 @@
 #include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -20,6 +22,44 @@ using XqChem::XqBondBase;
 using XqChem::XqMolBase;
 
 namespace {
+
+// True where the bond lies on a ring: its atoms are joined by another path.
+bool LiesOnRing(const XqBondBase& bond) {
+  const XqAtomBase* to = bond.GetEndAtom();
+  std::vector<const XqAtomBase*> seen{bond.GetBeginAtom()};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = &b == &bond ? nullptr : b.GetNbr(seen[i]);
+      if (!nbr) continue;
+      if (nbr == to) return true;
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return false;
+}
+
+// The one double bond between carbons of the parent that is neither
+// aromatic nor on a ring (the C=C of chalcone and of stilbene); null where
+// there is none or more than one.
+XqBondBase* OnlyChainDoubleBond(const Fragment& fragment) {
+  std::vector<XqAtomBase*> atoms(fragment.m_atoms);
+  atoms.insert(atoms.end(), fragment.m_primedAtoms.begin(), fragment.m_primedAtoms.end());
+  for (const LocantMap::Entry& entry : fragment.m_locantMap) atoms.push_back(entry.second);
+  XqBondBase* only = nullptr;
+  for (XqAtomBase* atom : atoms) {
+    if (!atom || atom->GetAtomicNum() != 6 || atom->IsAromatic()) continue;
+    for (XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = bond.GetNbr(atom);
+      if (bond.GetOrder() != 2 || bond.IsAromatic() || !nbr || nbr->GetAtomicNum() != 6 ||
+          std::find(atoms.begin(), atoms.end(), nbr) == atoms.end()) {
+        continue;
+      }
+      if (only && only != &bond) return nullptr;
+      only = &bond;
+    }
+  }
+  return only && !LiesOnRing(*only) ? only : nullptr;
+}
 
 // Adds the hydrogen of a kind-5 record where the atom's valence allows it.
 void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
@@ -193,8 +233,46 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   XqAtomBase* held[8];
   unsigned heldCount = 0;
   bool unlocatedHydro = false;
+  unsigned unlocatedHydroCount = 0;
   for (const PendingAttachment* r = list; r; r = r->next)
-    if (r->kind == 5 && r->locant == Role::ShortOfOneBond) unlocatedHydro = true;
+    if (r->kind == 5 && r->locant == Role::ShortOfOneBond) ++unlocatedHydroCount;
+  // Two unlocated hydro prefixes saturate the parent's one double bond
+  // outside its rings before they break an aromatic ring: dihydrochalcone
+  // is 1,3-diphenylpropan-1-one, dihydrostilbene bibenzyl.
+  bool chainSaturated = false;
+  if (unlocatedHydroCount == 2) {
+    if (XqBondBase* bond = OnlyChainDoubleBond(*fragment)) {
+      bond->SetOrder(1);
+      for (XqAtomBase* atom : {bond->GetBeginAtom(), bond->GetEndAtom()})
+        atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+      chainSaturated = true;
+    }
+  }
+  unlocatedHydro = unlocatedHydroCount != 0 && !chainSaturated;
+  // Two located hydro prefixes that name the atoms of a double bond outside
+  // the rings saturate it ("alpha,beta-dihydrochalcone"); their atoms are
+  // full, and a hydrogen added to each would be lost.
+  std::vector<const PendingAttachment*> pairedHydro;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind != 5 || r->locant == Role::ShortOfOneBond) continue;
+    XqAtomBase* a = FindAtomByLocant(r->locant, fragment, 0, nullptr, 0);
+    for (const PendingAttachment* o = r->next; a && o; o = o->next) {
+      if (o->kind != 5 || o->locant == Role::ShortOfOneBond) continue;
+      XqAtomBase* b = FindAtomByLocant(o->locant, fragment, 0, nullptr, 0);
+      XqBondBase* bond = b && b != a ? a->GetBond(b) : nullptr;
+      if (!bond || bond->GetOrder() != 2 || bond->IsAromatic() || LiesOnRing(*bond) ||
+          std::find(pairedHydro.begin(), pairedHydro.end(), r) != pairedHydro.end() ||
+          std::find(pairedHydro.begin(), pairedHydro.end(), o) != pairedHydro.end()) {
+        continue;
+      }
+      bond->SetOrder(1);
+      a->SetImplicitHCount(a->GetImplicitHCount() + 1);
+      b->SetImplicitHCount(b->GetImplicitHCount() + 1);
+      pairedHydro.push_back(r);
+      pairedHydro.push_back(o);
+      break;
+    }
+  }
   for (const PendingAttachment* r = list; unlocatedHydro && r && heldCount < 8; r = r->next) {
     if (!r->atom || r->kind != 2 || r->locant <= Role::SecondDoubleBond) continue;
     if (XqAtomBase* atom = FindAtomByLocant(r->locant, fragment, 0, nullptr, 0))
@@ -202,7 +280,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   for (PendingAttachment* r = list; r; r = r->next) {
     if (r->kind != 5 && r->kind != 6) continue;
-    if (heldCount > 0 && r->locant == Role::ShortOfOneBond) continue;
+    if ((heldCount > 0 || chainSaturated) && r->locant == Role::ShortOfOneBond) continue;
+    if (std::find(pairedHydro.begin(), pairedHydro.end(), r) != pairedHydro.end()) continue;
     if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
   }
   PairDehydroAtoms(mol, dehydrated);
@@ -250,6 +329,26 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();
+      // An unlocated group that a hyphen ends and the unlocated group after
+      // it on one carbon of a parent of several ("tert-butyl-dimethylsiloxy-
+      // cyclohexane"): the hyphen splits one compound group, whose reading
+      // it does not give.
+      if (l == Role::FirstWithHydrogens && r->kind == 1 && atom->GetAtomicNum() == 6 &&
+          std::count_if(fragment->m_atoms.begin(), fragment->m_atoms.end(),
+                        [](XqAtomBase* a) { return a && a->GetAtomicNum() == 6; }) > 1) {
+        // Only an alkyl before the hyphen: other groups so written keep
+        // their reading ("5-fluoro-3-pyridyl-methanol").
+        const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
+        for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+          if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
+                "compound group\n");
+            return false;
+          }
+        }
+        m_unlocatedPlacements.push_back({atom, segmented, r->segment});
+      }
       AddBond(mol, atom, r->atom, r->kind);
     }
   }

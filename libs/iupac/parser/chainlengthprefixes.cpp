@@ -173,12 +173,12 @@ unsigned ChainPosition(const std::vector<XqAtomBase*>& chain, const XqAtomBase& 
 
 }  // namespace
 
-unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms) {
+unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool substituent) {
   unsigned count = 0;
   atoms.fill(nullptr);
-  if (m_parentChain.empty() || !InOutermostScope()) return 0;
+  if (m_parentChain.empty() || (!substituent && !InOutermostScope())) return 0;
   NameScope& scope = *Scope();
-  for (PendingAttachment* list : {scope.pending, scope.resolved}) {
+  for (PendingAttachment* list : {scope.pending, substituent ? nullptr : scope.resolved}) {
     for (PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens) continue;
       unsigned size = 0;
@@ -191,7 +191,7 @@ unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms) {
   return count;
 }
 
-bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count) {
+bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent) {
   std::vector<XqAtomBase*> chain;
   chain.swap(m_parentChain);
   // A whole-compound per- halogen is read again on its own prefix where the
@@ -218,7 +218,12 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count) 
   }
   // The anchors of the chain without the groups (their bonds are single
   // bonds to carbon and do not count).
-  const Anchors anchors = FindAnchors(chain);
+  // A substituent's chain is bonded at C1: a longer chain holds it.
+  Anchors anchors = FindAnchors(chain);
+  if (substituent) {
+    anchors.first = 1;
+    anchors.last = std::max(anchors.last, 1u);
+  }
   for (unsigned g = 0; g < count && !moved; ++g) {
     const AlkylGroup& group = groups[g];
     moved = group.position == 1 || group.position == n ||
@@ -227,6 +232,8 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count) 
   }
   if (!moved) return true;
   // Take the groups off the chain and place them again.
+  unsigned placed[kMaxGroups];
+  for (unsigned g = 0; g < count; ++g) placed[g] = groups[g].position;
   for (unsigned g = 0; g < count; ++g) {
     XqAtomBase* carbon = chain[groups[g].position - 1];
     XqBondBase* bond = carbon->GetBond(groups[g].atom);
@@ -237,7 +244,7 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count) 
   Search search{chain, groups, count, anchors, {}, {}, {}, false};
   search.room.resize(n);
   for (unsigned i = 0; i < n; ++i) search.room[i] = chain[i]->GetImplicitHCount();
-  const bool symmetric = IsSymmetricPlainChain(chain);
+  const bool symmetric = !substituent && IsSymmetricPlainChain(chain);
   if (count == 1) {
     // A single group: the lowest position that keeps the chain.
     for (unsigned p = 2; p < n; ++p) {
@@ -258,6 +265,11 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count) 
           "Unlocated alkyl groups on the chain: their positions are not defined\n");
       return false;
     }
+  }
+  if (substituent) {
+    // 1-ethylpropyl: no other place keeps the chain, so C1 it is.
+    for (unsigned g = 0; g < count; ++g) AddBond(*m_mol, chain[placed[g] - 1], groups[g].atom, 1);
+    return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated alkyl group on the chain: every position would make a longer chain\n");

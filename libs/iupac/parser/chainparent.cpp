@@ -88,7 +88,11 @@ bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
   return true;
 }
 
-unsigned NameParser::UnsaturationStart(unsigned n) {
+// The slot of the first carbon an unlocated ene or yne may take: the
+// suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one);
+// on a ring the ketone takes C1 and the bond the lowest place after it
+// (cyclohexenone is cyclohex-2-en-1-one).
+unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();  // the EN or YN
   TokenCode next = m_lexer.NextToken();
@@ -101,6 +105,7 @@ unsigned NameParser::UnsaturationStart(unsigned n) {
   auto ketone = [](TokenCode t) {
     return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
   };
+  const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
   if (next == Word::E) {
     const TokenCode after = m_lexer.NextToken();
     if (after == Word::DI) {
@@ -111,12 +116,12 @@ unsigned NameParser::UnsaturationStart(unsigned n) {
                after == Word::TELLUROIC || after == Word::THIOATE || after == Word::THIOIC) {
       start = n > 2 ? 1 : 0;
     } else if (ketone(after)) {
-      start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+      start = ketoneStart;
     }
   } else if (atC1(next)) {
     start = n > 2 ? 1 : 0;
   } else if (ketone(next)) {
-    start = n >= 4 ? 2 : n == 3 ? 1 : 0;
+    start = ketoneStart;
   }
   m_lexer.SetPosition(saved);
   return start;
@@ -215,7 +220,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
-      return EndSubstituent(token, n, c1, order);
+      return EndAlkylSubstituent(token, n, c1, order);
     default:
       break;
   }
@@ -234,7 +239,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // hex-1-ynyl: the locants before the ending belong to its bonds.
       endingLocants = false;
       const TokenCode ending = m_lexer.PeekToken();
-      unsigned start = UnsaturationStart(n);
+      unsigned start = UnsaturationStart(n, cyclic);
       const unsigned times = Scope()->multiplier;
       if (cyclic && n == 5 && ending == Word::EN && times == 2) {
         // cyclopentadienyl is the group of the cyclopentadienyl metal
@@ -690,6 +695,22 @@ bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attach
   AddPendingAttachment(attachment, scope.count != 0, order, 0);
   m_state = ParseState::Material;
   return true;
+}
+
+// An alkyl group named by its chain ("ethylhexyl"): its unlocated alkyl
+// prefixes are kept off the places that would make its chain longer, as on
+// a parent chain ("ethylhexyl" is 2-ethylhexyl, no octan-3-yl).
+bool NameParser::EndAlkylSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
+                                     unsigned order) {
+  AlkylRecordAtoms alkyls;
+  const bool plain = order == 1 && m_parentChain.size() == n && m_parentChain[0] == attachment;
+  const unsigned count = plain ? CollectUnlocatedChainAlkyls(alkyls, true) : 0;
+  std::vector<XqAtomBase*> chain;
+  if (count != 0) chain.swap(m_parentChain);
+  if (!EndSubstituent(suffix, n, attachment, order)) return false;
+  if (count == 0) return true;
+  m_parentChain.swap(chain);
+  return KeepChainLength(alkyls, count, true);
 }
 
 bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {

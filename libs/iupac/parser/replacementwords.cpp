@@ -33,8 +33,13 @@ bool TakesNitrogenReplacement(TokenCode e) {
 bool TakesChalcogenReplacement(TokenCode e) {
   switch (e) {
     case Word::IMIDIC: case Word::OHYDRAZIDE: case Word::OHYDRAZIDO: case Word::OANILIDE:
-    case Word::OATE: case Word::OHYDRAZONATE: case Word::OHYDRAZONIC: case Word::ALDOXIME:
-    case Word::AMIDE: case Word::AMIDIUM: case Word::AMIDO: case Word::AMIDOXIME:
+    case Word::OATE:
+    case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONIC:
+    case Word::AMIDE:
+    case Word::AMIDIUM:
+    case Word::AMIDO:
+    case Word::AMIDOXIME:
     case Word::AMINE: case Word::AMINO: case Word::ATE: case Word::IMIDATE:
     case Word::ANILIDE: case Word::OPHENONE: case Word::OYL: case Word::YL:
       return true;
@@ -69,6 +74,7 @@ bool KeepsPrefixOnChain(TokenCode e) {
     case Word::IC:
     case Word::OIC:
     case Word::ALDEHYDE:
+    case Word::ALDOXIME:
     case Word::ATE:
     case Word::OATE:
     case Word::OYL:

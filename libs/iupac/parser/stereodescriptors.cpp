@@ -9,6 +9,7 @@
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -223,8 +224,34 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   auto inPart = [&parts](const XqChem::XqAtomBase* anchor, const XqChem::XqAtomBase& atom) {
     return !anchor || parts[atom.GetIndex()] == parts[anchor->GetIndex()];
   };
+  // Several R/S without locants: one to each stereocentre of their part
+  // where they are as many as the centres and all one letter ("(S,S)-
+  // butane-2,3-diol"); a mixed list would need the order of the centres,
+  // which the name does not give.
+  for (const AtomDescriptor& first : m_unlocatedDescriptors) {
+    if (!first.listed || first.held) continue;
+    std::size_t unlocatedRS = 0;
+    bool oneLetter = true;
+    for (AtomDescriptor& d : m_unlocatedDescriptors) {
+      if (!d.listed || d.atom != first.atom) continue;
+      ++unlocatedRS;
+      if (d.code != first.code) oneLetter = false;
+      d.held = true;  // counted with this list
+    }
+    std::vector<XqChem::XqAtomBase*> centres;
+    for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      if (inPart(first.atom, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
+    if (!oneLetter || centres.size() != unlocatedRS) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Stereo descriptors without locants: the stereocentre each one names is not "
+          "defined!\n");
+      return false;
+    }
+    for (XqChem::XqAtomBase* centre : centres) m_atomDescriptors.push_back({first.code, centre});
+  }
   for (const AtomDescriptor& d : m_unlocatedDescriptors) {
     const unsigned code = d.code;
+    if (d.listed) continue;
     if (code == 'R' || code == 'S') {
       XqChem::XqAtomBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
@@ -240,9 +267,14 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       if (!only) return m_lexer.ReportSyntaxError();
       m_atomDescriptors.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
-      // The relative configuration of ring atoms is not read: the word is
-      // left out rather than given to another bond.
-      if (d.word && d.atom && RelatesRingAtoms(*d.atom)) continue;
+      // The relative configuration of ring atoms is not read: the name
+      // fails rather than give the ring without it or the word to another
+      // bond.
+      if (d.word && d.atom && RelatesRingAtoms(*d.atom)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "cis or trans relating ring atoms: that configuration is not read!\n");
+        return false;
+      }
       XqChem::XqBondBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
         unsigned found = 0;
@@ -256,7 +288,12 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         if (found == 1 || !anchor) break;
       }
       if (!only) only = OnlyImineStereoBond(mol);
-      if (!only && d.word) continue;
+      if (!only && d.word) {
+        // cis-decalin: ring atoms that are no stereocentres; not read.
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "cis or trans names no double bond whose configuration can be set!\n");
+        return false;
+      }
       if (!only) return FailUnsetDescriptor(code);
       m_bondDescriptors.push_back({code, only});
     }

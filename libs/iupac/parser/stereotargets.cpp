@@ -72,6 +72,12 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   if (inOrder.size() != unlocated) inOrder.clear();
   std::size_t next = 0;
   std::vector<const XqChem::XqBondBase*> taken;
+  // Several R/S without locants ("(R,R)-cyclohexane-1,2-diamine") name
+  // several centres: they are placed together on the finished molecule,
+  // never all on the parent's first atom.
+  std::size_t unlocatedRS = 0;
+  for (const StereoRecord& record : records)
+    if (!record.locant && (record.code == 'R' || record.code == 'S')) ++unlocatedRS;
   for (const StereoRecord& record : records) {
     if (record.code == 'E' || record.code == 'Z') {
       if (!record.locant && !inOrder.empty()) {
@@ -119,6 +125,10 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       // (R)- on a parent without a default stereo position (a chain, whose
       // first atom can never carry R/S): the finished molecule's one
       // stereocentre takes it.
+      if (!record.locant && unlocatedRS >= 2) {
+        m_unlocatedDescriptors.push_back({record.code, anchor, false, true});
+        continue;
+      }
       const LocantCode l = record.locant ? record.locant : Role::Configuration;
       XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!record.locant &&

@@ -72,7 +72,10 @@ TEST(ChainEndPrefixes, LocatedAndCarbonPrefixesUnchanged) {
       {"1-chloroethyl acetate", "CC(Cl)OC(C)=O"},
       {"2-chloroethyl acetate", "CC(=O)OCCCl"},
       {"chloromethyl acetate", "CC(=O)OCCl"},
-      {"methylpropyl acetate", "CCC(C)OC(C)=O"},
+      // by hand: an unlocated alkyl stays off the place that lengthens the
+      // propyl chain, as in "methylpropanol" (2-methylpropan-1-ol).
+      {"methylpropyl acetate", "CC(C)COC(C)=O"},
+      {"1-methylpropyl acetate", "CCC(C)OC(C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

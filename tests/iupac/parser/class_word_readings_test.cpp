@@ -110,7 +110,9 @@ TEST(ClassWordReadings, RunTogetherGroupsBeforeLongerChains) {
       {"2,6-dimethylphenyl ether", "Cc1cccc(C)c1Oc1c(C)cccc1C"},
       {"methyl propyl ether", "CCCOC"},
       {"butylethyl ether", "CCCCOCC"},
-      {"ethylhexyl alcohol", "CCCCCC(O)CC"},
+      // by hand: the ethyl kept off the place that lengthens the hexyl
+      // chain, as in "ethylhexanol" (OPSIN reads octan-3-ol).
+      {"ethylhexyl alcohol", "CCCCC(CC)CO"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

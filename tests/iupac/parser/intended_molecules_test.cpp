@@ -188,18 +188,22 @@ TEST(IntendedMolecules, ArylglycinesCarryTheArylOnTheAlphaCarbon) {
 }
 
 // cis and trans before a ring with two substituted ring atoms relate those
-// atoms; that relative configuration is not read, and the word never goes
-// to a double bond of a substituent instead (by hand: the constitution
-// alone). Where the parent has no such ring atoms, the word names the
-// double bond as before.
+// atoms; that relative configuration is not read, so the name fails rather
+// than give the ring without it, and the word never goes to a double bond
+// of a substituent instead. Where the parent has no such ring atoms, the
+// word names the double bond as before.
 TEST(IntendedMolecules, CisTransBeforeARing) {
+  const char* message = "cis or trans relating ring atoms: that configuration is not read";
+  const FailCase failures[] = {
+      {"cis-1,2-dimethylcyclohexane", message},
+      {"trans-1,4-dimethylcyclohexane", message},
+      {"cis-1,3-dichlorocyclopentane", message},
+      {"trans-2-(prop-1-en-1-yl)cyclohexan-1-ol", message},
+      {"cis-1-methyl-2-(prop-1-en-1-yl)cyclopropane", message},
+      {"cis-4-(but-2-en-2-yl)-1-methylcyclohexane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
-      {"cis-1,2-dimethylcyclohexane", "CC1CCCCC1C"},
-      {"trans-1,4-dimethylcyclohexane", "CC1CCC(C)CC1"},
-      {"cis-1,3-dichlorocyclopentane", "ClC1CCC(Cl)C1"},
-      {"trans-2-(prop-1-en-1-yl)cyclohexan-1-ol", "CC=CC1CCCCC1O"},
-      {"cis-1-methyl-2-(prop-1-en-1-yl)cyclopropane", "CC=CC1CC1C"},
-      {"cis-4-(but-2-en-2-yl)-1-methylcyclohexane", "CC=C(C)C1CCC(C)CC1"},
       // OPSIN's.
       {"cis-but-2-ene", "C/C=C\\C"},
       {"trans-but-2-ene", "C/C=C/C"},

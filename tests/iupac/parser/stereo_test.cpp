@@ -295,9 +295,9 @@ TEST(StereoNames, DescriptorsGiveTheirConfigurations) {
 }
 
 // An E or Z that names no double bond it can set fails the name with a
-// message; a cis or trans word that names none (a ring's relative
-// configuration) is read and dropped.
-TEST(StereoNames, DescriptorsThatCannotApplyFailButCisTransWordsAreDropped) {
+// message; so does a cis or trans word that names none (a ring's relative
+// configuration, which is not read): the configuration is never dropped.
+TEST(StereoNames, DescriptorsThatCannotApplyFail) {
   const char* const failing[] = {
       "(E)-propene",  // a terminal double bond
       "(Z)-butane",   // no double bond at all
@@ -313,9 +313,8 @@ TEST(StereoNames, DescriptorsThatCannotApplyFailButCisTransWordsAreDropped) {
   }
   XqGraphMol mol;
   XqTest::XqMessageCapture messages;
-  EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, "cis-1,2-dimethylcyclohexane"));
-  EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles("CC1CCCCC1C"));
-  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, "cis-1,2-dimethylcyclohexane"));
+  EXPECT_FALSE(messages.lines.empty());
 }
 
 // Expected structures as OPSIN writes them.
