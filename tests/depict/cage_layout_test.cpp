@@ -133,7 +133,9 @@ TEST(CageLayout, SubstitutedFaceOutside) {
 }
 
 // No cage: a fused flat system has too few atoms of three bonds, a
-// macrocycle none.
+// macrocycle none; and the cube with a benzo ring fused onto one bond is no
+// polyhedron, nor is a clean drawing around its longest ring (which takes
+// in all its atoms) found, so the ordinary drawing stands.
 TEST(CageLayout, OtherSystemsRefused) {
   // Naphthalene.
   const CageBonds naphthalene{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 9}, {9, 0},
@@ -144,6 +146,10 @@ TEST(CageLayout, OtherSystemsRefused) {
   CageBonds ring;
   for (unsigned i = 0; i < 8; ++i) ring.emplace_back(i, (i + 1) % 8);
   EXPECT_FALSE(XqDepict::XqLayoutCage(8, ring, std::vector<bool>(8, false), p));
+  // The cube with a benzo ring (atoms 8-11) fused onto bond 0-1.
+  CageBonds benzo = CagePrism(4);
+  benzo.insert(benzo.end(), {{0, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 1}});
+  EXPECT_FALSE(XqDepict::XqLayoutCage(12, benzo, std::vector<bool>(12, false), p));
 }
 
 // Two chains between the same pair of atoms (a ring fused onto a cage bond,
