@@ -7,6 +7,8 @@
 // crossings for any such cage and any positive weights). The weights are
 // then evened out round by round, chains inside bent into their larger face,
 // and the picture with the fewest faults and the shortest longest bond kept.
+// A system that is no polyhedron (a ring fused onto a cage bond) is drawn
+// around its longest ring and then relaxed without letting bonds cross.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -31,6 +33,15 @@ constexpr double kClearBonds = 0.3;
 constexpr double kShortestBond = 0.55;
 constexpr double kStraightCosine = -0.94;          // angles above about 160 degrees
 constexpr double kChainBows[] = {0.3, 0.2, 0.45};  // a chain's bend, in units of its span
+constexpr long kCycleSteps = 200000;               // the search for the longest ring
+constexpr std::size_t kMostChains = 12;            // chains opened into polygons
+constexpr double kTouching = 0.05;                 // an atom this near a bond, in bonds, is on it
+constexpr int kRelaxRounds = 3000;
+constexpr double kRelaxStep = 0.05;       // the longest move of one round, in bonds
+constexpr double kBondPull = 2.0;         // against the angles and the parting
+constexpr double kRepelBondWithin = 0.6;  // atoms kept this far from bonds
+constexpr double kBondPush = 4.0;         // how hard they are pushed off
+constexpr double kRepelWithin = 1.6;      // atoms not bonded kept this far apart, in bonds
 
 // Crossings, then atoms near atoms or bonds (and bonds drawn short), then the
 // longest bond in median bonds: the smaller the better.
@@ -147,11 +158,260 @@ std::vector<std::vector<unsigned>> Faces(const Adjacency& adj) {
   return faces;
 }
 
+// The longest rings through the system's atoms (a few, each on its own set
+// of atoms), searched within a budget of steps.
+std::vector<std::vector<unsigned>> LongestCycles(const Adjacency& adj) {
+  const unsigned n = static_cast<unsigned>(adj.size());
+  std::vector<std::vector<unsigned>> best, sets;
+  std::vector<unsigned> path;
+  std::vector<bool> on(n, false);
+  long steps = kCycleSteps;
+  auto extend = [&](auto&& self) -> void {
+    if (--steps < 0) return;
+    for (unsigned t : adj[path.back()]) {
+      if (t == path.front() && path.size() >= 3) {
+        if (!best.empty() && path.size() < best.front().size()) continue;
+        if (!best.empty() && path.size() > best.front().size()) best.clear(), sets.clear();
+        std::vector<unsigned> set = path;
+        std::sort(set.begin(), set.end());
+        if (best.size() < kOutlines && std::find(sets.begin(), sets.end(), set) == sets.end())
+          best.push_back(path), sets.push_back(set);
+      }
+      if (t <= path.front() || on[t]) continue;
+      on[t] = true;
+      path.push_back(t);
+      self(self);
+      path.pop_back();
+      on[t] = false;
+    }
+  };
+  for (unsigned s = 0; s < n && steps > 0; ++s) {
+    path.assign(1, s);
+    on[s] = true;
+    extend(extend);
+    on[s] = false;
+  }
+  return best;
+}
+
+// Whether any bond of atom a crosses another bond, or comes to touch an
+// atom, or atom a touches a bond.
+bool CrossesAt(const std::vector<XqRelaxPoint>& p,
+               const std::vector<std::pair<unsigned, unsigned>>& bonds, unsigned a) {
+  for (auto [u, v] : bonds) {
+    if (u != a && v != a) {
+      if (XqSegmentDistance(p[a], p[u], p[v]) < kTouching) return true;
+      continue;
+    }
+    for (unsigned i = 0; i < p.size(); ++i)
+      if (i != u && i != v && XqSegmentDistance(p[i], p[u], p[v]) < kTouching) return true;
+    for (auto [c, d] : bonds)
+      if (c != u && c != v && d != u && d != v && XqSegmentsCross(p[u], p[v], p[c], p[d]))
+        return true;
+  }
+  return false;
+}
+
+// A ring system that is no polyhedron (rings fused onto a cage bond, as
+// triptycene's benzo rings, put two links between one pair of atoms): its
+// longest ring as the outline, the other atoms at the means of their
+// neighbours (a drawing without crossings, though with long and squeezed
+// bonds); then every atom moved, a little at a time, toward even bonds and
+// angles and away from atoms and bonds it is not bonded to, a move kept
+// only when none of its bonds comes to cross another or to touch an atom.
+bool LayoutAroundCycle(const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                       const Adjacency& adj, const std::vector<unsigned>& outline,
+                       std::vector<XqRelaxPoint>& out) {
+  const unsigned n = static_cast<unsigned>(adj.size());
+  std::vector<bool> held(n, false);
+  for (unsigned a : outline) held[a] = true;
+  const std::size_t k = outline.size();
+  const double r = 0.5 / std::sin(std::numbers::pi / static_cast<double>(k));
+  std::vector<XqRelaxPoint> p(n, XqRelaxPoint{0.0, 0.0});
+  for (std::size_t i = 0; i < k; ++i) {
+    const double t = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
+    p[outline[i]] = {r * std::cos(t), r * std::sin(t)};
+  }
+  for (int sweep = 0; sweep < kMeanRounds; ++sweep)
+    for (unsigned a = 0; a < n; ++a) {
+      if (held[a]) continue;
+      XqRelaxPoint m{0.0, 0.0};
+      for (unsigned t : adj[a]) m.x += p[t].x, m.y += p[t].y;
+      p[a] = {m.x / static_cast<double>(adj[a].size()), m.y / static_cast<double>(adj[a].size())};
+    }
+  // The chains inside (a fused ring's outer atoms, drawn on its fused bond)
+  // opened into regular polygons, each on the side that crosses least.
+  std::vector<std::vector<unsigned>> chains;
+  std::vector<bool> walked(held);
+  for (unsigned a = 0; a < n; ++a) {
+    if (walked[a] || adj[a].size() != 2) continue;
+    std::vector<unsigned> chain{a};
+    walked[a] = true;
+    for (int end = 0; end < 2; ++end) {
+      unsigned prev = a, at = adj[a][end];
+      while (!walked[at] && adj[at].size() == 2) {
+        walked[at] = true;
+        if (end == 0) chain.push_back(at);
+        else chain.insert(chain.begin(), at);
+        const unsigned next = adj[at][0] == prev ? adj[at][1] : adj[at][0];
+        prev = at, at = next;
+      }
+      if (end == 0) chain.push_back(at);
+      else chain.insert(chain.begin(), at);
+    }
+    if (chain.front() != chain.back() && chains.size() < kMostChains) chains.push_back(chain);
+  }
+  for (const auto& c : chains) {
+    // The regular polygon of the chain's atoms with u-v one of its bonds,
+    // the bond shortened where the polygon would not fit.
+    const std::size_t m = c.size();
+    const double turn = 2 * std::numbers::pi / static_cast<double>(m);
+    std::vector<XqRelaxPoint> best;
+    Quality bestQuality;
+    const bool fixedEnds = held[c.front()] || held[c.back()];
+    for (const double shrink : {1.0, 0.5, 0.25, 0.1})
+      for (const double sign : {1.0, -1.0}) {
+        if (fixedEnds && shrink < 1.0) continue;
+        std::vector<XqRelaxPoint> q = p;
+        const XqRelaxPoint mid{(p[c.front()].x + p[c.back()].x) / 2,
+                               (p[c.front()].y + p[c.back()].y) / 2};
+        const XqRelaxPoint u{mid.x + shrink * (p[c.front()].x - mid.x),
+                             mid.y + shrink * (p[c.front()].y - mid.y)};
+        const XqRelaxPoint v{mid.x + shrink * (p[c.back()].x - mid.x),
+                             mid.y + shrink * (p[c.back()].y - mid.y)};
+        q[c.front()] = u, q[c.back()] = v;
+        const double dx = v.x - u.x, dy = v.y - u.y;
+        const double side = std::hypot(dx, dy);
+        if (side <= 0.0) return false;
+        double hx = -dx / side, hy = -dy / side;  // from v back toward u, then turned
+        XqRelaxPoint at = u;
+        for (std::size_t i = 1; i + 1 < m; ++i) {
+          const double c0 = std::cos(sign * turn), s0 = std::sin(sign * turn);
+          const double nx = hx * c0 - hy * s0, ny = hx * s0 + hy * c0;
+          hx = nx, hy = ny;
+          at = {at.x + side * hx, at.y + side * hy};
+          q[c[i]] = at;
+        }
+        const Quality quality = Measure(q, bonds, adj);
+        if (best.empty() || quality < bestQuality) best = q, bestQuality = quality;
+      }
+    p = best;
+  }
+  if (Measure(p, bonds, adj).crossings > 0) return false;
+  // Pairs kept about two bonds apart: the neighbours of one atom.
+  std::vector<std::vector<bool>> near(n, std::vector<bool>(n, false));
+  for (unsigned m = 0; m < n; ++m)
+    for (unsigned j : adj[m]) {
+      near[m][j] = true;
+      for (unsigned l : adj[m])
+        if (l != j) near[j][l] = true;
+    }
+  const double angled = std::sqrt(3.0);
+  for (int round = 0; round < kRelaxRounds; ++round) {
+    const double step = kRelaxStep * (1.0 - static_cast<double>(round) / kRelaxRounds) + 0.005;
+    for (unsigned x = 0; x < n; ++x) {
+      const unsigned a = round % 2 == 0 ? x : n - 1 - x;  // swept both ways by turns
+      XqRelaxPoint f{0.0, 0.0};
+      auto pull = [&](unsigned b, double want, double strength) {
+        const double dx = p[b].x - p[a].x, dy = p[b].y - p[a].y;
+        const double d = std::max(1e-9, std::hypot(dx, dy));
+        f.x += strength * (d - want) * dx / d, f.y += strength * (d - want) * dy / d;
+      };
+      for (unsigned b = 0; b < n; ++b) {
+        if (b == a) continue;
+        const bool bonded = std::find(adj[a].begin(), adj[a].end(), b) != adj[a].end();
+        if (bonded) pull(b, 1.0, kBondPull);
+        else if (near[a][b]) pull(b, angled, 0.5);
+        else if (std::hypot(p[b].x - p[a].x, p[b].y - p[a].y) < kRepelWithin)
+          pull(b, kRepelWithin, 0.5);
+      }
+      // Away from bonds it nearly touches.
+      for (auto [u, v] : bonds) {
+        if (u == a || v == a) continue;
+        const double dx = p[v].x - p[u].x, dy = p[v].y - p[u].y;
+        const double l2 = std::max(1e-12, dx * dx + dy * dy);
+        const double t =
+            std::clamp(((p[a].x - p[u].x) * dx + (p[a].y - p[u].y) * dy) / l2, 0.0, 1.0);
+        const double ox = p[a].x - p[u].x - t * dx, oy = p[a].y - p[u].y - t * dy;
+        const double d = std::max(1e-9, std::hypot(ox, oy));
+        if (d < kRepelBondWithin)
+          f.x += kBondPush * (kRepelBondWithin - d) * ox / d,
+              f.y += kBondPush * (kRepelBondWithin - d) * oy / d;
+      }
+      const double len = std::hypot(f.x, f.y);
+      if (len <= 0.0) continue;
+      const double move = std::min(step, 0.5 * len);
+      const XqRelaxPoint was = p[a];
+      // A move that would cross is tried shorter, then given up.
+      for (const double part : {1.0, 0.25}) {
+        p[a] = {was.x + part * move * f.x / len, was.y + part * move * f.y / len};
+        if (!CrossesAt(p, bonds, a)) break;
+        p[a] = was;
+      }
+    }
+  }
+  // Kept only when clean: no crossing, no atom on an atom or a bond.
+  if (Measure(p, bonds, adj).crossings > 0) return false;
+  std::vector<double> lengths;
+  for (auto [a, b] : bonds) lengths.push_back(std::hypot(p[a].x - p[b].x, p[a].y - p[b].y));
+  std::sort(lengths.begin(), lengths.end());
+  const double unit = lengths[lengths.size() / 2];
+  for (unsigned i = 0; i < n; ++i) {
+    for (unsigned j = i + 1; j < n; ++j)
+      if (std::hypot(p[i].x - p[j].x, p[i].y - p[j].y) < kClearAtoms * unit) return false;
+    for (auto [a, b] : bonds)
+      if (i != a && i != b && XqSegmentDistance(p[i], p[a], p[b]) < kClearBonds * unit)
+        return false;
+  }
+  out = p;
+  return true;
+}
+
+// The polyhedral drawing; false when the system is no polyhedron.
+bool LayoutPolyhedron(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                      const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out);
+
 }  // namespace
 
 bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
                   const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out) {
   if (n < 4 || n > kMostAtoms || substituted.size() != n) return false;
+  if (!LayoutPolyhedron(n, bonds, substituted, out)) {
+    Adjacency adj(n);
+    for (auto [a, b] : bonds) {
+      adj[a].push_back(b);
+      adj[b].push_back(a);
+    }
+    unsigned branched = 0;
+    for (const auto& nb : adj) {
+      if (nb.size() < 2) return false;
+      if (nb.size() >= 3) ++branched;
+    }
+    if (branched < 4) return false;
+    // The longest rings tried as the outline, the best picture kept.
+    bool have = false;
+    Quality bestQuality;
+    std::vector<XqRelaxPoint> p;
+    for (const std::vector<unsigned>& outline : LongestCycles(adj)) {
+      if (!LayoutAroundCycle(bonds, adj, outline, p)) continue;
+      const Quality quality = Measure(p, bonds, adj);
+      if (!have || quality < bestQuality) have = true, bestQuality = quality, out = p;
+    }
+    if (!have) return false;
+  }
+  // Unit median bond, as the other pictures.
+  std::vector<double> lengths;
+  for (auto [a, b] : bonds) lengths.push_back(std::hypot(out[a].x - out[b].x, out[a].y - out[b].y));
+  std::sort(lengths.begin(), lengths.end());
+  const double unit = lengths[lengths.size() / 2];
+  for (XqRelaxPoint& pt : out) pt.x /= unit, pt.y /= unit;
+  return true;
+}
+
+namespace {
+
+bool LayoutPolyhedron(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
+                      const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out) {
   Adjacency adj(n);
   for (auto [a, b] : bonds) {
     adj[a].push_back(b);
@@ -338,14 +598,9 @@ bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& 
         }
     }
   }
-  if (!have || bestQuality.crossings > 0) return false;
-  // Unit median bond, as the other pictures.
-  std::vector<double> lengths;
-  for (auto [a, b] : bonds) lengths.push_back(std::hypot(out[a].x - out[b].x, out[a].y - out[b].y));
-  std::sort(lengths.begin(), lengths.end());
-  const double unit = lengths[lengths.size() / 2];
-  for (XqRelaxPoint& pt : out) pt.x /= unit, pt.y /= unit;
-  return true;
+  return have && bestQuality.crossings == 0;
 }
+
+}  // namespace
 
 }  // namespace XqDepict

@@ -199,9 +199,11 @@ bool XqLayoutOpenCube(unsigned n, const std::vector<std::pair<unsigned, unsigned
 // of two-bonded atoms, make a polyhedron) drawn without crossings as its
 // Schlegel diagram: one face, with the most substituted atoms, as the
 // outline, the other atoms inside at the weighted mean of their neighbours,
-// the weights evened out toward even bonds. False when the system is no
-// such cage (two chains between the same pair of atoms, as a ring fused onto
-// a cage bond, make none) or no drawing without crossings was found.
+// the weights evened out toward even bonds. A system that is no such cage
+// but has four atoms of three bonds or more (two chains between the same
+// pair of atoms, as a ring fused onto a cage bond, make none) is drawn
+// around its longest ring instead. False when no drawing without crossings
+// (and, around a ring, without atoms on atoms or bonds) was found.
 bool XqLayoutCage(unsigned n, const std::vector<std::pair<unsigned, unsigned>>& bonds,
                   const std::vector<bool>& substituted, std::vector<XqRelaxPoint>& out);
 

@@ -219,6 +219,10 @@ const DrawnCase kDrawnCases[] = {
     {"diamantane", "C1C2CC3C4C1C5CC(C4)CC3C5C2", 0, 0.5, 0.25, 2.0},
     {"cage of seven atoms", "CC1C2C3C1C1C2C31", 0, 0.5, 0.3},
     {"hexahelicene (OPSIN)", "C1=CC=CC2=CC=C3C=CC4=CC=C5C=CC6=CC=CC=C6C5=C4C3=C12", 0, 0.3, 0.3},
+    // A benzo ring fused onto each bridge of bicyclo[2.2.2]octane, written
+    // by hand: its graph is planar, so a drawing without crossings exists
+    // (RDKit's has none, though it draws two benzo rings on each other).
+    {"triptycene", "c1ccc2c(c1)C1c3ccccc3C2c2ccccc12", 0, 0.5, 0.3},
 };
 
 double SegmentDistance(Pt p, Pt a, Pt b) {

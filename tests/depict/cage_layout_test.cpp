@@ -132,9 +132,10 @@ TEST(CageLayout, SubstitutedFaceOutside) {
   for (unsigned a : {4u, 6u}) EXPECT_NEAR(std::hypot(p[a].x, p[a].y), largest, 1e-6);
 }
 
-// No polyhedron: a fused flat system has too few atoms of three bonds, a
-// macrocycle none, and two chains between the same pair of atoms (a ring
-// fused onto a cage bond, as in triptycene) are refused.
+// No cage: a fused flat system has too few atoms of three bonds, a
+// macrocycle none; and the cube with a benzo ring fused onto one bond is no
+// polyhedron, nor is a clean drawing around its longest ring (which takes
+// in all its atoms) found, so the ordinary drawing stands.
 TEST(CageLayout, OtherSystemsRefused) {
   // Naphthalene.
   const CageBonds naphthalene{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 9}, {9, 0},
@@ -149,6 +150,36 @@ TEST(CageLayout, OtherSystemsRefused) {
   CageBonds benzo = CagePrism(4);
   benzo.insert(benzo.end(), {{0, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 1}});
   EXPECT_FALSE(XqDepict::XqLayoutCage(12, benzo, std::vector<bool>(12, false), p));
+}
+
+// Two chains between the same pair of atoms (a ring fused onto a cage bond,
+// as triptycene's benzo rings) make no polyhedron; triptycene is drawn
+// around its longest ring, still without crossings or atoms on bonds.
+TEST(CageLayout, RingsFusedOntoCageBonds) {
+  // Triptycene worked by hand: bridgeheads 0 and 1, the bridges 2-3, 4-5 and
+  // 6-7, a benzo ring on each (atoms 8-11, 12-15, 16-19).
+  CageBonds bonds;
+  for (unsigned b = 0; b < 3; ++b) {
+    const unsigned f = 2 + 2 * b, r = 8 + 4 * b;
+    bonds.insert(bonds.end(), {{0, f},
+                               {f, f + 1},
+                               {f + 1, 1},
+                               {f, r},
+                               {r, r + 1},
+                               {r + 1, r + 2},
+                               {r + 2, r + 3},
+                               {r + 3, f + 1}});
+  }
+  std::vector<XqRelaxPoint> p;
+  ASSERT_TRUE(XqDepict::XqLayoutCage(20, bonds, std::vector<bool>(20, false), p));
+  const CageFigures f = MeasureCage(p, bonds);
+  EXPECT_EQ(f.crossings, 0);
+  EXPECT_GE(f.closest, 0.5);
+  for (auto [a, b] : bonds)
+    for (unsigned i = 0; i < 20; ++i) {
+      if (i == a || i == b) continue;
+      EXPECT_GE(XqDepict::XqSegmentDistance(p[i], p[a], p[b]), 0.3);
+    }
 }
 
 }  // namespace
