@@ -2,6 +2,7 @@
 // look-ahead rules that are no plain table rule.
 #include "lexertext.h"
 #include "xqiupac/lexerwords_generated.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqiupac/xqnamelexer.h"
 
 namespace XqIUPAC {
@@ -44,7 +45,22 @@ TokenCode TokenAt(NameLexer& lexer, const char* position) {
 
 }  // namespace
 
-TokenCode NameLexer::LexA(const char*& c) { return LexLetterWords<LexerWords::MatchA>(*this, c); }
+TokenCode NameLexer::LexA(const char*& c) {
+  // The AZELA stem keeps its "a" before "ic" (azelaic acid) and shares it
+  // with an ending that begins with "a": azel-ate, azel-amide, azel-aldehyde.
+  if (TextBeginsWith(c, "ZELA")) {
+    switch (TokenAt(*this, c + 3)) {
+      case Word::ATE:
+      case Word::AMIDE:
+      case Word::ALDEHYDE:
+      case Word::AMIC:
+      case Word::ANILIC:
+      case Word::AMOYL: c += 3; return Word::AZELA;
+      default: break;
+    }
+  }
+  return LexLetterWords<LexerWords::MatchA>(*this, c);
+}
 TokenCode NameLexer::LexB(const char*& c) { return LexLetterWords<LexerWords::MatchB>(*this, c); }
 TokenCode NameLexer::LexC(const char*& c) { return LexLetterWords<LexerWords::MatchC>(*this, c); }
 TokenCode NameLexer::LexD(const char*& c) { return LexLetterWords<LexerWords::MatchD>(*this, c); }

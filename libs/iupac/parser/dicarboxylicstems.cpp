@@ -52,6 +52,36 @@ XqAtomBase* FindChargedAcidAtom(XqAtomBase* acyl) {
   return nullptr;
 }
 
+bool IsDicarboxylicEndingWithoutNitrogen(TokenCode ending) {
+  switch (ending) {
+    case Word::ACID:
+    case Word::IC:
+    case Word::OIC:
+    case Word::ATE:
+    case Word::OATE:
+    case Word::ANHYDRIDE:
+    case Word::ALDEHYDE:
+    case Word::ALDEHYDIC: return true;
+    default: return false;
+  }
+}
+
+// Gives the N locant to the skeleton's nitrogen when it has exactly one
+// nitrogen with hydrogen (ring nitrogens of pyridine stems have none).
+void MarkStemNitrogen(XqMolBase& mol, unsigned firstNew, Fragment& f) {
+  XqAtomBase* stemNitrogen = nullptr;
+  unsigned nitrogens = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() >= firstNew && atom.GetAtomicNum() == 7 && atom.GetImplicitHCount() != 0) {
+      stemNitrogen = &atom;
+      ++nitrogens;
+    }
+  if (nitrogens != 1 || f.m_nAtom) return;
+  stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
+  f.m_nAtom = stemNitrogen;
+  f.SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
+}
+
 }  // namespace
 
 FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
@@ -62,9 +92,14 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
   if (!row) return nullptr;
   XqMolBase& mol = *m_mol;
   AcidSkeleton skeleton;
+  const unsigned firstNew = mol.CountAtoms();
   if (!AppendAcidSkeleton(mol, row->acid, row->k1, row->k2, 2, skeleton)) return nullptr;
   FragmentPtr fragment = std::move(skeleton.fragment);
   Fragment& f = *fragment;
+  // The one NH of a stem (isatoic acid) is the N of "N-methylisatoic
+  // anhydride" where the ending brings no nitrogen of its own; it is known
+  // before an ester ending takes the waiting prefixes.
+  if (IsDicarboxylicEndingWithoutNitrogen(ending)) MarkStemNitrogen(mol, firstNew, f);
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
   XqAtomBase* const c1 = skeleton.acyl[0];

@@ -49,6 +49,14 @@ bool NamesAcylGroup(const PendingAttachment* records) {
   return false;
 }
 
+// Whether a group joined through a carbon waits without a locant of its
+// own.
+bool NamesUnlocatedCarbonGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && r->atom->GetAtomicNum() == 6 && r->locant < 10) return true;
+  return false;
+}
+
 // The class words of the acids whose chalcogen has one other bond
 // (sulfenic acid HS-OH): without a cation the group before the word is
 // the ester's, on the oxygen (ethyl sulfenate is CCOS); the anion with the
@@ -150,6 +158,17 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     XqSystem::XqGlobalErrorHandler.Warning(
         "An acyl group before \"alcohol\" names no alcohol: the hydroxy on it would make an "
         "acid\n");
+    return Step::Fail;
+  }
+  if ((token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL) &&
+      NamesUnlocatedCarbonGroup(Scope()->pending)) {
+    // "ethylhexylglycerin" is the glyceryl ether of cosmetic names
+    // (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a prefix the group
+    // would go on a carbon. Without a locant the name does not say which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A carbon group without a locant run together with glycerin or glycerol: the glyceryl "
+        "ether (ethylhexylglycerin) or a group on a carbon of glycerol? Give the ether "
+        "(3-[(2-ethylhexyl)oxy]propane-1,2-diol) or a locant\n");
     return Step::Fail;
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();

@@ -31,8 +31,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // spelling.
       {"Welsh", WelshLexicon(), 184, 186},
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
-      // the alkali metals (24 rows).
-      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24, 767 + 1 + 1 + 24},
+      // the alkali metals (24 rows), the alcohol amines (4 rows).
+      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
       {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},
