@@ -101,6 +101,12 @@ class NameParser {
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }
+  // A reading found to name no molecule after its message was given.
+  bool RefusedReading() const { return m_readingRefused; }
+  // False, with the message, when a group of several single bonds named
+  // before its esters' anions ("ethane-1,2-diyl diacetate") kept a bond
+  // that no acid atom took.
+  bool GroupBondsTaken() const;
   // Atom index limits at each blank and component separator, in order.
   const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
   // The halogen of a per- prefix that heads the name (0 for none): it fills
@@ -451,6 +457,10 @@ class NameParser {
   Step OnElementDichalcogenide(TokenCode token);
   Step OnElementHydride();
   Step OnAcidStemWord(TokenCode token);
+  // Whether the word at the cursor ends the first word of the name, and two
+  // anions of a trivially named acid ("ethylene diacetate") follow as the
+  // last word. The cursor stays where it was.
+  bool CountedAcidAnionsFollow();
   Step OnCentralAtom(TokenCode token);
   Step OnHydrideParent(TokenCode token, bool cation);
   Step OnAmine(TokenCode token);
@@ -710,6 +720,9 @@ class NameParser {
   // among them ("methylene diacetate"): a group of two free valences named
   // before them takes two of them.
   unsigned m_anionsToCome = 0;
+  // The bonds of a group of several single bonds, read as the first word
+  // ("propane-1,2,3-triyl triacetate"), that no acid atom took yet.
+  unsigned m_groupBondsLeft = 0;
   // "rac-" or "rel-" was read: the descriptor list after it gives a
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
@@ -728,6 +741,7 @@ class NameParser {
   MultipliedLink m_link;
   ScopeStack m_scopes;
   bool m_internalError = false;
+  bool m_readingRefused = false;
   AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies

@@ -13,6 +13,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -279,6 +280,17 @@ bool IsAcylEnding(TokenCode c) {
 
 }  // namespace
 
+bool NameParser::CountedAcidAnionsFollow() {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  bool follows = m_lexer.NextToken() == Token::WordSeparator;
+  follows = follows && m_lexer.NextToken() == Word::DI;
+  follows = follows && IsMonoacidStem(m_lexer.NextToken());
+  follows = follows && IsAnionEnding(m_lexer.NextToken()) && m_lexer.PeekToken() == Token::End;
+  m_lexer.SetPosition(saved);
+  return follows;
+}
+
 bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   const TokenCode ending = m_lexer.PeekToken();
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
@@ -405,6 +417,14 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       return Complete() == Step::Continue;
     }
     if (m_state == ParseState::Multiplier) {
+      // diethyl iminodiacetate: a prefix before the count would take one of
+      // the anions only, and the esters of parents joined by a link are not
+      // read.
+      if (Scope()->pending) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A prefix before the count of an acid's anions is not read\n");
+        return false;
+      }
       // calcium digallate: the written count of the anion, as for anion words.
       const unsigned begin = mol.GetAtomIndexLimit();
       for (unsigned i = 0; i < scope.multiplier; ++i) {

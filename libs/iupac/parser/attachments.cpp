@@ -182,6 +182,10 @@ void CopyCisTrans(XqMolBase& mol, unsigned bondLimit, IndexMap<XqAtomBase>& atom
 
 // A terminal chalcogen of an acid group (its anion atom or OH): it takes a
 // single bond and no more.
+const char* const kGroupBondsMessage =
+    "A group of two or three free bonds before an acid's anion needs one acid group for each "
+    "bond\n";
+
 bool TakesOneBondOnly(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
   if (z != 8 && z != 16 && z != 34 && z != 52) return false;
@@ -468,6 +472,12 @@ bool NameParser::AttachAllToFirstAtom(XqMolBase& mol, Fragment* fragment) {
   return true;
 }
 
+bool NameParser::GroupBondsTaken() const {
+  if (m_groupBondsLeft == 0) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(kGroupBondsMessage);
+  return false;
+}
+
 bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, XqAtomBase* atom,
                                           LocantCode locant) {
   if (!fragment) return false;
@@ -481,6 +491,15 @@ bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, Xq
     --chosen->kind;
     m_scopes.ReturnWaitingRecord(chosen);
     return true;
+  }
+  if (chosen->atom && (chosen->kind == 2 || chosen->kind == 3) && TakesOneBondOnly(*atom)) {
+    // methylene acetate: the acid atom takes one bond, the group wants two or
+    // three; only as many acid groups as its bonds ("methylene diacetate") hold it.
+    XqSystem::XqGlobalErrorHandler.Warning(kGroupBondsMessage);
+    m_readingRefused = true;
+  }
+  if (chosen->atom && chosen->kind == 1 && m_groupBondsLeft != 0 && TakesOneBondOnly(*atom)) {
+    --m_groupBondsLeft;
   }
   if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
   delete chosen;

@@ -793,6 +793,32 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       m_state = ParseState::Material;
       return EndParent(saved);
+    case Word::YL: {
+      // ethane-1,2-diyl diacetate: a group of two or three single bonds
+      // named as the first word, before the counted anions of its esters.
+      // Each bond waits as its own record and takes one acid atom.
+      NameScope& scope = *Scope();
+      const unsigned m = scope.multiplier;
+      if (cyclic || !multiplied || m < 2 || m > 3 || scope.count != m || scope.pending ||
+          !InOutermostScope() || !m_wordStarts.empty()) {
+        return m_lexer.ReportSyntaxError();
+      }
+      m_lexer.NextToken();
+      if (m_lexer.PeekToken() != Token::WordSeparator) return m_lexer.ReportSyntaxError();
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* at = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        PopLocantHead();
+        if (!at) return m_lexer.ReportSyntaxError();
+        AddPendingAttachment(at, false, 1, 0);
+      }
+      // The records are the group's own, no prefixes of one another.
+      m_groupBondsLeft = m;
+      m_parentChain.clear();
+      DestroyCurrentFragment();
+      scope.multiplier = 1;
+      m_state = ParseState::Material;
+      return true;
+    }
     case Word::DIOIC:
     case Word::DIOATE:
     case Word::DIAMIDE:

@@ -384,7 +384,8 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   parser.SetWholeCompoundPer(wholePer);
   bool parsed = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
-  if (parser.HadInternalError()) parsed = false;
+  if (parser.HadInternalError() || parser.RefusedReading()) parsed = false;
+  if (parsed && !parser.GroupBondsTaken()) parsed = false;
   if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
   if (parsed) parser.SettleUracilDoubleBonds();
   if (parsed) parser.SettleMancudeRingHydrogens();

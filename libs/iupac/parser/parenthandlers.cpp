@@ -330,6 +330,19 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
                                  m_state == ParseState::Complete) && InOutermostScope()
                               : m_state <= ParseState::Material && m_state != ParseState::Multiplier;
   if (!allowed) return SyntaxError();
+  // ethylene diacetate: before the counted anions of its esters ethylene is
+  // the group -CH2CH2-, ethane-1,2-diyl; each carbon takes one acid atom.
+  if (token == Word::ETHYLENE && !cation && m_state == ParseState::Start && InOutermostScope() &&
+      m_wordStarts.empty() && !Scope()->pending && !m_fragment && CountedAcidAnionsFollow()) {
+    m_lexer.NextToken();
+    FragmentPtr chain = BuildCarbonChain(*m_mol, 2, false);
+    if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();
+    AddPendingAttachment(chain->Slot(1), false, 1, 0);
+    AddPendingAttachment(chain->Slot(2), false, 1, 0);
+    m_groupBondsLeft = 2;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   // "-iumyl" without a locant names the radical cation ("aniliniumyl",

@@ -17,6 +17,7 @@ import sys
 # no step of their own.
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
+    'RefusedReading', 'GroupBondsTaken',
     'WordStarts', 'WholeEntries', 'MonoFirstWord', 'DiacidAnionWord', 'PerHalogen',
     'PerHalogenHyphened', 'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit',
     'CountAtoms', 'CountBonds', 'Clear', 'ReadName',

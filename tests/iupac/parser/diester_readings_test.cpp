@@ -1,0 +1,76 @@
+// Esters of a group with several free bonds named before the counted anions
+// of its acid ("ethane-1,2-diyl diacetate", "ethylene diacetate"): one acid
+// atom for each bond. A doubly bonded group before one anion, and a prefix
+// before the count of the anions ("diethyl iminodiacetate"), give no
+// molecule and fail with a message. Expected structures are OPSIN's.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+TEST(DiesterReadings, SeveralBondGroupsTakeOneAcidEach) {
+  const NameCase cases[] = {
+      {"ethane-1,2-diyl diacetate", "C(C)(=O)OCCOC(C)=O"},
+      {"propane-1,3-diyl dibenzoate", "C(C1=CC=CC=C1)(=O)OCCCOC(C1=CC=CC=C1)=O"},
+      {"propane-1,2,3-triyl triacetate", "C(C)(=O)OCC(COC(C)=O)OC(C)=O"},
+      {"propane-1,2-diyl diacetate", "C(C)(=O)OCC(C)OC(C)=O"},
+      {"ethane-1,1-diyl diacetate", "C(C)(=O)OC(C)OC(C)=O"},
+      {"butane-1,4-diyl diacetate", "C(C)(=O)OCCCCOC(C)=O"},
+      {"1,2,3-propanetriyl triacetate", "C(C)(=O)OCC(COC(C)=O)OC(C)=O"},
+      {"ethylene diacetate", "C(C)(=O)OCCOC(C)=O"},
+      {"ethylene dibenzoate", "C(C1=CC=CC=C1)(=O)OCCOC(C1=CC=CC=C1)=O"},
+      {"ethylene diformate", "C(=O)OCCOC=O"},
+      {"ethylene diacrylate", "C(C=C)(=O)OCCOC(C=C)=O"},
+      {"ethylene dipropionate", "C(CC)(=O)OCCOC(CC)=O"},
+      // As before.
+      {"methylene diacetate", "C(C)(=O)OCOC(C)=O"},
+      {"ethylidene diacetate", "C(C)(=O)OC(C)OC(C)=O"},
+      {"ethylene", "C=C"},
+      {"ethylene dichloride", "ClCCCl"},
+      {"ethylene oxide", "C1CO1"},
+      {"ethylene glycol diacetate", "C(C)(=O)OCCOC(C)=O"},
+      {"iminodiacetic acid", "N(CC(=O)O)CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A group of two or three bonds before fewer anions than its bonds: the acid
+// oxygen takes one bond only (OPSIN fails these too, but "ethylene acetate",
+// which it reads as ethylene beside acetic acid).
+TEST(DiesterReadings, FewerAnionsThanBondsFail) {
+  const char* message =
+      "A group of two or three free bonds before an acid's anion needs one acid group for each "
+      "bond";
+  const FailCase failures[] = {
+      {"methylene acetate", message},
+      {"ethylidene acetate", message},
+      {"benzylidene acetate", message},
+      {"ethane-1,2-diyl acetate", message},
+      {"propane-1,2,3-triyl diacetate", message},
+      {"ethylene acetate", "no cation"},
+      {"ethane-1,2-diyl triacetate", "no cation"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// The esters of parents joined by a link ("diethyl iminodiacetate", OPSIN
+// CCOC(=O)CNCC(=O)OCC) are not read; never the link on one anion only.
+TEST(DiesterReadings, PrefixBeforeCountedAnionsFails) {
+  const char* message = "A prefix before the count of an acid's anions is not read";
+  const FailCase failures[] = {
+      {"diethyl iminodiacetate", message},
+      {"dimethyl iminodiacetate", message},
+      {"disodium iminodiacetate", "multiplied parents"},
+      {"diethyl 2,2'-oxydiacetate", "DIETHYL 2,2'-OXYDIACETATE"},
+      {"diethyl thiodiacetate", "DIETHYL THIODIACETATE"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
