@@ -395,6 +395,9 @@ class NameParser {
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
   Step OnSimplePrefix(TokenCode token);
+  // True, with a message, where a list of numeric locants stands before a
+  // one-bond prefix named once ("1,2-chloroethane").
+  bool ExtraLocantsBeforeOnePrefix() const;
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
