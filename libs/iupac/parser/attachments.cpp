@@ -38,6 +38,41 @@ bool LiesOnRing(const XqBondBase& bond) {
   return false;
 }
 
+// True where the group of `start` holds one of the atoms; `parent`, the atom
+// it is bonded to, if any, bounds the group.
+bool GroupHoldsAny(const XqAtomBase* start, const std::vector<XqAtomBase*>& atoms,
+                   const XqAtomBase* parent = nullptr) {
+  std::vector<const XqAtomBase*> seen{start, parent};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (!seen[i]) continue;
+    if (std::find(atoms.begin(), atoms.end(), seen[i]) != atoms.end()) return true;
+    if (seen[i] == parent) continue;
+    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::KeptStretchSplitsGroup(XqAtomBase* target) {
+  for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+    if (!GroupHoldsAny(p.group, {target}, p.atom)) continue;
+    for (const UnlocatedPlacement& q : m_unlocatedPlacements) {
+      if (q.atom != p.atom || q.group == p.group) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
+          "compound group\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
 // The one double bond between carbons of the parent that is neither
 // aromatic nor on a ring (the C=C of chalcone and of stilbene); null where
 // there is none or more than one.
@@ -339,15 +374,22 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         // Only an alkyl before the hyphen: other groups so written keep
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
+        // The group named after a hyphen whose stretch stayed on the parent
+        // ("4-nitro-benzylphosphonobutanoyl"): with a second unlocated group
+        // on its carbon the hyphen splits a compound group as well.
+        const bool afterHyphen =
+            !m_keptStretchGroups.empty() && GroupHoldsAny(r->atom, m_keptStretchGroups);
         for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
-          if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
+          if (p.atom != atom) continue;
+          if (((p.segmented || segmented) && r->segment != p.segment) || p.afterHyphen ||
+              afterHyphen) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
                 "compound group\n");
             return false;
           }
         }
-        m_unlocatedPlacements.push_back({atom, segmented, r->segment});
+        m_unlocatedPlacements.push_back({atom, r->atom, segmented, afterHyphen, r->segment});
       }
       AddBond(mol, atom, r->atom, r->kind);
     }

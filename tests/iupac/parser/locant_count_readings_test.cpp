@@ -57,4 +57,28 @@ TEST(LocantCountReadings, ExtraLocantsBeforeOneGroupFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A located stretch ended by a hyphen that stays on the parent, though the
+// group after the hyphen has its positions, while that group shares its
+// parent carbon with a second unlocated group: the hyphen splits one
+// compound group ("4-nitrobenzyl", "benzylphosphono"), which the name
+// written so does not give. OPSIN reads the label as
+// 4-[(4-nitrobenzyl)oxy-hydroxyphosphoryl]butanoylglycine.
+TEST(LocantCountReadings, HyphenBeforeGroupSharingItsCarbonFails) {
+  const char* message = "the hyphen splits a compound group";
+  const FailCase failures[] = {
+      {"4-NITRO-BENZYLPHOSPHONOBUTANOYL-GLYCINE", message},
+      {"4-nitro-benzylphosphonobutanoylglycine", message},
+      {"tert-butyl-dimethylsiloxycyclohexane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // The stretch taken by the group after the hyphen: as before (OPSIN; nitro
+  // written uncharged, as this reader writes it).
+  const NameCase cases[] = {
+      {"4-chloro-benzyl alcohol", "OCc1ccc(Cl)cc1"},
+      {"4-nitro-phenylacetic acid", "OC(=O)Cc1ccc(cc1)N(=O)=O"},
+      {"3,5-dibromo-4-hydroxyphenylpyruvic acid", "OC(=O)C(=O)Cc1cc(Br)c(O)c(Br)c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
