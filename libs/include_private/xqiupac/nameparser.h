@@ -189,9 +189,9 @@ class NameParser {
   void MarkHyphenSegment();
   void NoteSegmentAlternatives(Fragment& fragment);
   // True, with a message, where the group holding `target`, named after a
-  // hyphen whose stretch stayed on the parent, shares its parent carbon with
-  // another unlocated group ("4-nitro-benzylphosphonobutanoyl").
-  bool KeptStretchSplitsGroup(XqChem::XqAtomBase* target);
+  // hyphen whose stretch stayed on the parent (at `kept`), shares its parent
+  // carbon with another unlocated group ("4-nitro-benzylphosphonobutanoyl").
+  bool KeptStretchSplitsGroup(XqChem::XqAtomBase* kept, XqChem::XqAtomBase* target);
   bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                               XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
@@ -693,14 +693,9 @@ class NameParser {
     XqChem::XqAtomBase* atom;
     XqChem::XqAtomBase* group;
     bool segmented;
-    bool afterHyphen;
     unsigned segment;
   };
   std::vector<UnlocatedPlacement> m_unlocatedPlacements;
-  // Atoms of the groups named after a hyphen whose stretch of located
-  // prefixes stayed on the parent, though the group had their positions
-  // (PlaceSegmentsOffParent).
-  std::vector<XqChem::XqAtomBase*> m_keptStretchGroups;
   // The default double bonds that took an E/Z without a locant: one that
   // cannot take it passes the descriptor on as an unlocated one.
   std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;

@@ -57,9 +57,12 @@ bool GroupHoldsAny(const XqAtomBase* start, const std::vector<XqAtomBase*>& atom
 
 }  // namespace
 
-bool NameParser::KeptStretchSplitsGroup(XqAtomBase* target) {
+bool NameParser::KeptStretchSplitsGroup(XqAtomBase* kept, XqAtomBase* target) {
   for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
-    if (!GroupHoldsAny(p.group, {target}, p.atom)) continue;
+    // The group after the hyphen, other than the parent that kept the
+    // stretch ("3-oxo-2,3-dihydro-1,2-oxazol-5-yl" keeps its own).
+    if (!GroupHoldsAny(p.group, {target}, p.atom) || GroupHoldsAny(p.group, {kept}, p.atom))
+      continue;
     for (const UnlocatedPlacement& q : m_unlocatedPlacements) {
       if (q.atom != p.atom || q.group == p.group) continue;
       XqSystem::XqGlobalErrorHandler.Warning(
@@ -374,22 +377,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         // Only an alkyl before the hyphen: other groups so written keep
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
-        // The group named after a hyphen whose stretch stayed on the parent
-        // ("4-nitro-benzylphosphonobutanoyl"): with a second unlocated group
-        // on its carbon the hyphen splits a compound group as well.
-        const bool afterHyphen =
-            !m_keptStretchGroups.empty() && GroupHoldsAny(r->atom, m_keptStretchGroups);
         for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
-          if (p.atom != atom) continue;
-          if (((p.segmented || segmented) && r->segment != p.segment) || p.afterHyphen ||
-              afterHyphen) {
+          if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
                 "compound group\n");
             return false;
           }
         }
-        m_unlocatedPlacements.push_back({atom, r->atom, segmented, afterHyphen, r->segment});
+        m_unlocatedPlacements.push_back({atom, r->atom, segmented, r->segment});
       }
       AddBond(mol, atom, r->atom, r->kind);
     }

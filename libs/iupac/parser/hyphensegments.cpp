@@ -84,8 +84,8 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
       XqAtomBase* target = p->alternative;
       p->alternative = nullptr;
       if (!offParent) {
-        if (KeptStretchSplitsGroup(target)) return false;
-        m_keptStretchGroups.push_back(target);
+        XqAtomBase* kept = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
+        if (kept && KeptStretchSplitsGroup(kept, target)) return false;
         continue;
       }
       if (target->GetImplicitHCount() < p->kind) return m_lexer.ReportSyntaxError();

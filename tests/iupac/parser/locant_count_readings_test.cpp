@@ -77,6 +77,9 @@ TEST(LocantCountReadings, HyphenBeforeGroupSharingItsCarbonFails) {
       {"4-chloro-benzyl alcohol", "OCc1ccc(Cl)cc1"},
       {"4-nitro-phenylacetic acid", "OC(=O)Cc1ccc(cc1)N(=O)=O"},
       {"3,5-dibromo-4-hydroxyphenylpyruvic acid", "OC(=O)C(=O)Cc1cc(Br)c(O)c(Br)c1"},
+      // The stretch kept by the group it was written for, beside a second
+      // group on the acid carbon (ibotenic acid).
+      {"amino(3-oxo-2,3-dihydro-1,2-oxazol-5-yl)acetic acid", "NC(C(=O)O)c1cc(=O)[nH]o1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
