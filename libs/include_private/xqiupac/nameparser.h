@@ -194,6 +194,10 @@ class NameParser {
   // hydroxyphenyl...").
   void MarkHyphenSegment();
   void NoteSegmentAlternatives(Fragment& fragment);
+  // True, with a message, where the group holding `target`, named after a
+  // hyphen whose stretch stayed on the parent (at `kept`), shares its parent
+  // carbon with another unlocated group ("4-nitro-benzylphosphonobutanoyl").
+  bool KeptStretchSplitsGroup(XqChem::XqAtomBase* kept, XqChem::XqAtomBase* target);
   bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                               XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
@@ -401,6 +405,9 @@ class NameParser {
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
   Step OnSimplePrefix(TokenCode token);
+  // True, with a message, where a list of numeric locants stands before a
+  // one-bond prefix named once ("1,2-chloroethane").
+  bool ExtraLocantsBeforeOnePrefix() const;
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
@@ -694,6 +701,7 @@ class NameParser {
   // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
   struct UnlocatedPlacement {
     XqChem::XqAtomBase* atom;
+    XqChem::XqAtomBase* group;
     bool segmented;
     unsigned segment;
   };

@@ -38,6 +38,44 @@ bool LiesOnRing(const XqBondBase& bond) {
   return false;
 }
 
+// True where the group of `start` holds one of the atoms; `parent`, the atom
+// it is bonded to, if any, bounds the group.
+bool GroupHoldsAny(const XqAtomBase* start, const std::vector<XqAtomBase*>& atoms,
+                   const XqAtomBase* parent = nullptr) {
+  std::vector<const XqAtomBase*> seen{start, parent};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (!seen[i]) continue;
+    if (std::find(atoms.begin(), atoms.end(), seen[i]) != atoms.end()) return true;
+    if (seen[i] == parent) continue;
+    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::KeptStretchSplitsGroup(XqAtomBase* kept, XqAtomBase* target) {
+  for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+    // The group after the hyphen, other than the parent that kept the
+    // stretch ("3-oxo-2,3-dihydro-1,2-oxazol-5-yl" keeps its own).
+    if (!GroupHoldsAny(p.group, {target}, p.atom) || GroupHoldsAny(p.group, {kept}, p.atom))
+      continue;
+    for (const UnlocatedPlacement& q : m_unlocatedPlacements) {
+      if (q.atom != p.atom || q.group == p.group) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
+          "compound group\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
 // The one double bond between carbons of the parent that is neither
 // aromatic nor on a ring (the C=C of chalcone and of stilbene); null where
 // there is none or more than one.
@@ -351,7 +389,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
             return false;
           }
         }
-        m_unlocatedPlacements.push_back({atom, segmented, r->segment});
+        m_unlocatedPlacements.push_back({atom, r->atom, segmented, r->segment});
       }
       AddBond(mol, atom, r->atom, r->kind);
     }

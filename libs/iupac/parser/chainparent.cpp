@@ -680,6 +680,8 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
 
 bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attachment,
                                 unsigned order) {
+  // An alkyl or alkoxy group of one bond takes one locant ("2,2-methylpropane").
+  if (order == 1 && ExtraLocantsBeforeOnePrefix()) return false;
   m_parentChain.clear();
   NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;

@@ -83,7 +83,11 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
       if (p->segment != segment || !p->alternative) continue;
       XqAtomBase* target = p->alternative;
       p->alternative = nullptr;
-      if (!offParent) continue;
+      if (!offParent) {
+        XqAtomBase* kept = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
+        if (kept && KeptStretchSplitsGroup(kept, target)) return false;
+        continue;
+      }
       if (target->GetImplicitHCount() < p->kind) return m_lexer.ReportSyntaxError();
       AddBond(mol, target, p->atom, p->kind);
       // Placed: the passes that follow skip the record.

@@ -74,6 +74,9 @@ NameParser::Step NameParser::OnBivalentPrefix(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnMultiplePrefix(TokenCode token, unsigned kind) {
+  // A group joined to one atom by a double or triple bond (oxo, nitrilo)
+  // takes one locant.
+  if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();
   return OnMultipliedGroups(token, kind, true);
 }

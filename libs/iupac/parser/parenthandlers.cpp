@@ -372,6 +372,7 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnAmino() {
+  if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();
   for (const PendingAttachment* r = Scope()->pending; r; r = r->next) {
     // A diazo group (=N+=N-) bonds to carbon; diazoamino names the -N=N-NH-

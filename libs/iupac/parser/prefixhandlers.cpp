@@ -43,11 +43,15 @@ bool BondRingLocatedPrefixes(XqChem::XqMolBase& mol, NameScope& scope, Fragment&
   return true;
 }
 
+}  // namespace
+
 // "1,2-chloroethane": a list of more locants than one prefix takes. Which count the
 // writer meant (a multiplier left out, or a locant too many) the name does
 // not say; the extra locant would otherwise be dropped.
-bool ExtraLocantsBeforeOnePrefix(const NameScope& scope, unsigned listLength) {
-  if (scope.multiplier != 1 || scope.count < 2 || listLength < 2 || scope.pending) return false;
+bool NameParser::ExtraLocantsBeforeOnePrefix() const {
+  const NameScope& scope = *Scope();
+  if (scope.multiplier != 1 || scope.count < 2 || m_locantListLength < 2 || scope.pending)
+    return false;
   // A Greek letter after a number is its stereo mark (3-alpha-hydroxy).
   for (const LocantNode* node = scope.head; node; node = node->next)
     if (!IsPlainNumericLocant(node->locant)) return false;
@@ -58,10 +62,8 @@ bool ExtraLocantsBeforeOnePrefix(const NameScope& scope, unsigned listLength) {
   return true;
 }
 
-}  // namespace
-
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
-  if (ExtraLocantsBeforeOnePrefix(*Scope(), m_locantListLength)) return Step::Fail;
+  if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();
   if (token == Word::PHOSPHO) m_phosphoPrefix = true;
   NameScope& scope = *Scope();
@@ -104,7 +106,7 @@ static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom)
 NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
   // A group of one bond takes one locant; a divalent one may bridge two
   // (3,4-methylenedioxy).
-  if (kind == 1 && ExtraLocantsBeforeOnePrefix(*Scope(), m_locantListLength)) return Step::Fail;
+  if (kind == 1 && ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);

@@ -113,6 +113,8 @@ NameParser::Step NameParser::OnPhen() {
     }
     case Word::OXY:
     case Word::YL: {
+      // Phenyl and phenoxy take one locant each.
+      if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
       m_lexer.NextToken();
       auto group = [&](Fragment& ring) {
         XqAtomBase* first = FirstAtom(ring);
@@ -168,6 +170,9 @@ NameParser::Step NameParser::OnPhen() {
 // pyridin-2-yl written as 2-pyridyl or pyridyl, furyl, thienyl, piperidyl.
 NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   if (m_state > ParseState::Material) return SyntaxError();
+  // Of a list before the group, one locant may be its ring position
+  // (2-pyridyl); "1,2-pyridylethane" leaves the other to no group.
+  if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();
   const bool firstByDefault = stem == Word::ISOQUINOL || stem == Word::PHENANTHR ||
                               stem == Word::PIPERID || stem == Word::ANTHR ||
