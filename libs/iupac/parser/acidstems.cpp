@@ -420,7 +420,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       // diethyl iminodiacetate: a prefix before the count would take one of
       // the anions only, and the esters of parents joined by a link are not
       // read.
-      if (Scope()->pending) {
+      if (Scope()->pending && replacement == 0) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "A prefix before the count of an acid's anions is not read\n");
         return false;
@@ -433,7 +433,8 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
         m_anionsToCome = 0;
         if (!anion) return false;
       }
-      NoteCountedAtoms(begin);
+      // The count of dithiocarbamate belongs to its thio prefix, not to the anion.
+      if (replacement == 0) NoteCountedAtoms(begin);
       scope.multiplier = 1;
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
                m_state == ParseState::Complete) {

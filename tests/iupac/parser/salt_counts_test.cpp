@@ -55,6 +55,10 @@ TEST(SaltCounts, CountedAnionsAndMetalCharges) {
       // by hand: disulfate is S2O7(2-) where two sulfates cannot balance
       // copper(II), as after calcium.
       {"copper disulfate", "[Cu+2].[O-]S(=O)(=O)OS(=O)(=O)[O-]"},
+      // OPSIN: the di of dithiocarbamate counts the sulfur, not the anions.
+      {"zinc dimethyldithiocarbamate", "CN(C([S-])=S)C.[Zn+2].CN(C([S-])=S)C"},
+      {"zinc diethyldithiocarbamate", "CCN(C([S-])=S)CC.[Zn+2].CCN(C([S-])=S)CC"},
+      {"sodium diethyldithiocarbamate", "C(C)N(C([S-])=S)CC.[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* other = "The counts of the name give";
