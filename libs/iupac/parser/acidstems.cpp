@@ -303,8 +303,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier, bool aldehyde = false) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
-    if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1))
-      return false;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1)) return false;
     JoinAnhydrideHalf();
     return true;
   };

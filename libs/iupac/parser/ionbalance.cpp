@@ -504,7 +504,8 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     // one where each anion is one bond of it (lead tetraacetate).
     if (fromCounts > 0 && polyatomicAnion && row->rule != ElementRule::Several &&
         fromCounts != row->state && !(singleCharges && fromCounts == row->other)) {
-      return Fail(report, "The counts of the name give %s the charge %+d, not a charge of its salts\n",
+      return Fail(report,
+                  "The counts of the name give %s the charge %+d, not a charge of its salts\n",
                   XqChem::XqElementSymbol(element), fromCounts);
     }
   }

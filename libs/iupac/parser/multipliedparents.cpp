@@ -35,27 +35,22 @@ unsigned LinkValence(TokenCode token) {
   switch (PrefixClass(token)) {
     case PrefixKind::LinkPrefix:
     case PrefixKind::SulfonylLinkPrefix:
-    case PrefixKind::BivalentPrefix:
-      return 2;
-    case PrefixKind::TrivalentPrefix:
-      return 3;
-    default:
-      return 0;
+    case PrefixKind::BivalentPrefix: return 2;
+    case PrefixKind::TrivalentPrefix: return 3;
+    default: return 0;
   }
 }
 
 // A token that names a substituent or opens one: after the multiplier of a
 // link, the first word must be a bare parent.
 bool MakesSubstituent(TokenCode token) {
-  return PrefixClass(token) != 0 || token == Word::YL || token == Word::OXY ||
-         token == Word::OYL || token == Word::METHYLENE || token == Word::AMINE ||
-         token == Word::AMINO || token == Token::OpenParen || token == Token::OpenBracket ||
-         token == Token::OpenBrace;
+  return PrefixClass(token) != 0 || token == Word::YL || token == Word::OXY || token == Word::OYL ||
+         token == Word::METHYLENE || token == Word::AMINE || token == Word::AMINO ||
+         token == Token::OpenParen || token == Token::OpenBracket || token == Token::OpenBrace;
 }
 
 // The atoms joined to atom, without crossing the bond to avoid.
-void CollectJoined(XqAtomBase* atom, const XqAtomBase* avoid,
-                   std::vector<XqAtomBase*>& atoms) {
+void CollectJoined(XqAtomBase* atom, const XqAtomBase* avoid, std::vector<XqAtomBase*>& atoms) {
   atoms.push_back(atom);
   for (std::size_t i = atoms.size() - 1; i < atoms.size(); ++i) {
     for (XqBondBase& bond : XqChem::XqBondsOf(*atoms[i])) {
@@ -181,8 +176,7 @@ bool NameParser::BracketLeadsMultipliedParents() {
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
   if (!InOutermostScope() || m_link.join || !m_wordStarts.empty() || !r || r->next ||
-      r->atom != m_bracketGroup ||
-      m_bracketCopies != 1 || m_fragment) {
+      r->atom != m_bracketGroup || m_bracketCopies != 1 || m_fragment) {
     return false;
   }
   const unsigned count = MultipliedParentCount();

@@ -78,10 +78,8 @@ TEST(SweepReadings, ExtraLocantsBeforeOnePrefixFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
   // A multiplier or one locant per prefix: as before (OPSIN).
   const NameCase cases[] = {
-      {"1,2-dichloroethane", "ClCCCl"},
-      {"1,1-dichloroethane", "CC(Cl)Cl"},
-      {"2-chloroethanol", "OCCCl"},
-      {"1,2-dibenzylbenzene", "c1ccc(Cc2ccccc2Cc2ccccc2)cc1"},
+      {"1,2-dichloroethane", "ClCCCl"}, {"1,1-dichloroethane", "CC(Cl)Cl"},
+      {"2-chloroethanol", "OCCCl"},     {"1,2-dibenzylbenzene", "c1ccc(Cc2ccccc2Cc2ccccc2)cc1"},
       {"2,3-epoxypropanol", "OCC1CO1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
@@ -110,12 +108,9 @@ TEST(SweepReadings, CadaverineGroupsOnNitrogen) {
 TEST(SweepReadings, HyphenedClassWordOfTwoGroupsFails) {
   const char* message = "A class word of two groups joined by a hyphen";
   const FailCase failures[] = {
-      {"pyridine-3-selenone", message},
-      {"pyridine-3-tellurone", message},
-      {"quinoline-2-selenone", message},
-      {"pyridine-3-sulfone", message},
-      {"pyridine-3-sulfoxide", message},
-      {"pyridine-3-disulfide", message},
+      {"pyridine-3-selenone", message},  {"pyridine-3-tellurone", message},
+      {"quinoline-2-selenone", message}, {"pyridine-3-sulfone", message},
+      {"pyridine-3-sulfoxide", message}, {"pyridine-3-disulfide", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // The class word as a word of its own: as before (OPSIN).
