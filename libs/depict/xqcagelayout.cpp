@@ -212,6 +212,19 @@ bool CrossesAt(const std::vector<XqRelaxPoint>& p,
   return false;
 }
 
+// The outline as a regular polygon of unit sides about the origin, every
+// other atom at the origin (where the means of its neighbours will move it).
+std::vector<XqRelaxPoint> OutlinePolygon(unsigned n, const std::vector<unsigned>& outline) {
+  const std::size_t k = outline.size();
+  const double r = 0.5 / std::sin(std::numbers::pi / static_cast<double>(k));
+  std::vector<XqRelaxPoint> p(n, XqRelaxPoint{0.0, 0.0});
+  for (std::size_t i = 0; i < k; ++i) {
+    const double t = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
+    p[outline[i]] = {r * std::cos(t), r * std::sin(t)};
+  }
+  return p;
+}
+
 // A ring system that is no polyhedron (rings fused onto a cage bond, as
 // triptycene's benzo rings, put two links between one pair of atoms): its
 // longest ring as the outline, the other atoms at the means of their
@@ -225,13 +238,7 @@ bool LayoutAroundCycle(const std::vector<std::pair<unsigned, unsigned>>& bonds,
   const unsigned n = static_cast<unsigned>(adj.size());
   std::vector<bool> held(n, false);
   for (unsigned a : outline) held[a] = true;
-  const std::size_t k = outline.size();
-  const double r = 0.5 / std::sin(std::numbers::pi / static_cast<double>(k));
-  std::vector<XqRelaxPoint> p(n, XqRelaxPoint{0.0, 0.0});
-  for (std::size_t i = 0; i < k; ++i) {
-    const double t = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
-    p[outline[i]] = {r * std::cos(t), r * std::sin(t)};
-  }
+  std::vector<XqRelaxPoint> p = OutlinePolygon(n, outline);
   for (int sweep = 0; sweep < kMeanRounds; ++sweep)
     for (unsigned a = 0; a < n; ++a) {
       if (held[a]) continue;
@@ -519,13 +526,7 @@ bool LayoutPolyhedron(unsigned n, const std::vector<std::pair<unsigned, unsigned
     // with its drawn length (long bonds pull harder and shorten, short ones
     // lengthen), and the best picture of the rounds is kept. Any positive
     // weights keep a cage's drawing free of crossings.
-    const std::size_t k = outline.size();
-    const double r = 0.5 / std::sin(std::numbers::pi / static_cast<double>(k));
-    std::vector<XqRelaxPoint> p(n, XqRelaxPoint{0.0, 0.0});
-    for (std::size_t i = 0; i < k; ++i) {
-      const double t = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(k);
-      p[outline[i]] = {r * std::cos(t), r * std::sin(t)};
-    }
+    std::vector<XqRelaxPoint> p = OutlinePolygon(n, outline);
     std::vector<std::vector<double>> weight(n);
     for (unsigned a = 0; a < n; ++a) weight[a].assign(adj[a].size(), 1.0);
     for (int round = 0; round < kWeightRounds; ++round) {
