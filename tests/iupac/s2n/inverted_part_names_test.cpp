@@ -34,6 +34,15 @@ std::string ReadBack(const std::string& name) {
   return XqTest::Canonical(*mol);
 }
 
+// The casindex name of a SMILES, which must be reported complete.
+std::string CompleteIndexName(const char* smiles) {
+  XqChem::XqGraphMol mol;
+  EXPECT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles)) << smiles;
+  std::string name;
+  EXPECT_TRUE(StructureToName(*mol, Style("casindex"), name)) << smiles << ": " << name;
+  return name;
+}
+
 struct IndexCase {
   const char* smiles;
   const char* name;  // worked by hand in the index order
@@ -51,10 +60,7 @@ TEST(InvertedPartNames, SaltsOfSubstitutedAcidsTakeTheIndexForm) {
       {"[Cs+].[O-]C(=O)C(Cl)C(C)C", "butanoic acid, 2-chloro-3-methyl-, cesium salt"},
   };
   for (const IndexCase& c : cases) {
-    XqChem::XqGraphMol mol;
-    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles)) << c.smiles;
-    std::string name;
-    EXPECT_TRUE(StructureToName(*mol, Style("casindex"), name)) << c.smiles << ": " << name;
+    const std::string name = CompleteIndexName(c.smiles);
     EXPECT_EQ(name, c.name) << c.smiles;
     EXPECT_EQ(ReadBack(name), XqTest::CanonicalOfSmiles(c.smiles)) << name;
   }
@@ -63,10 +69,7 @@ TEST(InvertedPartNames, SaltsOfSubstitutedAcidsTakeTheIndexForm) {
   // methylsodium beside benzoate when written "sodium benzoate, 2-methyl-").
   for (const char* smiles :
        {"[Na+].[O-]C(=O)c1ccccc1C", "[Mg+2].[O-]C(=O)c1ccccc1C.[O-]C(=O)c1ccccc1C"}) {
-    XqChem::XqGraphMol mol;
-    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles)) << smiles;
-    std::string name;
-    EXPECT_TRUE(StructureToName(*mol, Style("casindex"), name)) << smiles << ": " << name;
+    const std::string name = CompleteIndexName(smiles);
     EXPECT_TRUE(name.ends_with(" acid, sodium salt") || name.ends_with(" acid, magnesium salt"))
         << name;
     EXPECT_EQ(ReadBack(name), XqTest::CanonicalOfSmiles(smiles)) << name;
@@ -81,10 +84,7 @@ TEST(InvertedPartNames, TheOtherPartsFollowAFirstInvertedPartAfterAComma) {
       {"CC(C)CCO.O", "1-butanol, 3-methyl-, hydrate"},
   };
   for (const IndexCase& c : cases) {
-    XqChem::XqGraphMol mol;
-    ASSERT_TRUE(XqChem::XqReadSmilesInto(*mol, c.smiles)) << c.smiles;
-    std::string name;
-    EXPECT_TRUE(StructureToName(*mol, Style("casindex"), name)) << c.smiles << ": " << name;
+    const std::string name = CompleteIndexName(c.smiles);
     EXPECT_EQ(name, c.name) << c.smiles;
     EXPECT_EQ(ReadBack(name), XqTest::CanonicalOfSmiles(c.smiles)) << name;
   }
