@@ -19,6 +19,8 @@ bool HasNonAromaticDoubleBond(const XqChem::XqAtomBase& atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
+// The bond lies on a ring: its two atoms are joined by another path.
+bool LiesOnRing(const XqChem::XqBondBase& bond);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
 bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
 // Carbon of valence at most 3, no charge, no aromatic bond.

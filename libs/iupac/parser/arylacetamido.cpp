@@ -6,6 +6,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 
 namespace XqIUPAC {
@@ -15,34 +16,12 @@ using XqChem::XqBondBase;
 
 namespace {
 
-// Whether the bond lies on a ring: its far end reaches its near end without it.
-bool IsRingBond(const XqBondBase& bond, const XqAtomBase& from) {
-  const XqAtomBase* target = &from;
-  std::vector<const XqAtomBase*> stack{bond.GetNbr(&from)};
-  std::vector<const XqAtomBase*> seen{&from, stack.back()};
-  while (!stack.empty()) {
-    const XqAtomBase* atom = stack.back();
-    stack.pop_back();
-    for (const XqBondBase& b : XqChem::XqBondsOf(*atom)) {
-      if (&b == &bond) continue;
-      const XqAtomBase* nbr = b.GetNbr(atom);
-      if (nbr == target) return true;
-      bool known = false;
-      for (const XqAtomBase* s : seen) known = known || s == nbr;
-      if (known) continue;
-      seen.push_back(nbr);
-      stack.push_back(nbr);
-    }
-  }
-  return false;
-}
-
 // The free valence of an aryl group: an atom of an unsaturated ring.
 bool IsArylAtom(const XqAtomBase& atom) {
   bool ring = false;
   bool unsaturated = atom.IsAromatic();
   for (const XqBondBase& bond : XqChem::XqBondsOf(atom)) {
-    if (!IsRingBond(bond, atom)) continue;
+    if (!LiesOnRing(bond)) continue;
     ring = true;
     unsaturated = unsaturated || bond.GetOrder() == 2 || bond.IsAromatic();
   }

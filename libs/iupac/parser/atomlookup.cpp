@@ -1,11 +1,13 @@
 // Atom lookup: the atom of a fragment that a locant, or an implicit position
 // (a role), names; and the small position operations of the ring code.
+#include <algorithm>
 #include <vector>
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -14,6 +16,21 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 using XqChem::XqMolBase;
+
+// Breadth-first from one end, never over the bond itself, to the other end.
+bool LiesOnRing(const XqBondBase& bond) {
+  const XqAtomBase* to = bond.GetEndAtom();
+  std::vector<const XqAtomBase*> seen{bond.GetBeginAtom()};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = &b == &bond ? nullptr : b.GetNbr(seen[i]);
+      if (!nbr) continue;
+      if (nbr == to) return true;
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return false;
+}
 
 namespace {
 

@@ -23,21 +23,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-// True where the bond lies on a ring: its atoms are joined by another path.
-bool LiesOnRing(const XqBondBase& bond) {
-  const XqAtomBase* to = bond.GetEndAtom();
-  std::vector<const XqAtomBase*> seen{bond.GetBeginAtom()};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
-      const XqAtomBase* nbr = &b == &bond ? nullptr : b.GetNbr(seen[i]);
-      if (!nbr) continue;
-      if (nbr == to) return true;
-      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
-    }
-  }
-  return false;
-}
-
 // True where the group of `start` holds one of the atoms; `parent`, the atom
 // it is bonded to, if any, bounds the group.
 bool GroupHoldsAny(const XqAtomBase* start, const std::vector<XqAtomBase*>& atoms,
