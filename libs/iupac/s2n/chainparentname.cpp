@@ -3,6 +3,7 @@
 #include "chainparentname.h"
 
 #include "estertails.h"
+#include "groupcodes.h"
 #include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -201,11 +202,11 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
 std::string NameChainParent(ChainPath& chain, NamingState& state, std::string& parent,
                             SubstituentList& prefixes, std::string& tail, bool& hyphen) {
   const int c = state.seniorClass;
-  if (c != 0 && IsTerminalClass(c)) {
+  if (c != GroupClass::None && IsTerminalClass(c)) {
     NameChainSuffixTerminal(parent, state, chain, prefixes, tail, hyphen);
     return parent;
   }
-  if (c != 0 && IsOnAtomsClass(c)) {
+  if (c != GroupClass::None && IsOnAtomsClass(c)) {
     parent = NameChainSuffixOnAtoms(chain, state, hyphen, prefixes, tail);
     return parent;
   }
@@ -242,7 +243,7 @@ std::string NameChainParentCompound(NamingState& state) {
   NameChainParent(best, state, parent, list, tail, hyphen);
   bool paren = true, several = false;
   std::string prefixes;
-  ChainPrefixes(prefixes, state, best, state.seniorClass == 0, paren, several, list,
+  ChainPrefixes(prefixes, state, best, state.seniorClass == GroupClass::None, paren, several, list,
                 StyleFlag(state.style, StyleFlags::CommaBetweenGroups));
   if (StyleFlag(state.style, StyleFlags::CasIndexInversion)) {
     if (prefixes.empty()) return parent + tail;

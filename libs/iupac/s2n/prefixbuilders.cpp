@@ -2,6 +2,7 @@
 // zones.
 #include "xqiupac/prefixbuilders.h"
 
+#include "groupcodes.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -25,7 +26,11 @@ bool InRingZone(const NamingState& state, const XqAtomBase& atom) {
   return z != 0 && z <= state.ringSystemCount;
 }
 
-bool IsAmideNitrogenRole(int role) { return role == 27 || role == 28 || role == 29 || role == 38; }
+bool IsAmideNitrogenRole(int role) {
+  return role == AtomType::N_X2_V3_H0_DoublePartnerNotCarbon ||
+         role == AtomType::N_X2_V3_H0_DoublePartnerCarbon || role == AtomType::N_X2_V3_H1 ||
+         role == AtomType::N_X3_V3_H0;
+}
 
 bool EndsWith(const std::string& s, char c) { return !s.empty() && s.back() == c; }
 bool EndsWithDigit(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
@@ -427,8 +432,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
       XqAtomBase& nbr = *bond.GetNbr(&x);
       if (&nbr == &p) continue;
       const int role = RoleOf(state, nbr);
-      const bool isL = role == 20 || role == 46 || role == 115 || role == 189 || role == 254 ||
-                       (role == 28 && bond.GetOrder() == 2);
+      const bool isL = role == AtomType::N_X1_V3_H1_DoublePartnerCarbon ||
+                       role == AtomType::O_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::S_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::Se_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::Te_X1_V2_H0_FirstNbrCarbon ||
+                       (role == AtomType::N_X2_V3_H0_DoublePartnerCarbon && bond.GetOrder() == 2);
       if (isL && l == nullptr)
         l = &nbr;
       else
@@ -493,7 +502,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         bool parens = true;
         const std::int32_t saved = ConsumedOf(state, x);
         ConsumedOf(state, x) = 1;
-        if (yRole == 21) {
+        if (yRole == AtomType::N_X1_V3_H2) {
           if (rInZone) {
             ConsumedOf(state, x) = saved;
             AcylPrefix(out.prefix, state, x, *px, out, AcylHydrazonoyl);
@@ -509,7 +518,8 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
             text = StyleFlag(style, StyleFlags::TraditionalNames) ? "carbohydrazonoyl"
                                                                   : "carbonohydrazonoyl";
           }
-        } else if (yRole == 47 && StyleFlag(style, StyleFlags::TraditionalNames)) {
+        } else if (yRole == AtomType::O_X1_V2_H1_FirstNbrNotCarbon &&
+                   StyleFlag(style, StyleFlags::TraditionalNames)) {
           if (rInZone) {
             ConsumedOf(state, x) = saved;
             AcylPrefix(out.prefix, state, x, *px, out, AcylHydroximoyl);
@@ -525,7 +535,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         } else {
           const char* amidino =
               StyleFlag(style, StyleFlags::TraditionalNames) ? "amidino" : "carbamimidoyl";
-          if (rRole == 21) {
+          if (rRole == AtomType::N_X1_V3_H2) {
             ConsumedOf(state, x) = saved;
             return SubstitutedTextPrefix(x, *l, out, amidino, MakeLocant(LocantFamily::N, 0, 0, 1),
                                          false, true, state);
