@@ -15,14 +15,9 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool IsEsterClass(int c) {
-  return InClassRun(c, GroupClass::CarboxylicAcidEster, GroupClass::TellurenicAcidEster);
-}
-
 void RenderTail(NamingState& state, SubstituentList& list, std::string& tail, std::string& phrase) {
   const int c = state.seniorClass;
-  if (!(InClassRun(c, GroupClass::ThioicOAcidEster, GroupClass::TelluroicTeAcidEster)) &&
-      list.entries.size() == 1)
+  if (!IsChalcogenAcidEsterClass(c) && list.entries.size() == 1)
     list.entries[0].locants.assign(list.entries[0].count, 0);
   const bool esterWord = StyleFlag(state.style, StyleFlags::AcidEsterForm),
              inverted = StyleFlag(state.style, StyleFlags::CasIndexInversion);

@@ -7,6 +7,8 @@
 #define XQIUPAC_S2N_GROUPCODES_H
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 
 #include "atomtypecodes_generated.h"
 #include "classcodes_generated.h"
@@ -19,6 +21,42 @@ namespace XqIUPAC {
 constexpr bool InClassRun(int c, int first, int last) { return c >= first && c <= last; }
 constexpr std::size_t ClassRunLength(int first, int last) {
   return static_cast<std::size_t>(last - first + 1);
+}
+
+// True when c is one of the classes listed.
+constexpr bool IsOneOfClasses(int c, std::initializer_list<int> classes) {
+  for (int one : classes)
+    if (c == one) return true;
+  return false;
+}
+
+// The esters, named as the acid or the anion with the alkyl groups.
+constexpr bool IsEsterClass(int c) {
+  using namespace GroupClass;
+  return IsOneOfClasses(c,
+                        {CarboxylicAcidEster,  PeroxycarboxylicAcidEster, ThioicOAcidEster,
+                         ThioicSAcidEster,     SelenoicOAcidEster,        SelenoicSeAcidEster,
+                         TelluroicOAcidEster,  TelluroicTeAcidEster,      DithioicAcidEster,
+                         DiselenoicAcidEster,  DitelluroicAcidEster,      ImidicAcidEster,
+                         ImidothioicAcidEster, ImidoselenoicAcidEster,    ImidotelluroicAcidEster,
+                         HydrazonicAcidEster,  SulfonicAcidEster,         SulfinicAcidEster,
+                         SulfenicAcidEster,    SelenonicAcidEster,        SeleninicAcidEster,
+                         SelenenicAcidEster,   TelluronicAcidEster,       TellurinicAcidEster,
+                         TellurenicAcidEster});
+}
+
+// The esters of the chalcogen acids that tell the O-ester from the other.
+constexpr bool IsChalcogenAcidEsterClass(int c) {
+  using namespace GroupClass;
+  return IsOneOfClasses(c, {ThioicOAcidEster, ThioicSAcidEster, SelenoicOAcidEster,
+                            SelenoicSeAcidEster, TelluroicOAcidEster, TelluroicTeAcidEster});
+}
+
+// Where the suffix of class c puts its group on a chain; None for a class
+// that is not a suffix of chains, and for a number that is no class.
+constexpr ClassPlacement PlacementOf(int c) {
+  return c >= 0 && c < static_cast<int>(std::size(kClassPlacement)) ? kClassPlacement[c]
+                                                                    : ClassPlacement::None;
 }
 
 }  // namespace XqIUPAC

@@ -18,18 +18,6 @@ namespace {
 
 constexpr LocantCode kNoLocant = NumericLocant(0);
 
-// The C=N-N classes, whose substituents sit on the terminal nitrogen.
-constexpr int kHydrazonate = 17, kHydrazonotelluroate = 21;
-constexpr int kHydrazonicAcid = 133, kHydrazonotelluroicAcid = 137;
-constexpr int kHydrazonicAcidEster = 266;
-constexpr int kHydrazonicAcidFluoride = 413, kHydrazonicAcidIodide = 416;
-
-bool InList(int c, std::initializer_list<std::pair<int, int>> ranges) {
-  for (const auto& r : ranges)
-    if (c >= r.first && c <= r.second) return true;
-  return false;
-}
-
 // An element locant with the anchor's number, letter and primes.
 LocantCode ElementLocant(std::uint32_t family, LocantCode anchor, unsigned extraPrimes = 0) {
   if (anchor == 0) return MakeLocant(family, 0, 0, extraPrimes);
@@ -55,22 +43,51 @@ void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* 
 
 void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqAtomBase& anchor,
                                   bool first, bool second, LocantCode anchorLocant) {
+  using namespace GroupClass;
   const int c = state.seniorClass;
   const LocantCode cN = ElementLocant(LocantFamily::N, anchorLocant);
   const LocantCode cN2 = ElementLocant(LocantFamily::N, anchorLocant, 1);
   const LocantCode plainN = MakeLocant(LocantFamily::N), plainN2 = MakeLocant(LocantFamily::N, 0, 0, 1);
   const LocantCode group = first ? plainN : second ? plainN2 : cN;
-  if (InList(c, {{12, 16}, {28, 28}, {128, 132}, {144, 144}, {262, 265}, {402, 412}})) {
+  if (IsOneOfClasses(c, {Imidate,
+                         Imidoperoxoate,
+                         Imidothioate,
+                         Imidoselenoate,
+                         Imidotelluroate,
+                         Sulfinimidate,
+                         ImidicAcid,
+                         ImidoperoxoicAcid,
+                         ImidothioicAcid,
+                         ImidoselenoicAcid,
+                         ImidotelluroicAcid,
+                         SulfinimidicAcid,
+                         ImidicAcidEster,
+                         ImidothioicAcidEster,
+                         ImidoselenoicAcidEster,
+                         ImidotelluroicAcidEster,
+                         ImidicAcidFluoride,
+                         ImidicAcidChloride,
+                         ImidicAcidBromide,
+                         ImidicAcidIodide,
+                         ImidicAcidAzide,
+                         ImidicAcidCyanide,
+                         ImidicAcidIsocyanide,
+                         ImidicAcidIsocyanate,
+                         ImidicAcidIsothiocyanate,
+                         ImidicAcidIsoselenocyanate,
+                         ImidicAcidIsotellurocyanate})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
     AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
     AddSubstituentsOf(list, *db->GetNbr(&anchor), state, group);
     return;
   }
-  if (InList(c, {{kHydrazonate, kHydrazonotelluroate},
-                 {kHydrazonicAcid, kHydrazonotelluroicAcid},
-                 {kHydrazonicAcidEster, kHydrazonicAcidEster},
-                 {kHydrazonicAcidFluoride, kHydrazonicAcidIodide}})) {
+  // The C=N-N classes, whose substituents sit on the terminal nitrogen.
+  if (IsOneOfClasses(c, {Hydrazonate, Hydrazonoperoxoate, Hydrazonothioate, Hydrazonoselenoate,
+                         Hydrazonotelluroate, HydrazonicAcid, HydrazonoperoxoicAcid,
+                         HydrazonothioicAcid, HydrazonoselenoicAcid, HydrazonotelluroicAcid,
+                         HydrazonicAcidEster, HydrazonicAcidFluoride, HydrazonicAcidChloride,
+                         HydrazonicAcidBromide, HydrazonicAcidIodide})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
     AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
@@ -89,8 +106,9 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     middleConsumed = saved;
     return;
   }
-  if (InList(c, {{24, 24}, {99, 100}, {140, 140}, {481, 481}, {489, 489}, {497, 497}, {505, 505},
-                 {518, 523}})) {
+  if (IsOneOfClasses(c, {Sulfonimidate, Amidium, Nitrilium, SulfonimidicAcid, Amide, Thioamide,
+                         Selenoamide, Telluroamide, Sulfonamide, Sulfonothioamide,
+                         Sulfonodithioamide, Sulfinamide, Sulfinothioamide, Sulfenamide})) {
     XqAtomBase* n = FindAcyclicNitrogen(anchor);
     if (n != nullptr) AddSubstituentsOf(list, *n, state, group);
     return;
@@ -198,7 +216,7 @@ void AddChainGroupSubstituents(NamingState& state, const ChainPath& chain, Subst
 void AddEsterAlkylSubstituents(LocantCode anchorLocant, NamingState& state, SubstituentList& list,
                                XqAtomBase& anchor) {
   const int c = state.seniorClass;
-  if (!InClassRun(c, GroupClass::CarboxylicAcidEster, GroupClass::TellurenicAcidEster)) return;
+  if (!IsEsterClass(c)) return;
   int role = AtomType::O_X2_V2_H0;
   std::uint32_t family = LocantFamily::O;
   bool plainWhenZero = false;

@@ -3,6 +3,7 @@
 // word of the senior class), the prefixes of the zone and the ester tail.
 #include "xqiupac/ringparentcompound.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -63,14 +64,28 @@ bool BeginsWithLetterOtherThanAio(const std::string& word) {
 
 const char* const kChalcogen[3] = {"thio", "seleno", "telluro"};
 
-// The halide or pseudohalide word of the imidoyl (402-412) and hydrazonoyl
-// (413-423) classes.
+// The halide or pseudohalide word of the imidoyl (Imidic acid fluoride to
+// isotellurocyanate) and hydrazonoyl (Hydrazonic acid fluoride to
+// isotellurocyanate) classes, by the class's place in its run.
 const char* HalideWord(int offset) {
   static const char* const kWords[11] = {"fluoride",    "chloride",       "bromide",         "iodide",
                                          "azide",       "cyanide",        "isocyanide",      "isocyanate",
                                          "isothiocyanate", "isoselenocyanate", "isotellurocyanate"};
   return offset >= 0 && offset < 11 ? kWords[offset] : "BLAH";
 }
+static_assert(ClassRunLength(GroupClass::ImidicAcidFluoride,
+                             GroupClass::ImidicAcidIsotellurocyanate) == 11);
+static_assert(ClassRunLength(GroupClass::HydrazonicAcidFluoride,
+                             GroupClass::HydrazonicAcidIsotellurocyanate) == 11);
+// The chalcogen classes stand in the order of kChalcogen (the acids and
+// their esters as O-acid and other-acid pairs).
+static_assert(ClassRunLength(GroupClass::Thioate, GroupClass::Telluroate) == std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::ThioicOAcid, GroupClass::TelluroicTeAcid) ==
+              2 * std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::ThioicOAcidEster, GroupClass::TelluroicTeAcidEster) ==
+              2 * std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::Thioaldehyde, GroupClass::Telluroaldehyde) ==
+              std::size(kChalcogen));
 
 // What the suffix table gives: the whole parent, or the suffix word that
 // the general assembly joins to the ring name.

@@ -108,6 +108,8 @@ static_assert(std::size(kChainHalideStems) * std::size(kHalideEndings) ==
               ClassRunLength(GroupClass::CarboxylicAcidFluoride,
                              GroupClass::HydrazonicAcidIsotellurocyanate));
 static_assert(std::size(kDiacidStems) == std::size(kChainHalideStems));
+// The chalcogen acids as O-acid and other-acid pairs, thio to telluro.
+static_assert(ClassRunLength(GroupClass::ThioicOAcid, GroupClass::TelluroicTeAcid) == 2 * 3);
 
 // A word with its form under one style flag.
 std::string Pick(NamingStyle style, int flag, const char* with, const char* without) {
@@ -335,26 +337,84 @@ std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, N
 
 bool ClassHasGroupNitrogen(int c) {
   using namespace GroupClass;
-  return InClassRun(c, Imidate, Hydrazonotelluroate) || c == GroupClass::Sulfonimidate ||
-         c == GroupClass::Sulfonodiimidate || c == GroupClass::Sulfinimidate || c == AmineOxide ||
-         c == ImineOxide || c == Amidium || c == Nitrilium ||
-         InClassRun(c, ImidicAcid, HydrazonotelluroicAcid) || c == GroupClass::SulfonimidicAcid ||
-         c == GroupClass::SulfonodiimidicAcid || c == GroupClass::SulfinimidicAcid ||
-         InClassRun(c, ImidicAcidEster, HydrazonicAcidEster) ||
-         InClassRun(c, ImidicAcidFluoride, HydrazonicAcidIodide) || c == GroupClass::Amide ||
-         c == GroupClass::Thioamide || c == GroupClass::Selenoamide ||
-         c == GroupClass::Telluroamide || c == GroupClass::Amidine || c == Sulfonamide ||
-         c == Sulfonothioamide || c == Sulfonodithioamide || c == Sulfinamide ||
-         c == Sulfinothioamide || c == Sulfenamide || c == Hydrazide || c == Thiohydrazide ||
-         c == Selenohydrazide || c == Tellurohydrazide || c == Sulfonohydrazide ||
-         c == Sulfinohydrazide || c == Sulfenohydrazide || c == GroupClass::AldehydeOxime ||
-         c == GroupClass::AldehydeHydrazone || c == GroupClass::Amine || c == GroupClass::Imine;
+  return IsOneOfClasses(c, {Imidate,
+                            Imidoperoxoate,
+                            Imidothioate,
+                            Imidoselenoate,
+                            Imidotelluroate,
+                            Hydrazonate,
+                            Hydrazonoperoxoate,
+                            Hydrazonothioate,
+                            Hydrazonoselenoate,
+                            Hydrazonotelluroate,
+                            Sulfonimidate,
+                            Sulfonodiimidate,
+                            Sulfinimidate,
+                            AmineOxide,
+                            ImineOxide,
+                            Amidium,
+                            Nitrilium,
+                            ImidicAcid,
+                            ImidoperoxoicAcid,
+                            ImidothioicAcid,
+                            ImidoselenoicAcid,
+                            ImidotelluroicAcid,
+                            HydrazonicAcid,
+                            HydrazonoperoxoicAcid,
+                            HydrazonothioicAcid,
+                            HydrazonoselenoicAcid,
+                            HydrazonotelluroicAcid,
+                            SulfonimidicAcid,
+                            SulfonodiimidicAcid,
+                            SulfinimidicAcid,
+                            ImidicAcidEster,
+                            ImidothioicAcidEster,
+                            ImidoselenoicAcidEster,
+                            ImidotelluroicAcidEster,
+                            HydrazonicAcidEster,
+                            ImidicAcidFluoride,
+                            ImidicAcidChloride,
+                            ImidicAcidBromide,
+                            ImidicAcidIodide,
+                            ImidicAcidAzide,
+                            ImidicAcidCyanide,
+                            ImidicAcidIsocyanide,
+                            ImidicAcidIsocyanate,
+                            ImidicAcidIsothiocyanate,
+                            ImidicAcidIsoselenocyanate,
+                            ImidicAcidIsotellurocyanate,
+                            HydrazonicAcidFluoride,
+                            HydrazonicAcidChloride,
+                            HydrazonicAcidBromide,
+                            HydrazonicAcidIodide,
+                            Amide,
+                            Thioamide,
+                            Selenoamide,
+                            Telluroamide,
+                            Amidine,
+                            Sulfonamide,
+                            Sulfonothioamide,
+                            Sulfonodithioamide,
+                            Sulfinamide,
+                            Sulfinothioamide,
+                            Sulfenamide,
+                            Hydrazide,
+                            Thiohydrazide,
+                            Selenohydrazide,
+                            Tellurohydrazide,
+                            Sulfonohydrazide,
+                            Sulfinohydrazide,
+                            Sulfenohydrazide,
+                            AldehydeOxime,
+                            AldehydeHydrazone,
+                            Amine,
+                            Imine});
 }
 
 const char* EsterWord(int c, bool& flag) {
   using namespace GroupClass;
-  if (!InClassRun(c, CarboxylicAcidEster, TellurenicAcidEster)) return nullptr;
-  flag = !InClassRun(c, ThioicOAcidEster, TelluroicTeAcidEster);
+  if (!IsEsterClass(c)) return nullptr;
+  flag = !IsChalcogenAcidEsterClass(c);
   return " ester";
 }
 

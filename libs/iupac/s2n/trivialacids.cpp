@@ -1,5 +1,7 @@
 // Trivial names of short and classic acids and of their derivatives.
 
+#include <iterator>
+
 #include "groupcodes.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/namingstyleflags.h"
@@ -57,6 +59,13 @@ const char* TraditionalMonoacidStem(unsigned n) {
 const char* const kHalides[11] = {"fluoride", "chloride", "bromide", "iodide", "azide", "cyanide",
                                   "isocyanide", "isocyanate", "isothiocyanate",
                                   "isoselenocyanate", "isotellurocyanate"};
+static_assert(std::size(kHalides) == ClassRunLength(GroupClass::CarboxylicAcidFluoride,
+                                                    GroupClass::CarboxylicAcidIsotellurocyanate));
+static_assert(std::size(kHalides) == ClassRunLength(GroupClass::ImidicAcidFluoride,
+                                                    GroupClass::ImidicAcidIsotellurocyanate));
+// The hydrazonoyl halides with a trivial stem: fluoride to iodide.
+static_assert(ClassRunLength(GroupClass::HydrazonicAcidFluoride,
+                             GroupClass::HydrazonicAcidIodide) == 4);
 
 // "thio", "seleno", "telluro" for the classes of one chalcogen in pairs or
 // threes starting at first.
