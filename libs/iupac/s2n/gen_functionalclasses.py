@@ -54,23 +54,23 @@ def camel_case(label):
     return "".join(word[:1].upper() + word[1:] for word in re.split(r"[^A-Za-z0-9]+", label) if word)
 
 
-def class_names(labels, keys, path):
+def class_names(labels, keys, lines, path):
     """The class names in code: (name, class) in class order."""
     shared = {label for label in labels if labels.count(label) > 1}
     names, seen = [], {}
-    for cls, (label, key) in enumerate(zip(labels, keys)):
+    for cls, (label, key, line) in enumerate(zip(labels, keys, lines)):
         name = key or (camel_case(label) if label not in shared else "")
         if not name:
             continue
         if not re.fullmatch(r"[A-Z][A-Za-z0-9]*", name) or name in seen:
-            ncgen.fail(path, 0, f"class {cls}: name {name!r} not an identifier or also class {seen.get(name)}")
+            ncgen.fail(path, line, f"class {cls}: name {name!r} not an identifier or also class {seen.get(name)}")
         seen[name] = cls
         names.append((name, cls))
     return names
 
 
 def read_classes(path):
-    labels, keys, fixed, by_style = [], [], {}, {}
+    labels, keys, lines, fixed, by_style = [], [], [], {}, {}
     for number, line in ncgen.data_lines(path):
         m = re.fullmatch(r'(\d+) "([^"\\]*)"(?: \[([A-Za-z0-9]+)\])?: (.*)', line)
         if not m:
@@ -80,6 +80,7 @@ def read_classes(path):
             ncgen.fail(path, number, f"class {cls} out of order")
         labels.append(m.group(2))
         keys.append(m.group(3) or "")
+        lines.append(number)
         rest = m.group(4)
         styled = ""
         if "by style:" in rest:
@@ -93,7 +94,7 @@ def read_classes(path):
             by_style.setdefault(code, set()).add(cls)
     if len(labels) != MAX_CLASS + 1:
         ncgen.fail(path, len(labels), f"{len(labels)} classes, expected {MAX_CLASS + 1}")
-    return labels, class_names(labels, keys, path), fixed, by_style
+    return labels, class_names(labels, keys, lines, path), fixed, by_style
 
 
 def read_styles(path, fixed, by_style):

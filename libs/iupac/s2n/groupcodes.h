@@ -30,7 +30,8 @@ constexpr bool IsOneOfClasses(int c, std::initializer_list<int> classes) {
   return false;
 }
 
-// The esters, named as the acid or the anion with the alkyl groups.
+// The esters of the acids named by suffixes (carboxylic to tellurenic acid):
+// the acid or anion word with the alkyl groups.
 constexpr bool IsEsterClass(int c) {
   using namespace GroupClass;
   return IsOneOfClasses(c,
