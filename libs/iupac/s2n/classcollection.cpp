@@ -235,9 +235,9 @@ void Collector::Run() {
         if (slot < 4 && TypeOf(nbr) == AtomType::O_X2_V2_H0) Choose(slot++, &nbr, kNoLocant);
       break;
     }
-    case CollectSulfurLink: LinkWords(123); break;
-    case CollectSeleniumLink: LinkWords(197); break;
-    case CollectTelluriumLink: LinkWords(262); break;
+    case CollectSulfurLink: LinkWords(AtomType::S_X2_V2_H0); break;
+    case CollectSeleniumLink: LinkWords(AtomType::Se_X2_V2_H0); break;
+    case CollectTelluriumLink: LinkWords(AtomType::Te_X2_V2_H0); break;
     case CollectNitrogen:
     case CollectNitrogenBare:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre))

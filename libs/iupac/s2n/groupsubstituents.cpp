@@ -165,7 +165,9 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
       else if (bond.GetOrder() == 2) AddSubstituentsOf(list, nbr, state, plain ? plainN2 : cN2);
     } else if (c == GroupClass::AmineOxide || c == GroupClass::ImineOxide) {
       const int code = state.atomInfo[nbr.GetIndex()].groupCode;
-      if (outside && code != '-' && code != '1' && state.atomInfo[nbr.GetIndex()].consumed == 0)
+      if (outside && code != AtomType::O_X1_V2_H0_FirstNbrNotCarbon &&
+          code != AtomType::OMinus_X1_V1_H0_FirstNbrNotCarbon &&
+          state.atomInfo[nbr.GetIndex()].consumed == 0)
         AddSubstituent(list, anchor, nbr, state, group);
     } else if (c == GroupClass::Amine || c == GroupClass::Imine) {
       if (outside && state.atomInfo[nbr.GetIndex()].consumed == 0)

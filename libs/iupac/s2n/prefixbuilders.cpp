@@ -425,7 +425,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
   const int r = RoleOf(state, x);
   XqBondBase* px = state.mol.GetBond(&p, &x);
   if (px == nullptr) return false;
-  if (r == 17 && px->GetOrder() == 1) {
+  if (r == AtomType::C_X3_V4_H0 && px->GetOrder() == 1) {
     XqAtomBase* l = nullptr;
     XqAtomBase* rr = nullptr;
     for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
@@ -450,7 +450,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     std::string text;
     bool forced = false;
     switch (lr) {
-      case 46:
+      case AtomType::O_X1_V2_H0_FirstNbrCarbon:
         if (rInZone) {
           AcylPrefix(out.prefix, state, x, *px, out, AcylOyl);
           return true;
@@ -465,7 +465,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         text = "carbonyl";
         forced = StyleFlag(style, StyleFlags::AcdNames);
         break;
-      case 20:
+      case AtomType::N_X1_V3_H1_DoublePartnerCarbon:
         if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
           return false;
         if (rInZone) {
@@ -493,7 +493,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         return RingCarbonylPrefix(
             x, *rr, state, "carboximidoyl", false, out,
             StyleFlag(style, StyleFlags::TraditionalNames) ? "benzimidoyl" : nullptr);
-      case 28: {
+      case AtomType::N_X2_V3_H0_DoublePartnerCarbon: {
         if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
           return false;
         XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
@@ -554,10 +554,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         ConsumedOf(state, x) = saved;
         return FinishGroupPrefix(text, parens, true, state, list, out);
       }
-      case 115:
-      case 189:
-      case 254: {
-        const int k = lr == 115 ? 0 : lr == 189 ? 1 : 2;
+      case AtomType::S_X1_V2_H0_FirstNbrCarbon:
+      case AtomType::Se_X1_V2_H0_FirstNbrCarbon:
+      case AtomType::Te_X1_V2_H0_FirstNbrCarbon: {
+        const int k = lr == AtomType::S_X1_V2_H0_FirstNbrCarbon    ? 0
+                      : lr == AtomType::Se_X1_V2_H0_FirstNbrCarbon ? 1
+                                                                   : 2;
         static const char* const kCarbamoyl[3][2] = {{"thiocarbamoyl", "carbamothioyl"},
                                                      {"selenocarbamoyl", "carbamoselenoyl"},
                                                      {"tellurocarbamoyl", "carbamotelluroyl"}};
@@ -590,8 +592,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     return CiteGroupBefore(x, *rr, state, text, forced, out);
   }
   if (StyleFlag(style, StyleFlags::TraditionalNames) &&
-      ((r == 16 && px->GetOrder() == 1) || (r == 15 && px->GetOrder() == 2) ||
-       (r == 14 && px->GetOrder() == 3))) {
+      ((r == AtomType::C_X2_V4_H2 && px->GetOrder() == 1) ||
+       (r == AtomType::C_X2_V4_H1 && px->GetOrder() == 2) ||
+       (r == AtomType::C_X2_V4_H0_TripleBond && px->GetOrder() == 3))) {
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;
@@ -604,7 +607,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     bool paren = true;
     std::string listText;
     RingZonePrefixes(state, listText, ZoneOf(state, *other), paren, list, false);
-    out.prefix = r == 16 ? "benzyl" : r == 15 ? "benzylidene" : "benzylidyne";
+    out.prefix = r == AtomType::C_X2_V4_H2   ? "benzyl"
+                 : r == AtomType::C_X2_V4_H1 ? "benzylidene"
+                                             : "benzylidyne";
     EncloseLocantedPrefix(listText, paren, out, false);
     return true;
   }

@@ -579,10 +579,10 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         XqAtomBase& nbr = *bond.GetNbr(&x);
         const int nr = RoleOf(state, nbr);
         if (bond.GetOrder() == 2) {
-          oxo += nr == 45;
-          thioxo += nr == 114;
-          imino += nr == 19;
-        } else if (&nbr != &p && (nr == 29 || nr == 38)) {
+          oxo += nr == AtomType::O_X1_V2_H0_FirstNbrNotCarbon;
+          thioxo += nr == AtomType::S_X1_V2_H0_FirstNbrNotCarbon;
+          imino += nr == AtomType::N_X1_V3_H1_DoublePartnerNotCarbon;
+        } else if (&nbr != &p && (nr == AtomType::N_X2_V3_H1 || nr == AtomType::N_X3_V3_H0)) {
           amine = &nbr;
         }
       }
