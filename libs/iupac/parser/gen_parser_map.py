@@ -118,7 +118,7 @@ def suffix_section(folder, texts):
         if cells[0] in kinds:
             kinds[cells[0]].append((cells[1], cells[2]))
         elif cells[0] == 'Suffix':
-            _, word, chain, parent, kept_e, _, note = cells
+            _, word, chain, parent, kept_e, _, _, note = cells
             words.setdefault(('Chain', chain.split(' ')[0]), []).append(word)
             words.setdefault(('Parent', parent), []).append(word)
             words.setdefault(('KeptE', kept_e), []).append(word)
@@ -129,9 +129,10 @@ def suffix_section(folder, texts):
            'carbocycle stem, `NameParser::ParsePrincipalSuffix`), in the rule after the kept e of',
            'a chain\'s ending (`NameParser::ParseMultipliedSuffix`; its Parent row hands the word',
            'on) and in the suffix rule after a parent (`NameParser::ParseParentSuffix`);',
-           'gen_suffix_rows.py makes the dispatch of the three from it, and `IsAteGroupToken`',
-           'from the Ate row (the group notations of',
-           'ategroups.cpp must cover that row, word for word).', '']
+           'gen_suffix_rows.py makes the dispatch of the three from it, `IsAteGroupToken`',
+           'from the Ate row (the group notations of ategroups.cpp must cover that row, word',
+           'for word) and `IsStemAnionEnding` from the stem column (the anion endings that',
+           'the trivial acid stems take: fusedstemnames.cpp, dicarboxylicstems.cpp).', '']
     for rule, namespace, title in (('Chain', 'ChainSuffix', 'chain'),
                                    ('KeptE', 'KeptESuffix', 'kept e'),
                                    ('Parent', 'ParentSuffix', 'parent')):
