@@ -175,72 +175,82 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       break;
   }
 
-  if (!toSuffix) {
-    // Unsaturation: ene and yne, each placed multiplier times.
-    bool marked = false;
-    bool located = false;
-    // "2-propenyl": a locant written before the stem that the first double
-    // bond takes.
-    // Inside brackets the locant is the group's own ("1-(2-propenyl)").
-    const bool leadingLocant =
-        !endingLocants && !outer && Scope()->count != 0 && InOutermostScope();
-    bool leadingTaken = false;
-    while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
-      // hex-1-ynyl: the locants before the ending belong to its bonds.
-      endingLocants = false;
-      const TokenCode ending = m_lexer.PeekToken();
-      unsigned start = UnsaturationStart(n, cyclic);
-      const unsigned times = Scope()->multiplier;
-      if (cyclic && n == 5 && ending == Word::EN && times == 2) {
-        // cyclopentadienyl is the group of the cyclopentadienyl metal
-        // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
-        // a hydrogen, and the double bonds take the other four carbons. So
-        // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
-        const char* at = m_lexer.GetPosition();
-        m_lexer.NextToken();
-        const TokenCode after = m_lexer.PeekToken();
-        if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
-        m_lexer.SetPosition(at);
-      }
-      const unsigned queued = Scope()->count;
-      for (unsigned i = 0; i < times; ++i) {
-        if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
-      }
-      if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
-      Scope()->multiplier = 1;
+  if (!toSuffix) return ParseChainUnsaturation(n, cyclic, outer != nullptr, endingLocants, saved);
+  return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+// The unsaturation endings after a chain or ring (ene and yne, each placed
+// multiplier times with the locants before it), then the substituent ending
+// yl or the suffix: but-2-ene, hex-1-ynyl, but-2-ene-1,4-dioic acid.
+// conjunctive: the chain joins an outer parent.
+bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctive,
+                                        bool endingLocants, const std::vector<XqAtomBase*>& saved) {
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  // Unsaturation: ene and yne, each placed multiplier times.
+  bool marked = false;
+  bool located = false;
+  // "2-propenyl": a locant written before the stem that the first double
+  // bond takes.
+  // Inside brackets the locant is the group's own ("1-(2-propenyl)").
+  const bool leadingLocant =
+      !endingLocants && !conjunctive && Scope()->count != 0 && InOutermostScope();
+  bool leadingTaken = false;
+  while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
+    // hex-1-ynyl: the locants before the ending belong to its bonds.
+    endingLocants = false;
+    const TokenCode ending = m_lexer.PeekToken();
+    unsigned start = UnsaturationStart(n, cyclic);
+    const unsigned times = Scope()->multiplier;
+    if (cyclic && n == 5 && ending == Word::EN && times == 2) {
+      // cyclopentadienyl is the group of the cyclopentadienyl metal
+      // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
+      // a hydrogen, and the double bonds take the other four carbons. So
+      // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
+      const char* at = m_lexer.GetPosition();
       m_lexer.NextToken();
-      if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
-        // but-2-ene-1,4-dioic acid: the e alone, then the suffix's locants.
-        const char* e = m_lexer.GetPosition();
-        m_lexer.NextToken();
-        const bool numbered = m_lexer.PeekToken() == Token::Hyphen;
-        m_lexer.SetPosition(e);
-        if (numbered) {
-          m_lexer.SetPosition(e + 1);
-          marked = true;
-        }
-      }
-      bool multiplied = false;
-      const unsigned before = Scope()->count;
-      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
-      located = Scope()->count > before;
+      const TokenCode after = m_lexer.PeekToken();
+      if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
+      m_lexer.SetPosition(at);
     }
-    if (m_lexer.PeekToken() == Word::YL) {
+    const unsigned queued = Scope()->count;
+    for (unsigned i = 0; i < times; ++i) {
+      if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
+    }
+    if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
+    Scope()->multiplier = 1;
+    m_lexer.NextToken();
+    if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
+      // but-2-ene-1,4-dioic acid: the e alone, then the suffix's locants.
+      const char* e = m_lexer.GetPosition();
       m_lexer.NextToken();
-      order = ReadAttachmentOrder(m_lexer);
-      XqAtomBase* at = c1;
-      // prop-2-yl: the locants before "yl" name the attachment atom.
-      if ((located || endingLocants) && n >= 3 && Scope()->tail) {
-        at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
-        PopLocantTail();
-        if (!at) return m_lexer.ReportSyntaxError();
+      const bool numbered = m_lexer.PeekToken() == Token::Hyphen;
+      m_lexer.SetPosition(e);
+      if (numbered) {
+        m_lexer.SetPosition(e + 1);
+        marked = true;
       }
-      if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
-        m_leadingEneGroups.emplace_back(c1, f.Slot(2));
-      return EndSubstituent(Word::YL, n, at, order);
     }
-    if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
+    bool multiplied = false;
+    const unsigned before = Scope()->count;
+    if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+    located = Scope()->count > before;
   }
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    const unsigned order = ReadAttachmentOrder(m_lexer);
+    XqAtomBase* at = c1;
+    // prop-2-yl: the locants before "yl" name the attachment atom.
+    if ((located || endingLocants) && n >= 3 && Scope()->tail) {
+      at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
+      PopLocantTail();
+      if (!at) return m_lexer.ReportSyntaxError();
+    }
+    if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
+      m_leadingEneGroups.emplace_back(c1, f.Slot(2));
+    return EndSubstituent(Word::YL, n, at, order);
+  }
+  if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
   return ParsePrincipalSuffix(n, cyclic, saved);
 }
 

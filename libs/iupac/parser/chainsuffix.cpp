@@ -89,13 +89,16 @@ bool NameParser::ChainAlkoxy(unsigned n, bool cyclic) {
   return EndAlkoxy(Word::OXY, n, attachment);
 }
 
+// The principal suffix after a chain or carbocycle stem. The rows come from
+// suffixrows.tsv; the ionic words set the flag first. This rule reads the
+// groups at the queued locants (propan-2-ol, propanone, ethanamine,
+// butan-2-yl), ParseChainEndSuffix those at the chain's ends.
 bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
                                       const std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
   const TokenCode token = m_lexer.PeekToken();
-  // The rows come from suffixrows.tsv; the ionic words set the flag first.
   if (SuffixSetsIonicFlag(token)) m_ionic = true;
   switch (ChainSuffixRowOf(token).kind) {
     case ChainSuffix::KeptE: {
@@ -103,7 +106,6 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       m_lexer.SetPosition(m_lexer.GetPosition() + 1);
       return ParseMultipliedSuffix(n, cyclic, saved);
     }
-    case ChainSuffix::Aldehyde: return ChainAldehyde(n, cyclic, saved);
     case ChainSuffix::Bridge: {
       // A bridge (1,4-ethanonaphthalene): both chain ends wait for the
       // parent's atoms at the queued locants.
@@ -114,11 +116,6 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       AddPendingAttachment(f.Slot(n), true, 1, 0);
       return true;
     }
-    case ChainSuffix::Nitrile:
-      if (cyclic) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
-      return EndParent(saved);
     case ChainSuffix::Imine: {
       m_lexer.NextToken();
       XqAtomBase* at = c1;
@@ -132,32 +129,6 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       f.m_nAtom = group;
       return EndParent(saved);
     }
-    case ChainSuffix::Oate: {
-      // =O and -O: the ester of a substituent named first, else the anion.
-      if (cyclic) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
-      if (m_peroxyAcidEnding) {
-        // The peroxy acid's ending: the group goes on the terminal oxygen.
-        m_peroxyAcidEnding = false;
-        XqAtomBase* inner = NewAtomWithHydrogens(mol, 8, 2);
-        AddBond(mol, c1, inner, 1);
-        AddBond(mol, inner, oxygen, 1);
-      } else {
-        AddBond(mol, c1, oxygen, 1);
-      }
-      oxygen->SetImplicitHCount(1);
-      f.SetLocant(0x04000100, oxygen);
-      if (!ResolvePendingAttachments(mol, &f)) return false;
-      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
-        oxygen->SetImplicitHCount(0);
-        oxygen->SetFormalCharge(-1);
-        if (n >= 2) f.SetSlot(1, oxygen);
-        if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
-      }
-      return EndParent(saved);
-    }
     case ChainSuffix::Ketone: {
       m_lexer.NextToken();
       if (Scope()->count == 0 && Scope()->multiplier == 1 && !cyclic) {
@@ -168,19 +139,6 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         }
       }
       return KetoneGroups(Word::ONE, saved);
-    }
-    case ChainSuffix::Amide: {
-      // =O and -NH2 at C1: the amide nitrogen answers N and N1.
-      if (cyclic) return m_lexer.ReportSyntaxError();
-      m_lexer.NextToken();
-      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
-      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
-      AddBond(mol, c1, nitrogen, 1);
-      f.m_nAtom = nitrogen;
-      f.SetLocant(0x03000100, nitrogen);
-      if (n >= 2) f.SetSlot(1, nitrogen);
-      AssignGreekLocants(f, false);
-      return EndParent(saved);
     }
     case ChainSuffix::Hydroxy: {
       m_lexer.NextToken();
@@ -230,6 +188,76 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       Scope()->multiplier = 1;
       return EndParent(saved);
     }
+    case ChainSuffix::Yl: {
+      // butan-2-yl: the substituent attaches at the queued locant.
+      m_lexer.NextToken();
+      const unsigned order = ReadAttachmentOrder(m_lexer);
+      XqAtomBase* at = c1;
+      if (Scope()->tail) {
+        at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
+        PopLocantTail();
+        if (!at) return m_lexer.ReportSyntaxError();
+      }
+      return EndSubstituent(token, n, at, order);
+    }
+    default: return ParseChainEndSuffix(token, n, cyclic, saved);
+  }
+}
+
+// The groups of the chain rule at C1 or at both chain ends: butanal,
+// butanenitrile, ethyl butanoate, butanamide, butanoic acid, butanoyl
+// chloride, butandioic acid; else the rows of ParseChainSuffixRow.
+bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
+                                     const std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  switch (ChainSuffixRowOf(token).kind) {
+    case ChainSuffix::Aldehyde: return ChainAldehyde(n, cyclic, saved);
+    case ChainSuffix::Nitrile:
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
+      return EndParent(saved);
+    case ChainSuffix::Oate: {
+      // =O and -O: the ester of a substituent named first, else the anion.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      if (m_peroxyAcidEnding) {
+        // The peroxy acid's ending: the group goes on the terminal oxygen.
+        m_peroxyAcidEnding = false;
+        XqAtomBase* inner = NewAtomWithHydrogens(mol, 8, 2);
+        AddBond(mol, c1, inner, 1);
+        AddBond(mol, inner, oxygen, 1);
+      } else {
+        AddBond(mol, c1, oxygen, 1);
+      }
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(0x04000100, oxygen);
+      if (!ResolvePendingAttachments(mol, &f)) return false;
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        if (n >= 2) f.SetSlot(1, oxygen);
+        if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
+      }
+      return EndParent(saved);
+    }
+    case ChainSuffix::Amide: {
+      // =O and -NH2 at C1: the amide nitrogen answers N and N1.
+      if (cyclic) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, c1, nitrogen, 1);
+      f.m_nAtom = nitrogen;
+      f.SetLocant(0x03000100, nitrogen);
+      if (n >= 2) f.SetSlot(1, nitrogen);
+      AssignGreekLocants(f, false);
+      return EndParent(saved);
+    }
     case ChainSuffix::Oic:
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
@@ -245,18 +273,6 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
       }
       m_lexer.SetPosition(beforeBlank);
       return EndSubstituent(token, n, c1, 1);
-    }
-    case ChainSuffix::Yl: {
-      // butan-2-yl: the substituent attaches at the queued locant.
-      m_lexer.NextToken();
-      const unsigned order = ReadAttachmentOrder(m_lexer);
-      XqAtomBase* at = c1;
-      if (Scope()->tail) {
-        at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
-        PopLocantTail();
-        if (!at) return m_lexer.ReportSyntaxError();
-      }
-      return EndSubstituent(token, n, at, order);
     }
     case ChainSuffix::BothEndsAcid:
       // butandioic acid: written without the kept e.
