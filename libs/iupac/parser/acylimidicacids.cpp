@@ -5,10 +5,21 @@
 #include "acylrecipes.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
+
+namespace {
+
+// The anion form of the group (-imidate, -hydrazonate ...): the ending's row
+// in the chain rule of suffixrows.tsv.
+bool IsAnionForm(TokenCode suffix) {
+  return ChainSuffixRowOf(suffix).kind == ChainSuffix::GroupAnion;
+}
+
+}  // namespace
 
 AcylRecipe BuildImidicAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode modifier) {
   Fragment& f = b.f;
@@ -34,10 +45,7 @@ AcylRecipe BuildImidicAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode mod
         f.m_groupAtom1 = nullptr;
         break;
       }
-      const bool anion = suffix == Word::HYDRAZONATE || suffix == Word::OHYDRAZONATE ||
-                         suffix == Word::OHYDRAZONOSELENOATE ||
-                         suffix == Word::OHYDRAZONOTELLUROATE ||
-                         suffix == Word::OHYDRAZONOTHIOATE || suffix == Word::OHYDRAZONOPEROXOATE;
+      const bool anion = IsAnionForm(suffix);
       unsigned element = 8;
       if (suffix == Word::OHYDRAZONOSELENOATE || suffix == Word::OHYDRAZONOSELENOIC) element = 34;
       if (suffix == Word::OHYDRAZONOTELLUROATE || suffix == Word::OHYDRAZONOTELLUROIC) element = 52;
@@ -56,7 +64,7 @@ AcylRecipe BuildImidicAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode mod
     case Word::OHYDROXAMATE:
     case Word::HYDROXAMIC:
     case Word::OHYDROXAMIC: {
-      const bool anion = suffix == Word::HYDROXAMATE || suffix == Word::OHYDROXAMATE;
+      const bool anion = IsAnionForm(suffix);
       b.Doubly(modifier);
       XqAtomBase* nitrogen = b.On(acyl, 7, 1, 2);
       XqAtomBase* oxygen = b.On(nitrogen, 8, 1, anion ? 0 : 1);
@@ -75,7 +83,7 @@ AcylRecipe BuildImidicAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode mod
       XqAtomBase* oxime = b.On(imino, 8, 1, 1);
       f.SetLocant(kOxygenKey, oxime);
       if (suffix == Word::OHYDROXIMOYL) break;
-      const bool anion = suffix == Word::HYDROXIMATE || suffix == Word::OHYDROXIMATE;
+      const bool anion = IsAnionForm(suffix);
       XqAtomBase* group = b.On(acyl, 8, 1, anion ? 0 : 1);
       if (anion) group->SetFormalCharge(-1);
       if (!anion) f.m_groupAtom1 = group;
@@ -92,7 +100,7 @@ AcylRecipe BuildImidicAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode mod
       XqAtomBase* imino = b.On(acyl, 7, 2, 1);
       b.Attachment(imino, 0);
       if (suffix == Word::IMIDOYL) break;
-      const bool anion = suffix == Word::IMIDATE || suffix == Word::IMIDOPEROXOATE;
+      const bool anion = IsAnionForm(suffix);
       unsigned element = 8;
       if (suffix == Word::IMIDOSELENOIC) element = 34;
       if (suffix == Word::IMIDOTELLUROIC) element = 52;
