@@ -81,7 +81,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
   // configuration is placed as theirs or the name fails, never dropped.
   auto recordWord = [&](TokenCode word) {
     const unsigned code = word == Word::TRANS ? 'E' : 'Z';
-    Scope()->stereo.push_back({code, 0, 1});
+    Scope()->stereo.push_back({code, 0, kBracketedStereoWord});
   };
   auto readLocant = [&]() -> LocantCode {
     if (!StartsDescriptorLocant(lexer.PeekToken())) return 0;

@@ -83,6 +83,9 @@ TEST(RingContextReadings, CisTransInParentheses) {
       {"(trans)-stilbene", "c1ccc(cc1)/C=C/c1ccccc1"},
       {"(trans)-but-2-enoic acid", "C/C=C/C(=O)O"},
       {"(cis)-9-octadecenoic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
+      // A name with its own stereocentres keeps them: the word restates
+      // them (the Drug Repurposing Hub's structure of dorzolamide).
+      {"(+)-(trans)-dorzolamide", "CCN[C@H]1C[C@H](C)S(=O)(=O)c2sc(cc12)S(N)(=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
