@@ -296,8 +296,8 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
        "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]):[CH]{t=5,#5}:[CH]{t=6,#6}1)"
        "[NH2]{N^1,*1}"},
       {2620, 3,
-       "[C]{t=1}:1([CH3]{t=alpha,#1,alpha}):[CH]{t=2,#2,o}:[C]{t=3,m}([CH3]{#3,alpha'}):[CH]{t=4,#4,p}"
-       ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
+       "[C]{t=1,#1}:1([CH3]{t=alpha,alpha}):[CH]{t=2,#2,o}:[C]{t=3,#3,m}([CH3]{t=alpha',alpha'})"
+       ":[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {883, 2,
        "[C]{t=1,#1}:1(:[C]{t=2,#2,o}([CH3]{alpha}):[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}"
        ":[CH]{t=6,#6}1)[OH]"},
@@ -314,23 +314,26 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
        "[C]{t=1,#1}:1([NH2]{*1,pref}):[CH]{t=2,#2,o}:[C]{t=3,#3,m}([NH2]{*2}):[CH]{t=4,#4,p}"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2491, 4,
-       "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
+       "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2498, 4,
-       "[C]{t=1}:1([CH]{#1}=[O]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
+       "[C]{t=1}:1([CH]{#1}=[O]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2496, 4,
-       "[C]{t=1,#1}:1([C]#[NH+]{*1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
+       "[C]{t=1,#1}:1([C]#[NH+]{*1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2495, 4,
-       "[C]{t=1,#1}:1([C]#[N]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,p}([CH3]{t=alpha,#4,alpha})"
+       "[C]{t=1,#1}:1([C]#[N]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {326, 4,
        "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([O][CH3]{alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
+      // Terphenyl as 1,1':4',1''-terphenyl: a terminal ring unprimed, the
+      // middle ring primed.
       {2368, 4,
-       "[C]{t=1,#1}:1([C]=2[CH]=[CH][CH]=[CH][CH]2):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}"
-       ":[C]{t=4,#4,p}([C]=3[CH]=[CH][CH]=[CH][CH]3):[CH]{t=5,#5}:[CH]{t=6,#6}1"},
+       "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
+       "[C]{t=1',#1'}:2:[CH]{t=2',#2'}:[CH]{t=3',#3'}:[C]{t=4',#4'}(:[CH]{t=5',#5'}:[CH]{t=6',#6'}2)"
+       "[C]{t=1''}:3:[CH]{t=2''}:[CH]{t=3''}:[CH]{t=4''}:[CH]{t=5''}:[CH]{t=6''}3"},
       {909, 4,
        "[C]{t=1,#1}:1(:[CH]{t=2,#2}:[CH]{t=3,#3}:[C]{t=4,#4}(:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
        "[CH]{t=8,#8}([CH3]{t=9,#9})[CH3]{t=10,#10})[CH3]{t=7,#7}"},
