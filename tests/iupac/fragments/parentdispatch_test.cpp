@@ -320,8 +320,8 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
        "[C]{t=1}:1([CH]{#1}=[O]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2496, 4,
-       "[C]{t=1,#1}:1([C]#[NH+]{*1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
-       ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
+       "[C]{t=1,#1}:1([C]#[NH+]{*1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}"
+       "([CH3]{t=alpha,alpha}):[CH]{t=5,#5}:[CH]{t=6,#6}1"},
       {2495, 4,
        "[C]{t=1,#1}:1([C]#[N]):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]{t=alpha,alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
@@ -332,7 +332,8 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
       // middle ring primed.
       {2368, 4,
        "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
-       "[C]{t=1',#1'}:2:[CH]{t=2',#2'}:[CH]{t=3',#3'}:[C]{t=4',#4'}(:[CH]{t=5',#5'}:[CH]{t=6',#6'}2)"
+       "[C]{t=1',#1'}:2:[CH]{t=2',#2'}:[CH]{t=3',#3'}:[C]{t=4',#4'}"
+       "(:[CH]{t=5',#5'}:[CH]{t=6',#6'}2)"
        "[C]{t=1''}:3:[CH]{t=2''}:[CH]{t=3''}:[CH]{t=4''}:[CH]{t=5''}:[CH]{t=6''}3"},
       {909, 4,
        "[C]{t=1,#1}:1(:[CH]{t=2,#2}:[CH]{t=3,#3}:[C]{t=4,#4}(:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
