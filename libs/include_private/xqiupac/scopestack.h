@@ -29,6 +29,10 @@ struct StereoRecord {
   unsigned word;
 };
 
+// The word value of "(cis)-" and "(trans)-": a cis or trans word that a
+// parent with its own stereocentres takes as restating them.
+inline constexpr unsigned kBracketedStereoWord = 2;
+
 // A substituent, hydrogen or neutralisation waiting for its parent.
 // kind: 1, 2, 3 the order of the bond to the parent; 5 add one hydrogen;
 // 6 remove one hydrogen; 7 neutralise the parent's anion.

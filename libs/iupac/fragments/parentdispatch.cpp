@@ -115,9 +115,24 @@ struct BenzenePair {
   FragmentPtr r2;
 };
 
-void SetPrimedTypes(Fragment& ring) {
+void SetPrimedTypes(Fragment& ring, std::uint32_t primes = 1) {
   for (std::uint32_t i = 1; i <= 6; ++i)
-    ring.Slot(i)->SetIntType(static_cast<int>(NumericLocant(i, 0, 1)));
+    ring.Slot(i)->SetIntType(static_cast<int>(NumericLocant(i, 0, primes)));
+}
+
+// Terphenyl numbered as 1,1':4',1''-terphenyl (2' for o, 3' for m): a
+// terminal ring 1 to 6, the middle ring 1' to 6', the third ring 1'' to
+// 6'' joined at the middle ring's position.
+FragmentPtr BuildTerphenylAssembly(XqMolBase& mol, std::uint32_t position) {
+  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r2 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r3 = BuildBenzeneRing(mol, 0);
+  SetPrimedTypes(*r2);
+  SetPrimedTypes(*r3, 2);
+  AddBond(mol, r1->Slot(1), r2->Slot(1), 1);
+  AddBond(mol, r2->Slot(position), r3->Slot(1), 1);
+  r1->TakePrimedAtomsFrom(*r2);
+  return r1;
 }
 
 void RegisterPrimedOmp(Fragment& r1, const Fragment& r2) {
@@ -137,6 +152,7 @@ FragmentPtr BuildDerivedBenzeneParent(XqMolBase& mol, std::uint32_t code,
                                       std::uint32_t position) {
   // The position names a benzene ring atom besides atom 1.
   if (position < 2 || position > 6) return nullptr;
+  if (code == kTerphenylCode) return BuildTerphenylAssembly(mol, position);
   return RunRow(mol, kDerivedTable, code, 0, position);
 }
 

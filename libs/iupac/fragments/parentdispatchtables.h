@@ -64,6 +64,7 @@ struct ParentTable {
 
 inline constexpr std::uint32_t kParentCodeLimit = 2634;
 inline constexpr std::uint16_t kNoParentRow = 0xffff;
+inline constexpr std::uint32_t kTerphenylCode = 2368;  // TERPHENYL, hand-built
 
 extern const ParentTable kParentTable;   // BuildParentRing
 extern const ParentTable kDerivedTable;  // BuildDerivedBenzeneParent

@@ -122,7 +122,7 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
       XqAtomBase* m2 = NewGroupAtom(mol, c, 6, 3);
       m2->SetIntType(static_cast<int>(kBeta | 1));
       fragment->SetLocant(kBeta | 1, m2);
-      fragment->SetSlot(k, c);
+      if (k == 1) fragment->SetSlot(k, c);
       break;
     }
     case 1787: case 1788: {  // PHENETOLE, PHENETYL
@@ -163,7 +163,10 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
       XqAtomBase* c = first(6, 4);
       c->SetIntType(static_cast<int>(kAlpha));
       fragment->SetLocant(kAlpha, c);
-      fragment->SetSlot(k, c);
+      // Toluene numbers its methyl as 1; elsewhere (p-tolyl, o-toluic
+      // acid) the ring carbon keeps its locant, so that an unlocated
+      // prefix goes to the ring.
+      if (k == 1) fragment->SetSlot(k, c);
       break;
     }
   }

@@ -17,9 +17,16 @@ bool NameParser::TakeDictionaryNameStereo(unsigned begin) {
       break;
     }
   }
+  // "(+)-(trans)-dorzolamide": a bracketed cis or trans restates the
+  // configuration that the name's own stereocentres give.
+  bool configured = false;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin && atom.HasStereoSpecified(XqChem::XqMolTag::AtomStereo))
+      configured = true;
   for (const StereoRecord& record : records) {
     // A trivial name has no numbering: a locant names no atom of it.
     if (record.locant || !anchor) return m_lexer.ReportSyntaxError();
+    if (record.word == kBracketedStereoWord && configured) continue;
     m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
   }
   records.clear();

@@ -185,6 +185,13 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
       e = ParseAcidClassWord();
       if (e == 0) return false;
       break;
+    case Word::ATE:
+    case Word::OATE:
+      // methyl p-toluate, sodium p-anisate: the ester's group (or the
+      // salt's cation) as for the other acid stems.
+      if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      break;
     default:
       return m_lexer.ReportSyntaxError();
   }
@@ -197,7 +204,19 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
   FragmentPtr built = BuildAcylGroup(std::move(owned), carbon, e, 0);
   if (!built) return m_lexer.ReportSyntaxError();
   m_fragment = std::move(built);
-  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  // The aldehyde's carbon keeps its hydrogen (chloro-p-anisaldehyde is no
+  // acid chloride); an anhydride's second half is copied once the prefixes
+  // are placed.
+  const bool keepsHydrogen = e == Word::ALDEHYDE || e == Word::ALDOXIME || IsOximeClassWord(e);
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), keepsHydrogen ? carbon : nullptr, 1)) {
+    return false;
+  }
+  JoinAnhydrideHalf();
+  // p-toluic acid methyl ester: the ester's groups follow in their own scope.
+  if (e == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return true;
+  }
   const TokenCode next = m_lexer.PeekToken();
   if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
     return m_lexer.ReportSyntaxError();

@@ -77,6 +77,12 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
   auto record = [&](unsigned code, LocantCode locant) {
     Scope()->stereo.push_back({code, locant, 0});
   };
+  // (cis)- and (trans)- stand for the words outside the parentheses: the
+  // configuration is placed as theirs or the name fails, never dropped.
+  auto recordWord = [&](TokenCode word) {
+    const unsigned code = word == Word::TRANS ? 'E' : 'Z';
+    Scope()->stereo.push_back({code, 0, kBracketedStereoWord});
+  };
   auto readLocant = [&]() -> LocantCode {
     if (!StartsDescriptorLocant(lexer.PeekToken())) return 0;
     const char* before = lexer.GetPosition();
@@ -119,7 +125,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     case Word::CIS:
     case Word::TRANS:
       if (locant) return lexer.ReportSyntaxError();
-      lexer.NextToken();
+      recordWord(lexer.NextToken());
       break;
     case Word::E:
       lexer.NextToken();
@@ -156,7 +162,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
       case Word::CIS:
       case Word::TRANS:
         if (locant) return lexer.ReportSyntaxError();
-        lexer.NextToken();
+        recordWord(lexer.NextToken());
         break;
       case Word::E:
         lexer.NextToken();

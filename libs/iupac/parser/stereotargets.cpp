@@ -9,6 +9,7 @@
 
 #include "acidskeleton.h"
 #include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/nameparser.h"
@@ -55,6 +56,14 @@ std::vector<std::uint32_t> NumberedDoubleBonds(const Fragment& fragment) {
   return locants;
 }
 
+// Whether some atom already has its configuration (the stereocentres of a
+// retained name such as dorzolamide).
+bool CarriesAtomConfiguration(const XqChem::XqMolBase& mol) {
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.HasStereoSpecified(XqChem::XqMolTag::AtomStereo)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
@@ -92,6 +101,9 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         m_bondDescriptors.push_back({record.code, bond});
         continue;
       }
+      // "(+)-(trans)-dorzolamide": a bracketed cis or trans before a
+      // parent that carries its own configuration restates it.
+      if (record.word == kBracketedStereoWord && CarriesAtomConfiguration(mol)) continue;
       const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
       XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!atom) {

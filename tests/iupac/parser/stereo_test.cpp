@@ -222,8 +222,10 @@ TEST(StereoDescriptorLists, RecordsCodesWithTheirLocants) {
       {"(1S,2R,5S)-x", {{'S', 0x7f000100}, {'R', 0x7f000200}, {'S', 0x7f000500}}},
       {"(Z)-x", {{'Z', 0}}},
       {"(2Z,4E)-x", {{'Z', 0x7f000200}, {'E', 0x7f000400}}},
-      {"(cis)-x", {}},
-      {"(trans)-x", {}},
+      // (cis)- and (trans)- stand for the bare words (Z and E), marked as
+      // bracketed.
+      {"(cis)-x", {{'Z', 0}}},
+      {"(trans)-x", {{'E', 0}}},
       {"(+)-x", {}},
       {"(-)-x", {}},
       {"(\xb1)-x", {}},
@@ -236,7 +238,8 @@ TEST(StereoDescriptorLists, RecordsCodesWithTheirLocants) {
     for (std::size_t i = 0; i < c.records.size(); ++i) {
       EXPECT_EQ(r.records[i].code, c.records[i].first) << c.text;
       EXPECT_EQ(r.records[i].locant, c.records[i].second) << c.text;
-      EXPECT_EQ(r.records[i].word, 0u) << c.text;
+      const bool bracketedWord = c.text[1] == 'c' || c.text[1] == 't';
+      EXPECT_EQ(r.records[i].word, bracketedWord ? XqIUPAC::kBracketedStereoWord : 0u) << c.text;
     }
     const std::string text = c.text;
     EXPECT_EQ(r.rest, Upper(text.substr(text.find(")-") + 2))) << c.text;
@@ -282,7 +285,7 @@ TEST(StereoNames, DescriptorsGiveTheirConfigurations) {
       {"(S)-bromochlorofluoromethane", "F[C@@H](Cl)Br"},
       {"(+)-butan-2-ol", "CCC(C)O"},
       {"(\xb1)-butan-2-ol", "CCC(C)O"},
-      {"(cis)-but-2-ene", "CC=CC"},
+      {"(cis)-but-2-ene", "C/C=C\\C"},
       {"(2R)-butan-2-ol", "CC[C@@H](C)O"},
       {"(2S)-butan-2-ol", "CC[C@H](C)O"},
       {"(2R,3S)-3-chlorobutan-2-ol", "C[C@@H](O)[C@H](C)Cl"},
