@@ -21,6 +21,9 @@ The table has one row per spelling: code, spelling, group, condition.
                                plus-minus sign, started after "$", "&", the
                                backslash or "."
                hand            read by hand-written code (not generated)
+               none            read by no matcher: a code that only the data
+                               tables use (phenol, the parent of the benzene
+                               rows that no word yields)
   condition  empty, or one look-ahead rule on the text right after the word:
                next=ALT|ALT..  accepted only when one alternative follows
                not=ALT|ALT..   accepted only when no alternative follows
@@ -168,7 +171,7 @@ def condition_test(row, hooks):
 def build_trees(rows):
     trees = {}
     for row in rows:
-        if row.group == 'hand':
+        if row.group in ('hand', 'none'):
             continue
         key = key_of(row)
         node = trees.setdefault(row.group, Node())
