@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "xqiupac/parentrings.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -62,7 +63,8 @@ struct ParentTable {
                       std::uint32_t p);
 };
 
-inline constexpr std::uint32_t kParentCodeLimit = 2634;
+// One row index per code of the vocabulary.
+inline constexpr std::uint32_t kParentCodeLimit = kLastVocabularyCode + 1;
 inline constexpr std::uint16_t kNoParentRow = 0xffff;
 
 extern const ParentTable kParentTable;   // BuildParentRing
