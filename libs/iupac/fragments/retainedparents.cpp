@@ -100,8 +100,7 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
     case Word::TOLU:
     case Word::TOLUENE:
     case Word::TOLUOL:
-    case Word::TOLYL:
-      break;
+    case Word::TOLYL: break;
     default:
       return nullptr;
   }
@@ -149,9 +148,7 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
       fragment->SetLocant(kBeta, NewGroupAtom(mol, c, 6, 3));
       break;
     }
-    case Word::PHENOL:
-      first(8, 2);
-      break;
+    case Word::PHENOL: first(8, 2); break;
     case Word::PROPIOPHENONE: {
       XqAtomBase* c = first(6, 0);
       NewGroupAtom(mol, c, 8, 0, 2);

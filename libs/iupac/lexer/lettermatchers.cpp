@@ -125,9 +125,7 @@ bool HookAL(NameLexer& lexer, const char* after) {
 }
 
 // AN is a word only when the matcher for N finds nothing longer than N.
-bool HookAN(NameLexer& lexer, const char* after) {
-  return TokenAt(lexer, after - 1) == Word::N;
-}
+bool HookAN(NameLexer& lexer, const char* after) { return TokenAt(lexer, after - 1) == Word::N; }
 
 // "N-" and an alkane stem drop the "N-" only before an alkane or a class word.
 bool HookCLASSWORD(NameLexer&, const char* after) {

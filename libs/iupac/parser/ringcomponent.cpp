@@ -70,8 +70,7 @@ bool TakesHyphenBefore(TokenCode t) {
     case Word::_3_8_PHENANTHROLIN:
     case Word::_4_7_PHENANTHROLIN:
     case Word::AS_INDACEN:
-    case Word::S_INDACEN:
-      return true;
+    case Word::S_INDACEN: return true;
     default:
       return false;
   }

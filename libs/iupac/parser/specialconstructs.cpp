@@ -58,8 +58,7 @@ bool IsVowelSuffix(TokenCode t) {
     case Word::UIDYL:
     case Word::YL:
     case Word::YLIUM:
-    case Word::YLIUMYL:
-      return true;
+    case Word::YLIUMYL: return true;
     default:
       return false;
   }
