@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Turns ringcomponents.tsv (list, word) into a switch that answers the list
-letter of a token, 0 for none. A word is a spelling of the lexer's
-vocabulary.tsv; an unknown spelling stops the generator.
+"""Turns ringcomponents.tsv into the switch of the ring-component lists.
+
+A row gives a list letter and a word, a spelling of the lexer's
+vocabulary.tsv (an unknown spelling stops the generator); the switch answers
+the list letter of a token, 0 for none.
 
 Usage: gen_ring_components.py vocabulary.tsv ringcomponents.tsv OUT.inc
 """
