@@ -35,6 +35,52 @@ def vocabulary_spellings(path):
     return words
 
 
+def vocabulary_words(path):
+    """{spelling: code} of the token vocabulary, the keys by which data rows
+    name its words. A spelling of one code names it; a spelling of several
+    codes names the code of its one row without a look-ahead condition (as
+    the generated Word:: names do), and none when that is not one row."""
+    codes, plain = {}, {}
+    with open(path, encoding="utf-8") as f:
+        next(f)
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) >= 2 and cells[0].isdigit():
+                codes.setdefault(cells[1], set()).add(int(cells[0]))
+                if len(cells) < 4 or not cells[3]:
+                    plain.setdefault(cells[1], set()).add(int(cells[0]))
+    words = {}
+    for spelling, found in codes.items():
+        unconditional = plain.get(spelling, set())
+        if len(found) == 1:
+            words[spelling] = next(iter(found))
+        elif len(unconditional) == 1:
+            words[spelling] = next(iter(unconditional))
+        else:
+            words[spelling] = None
+    return words
+
+
+# The separator of several words in one cell of a data row.
+WORD_SEPARATOR = " | "
+
+
+def word_code(words, key, path, number):
+    """The code of the vocabulary word that a data row names by its spelling
+    (words from vocabulary_words); an unknown or ambiguous key stops the
+    build with the file, line and key."""
+    if key not in words:
+        fail(path, number, f'"{key}" is no spelling of the vocabulary')
+    if words[key] is None:
+        fail(path, number, f'"{key}" names several words: use another spelling of the one meant')
+    return words[key]
+
+
+def word_codes(words, cell, path, number):
+    """The codes of the words of a cell that lists them with WORD_SEPARATOR."""
+    return [word_code(words, key.strip(), path, number) for key in cell.split("|")]
+
+
 _COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
 
 

@@ -191,9 +191,6 @@ FragmentPtr BuildFlavyliumParent(XqMolBase& mol, unsigned x);
 // Uracil with chalcogens a2 on carbon 2 and a4 on carbon 4.
 FragmentPtr BuildUracilRing(XqMolBase& mol, unsigned a2, unsigned a4);
 
-// The code that stands for phenol, which no word of the lexer yields.
-inline constexpr std::uint32_t kPhenolParentCode = 1789;
-
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_PARENTRINGS_H

@@ -3,8 +3,10 @@
 // Every word, sign or number of a chemical name is one 16-bit code. The codes
 // are fixed constants shared by the lexer, the parser and the fragment
 // builders: 0 means nothing matched, 5 to 26 are punctuation and specials,
-// 27 to 42 the Greek letters with their compound words, and 43 to 2633 the
-// vocabulary in the alphabetical order of the words' upper-case spellings.
+// 27 to 42 the Greek letters with their compound words, and from 43 on the
+// vocabulary in the alphabetical order of the words' upper-case spellings
+// (the library names those by spelling, Word::SALT, in a header generated
+// from the lexer's vocabulary.tsv).
 #ifndef XQIUPAC_XQTOKENCODE_H
 #define XQIUPAC_XQTOKENCODE_H
 
@@ -45,10 +47,6 @@ enum : TokenCode {
   Delta = 40,
   Epsilon = 41,
   Lambda = 42,
-  Salt = 2015,
-  Ortho = 1666,
-  // The highest code of the vocabulary.
-  Last = 2633,
 };
 }  // namespace Token
 

@@ -6,12 +6,12 @@ Usage: gen_fragments.py <vocabulary.tsv> <rows.tsv>... <out.h> <out.cpp>
 Each row file is one table. Lines starting with '#' and blank lines are
 comments. A row has tab-separated columns:
 
-  code      the token or parent code the row is keyed by (decimal)
-  spelling  a spelling of the code in vocabulary.tsv, checked; '-' skips the
-            check (codes that are no vocabulary word)
+  word      the word the row is keyed by: its spelling in vocabulary.tsv,
+            whose code the generator looks up (an unknown spelling stops it)
   form      a fragment notation, or '@name' for a form that the table's
             builder constructs in code
-  args      optional: up to four comma-separated integers for the builder
+  args      optional: up to four comma-separated arguments for the builder,
+            integers or words (a spelling, passed as its code)
 
 A table file rows/<stem>.tsv yields Find<Stem>Row(code) (the stem in
 CamelCase) and, for its named forms, an enum <Stem>Form with Notation = 0 and
@@ -180,6 +180,13 @@ def camel(stem):
     return ''.join(part[:1].upper() + part[1:] for part in re.split(r'[^A-Za-z0-9]+', stem) if part)
 
 
+def argument(text, vocabulary, path, lineno):
+    """A builder argument: an integer, or a word passed as its code."""
+    if re.fullmatch(r'-?\d+', text):
+        return int(text)
+    return ncgen.word_code(vocabulary, text, path, lineno)
+
+
 def read_table(path, vocabulary):
     stem = re.sub(r'\.tsv$', '', path.replace('\\', '/').split('/')[-1])
     rows, forms = [], ['Notation']
@@ -190,12 +197,11 @@ def read_table(path, vocabulary):
                 continue
             cols = line.split('\t')
             where = "%s:%d" % (path, lineno)
-            if len(cols) < 3:
-                raise SystemExit("%s: expected code, spelling and form" % where)
-            code, spelling, form = int(cols[0]), cols[1], cols[2]
-            if spelling != '-' and spelling not in vocabulary.get(code, ()):
-                raise SystemExit("%s: %r is no spelling of code %d" % (where, spelling, code))
-            args = [int(a) for a in cols[3].split(',')] if len(cols) > 3 and cols[3] else []
+            if len(cols) < 2:
+                raise SystemExit("%s: expected word and form" % where)
+            code, form = ncgen.word_code(vocabulary, cols[0], path, lineno), cols[1]
+            args = [argument(a.strip(), vocabulary, path, lineno)
+                    for a in cols[2].split(',')] if len(cols) > 2 and cols[2] else []
             if len(args) > 4:
                 raise SystemExit("%s: at most four arguments" % where)
             row = {'code': code, 'args': args + [0] * (4 - len(args)), 'atoms': [], 'bonds': []}
@@ -211,7 +217,7 @@ def read_table(path, vocabulary):
                     raise SystemExit("%s: %s" % (where, e))
                 row['form'] = 0
             if any(r['code'] == code for r in rows):
-                raise SystemExit("%s: code %d appears twice" % (where, code))
+                raise SystemExit("%s: %r appears twice" % (where, cols[0]))
             rows.append(row)
     rows.sort(key=lambda r: r['code'])
     return stem, camel(stem), forms, rows
@@ -220,7 +226,7 @@ def read_table(path, vocabulary):
 def main(argv):
     if len(argv) < 4:
         raise SystemExit(__doc__)
-    vocabulary = ncgen.vocabulary_spellings(argv[0])
+    vocabulary = ncgen.vocabulary_words(argv[0])
     out_h, out_cpp = argv[-2], argv[-1]
     tables = [read_table(p, vocabulary) for p in sorted(argv[1:-2])]
 

@@ -1,28 +1,31 @@
 #!/usr/bin/env python3
 """Turns the token-table data files into the C++ tables of tokentables.
 
-Usage: gen_tokentables.py gen_fragments.py tokentable1.tsv .. tokentable4.tsv aminoacids.tsv out.cpp
+Usage: gen_tokentables.py gen_fragments.py vocabulary.tsv tokentable1.tsv .. tokentable4.tsv
+                          aminoacids.tsv out.cpp
 
 Fragment notations are read, and their atoms written out as NotationRow
 records (notationrows.h), by the notation reader of gen_fragments.py, the
 first argument.
 
-Each table row (tab-separated: codes, kind, body, changes, stereo) gives the
-codes that share one fragment and how it is made:
+Each table row (tab-separated: words, kind, body, changes, stereo) gives the
+words that share one fragment, by their spellings in the lexer's
+vocabulary.tsv separated by " | ", and how it is made:
   notation  body is the fragment in fragment notation, built atom by atom;
   atom      body is an atomic number: one atom in slot 1;
   chain     body is n: a carbon chain of n carbons, Greek letters from carbon 1;
   base      body names a builder and its arguments ("benzene 0",
-            "parent 1285 0", "fragment 1502", ...); changes is the list of
-            edits applied to the fragment it returns (items separated by ';');
-  aminoacid body is the acid code of aminoacids.tsv: the acyl fragment;
+            "parent INDAN 0", "fragment METHYL", ...: the parent and
+            fragment builders take a word); changes is the list of edits
+            applied to the fragment it returns (items separated by ';');
+  aminoacid body is the acid word of aminoacids.tsv: the acyl fragment;
   acid      the same, with the carboxyl OH added to the carbonyl carbon.
 An edit "K ..." acts on the atom that stood in slot K of the base fragment
 when its builder returned it ("g1 ..." on the base's g1 atom), with one of:
 an element symbol, H0..H4, a charge (+1), a brace group of labels; "-G",
 "=G" or "#G" to join a new group G written in fragment notation through
 AddBond (with " plain" through NewBond; G's hydrogens are those after the
-join); "-group(T WORD)" to join the substituent of token T; "bond L N" to
+join); "-group(WORD)" to join the substituent of the word; "bond L N" to
 give the bond K-L the order N.
 stereo lists stereo records set after the row is built:
   "atom S V N1 N2 .." tetrahedral value V on slot S, relative to the atoms of
@@ -30,8 +33,12 @@ stereo lists stereo records set after the row is built:
   value V on the bond between slots A and B, relative to slots R1 and R2.
 """
 import importlib.util
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
+import ncgen  # noqa: E402
 
 # Change operations (the order of the ChangeOpKind enum in tokenrows.h).
 OP_ELEMENT, OP_HYDROGENS, OP_CHARGE, OP_MARKS, OP_ATTACH, OP_ATTACH_PLAIN, OP_GROUP, OP_BOND_ORDER = range(1, 9)
@@ -41,6 +48,7 @@ BASES = ['benzene', 'chain', 'carbocycle', 'aromaticcycle', 'parent', 'indole', 
 ROW_NOTATION, ROW_ATOM, ROW_CHAIN, ROW_BASE, ROW_AMINOACID, ROW_ACID = range(1, 7)
 
 notation = None  # the notation reader of gen_fragments.py
+words = None  # the vocabulary's words by spelling (ncgen.vocabulary_words)
 
 
 def fail(msg):
@@ -93,7 +101,7 @@ class Output:
         self.atoms.append(self.atom_record(atoms[0]))
         return len(self.atoms) - 1
 
-    def changes(self, text):
+    def changes(self, text, where):
         first = len(self.ops)
         if text.strip() == 'none':
             return first, 0
@@ -108,9 +116,9 @@ class Output:
                 _, other, order = rest.split()
                 self.ops.append((OP_BOND_ORDER, target, int(other), int(order)))
                 continue
-            g = re.fullmatch(r'-group\((\d+) [A-Z-]+\)', rest)
+            g = re.fullmatch(r'-group\((.+)\)', rest)
             if g:
-                self.ops.append((OP_GROUP, target, int(g.group(1)), 0))
+                self.ops.append((OP_GROUP, target, ncgen.word_code(words, g.group(1), *where), 0))
                 continue
             if rest[0] in '-=#':
                 plain = rest.endswith(' plain')
@@ -148,27 +156,34 @@ class Output:
 
 
 def read_tsv(path):
-    lines = [l.rstrip('\n') for l in open(path, encoding='utf-8') if l.strip()]
-    head = lines[0].split('\t')
-    return [dict(zip(head, l.split('\t') + [''] * (len(head) - len(l.split('\t'))))) for l in lines[1:]]
+    """((path, line number), row as a dict by the header's names) per row."""
+    lines = [(n, l.rstrip('\n')) for n, l in enumerate(open(path, encoding='utf-8'), 1)
+             if l.strip()]
+    head = lines[0][1].split('\t')
+    return [((path, n), dict(zip(head, l.split('\t') + [''] * (len(head) - len(l.split('\t'))))))
+            for n, l in lines[1:]]
 
 
 def main(argv):
-    global notation
+    global notation, words
     loader_spec = importlib.util.spec_from_file_location('gen_fragments', argv[1])
     notation = importlib.util.module_from_spec(loader_spec)
     loader_spec.loader.exec_module(notation)
-    tables, aminoacids, out_path = argv[2:6], argv[6], argv[7]
+    words = ncgen.vocabulary_words(argv[2])
+    tables, aminoacids, out_path = argv[3:7], argv[7], argv[8]
     out = Output()
     acid_recipe = {}
-    for r in read_tsv(aminoacids):
-        acid_recipe[int(r['acid'])] = out.recipe(r['notation'], int(r['slots']))
+    for where, r in read_tsv(aminoacids):
+        acid = ncgen.word_code(words, r['acid'], *where)
+        if acid in acid_recipe:
+            ncgen.fail(*where, '"%s" listed twice' % r['acid'])
+        acid_recipe[acid] = out.recipe(r['notation'], int(r['slots']))
     aa_codes = []   # (code, recipe) for BuildAminoAcid
     code_tables = []
     seen = {}
     for t, path in enumerate(tables, 1):
         entries = []
-        for r in read_tsv(path):
+        for where, r in read_tsv(path):
             kind, body = r['kind'], r['body'].strip()
             ops = (len(out.ops), 0)
             a0 = a1 = a2 = 0
@@ -179,22 +194,32 @@ def main(argv):
             elif kind == 'chain':
                 rk, a0 = ROW_CHAIN, int(body)
             elif kind == 'base':
-                words = body.split()
-                rk, a0 = ROW_BASE, BASES.index(words[0]) + 1
-                args = [int(w) for w in words[1:]] + [0, 0]
+                base, _, rest = body.partition(' ')
+                rk, a0 = ROW_BASE, BASES.index(base) + 1
+                if base in ('parent', 'fragment'):
+                    # The word first (a spelling may hold blanks), then the numbers.
+                    word, *numbers = rest.rsplit(' ', 1) if base == 'parent' else [rest]
+                    args = [ncgen.word_code(words, word, *where)] + [int(w) for w in numbers]
+                else:
+                    args = [int(w) for w in rest.split()]
+                args += [0, 0]
                 a1, a2 = args[0], args[1]
-                ops = out.changes(r['changes'])
+                ops = out.changes(r['changes'], where)
             elif kind in ('aminoacid', 'acid'):
                 rk = ROW_AMINOACID if kind == 'aminoacid' else ROW_ACID
-                a0 = acid_recipe[int(body)]
+                acid = ncgen.word_code(words, body, *where)
+                if acid not in acid_recipe:
+                    ncgen.fail(*where, '"%s" has no row in aminoacids.tsv' % body)
+                a0 = acid_recipe[acid]
             else:
                 fail('bad row kind ' + kind)
             st = out.stereo_records(r['stereo'])
             out.rows.append((rk, a0, a1, a2, ops[0], ops[1], st[0], st[1]))
             row = len(out.rows) - 1
-            for code in (int(c) for c in r['codes'].split(',')):
+            for key in r['words'].split('|'):
+                code = ncgen.word_code(words, key.strip(), *where)
                 if code in seen:
-                    fail('code %d in tables %d and %d' % (code, seen[code], t))
+                    ncgen.fail(*where, '"%s" also in table %d' % (key.strip(), seen[code]))
                 seen[code] = t
                 entries.append((code, row))
                 if kind in ('aminoacid', 'acid'):

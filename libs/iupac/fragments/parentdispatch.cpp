@@ -4,12 +4,11 @@
 // benzene parents (o-, m-, p- forms) run through the same interpreter.
 #include "parentdispatchtables.h"
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
 namespace {
-
-constexpr std::uint32_t kCyanoToken = 905;
 
 // A new atom joined to 'to' by AddBond, with its hydrogen count after the
 // bond.
@@ -58,7 +57,7 @@ bool ApplyChanges(XqMolBase& mol, Fragment& fragment, const ParentChange* change
           mol.NewBond(carbon, atom, 3);
           fragment.m_nAtom = atom;
         } else if (c->op == ParentOp::AddCyano) {
-          atom = BuildSubstituent(mol, kCyanoToken);
+          atom = BuildSubstituent(mol, Word::CYANO);
           if (!atom) return false;
           AddBond(mol, ring, atom, 1);
         } else {
@@ -152,7 +151,7 @@ FragmentPtr BuildDerivedBenzeneParent(XqMolBase& mol, std::uint32_t code,
                                       std::uint32_t position) {
   // The position names a benzene ring atom besides atom 1.
   if (position < 2 || position > 6) return nullptr;
-  if (code == kTerphenylCode) return BuildTerphenylAssembly(mol, position);
+  if (code == Word::TERPHENYL) return BuildTerphenylAssembly(mol, position);
   return RunRow(mol, kDerivedTable, code, 0, position);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "xqiupac/parentrings.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -62,9 +63,9 @@ struct ParentTable {
                       std::uint32_t p);
 };
 
-inline constexpr std::uint32_t kParentCodeLimit = 2634;
+// One row index per code of the vocabulary.
+inline constexpr std::uint32_t kParentCodeLimit = kLastVocabularyCode + 1;
 inline constexpr std::uint16_t kNoParentRow = 0xffff;
-inline constexpr std::uint32_t kTerphenylCode = 2368;  // TERPHENYL, hand-built
 
 extern const ParentTable kParentTable;   // BuildParentRing
 extern const ParentTable kDerivedTable;  // BuildDerivedBenzeneParent

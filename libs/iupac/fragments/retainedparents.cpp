@@ -3,6 +3,7 @@
 // flavan and flavylium, uracil.
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/parentrings.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -84,9 +85,22 @@ FragmentPtr PropanoneChainParent(Fragment& ring, XqAtomBase* c1, XqAtomBase* c2,
 
 FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, std::uint32_t k) {
   switch (code) {
-    case 322: case 330: case 884: case 890: case 891: case 1787: case 1788: case 1789:
-    case 1928: case 2180: case 2408: case 2457: case 2491: case 2492: case 2497: case 2500:
-      break;
+    case Word::ANILINE:
+    case Word::ANISOLE:
+    case Word::CRESYL:
+    case Word::CUMENE:
+    case Word::CUMENYL:
+    case Word::PHENETOLE:
+    case Word::PHENETYL:
+    case Word::PHENOL:
+    case Word::PROPIOPHENONE:
+    case Word::STYRENE:
+    case Word::THIOANISOLE:
+    case Word::THIOPHENOL:
+    case Word::TOLU:
+    case Word::TOLUENE:
+    case Word::TOLUOL:
+    case Word::TOLYL: break;
     default:
       return nullptr;
   }
@@ -100,18 +114,19 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
     return atom;
   };
   switch (code) {
-    case 322: {  // ANILINE
+    case Word::ANILINE: {
       XqAtomBase* n = first(7, 3);
       fragment->SetLocant(MakeLocant(LocantFamily::N, k), n);
       fragment->m_nAtom = n;
       break;
     }
-    case 330: {  // ANISOLE
+    case Word::ANISOLE: {
       XqAtomBase* o = first(8, 0);
       fragment->SetLocant(kAlpha, NewGroupAtom(mol, o, 6, 3));
       break;
     }
-    case 890: case 891: {  // CUMENE, CUMENYL
+    case Word::CUMENE:
+    case Word::CUMENYL: {
       XqAtomBase* c = first(6, 0);
       c->SetImplicitHCount(1);
       c->SetIntType(static_cast<int>(kAlpha));
@@ -125,23 +140,22 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
       if (k == 1) fragment->SetSlot(k, c);
       break;
     }
-    case 1787: case 1788: {  // PHENETOLE, PHENETYL
+    case Word::PHENETOLE:
+    case Word::PHENETYL: {
       XqAtomBase* o = first(8, 0);
       XqAtomBase* c = NewGroupAtom(mol, o, 6, 2);
       fragment->SetLocant(kAlpha, c);
       fragment->SetLocant(kBeta, NewGroupAtom(mol, c, 6, 3));
       break;
     }
-    case 1789:  // phenol
-      first(8, 2);
-      break;
-    case 1928: {  // PROPIOPHENONE
+    case Word::PHENOL: first(8, 2); break;
+    case Word::PROPIOPHENONE: {
       XqAtomBase* c = first(6, 0);
       NewGroupAtom(mol, c, 8, 0, 2);
       XqAtomBase* c2 = NewGroupAtom(mol, c, 6, 2);
       return PropanoneChainParent(*fragment, c, c2, NewGroupAtom(mol, c2, 6, 3));
     }
-    case 2180: {  // STYRENE
+    case Word::STYRENE: {
       XqAtomBase* c = first(6, 0);
       c->SetImplicitHCount(1);
       c->SetIntType(static_cast<int>(kAlpha));
@@ -151,12 +165,13 @@ FragmentPtr BuildSubstitutedBenzeneParent(XqMolBase& mol, std::uint32_t code, st
       fragment->SetLocant(kBeta, c2);
       break;
     }
-    case 2408: case 2457: {  // THIOANISOLE, THIOPHENOL
-      XqAtomBase* s = first(16, code == 2457 ? 2 : 0);
+    case Word::THIOANISOLE:
+    case Word::THIOPHENOL: {
+      XqAtomBase* s = first(16, code == Word::THIOPHENOL ? 2 : 0);
       s->SetIntType(static_cast<int>(MakeLocant(LocantFamily::S)));
       fragment->SetLocant(MakeLocant(LocantFamily::S, k), s);
       fragment->SetLocant(MakeLocant(LocantFamily::S), s);
-      if (code == 2408) fragment->SetLocant(kAlpha, NewGroupAtom(mol, s, 6, 3));
+      if (code == Word::THIOANISOLE) fragment->SetLocant(kAlpha, NewGroupAtom(mol, s, 6, 3));
       break;
     }
     default: {  // the toluene family: CRESYL, TOLU, TOLUENE, TOLUOL, TOLYL

@@ -3,7 +3,15 @@
 
 Usage: generate_word_matchers.py <vocabulary.tsv> <out.h> <out.cpp>
 
-The table has one row per spelling: code, spelling, group, condition.
+The table has one row per spelling: code, spelling, group, condition and
+reader (a row may leave the last column out when it is empty).
+
+  code       the token code: the words are numbered in the alphabetical order
+             of their spellings, and the rows of one word (its spellings)
+             share its code; the data tables name words by spelling, and the
+             C++ code by the names that gen_parser_words.py makes of them
+             (Word::SALT), so that numbering a new word in its place changes
+             neither.
 
   group      the matcher that reads the spelling and how much of the spelling
              the caller has already consumed when the matcher starts:
@@ -21,6 +29,9 @@ The table has one row per spelling: code, spelling, group, condition.
                                plus-minus sign, started after "$", "&", the
                                backslash or "."
                hand            read by hand-written code (not generated)
+               none            read by no matcher: a code that only the data
+                               tables use (phenol, the parent of the benzene
+                               rows that no word yields)
   condition  empty, or one look-ahead rule on the text right after the word:
                next=ALT|ALT..  accepted only when one alternative follows
                not=ALT|ALT..   accepted only when no alternative follows
@@ -28,6 +39,10 @@ The table has one row per spelling: code, spelling, group, condition.
                                says so
              An alternative is a literal text, <end> (the terminating NUL) or
              <blank>.
+  reader     who reads the word after the lexer: empty for the parse loop's
+             dispatch; "special" for a ring word that only the special
+             constructs read (the loop takes it for an unexpected token).
+             All rows of a code give the same reader.
 
 Every matcher is a tree of nested single-character tests. At each node the
 longer words are tried first; when none of them is accepted, the node's own
@@ -86,17 +101,19 @@ def read_table(path):
     rows = []
     with open(path, encoding='utf-8') as f:
         lines = f.read().split('\n')
-    if not lines or lines[0] != 'code\tspelling\tgroup\tcondition':
+    if not lines or lines[0] != 'code\tspelling\tgroup\tcondition\treader':
         fail(path + ': missing header line')
     for n, line in enumerate(lines[1:], start=2):
         if not line:
             continue
         fields = line.split('\t')
-        if len(fields) != 4:
-            fail('%s:%d: expected 4 fields' % (path, n))
-        code, spelling, group, condition = fields
-        if not code.isdigit() or not 1 <= int(code) <= 2633:
+        if len(fields) not in (4, 5):
+            fail('%s:%d: expected 4 or 5 fields' % (path, n))
+        code, spelling, group, condition = fields[:4]
+        if not code.isdigit() or not 1 <= int(code) <= 0xffff:
             fail('%s:%d: bad code %r' % (path, n, code))
+        if len(fields) == 5 and fields[4] not in ('', 'special'):
+            fail('%s:%d: bad reader %r' % (path, n, fields[4]))
         if not spelling:
             fail('%s:%d: empty spelling' % (path, n))
         rows.append(Row(n, int(code), spelling, group, condition))
@@ -168,7 +185,7 @@ def condition_test(row, hooks):
 def build_trees(rows):
     trees = {}
     for row in rows:
-        if row.group == 'hand':
+        if row.group in ('hand', 'none'):
             continue
         key = key_of(row)
         node = trees.setdefault(row.group, Node())

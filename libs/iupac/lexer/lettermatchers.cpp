@@ -32,8 +32,6 @@ constexpr const char* kClassWords[] = {
     "FLUORIDE", "FORMATE", "IODIDE", "MERCAPTAN",
 };
 
-constexpr TokenCode kBareN = 1532;
-
 // The code that NextToken reads at `position`, without moving the lexer.
 TokenCode TokenAt(NameLexer& lexer, const char* position) {
   const char* saved = lexer.GetPosition();
@@ -76,7 +74,7 @@ TokenCode NameLexer::LexT(const char*& c) { return LexLetterWords<LexerWords::Ma
 
 TokenCode NameLexer::LexO(const char*& c) {
   // "O-" words share their reader with the lower-case "o-" words.
-  if (*c == '-') return LexOrthoWord(c, 1611);
+  if (*c == '-') return LexOrthoWord(c, Word::O);
   return LexLetterWords<LexerWords::MatchO>(*this, c);
 }
 
@@ -127,9 +125,7 @@ bool HookAL(NameLexer& lexer, const char* after) {
 }
 
 // AN is a word only when the matcher for N finds nothing longer than N.
-bool HookAN(NameLexer& lexer, const char* after) {
-  return TokenAt(lexer, after - 1) == kBareN;
-}
+bool HookAN(NameLexer& lexer, const char* after) { return TokenAt(lexer, after - 1) == Word::N; }
 
 // "N-" and an alkane stem drop the "N-" only before an alkane or a class word.
 bool HookCLASSWORD(NameLexer&, const char* after) {

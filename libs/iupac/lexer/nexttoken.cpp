@@ -4,6 +4,7 @@
 
 #include "lexertext.h"
 #include "xqiupac/lexerwords_generated.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqiupac/xqnamelexer.h"
 
 namespace XqIUPAC {
@@ -83,7 +84,7 @@ TokenCode NameLexer::NextToken() {
     case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z':
       token = LexInlineLetter(static_cast<char>(first), m_cursor);
       break;
-    case 'o': token = LexOrthoWord(m_cursor, Token::Ortho); break;
+    case 'o': token = LexOrthoWord(m_cursor, Word::ORTHO); break;
     case 's': token = LexLowerS(); break;
     default: break;
   }
@@ -110,7 +111,7 @@ TokenCode NameLexer::LexBlanks() {
   }
   if (TextBeginsWith(p, "SALT")) {
     m_cursor = p + 4;
-    return Token::Salt;
+    return Word::SALT;
   }
   m_cursor = p;
   return Token::WordSeparator;

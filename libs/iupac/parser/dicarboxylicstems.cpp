@@ -680,7 +680,7 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     return m_lexer.ReportSyntaxError();
   }
   if (!toCentre) NoteCountedAtoms(begin);
-  if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::SALT) m_lexer.NextToken();
   return true;
 }
 

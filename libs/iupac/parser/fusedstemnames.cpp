@@ -17,9 +17,6 @@ using XqChem::XqMolBase;
 
 namespace {
 
-constexpr std::uint32_t kNaphthaleneCode = 1533;
-constexpr std::uint32_t kAnthraceneCode = 340;
-
 // The anion endings other than -oate, whose builder leaves the charge for
 // the ester's group (2-naphthimidate, 2-naphthohydroxamate): those of the
 // trivial acid stems but the imidoperoxoate, as these stems read no
@@ -64,7 +61,7 @@ XqAtomBase* NewAcylCarbon(XqMolBase& mol, XqAtomBase* ringAtom) {
 NameParser::Step NameParser::OnNaphth() {
   XqMolBase& mol = *m_mol;
   m_lexer.NextToken();
-  if (!AdoptFragment(BuildParentRing(mol, kNaphthaleneCode, 0))) return Step::Fail;
+  if (!AdoptFragment(BuildParentRing(mol, Word::NAPHTH, 0))) return Step::Fail;
   if (m_lexer.PeekToken() == Token::Hyphen) {
     // naphth-2-ol
     if (m_state > ParseState::Material) return SyntaxError();
@@ -122,7 +119,7 @@ NameParser::Step NameParser::OnNaphth() {
     } else {
       AddPendingAttachment(atom, fromQueue, kind, 0);
       for (unsigned i = 1; i < m; ++i) {
-        FragmentPtr ring = BuildParentRing(mol, kNaphthaleneCode, 0);
+        FragmentPtr ring = BuildParentRing(mol, Word::NAPHTH, 0);
         XqAtomBase* copy = ring ? FindAtomByLocant(locant, ring.get(), 1, nullptr, 1) : nullptr;
         if (!copy) return SyntaxError();
         AddPendingAttachment(copy, fromQueue, kind, 0);
@@ -251,7 +248,7 @@ NameParser::Step NameParser::OnNaphth() {
 
 NameParser::Step NameParser::OnAnthra() {
   m_lexer.NextToken();
-  if (!AdoptFragment(BuildParentRing(*m_mol, kAnthraceneCode, 0))) return Step::Fail;
+  if (!AdoptFragment(BuildParentRing(*m_mol, Word::ANTHRACEN, 0))) return Step::Fail;
   if (m_lexer.PeekToken() == Token::Hyphen) {
     // anthra-9,10-quinone
     if (m_state > ParseState::Material) return SyntaxError();

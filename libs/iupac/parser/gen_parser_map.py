@@ -6,7 +6,9 @@ usage: gen_parser_map.py [--check] <parser folder>
 The part between the two marker lines of PARSER.md is made from the parser's
 own data: the Handler rows of tokenclasses.tsv (the parse loop's dispatch), the
 rows of suffixrows.tsv (the principal-suffix dispatch), the files that define
-each handler, and the first comment line of every source file of the folder.
+each handler, the steps of adding a word with the vocabulary's special words
+and the generators that read the vocabulary, and the first comment line of
+every source file of the folder.
 With --check nothing is written; the run fails when PARSER.md differs from what
 it would write, so that a map that has drifted from the code stops the build.
 """
@@ -151,6 +153,60 @@ def suffix_section(folder, texts):
     return out
 
 
+def word_section(folder):
+    """The steps of adding a word, with the special words of vocabulary.tsv and
+    the generators of the naming library that read it."""
+    library = os.path.dirname(os.path.abspath(folder))
+    vocabulary = os.path.join(library, 'lexer', 'vocabulary.tsv')
+    special = []
+    with open(vocabulary, encoding='utf-8') as f:
+        next(f)
+        for line in f:
+            cells = line.rstrip('\n').split('\t')
+            if len(cells) > 4 and cells[4] == 'special' and cells[1] not in special:
+                special.append(cells[1])
+    generators = []
+    for part in sorted(os.listdir(library)):
+        path = os.path.join(library, part)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            if not name.endswith('.py') or name == os.path.basename(__file__):
+                continue
+            with open(os.path.join(path, name), encoding='utf-8') as f:
+                text = f.read()
+            if 'vocabulary.tsv' in text:
+                generators.append('- %s/%s: %s' % (part, name, first_comment(name, text)))
+    return [
+        '## Adding a word', '',
+        'The lexer\'s vocabulary (`libs/iupac/lexer/vocabulary.tsv`) numbers the words in',
+        'the alphabetical order of their spellings. The data tables name a word by a',
+        'spelling and the C++ code by its generated name (`Word::SALT`,',
+        'parserwords_generated.h), so a new word renumbers nothing outside the',
+        'vocabulary:', '',
+        '1. Put its row in vocabulary.tsv in its alphabetical place, with the code of the',
+        '   word before it plus one, and add one to every later code:',
+        '   `awk -F\'\\t\' -v OFS=\'\\t\' -v n=CODE \'NR > 1 && $1 >= n { $1 += 1 } 1\'',
+        '   vocabulary.tsv`,',
+        '   then insert the row. The group column names the matcher that reads it (its',
+        '   first letter, `digit`, `bracket` ...), the condition column an optional',
+        '   look-ahead rule (generate_word_matchers.py), and the reader column is',
+        '   empty for a word of the parse loop or `special` for a ring word that only',
+        '   the special constructs read (now %s).' % ', '.join('`%s`' % w for w in special),
+        '2. Give it its reading: a row of tokenclasses.tsv (its class or handler, see',
+        '   "Finding the handler of a word"), of suffixrows.tsv for a suffix, of the',
+        '   fragment tables for the atoms it builds. A row names a word by a spelling',
+        '   that is its alone, or the spelling\'s one row without a condition (several',
+        '   words of a cell are separated by " | "); the generators stop with the',
+        '   file, line and spelling on one the vocabulary does not have.',
+        '3. The tests that transcribe the codes apart from the vocabulary',
+        '   (tests/iupac/lexer/vocabulary_pairs.tsv, the token codes of the lexer',
+        '   tests, the rows by code of tests/iupac/fragments, the token count of the',
+        '   table check) take the renumbering the same way, and so do the messages',
+        '   that print a token code.', '',
+        'The generators that read the vocabulary:', ''] + generators + ['']
+
+
 def files_section(texts):
     out = ['## Every file of the folder', '']
     for name, text in texts.items():
@@ -168,7 +224,7 @@ def main():
     folder = args[0]
     texts = sources(folder)
     generated = [BEGIN, ''] + handler_section(folder, texts) + [''] + \
-        suffix_section(folder, texts) + files_section(texts) + ['', END]
+        suffix_section(folder, texts) + word_section(folder) + files_section(texts) + ['', END]
     path = os.path.join(folder, 'PARSER.md')
     with open(path, encoding='utf-8') as f:
         text = f.read()

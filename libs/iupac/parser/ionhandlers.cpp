@@ -110,7 +110,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
     NoteOpenMetals(begin);
-    if (m_lexer.PeekToken() == Token::Salt) m_lexer.NextToken();
+    if (m_lexer.PeekToken() == Word::SALT) m_lexer.NextToken();
     if (m_lexer.PeekToken() != Token::End) return SyntaxError();
     m_ionic = true;
     return Step::Continue;

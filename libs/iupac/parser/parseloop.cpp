@@ -20,11 +20,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The highest code the loop dispatches. The vocabulary's last word, the
-// ring-component word ZIRCONOCEN, is read by the special constructs only.
-static_assert(kLastVocabularyCode == Word::ZIRCONOCEN);
-constexpr TokenCode kLastLoopWord = kLastVocabularyCode - 1;
-
 // The token after the closer at the cursor is a word, not a locant, hyphen,
 // bracket, blank or the end.
 bool WordFollowsCloser(NameLexer& lexer) {
@@ -59,8 +54,10 @@ bool NameParser::ParseName() {
       if (!ApplySpecialConstruct(kind, hydrogen)) return false;
       continue;
     }
+    // The loop dispatches every word of the vocabulary except the ring words
+    // that only the special constructs read (vocabulary.tsv's reader column).
     const TokenCode token = m_lexer.PeekToken();
-    if (token < Token::Hyphen || token > kLastLoopWord) {
+    if (token < Token::Hyphen || token > kLastVocabularyCode || IsSpecialConstructWord(token)) {
       UnexpectedToken(token);
       return false;
     }

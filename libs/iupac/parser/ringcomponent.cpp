@@ -20,7 +20,6 @@ using namespace XqChem;
 
 namespace {
 
-constexpr TokenCode kBenzeneToken = 455;
 // Annulene sizes: the fused-ring numbering keeps plain locants below 100.
 constexpr std::int32_t kLargestAnnulene = 99;
 
@@ -54,10 +53,24 @@ const ListRule* RuleOf(char list) {
 // Base components that take a "-" before them in a fused name.
 bool TakesHyphenBefore(TokenCode t) {
   switch (t) {
-    case 53: case 54: case 55: case 56: case 57: case 58: case 59: case 60:
-    case 98: case 99: case 100: case 101: case 102: case 170: case 171: case 213:
-    case 400: case 2011:
-      return true;
+    case Word::_1_5_NAPHTHYRIDIN:
+    case Word::_1_6_NAPHTHYRIDIN:
+    case Word::_1_7_NAPHTHYRIDIN:
+    case Word::_1_7_PHENANTHROLIN:
+    case Word::_1_8_NAPHTHYRIDIN:
+    case Word::_1_8_PHENANTHROLIN:
+    case Word::_1_9_PHENANTHROLIN:
+    case Word::_1_10_PHENANTHROLIN:
+    case Word::_2_6_NAPHTHYRIDIN:
+    case Word::_2_7_NAPHTHYRIDIN:
+    case Word::_2_7_PHENANTHROLIN:
+    case Word::_2_8_PHENANTHROLIN:
+    case Word::_2_9_PHENANTHROLIN:
+    case Word::_3_7_PHENANTHROLIN:
+    case Word::_3_8_PHENANTHROLIN:
+    case Word::_4_7_PHENANTHROLIN:
+    case Word::AS_INDACEN:
+    case Word::S_INDACEN: return true;
     default:
       return false;
   }

@@ -37,10 +37,28 @@ void RemoveAtomsSince(XqMolBase& mol, unsigned limit) {
 // Suffixes that may follow a parent read without its final "e".
 bool IsVowelSuffix(TokenCode t) {
   switch (t) {
-    case 300: case 301: case 302: case 303: case 1247: case 1248: case 1250: case 1274:
-    case 1275: case 1276: case 1278: case 1421: case 1422: case 1652: case 1653: case 1655:
-    case 2552: case 2553: case 2554: case 2622: case 2623: case 2624:
-      return true;
+    case Word::AMINE:
+    case Word::AMINE_OXIDE:
+    case Word::AMINIDE:
+    case Word::AMINIUM:
+    case Word::ID:
+    case Word::IDE:
+    case Word::IDYL:
+    case Word::IMINE:
+    case Word::IMINE_OXIDE:
+    case Word::IMINIDE:
+    case Word::IMINIUM:
+    case Word::IUM:
+    case Word::IUMYL:
+    case Word::OL:
+    case Word::OLATE:
+    case Word::ONE:
+    case Word::UID:
+    case Word::UIDE:
+    case Word::UIDYL:
+    case Word::YL:
+    case Word::YLIUM:
+    case Word::YLIUMYL: return true;
     default:
       return false;
   }

@@ -12,7 +12,7 @@
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/functionalgroups.h"
-#include "xqiupac/xqtokencode.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -206,7 +206,7 @@ void CheckNomenclatureTables(const RetainedNameTables& retained, const RingTable
   CheckStyleConflicts(retained.parts, "PartName", out);
   for (const auto& [rows, label] : ringTables) CheckRingStyleConflicts(rows, label, out);
   CheckDictionary(dictionary, out);
-  std::fprintf(out, "%d Tokens\n", static_cast<int>(Token::Last));
+  std::fprintf(out, "%d Tokens\n", static_cast<int>(kLastVocabularyCode));
 }
 
 }  // namespace XqIUPAC

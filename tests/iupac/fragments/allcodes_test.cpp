@@ -5,6 +5,7 @@
 
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqiupac/xqtokencode.h"
 #include "xqtestsupport.h"
 
@@ -42,7 +43,7 @@ void ExpectCleanResult(const char* what, unsigned code, Call call, bool mayLeave
 
 TEST(AllCodes, EveryBuilderAnswersEveryCode) {
   unsigned built[7] = {};
-  for (unsigned code = 0; code <= Token::Last + 1; ++code) {
+  for (unsigned code = 0; code <= kLastVocabularyCode + 1; ++code) {
     ExpectCleanResult("BuildFragment", code, [&](XqMolBase& m, XqAtomBase*) {
       FragmentPtr f = BuildFragment(m, code);
       built[0] += f != nullptr;

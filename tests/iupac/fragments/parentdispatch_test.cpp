@@ -9,6 +9,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parentrings.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 namespace {
@@ -210,7 +211,7 @@ TEST(ParentDispatch, CodesOfOneRowBuildTheSameParent) {
     EXPECT_EQ(f->PrimedCount(), 5u);
   }
   XqGraphMol mol;
-  FragmentPtr phenol = BuildParentRing(*mol, kPhenolParentCode, 0);
+  FragmentPtr phenol = BuildParentRing(*mol, Word::PHENOL, 0);
   ASSERT_TRUE(phenol);
   EXPECT_EQ(Matches("[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}"
                     ":[CH]{t=6,#6}1)[OH]",
