@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Turns the functional-class name tables into C++ rows.
 
-usage: gen_classnames.py classwords.txt esterphrases.txt collectionrules.txt
-                         acidcarbon.txt retainedrings.txt output.inc
+usage: gen_classnames.py functionalclasses.txt classwords.txt esterphrases.txt
+                         collectionrules.txt acidcarbon.txt retainedrings.txt
+                         output.inc
 
-Each input describes its own line format in its header comment. Ranges are
-expanded, one row per class; a class given twice in one table, a range whose
+Each input describes its own line format in its header comment. The tables
+name classes by their name in code (functionalclasses.txt), one row per class;
+a class name that no class has, a class given twice in one table, a list whose
 word count does not fit, an unknown rule or element stops the build with a
 message naming the line.
 """
@@ -15,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
 import ncgen  # noqa: E402
+from gen_functionalclasses import class_ids, class_refs  # noqa: E402
 
 ELEMENTS = {"any": 0, "N": 7, "O": 8, "S": 16, "Se": 34, "Te": 52}
 RULES = {
@@ -42,7 +45,7 @@ RULES = {
     "hydrazine": "CollectHydrazine",
     "diazene": "CollectDiazene",
 }
-LAST_CLASS = 585
+CLASSES = {}
 
 
 def lines_of(path):
@@ -54,27 +57,22 @@ def c_text(text):
     return "nullptr" if text is None else ncgen.c_bytes_literal(text.encode("utf-8"))
 
 
-def class_range(path, number, text):
-    m = re.fullmatch(r"(\d+)(?:-(\d*))?", text.strip())
-    if not m:
-        ncgen.fail(path, number, f"bad class or range {text!r}")
-    first = int(m.group(1))
-    if m.group(2) is None:
-        last = first
-    elif m.group(2) == "":
-        last = LAST_CLASS
-    else:
-        last = int(m.group(2))
-    if last < first or last > LAST_CLASS:
-        ncgen.fail(path, number, f"bad range {text!r}")
-    return first, last
+def classes_of(path, number, text):
+    """The classes a field names: 'Carboxylate, Thioate' -> [4, 6]."""
+    classes = class_refs(text, CLASSES, path, number)
+    if not classes:
+        ncgen.fail(path, number, "no class named")
+    return classes
 
 
-def class_list(path, number, text):
+def runs(classes):
+    """Consecutive classes as (first, last) runs, in the order written."""
     out = []
-    for part in text.split(","):
-        first, last = class_range(path, number, part)
-        out.append((first, last))
+    for cls in classes:
+        if out and out[-1][1] + 1 == cls:
+            out[-1] = (out[-1][0], cls)
+        else:
+            out.append((cls, cls))
     return out
 
 
@@ -104,14 +102,14 @@ def class_words(path):
     for number, fields in lines_of(path):
         if len(fields) not in (3, 4):
             ncgen.fail(path, number, "expected three or four fields")
-        first, last = class_range(path, number, fields[0])
+        classes = classes_of(path, number, fields[0])
         mask = flag_mask(path, number, fields[1])
         if (mask == 0) != (len(fields) == 3):
             ncgen.fail(path, number, "a condition needs two words, no condition one")
-        count = last - first + 1
+        count = len(classes)
         firsts = spread(path, number, fields[2], count)
         others = spread(path, number, fields[3], count) if len(fields) == 4 else [None] * count
-        for i, cls in enumerate(range(first, last + 1)):
+        for i, cls in enumerate(classes):
             if cls in rows:
                 ncgen.fail(path, number, f"class {cls} given twice")
             when_set, otherwise = (None, firsts[i]) if mask == 0 else (firsts[i], others[i])
@@ -135,11 +133,11 @@ def ester_phrases(path):
         if len(fields) not in (4, 5) or fields[0] not in kinds:
             ncgen.fail(path, number, "expected a kind and three or four fields")
         kind = fields[0]
-        first, last = class_range(path, number, fields[1])
+        classes = classes_of(path, number, fields[1])
         mask = flag_mask(path, number, fields[2])
         if (mask == 0) != (len(fields) == 4):
             ncgen.fail(path, number, "a condition needs two words, no condition one")
-        count = last - first + 1
+        count = len(classes)
         groups = [spread(path, number, f, count) for f in fields[3:]]
 
         def pair(text):
@@ -152,7 +150,7 @@ def ester_phrases(path):
                 ncgen.fail(path, number, f"expected two words in {text!r}")
             return parts[0], parts[1]
 
-        for i, cls in enumerate(range(first, last + 1)):
+        for i, cls in enumerate(classes):
             if cls in rows:
                 ncgen.fail(path, number, f"class {cls} given twice")
             first_pair = pair(groups[0][i])
@@ -183,11 +181,12 @@ def collection_rules(path):
         for name, text in zip(names, lists):
             if name not in RULES:
                 ncgen.fail(path, number, f"unknown rule {name!r}")
-            for first, last in class_list(path, number, text):
-                for cls in range(first, last + 1):
-                    if cls in owner:
-                        ncgen.fail(path, number, f"class {cls} already has a rule")
-                    owner[cls] = name
+            classes = classes_of(path, number, text)
+            for cls in classes:
+                if cls in owner:
+                    ncgen.fail(path, number, f"class {cls} already has a rule")
+                owner[cls] = name
+            for first, last in runs(classes):
                 ranges.append((row, RULES[name], first, last))
     out = ["inline constexpr CollectionRuleRange kCollectionRuleRanges[] = {"]
     for row, rule, first, last in ranges:
@@ -210,7 +209,7 @@ def acid_carbon(path):
             if e not in ELEMENTS:
                 ncgen.fail(path, number, f"unknown element {e!r}")
         if " / " in fields[0]:
-            classes = [int(c) for c in fields[0].split(" / ")]
+            classes = [c for part in fields[0].split(" / ") for c in classes_of(path, number, part)]
             n = len(classes)
             doubles = doubles * n if len(doubles) == 1 else doubles
             singles = singles * n if len(singles) == 1 else singles
@@ -221,9 +220,7 @@ def acid_carbon(path):
             if len(doubles) != len(singles):
                 ncgen.fail(path, number, "alternatives come in pairs")
             alternatives = list(zip(doubles, singles))
-            per_class = []
-            for first, last in class_list(path, number, fields[0]):
-                per_class += [(c, alternatives) for c in range(first, last + 1)]
+            per_class = [(c, alternatives) for c in classes_of(path, number, fields[0])]
         for cls, alternatives in per_class:
             if cls in seen:
                 ncgen.fail(path, number, f"class {cls} given twice")
@@ -271,9 +268,9 @@ def retained_rings(path):
         if kind == "name":
             if len(fields) != 7 or fields[6] not in flags:
                 ncgen.fail(path, number, "expected seven fields")
-            first, last = class_range(path, number, fields[1])
-            names = spread(path, number, fields[5], last - first + 1)
-            keys = list(zip(range(first, last + 1), names))
+            classes = classes_of(path, number, fields[1])
+            names = spread(path, number, fields[5], len(classes))
+            keys = list(zip(classes, names))
             flag = flags[fields[6]]
         elif kind in ("stem", "acyl"):
             if len(fields) != 6 or fields[1] not in ("1", "2"):
@@ -294,9 +291,10 @@ def retained_rings(path):
 
 
 def main():
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 8:
         sys.exit(__doc__)
-    words, phrases, rules, acids, rings, output = sys.argv[1:]
+    classes, words, phrases, rules, acids, rings, output = sys.argv[1:]
+    CLASSES.update(class_ids(classes))
     out = ["// Generated by gen_classnames.py from the checked-in tables; do not edit.", ""]
     for part in (class_words(words), ester_phrases(phrases), collection_rules(rules),
                  acid_carbon(acids), retained_rings(rings)):
