@@ -267,8 +267,17 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, 
     }
   }
   if (substituent) {
-    // 1-ethylpropyl: no other place keeps the chain, so C1 it is.
-    for (unsigned g = 0; g < count; ++g) AddBond(*m_mol, chain[placed[g] - 1], groups[g].atom, 1);
+    // 1-ethylpropyl: no other place keeps the chain, so C1 it is. A group
+    // as long as the chain lengthens it on C1 too ("ethylmethyl" is never
+    // propyl): it is a group of the parent named beside this one
+    // ("ethylmethylbenzene", "diethyl ethylmethylmalonate").
+    for (unsigned g = 0; g < count; ++g) {
+      if (placed[g] == 1 && groups[g].length >= n) {
+        AddPendingAttachment(groups[g].atom, false, 1, 0);
+        continue;
+      }
+      AddBond(*m_mol, chain[placed[g] - 1], groups[g].atom, 1);
+    }
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(
