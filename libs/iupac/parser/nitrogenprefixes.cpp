@@ -39,12 +39,6 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
-namespace {
-
-// An arylmethyl or allyl group (benzyl, naphthylmethyl): its attachment is
-// a CH2 or CH3-type carbon with one single bond, to a carbon of an aromatic
-// ring or of a double bond. Before an alkylamine it is a group of the
-// nitrogen ("benzylmethylamine"), as an alkyl is.
 bool IsArylmethylGroup(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
       atom.GetExplicitDegree() != 1 || HasAromaticBond(atom)) {
@@ -58,6 +52,8 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
     if (bond.GetOrder() == 2 && bond.GetNbr(nbr)->GetAtomicNum() == 6) return true;
   return false;
 }
+
+namespace {
 
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
