@@ -1,7 +1,7 @@
 // Substituent prefixes in the contexts a chemist writes them: plain groups
 // run together before a central atom, unlocated alkyl groups before methyl or
 // ethyl, alkyl groups before phosphono, and the oxides of the pnictogen
-// hydrides. Expected structures are OPSIN's unless a comment says they were
+// hydrides, and the formyl hydrogen of formic anhydride. Expected structures are OPSIN's unless a comment says they were
 // worked by hand.
 #include <gtest/gtest.h>
 
@@ -111,6 +111,20 @@ TEST(PrefixContextReadings, OxidesOfPnictogenHydrides) {
       // Unchanged.
       {"triphenylphosphine oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"triethylamine oxide", "CC[N+](CC)(CC)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The acyl carbon of an anhydride keeps its bridge bond free of prefixes,
+// and its own hydrogen: formic anhydride is HC(=O)OC(=O)H, no diradical.
+TEST(PrefixContextReadings, FormicAnhydrideKeepsItsHydrogens) {
+  const NameCase cases[] = {
+      {"formic anhydride", "O=COC=O"},
+      {"methanoic anhydride", "O=COC=O"},
+      // Unchanged.
+      {"acetic anhydride", "CC(=O)OC(C)=O"},
+      {"butanoic anhydride", "CCCC(=O)OC(=O)CCC"},
+      {"2-methylpropanoic anhydride", "CC(C)C(=O)OC(=O)C(C)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
