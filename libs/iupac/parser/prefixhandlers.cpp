@@ -43,7 +43,8 @@ bool EsterifyAcidPrefix(XqChem::XqMolBase& mol, const NameScope& scope, XqAtomBa
     }
   }
   unsigned i = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) AddBond(mol, oxygens[i++], r->atom, 1);
+  for (const PendingAttachment* r = scope.pending; r; r = r->next)
+    AddBond(mol, oxygens[i++], r->atom, 1);
   return true;
 }
 

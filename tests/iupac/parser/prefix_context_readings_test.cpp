@@ -1,8 +1,8 @@
 // Substituent prefixes in the contexts a chemist writes them: plain groups
 // run together before a central atom, unlocated alkyl groups before methyl or
-// ethyl, alkyl groups before phosphono, and the oxides of the pnictogen
-// hydrides, and the formyl hydrogen of formic anhydride. Expected structures are OPSIN's unless a comment says they were
-// worked by hand.
+// ethyl, alkyl groups before phosphono, the oxides of the pnictogen hydrides,
+// and the formyl hydrogen of formic anhydride. Expected structures are
+// OPSIN's unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
