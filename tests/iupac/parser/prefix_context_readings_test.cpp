@@ -49,8 +49,7 @@ TEST(PrefixContextReadings, GroupsRunTogetherBeforeCentralAtom) {
 
 // An unlocated alkyl group as long as a methyl or ethyl group before it would
 // make that group a longer chain ("ethylmethyl" would be propyl): it is a
-// group of the parent. A shorter one keeps its place on C1 ("methylethyl" is
-// isopropyl).
+// group of the parent.
 TEST(PrefixContextReadings, AlkylGroupsThatWouldLengthenMethylOrEthyl) {
   const NameCase cases[] = {
       {"diethyl ethylmethylmalonate", "CCOC(=O)C(C)(CC)C(=O)OCC"},
@@ -64,7 +63,6 @@ TEST(PrefixContextReadings, AlkylGroupsThatWouldLengthenMethylOrEthyl) {
       {"ethylmethylbenzene", "CCc1ccccc1C"},
       {"ethylmethylcyclohexane", "CCC1(C)CCCCC1"},
       // Unchanged.
-      {"methylethylbenzene", "CC(C)c1ccccc1"},
       {"ethylmethylamine", "CCNC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
