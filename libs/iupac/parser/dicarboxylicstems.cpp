@@ -13,6 +13,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -653,6 +654,15 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       (IsAnionWord(a, false) || a == Word::HYDROXIDE || IsMonoacidStem(a) || IsDiacidStem(a)) &&
       TakesAnionBond(true);
   unsigned begin = mol.GetAtomIndexLimit();
+  if (a == Word::METHIODIDE) {
+    // A methiodide is the base quaternized by methyl iodide; counted, the
+    // name does not say which nitrogens take the methyls (and methyl iodide
+    // beside the base is no reading of it).
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A counted methiodide: which nitrogens take its methyls is not named; write the "
+        "quaternary cation and its iodide\n");
+    return false;
+  }
   if (IsAnionWord(a, true) || ParentClass(a) == ParentKind::Metal) {
     m_lexer.NextToken();
     doubleCompound();

@@ -1,7 +1,8 @@
 // Substituent prefixes in the contexts a chemist writes them: plain groups
 // run together before a central atom, unlocated alkyl groups before methyl or
 // ethyl, alkyl groups before phosphono, the oxides of the pnictogen hydrides,
-// and the formyl hydrogen of formic anhydride. Expected structures are
+// the formyl hydrogen of formic anhydride, and counted methiodides. Expected
+// structures are
 // OPSIN's unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
@@ -123,6 +124,24 @@ TEST(PrefixContextReadings, FormicAnhydrideKeepsItsHydrogens) {
       {"acetic anhydride", "CC(=O)OC(C)=O"},
       {"butanoic anhydride", "CCCC(=O)OC(=O)CCC"},
       {"2-methylpropanoic anhydride", "CC(C)C(=O)OC(=O)C(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A methiodide quaternizes the base's nitrogen; with a count the name does
+// not say which nitrogens take the methyls, and methyl iodide beside the
+// base is no reading of it: the name fails.
+TEST(PrefixContextReadings, CountedMethiodidesFail) {
+  const FailCase fails[] = {
+      {"ethylenediamine dimethiodide", "A counted methiodide"},
+      {"4-chloroaniline monomethiodide", "A counted methiodide"},
+      {"aniline hemimethiodide", "A counted methiodide"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
+  // Unchanged: the one methiodide of a base with one tertiary nitrogen.
+  const NameCase cases[] = {
+      {"pyridine methiodide", "C[n+]1ccccc1.[I-]"},
+      {"triethylamine methiodide", "CC[N+](C)(CC)CC.[I-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
