@@ -2,8 +2,7 @@
 // run together before a central atom, unlocated alkyl groups before methyl or
 // ethyl, alkyl groups before phosphono, the oxides of the pnictogen hydrides,
 // the formyl hydrogen of formic anhydride, and counted methiodides. Expected
-// structures are
-// OPSIN's unless a comment says they were worked by hand.
+// structures are OPSIN's unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
