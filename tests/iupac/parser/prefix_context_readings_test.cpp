@@ -49,7 +49,7 @@ TEST(PrefixContextReadings, GroupsRunTogetherBeforeCentralAtom) {
 
 // An unlocated alkyl group as long as a methyl or ethyl group before it would
 // make that group a longer chain ("ethylmethyl" would be propyl): it is a
-// group of the parent.
+// group of the parent, unless a bracket closes the two.
 TEST(PrefixContextReadings, AlkylGroupsThatWouldLengthenMethylOrEthyl) {
   const NameCase cases[] = {
       {"diethyl ethylmethylmalonate", "CCOC(=O)C(C)(CC)C(=O)OCC"},
@@ -62,7 +62,13 @@ TEST(PrefixContextReadings, AlkylGroupsThatWouldLengthenMethylOrEthyl) {
       // reading as well).
       {"ethylmethylbenzene", "CCc1ccccc1C"},
       {"ethylmethylcyclohexane", "CCC1(C)CCCCC1"},
-      // Unchanged.
+      {"4-(ethylmethylamino)benzoic acid", "CCN(C)c1ccc(cc1)C(=O)O"},
+      {"triethylmethylammonium", "CC[N+](C)(CC)CC"},
+      // Unchanged: a bracket closing after the group makes the two one
+      // group.
+      {"(dimethylmethyl)benzene", "CC(C)c1ccccc1"},
+      {"4-(diethylmethyl)phenol", "CCC(CC)c1ccc(O)cc1"},
+      {"2-(ethylmethyl)pyridine", "CCCc1ccccn1"},
       {"ethylmethylamine", "CCNC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
