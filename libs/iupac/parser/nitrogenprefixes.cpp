@@ -173,7 +173,7 @@ unsigned CentralAtomRoom(NameLexer& lexer) {
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
-  const unsigned room = CentralAtomRoom(m_lexer);
+  unsigned room = CentralAtomRoom(m_lexer);
   if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
@@ -197,9 +197,11 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
     // "benzylethylamine"); bracketed groups before a chain's -yl.
-    if (!(bracketed && !cyclic) && !IsAcyclicAlkylGroup(r->atom) && !IsArylmethylGroup(*r->atom)) {
-      return false;
-    }
+    const bool plain = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom);
+    if (!(bracketed && !cyclic) && !plain) return false;
+    // Substituted groups beyond two stay on the alkyl as before an amine
+    // ("tris(hydroxymethyl)methylammonium" is the cation of tris).
+    if (!plain && room > 2) room = 2;
   }
   // The nitrogen of an alkylamine has room for two more groups; three
   // ("tris(hydroxymethyl)methylamine") belong to the alkyl.
