@@ -19,6 +19,11 @@ bool HasNonAromaticDoubleBond(const XqChem::XqAtomBase& atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
+// An arylmethyl or allyl group (benzyl, naphthylmethyl): its attachment is
+// a CH2 or CH3-type carbon with one single bond, to a carbon of an aromatic
+// ring or of a double bond. Before an alkylamine it is a group of the
+// nitrogen ("benzylmethylamine"), as an alkyl is.
+bool IsArylmethylGroup(const XqChem::XqAtomBase& atom);
 // The bond lies on a ring: its two atoms are joined by another path.
 bool LiesOnRing(const XqChem::XqBondBase& bond);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.

@@ -72,8 +72,10 @@ void NameParser::JoinAnhydrideHalf() {
   m_anhydrideAcyl = nullptr;
   XqAtomBase* copy = CopyFragmentIntoMolecule(*this, acyl);
   XqAtomBase* bridge = m_mol->NewAtom(8);
-  AddBond(*m_mol, acyl, bridge, 1);
-  AddBond(*m_mol, copy, bridge, 1);
+  bridge->SetImplicitHCount(0);
+  // The acyl carbons kept their bridge bond free of hydrogen already.
+  m_mol->NewBond(acyl, bridge, 1);
+  m_mol->NewBond(copy, bridge, 1);
 }
 
 bool NameParser::JoinEsterGroupToAnion(XqMolBase& mol, Fragment* fragment, XqAtomBase* acyl) {
@@ -154,7 +156,9 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       // The symmetric anhydride R-C(=O)-O-C(=O)-R: the second half is
       // copied once the prefixes are placed.
       b.On(acyl, 8, 2, 0);
-      acyl->SetImplicitHCount(0);  // the bridge's bond, which no prefix takes
+      // The bridge's bond, which no prefix takes (formic anhydride keeps
+      // the formyl hydrogen).
+      if (acyl->GetImplicitHCount() > 0) acyl->SetImplicitHCount(acyl->GetImplicitHCount() - 1);
       m_anhydrideAcyl = acyl;
       break;
     case Word::ATE:

@@ -267,8 +267,22 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, 
     }
   }
   if (substituent) {
-    // 1-ethylpropyl: no other place keeps the chain, so C1 it is.
-    for (unsigned g = 0; g < count; ++g) AddBond(*m_mol, chain[placed[g] - 1], groups[g].atom, 1);
+    // 1-ethylpropyl: no other place keeps the chain, so C1 it is. A group
+    // as long as the chain lengthens it on C1 too ("ethylmethyl" is never
+    // propyl): it is a group of the parent named beside this one
+    // ("ethylmethylbenzene", "diethyl ethylmethylmalonate"), unless a
+    // bracket closing after the group makes the two one group
+    // ("4-(diethylmethyl)phenol").
+    const TokenCode next = m_lexer.PeekToken();
+    const bool bracketed =
+        next == Token::CloseParen || next == Token::CloseBracket || next == Token::CloseBrace;
+    for (unsigned g = 0; g < count; ++g) {
+      if (!bracketed && placed[g] == 1 && groups[g].length >= n) {
+        AddPendingAttachment(groups[g].atom, false, 1, 0);
+        continue;
+      }
+      AddBond(*m_mol, chain[placed[g] - 1], groups[g].atom, 1);
+    }
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(

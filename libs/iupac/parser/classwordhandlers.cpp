@@ -455,7 +455,17 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           FirstAtom(*oxygen)->SetImplicitHCount(0);
           continue;
         }
+        // Phosphine oxide is H3P=O: a trivalent P, As, Sb or Bi keeps its
+        // hydrogens and takes the chalcogen as its fifth bond.
+        const unsigned z = target->GetAtomicNum();
+        const unsigned hydrogens = target->GetImplicitHCount();
+        unsigned bonds = hydrogens;
+        for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*target)) bonds += bond.GetOrder();
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
+        if ((z == 15 || z == 33 || z == 51 || z == 83) && target->GetFormalCharge() == 0 &&
+            bonds == 3) {
+          target->SetImplicitHCount(hydrogens);
+        }
       }
       Scope()->multiplier = 1;
       return Complete();

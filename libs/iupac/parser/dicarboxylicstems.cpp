@@ -14,6 +14,7 @@
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -647,6 +648,15 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       (IsAnionWord(a, false) || a == Word::HYDROXIDE || IsMonoacidStem(a) || IsDiacidStem(a)) &&
       TakesAnionBond(true);
   unsigned begin = mol.GetAtomIndexLimit();
+  if (a == Word::METHIODIDE) {
+    // A methiodide is the base quaternized by methyl iodide; counted, the
+    // name does not say which nitrogens take the methyls (and methyl iodide
+    // beside the base is no reading of it).
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A counted methiodide: which nitrogens take its methyls is not named; write the "
+        "quaternary cation and its iodide\n");
+    return false;
+  }
   if (IsAnionWord(a, true) || ParentClass(a) == ParentKind::Metal) {
     m_lexer.NextToken();
     doubleCompound();

@@ -39,12 +39,6 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
-namespace {
-
-// An arylmethyl or allyl group (benzyl, naphthylmethyl): its attachment is
-// a CH2 or CH3-type carbon with one single bond, to a carbon of an aromatic
-// ring or of a double bond. Before an alkylamine it is a group of the
-// nitrogen ("benzylmethylamine"), as an alkyl is.
 bool IsArylmethylGroup(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
       atom.GetExplicitDegree() != 1 || HasAromaticBond(atom)) {
@@ -58,6 +52,8 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
     if (bond.GetOrder() == 2 && bond.GetNbr(nbr)->GetAtomicNum() == 6) return true;
   return false;
 }
+
+namespace {
 
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
@@ -116,12 +112,69 @@ bool AlkylAmineAhead(NameLexer& lexer) {
   return found;
 }
 
+// The groups that the central atom of the word after an -yl takes beside
+// that group (its bonds less one), or 0 where the word has no such atom:
+// "ethylmethylphenylphosphine", "benzylethyldimethylammonium".
+unsigned CentralAtomRoom(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const TokenCode word = lexer.NextToken();
+  const TokenCode after = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  switch (word) {
+    case Word::AMINE:
+    case Word::PHOSPHINE:
+    case Word::ARSINE:
+    case Word::STIBINE:
+    case Word::BISMUTHINE: return 2;
+    default: break;
+  }
+  // A mononuclear hydride named by its stem and "e" ("dimethylphenylsilane").
+  if (after == Word::E) {
+    switch (word) {
+      case Word::SILAN:
+      case Word::GERMAN:
+      case Word::STANNAN:
+      case Word::PLUMBAN: return 3;
+      case Word::BORAN:
+      case Word::ALUMAN:
+      case Word::GALLAN:
+      case Word::PHOSPHAN:
+      case Word::ARSAN:
+      case Word::STIBAN:
+      case Word::BISMUTHAN: return 2;
+      case Word::SULFAN:
+      case Word::SELAN:
+      case Word::TELLAN: return 1;
+      default: return 0;
+    }
+  }
+  // An onium word ends the name's cation; "ammoniumyl" is a group.
+  if (after == Word::YL) return 0;
+  switch (word) {
+    case Word::AMMONIUM:
+    case Word::PHOSPHONIUM:
+    case Word::ARSONIUM:
+    case Word::STIBONIUM:
+    case Word::BISMUTHONIUM: return 3;
+    case Word::OXONIUM:
+    case Word::SULFONIUM:
+    case Word::SELENONIUM:
+    case Word::TELLURONIUM: return 2;
+    case Word::FLUORONIUM:
+    case Word::CHLORONIUM:
+    case Word::BROMONIUM:
+    case Word::IODONIUM: return 1;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
-  if (m_lexer.PeekToken() != Word::AMINE) {
+  unsigned room = CentralAtomRoom(m_lexer);
+  if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
     // nitrogen's, the others stay on the group.
@@ -144,13 +197,15 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
     // "benzylethylamine"); bracketed groups before a chain's -yl.
-    if (!(bracketed && !cyclic) && !IsAcyclicAlkylGroup(r->atom) && !IsArylmethylGroup(*r->atom)) {
-      return false;
-    }
+    const bool plain = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom);
+    if (!(bracketed && !cyclic) && !plain) return false;
+    // Substituted groups beyond two stay on the alkyl as before an amine
+    // ("tris(hydroxymethyl)methylammonium" is the cation of tris).
+    if (!plain && room > 2) room = 2;
   }
   // The nitrogen of an alkylamine has room for two more groups; three
   // ("tris(hydroxymethyl)methylamine") belong to the alkyl.
-  if (index > 2) return false;
+  if (index > (room == 0 ? 2 : room)) return false;
   MovePendingToResolved();
   return true;
 }

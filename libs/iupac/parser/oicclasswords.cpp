@@ -90,7 +90,8 @@ bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
       // An oxygen joins a copy of the whole acyl group, made once its
       // prefixes and stereo are placed.
       AssignGreekLocants(f, false);
-      c1->SetImplicitHCount(0);  // the bridge's bond, which no prefix takes
+      // The bridge's bond, which no prefix takes.
+      if (c1->GetImplicitHCount() > 0) c1->SetImplicitHCount(c1->GetImplicitHCount() - 1);
       m_anhydrideAcyl = c1;
       if (!EndParent(saved)) return false;
       JoinAnhydrideHalf();

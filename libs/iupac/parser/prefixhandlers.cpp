@@ -2,8 +2,10 @@
 // fragments (tolyl, ureido), prefixes that take the waiting prefixes (silyl,
 // ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
 // alkyl stems (isopropyl, neopentyl).
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
@@ -14,6 +16,37 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 namespace {
+
+// "diethylphosphono", "(dimethylphosphono)acetic acid": unlocated plain
+// alkyl or arylmethyl groups run together before a phosphono-type group are
+// its esters, one on each hydroxy oxygen, as the groups before amino go to
+// its nitrogen; on the parent they would leave the acid group bare. True
+// when the waiting groups were bonded so.
+bool EsterifyAcidPrefix(XqChem::XqMolBase& mol, const NameScope& scope, XqAtomBase* centre) {
+  if (!centre || !scope.pending || scope.count != 0) return false;
+  // A hyphen-ended stretch that may belong to the waiting group
+  // ("4-nitro-benzylphosphono"): which group is whose is not settled here.
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next)
+    if (r->alternative) return false;
+  XqAtomBase* oxygens[2] = {};
+  unsigned free = 0;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*centre)) {
+    XqAtomBase* o = bond.GetNbr(centre);
+    if (free < 2 && bond.GetOrder() == 1 && o->GetAtomicNum() == 8 && o->GetImplicitHCount() == 1)
+      oxygens[free++] = o;
+  }
+  unsigned groups = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++groups) {
+    if (groups == free || r->kind != 1 || !r->atom || r->locant != Role::FirstWithHydrogens ||
+        (!IsAcyclicAlkylGroup(r->atom) && !IsArylmethylGroup(*r->atom))) {
+      return false;
+    }
+  }
+  unsigned i = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next)
+    AddBond(mol, oxygens[i++], r->atom, 1);
+  return true;
+}
 
 // A group with a ring of its own (veratryl, vanillyl) numbers that ring: a
 // waiting prefix whose locant names one of its atoms other than the
@@ -81,7 +114,12 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
     }
   }
   if (m < 2) {
-    AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, 0);
+    XqAtomBase* group = BuildSubstituent(*m_mol, token);
+    if ((token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) &&
+        EsterifyAcidPrefix(*m_mol, scope, group)) {
+      ClearPending();
+    }
+    AddPendingAttachment(group, fromQueue, 1, 0);
   } else {
     // Copies of a small group go to the atoms with the most hydrogens
     // (trichloroethane); unlocated methylol groups gather on one carbon
