@@ -121,9 +121,13 @@ void NameParser::JoinAnhydrideHalf() {
   if (!acyl) return;
   m_anhydrideAcyl = nullptr;
   XqAtomBase* copy = CopyFragmentIntoMolecule(*this, acyl);
+  // Both acyl carbons kept the bridge's place free: their hydrogens stay.
+  const auto hydrogens = acyl->GetImplicitHCount();
   XqAtomBase* bridge = m_mol->NewAtom(8);
   AddBond(*m_mol, acyl, bridge, 1);
   AddBond(*m_mol, copy, bridge, 1);
+  acyl->SetImplicitHCount(hydrogens);
+  copy->SetImplicitHCount(hydrogens);
 }
 
 bool NameParser::JoinEsterGroupToAnion(XqMolBase& mol, Fragment* fragment, XqAtomBase* acyl) {
@@ -526,8 +530,10 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
     case Word::ANHYDRIDE:
       // The symmetric anhydride R-C(=O)-O-C(=O)-R: the second half is
       // copied once the prefixes are placed.
+      // The bridge's bond, which no prefix takes, is kept free; a formyl
+      // carbon keeps its own hydrogen.
       b.On(acyl, 8, 2, 0);
-      acyl->SetImplicitHCount(0);  // the bridge's bond, which no prefix takes
+      if (acyl->GetImplicitHCount() > 0) acyl->SetImplicitHCount(acyl->GetImplicitHCount() - 1);
       m_anhydrideAcyl = acyl;
       break;
     case Word::OXIME:
