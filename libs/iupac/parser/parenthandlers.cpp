@@ -410,6 +410,16 @@ NameParser::Step NameParser::OnAmino() {
   return Step::Continue;
 }
 
+bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
+  XqAtomBase* oxygen = LoneClassWordOxygen(*m_mol, begin, true);
+  if (!oxygen || !m_lexer.ScanFor(Word::ESTER) || !AdoptFragment(OneAtomFragment(oxygen))) {
+    return false;
+  }
+  m_fragment->m_groupAtom1 = oxygen;
+  PushScope(Word::ESTER, true);
+  return true;
+}
+
 // sulfuric acid, nitric acid (with a later ester, a class scope).
 NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {

@@ -48,6 +48,7 @@ bool NameParser::ParseName() {
           m_wholeEntries.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
           if (!TakeDictionaryNameStereo(entryStart)) return false;
           m_state = ParseState::Complete;
+          if (OpenDictionaryAcidEster(entryStart)) continue;
           break;
         case DictionaryMatch::Unreadable:
           return m_lexer.ReportSyntaxError();
