@@ -4,7 +4,6 @@
 // carbonate) and the salt words (citrate).
 #include <vector>
 
-#include "elementstates.h"
 #include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/alcoholesters.h"
@@ -41,33 +40,18 @@ unsigned GroupValence(const PendingAttachment& r) {
 }
 
 // "tetrafluoroboric acid sodium salt": an acid named as a bare proton and
-// its anion gives the proton to the cation of the salt word (atoms from
-// `begin`). One proton goes whatever the cation's charge (the balance then
-// counts the anions); several go only to a cation of as many charges, as
-// no other count says which of them stay.
-bool CationTakesFreeProtons(XqChem::XqMolBase& mol, unsigned begin) {
-  std::vector<XqChem::XqAtomBase*> protons;
-  int charge = 0;  // the cation's: written, else its metal's salt charge
+// its anion gives the proton to the cation of the salt word, whatever the
+// cation's charge (the balance then counts the anions).
+void CationTakesFreeProton(XqChem::XqMolBase& mol) {
+  XqChem::XqAtomBase* proton = nullptr;
+  unsigned protons = 0;
   for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.GetIndex() >= begin) {
-      const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
-      if (atom.GetFormalCharge() != 0) {
-        charge += atom.GetFormalCharge();
-      } else if (IsSaltMetal(row) && row->rule != ElementRule::Several) {
-        charge += row->state;
-      }
-    } else if (atom.GetAtomicNum() == 1 && atom.GetFormalCharge() == 1 &&
-               atom.GetExplicitDegree() == 0) {
-      protons.push_back(&atom);
+    if (atom.GetAtomicNum() == 1 && atom.GetFormalCharge() == 1 && atom.GetExplicitDegree() == 0) {
+      proton = &atom;
+      ++protons;
     }
   }
-  if (protons.size() > 1 && static_cast<int>(protons.size()) != charge) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "The salt word does not say how many of the acid's hydrogens its cation takes\n");
-    return false;
-  }
-  for (XqChem::XqAtomBase* proton : protons) mol.DeleteAtom(proton);
-  return true;
+  if (protons == 1) mol.DeleteAtom(proton);
 }
 
 }  // namespace
@@ -143,7 +127,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     NoteOpenMetals(begin);
     if (m_lexer.PeekToken() == Token::Salt) {
       m_lexer.NextToken();
-      if (!CationTakesFreeProtons(*m_mol, begin)) return Step::Fail;
+      CationTakesFreeProton(*m_mol);
     }
     if (m_lexer.PeekToken() != Token::End) return SyntaxError();
     m_ionic = true;
