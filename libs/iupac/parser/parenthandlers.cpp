@@ -411,6 +411,15 @@ NameParser::Step NameParser::OnAmino() {
 }
 
 bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
+  // An acid OH on sulfur or phosphorus as well leaves open which one the
+  // ester group takes (salicylsulfuric acid).
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() < begin || atom.GetAtomicNum() != 8 || atom.GetImplicitHCount() == 0 ||
+        atom.GetExplicitDegree() != 1)
+      continue;
+    const XqAtomBase* centre = XqChem::XqFirst(XqChem::XqNbrsOf(atom));
+    if (centre && (centre->GetAtomicNum() == 15 || centre->GetAtomicNum() == 16)) return false;
+  }
   XqAtomBase* oxygen = LoneClassWordOxygen(*m_mol, begin, true);
   if (!oxygen || !m_lexer.ScanFor(Word::ESTER) || !AdoptFragment(OneAtomFragment(oxygen))) {
     return false;
