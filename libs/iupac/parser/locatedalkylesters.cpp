@@ -48,7 +48,11 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
   if (!record || record->next || record->kind != 1 || !record->atom || *blank != ' ') return false;
   const LocantCode locant = record->locant;
   const std::uint32_t n = (locant >> 8) & 0xffff;
-  if ((locant & 0xff0000ff) != 0x7f000000 || n == 0 || n > chain.SlotCount()) return false;
+  // The far end names no other carbon than C1 ("2-ethyl" is no way to write
+  // ethyl): only 1 or an inner carbon.
+  if ((locant & 0xff0000ff) != 0x7f000000 || n == 0 || (n > 1 && n >= chain.SlotCount())) {
+    return false;
+  }
   if (record->atom != chain.Slot(1) || !IsPlainAlkylChain(chain)) return false;
   if (!NextWordIsEsterAnion(blank + 1)) return false;
   record->atom = chain.Slot(n);
