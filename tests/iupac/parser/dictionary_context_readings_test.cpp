@@ -74,6 +74,9 @@ TEST(DictionaryContextReadings, LocatedAlkylOfAnEster) {
       {"benzoic acid 2-propyl ester", "CC(C)OC(=O)c1ccccc1"},
       {"2-methylpropyl acetate", "CC(C)COC(C)=O"},
       {"2-ethyl hexanoic acid", "CCCCC(CC)C(O)=O"},
+      // Run together with the anion, a located alkyl is the anion's prefix.
+      {"2-propylpentanoate", "CCCC(CCC)C([O-])=O"},
+      {"2-ethylhexanoate", "CCCCC(CC)C([O-])=O"},
       // After a cation the located group is the acid's (by hand: sodium
       // valproate).
       {"sodium 2-propyl pentanoate", "[Na+].CCCC(CCC)C([O-])=O"},
