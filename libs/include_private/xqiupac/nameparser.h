@@ -212,6 +212,10 @@ class NameParser {
   // start at index begin) to the unlocated ones; false, with a syntax error
   // reported, when one carries a locant.
   bool TakeDictionaryNameStereo(unsigned begin);
+  // A dictionary acid (atoms from begin) with one carboxylic acid group
+  // before an ester word ("clofibric acid ethyl ester"): opens the ester's
+  // class scope on its hydroxy oxygen; false where the name is no such ester.
+  bool OpenDictionaryAcidEster(unsigned begin);
   bool ResolvePendingAttachments(XqChem::XqMolBase& mol, Fragment* fragment);
   // Every record since the last hyphen is a group with an atom, kind 1 and
   // no locant, the plain N or a plain number that the amino acid of the acyl

@@ -1,6 +1,7 @@
-// Conjunctive names on the acet- stem (benzeneacetic acid,
-// cyclohexaneacetonitrile, benzeneacetamide): the two-carbon chain of the
-// acid joins the ring parent at its last carbon, as an ethanoic chain does.
+// Conjunctive names on the straight-chain trivial acid stems (benzeneacetic
+// acid, cyclohexaneacetonitrile, benzeneacetamide, 1-naphthalenebutyric acid):
+// the acid's chain joins the ring parent at its last carbon, as the chain of
+// the systematic acid does (benzenepropanoic acid).
 #include <vector>
 
 #include "xqiupac/nameparser.h"
@@ -8,18 +9,33 @@
 
 namespace XqIUPAC {
 
+namespace {
+
+// The carbon count of a straight-chain acid stem, 0 for another word.
+unsigned StemChainLength(TokenCode stem) {
+  switch (stem) {
+    case Word::ACET: return 2;
+    case Word::PROPION: return 3;
+    case Word::BUTYR: return 4;
+    case Word::VALER: return 5;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
-  m_lexer.NextToken();
+  const unsigned length = StemChainLength(m_lexer.NextToken());
   const TokenCode ending = m_lexer.PeekToken();
-  if (ending != Word::IC && ending != Word::ONITRILE && ending != Word::AMIDE) {
+  if (length == 0 || (ending != Word::IC && ending != Word::ONITRILE && ending != Word::AMIDE)) {
     return m_lexer.ReportSyntaxError();
   }
   if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
   std::vector<XqChem::XqAtomBase*> saved;
-  if (!AdoptChain(2, false, target, saved)) return false;
-  if (ending != Word::IC) return ParsePrincipalSuffix(2, false, saved);
+  if (!AdoptChain(length, false, target, saved)) return false;
+  if (ending != Word::IC) return ParsePrincipalSuffix(length, false, saved);
   m_lexer.NextToken();
-  return OicClassWord(2, saved);
+  return OicClassWord(length, saved);
 }
 
 }  // namespace XqIUPAC

@@ -39,6 +39,21 @@ unsigned GroupValence(const PendingAttachment& r) {
   return r.kind;
 }
 
+// "tetrafluoroboric acid sodium salt": an acid named as a bare proton and
+// its anion gives the proton to the cation of the salt word, whatever the
+// cation's charge (the balance then counts the anions).
+void CationTakesFreeProton(XqChem::XqMolBase& mol) {
+  XqChem::XqAtomBase* proton = nullptr;
+  unsigned protons = 0;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 1 && atom.GetFormalCharge() == 1 && atom.GetExplicitDegree() == 0) {
+      proton = &atom;
+      ++protons;
+    }
+  }
+  if (protons == 1) mol.DeleteAtom(proton);
+}
+
 }  // namespace
 
 using XqChem::XqAtomBase;
@@ -110,7 +125,10 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     m_lexer.NextToken();
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
     NoteOpenMetals(begin);
-    if (m_lexer.PeekToken() == Word::SALT) m_lexer.NextToken();
+    if (m_lexer.PeekToken() == Word::SALT) {
+      m_lexer.NextToken();
+      CationTakesFreeProton(*m_mol);
+    }
     if (m_lexer.PeekToken() != Token::End) return SyntaxError();
     m_ionic = true;
     return Step::Continue;

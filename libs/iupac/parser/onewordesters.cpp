@@ -230,6 +230,9 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
   if (depth != 0) return OneWordEster::None;
   for (std::size_t i = 0; i + 2 < w.codes.size(); ++i) {
     if (!w.yl[i]) continue;
+    // "2-propylpentanoate": run together, a lone locant and an alkyl stem
+    // are a prefix of the anion, not its ester group (propan-2-yl).
+    if (i == 3 && w.codes[0] == Token::Number && w.codes[1] == Token::Hyphen) continue;
     if (w.codes[i + 1] == Token::Hyphen) {
       // "3-aminophenyl-4-aminobenzenesulfonate": a locant heads a group of
       // more than one word ("3-ethyl-4-methylbenzoate" keeps its

@@ -410,6 +410,25 @@ NameParser::Step NameParser::OnAmino() {
   return Step::Continue;
 }
 
+bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
+  // An acid OH on sulfur or phosphorus as well leaves open which one the
+  // ester group takes (salicylsulfuric acid).
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() < begin || atom.GetAtomicNum() != 8 || atom.GetImplicitHCount() == 0 ||
+        atom.GetExplicitDegree() != 1)
+      continue;
+    const XqAtomBase* centre = XqChem::XqFirst(XqChem::XqNbrsOf(atom));
+    if (centre && (centre->GetAtomicNum() == 15 || centre->GetAtomicNum() == 16)) return false;
+  }
+  XqAtomBase* oxygen = LoneClassWordOxygen(*m_mol, begin, true);
+  if (!oxygen || !m_lexer.ScanFor(Word::ESTER) || !AdoptFragment(OneAtomFragment(oxygen))) {
+    return false;
+  }
+  m_fragment->m_groupAtom1 = oxygen;
+  PushScope(Word::ESTER, true);
+  return true;
+}
+
 // sulfuric acid, nitric acid (with a later ester, a class scope).
 NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {

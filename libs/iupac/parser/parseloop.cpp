@@ -5,6 +5,7 @@
 // rule fails, the whole parse fails.
 #include <cstring>
 
+#include "locatedalkylesters.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -42,6 +43,7 @@ bool NameParser::ParseName() {
           m_wholeEntries.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
           if (!TakeDictionaryNameStereo(entryStart)) return false;
           m_state = ParseState::Complete;
+          if (OpenDictionaryAcidEster(entryStart)) continue;
           break;
         case DictionaryMatch::Unreadable:
           return m_lexer.ReportSyntaxError();
@@ -354,6 +356,13 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
     m_lexer.NextToken();
     return Step::Continue;
+  }
+  // 2-propyl acetate, acetic acid 2-propyl ester: the ester's own group.
+  // (After a cation, "sodium 2-propyl pentanoate", the group is the acid's.)
+  const bool esterGroupWord =
+      InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
+  if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
+    PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition());
   }
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();

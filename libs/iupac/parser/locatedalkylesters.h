@@ -1,0 +1,21 @@
+// A located alkyl word before the anion of its ester ("2-propyl acetate").
+#ifndef XQIUPAC_LOCATEDALKYLESTERS_H
+#define XQIUPAC_LOCATEDALKYLESTERS_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// The word before the blank at `blank` is a lone locant and a plain alkyl
+// group ("2-propyl", "2-butyl"), the only record of its scope (`record`),
+// built as the chain `chain`, and the next word is the anion of an ester
+// (ends in -ate) or the class word ester: the locant names the group's own
+// attachment carbon, as in "2-propyl acetate" (propan-2-yl acetate); the
+// acid has no place for it. Moves the record to that carbon and drops its
+// locant; true when it did.
+bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_LOCATEDALKYLESTERS_H
