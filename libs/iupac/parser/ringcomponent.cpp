@@ -368,10 +368,10 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
     // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless
     // hydro prefixes place the inner hydrogens: settled after the parse.
-    PorphyrinCore core{};
+    MancudeRings::PorphyrinCore core{};
     for (std::uint32_t position = 21; position <= 24; ++position)
       core[position - 21] = fragment->Slot(position);
-    if (core[0] && core[1] && core[2] && core[3]) m_porphyrinCores.push_back(core);
+    if (core[0] && core[1] && core[2] && core[3]) m_notes.mancude.porphyrinCores.push_back(core);
   }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and
