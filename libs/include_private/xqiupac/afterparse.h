@@ -11,6 +11,8 @@
 
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/alcoholesters.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/xqtokencode.h"
 
 namespace XqIUPAC {
 
@@ -84,6 +86,39 @@ struct MethiodideWord {
   unsigned begin = 0;
 };
 
+// An R/S for an atom, or an E/Z for its first double bond. word: the E or Z
+// of a cis or trans word (see StereoRecord).
+struct AtomDescriptor {
+  unsigned code;
+  XqChem::XqAtomBase* atom;
+  bool word = false;
+  // One of several R/S without locants of one scope, placed together.
+  bool listed = false;
+  // Set by ApplyStereoDescriptors for an R/S that it set and nothing changed
+  // after: reading the label back would rank the same neighbours.
+  bool held = false;
+};
+// An E/Z for a double bond.
+struct BondDescriptor {
+  unsigned code;
+  XqChem::XqBondBase* bond;
+  bool word = false;
+};
+// The stereo descriptors that the parse handed to atoms and bonds; those
+// without a locant that found no default place, each with an atom of the
+// parent it was written for (null when none); the unlocated R/S of a
+// bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"), whose attachment
+// atom takes the descriptor when it ends up a stereocentre; and the default
+// double bonds that took an E/Z without a locant (one that cannot take it
+// passes the descriptor on as an unlocated one).
+struct StereoDescriptors {
+  std::vector<AtomDescriptor> atoms;
+  std::vector<BondDescriptor> bonds;
+  std::vector<AtomDescriptor> unlocated;
+  std::vector<AtomDescriptor> groups;
+  std::vector<const XqChem::XqBondBase*> defaultBonds;
+};
+
 // What the ion settling needs of the words: the phospho prefix was read.
 struct IonSettlingWords {
   bool phosphoPrefix = false;
@@ -101,7 +136,23 @@ struct AfterParseNotes {
   AlcoholSide alcohol;
   MethiodideWord methiodide;
   IonSettlingWords ions;
+  StereoDescriptors stereo;
 };
+
+// Records the ring of a trivially named purine parent for
+// SettlePurineHydrogens and puts its indicated hydrogen (null for none) on
+// it; false when the fragment lacks a ring atom.
+bool TakeTrivialPurine(PurineRings& purines, Fragment& fragment, TokenCode word,
+                       XqChem::XqAtomBase* indicated);
+// Records N1, C5 and C6 of a trivially named uracil for
+// SettleUracilDoubleBonds.
+void TakeTrivialUracil(UracilRings& uracils, const Fragment& fragment);
+// Records the ring atoms of a mancude parent taken without indicated
+// hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom of
+// the word's default indicated hydrogen, or null to take the lowest position
+// that serves (Hantzsch-Widman rings).
+void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqChem::XqAtomBase* byDefault,
+                     bool fiveRingNitrogenOnly = false);
 
 // The imidazole NH of the trivially named purines where the ring needs it;
 // false, with a message, when a prefix took a ring position that has no
@@ -127,6 +178,12 @@ bool LeadingEneLocantsFit(const LeadingEneGroups& groups);
 // message when there is no such nitrogen, or more than one; true for any
 // other name.
 bool JoinMethiodide(XqChem::XqMolBase& mol, const MethiodideWord& methiodide);
+// Applies the E/Z and R/S descriptors, once the unlocated ones are placed
+// (NameParser::PlaceUnlocatedDescriptors).
+void ApplyStereoDescriptors(XqChem::XqMolBase& mol, StereoDescriptors& stereo);
+// True when every applied descriptor now labels its atom or bond; else
+// false, with a message: a descriptor never vanishes without a word.
+bool StereoDescriptorsHeld(XqChem::XqMolBase& mol, const StereoDescriptors& stereo);
 
 }  // namespace XqIUPAC
 

@@ -65,11 +65,6 @@ class NameParser {
   // Reads the whole name into the molecule; false after a syntax error or a
   // failed rule (reported where it was found).
   bool ParseName();
-  // Applies the E/Z and R/S descriptors recorded during the parse.
-  void ApplyStereoDescriptors();
-  // True when every applied descriptor now labels its atom or bond; else
-  // false, with a message: a descriptor never vanishes without a word.
-  bool StereoDescriptorsHeld();
   // Places the descriptors without a locant whose parent has no default
   // stereo position on the one stereocentre (R/S) or one stereogenic double
   // bond (E/Z) of the parent's connected part, or of the molecule when that
@@ -102,7 +97,7 @@ class NameParser {
   // Whether a leading per- may be read for the whole compound.
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
   // The records that the parse leaves for the steps after it.
-  const AfterParseNotes& Notes() const { return m_notes; }
+  AfterParseNotes& Notes() { return m_notes; }
   // Gives the metals of a salt their charges and the ions the smallest
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
@@ -235,19 +230,6 @@ class NameParser {
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
-  // Records the ring of a trivially named purine parent for
-  // SettlePurineHydrogens and puts its indicated hydrogen (null for none)
-  // on it; false when the fragment lacks a ring atom.
-  bool TakeTrivialPurine(Fragment& fragment, TokenCode word, XqChem::XqAtomBase* indicated);
-  // Records N1, C5 and C6 of a trivially named uracil for
-  // SettleUracilDoubleBonds.
-  void TakeTrivialUracil(const Fragment& fragment);
-  // Records the ring atoms of a mancude parent taken without indicated
-  // hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom
-  // of the word's default indicated hydrogen, or null to take the lowest
-  // position that serves (Hantzsch-Widman rings).
-  void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault,
-                       bool fiveRingNitrogenOnly = false);
   // A substituent prefix of the current scope, waiting or resolved, without
   // a locant.
   bool HasUnlocatedPrefix();
@@ -282,27 +264,9 @@ class NameParser {
   Fragment* CurrentFragment() { return m_fragment.get(); }
   unsigned State() const { return m_state; }
 
-  // word: the E or Z of a cis or trans word (see StereoRecord).
-  struct AtomDescriptor {
-    unsigned code;
-    XqChem::XqAtomBase* atom;
-    bool word = false;
-    // One of several R/S without locants of one scope, placed together.
-    bool listed = false;
-    // Set by ApplyStereoDescriptors for an R/S that it set and nothing
-    // changed after: reading the label back would rank the same neighbours.
-    bool held = false;
-  };
-  struct BondDescriptor {
-    unsigned code;
-    XqChem::XqBondBase* bond;
-    bool word = false;
-  };
-  std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
-  std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
-  // The descriptors without a locant that found no default place, each with
-  // an atom of the parent it was written for (null when none).
-  std::vector<AtomDescriptor>& UnlocatedDescriptors() { return m_unlocatedDescriptors; }
+  std::vector<AtomDescriptor>& AtomDescriptors() { return m_notes.stereo.atoms; }
+  std::vector<BondDescriptor>& BondDescriptors() { return m_notes.stereo.bonds; }
+  std::vector<AtomDescriptor>& UnlocatedDescriptors() { return m_notes.stereo.unlocated; }
 
   // Reports a rule that produced no atom ("Fatal internal error!") and
   // marks the parse failed.
@@ -653,9 +617,6 @@ class NameParser {
 
   unsigned m_state = ParseState::Start;
   unsigned m_traceLevel = 0;
-  std::vector<AtomDescriptor> m_atomDescriptors;
-  std::vector<BondDescriptor> m_bondDescriptors;
-  std::vector<AtomDescriptor> m_unlocatedDescriptors;
   // The carbons that unlocated groups took, whether the group is an alkyl
   // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
   struct UnlocatedPlacement {
@@ -665,12 +626,6 @@ class NameParser {
     unsigned segment;
   };
   std::vector<UnlocatedPlacement> m_unlocatedPlacements;
-  // The default double bonds that took an E/Z without a locant: one that
-  // cannot take it passes the descriptor on as an unlocated one.
-  std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;
-  // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
-  // its attachment atom takes the descriptor when it ends up a stereocentre.
-  std::vector<AtomDescriptor> m_groupDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;

@@ -20,7 +20,7 @@ bool NameParser::TakeDictionaryNameStereo(unsigned begin) {
   for (const StereoRecord& record : records) {
     // A trivial name has no numbering: a locant names no atom of it.
     if (record.locant || !anchor) return m_lexer.ReportSyntaxError();
-    m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+    m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
   }
   records.clear();
   return true;

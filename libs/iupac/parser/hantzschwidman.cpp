@@ -10,8 +10,8 @@
 
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
-#include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/afterparse.h"
+#include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -595,14 +595,14 @@ bool InFiveMemberedRing(XqAtomBase& atom) {
 
 }  // namespace
 
-void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault,
-                                 bool fiveRingNitrogenOnly) {
+void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqAtomBase* byDefault,
+                     bool fiveRingNitrogenOnly) {
   std::vector<XqAtomBase*> ring;
   for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
     if (XqAtomBase* atom = fragment.Slot(i)) ring.push_back(atom);
   if (byDefault && std::find(ring.begin(), ring.end(), byDefault) == ring.end())
     ring.push_back(byDefault);
-  if (!ring.empty()) m_notes.mancude.rings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
+  if (!ring.empty()) mancude.rings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
 }
 
 void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude) {

@@ -6,9 +6,9 @@
 
 #include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/alcoholesters.h"
 #include "xqiupac/fragmentbuilders.h"
-#include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"

@@ -369,8 +369,8 @@ constexpr IonSettlingStep kIonSettlingSteps[] = {
      [](XqMolBase& mol) { return JoinAcidHalides(mol); }},
     {"ReadAcidsOfBase", "anions beside a base", "anions to acids", IonGate::Anion, false,
      [](XqMolBase& mol) { return ReadAcidsOfBase(mol); }},
-    {"ChargeBetaineNitrogen", "N with four bonds, carboxy", "the betaine", IonGate::AnionOrFourBondNitrogen,
-     false,
+    {"ChargeBetaineNitrogen", "N with four bonds, carboxy", "the betaine",
+     IonGate::AnionOrFourBondNitrogen, false,
      [](XqMolBase& mol) {
        ChargeBetaineNitrogen(mol);
        return true;
@@ -492,8 +492,8 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},
-    {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues", StepRuns::WhileRead,
-     [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
+    {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues",
+     StepRuns::WhileRead, [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
     {"LeadingEneLocantsFit", "LeadingEneGroups", "nothing", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return LeadingEneLocantsFit(s.parser.Notes().leadingEne); }},
     {"KeepHalfEsterAcid", "HalfEsterWords", "free acid groups", StepRuns::WhileRead,
@@ -523,15 +523,15 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      [](AfterParse& s, bool) { return s.parser.CopyMultipliedParents(); }},
     {"SettleIonsAndValences", "IonSettlingWords", "the ion settling below", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return SettleIonsAndValences(s.mol, s.parser.Notes().ions); }},
-    {"PlaceUnlocatedDescriptors", "stereo descriptors", "their atoms", StepRuns::WhileRead,
-     [](AfterParse& s, bool) { return s.parser.PlaceUnlocatedDescriptors(); }},
-    {"ApplyStereoDescriptors", "stereo descriptors", "stereo", StepRuns::Always,
+    {"PlaceUnlocatedDescriptors", "StereoDescriptors, the lexer", "StereoDescriptors",
+     StepRuns::WhileRead, [](AfterParse& s, bool) { return s.parser.PlaceUnlocatedDescriptors(); }},
+    {"ApplyStereoDescriptors", "StereoDescriptors", "stereo", StepRuns::Always,
      [](AfterParse& s, bool read) {
-       s.parser.ApplyStereoDescriptors();
+       ApplyStereoDescriptors(s.mol, s.parser.Notes().stereo);
        return read;
      }},
-    {"StereoDescriptorsHeld", "stereo descriptors", "nothing", StepRuns::WhileRead,
-     [](AfterParse& s, bool) { return s.parser.StereoDescriptorsHeld(); }},
+    {"StereoDescriptorsHeld", "StereoDescriptors", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return StereoDescriptorsHeld(s.mol, s.parser.Notes().stereo); }},
 };
 
 // One reading of the (prepared) name. perOnPrefix is set, and the reading

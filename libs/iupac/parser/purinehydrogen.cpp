@@ -69,7 +69,8 @@ bool IsTrivialPurineWord(TokenCode word) {
   }
 }
 
-bool NameParser::TakeTrivialPurine(Fragment& fragment, TokenCode word, XqAtomBase* indicated) {
+bool TakeTrivialPurine(PurineRings& purines, Fragment& fragment, TokenCode word,
+                       XqAtomBase* indicated) {
   PurineRing ring{};
   for (unsigned i = 0; i < 9; ++i) {
     // A methyl of the parent that took over the slot of its nitrogen
@@ -98,7 +99,7 @@ bool NameParser::TakeTrivialPurine(Fragment& fragment, TokenCode word, XqAtomBas
   ring.nh[1] = ring.atoms[kImidazoleNitrogens[adenine ? 0 : 1] - 1];
   for (unsigned i = 0; i < 9; ++i)
     if (HasNonAromaticDoubleBond(*ring.atoms[i])) ring.builtDoubleBonds |= 1u << i;
-  m_notes.purines.rings.push_back(ring);
+  purines.rings.push_back(ring);
   return true;
 }
 

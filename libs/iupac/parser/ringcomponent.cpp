@@ -377,15 +377,15 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     // With an unlocated prefix the name leaves open where the group and
     // where the hydrogen go (mercaptopurine): the ring stays as named.
     if (hw == fragment.get()) {
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr);
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr);
     } else if (fused == fragment.get()) {
       // A fused name without indicated hydrogen ("benzo[d]imidazole",
       // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
       // the lowest nitrogen of a five-membered ring that lets the system pair.
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr, true);
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr, true);
     } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
-        TakeMancudeRing(*fragment, atom);
+        TakeMancudeRing(m_notes.mancude, *fragment, atom);
     }
   }
   if (kind == 2 || kind == 4) {
@@ -395,11 +395,11 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       if (!atom) return nullptr;
     }
     if (IsTrivialPurineWord(word)) {
-      if (!TakeTrivialPurine(*fragment, word, atom)) return nullptr;
+      if (!TakeTrivialPurine(m_notes.purines, *fragment, word, atom)) return nullptr;
     } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
     }
-    if (IsTrivialUracilWord(word)) TakeTrivialUracil(*fragment);
+    if (IsTrivialUracilWord(word)) TakeTrivialUracil(m_notes.uracils, *fragment);
     return fragment;
   }
   if (locant != 0) return nullptr;

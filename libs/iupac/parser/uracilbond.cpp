@@ -17,11 +17,11 @@ bool IsTrivialUracilWord(TokenCode word) {
          word == Word::THYMINE;
 }
 
-void NameParser::TakeTrivialUracil(const Fragment& fragment) {
+void TakeTrivialUracil(UracilRings& uracils, const Fragment& fragment) {
   XqAtomBase* n1 = fragment.Slot(1);
   XqAtomBase* c5 = fragment.Slot(5);
   XqAtomBase* c6 = fragment.Slot(6);
-  if (n1 && c5 && c6) m_notes.uracils.rings.push_back({n1, c5, c6});
+  if (n1 && c5 && c6) uracils.rings.push_back({n1, c5, c6});
 }
 
 void SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils) {

@@ -536,7 +536,7 @@ TEST(StereoWords, RecordDescriptorsForTheParentsDoubleBonds) {
     NameParser parser(*mol, c.name);
     ASSERT_TRUE(parser.ParseName()) << c.name;
     std::vector<unsigned> codes;
-    for (const NameParser::BondDescriptor& d : parser.BondDescriptors()) {
+    for (const XqIUPAC::BondDescriptor& d : parser.BondDescriptors()) {
       codes.push_back(d.code);
       EXPECT_EQ(d.bond->GetOrder(), 2u) << c.name;
     }
