@@ -8,6 +8,9 @@
 // parent that carries them is known, and queues the locants read for them.
 // Fragments and records only point at atoms: every atom belongs to the
 // molecule from the moment it is made.
+// What the steps after the parse need of the words, the parser writes into
+// their records (AfterParseNotes, afterparse.h); its own fields hold the
+// state of the reading.
 #ifndef XQIUPAC_NAMEPARSER_H
 #define XQIUPAC_NAMEPARSER_H
 
@@ -263,10 +266,6 @@ class NameParser {
   const NameScope* Scope() const { return m_scopes.Top(); }
   Fragment* CurrentFragment() { return m_fragment.get(); }
   unsigned State() const { return m_state; }
-
-  std::vector<AtomDescriptor>& AtomDescriptors() { return m_notes.stereo.atoms; }
-  std::vector<BondDescriptor>& BondDescriptors() { return m_notes.stereo.bonds; }
-  std::vector<AtomDescriptor>& UnlocatedDescriptors() { return m_notes.stereo.unlocated; }
 
   // Reports a rule that produced no atom ("Fatal internal error!") and
   // marks the parse failed.

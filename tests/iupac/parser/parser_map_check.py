@@ -18,7 +18,7 @@ import sys
 # no step of their own.
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
-    'RefusedReading', 'AfterParse', 'Clear', 'ReadName', 'ReadPreparedName', 'c_str',
+    'RefusedReading', 'Clear', 'ReadName', 'ReadPreparedName', 'c_str',
 }
 
 
