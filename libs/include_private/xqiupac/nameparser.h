@@ -437,6 +437,10 @@ class NameParser {
                        const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParsePrincipalSuffix(unsigned length, bool cyclic,
                             const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseChainEndSuffix(TokenCode token, unsigned length, bool cyclic,
+                           const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ParseChainUnsaturation(unsigned length, bool cyclic, bool conjunctive, bool endingLocants,
+                              const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,

@@ -39,9 +39,6 @@ unsigned PrefixClass(TokenCode token);
 // The class of a parent, class-word, ion or salt word (a ParentKind:
 // OneWordParent, ClassWord ... Metal, AnionWord, SaltWord), else 0.
 unsigned ParentClass(TokenCode token);
-// Suffixes after the final e of an -ane, -ene or -yne ending that the
-// principal-suffix rule reads (amines, alcohols, carbo- and sulfo- words ...).
-bool IsPassedToParentSuffix(TokenCode token);
 // The rows of the principal suffixes themselves: suffixrows_generated.h.
 
 }  // namespace XqIUPAC

@@ -12,6 +12,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
@@ -476,6 +477,27 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   XqMolBase& mol = *m_mol;
   TokenCode ending = e;
   TokenCode acylEnding = 0;
+  if (e == Word::ATE || IsStemAnionEnding(e)) {
+    // The anion endings (disodium succinate, dimethyl phthalimidate), the
+    // anion words of the stem's salts.
+    if (!InOutermostScope()) return SyntaxError();
+    if (m_state == ParseState::Multiplier) {
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        if (!BuildDicarboxylicAcid(stem, e)) return SyntaxError();
+      Scope()->multiplier = 1;
+      m_lexer.NextToken();
+      return Complete();
+    }
+    if (m_state != ParseState::Start && m_state != ParseState::Material &&
+        m_state != ParseState::Complete) {
+      return SyntaxError();
+    }
+    if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+    m_notes.halfEster.diacidAnionWord = true;
+    m_lexer.NextToken();
+    return Complete();
+  }
   switch (e) {
     case Word::ALDEHYDE: {
       // succinaldehyde, succinaldehyde dioxime: a class word after the blank
@@ -552,34 +574,6 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       }
       m_state = ParseState::Material;
       return Step::Continue;
-    }
-    case Word::IMIDATE:
-    case Word::IMIDOPEROXOATE:
-    case Word::OHYDRAZONATE:
-    case Word::OHYDRAZONOPEROXOATE:
-    case Word::OHYDRAZONOSELENOATE:
-    case Word::OHYDRAZONOTELLUROATE:
-    case Word::OHYDRAZONOTHIOATE:
-    case Word::OHYDROXAMATE:
-    case Word::OHYDROXIMATE:
-    case Word::ATE: {
-      if (!InOutermostScope()) return SyntaxError();
-      if (m_state == ParseState::Multiplier) {
-        for (unsigned i = 0; i < Scope()->multiplier; ++i)
-          if (!BuildDicarboxylicAcid(stem, e)) return SyntaxError();
-        Scope()->multiplier = 1;
-        m_lexer.NextToken();
-        return Complete();
-      }
-      if (m_state != ParseState::Start && m_state != ParseState::Material &&
-          m_state != ParseState::Complete) {
-        return SyntaxError();
-      }
-      if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
-      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
-      m_notes.halfEster.diacidAnionWord = true;
-      m_lexer.NextToken();
-      return Complete();
     }
     case Word::OYL:
     case Word::YL:

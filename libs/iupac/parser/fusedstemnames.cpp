@@ -8,6 +8,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 
 namespace XqIUPAC {
 
@@ -20,20 +21,10 @@ constexpr std::uint32_t kNaphthaleneCode = 1533;
 constexpr std::uint32_t kAnthraceneCode = 340;
 
 // The anion endings other than -oate, whose builder leaves the charge for
-// the ester's group (2-naphthimidate, 2-naphthohydroxamate).
-bool IsAnionOtherThanOate(TokenCode c) {
-  switch (c) {
-    case Word::IMIDATE:
-    case Word::OHYDRAZONATE:
-    case Word::OHYDRAZONOPEROXOATE:
-    case Word::OHYDRAZONOSELENOATE:
-    case Word::OHYDRAZONOTELLUROATE:
-    case Word::OHYDRAZONOTHIOATE:
-    case Word::OHYDROXAMATE:
-    case Word::OHYDROXIMATE: return true;
-    default: return false;
-  }
-}
+// the ester's group (2-naphthimidate, 2-naphthohydroxamate): those of the
+// trivial acid stems but the imidoperoxoate, as these stems read no
+// imidoperoxo ending (nor its acid).
+bool IsAnionOtherThanOate(TokenCode c) { return IsStemAnionEnding(c) && c != Word::IMIDOPEROXOATE; }
 
 // Endings that put an acyl group on a new carbon of the ring atom.
 bool IsRingAcylEnding(TokenCode e) {

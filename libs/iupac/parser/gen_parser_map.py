@@ -113,26 +113,32 @@ def handler_section(folder, texts):
 
 
 def suffix_section(folder, texts):
-    kinds = {'Chain': [], 'Parent': []}
-    words = {('Chain', k): [] for k in ()}
+    kinds = {'Chain': [], 'KeptE': [], 'Parent': []}
+    words = {}
     missing = []
     for cells in table_rows(os.path.join(folder, 'suffixrows.tsv')):
         if cells[0] in kinds:
             kinds[cells[0]].append((cells[1], cells[2]))
         elif cells[0] == 'Suffix':
-            _, word, chain, parent, _, note = cells
+            _, word, chain, parent, kept_e, _, _, note = cells
             words.setdefault(('Chain', chain.split(' ')[0]), []).append(word)
             words.setdefault(('Parent', parent), []).append(word)
-            if chain == '-' and parent == '-':
+            words.setdefault(('KeptE', kept_e), []).append(word)
+            if chain == '-' and parent == '-' and kept_e == '-':
                 missing.append((word, note))
     out = ['## Principal suffix rows', '',
            'suffixrows.tsv gives each suffix word its row in the chain rule (after a chain or',
-           'carbocycle stem, `NameParser::ParsePrincipalSuffix`) and in the suffix rule after a',
-           'parent (`NameParser::ParseParentSuffix`); gen_suffix_rows.py makes the dispatch of',
-           'both from it, and `IsAteGroupToken` from the Ate row (the group notations of',
-           'ategroups.cpp must cover that row, word for word).', '']
-    for rule, namespace in (('Chain', 'ChainSuffix'), ('Parent', 'ParentSuffix')):
-        out += ['| %s row | words | builds | file |' % rule.lower(), '|---|---|---|---|']
+           'carbocycle stem, `NameParser::ParsePrincipalSuffix`), in the rule after the kept e of',
+           'a chain\'s ending (`NameParser::ParseMultipliedSuffix`; its Parent row hands the word',
+           'on) and in the suffix rule after a parent (`NameParser::ParseParentSuffix`);',
+           'gen_suffix_rows.py makes the dispatch of the three from it, `IsAteGroupToken`',
+           'from the Ate row (the group notations of ategroups.cpp must cover that row, word',
+           'for word) and `IsStemAnionEnding` from the stem column (the anion endings that',
+           'the trivial acid stems take: fusedstemnames.cpp, dicarboxylicstems.cpp).', '']
+    for rule, namespace, title in (('Chain', 'ChainSuffix', 'chain'),
+                                   ('KeptE', 'KeptESuffix', 'kept e'),
+                                   ('Parent', 'ParentSuffix', 'parent')):
+        out += ['| %s row | words | builds | file |' % title, '|---|---|---|---|']
         for kind, description in kinds[rule]:
             where = definer(texts, r'case %s::%s\b' % (namespace, kind))
             if where == '(not found)':

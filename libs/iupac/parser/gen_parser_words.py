@@ -42,7 +42,6 @@ FUNCTIONS = {
     'IsAcidWordAllowedByTable': ('bool', 'TokenCode suffix, TokenCode acidWord', 'false'),
     'PrefixClass': ('unsigned', 'TokenCode token', '0'),
     'ParentClass': ('unsigned', 'TokenCode token', '0'),
-    'IsPassedToParentSuffix': ('bool', 'TokenCode token', 'false'),
 }
 # The table's class names that map onto a differently named function.
 RENAMED = {'IsAcidWordAllowed': 'IsAcidWordAllowedByTable'}

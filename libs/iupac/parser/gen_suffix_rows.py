@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Generates the principal-suffix dispatch of the chain rule and of the suffix rule.
+"""Generates the principal-suffix dispatch of the chain rule, of the rule after
+the kept e and of the suffix rule.
 
 usage: gen_suffix_rows.py <vocabulary.tsv> <suffixrows.tsv> <suffixrows.h>
 
-suffixrows.h names the rows of both rules (ChainSuffix::Aldehyde,
-ParentSuffix::Simple ...) and gives, per suffix word, its row in each rule
-(ChainSuffixRowOf, ParentSuffixRowOf) and whether it makes the name an ion
+suffixrows.h names the rows of the three rules (ChainSuffix::Aldehyde,
+KeptESuffix::Ketone, ParentSuffix::Simple ...) and gives, per suffix word, its
+row in each rule (ChainSuffixRowOf, KeptESuffixRowOf, ParentSuffixRowOf) and
+whether it makes the name an ion
 (SuffixSetsIonicFlag), and which words are the anion groups that
 BuildAteGroups builds (IsAteGroupToken, the words of the Ate row, and their
-count kAteGroupCount, which the builder's own notation table must match).
+count kAteGroupCount, which the builder's own notation table must match), and
+which anion endings the trivial acid stems take (IsStemAnionEnding).
 Every word must be a spelling of the vocabulary, every
-row a kind of its rule, and a word with no row in either rule needs a note
+row a kind of its rule, and a word with no row in any rule needs a note
 that says why, so that a missing row shows in the table.
 """
 import os
@@ -20,10 +23,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import ncgen  # noqa: E402
 
 GROUP_PREFIX = "Group"
+# The rules of the table: the kind rows' first cell and the namespace of their rows.
+RULES = (("Chain", "ChainSuffix"), ("KeptE", "KeptESuffix"), ("Parent", "ParentSuffix"))
+RULE_NAMES = {"Chain": "chain rule", "KeptE": "rule after the kept e", "Parent": "parent rule"}
 
 
 def read_table(path, spellings):
-    kinds = {"Chain": [], "Parent": []}
+    kinds = {"Chain": [], "KeptE": [], "Parent": []}
     suffixes = []
     seen = set()
 
@@ -44,9 +50,10 @@ def read_table(path, spellings):
                 ncgen.fail(path, number, f"{cells[0]} kind {cells[1]} listed twice")
             kinds[cells[0]].append((cells[1], cells[2]))
             continue
-        if cells[0] != "Suffix" or len(cells) != 6:
-            ncgen.fail(path, number, "a suffix row is: Suffix, word, chain, parent, ionic, note")
-        _, word, chain, parent, ionic, note = cells
+        if cells[0] != "Suffix" or len(cells) != 8:
+            ncgen.fail(path, number,
+                       "a suffix row is: Suffix, word, chain, parent, kept e, ionic, stem, note")
+        _, word, chain, parent, kept_e, ionic, stem, note = cells
         token = code(word, number)
         if token in seen:
             ncgen.fail(path, number, f'"{word}" listed twice')
@@ -57,14 +64,17 @@ def read_table(path, spellings):
             if len(parts) != 2:
                 ncgen.fail(path, number, f"{chain}: a group row names its acyl-table ending")
             chain_kind, group = parts[0], code(parts[1], number)
-        for rule, kind in (("Chain", chain_kind), ("Parent", parent)):
+        for rule, kind in (("Chain", chain_kind), ("Parent", parent), ("KeptE", kept_e)):
             if kind != "-" and kind not in (k for k, _ in kinds[rule]):
                 ncgen.fail(path, number, f'"{kind}" is no {rule} kind')
-        if chain == "-" and parent == "-" and not note:
+        if chain == "-" and parent == "-" and kept_e == "-" and not note:
             ncgen.fail(path, number, f'"{word}" has no row and no note')
         if ionic not in ("", "ionic"):
             ncgen.fail(path, number, 'the ionic column is empty or "ionic"')
-        suffixes.append((token, word, chain_kind, group, parent, ionic == "ionic"))
+        if stem not in ("", "stem anion"):
+            ncgen.fail(path, number, 'the stem column is empty or "stem anion"')
+        suffixes.append(
+            (token, word, chain_kind, group, parent, ionic == "ionic", kept_e, stem == "stem anion"))
     return kinds, sorted(suffixes)
 
 
@@ -86,8 +96,8 @@ def main():
         "namespace XqIUPAC {",
         "",
     ]
-    for rule, namespace in (("Chain", "ChainSuffix"), ("Parent", "ParentSuffix")):
-        out.append(f"// The rows of the {rule.lower()} rule; None: the word has no row there.")
+    for rule, namespace in RULES:
+        out.append(f"// The rows of the {RULE_NAMES[rule]}; None: the word has no row there.")
         out.append(f"namespace {namespace} {{")
         out.append("enum : unsigned {")
         out.append("  None = 0,")
@@ -105,28 +115,42 @@ def main():
         "inline ChainSuffixRow ChainSuffixRowOf(TokenCode token) {",
         "  switch (token) {",
     ]
-    for token, word, chain, group, _, _ in suffixes:
+    for token, word, chain, group, _, _, _, _ in suffixes:
         if chain != "-":
             out.append(f"    case {token}: return {{ChainSuffix::{chain}, {group}}};  // {word}")
     out += ["    default: return {ChainSuffix::None, 0};", "  }", "}", "",
             "inline unsigned ParentSuffixRowOf(TokenCode token) {", "  switch (token) {"]
-    for token, word, _, _, parent, _ in suffixes:
+    for token, word, _, _, parent, _, _, _ in suffixes:
         if parent != "-":
             out.append(f"    case {token}: return ParentSuffix::{parent};  // {word}")
     out += ["    default: return ParentSuffix::None;", "  }", "}", "",
+            "// The row of the rule after the kept e of a chain's ending (ethanedioic acid).",
+            "inline unsigned KeptESuffixRowOf(TokenCode token) {", "  switch (token) {"]
+    for token, word, _, _, _, _, kept_e, _ in suffixes:
+        if kept_e != "-":
+            out.append(f"    case {token}: return KeptESuffix::{kept_e};  // {word}")
+    out += ["    default: return KeptESuffix::None;", "  }", "}", "",
             "// The suffixes that make the name an ion.",
             "inline bool SuffixSetsIonicFlag(TokenCode token) {", "  switch (token) {"]
-    for token, word, _, _, _, ionic in suffixes:
+    for token, word, _, _, _, ionic, _, _ in suffixes:
         if ionic:
             out.append(f"    case {token}:  // {word}")
     out += ["      return true;", "    default:", "      return false;", "  }", "}", ""]
-    ate = [(token, word) for token, word, _, _, parent, _ in suffixes if parent == "Ate"]
+    ate = [(token, word) for token, word, _, _, parent, _, _, _ in suffixes if parent == "Ate"]
     out += ["// The anion groups of the acids (the words of the Ate row of the suffix rule).",
             "constexpr bool IsAteGroupToken(TokenCode token) {", "  switch (token) {"]
     for token, word in ate:
         out.append(f"    case {token}:  // {word}")
     out += ["      return true;", "    default:", "      return false;", "  }", "}", "",
             f"inline constexpr unsigned kAteGroupCount = {len(ate)};", "",
+            "// The anion endings other than -oate that the trivial acid stems take",
+            "// (phthalimidate, 2-naphthohydroxamate): their builder leaves the charge for",
+            "// the ester's group.",
+            "constexpr bool IsStemAnionEnding(TokenCode token) {", "  switch (token) {"]
+    for token, word, _, _, _, _, _, stem in suffixes:
+        if stem:
+            out.append(f"    case {token}:  // {word}")
+    out += ["      return true;", "    default:", "      return false;", "  }", "}", "",
             "}  // namespace XqIUPAC", "", "#endif  // XQIUPAC_SUFFIXROWS_GENERATED_H", ""]
     ncgen.write_if_changed(sys.argv[3], "\n".join(out))
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classnametables.h"
+#include "groupcodes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclasswords.h"
 #include "xqiupac/namingstyleflags.h"
@@ -18,7 +19,8 @@ bool IsAcidHeteroatom(unsigned atomicNum) {
 }
 
 bool IsNitrileClass(int functionalClass) {
-  return functionalClass == 100 || functionalClass == 534 || functionalClass == 535;
+  return functionalClass == GroupClass::Nitrilium || functionalClass == GroupClass::Nitrile ||
+         functionalClass == GroupClass::NitrileOxide;
 }
 
 // Whether one of the class's own patterns fits; a class without patterns

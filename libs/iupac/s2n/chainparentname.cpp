@@ -3,6 +3,7 @@
 #include "chainparentname.h"
 
 #include "estertails.h"
+#include "groupcodes.h"
 #include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -18,22 +19,9 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool InRanges(int c, std::initializer_list<std::pair<int, int>> ranges) {
-  for (const auto& r : ranges)
-    if (c >= r.first && c <= r.second) return true;
-  return false;
-}
+bool IsTerminalClass(int c) { return PlacementOf(c) == ClassPlacement::Terminal; }
 
-bool IsTerminalClass(int c) {
-  return InRanges(c, {{4, 17}, {100, 100}, {117, 137}, {251, 266}, {358, 423}, {481, 481}, {489, 489},
-                      {497, 497}, {505, 505}, {513, 515}, {527, 530}, {534, 541}});
-}
-
-bool IsOnAtomsClass(int c) {
-  return InRanges(c, {{22, 36}, {79, 82}, {97, 98}, {116, 116}, {138, 152}, {267, 275}, {424, 456},
-                      {518, 523}, {531, 533}, {542, 548}, {551, 551}, {554, 554}, {557, 557},
-                      {560, 561}});
-}
+bool IsOnAtomsClass(int c) { return PlacementOf(c) == ClassPlacement::OnAtoms; }
 
 bool BeginsWithVowelAio(const std::string& word) {
   return !word.empty() && (word[0] == 'a' || word[0] == 'i' || word[0] == 'o');
@@ -201,11 +189,11 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
 std::string NameChainParent(ChainPath& chain, NamingState& state, std::string& parent,
                             SubstituentList& prefixes, std::string& tail, bool& hyphen) {
   const int c = state.seniorClass;
-  if (c != 0 && IsTerminalClass(c)) {
+  if (c != GroupClass::None && IsTerminalClass(c)) {
     NameChainSuffixTerminal(parent, state, chain, prefixes, tail, hyphen);
     return parent;
   }
-  if (c != 0 && IsOnAtomsClass(c)) {
+  if (c != GroupClass::None && IsOnAtomsClass(c)) {
     parent = NameChainSuffixOnAtoms(chain, state, hyphen, prefixes, tail);
     return parent;
   }
@@ -242,7 +230,7 @@ std::string NameChainParentCompound(NamingState& state) {
   NameChainParent(best, state, parent, list, tail, hyphen);
   bool paren = true, several = false;
   std::string prefixes;
-  ChainPrefixes(prefixes, state, best, state.seniorClass == 0, paren, several, list,
+  ChainPrefixes(prefixes, state, best, state.seniorClass == GroupClass::None, paren, several, list,
                 StyleFlag(state.style, StyleFlags::CommaBetweenGroups));
   if (StyleFlag(state.style, StyleFlags::CasIndexInversion)) {
     if (prefixes.empty()) return parent + tail;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "groupcodes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclasswords.h"
 #include "xqiupac/functionalgroups.h"
@@ -27,7 +28,11 @@ namespace {
 // The thioic, selenoic and telluroic S-, Se-, Te-acid classes and the O-acid
 // class just before each. A style that files both tautomers under the first
 // (the O-acid code maps to it) names either group with it.
-constexpr int kThioicSAcid = 120, kSelenoicSeAcid = 122, kTelluroicTeAcid = 124;
+constexpr int kThioicSAcid = GroupClass::ThioicSAcid, kSelenoicSeAcid = GroupClass::SelenoicSeAcid,
+              kTelluroicTeAcid = GroupClass::TelluroicTeAcid;
+static_assert(GroupClass::ThioicOAcid == kThioicSAcid - 1 &&
+              GroupClass::SelenoicOAcid == kSelenoicSeAcid - 1 &&
+              GroupClass::TelluroicOAcid == kTelluroicTeAcid - 1);
 
 bool IsChalcogenAcidOfBothTautomers(int fgClass) {
   return fgClass == kThioicSAcid || fgClass == kSelenoicSeAcid || fgClass == kTelluroicTeAcid;
@@ -42,10 +47,11 @@ bool RoleInClass(int fgClass, int role) {
 }
 
 int SeniorGroupClass(const NamingState& state) {
-  int best = 0;
+  // Classes are numbered by seniority: the lowest but none is the senior.
+  int best = GroupClass::None;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
     const int c = AtomClass(state, atom);
-    if (c != 0 && (best == 0 || c < best)) best = c;
+    if (c != GroupClass::None && (best == GroupClass::None || c < best)) best = c;
   }
   if (state.traceLevel >= 1)
     XqSystem::XqGlobalErrorHandler.Info("Senior characteristic group ... %s",

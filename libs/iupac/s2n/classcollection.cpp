@@ -3,6 +3,7 @@
 #include <array>
 
 #include "classnametables.h"
+#include "groupcodes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclassnames.h"
 #include "xqiupac/functionalgroups.h"
@@ -32,8 +33,15 @@ CollectionRule RuleOf(int functionalClass) {
   return static_cast<CollectionRule>(rules[static_cast<std::size_t>(functionalClass)]);
 }
 
-bool IsAmineKind(int type) { return type == 27 || type == 28 || type == 29 || type == 38; }
-bool IsChalcogenLink(int type) { return type == 54 || type == 123 || type == 197 || type == 262; }
+bool IsAmineKind(int type) {
+  return type == AtomType::N_X2_V3_H0_DoublePartnerNotCarbon ||
+         type == AtomType::N_X2_V3_H0_DoublePartnerCarbon || type == AtomType::N_X2_V3_H1 ||
+         type == AtomType::N_X3_V3_H0;
+}
+bool IsChalcogenLink(int type) {
+  return type == AtomType::O_X2_V2_H0 || type == AtomType::S_X2_V2_H0 ||
+         type == AtomType::Se_X2_V2_H0 || type == AtomType::Te_X2_V2_H0;
+}
 
 // The working state of one collection: the atoms chosen with their locants.
 class Collector {
@@ -62,8 +70,7 @@ class Collector {
         Choose(0, nbr, doubleLocant);
       else if (bond.GetOrder() == 1 && IsAmineKind(TypeOf(*nbr)))
         Choose(1, nbr, amineLocant);
-      else if (bond.GetOrder() == 1 && TypeOf(*nbr) != 21)
-        other(*nbr);
+      else if (bond.GetOrder() == 1 && TypeOf(*nbr) != AtomType::N_X1_V3_H2) other(*nbr);
     }
   }
 
@@ -155,14 +162,26 @@ void Collector::Hydroxylamine() {
   int skipped = 0;
   LocantCode locant = kLocantN;
   switch (m_class) {
-    case 549: skipped = 47; break;
-    case 550: skipped = 21; locant = MakeLocant(LocantFamily::O); break;
-    case 552: skipped = 116; break;
-    case 553: skipped = 21; locant = MakeLocant(LocantFamily::S); break;
-    case 555: skipped = 190; break;
-    case 556: skipped = 21; locant = MakeLocant(LocantFamily::Se); break;
-    case 558: skipped = 255; break;
-    case 559: skipped = 21; locant = MakeLocant(LocantFamily::Te); break;
+    case GroupClass::Hydroxylamine: skipped = AtomType::O_X1_V2_H1_FirstNbrNotCarbon; break;
+    case GroupClass::OHydroxylamine:
+      skipped = AtomType::N_X1_V3_H2;
+      locant = MakeLocant(LocantFamily::O);
+      break;
+    case GroupClass::Thiohydroxylamine: skipped = AtomType::S_X1_V2_H1_FirstNbrNotCarbon; break;
+    case GroupClass::SThiohydroxylamine:
+      skipped = AtomType::N_X1_V3_H2;
+      locant = MakeLocant(LocantFamily::S);
+      break;
+    case GroupClass::Selenohydroxylamine: skipped = AtomType::Se_X1_V2_H1_FirstNbrNotCarbon; break;
+    case GroupClass::SeSelenohydroxylamine:
+      skipped = AtomType::N_X1_V3_H2;
+      locant = MakeLocant(LocantFamily::Se);
+      break;
+    case GroupClass::Tellurohydroxylamine: skipped = AtomType::Te_X1_V2_H1_FirstNbrNotCarbon; break;
+    case GroupClass::TeTellurohydroxylamine:
+      skipped = AtomType::N_X1_V3_H2;
+      locant = MakeLocant(LocantFamily::Te);
+      break;
     default: return;
   }
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre))
@@ -174,7 +193,7 @@ void Collector::Hydrazine() {
   XqAtomBase* other = nullptr;
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre)) {
     const int t = TypeOf(nbr);
-    if (t == 21 || IsAmineKind(t)) {
+    if (t == AtomType::N_X1_V3_H2 || IsAmineKind(t)) {
       other = &nbr;
       break;
     }
@@ -185,16 +204,16 @@ void Collector::Hydrazine() {
   Choose(1, other, NumericLocant(2));
   const int centreType = TypeOf(m_centre);
   const int otherType = TypeOf(*other);
-  if (centreType == 21) {
+  if (centreType == AtomType::N_X1_V3_H2) {
     // the centre has nothing to add; its mark is cleared with the others
     m_atoms[0] = nullptr;
-    m_locants[1] = otherType == 38 ? NumericLocant(1) : kNoLocant;
+    m_locants[1] = otherType == AtomType::N_X3_V3_H0 ? NumericLocant(1) : kNoLocant;
     m_dropped = &m_centre;
-  } else if (otherType == 21) {
+  } else if (otherType == AtomType::N_X1_V3_H2) {
     m_atoms[1] = nullptr;
-    m_locants[0] = centreType == 38 ? NumericLocant(1) : kNoLocant;
+    m_locants[0] = centreType == AtomType::N_X3_V3_H0 ? NumericLocant(1) : kNoLocant;
     m_dropped = other;
-  } else if (otherType == 38) {
+  } else if (otherType == AtomType::N_X3_V3_H0) {
     m_locants[0] = NumericLocant(2);
     m_locants[1] = NumericLocant(1);
   }
@@ -213,12 +232,12 @@ void Collector::Run() {
     case CollectEsterLinks: {
       int slot = 0;
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre))
-        if (slot < 4 && TypeOf(nbr) == 54) Choose(slot++, &nbr, kNoLocant);
+        if (slot < 4 && TypeOf(nbr) == AtomType::O_X2_V2_H0) Choose(slot++, &nbr, kNoLocant);
       break;
     }
-    case CollectSulfurLink: LinkWords(123); break;
-    case CollectSeleniumLink: LinkWords(197); break;
-    case CollectTelluriumLink: LinkWords(262); break;
+    case CollectSulfurLink: LinkWords(AtomType::S_X2_V2_H0); break;
+    case CollectSeleniumLink: LinkWords(AtomType::Se_X2_V2_H0); break;
+    case CollectTelluriumLink: LinkWords(AtomType::Te_X2_V2_H0); break;
     case CollectNitrogen:
     case CollectNitrogenBare:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre))
@@ -246,9 +265,11 @@ void Collector::Run() {
         const int t = TypeOf(nbr);
         if (rule != CollectPeroxyEster && IsAmineKind(t)) {
           Choose(0, &nbr, kLocantN);
-        } else if ((rule == CollectPeroxyEsterNitrogen || rule == CollectPeroxyEster) && t == 54) {
+        } else if ((rule == CollectPeroxyEsterNitrogen || rule == CollectPeroxyEster) &&
+                   t == AtomType::O_X2_V2_H0) {
           PeroxyLink(nbr);
-        } else if ((rule == CollectCarbamateEster || rule == CollectChalcogenEster) && IsChalcogenLink(t)) {
+        } else if ((rule == CollectCarbamateEster || rule == CollectChalcogenEster) &&
+                   IsChalcogenLink(t)) {
           XqAtomBase* first = OtherNbr(nbr, &m_centre);
           const GroupPrefix group = NameFrom(nbr, first);
           m_alkyl = group.prefix;
@@ -256,7 +277,10 @@ void Collector::Run() {
             if (!group.noEnclosure)
               m_alkyl = (group.parentheses ? "(" : "[") + m_alkyl + (group.parentheses ? ")" : "]");
             static const char* const kLinkLocant[] = {"O-", "S-", "Se-", "Te-"};
-            const int which = t == 54 ? 0 : t == 123 ? 1 : t == 197 ? 2 : 3;
+            const int which = t == AtomType::O_X2_V2_H0    ? 0
+                              : t == AtomType::S_X2_V2_H0  ? 1
+                              : t == AtomType::Se_X2_V2_H0 ? 2
+                                                           : 3;
             m_alkyl = kLinkLocant[which] + m_alkyl;
           }
         }
@@ -268,10 +292,14 @@ void Collector::Run() {
     case CollectUrea:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre)) {
         const int t = TypeOf(nbr);
-        if (t == 21 || t == 46 || t == 115 || t == 189 || t == 254) continue;
+        if (t == AtomType::N_X1_V3_H2 || t == AtomType::O_X1_V2_H0_FirstNbrCarbon ||
+            t == AtomType::S_X1_V2_H0_FirstNbrCarbon || t == AtomType::Se_X1_V2_H0_FirstNbrCarbon ||
+            t == AtomType::Te_X1_V2_H0_FirstNbrCarbon)
+          continue;
         if (p == nullptr) {
           p = &nbr;
-          const bool numbered = t == 38 || StyleFlag(m_state.style, StyleFlags::SystematicNames);
+          const bool numbered =
+              t == AtomType::N_X3_V3_H0 || StyleFlag(m_state.style, StyleFlags::SystematicNames);
           Choose(0, p, numbered ? NumericLocant(1) : kNoLocant);
         } else {
           q = &nbr;
@@ -295,9 +323,9 @@ void Collector::Run() {
       for (XqBondBase& bond : XqChem::XqBondsOf(m_centre)) {
         XqAtomBase* nbr = bond.GetNbr(&m_centre);
         const int t = TypeOf(*nbr);
-        if (bond.GetOrder() == 2 && t != 20) {
+        if (bond.GetOrder() == 2 && t != AtomType::N_X1_V3_H1_DoublePartnerCarbon) {
           Choose(2, nbr, NumericLocant(2));
-        } else if (bond.GetOrder() == 1 && t != 21) {
+        } else if (bond.GetOrder() == 1 && t != AtomType::N_X1_V3_H2) {
           if (p == nullptr) {
             p = nbr;
             Choose(0, p, NumericLocant(1));
@@ -310,7 +338,8 @@ void Collector::Run() {
     case CollectNitroAmide:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(m_centre)) {
         const int t = TypeOf(nbr);
-        if (t != 45 && t != 49) {
+        if (t != AtomType::O_X1_V2_H0_FirstNbrNotCarbon &&
+            t != AtomType::OMinus_X1_V1_H0_FirstNbrNotCarbon) {
           Choose(0, &nbr, kLocantN);
           break;
         }

@@ -1,8 +1,10 @@
 // Class words and the parent word of functional-class names.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "classnametables.h"
+#include "groupcodes.h"
 #include "xqiupac/functionalclasswords.h"
 #include "xqiupac/namingstyleflags.h"
 
@@ -45,13 +47,17 @@ std::string FunctionalClassWord(NamingStyle style, bool& lambda, int functionalC
 std::string ClassParentWord(int functionalClass, const XqChem::XqAtomBase& centre, NamingStyle style,
                             bool& lambda) {
   static const char* const kHalogenStems[] = {"fluorane", "chlorane", "bromane", "iodane"};
-  if (functionalClass < 580 || functionalClass > 584) return FunctionalClassWord(style, lambda, functionalClass);
+  static_assert(std::size(kHalogenStems) ==
+                ClassRunLength(GroupClass::Fluorane, GroupClass::Iodane));
+  if (functionalClass != GroupClass::Sulfane &&
+      !InClassRun(functionalClass, GroupClass::Fluorane, GroupClass::Iodane))
+    return FunctionalClassWord(style, lambda, functionalClass);
   const unsigned valence = centre.GetValence();
   const char* stem = "sulfane";
-  if (functionalClass == 580) {
+  if (functionalClass == GroupClass::Sulfane) {
     if (StyleFlag(style, StyleFlags::TraditionalNames) && valence == 4) return "sulfurane";
   } else {
-    stem = kHalogenStems[functionalClass - 581];
+    stem = kHalogenStems[functionalClass - GroupClass::Fluorane];
   }
   if (valence == 0) return stem;
   lambda = true;

@@ -2,6 +2,7 @@
 // senior ester group, rendered by the style.
 #include "estertails.h"
 
+#include "groupcodes.h"
 #include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -14,11 +15,10 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool IsEsterClass(int c) { return c >= 251 && c <= 275; }
-
 void RenderTail(NamingState& state, SubstituentList& list, std::string& tail, std::string& phrase) {
   const int c = state.seniorClass;
-  if (!(c >= 253 && c <= 258) && list.entries.size() == 1) list.entries[0].locants.assign(list.entries[0].count, 0);
+  if (!IsChalcogenAcidEsterClass(c) && list.entries.size() == 1)
+    list.entries[0].locants.assign(list.entries[0].count, 0);
   const bool esterWord = StyleFlag(state.style, StyleFlags::AcidEsterForm),
              inverted = StyleFlag(state.style, StyleFlags::CasIndexInversion);
   // The alkyl words, separated by blanks, take one " ester" after them all

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "groupcodes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalclasswords.h"
 #include "xqiupac/functionalgroups.h"
@@ -68,9 +69,10 @@ std::string FunctionalClassName(NamingState& state) {
   if (!phrase.empty()) return phrase;
 
   bool lambda = false;
-  const std::string word = state.seniorClass == 2 || state.seniorClass == 3
-                               ? CentralAtomName(*centre, list, state.style, lambda)
-                               : ClassParentWord(state.seniorClass, *centre, state.style, lambda);
+  const std::string word =
+      state.seniorClass == GroupClass::MetalIon || state.seniorClass == GroupClass::Metal
+          ? CentralAtomName(*centre, list, state.style, lambda)
+          : ClassParentWord(state.seniorClass, *centre, state.style, lambda);
   // A class without a word stands as "BLAH" in the name: report it.
   if (word == "BLAH") state.incomplete = true;
   bool bracket = false;
@@ -79,7 +81,7 @@ std::string FunctionalClassName(NamingState& state) {
   if (prefix.empty()) return word;
   if (StyleFlag(state.style, StyleFlags::CasIndexInversion)) {
     if (prefix.back() != '-') prefix += '-';
-    if (state.seniorClass == 1) return prefix;
+    if (state.seniorClass == GroupClass::Prefix) return prefix;
     return word + ", " + prefix;
   }
   if (lambda && prefix.back() != '-')

@@ -6,6 +6,7 @@
 
 #include "decisionlists.h"
 #include "functionalgrouptables.h"
+#include "groupcodes.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/functionalgroups.h"
@@ -18,9 +19,9 @@ using XqChem::XqBondBase;
 
 namespace {
 
-constexpr FunctionalGroupCode kChargedOther = 321;
-constexpr FunctionalGroupCode kNeutralOther = 322;
-constexpr FunctionalGroupCode kAttachmentPoint = 323;
+constexpr FunctionalGroupCode kChargedOther = AtomType::ChargedOther;
+constexpr FunctionalGroupCode kNeutralOther = AtomType::NeutralOther;
+constexpr FunctionalGroupCode kAttachmentPoint = AtomType::AttachmentPoint;
 
 // Family and column of an element in the atom-type tables, -1 when it has no table.
 struct TableColumn {
@@ -177,7 +178,9 @@ FunctionalGroupCode FunctionalAtomType(const XqAtomBase& atom, int savedMapIndex
   const unsigned connections = atom.GetExplicitDegree();
   const unsigned valence = atom.GetValence();
   const unsigned hydrogens = atom.GetImplicitHCount();
-  if (z == 1) return charge == 0 && connections == 1 && valence == 1 && hydrogens == 0 ? 1 : other;
+  if (z == 1)
+    return charge == 0 && connections == 1 && valence == 1 && hydrogens == 0 ? AtomType::H_X1_V1_H0
+                                                                             : other;
   const TableColumn column = ColumnOf(z);
   if (column.family < 0) return other;
   for (const AtomTypeRow& row : kAtomTypeRows) {

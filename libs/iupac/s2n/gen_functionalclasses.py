@@ -2,14 +2,20 @@
 """Turns the characteristic-group class tables into C++ arrays.
 
 usage: gen_functionalclasses.py functionalclasses.txt classstyles.txt
-                                classmembers.txt classnaming.txt output.inc
+                                classmembers.txt classnaming.txt classplacement.txt
+                                output.inc classcodes.h
 
 functionalclasses.txt: one line per class, in class order from 0:
-    N "label": codes[; by style: codes]      (codes: "a, b to c", or "—")
+    N "label"[ [Key]]: codes[; by style: codes]      (codes: "a, b to c", or "—")
+    The class's name in code (classcodes.h, GroupClass::Key) is the key, or
+    else the label in CamelCase ("thioic O-acid": ThioicOAcid) where no other
+    row has that label; a label that several rows share names none of them.
 classstyles.txt: codes <TAB> flags (any of) <TAB> classes when set <TAB>
     classes otherwise; one class stands for all codes of the row.
 classmembers.txt: atom types <TAB> classes.
 classnaming.txt: classes ["<TAB>if flag N"].
+classplacement.txt: class name <TAB> "terminal" or "on atoms" (classcodes.h:
+    kClassPlacement, by class).
 Any inconsistency (a code of two classes, a style code missing from the
 class list or listed there without "by style") stops the build.
 """
@@ -43,17 +49,39 @@ def numbers(text, path, number):
     return out
 
 
+def camel_case(label):
+    """'thioic O-acid' -> 'ThioicOAcid'."""
+    return "".join(word[:1].upper() + word[1:] for word in re.split(r"[^A-Za-z0-9]+", label) if word)
+
+
+def class_names(labels, keys, lines, path):
+    """The class names in code: (name, class) in class order."""
+    shared = {label for label in labels if labels.count(label) > 1}
+    names, seen = [], {}
+    for cls, (label, key, line) in enumerate(zip(labels, keys, lines)):
+        name = key or (camel_case(label) if label not in shared else "")
+        if not name:
+            continue
+        if not re.fullmatch(r"[A-Z][A-Za-z0-9]*", name) or name in seen:
+            ncgen.fail(path, line, f"class {cls}: name {name!r} not an identifier or also class {seen.get(name)}")
+        seen[name] = cls
+        names.append((name, cls))
+    return names
+
+
 def read_classes(path):
-    labels, fixed, by_style = [], {}, {}
+    labels, keys, lines, fixed, by_style = [], [], [], {}, {}
     for number, line in ncgen.data_lines(path):
-        m = re.fullmatch(r'(\d+) "([^"\\]*)": (.*)', line)
+        m = re.fullmatch(r'(\d+) "([^"\\]*)"(?: \[([A-Za-z0-9]+)\])?: (.*)', line)
         if not m:
-            ncgen.fail(path, number, "expected: N \"label\": codes")
+            ncgen.fail(path, number, "expected: N \"label\"[ [Key]]: codes")
         cls = int(m.group(1))
         if cls != len(labels):
             ncgen.fail(path, number, f"class {cls} out of order")
         labels.append(m.group(2))
-        rest = m.group(3)
+        keys.append(m.group(3) or "")
+        lines.append(number)
+        rest = m.group(4)
         styled = ""
         if "by style:" in rest:
             rest, styled = rest.split("by style:")
@@ -66,7 +94,7 @@ def read_classes(path):
             by_style.setdefault(code, set()).add(cls)
     if len(labels) != MAX_CLASS + 1:
         ncgen.fail(path, len(labels), f"{len(labels)} classes, expected {MAX_CLASS + 1}")
-    return labels, fixed, by_style
+    return labels, class_names(labels, keys, lines, path), fixed, by_style
 
 
 def read_styles(path, fixed, by_style):
@@ -128,11 +156,32 @@ def read_naming(path):
     return naming
 
 
+PLACEMENTS = {"terminal": "Terminal", "on atoms": "OnAtoms"}
+
+
+def read_placement(path, names):
+    """The placement of each class's suffix group, by class; names unknown stop the build."""
+    by_name = dict(names)
+    placement = ["None"] * (MAX_CLASS + 1)
+    for number, fields in ncgen.tab_rows(path, 2):
+        if fields[0] not in by_name:
+            ncgen.fail(path, number, f"no class named {fields[0]!r}")
+        if fields[1] not in PLACEMENTS:
+            ncgen.fail(path, number, f"placement is one of {sorted(PLACEMENTS)}")
+        cls = by_name[fields[0]]
+        if placement[cls] != "None":
+            ncgen.fail(path, number, f"{fields[0]} listed twice")
+        placement[cls] = PLACEMENTS[fields[1]]
+    return placement
+
+
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 8:
         sys.exit(__doc__)
-    classes_path, styles_path, members_path, naming_path, out_path = sys.argv[1:]
-    labels, fixed, by_style = read_classes(classes_path)
+    (classes_path, styles_path, members_path, naming_path, placement_path, out_path,
+     names_path) = sys.argv[1:]
+    labels, names, fixed, by_style = read_classes(classes_path)
+    placement = read_placement(placement_path, names)
     styles = read_styles(styles_path, fixed, by_style)
     member_rows, member_pairs = read_members(members_path)
     naming = read_naming(naming_path)
@@ -193,6 +242,29 @@ def main():
     out.append(ncgen.c_list(naming, 20))
     out.append("};")
     ncgen.write_if_changed(out_path, "\n".join(out) + "\n")
+    write_names(names_path, names, placement)
+
+
+def write_names(path, names, placement):
+    """The class names as constants: a class that the table does not name has none."""
+    out = ["// Generated by gen_functionalclasses.py from functionalclasses.txt; do not edit.",
+           "// The characteristic-group classes by name: GroupClass::CarboxylicAcid.",
+           "#ifndef XQIUPAC_CLASSCODES_GENERATED_H",
+           "#define XQIUPAC_CLASSCODES_GENERATED_H",
+           "",
+           "namespace XqIUPAC {",
+           "namespace GroupClass {",
+           "enum : int {"]
+    out.extend(f"  {name} = {cls}," for name, cls in names)
+    out += ["};", "}  // namespace GroupClass", "",
+            "// Where the suffix of a class puts its group on a chain (classplacement.txt).",
+            "enum class ClassPlacement : unsigned char { None, Terminal, OnAtoms };",
+            f"inline constexpr ClassPlacement kClassPlacement[{len(placement)}] = {{"]
+    for start in range(0, len(placement), 4):
+        out.append("    " + " ".join(f"ClassPlacement::{p}," for p in placement[start:start + 4]))
+    out += ["};", "", "}  // namespace XqIUPAC", "",
+            "#endif  // XQIUPAC_CLASSCODES_GENERATED_H"]
+    ncgen.write_if_changed(path, "\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // of amide-like groups, and the O, S, Se, Te locants of ester alkyl groups.
 #include "groupsubstituents.h"
 
+#include "groupcodes.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -16,18 +17,6 @@ using XqChem::XqBondBase;
 namespace {
 
 constexpr LocantCode kNoLocant = NumericLocant(0);
-
-// The C=N-N classes, whose substituents sit on the terminal nitrogen.
-constexpr int kHydrazonate = 17, kHydrazonotelluroate = 21;
-constexpr int kHydrazonicAcid = 133, kHydrazonotelluroicAcid = 137;
-constexpr int kHydrazonicAcidEster = 266;
-constexpr int kHydrazonicAcidFluoride = 413, kHydrazonicAcidIodide = 416;
-
-bool InList(int c, std::initializer_list<std::pair<int, int>> ranges) {
-  for (const auto& r : ranges)
-    if (c >= r.first && c <= r.second) return true;
-  return false;
-}
 
 // An element locant with the anchor's number, letter and primes.
 LocantCode ElementLocant(std::uint32_t family, LocantCode anchor, unsigned extraPrimes = 0) {
@@ -54,22 +43,51 @@ void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* 
 
 void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqAtomBase& anchor,
                                   bool first, bool second, LocantCode anchorLocant) {
+  using namespace GroupClass;
   const int c = state.seniorClass;
   const LocantCode cN = ElementLocant(LocantFamily::N, anchorLocant);
   const LocantCode cN2 = ElementLocant(LocantFamily::N, anchorLocant, 1);
   const LocantCode plainN = MakeLocant(LocantFamily::N), plainN2 = MakeLocant(LocantFamily::N, 0, 0, 1);
   const LocantCode group = first ? plainN : second ? plainN2 : cN;
-  if (InList(c, {{12, 16}, {28, 28}, {128, 132}, {144, 144}, {262, 265}, {402, 412}})) {
+  if (IsOneOfClasses(c, {Imidate,
+                         Imidoperoxoate,
+                         Imidothioate,
+                         Imidoselenoate,
+                         Imidotelluroate,
+                         Sulfinimidate,
+                         ImidicAcid,
+                         ImidoperoxoicAcid,
+                         ImidothioicAcid,
+                         ImidoselenoicAcid,
+                         ImidotelluroicAcid,
+                         SulfinimidicAcid,
+                         ImidicAcidEster,
+                         ImidothioicAcidEster,
+                         ImidoselenoicAcidEster,
+                         ImidotelluroicAcidEster,
+                         ImidicAcidFluoride,
+                         ImidicAcidChloride,
+                         ImidicAcidBromide,
+                         ImidicAcidIodide,
+                         ImidicAcidAzide,
+                         ImidicAcidCyanide,
+                         ImidicAcidIsocyanide,
+                         ImidicAcidIsocyanate,
+                         ImidicAcidIsothiocyanate,
+                         ImidicAcidIsoselenocyanate,
+                         ImidicAcidIsotellurocyanate})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
     AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
     AddSubstituentsOf(list, *db->GetNbr(&anchor), state, group);
     return;
   }
-  if (InList(c, {{kHydrazonate, kHydrazonotelluroate},
-                 {kHydrazonicAcid, kHydrazonotelluroicAcid},
-                 {kHydrazonicAcidEster, kHydrazonicAcidEster},
-                 {kHydrazonicAcidFluoride, kHydrazonicAcidIodide}})) {
+  // The C=N-N classes, whose substituents sit on the terminal nitrogen.
+  if (IsOneOfClasses(c, {Hydrazonate, Hydrazonoperoxoate, Hydrazonothioate, Hydrazonoselenoate,
+                         Hydrazonotelluroate, HydrazonicAcid, HydrazonoperoxoicAcid,
+                         HydrazonothioicAcid, HydrazonoselenoicAcid, HydrazonotelluroicAcid,
+                         HydrazonicAcidEster, HydrazonicAcidFluoride, HydrazonicAcidChloride,
+                         HydrazonicAcidBromide, HydrazonicAcidIodide})) {
     XqBondBase* db = XqChem::XqFirstDoubleBond(anchor);
     if (db == nullptr) return;
     AddDoubleBondStereo(state, list, db, anchor, anchorLocant);
@@ -88,13 +106,17 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     middleConsumed = saved;
     return;
   }
-  if (InList(c, {{24, 24}, {99, 100}, {140, 140}, {481, 481}, {489, 489}, {497, 497}, {505, 505},
-                 {518, 523}})) {
+  if (IsOneOfClasses(c, {Sulfonimidate, Amidium, Nitrilium, SulfonimidicAcid, Amide, Thioamide,
+                         Selenoamide, Telluroamide, Sulfonamide, Sulfonothioamide,
+                         Sulfonodithioamide, Sulfinamide, Sulfinothioamide, Sulfenamide})) {
     XqAtomBase* n = FindAcyclicNitrogen(anchor);
     if (n != nullptr) AddSubstituentsOf(list, *n, state, group);
     return;
   }
-  if (c >= 527 && c <= 533) {
+  if (c == GroupClass::Hydrazide || c == GroupClass::Thiohydrazide ||
+      c == GroupClass::Selenohydrazide || c == GroupClass::Tellurohydrazide ||
+      c == GroupClass::Sulfonohydrazide || c == GroupClass::Sulfinohydrazide ||
+      c == GroupClass::Sulfenohydrazide) {
     XqAtomBase* n1 = FindAcyclicNitrogen(anchor);
     if (n1 == nullptr) return;
     // The second nitrogen is looked for with the first one marked, so that the
@@ -124,7 +146,7 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     state.atomInfo[anchor.GetIndex()].consumed = saved;
     return;
   }
-  if (c == 537 || c == 538)
+  if (c == GroupClass::AldehydeOxime || c == GroupClass::AldehydeHydrazone)
     AddDoubleBondStereo(state, list, XqChem::XqFirstDoubleBond(anchor), anchor, anchorLocant);
   const bool plain = first && !second;
   unsigned nitrogens = 0;
@@ -132,20 +154,22 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
     XqAtomBase& nbr = *bond.GetNbr(&anchor);
     const bool acyclicN = nbr.GetAtomicNum() == 7 && !nbr.IsInRing();
     const bool outside = state.zoneOfAtom[nbr.GetIndex()] != state.parentZone;
-    if (c == 25 || c == 141) {
+    if (c == GroupClass::Sulfonodiimidate || c == GroupClass::SulfonodiimidicAcid) {
       if (!acyclicN || nitrogens >= 2) continue;
       const LocantCode loc = nitrogens == 0 ? (plain ? plainN : cN) : (plain ? plainN2 : cN2);
       ++nitrogens;
       AddSubstituentsOf(list, nbr, state, loc);
-    } else if (c == 515) {
+    } else if (c == GroupClass::Amidine) {
       if (!acyclicN) continue;
       if (bond.GetOrder() == 1) AddSubstituentsOf(list, nbr, state, plain ? plainN : cN);
       else if (bond.GetOrder() == 2) AddSubstituentsOf(list, nbr, state, plain ? plainN2 : cN2);
-    } else if (c == 97 || c == 98) {
+    } else if (c == GroupClass::AmineOxide || c == GroupClass::ImineOxide) {
       const int code = state.atomInfo[nbr.GetIndex()].groupCode;
-      if (outside && code != '-' && code != '1' && state.atomInfo[nbr.GetIndex()].consumed == 0)
+      if (outside && code != AtomType::O_X1_V2_H0_FirstNbrNotCarbon &&
+          code != AtomType::OMinus_X1_V1_H0_FirstNbrNotCarbon &&
+          state.atomInfo[nbr.GetIndex()].consumed == 0)
         AddSubstituent(list, anchor, nbr, state, group);
-    } else if (c == 560 || c == 561) {
+    } else if (c == GroupClass::Amine || c == GroupClass::Imine) {
       if (outside && state.atomInfo[nbr.GetIndex()].consumed == 0)
         AddSubstituent(list, anchor, nbr, state, group);
     }
@@ -194,31 +218,35 @@ void AddChainGroupSubstituents(NamingState& state, const ChainPath& chain, Subst
 void AddEsterAlkylSubstituents(LocantCode anchorLocant, NamingState& state, SubstituentList& list,
                                XqAtomBase& anchor) {
   const int c = state.seniorClass;
-  if (c < 251 || c > 275) return;
-  int role = 54;
+  if (!IsEsterClass(c)) return;
+  int role = AtomType::O_X2_V2_H0;
   std::uint32_t family = LocantFamily::O;
   bool plainWhenZero = false;
-  if (c == 253 || c == 255 || c == 257) {
+  if (c == GroupClass::ThioicOAcidEster || c == GroupClass::SelenoicOAcidEster ||
+      c == GroupClass::TelluroicOAcidEster) {
     plainWhenZero = true;
-  } else if (c == 254 || c == 259 || c == 263) {
-    role = 123;
+  } else if (c == GroupClass::ThioicSAcidEster || c == GroupClass::DithioicAcidEster ||
+             c == GroupClass::ImidothioicAcidEster) {
+    role = AtomType::S_X2_V2_H0;
     family = LocantFamily::S;
-    plainWhenZero = c == 254;
-  } else if (c == 256 || c == 260 || c == 264) {
-    role = 197;
+    plainWhenZero = c == GroupClass::ThioicSAcidEster;
+  } else if (c == GroupClass::SelenoicSeAcidEster || c == GroupClass::DiselenoicAcidEster ||
+             c == GroupClass::ImidoselenoicAcidEster) {
+    role = AtomType::Se_X2_V2_H0;
     family = LocantFamily::Se;
-    plainWhenZero = c == 256;
-  } else if (c == 258 || c == 261 || c == 265) {
-    role = 262;
+    plainWhenZero = c == GroupClass::SelenoicSeAcidEster;
+  } else if (c == GroupClass::TelluroicTeAcidEster || c == GroupClass::DitelluroicAcidEster ||
+             c == GroupClass::ImidotelluroicAcidEster) {
+    role = AtomType::Te_X2_V2_H0;
     family = LocantFamily::Te;
-    plainWhenZero = c == 258;
+    plainWhenZero = c == GroupClass::TelluroicTeAcidEster;
   }
   XqAtomBase* q = FindNeighbourWithRole(anchor, state, role);
   if (q == nullptr) return;
   LocantCode loc = anchorLocant == 0 ? (plainWhenZero ? MakeLocant(family) : kNoLocant)
                                      : MakeLocant(family, LocantNumber(anchorLocant));
   XqAtomBase* bearer = q;
-  if (c == 252) {
+  if (c == GroupClass::PeroxycarboxylicAcidEster) {
     bearer = XqChem::XqOtherNbr(*q, &anchor);
     if (bearer == nullptr) return;
     state.atomInfo[q->GetIndex()].consumed = 1;

@@ -2,6 +2,7 @@
 // zones.
 #include "xqiupac/prefixbuilders.h"
 
+#include "groupcodes.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -25,7 +26,11 @@ bool InRingZone(const NamingState& state, const XqAtomBase& atom) {
   return z != 0 && z <= state.ringSystemCount;
 }
 
-bool IsAmideNitrogenRole(int role) { return role == 27 || role == 28 || role == 29 || role == 38; }
+bool IsAmideNitrogenRole(int role) {
+  return role == AtomType::N_X2_V3_H0_DoublePartnerNotCarbon ||
+         role == AtomType::N_X2_V3_H0_DoublePartnerCarbon || role == AtomType::N_X2_V3_H1 ||
+         role == AtomType::N_X3_V3_H0;
+}
 
 bool EndsWith(const std::string& s, char c) { return !s.empty() && s.back() == c; }
 bool EndsWithDigit(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
@@ -420,15 +425,19 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
   const int r = RoleOf(state, x);
   XqBondBase* px = state.mol.GetBond(&p, &x);
   if (px == nullptr) return false;
-  if (r == 17 && px->GetOrder() == 1) {
+  if (r == AtomType::C_X3_V4_H0 && px->GetOrder() == 1) {
     XqAtomBase* l = nullptr;
     XqAtomBase* rr = nullptr;
     for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
       XqAtomBase& nbr = *bond.GetNbr(&x);
       if (&nbr == &p) continue;
       const int role = RoleOf(state, nbr);
-      const bool isL = role == 20 || role == 46 || role == 115 || role == 189 || role == 254 ||
-                       (role == 28 && bond.GetOrder() == 2);
+      const bool isL = role == AtomType::N_X1_V3_H1_DoublePartnerCarbon ||
+                       role == AtomType::O_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::S_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::Se_X1_V2_H0_FirstNbrCarbon ||
+                       role == AtomType::Te_X1_V2_H0_FirstNbrCarbon ||
+                       (role == AtomType::N_X2_V3_H0_DoublePartnerCarbon && bond.GetOrder() == 2);
       if (isL && l == nullptr)
         l = &nbr;
       else
@@ -441,7 +450,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     std::string text;
     bool forced = false;
     switch (lr) {
-      case 46:
+      case AtomType::O_X1_V2_H0_FirstNbrCarbon:
         if (rInZone) {
           AcylPrefix(out.prefix, state, x, *px, out, AcylOyl);
           return true;
@@ -456,7 +465,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         text = "carbonyl";
         forced = StyleFlag(style, StyleFlags::AcdNames);
         break;
-      case 20:
+      case AtomType::N_X1_V3_H1_DoublePartnerCarbon:
         if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
           return false;
         if (rInZone) {
@@ -484,7 +493,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         return RingCarbonylPrefix(
             x, *rr, state, "carboximidoyl", false, out,
             StyleFlag(style, StyleFlags::TraditionalNames) ? "benzimidoyl" : nullptr);
-      case 28: {
+      case AtomType::N_X2_V3_H0_DoublePartnerCarbon: {
         if (StyleFlag(style, StyleFlags::AutonomNames) || StyleFlag(style, StyleFlags::AcdNames))
           return false;
         XqAtomBase* y = XqChem::XqOtherNbr(*l, &x);
@@ -493,7 +502,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         bool parens = true;
         const std::int32_t saved = ConsumedOf(state, x);
         ConsumedOf(state, x) = 1;
-        if (yRole == 21) {
+        if (yRole == AtomType::N_X1_V3_H2) {
           if (rInZone) {
             ConsumedOf(state, x) = saved;
             AcylPrefix(out.prefix, state, x, *px, out, AcylHydrazonoyl);
@@ -509,7 +518,8 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
             text = StyleFlag(style, StyleFlags::TraditionalNames) ? "carbohydrazonoyl"
                                                                   : "carbonohydrazonoyl";
           }
-        } else if (yRole == 47 && StyleFlag(style, StyleFlags::TraditionalNames)) {
+        } else if (yRole == AtomType::O_X1_V2_H1_FirstNbrNotCarbon &&
+                   StyleFlag(style, StyleFlags::TraditionalNames)) {
           if (rInZone) {
             ConsumedOf(state, x) = saved;
             AcylPrefix(out.prefix, state, x, *px, out, AcylHydroximoyl);
@@ -525,7 +535,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         } else {
           const char* amidino =
               StyleFlag(style, StyleFlags::TraditionalNames) ? "amidino" : "carbamimidoyl";
-          if (rRole == 21) {
+          if (rRole == AtomType::N_X1_V3_H2) {
             ConsumedOf(state, x) = saved;
             return SubstitutedTextPrefix(x, *l, out, amidino, MakeLocant(LocantFamily::N, 0, 0, 1),
                                          false, true, state);
@@ -544,10 +554,12 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         ConsumedOf(state, x) = saved;
         return FinishGroupPrefix(text, parens, true, state, list, out);
       }
-      case 115:
-      case 189:
-      case 254: {
-        const int k = lr == 115 ? 0 : lr == 189 ? 1 : 2;
+      case AtomType::S_X1_V2_H0_FirstNbrCarbon:
+      case AtomType::Se_X1_V2_H0_FirstNbrCarbon:
+      case AtomType::Te_X1_V2_H0_FirstNbrCarbon: {
+        const int k = lr == AtomType::S_X1_V2_H0_FirstNbrCarbon    ? 0
+                      : lr == AtomType::Se_X1_V2_H0_FirstNbrCarbon ? 1
+                                                                   : 2;
         static const char* const kCarbamoyl[3][2] = {{"thiocarbamoyl", "carbamothioyl"},
                                                      {"selenocarbamoyl", "carbamoselenoyl"},
                                                      {"tellurocarbamoyl", "carbamotelluroyl"}};
@@ -580,8 +592,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     return CiteGroupBefore(x, *rr, state, text, forced, out);
   }
   if (StyleFlag(style, StyleFlags::TraditionalNames) &&
-      ((r == 16 && px->GetOrder() == 1) || (r == 15 && px->GetOrder() == 2) ||
-       (r == 14 && px->GetOrder() == 3))) {
+      ((r == AtomType::C_X2_V4_H2 && px->GetOrder() == 1) ||
+       (r == AtomType::C_X2_V4_H1 && px->GetOrder() == 2) ||
+       (r == AtomType::C_X2_V4_H0_TripleBond && px->GetOrder() == 3))) {
     XqAtomBase* other = XqChem::XqOtherNbr(x, &p);
     if (other == nullptr || !InRingZone(state, *other) || ZoneOf(state, *other) == ZoneOf(state, x))
       return false;
@@ -594,7 +607,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
     bool paren = true;
     std::string listText;
     RingZonePrefixes(state, listText, ZoneOf(state, *other), paren, list, false);
-    out.prefix = r == 16 ? "benzyl" : r == 15 ? "benzylidene" : "benzylidyne";
+    out.prefix = r == AtomType::C_X2_V4_H2   ? "benzyl"
+                 : r == AtomType::C_X2_V4_H1 ? "benzylidene"
+                                             : "benzylidyne";
     EncloseLocantedPrefix(listText, paren, out, false);
     return true;
   }

@@ -3,10 +3,12 @@
 // word of the senior class), the prefixes of the zone and the ester tail.
 #include "xqiupac/ringparentcompound.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "estertails.h"
+#include "groupcodes.h"
 #include "groupsubstituents.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -26,7 +28,8 @@ namespace {
 
 // Imines and imine oxides sit on the ring through a double bond only.
 bool IsSuffixBond(int seniorClass, const XqBondBase& bond) {
-  if (seniorClass == 561 || seniorClass == 98) return bond.GetOrder() == 2;
+  if (seniorClass == GroupClass::Imine || seniorClass == GroupClass::ImineOxide)
+    return bond.GetOrder() == 2;
   return true;
 }
 
@@ -61,14 +64,28 @@ bool BeginsWithLetterOtherThanAio(const std::string& word) {
 
 const char* const kChalcogen[3] = {"thio", "seleno", "telluro"};
 
-// The halide or pseudohalide word of the imidoyl (402-412) and hydrazonoyl
-// (413-423) classes.
+// The halide or pseudohalide word of the imidoyl (Imidic acid fluoride to
+// isotellurocyanate) and hydrazonoyl (Hydrazonic acid fluoride to
+// isotellurocyanate) classes, by the class's place in its run.
 const char* HalideWord(int offset) {
   static const char* const kWords[11] = {"fluoride",    "chloride",       "bromide",         "iodide",
                                          "azide",       "cyanide",        "isocyanide",      "isocyanate",
                                          "isothiocyanate", "isoselenocyanate", "isotellurocyanate"};
   return offset >= 0 && offset < 11 ? kWords[offset] : "BLAH";
 }
+static_assert(ClassRunLength(GroupClass::ImidicAcidFluoride,
+                             GroupClass::ImidicAcidIsotellurocyanate) == 11);
+static_assert(ClassRunLength(GroupClass::HydrazonicAcidFluoride,
+                             GroupClass::HydrazonicAcidIsotellurocyanate) == 11);
+// The chalcogen classes stand in the order of kChalcogen (the acids and
+// their esters as O-acid and other-acid pairs).
+static_assert(ClassRunLength(GroupClass::Thioate, GroupClass::Telluroate) == std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::ThioicOAcid, GroupClass::TelluroicTeAcid) ==
+              2 * std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::ThioicOAcidEster, GroupClass::TelluroicTeAcidEster) ==
+              2 * std::size(kChalcogen));
+static_assert(ClassRunLength(GroupClass::Thioaldehyde, GroupClass::Telluroaldehyde) ==
+              std::size(kChalcogen));
 
 // What the suffix table gives: the whole parent, or the suffix word that
 // the general assembly joins to the ring name.
@@ -105,25 +122,25 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
     return out;
   };
 
-  if (c == 4) {
+  if (c == GroupClass::Carboxylate) {
     if (stem) return whole(*acidStem + (f13 && one ? "ic acid anion" : "ate"));
     return word(f13 ? "carboxylic acid anion" : "carboxylate");
   }
-  if (c >= 6 && c <= 8) {
-    const char* ch = kChalcogen[c - 6];
+  if (InClassRun(c, GroupClass::Thioate, GroupClass::Telluroate)) {
+    const char* ch = kChalcogen[c - GroupClass::Thioate];
     if (stem) return whole(ch + *acidStem + (f13 && one ? "ic acid anion" : "ate"));
     static const char* const kAnion[3] = {"carbothioic acid anion", "carboselenoic acid anion",
                                           "carbotelluroic acid anion"};
     static const char* const kAte[3] = {"carbothioate", "carboselenoate", "carbotelluroate"};
-    return word(f13 ? kAnion[c - 6] : kAte[c - 6]);
+    return word(f13 ? kAnion[c - GroupClass::Thioate] : kAte[c - GroupClass::Thioate]);
   }
-  if (c == 117) {
+  if (c == GroupClass::CarboxylicAcid) {
     if (stem) return whole(*acidStem + "ic acid");
     return word("carboxylic acid");
   }
-  if (c >= 119 && c <= 124) {
-    const int k = (c - 119) / 2;
-    const bool oAcid = (c - 119) % 2 == 0;
+  if (InClassRun(c, GroupClass::ThioicOAcid, GroupClass::TelluroicTeAcid)) {
+    const int k = (c - GroupClass::ThioicOAcid) / 2;
+    const bool oAcid = (c - GroupClass::ThioicOAcid) % 2 == 0;
     if (one && (f3 || f13)) {
       if (benzene) return whole(std::string(kChalcogen[k]) + "benzoic acid");
       if (stem) return whole(kChalcogen[k] + *stem + "ic acid");
@@ -134,21 +151,21 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
     if (oAcid) return word(kO[k]);
     return word(f13 ? kPlain[k] : kOther[k]);
   }
-  if (c == 128) {
+  if (c == GroupClass::ImidicAcid) {
     if (f3 && stem) return whole(*stem + "imidic acid");
     return word("carboximidic acid");
   }
-  if (c == 133) {
+  if (c == GroupClass::HydrazonicAcid) {
     if (f3 && stem) return whole(*stem + "ohydrazonic acid");
     return word("carbohydrazonic acid");
   }
-  if (c == 251) {
+  if (c == GroupClass::CarboxylicAcidEster) {
     if (one && benzene) return whole(f5 ? "benzoic acid" + phrase : std::string("benzoate"));
     if (one && stem) return whole(f5 ? *stem + "ic acid" + phrase : *stem + "ate");
     return word(f5 ? "carboxylic acid" : "carboxylate");
   }
-  if (c >= 253 && c <= 258) {
-    const int k = (c - 253) / 2;
+  if (InClassRun(c, GroupClass::ThioicOAcidEster, GroupClass::TelluroicTeAcidEster)) {
+    const int k = (c - GroupClass::ThioicOAcidEster) / 2;
     if (one && benzene && (f3 || f13))
       return whole(f5 ? std::string(kChalcogen[k]) + "benzoic acid" + phrase
                       : std::string(kChalcogen[k]) + "benzoate");
@@ -156,24 +173,28 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
     static const char* const kAte[3] = {"carbothioate", "carboselenoate", "carbotelluroate"};
     return word(f5 ? kAcid[k] : kAte[k]);
   }
-  if (c >= 402 && c <= 412) {
-    const std::string x = HalideWord(c - 402);
+  if (InClassRun(c, GroupClass::ImidicAcidFluoride, GroupClass::ImidicAcidIsotellurocyanate)) {
+    const std::string x = HalideWord(c - GroupClass::ImidicAcidFluoride);
     if (f1 && one && benzene) return whole("benzimidoyl " + x);
     if (f3 && stem) return whole(*stem + "imidoyl " + x);
     return word("carboximidoyl " + x);
   }
-  if (c >= 413 && c <= 423) {
-    const std::string x = HalideWord(c - 413);
+  if (InClassRun(c, GroupClass::HydrazonicAcidFluoride,
+                 GroupClass::HydrazonicAcidIsotellurocyanate)) {
+    const std::string x = HalideWord(c - GroupClass::HydrazonicAcidFluoride);
     if (f1 && one && benzene) return whole("benzohydrazonoyl " + x);
     if (f3 && stem) return whole(*stem + "ohydrazonoyl " + x);
     return word("carbohydrazonoyl " + x);
   }
-  if (c == 481) {
+  if (c == GroupClass::Amide) {
     if (f1 && stem) return whole(*stem + "amide");
     return word(f13 ? "carboxylic acid amide" : "carboxamide");
   }
-  if (c == 489 || c == 497 || c == 505) {
-    const int k = (c - 489) / 8;
+  if (c == GroupClass::Thioamide || c == GroupClass::Selenoamide || c == GroupClass::Telluroamide) {
+    // The chalcogen amides stand eight classes apart (each followed by its ureas).
+    static_assert(GroupClass::Selenoamide - GroupClass::Thioamide == 8 &&
+                  GroupClass::Telluroamide - GroupClass::Selenoamide == 8);
+    const int k = (c - GroupClass::Thioamide) / 8;
     if (one && f3) {
       if (benzene) return whole(std::string(kChalcogen[k]) + "benzamide");
       if (stem) return whole(kChalcogen[k] + *stem + "amide");
@@ -183,51 +204,51 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
     static const char* const kAmide[3] = {"carbothioamide", "carboselenoamide", "carbotelluroamide"};
     return word(f13 ? kAcid[k] : kAmide[k]);
   }
-  if (c == 514) {
+  if (c == GroupClass::HydroximicAcid) {
     if (f1 && one && benzene) return whole("benzohydroximic acid");
     if (f3 && stem) return whole(*stem + "ohydroximic acid");
     return word("carbohydroximic acid");
   }
-  if (c == 515) {
+  if (c == GroupClass::Amidine) {
     if (one && f3 && stem) return whole(*stem + "amidine");
     return word(f1 ? "carboxamidine" : "carboximidamide");
   }
-  if (c == 527) {
+  if (c == GroupClass::Hydrazide) {
     if (one && stem) return whole(*stem + "ohydrazide");
     return word(f13 ? "carboxylic acid hydrazide" : "carbohydrazide");
   }
-  if (c == 534) {
+  if (c == GroupClass::Nitrile) {
     if ((f1 || f13 || f15) && stem) return whole(*stem + "onitrile");
     return word("carbonitrile");
   }
-  if (c == 535) {
+  if (c == GroupClass::NitrileOxide) {
     if (one && (f1 || f13 || f15) && stem) return whole(*stem + "onitrile oxide");
     return word("carbonitrile oxide");
   }
-  if (c == 536) {
+  if (c == GroupClass::Aldehyde) {
     if (stem) return whole(*stem + "aldehyde");
     return word(f2 ? "carboxaldehyde" : "carbaldehyde");
   }
-  if (c == 537) {
+  if (c == GroupClass::AldehydeOxime) {
     if (one && benzene) return whole(f3 ? "benzaldoxime" : "benzaldehyde oxime");
     if (stem) return whole(*stem + "aldehyde oxime");
     return word(f2 ? "carboxaldehyde oxime" : "carbaldehyde oxime");
   }
-  if (c == 538) {
+  if (c == GroupClass::AldehydeHydrazone) {
     if (one && benzene) return whole("benzaldehyde hydrazone");
     if (stem) return whole(*stem + "aldehyde hydrazone");
     return word(f2 ? "carboxaldehyde hydrazone" : "carbaldehyde hydrazone");
   }
-  if (c >= 539 && c <= 541) {
+  if (InClassRun(c, GroupClass::Thioaldehyde, GroupClass::Telluroaldehyde)) {
     const int k = c - 539;
     if (one) {
       if (f3 && benzene) return whole(std::string(kChalcogen[k]) + "benzaldehyde");
       if (stem) return whole(kChalcogen[k] + *stem + "aldehyde");
     }
-    if (c == 539) return word(f2 ? "carbothioaldehyde" : "carbothialdehyde");
-    return word(c == 540 ? "carboselenoaldehyde" : "carbotelluroaldehyde");
+    if (c == GroupClass::Thioaldehyde) return word(f2 ? "carbothioaldehyde" : "carbothialdehyde");
+    return word(c == GroupClass::Selenoaldehyde ? "carboselenoaldehyde" : "carbotelluroaldehyde");
   }
-  if (c == 542) {
+  if (c == GroupClass::Ketone) {
     if (f3 && n % 2 == 0) {
       n /= 2;
       return word("quinone");
@@ -332,7 +353,7 @@ std::string NameRingParentCompound(NamingState& state) {
   std::string parent, tail;
   SubstituentList list;
   bool hyphen = false;
-  if (state.seniorClass != 0) {
+  if (state.seniorClass != GroupClass::None) {
     parent = NameRingParentWithSuffix(state, hyphen, list, tail);
   } else {
     RingPartName ring;

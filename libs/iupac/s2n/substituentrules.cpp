@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "groupcodes.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
@@ -25,8 +26,9 @@ using XqChem::XqBondBase;
 namespace {
 
 // Atom roles of the group perception read by the linker rows below.
-constexpr int kHydroxyOnHeteroatomRole = 47;  // -OH on a non-carbon (an oxime's oxygen)
-constexpr int kEtherOxygenRole = 54;          // -O- between two atoms
+constexpr int kHydroxyOnHeteroatomRole =
+    AtomType::O_X1_V2_H1_FirstNbrNotCarbon;             // -OH on a non-carbon (an oxime's oxygen)
+constexpr int kEtherOxygenRole = AtomType::O_X2_V2_H0;  // -O- between two atoms
 
 // The retained chain prefixes of the traditional styles.
 bool RetainChainText(std::string& text) {
@@ -345,7 +347,11 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
   const unsigned order = px != nullptr ? px->GetOrder() : 0;
   XqAtomBase* r = XqChem::XqOtherNbr(x, &p);
   const int rRole = r != nullptr ? RoleOf(state, *r) : -1;
-  const auto rIsAmine = [&] { return rRole == 27 || rRole == 28 || rRole == 29 || rRole == 38; };
+  const auto rIsAmine = [&] {
+    return rRole == AtomType::N_X2_V3_H0_DoublePartnerNotCarbon ||
+           rRole == AtomType::N_X2_V3_H0_DoublePartnerCarbon || rRole == AtomType::N_X2_V3_H1 ||
+           rRole == AtomType::N_X3_V3_H0;
+  };
   const auto compose = [&](const char* word, bool enclose, XqBondBase* stereoBond = nullptr) {
     if (r == nullptr) return false;
     return ComposeLinker(state, x, *r, word, enclose, LinkerStereo(state, x, stereoBond), out);
@@ -353,14 +359,19 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
 
   // Words such as "sulfonyl", "phosphoryl" and "azoryl" include the atoms
   // double-bonded to x.
-  const bool namesPartners = role == 39 || role == 43 || role == 103 || role == 108 || role == 128 ||
-                             role == 130 || role == 202 || role == 204 || role == 267 || role == 269 ||
-                             role == 178 || role == 183 || role == 243 || role == 248;
+  const bool namesPartners =
+      role == AtomType::N_X3_V5_H1 || role == AtomType::N_X4_V5_H0 ||
+      role == AtomType::P_X3_V5_H1 || role == AtomType::P_X4_V5_H0 ||
+      role == AtomType::S_X3_V4_H0_OneDoubleBond || role == AtomType::S_X4_V6_H0_TwoDoubleBonds ||
+      role == AtomType::Se_X3_V4_H0_OneDoubleBond || role == AtomType::Se_X4_V6_H0_TwoDoubleBonds ||
+      role == AtomType::Te_X3_V4_H0_OneDoubleBond || role == AtomType::Te_X4_V6_H0_TwoDoubleBonds ||
+      role == AtomType::As_X3_V5_H1 || role == AtomType::As_X4_V5_H0 ||
+      role == AtomType::Sb_X3_V5_H1 || role == AtomType::Sb_X4_V5_H0;
   std::optional<PartnersConsumed> partners;
   if (namesPartners) partners.emplace(state, x);
 
   switch (role) {
-    case 1: {
+    case AtomType::H_X1_V1_H0: {
       static const char* const kWords[] = {nullptr, "protio", "deuterio", "tritio"};
       static const char* const kKeys[] = {nullptr, "[1H]", "[2H]", "[3H]"};
       const unsigned mass = x.GetIsotope();
@@ -370,14 +381,15 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       SetFlags(out, 1, 1, 1, 0);
       return true;
     }
-    case 27:
-    case 28:
+    case AtomType::N_X2_V3_H0_DoublePartnerNotCarbon:
+    case AtomType::N_X2_V3_H0_DoublePartnerCarbon:
       if (order == 1) {
         XqBondBase* xr = r != nullptr ? state.mol.GetBond(&x, r) : nullptr;
-        if (role == 27 && xr != nullptr && xr->GetOrder() == 2) {
+        if (role == AtomType::N_X2_V3_H0_DoublePartnerNotCarbon && xr != nullptr &&
+            xr->GetOrder() == 2) {
           // Enclosed in every style: "4-methylazophenol" reads as an azo
           // compound of two phenols.
-          const bool azo = flag(1) || flag(2);
+          const bool azo = flag(StyleFlags::RetainedNames) || flag(StyleFlags::CasNames);
           // The word names both nitrogens: the group beyond the second is
           // cited before it ("(4-chlorophenyl)diazenyl"), not that nitrogen
           // as an imino group of its own.
@@ -391,23 +403,26 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
           ConsumedOf(state, x) = saved;
           return ok;
         }
-        return compose("amino", !flag(13));
+        return compose("amino", !flag(StyleFlags::AutonomNames));
       }
       if (order == 2) {
         if (rIsAmine())
-          return SubstitutedTextPrefix(x, *r, out, flag(1) || flag(15) ? "hydrazono" : "hydrazinylidene",
+          return SubstitutedTextPrefix(x, *r, out,
+                                       flag(StyleFlags::RetainedNames) || flag(StyleFlags::AcdNames)
+                                           ? "hydrazono"
+                                           : "hydrazinylidene",
                                        0, false, false, state);
         // "oximino" names =N-OH whole; an O-substituted oxime is an imino group.
-        if (rRole == kHydroxyOnHeteroatomRole && flag(3)) {
+        if (rRole == kHydroxyOnHeteroatomRole && flag(StyleFlags::TraditionalNames)) {
           out.prefix = "oximino";
           SetFlags(out, 1, 1, 1, 0);
           return true;
         }
-        return compose("imino", flag(15));
+        return compose("imino", flag(StyleFlags::AcdNames));
       }
       break;
-    case 29:
-      if (rRole == 29 && flag(2)) {
+    case AtomType::N_X2_V3_H1:
+      if (rRole == AtomType::N_X2_V3_H1 && flag(StyleFlags::CasNames)) {
         // "hydrazo" names both nitrogens: the group beyond the second is
         // cited before it ("phenylhydrazo"), as for "azo".
         XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
@@ -419,11 +434,16 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         return ok;
       }
       if (rIsAmine())
-        return SubstitutedTextPrefix(x, *r, out, flag(3) || flag(1) || flag(15) ? "hydrazino" : "hydrazinyl",
+        return SubstitutedTextPrefix(x, *r, out,
+                                     flag(StyleFlags::TraditionalNames) ||
+                                             flag(StyleFlags::RetainedNames) ||
+                                             flag(StyleFlags::AcdNames)
+                                         ? "hydrazino"
+                                         : "hydrazinyl",
                                      MakeLocant(LocantFamily::N, 0, 0, 1), false, false, state);
       if (r != nullptr && AnilinoPrefix(state, x, *r, nullptr, out)) return true;
-      return compose("amino", !flag(13));
-    case 38:
+      return compose("amino", !flag(StyleFlags::AutonomNames));
+    case AtomType::N_X3_V3_H0:
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(x)) {
         if (&nbr == &p || ZoneOf(state, nbr) == 0 || ZoneOf(state, nbr) > state.ringSystemCount) continue;
         XqAtomBase* other = nullptr;
@@ -433,41 +453,46 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         break;
       }
       return SubstitutedTextPrefix(p, x, out, "amino", 0, true, false, state);
-    case 32:
-      return WordWithSubstituents(state, p, x, flag(16) ? "iminio" : "azaniumylidene", out);
-    case 33:
+    case AtomType::NPlus_X2_V4_H0_TwoDoubleBonds:
       return WordWithSubstituents(state, p, x,
-                                  order == 1 ? (flag(16) ? "ammonio" : "azaniumyl")
-                                             : (flag(16) ? "nitrilio" : "azaniumylidyne"),
-                                  out);
-    case 34:
-    case 40:
+                                  flag(StyleFlags::OniumNames) ? "iminio" : "azaniumylidene", out);
+    case AtomType::NPlus_X2_V4_H0_TripleBond:
+      return WordWithSubstituents(
+          state, p, x,
+          order == 1 ? (flag(StyleFlags::OniumNames) ? "ammonio" : "azaniumyl")
+                     : (flag(StyleFlags::OniumNames) ? "nitrilio" : "azaniumylidyne"),
+          out);
+    case AtomType::NPlus_X2_V4_H1:
+    case AtomType::NPlus_X3_V4_H0:
+      return WordWithSubstituents(
+          state, p, x,
+          order == 1 ? (flag(StyleFlags::OniumNames) ? "ammonio" : "azaniumyl")
+                     : (flag(StyleFlags::OniumNames) ? "iminio" : "azaniumylidene"),
+          out);
+    case AtomType::NPlus_X2_V4_H2:
+    case AtomType::NPlus_X3_V4_H1:
+    case AtomType::NPlus_X4_V4_H0:
       return WordWithSubstituents(state, p, x,
-                                  order == 1 ? (flag(16) ? "ammonio" : "azaniumyl")
-                                             : (flag(16) ? "iminio" : "azaniumylidene"),
-                                  out);
-    case 35:
-    case 41:
-    case 44:
-      return WordWithSubstituents(state, p, x, flag(16) ? "ammonio" : "azaniumyl", out);
-    case 39:
-    case 43: {
-      static const int kOxo[] = {45};
+                                  flag(StyleFlags::OniumNames) ? "ammonio" : "azaniumyl", out);
+    case AtomType::N_X3_V5_H1:
+    case AtomType::N_X4_V5_H0: {
+      static const int kOxo[] = {AtomType::O_X1_V2_H0_FirstNbrNotCarbon};
       int found = 0;
       if (order == 1 && DoubleBondedWithRole(state, x, kOxo, 1, found) != nullptr)
-        return SubstitutedTextPrefix(p, x, out, role == 39 ? "azonoyl" : "azoryl", 0, false, false, state);
+        return SubstitutedTextPrefix(p, x, out, role == AtomType::N_X3_V5_H1 ? "azonoyl" : "azoryl",
+                                     0, false, false, state);
       return HydridePrefix(x, state, p, out);
     }
-    case 54:
+    case AtomType::O_X2_V2_H0:
       if (r == nullptr) break;
-      if (rRole == 54) {
+      if (rRole == AtomType::O_X2_V2_H0) {
         XqAtomBase* beyond = XqChem::XqOtherNbr(*r, &x);
         if (beyond == nullptr) break;
         const std::int32_t saved = ConsumedOf(state, x);
         ConsumedOf(state, x) = 1;
         // Enclosed: "4-methylperoxybenzoic acid" reads as a peroxy acid.
-        const bool ok =
-            ComposeLinker(state, *r, *beyond, flag(2) ? "dioxy" : "peroxy", true, 0, out);
+        const bool ok = ComposeLinker(
+            state, *r, *beyond, flag(StyleFlags::CasNames) ? "dioxy" : "peroxy", true, 0, out);
         ConsumedOf(state, x) = saved;
         return ok;
       }
@@ -492,62 +517,72 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       }
       if (RingStemOxyPrefix(state, x, *r, out)) return true;
       return compose("oxy", false);
-    case 55:
-    case 56:
-    case 57:
-      return WordWithSubstituents(state, p, x, role == 55 && order == 2 ? "oxoniumylidene" : "oxonio", out);
-    case 62:
-      return WordWithSubstituents(state, p, x, "fluoronio", out);
-    case 137:
-      return WordWithSubstituents(state, p, x, "chloronio", out);
-    case 209:
-      return WordWithSubstituents(state, p, x, "bromonio", out);
-    case 274:
-      return WordWithSubstituents(state, p, x, "iodonio", out);
-    case 123:
-    case 197:
-    case 262: {
-      const int k = role == 123 ? 0 : role == 197 ? 1 : 2;
+    case AtomType::OPlus_X2_V3_H0:
+    case AtomType::OPlus_X2_V3_H1:
+    case AtomType::OPlus_X3_V3_H0:
+      return WordWithSubstituents(
+          state, p, x, role == AtomType::OPlus_X2_V3_H0 && order == 2 ? "oxoniumylidene" : "oxonio",
+          out);
+    case AtomType::FPlus_X2_V2_H0: return WordWithSubstituents(state, p, x, "fluoronio", out);
+    case AtomType::ClPlus_X2_V2_H0: return WordWithSubstituents(state, p, x, "chloronio", out);
+    case AtomType::BrPlus_X2_V2_H0: return WordWithSubstituents(state, p, x, "bromonio", out);
+    case AtomType::IPlus_X2_V2_H0: return WordWithSubstituents(state, p, x, "iodonio", out);
+    case AtomType::S_X2_V2_H0:
+    case AtomType::Se_X2_V2_H0:
+    case AtomType::Te_X2_V2_H0: {
+      const int k = role == AtomType::S_X2_V2_H0 ? 0 : role == AtomType::Se_X2_V2_H0 ? 1 : 2;
       static const char* const kShort[] = {"thio", "seleno", "telluro"};
       static const char* const kLong[] = {"sulfanyl", "selanyl", "tellanyl"};
-      static const int kEnd[] = {116, 190, 255};
+      static const int kEnd[] = {AtomType::S_X1_V2_H1_FirstNbrNotCarbon,
+                                 AtomType::Se_X1_V2_H1_FirstNbrNotCarbon,
+                                 AtomType::Te_X1_V2_H1_FirstNbrNotCarbon};
       if (r != nullptr && rRole == role)
         return RepeatedUnitPrefix(*r, state, out, x, kLong[k], role, kEnd[k], false);
-      const bool shortForm = k == 0 ? flag(2) || flag(3) || flag(15) : flag(2) || flag(3);
+      const bool shortForm =
+          k == 0 ? flag(StyleFlags::CasNames) || flag(StyleFlags::TraditionalNames) ||
+                       flag(StyleFlags::AcdNames)
+                 : flag(StyleFlags::CasNames) || flag(StyleFlags::TraditionalNames);
       return shortForm ? compose(kShort[k], true) : compose(kLong[k], false);
     }
-    case 124:
-    case 125:
-    case 127:
-      return WordWithSubstituents(state, p, x, role == 124 && order == 2 ? "sulfoniumylidene" : "sulfonio",
-                                  out);
-    case 128:
+    case AtomType::SPlus_X2_V3_H0:
+    case AtomType::SPlus_X2_V3_H1:
+    case AtomType::SPlus_X3_V3_H0:
+      return WordWithSubstituents(
+          state, p, x,
+          role == AtomType::SPlus_X2_V3_H0 && order == 2 ? "sulfoniumylidene" : "sulfonio", out);
+    case AtomType::S_X3_V4_H0_OneDoubleBond:
       if (order == 1) {
-        static const int kRoles[] = {45, 114, 19, 27};
+        static const int kRoles[] = {AtomType::O_X1_V2_H0_FirstNbrNotCarbon,
+                                     AtomType::S_X1_V2_H0_FirstNbrNotCarbon,
+                                     AtomType::N_X1_V3_H1_DoublePartnerNotCarbon,
+                                     AtomType::N_X2_V3_H0_DoublePartnerNotCarbon};
         int found = 0;
         XqAtomBase* d = DoubleBondedWithRole(state, x, kRoles, 4, found);
         if (d == nullptr) break;
-        if (found == 45) {
-          if (r != nullptr && r != d && (rRole == 29 || rRole == 38))
+        if (found == AtomType::O_X1_V2_H0_FirstNbrNotCarbon) {
+          if (r != nullptr && r != d &&
+              (rRole == AtomType::N_X2_V3_H1 || rRole == AtomType::N_X3_V3_H0))
             return SubstitutedTextPrefix(x, *r, out, "sulfinamoyl", 0, false, false, state);
           return SubstitutedTextPrefix(p, x, out, "sulfinyl", 0, false, true, state);
         }
-        if (found == 114) return SubstitutedTextPrefix(p, x, out, "sulfinothioyl", 0, false, true, state);
-        if (found == 19) return SubstitutedTextPrefix(p, x, out, "sulfinimidoyl", 0, false, true, state);
+        if (found == AtomType::S_X1_V2_H0_FirstNbrNotCarbon)
+          return SubstitutedTextPrefix(p, x, out, "sulfinothioyl", 0, false, true, state);
+        if (found == AtomType::N_X1_V3_H1_DoublePartnerNotCarbon)
+          return SubstitutedTextPrefix(p, x, out, "sulfinimidoyl", 0, false, true, state);
         return SubstitutedSulfinimidoyl(state, p, x, *d, out);
       }
       break;
-    case 130: {
+    case AtomType::S_X4_V6_H0_TwoDoubleBonds: {
       int oxo = 0, thioxo = 0, imino = 0;
       XqAtomBase* amine = nullptr;
       for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
         XqAtomBase& nbr = *bond.GetNbr(&x);
         const int nr = RoleOf(state, nbr);
         if (bond.GetOrder() == 2) {
-          oxo += nr == 45;
-          thioxo += nr == 114;
-          imino += nr == 19;
-        } else if (&nbr != &p && (nr == 29 || nr == 38)) {
+          oxo += nr == AtomType::O_X1_V2_H0_FirstNbrNotCarbon;
+          thioxo += nr == AtomType::S_X1_V2_H0_FirstNbrNotCarbon;
+          imino += nr == AtomType::N_X1_V3_H1_DoublePartnerNotCarbon;
+        } else if (&nbr != &p && (nr == AtomType::N_X2_V3_H1 || nr == AtomType::N_X3_V3_H0)) {
           amine = &nbr;
         }
       }
@@ -559,94 +594,115 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
       if (word == nullptr) break;
       return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
     }
-    case 202:
+    case AtomType::Se_X3_V4_H0_OneDoubleBond:
       return SubstitutedTextPrefix(p, x, out, "seleninyl", 0, false, false, state);
-    case 204:
+    case AtomType::Se_X4_V6_H0_TwoDoubleBonds:
       return SubstitutedTextPrefix(p, x, out, "selenonyl", 0, false, false, state);
-    case 267:
+    case AtomType::Te_X3_V4_H0_OneDoubleBond:
       return SubstitutedTextPrefix(p, x, out, "tellurinyl", 0, false, false, state);
-    case 269:
+    case AtomType::Te_X4_V6_H0_TwoDoubleBonds:
       return SubstitutedTextPrefix(p, x, out, "telluronyl", 0, false, false, state);
-    case 95:
-    case 102:
-    case 170:
-    case 177:
-    case 235:
-    case 242:
-    case 299:
-    case 304: {
+    case AtomType::P_X2_V3_H1:
+    case AtomType::P_X3_V3_H0:
+    case AtomType::As_X2_V3_H1:
+    case AtomType::As_X3_V3_H0:
+    case AtomType::Sb_X2_V3_H1:
+    case AtomType::Sb_X3_V3_H0:
+    case AtomType::Bi_X2_V3_H1:
+    case AtomType::Bi_X3_V3_H0: {
       // Trivalent P, As, Sb, Bi: the "ino" words under flags 2 and 3, runs of
       // like atoms, else the substituted hydride.
-      const int element = role < 170 ? 0 : role < 235 ? 1 : role < 299 ? 2 : 3;
+      const auto is = [&](int a, int b) { return role == a || role == b; };
+      const int element = is(AtomType::P_X2_V3_H1, AtomType::P_X3_V3_H0)     ? 0
+                          : is(AtomType::As_X2_V3_H1, AtomType::As_X3_V3_H0) ? 1
+                          : is(AtomType::Sb_X2_V3_H1, AtomType::Sb_X3_V3_H0) ? 2
+                                                                             : 3;
       static const char* const kIno[] = {"phosphino", "arsino", "stibino", "bismuthino"};
       static const char* const kRun[] = {"phosphanyl", "arsanyl", "stibanyl", nullptr};
-      static const int kEnd[] = {88, 163, 229, 294};
-      if (flag(2) || flag(3)) return WordWithSubstituents(state, p, x, kIno[element], out);
+      static const int kEnd[] = {AtomType::P_X1_V3_H2, AtomType::As_X1_V3_H2, AtomType::Sb_X1_V3_H2,
+                                 AtomType::Bi_X1_V3_H2};
+      if (flag(StyleFlags::CasNames) || flag(StyleFlags::TraditionalNames))
+        return WordWithSubstituents(state, p, x, kIno[element], out);
       if (r != nullptr && rRole == role && kRun[element] != nullptr)
         return RepeatedUnitPrefix(*r, state, out, x, kRun[element], role, kEnd[element], false);
       return HydridePrefix(x, state, p, out);
     }
-    case 103:
-    case 108:
-    case 178:
-    case 183:
-    case 243:
-    case 248: {
-      static const int kRoles[] = {19, 45, 114, 188, 253};
+    case AtomType::P_X3_V5_H1:
+    case AtomType::P_X4_V5_H0:
+    case AtomType::As_X3_V5_H1:
+    case AtomType::As_X4_V5_H0:
+    case AtomType::Sb_X3_V5_H1:
+    case AtomType::Sb_X4_V5_H0: {
+      static const int kRoles[] = {
+          AtomType::N_X1_V3_H1_DoublePartnerNotCarbon, AtomType::O_X1_V2_H0_FirstNbrNotCarbon,
+          AtomType::S_X1_V2_H0_FirstNbrNotCarbon, AtomType::Se_X1_V2_H0_FirstNbrNotCarbon,
+          AtomType::Te_X1_V2_H0_FirstNbrNotCarbon};
       int found = 0;
       if (DoubleBondedWithRole(state, x, kRoles, 5, found) == nullptr) break;
       // A P, As or Sb that keeps a hydrogen: its group R-PH(=O)- is
       // "R-phosphinoyl" (H2P(=O)- with R for a hydrogen). "R-phosphonoyl"
       // would read as R-P(=O)< with both free valences on the parent.
       // The roles of a P, As and Sb of valence 5 with one hydrogen.
-      constexpr int kPhosphorusWithH = 103, kArsenicWithH = 178, kAntimonyWithH = 243;
+      constexpr int kPhosphorusWithH = AtomType::P_X3_V5_H1, kArsenicWithH = AtomType::As_X3_V5_H1,
+                    kAntimonyWithH = AtomType::Sb_X3_V5_H1;
       const bool lower =
           role == kPhosphorusWithH || role == kArsenicWithH || role == kAntimonyWithH;
       const char* word = nullptr;
-      if (role <= 108) {
-        word = found == 19    ? "phosphinimyl"
-               : found == 45  ? (lower ? "phosphinoyl" : "phosphoryl")
-               : found == 114 ? (flag(3) ? "thiophosphoryl" : "phosphinothioyl")
-               : found == 188 ? (flag(3) ? "selenophosphoryl" : "phosphinoselenoyl")
-                              : (flag(3) ? "tellurophosphoryl" : "phosphinotelluroyl");
-      } else if (role <= 183) {
-        word = found == 19    ? "arsinimyl"
-               : found == 45  ? (lower ? "arsinoyl" : "arsoryl")
-               : found == 114 ? "arsinothioyl"
-                              : nullptr;
+      if (role == AtomType::P_X3_V5_H1 || role == AtomType::P_X4_V5_H0) {
+        word =
+            found == AtomType::N_X1_V3_H1_DoublePartnerNotCarbon ? "phosphinimyl"
+            : found == AtomType::O_X1_V2_H0_FirstNbrNotCarbon
+                ? (lower ? "phosphinoyl" : "phosphoryl")
+            : found == AtomType::S_X1_V2_H0_FirstNbrNotCarbon
+                ? (flag(StyleFlags::TraditionalNames) ? "thiophosphoryl" : "phosphinothioyl")
+            : found == AtomType::Se_X1_V2_H0_FirstNbrNotCarbon
+                ? (flag(StyleFlags::TraditionalNames) ? "selenophosphoryl" : "phosphinoselenoyl")
+                : (flag(StyleFlags::TraditionalNames) ? "tellurophosphoryl" : "phosphinotelluroyl");
+      } else if (role == AtomType::As_X3_V5_H1 || role == AtomType::As_X4_V5_H0) {
+        word = found == AtomType::N_X1_V3_H1_DoublePartnerNotCarbon ? "arsinimyl"
+               : found == AtomType::O_X1_V2_H0_FirstNbrNotCarbon ? (lower ? "arsinoyl" : "arsoryl")
+               : found == AtomType::S_X1_V2_H0_FirstNbrNotCarbon ? "arsinothioyl"
+                                                                 : nullptr;
       } else {
-        word = found == 45 ? (lower ? "stibinoyl" : "stiboryl") : nullptr;
+        word = found == AtomType::O_X1_V2_H0_FirstNbrNotCarbon ? (lower ? "stibinoyl" : "stiboryl")
+                                                               : nullptr;
       }
       if (word == nullptr) break;
       return SubstitutedTextPrefix(p, x, out, word, 0, false, false, state);
     }
-    case 180:
-    case 181:
-    case 185:
-      return WordWithSubstituents(state, p, x, "arsoniumyl", out);
-    case 245:
-    case 246:
-    case 250:
-      return WordWithSubstituents(state, p, x, "stiboniumyl", out);
-    case 305:
-    case 306:
-    case 307:
-      return WordWithSubstituents(state, p, x, "bismuthoniumyl", out);
-    case 322:
-      return NameMetalPrefix(x, state, p, out);
+    case AtomType::AsPlus_X3_V4_H0:
+    case AtomType::AsPlus_X3_V4_H1:
+    case AtomType::AsPlus_X4_V4_H0: return WordWithSubstituents(state, p, x, "arsoniumyl", out);
+    case AtomType::SbPlus_X3_V4_H0:
+    case AtomType::SbPlus_X3_V4_H1:
+    case AtomType::SbPlus_X4_V4_H0: return WordWithSubstituents(state, p, x, "stiboniumyl", out);
+    case AtomType::BiPlus_X3_V4_H0:
+    case AtomType::BiPlus_X3_V4_H1:
+    case AtomType::BiPlus_X4_V4_H0: return WordWithSubstituents(state, p, x, "bismuthoniumyl", out);
+    case AtomType::NeutralOther: return NameMetalPrefix(x, state, p, out);
     default:
       break;
   }
-  if (role >= 78 && role <= 84) {
+  if (role == AtomType::Si_X2_V4_H0_TwoDoubleBonds || role == AtomType::Si_X2_V4_H0_TripleBond ||
+      role == AtomType::Si_X2_V4_H1 || role == AtomType::Si_X2_V4_H2 ||
+      role == AtomType::Si_X3_V4_H0 || role == AtomType::Si_X3_V4_H1 ||
+      role == AtomType::Si_X4_V4_H0) {
     static const char* const kWords[] = {"", "silyl", "silylidene", "silylidyne"};
     if (order >= 1 && order <= 3) return WordWithSubstituents(state, p, x, kWords[order], out);
   }
-  if (role >= 153 && role <= 159) {
+  if (role == AtomType::Ge_X2_V4_H0_TwoDoubleBonds || role == AtomType::Ge_X2_V4_H0_TripleBond ||
+      role == AtomType::Ge_X2_V4_H1 || role == AtomType::Ge_X2_V4_H2 ||
+      role == AtomType::Ge_X3_V4_H0 || role == AtomType::Ge_X3_V4_H1 ||
+      role == AtomType::Ge_X4_V4_H0) {
     static const char* const kWords[] = {"", "germyl", "germylidene", "germylidyne"};
     if (order >= 1 && order <= 3) return WordWithSubstituents(state, p, x, kWords[order], out);
   }
-  if (role >= 223 && role <= 225) return WordWithSubstituents(state, p, x, "stannyl", out);
-  if (role >= 288 && role <= 290) return WordWithSubstituents(state, p, x, "plumbyl", out);
+  if (role == AtomType::Sn_X2_V4_H2 || role == AtomType::Sn_X3_V4_H1 ||
+      role == AtomType::Sn_X4_V4_H0)
+    return WordWithSubstituents(state, p, x, "stannyl", out);
+  if (role == AtomType::Pb_X2_V4_H2 || role == AtomType::Pb_X3_V4_H1 ||
+      role == AtomType::Pb_X4_V4_H0)
+    return WordWithSubstituents(state, p, x, "plumbyl", out);
   const int n = state.atomInfo[x.GetIndex()].savedMapIndex;
   if (x.GetAtomicNum() == 0 && n != 0) {
     char buffer[32];

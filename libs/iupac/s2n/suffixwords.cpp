@@ -1,4 +1,7 @@
 // Suffix words of the characteristic groups on rings and on chains.
+#include <iterator>
+
+#include "groupcodes.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/namevocabulary.h"
 #include "xqiupac/namingstyleflags.h"
@@ -34,7 +37,7 @@ const char* const kRingAcids[36] = {
     "selenonic acid", "seleninic acid", "selenenic acid", "telluronic acid", "tellurinic acid",
     "tellurenic acid"};
 
-// Esters 251-275: the acid word and the anion word.
+// The esters, Carboxylic acid ester to Tellurenic acid ester: the acid word and the anion word.
 const char* const kRingEsters[25][2] = {
     {"carboxylic acid", "carboxylate"}, {"carboperoxoic acid", "carboperoxoate"},
     {"carbothioic acid", "carbothioate"}, {"carbothioic acid", "carbothioate"},
@@ -84,6 +87,30 @@ const char* const kChainHalideStems[6] = {"oyl", "thioyl", "selenoyl", "telluroy
 const char* const kDiacidStems[6] = {"edioyl", "edithioyl", "ediselenoyl", "editelluroyl",
                                      "ediimidoyl", "edihydrazonoyl"};
 
+// Each table has one entry per class of its run (the halide tables one per
+// stem, eleven endings each).
+static_assert(std::size(kRingAnions) ==
+              ClassRunLength(GroupClass::Carboxylate, GroupClass::Tellurenate));
+static_assert(std::size(kRingAcids) ==
+              ClassRunLength(GroupClass::CarboxylicAcid, GroupClass::TellurenicAcid));
+static_assert(std::size(kRingEsters) ==
+              ClassRunLength(GroupClass::CarboxylicAcidEster, GroupClass::TellurenicAcidEster));
+static_assert(std::size(kRingHalideStems) * std::size(kHalideEndings) ==
+              ClassRunLength(GroupClass::CarboxylicAcidFluoride,
+                             GroupClass::SulfenicAcidIsotellurocyanate));
+static_assert(std::size(kChainAnions) ==
+              ClassRunLength(GroupClass::Carboxylate, GroupClass::Hydrazonotelluroate));
+static_assert(std::size(kChainAcids) ==
+              ClassRunLength(GroupClass::CarboxylicAcid, GroupClass::HydrazonotelluroicAcid));
+static_assert(std::size(kChainEsters) ==
+              ClassRunLength(GroupClass::CarboxylicAcidEster, GroupClass::HydrazonicAcidEster));
+static_assert(std::size(kChainHalideStems) * std::size(kHalideEndings) ==
+              ClassRunLength(GroupClass::CarboxylicAcidFluoride,
+                             GroupClass::HydrazonicAcidIsotellurocyanate));
+static_assert(std::size(kDiacidStems) == std::size(kChainHalideStems));
+// The chalcogen acids as O-acid and other-acid pairs, thio to telluro.
+static_assert(ClassRunLength(GroupClass::ThioicOAcid, GroupClass::TelluroicTeAcid) == 2 * 3);
+
 // A word with its form under one style flag.
 std::string Pick(NamingStyle style, int flag, const char* with, const char* without) {
   return StyleFlag(style, flag) ? with : without;
@@ -92,129 +119,163 @@ std::string Pick(NamingStyle style, int flag, const char* with, const char* with
 }  // namespace
 
 std::string RingSuffixWord(NamingStyle style, int c) {
+  using namespace GroupClass;
   const bool f13 = StyleFlag(style, StyleFlags::AutonomNames);
-  if (c >= 4 && c <= 36) {
+  if (InClassRun(c, Carboxylate, Tellurenate)) {
     if (f13) {
-      if (c == 4) return "carboxylic acid anion";
-      if (c == 6) return "carbothioic acid anion";
-      if (c == 7) return "carboselenoic acid anion";
-      if (c == 8) return "carbotelluroic acid anion";
+      if (c == Carboxylate) return "carboxylic acid anion";
+      if (c == Thioate) return "carbothioic acid anion";
+      if (c == Selenoate) return "carboselenoic acid anion";
+      if (c == Telluroate) return "carbotelluroic acid anion";
     }
-    return kRingAnions[c - 4];
+    return kRingAnions[c - Carboxylate];
   }
-  if (c >= 117 && c <= 152) {
-    if (f13 && c >= 119 && c <= 124) {
+  if (InClassRun(c, CarboxylicAcid, TellurenicAcid)) {
+    if (f13 && InClassRun(c, ThioicOAcid, TelluroicTeAcid)) {
       static const char* const kPlain[3] = {"carbothioic acid", "carboselenoic acid", "carbotelluroic acid"};
-      return kPlain[(c - 119) / 2];
+      return kPlain[(c - ThioicOAcid) / 2];
     }
-    return kRingAcids[c - 117];
+    return kRingAcids[c - CarboxylicAcid];
   }
-  if (c >= 251 && c <= 275)
-    return kRingEsters[c - 251][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
-  if (c >= 358 && c <= 456) {
-    const int i = (c - 358) / 11, j = (c - 358) % 11;
+  if (InClassRun(c, CarboxylicAcidEster, TellurenicAcidEster))
+    return kRingEsters[c - CarboxylicAcidEster]
+                      [StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
+  if (InClassRun(c, CarboxylicAcidFluoride, SulfenicAcidIsotellurocyanate)) {
+    const int i = (c - CarboxylicAcidFluoride) / 11, j = (c - CarboxylicAcidFluoride) % 11;
     return std::string(kRingHalideStems[i]) + " " + kHalideEndings[j];
   }
   switch (c) {
-    case 79: return "olate";
-    case 80: return "thiolate";
-    case 81: return "selenolate";
-    case 82: return "tellurolate";
-    case 97: return "amine oxide";
-    case 98: return "imine oxide";
-    case 100: return "carbonitrilium";
-    case 116: return "diazonium";
-    case 481: return Pick(style, 13, "carboxylic acid amide", "carboxamide");
-    case 489: return Pick(style, 13, "carbothioic acid amide", "carbothioamide");
-    case 497: return Pick(style, 13, "carboselenoic acid amide", "carboselenoamide");
-    case 505: return Pick(style, 13, "carbotelluroic acid amide", "carbotelluroamide");
-    case 513: return "carbohydroxamic acid";
-    case 514: return "carbohydroximic acid";
-    case 515: return Pick(style, 1, "carboxamidine", "carboximidamide");
-    case 518: return Pick(style, 13, "sulfonic acid amide", "sulfonamide");
-    case 519: return "sulfonothioamide";
-    case 520: return "sulfonodithioamide";
-    case 521: return Pick(style, 13, "sulfinic acid amide", "sulfinamide");
-    case 522: return "sulfinothioamide";
-    case 523: return Pick(style, 13, "sulfenic acid amide", "sulfenamide");
-    case 527: return Pick(style, 13, "carboxylic acid hydrazide", "carbohydrazide");
-    case 528: return Pick(style, 13, "carbothioic acid hydrazide", "carbothiohydrazide");
-    case 529: return Pick(style, 13, "carboselenoic acid hydrazide", "carboselenohydrazide");
-    case 530: return Pick(style, 13, "carbotelluroic acid hydrazide", "carbotellurohydrazide");
-    case 531: return Pick(style, 13, "sulfonic acid hydrazide", "sulfonohydrazide");
-    case 532: return Pick(style, 13, "sulfinic acid hydrazide", "sulfinohydrazide");
-    case 533: return Pick(style, 13, "sulfenic acid hydrazide", "sulfenohydrazide");
-    case 534: return "carbonitrile";
-    case 535: return "carbonitrile oxide";
-    case 536: return Pick(style, 2, "carboxaldehyde", "carbaldehyde");
-    case 537: return Pick(style, 2, "carboxaldehyde oxime", "carbaldehyde oxime");
-    case 538: return Pick(style, 2, "carboxaldehyde hydrazone", "carbaldehyde hydrazone");
-    case 539: return Pick(style, 2, "carbothioaldehyde", "carbothialdehyde");
-    case 540: return "carboselenoaldehyde";
-    case 541: return "carbotelluroaldehyde";
-    case 542: return "one";
-    case 543: return "one oxime";
-    case 544: return "one hydrazone";
-    case 545: return "thione";
-    case 546: return "selone";
-    case 547: return "tellone";
-    case 548: return "ol";
-    case 551: return "thiol";
-    case 554: return "selenol";
-    case 557: return "tellurol";
-    case 560: return "amine";
-    case 561: return "imine";
+    case GroupClass::Alcoholate: return "olate";
+    case GroupClass::Thioalcholate: return "thiolate";
+    case GroupClass::Selenolate: return "selenolate";
+    case GroupClass::Tellurolate: return "tellurolate";
+    case GroupClass::AmineOxide: return "amine oxide";
+    case GroupClass::ImineOxide: return "imine oxide";
+    case GroupClass::Nitrilium: return "carbonitrilium";
+    case GroupClass::Diazonium: return "diazonium";
+    case GroupClass::Amide:
+      return Pick(style, StyleFlags::AutonomNames, "carboxylic acid amide", "carboxamide");
+    case GroupClass::Thioamide:
+      return Pick(style, StyleFlags::AutonomNames, "carbothioic acid amide", "carbothioamide");
+    case GroupClass::Selenoamide:
+      return Pick(style, StyleFlags::AutonomNames, "carboselenoic acid amide", "carboselenoamide");
+    case GroupClass::Telluroamide:
+      return Pick(style, StyleFlags::AutonomNames, "carbotelluroic acid amide",
+                  "carbotelluroamide");
+    case GroupClass::HydroxamicAcid: return "carbohydroxamic acid";
+    case GroupClass::HydroximicAcid: return "carbohydroximic acid";
+    case GroupClass::Amidine:
+      return Pick(style, StyleFlags::RetainedNames, "carboxamidine", "carboximidamide");
+    case GroupClass::Sulfonamide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfonic acid amide", "sulfonamide");
+    case GroupClass::Sulfonothioamide: return "sulfonothioamide";
+    case GroupClass::Sulfonodithioamide: return "sulfonodithioamide";
+    case GroupClass::Sulfinamide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfinic acid amide", "sulfinamide");
+    case GroupClass::Sulfinothioamide: return "sulfinothioamide";
+    case GroupClass::Sulfenamide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfenic acid amide", "sulfenamide");
+    case GroupClass::Hydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "carboxylic acid hydrazide", "carbohydrazide");
+    case GroupClass::Thiohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "carbothioic acid hydrazide",
+                  "carbothiohydrazide");
+    case GroupClass::Selenohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "carboselenoic acid hydrazide",
+                  "carboselenohydrazide");
+    case GroupClass::Tellurohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "carbotelluroic acid hydrazide",
+                  "carbotellurohydrazide");
+    case GroupClass::Sulfonohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfonic acid hydrazide", "sulfonohydrazide");
+    case GroupClass::Sulfinohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfinic acid hydrazide", "sulfinohydrazide");
+    case GroupClass::Sulfenohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "sulfenic acid hydrazide", "sulfenohydrazide");
+    case GroupClass::Nitrile: return "carbonitrile";
+    case GroupClass::NitrileOxide: return "carbonitrile oxide";
+    case GroupClass::Aldehyde:
+      return Pick(style, StyleFlags::CasNames, "carboxaldehyde", "carbaldehyde");
+    case GroupClass::AldehydeOxime:
+      return Pick(style, StyleFlags::CasNames, "carboxaldehyde oxime", "carbaldehyde oxime");
+    case GroupClass::AldehydeHydrazone:
+      return Pick(style, StyleFlags::CasNames, "carboxaldehyde hydrazone",
+                  "carbaldehyde hydrazone");
+    case GroupClass::Thioaldehyde:
+      return Pick(style, StyleFlags::CasNames, "carbothioaldehyde", "carbothialdehyde");
+    case GroupClass::Selenoaldehyde: return "carboselenoaldehyde";
+    case GroupClass::Telluroaldehyde: return "carbotelluroaldehyde";
+    case GroupClass::Ketone: return "one";
+    case GroupClass::KetoneOxime: return "one oxime";
+    case GroupClass::KetoneHydrazone: return "one hydrazone";
+    case GroupClass::Thioketone: return "thione";
+    case GroupClass::Selenoketone: return "selone";
+    case GroupClass::Telluroketone: return "tellone";
+    case GroupClass::Alcohol: return "ol";
+    case GroupClass::Thioalchol: return "thiol";
+    case GroupClass::Selenol: return "selenol";
+    case GroupClass::Tellurol: return "tellurol";
+    case GroupClass::Amine: return "amine";
+    case GroupClass::Imine: return "imine";
     default: return "BLAH";
   }
 }
 
 std::string ChainSuffixWord(NamingStyle style, int c) {
+  using namespace GroupClass;
   const bool f13 = StyleFlag(style, StyleFlags::AutonomNames);
-  if (c >= 4 && c <= 21) {
+  if (InClassRun(c, Carboxylate, Hydrazonotelluroate)) {
     if (f13) {
-      if (c == 4) return "oic acid anion";
-      if (c == 6) return "thioic acid anion";
-      if (c == 7) return "selenoic acid anion";
-      if (c == 8) return "telluroic acid anion";
+      if (c == Carboxylate) return "oic acid anion";
+      if (c == Thioate) return "thioic acid anion";
+      if (c == Selenoate) return "selenoic acid anion";
+      if (c == Telluroate) return "telluroic acid anion";
     }
-    return kChainAnions[c - 4];
+    return kChainAnions[c - Carboxylate];
   }
-  if (c >= 117 && c <= 137) {
-    if (f13 && c >= 119 && c <= 124) {
+  if (InClassRun(c, CarboxylicAcid, HydrazonotelluroicAcid)) {
+    if (f13 && InClassRun(c, ThioicOAcid, TelluroicTeAcid)) {
       static const char* const kPlain[3] = {"thioic acid", "selenoic acid", "telluroic acid"};
-      return kPlain[(c - 119) / 2];
+      return kPlain[(c - ThioicOAcid) / 2];
     }
-    return kChainAcids[c - 117];
+    return kChainAcids[c - CarboxylicAcid];
   }
-  if (c >= 251 && c <= 266)
-    return kChainEsters[c - 251][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
-  if (c >= 358 && c <= 423) {
-    const int i = (c - 358) / 11, j = (c - 358) % 11;
+  if (InClassRun(c, CarboxylicAcidEster, HydrazonicAcidEster))
+    return kChainEsters[c - CarboxylicAcidEster]
+                       [StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
+  if (InClassRun(c, CarboxylicAcidFluoride, HydrazonicAcidIsotellurocyanate)) {
+    const int i = (c - CarboxylicAcidFluoride) / 11, j = (c - CarboxylicAcidFluoride) % 11;
     return std::string(kChainHalideStems[i]) + " " + kHalideEndings[j];
   }
   switch (c) {
-    case 100: return "nitrilium";
-    case 481: return Pick(style, 13, "oic acid amide", "amide");
-    case 489: return Pick(style, 13, "thioic acid amide", "thioamide");
-    case 497: return Pick(style, 13, "selenoic acid amide", "selenoamide");
-    case 505: return Pick(style, 13, "telluroic acid amide", "telluroamide");
-    case 513: return "hydroxamic acid";
-    case 514: return "hydroximic acid";
-    case 515: return Pick(style, 1, "amidine", "imidamide");
-    case 527:
+    case GroupClass::Nitrilium: return "nitrilium";
+    case GroupClass::Amide: return Pick(style, StyleFlags::AutonomNames, "oic acid amide", "amide");
+    case GroupClass::Thioamide:
+      return Pick(style, StyleFlags::AutonomNames, "thioic acid amide", "thioamide");
+    case GroupClass::Selenoamide:
+      return Pick(style, StyleFlags::AutonomNames, "selenoic acid amide", "selenoamide");
+    case GroupClass::Telluroamide:
+      return Pick(style, StyleFlags::AutonomNames, "telluroic acid amide", "telluroamide");
+    case GroupClass::HydroxamicAcid: return "hydroxamic acid";
+    case GroupClass::HydroximicAcid: return "hydroximic acid";
+    case GroupClass::Amidine: return Pick(style, StyleFlags::RetainedNames, "amidine", "imidamide");
+    case GroupClass::Hydrazide:
       if (StyleFlag(style, StyleFlags::TraditionalNames)) return "ohydrazide";
-      return Pick(style, 13, "oic acid hydrazide", "hydrazide");
-    case 528: return Pick(style, 13, "thioic acid hydrazide", "thiohydrazide");
-    case 529: return Pick(style, 13, "selenoic acid hydrazide", "selenohydrazide");
-    case 530: return Pick(style, 13, "telluroic acid hydrazide", "tellurohydrazide");
-    case 534: return "nitrile";
-    case 535: return "nitrile oxide";
-    case 536: return "al";
-    case 537: return "al oxime";
-    case 538: return "al hydrazone";
-    case 539: return "thial";
-    case 540: return "selenal";
-    case 541: return "tellural";
+      return Pick(style, StyleFlags::AutonomNames, "oic acid hydrazide", "hydrazide");
+    case GroupClass::Thiohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "thioic acid hydrazide", "thiohydrazide");
+    case GroupClass::Selenohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "selenoic acid hydrazide", "selenohydrazide");
+    case GroupClass::Tellurohydrazide:
+      return Pick(style, StyleFlags::AutonomNames, "telluroic acid hydrazide", "tellurohydrazide");
+    case GroupClass::Nitrile: return "nitrile";
+    case GroupClass::NitrileOxide: return "nitrile oxide";
+    case GroupClass::Aldehyde: return "al";
+    case GroupClass::AldehydeOxime: return "al oxime";
+    case GroupClass::AldehydeHydrazone: return "al hydrazone";
+    case GroupClass::Thioaldehyde: return "thial";
+    case GroupClass::Selenoaldehyde: return "selenal";
+    case GroupClass::Telluroaldehyde: return "tellural";
     default: return "BLAH";
   }
 }
@@ -232,17 +293,19 @@ std::string DiacidSuffixWord(int c, NamingStyle style) {
       {"ebis(telluroic acid)", "ebis(telluroate)"}, {"ebis(telluroic acid)", "ebis(telluroate)"},
       {"ebis(dithioic acid)", "ebis(dithioate)"}, {"ebis(diselenoic acid)", "ebis(diselenoate)"},
       {"ebis(ditelluroic acid)", "ebis(ditelluroate)"}};
-  // Thioic O-acid to dithioic acid: the classes of the acid words in order.
-  constexpr int kThioicOAcid = 119, kTelluroicTeAcid = 124, kDitelluroicAcid = 127;
-  if (c >= 6 && c <= 11) return kAnions[c - 6];
+  using namespace GroupClass;
+  static_assert(std::size(kAnions) == ClassRunLength(Thioate, Ditelluroate));
+  static_assert(std::size(kAcids) == ClassRunLength(ThioicOAcid, DitelluroicAcid));
+  static_assert(std::size(kEsters) == ClassRunLength(ThioicOAcidEster, DitelluroicAcidEster));
+  if (InClassRun(c, Thioate, Ditelluroate)) return kAnions[c - Thioate];
   // The autonom words tell no tautomer apart, as its suffix words do.
-  if (c >= kThioicOAcid && c <= kTelluroicTeAcid && StyleFlag(style, StyleFlags::AutonomNames))
-    return kEsters[c - kThioicOAcid][0];
-  if (c >= kThioicOAcid && c <= kDitelluroicAcid) return kAcids[c - kThioicOAcid];
-  if (c >= 253 && c <= 261)
-    return kEsters[c - 253][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
-  if (c >= 358 && c <= 423) {
-    const int i = (c - 358) / 11, j = (c - 358) % 11;
+  if (InClassRun(c, ThioicOAcid, TelluroicTeAcid) && StyleFlag(style, StyleFlags::AutonomNames))
+    return kEsters[c - ThioicOAcid][0];
+  if (InClassRun(c, ThioicOAcid, DitelluroicAcid)) return kAcids[c - ThioicOAcid];
+  if (InClassRun(c, ThioicOAcidEster, DitelluroicAcidEster))
+    return kEsters[c - ThioicOAcidEster][StyleFlag(style, StyleFlags::AcidEsterForm) ? 0 : 1];
+  if (InClassRun(c, CarboxylicAcidFluoride, HydrazonicAcidIsotellurocyanate)) {
+    const int i = (c - CarboxylicAcidFluoride) / 11, j = (c - CarboxylicAcidFluoride) % 11;
     return std::string(kDiacidStems[i]) + " di" + kHalideEndings[j];
   }
   return {};
@@ -273,16 +336,85 @@ std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, N
 }
 
 bool ClassHasGroupNitrogen(int c) {
-  return (c >= 12 && c <= 21) || c == 24 || c == 25 || c == 28 || (c >= 97 && c <= 100) ||
-         (c >= 128 && c <= 137) || c == 140 || c == 141 || c == 144 || (c >= 262 && c <= 266) ||
-         (c >= 402 && c <= 416) || c == 481 || c == 489 || c == 497 || c == 505 || c == 515 ||
-         (c >= 518 && c <= 523) || (c >= 527 && c <= 533) || c == 537 || c == 538 || c == 560 ||
-         c == 561;
+  using namespace GroupClass;
+  return IsOneOfClasses(c, {Imidate,
+                            Imidoperoxoate,
+                            Imidothioate,
+                            Imidoselenoate,
+                            Imidotelluroate,
+                            Hydrazonate,
+                            Hydrazonoperoxoate,
+                            Hydrazonothioate,
+                            Hydrazonoselenoate,
+                            Hydrazonotelluroate,
+                            Sulfonimidate,
+                            Sulfonodiimidate,
+                            Sulfinimidate,
+                            AmineOxide,
+                            ImineOxide,
+                            Amidium,
+                            Nitrilium,
+                            ImidicAcid,
+                            ImidoperoxoicAcid,
+                            ImidothioicAcid,
+                            ImidoselenoicAcid,
+                            ImidotelluroicAcid,
+                            HydrazonicAcid,
+                            HydrazonoperoxoicAcid,
+                            HydrazonothioicAcid,
+                            HydrazonoselenoicAcid,
+                            HydrazonotelluroicAcid,
+                            SulfonimidicAcid,
+                            SulfonodiimidicAcid,
+                            SulfinimidicAcid,
+                            ImidicAcidEster,
+                            ImidothioicAcidEster,
+                            ImidoselenoicAcidEster,
+                            ImidotelluroicAcidEster,
+                            HydrazonicAcidEster,
+                            ImidicAcidFluoride,
+                            ImidicAcidChloride,
+                            ImidicAcidBromide,
+                            ImidicAcidIodide,
+                            ImidicAcidAzide,
+                            ImidicAcidCyanide,
+                            ImidicAcidIsocyanide,
+                            ImidicAcidIsocyanate,
+                            ImidicAcidIsothiocyanate,
+                            ImidicAcidIsoselenocyanate,
+                            ImidicAcidIsotellurocyanate,
+                            HydrazonicAcidFluoride,
+                            HydrazonicAcidChloride,
+                            HydrazonicAcidBromide,
+                            HydrazonicAcidIodide,
+                            Amide,
+                            Thioamide,
+                            Selenoamide,
+                            Telluroamide,
+                            Amidine,
+                            Sulfonamide,
+                            Sulfonothioamide,
+                            Sulfonodithioamide,
+                            Sulfinamide,
+                            Sulfinothioamide,
+                            Sulfenamide,
+                            Hydrazide,
+                            Thiohydrazide,
+                            Selenohydrazide,
+                            Tellurohydrazide,
+                            Sulfonohydrazide,
+                            Sulfinohydrazide,
+                            Sulfenohydrazide,
+                            AldehydeOxime,
+                            AldehydeHydrazone,
+                            Amine,
+                            Imine});
 }
 
 const char* EsterWord(int c, bool& flag) {
-  if (c < 251 || c > 275) return nullptr;
-  flag = !(c >= 253 && c <= 258);
+  using namespace GroupClass;
+  if (!IsEsterClass(c)) return nullptr;
+  flag = !IsChalcogenAcidEsterClass(c);
   return " ester";
 }
 

@@ -1,5 +1,8 @@
 // Trivial names of short and classic acids and of their derivatives.
 
+#include <iterator>
+
+#include "groupcodes.h"
 #include "xqiupac/groupwords.h"
 #include "xqiupac/namingstyleflags.h"
 
@@ -56,6 +59,13 @@ const char* TraditionalMonoacidStem(unsigned n) {
 const char* const kHalides[11] = {"fluoride", "chloride", "bromide", "iodide", "azide", "cyanide",
                                   "isocyanide", "isocyanate", "isothiocyanate",
                                   "isoselenocyanate", "isotellurocyanate"};
+static_assert(std::size(kHalides) == ClassRunLength(GroupClass::CarboxylicAcidFluoride,
+                                                    GroupClass::CarboxylicAcidIsotellurocyanate));
+static_assert(std::size(kHalides) == ClassRunLength(GroupClass::ImidicAcidFluoride,
+                                                    GroupClass::ImidicAcidIsotellurocyanate));
+// The hydrazonoyl halides with a trivial stem: fluoride to iodide.
+static_assert(ClassRunLength(GroupClass::HydrazonicAcidFluoride,
+                             GroupClass::HydrazonicAcidIodide) == 4);
 
 // "thio", "seleno", "telluro" for the classes of one chalcogen in pairs or
 // threes starting at first.
@@ -126,111 +136,120 @@ std::string TrivialAcidName(int c, NamingStyle style, const ChainPath& chain,
              f13 = StyleFlag(style, StyleFlags::AutonomNames);
   const bool one = !both;
   switch (c) {
-    case 4: return f13 ? s + "ic acid anion" : s + "ate";
-    case 5: return f1 ? "peroxy" + s + "ate" : std::string();
-    case 6:
-    case 7:
-    case 8:
+    case GroupClass::Carboxylate: return f13 ? s + "ic acid anion" : s + "ate";
+    case GroupClass::Peroxycarboxylate: return f1 ? "peroxy" + s + "ate" : std::string();
+    case GroupClass::Thioate:
+    case GroupClass::Selenoate:
+    case GroupClass::Telluroate:
       if (!one || !(f13 || f3)) return {};
-      return std::string(Chalcogen(c - 6)) + s + (f13 ? "ic acid anion" : "ate");
-    case 12: return f3 ? s + "imidate" : std::string();
-    case 13: return f3 ? s + "imidoperoxoate" : std::string();
-    case 14:
-    case 15:
-    case 16:
-      return one && f3 ? Chalcogen(c - 14) + s + "imidate" : std::string();
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21: {
+      return std::string(Chalcogen(c - GroupClass::Thioate)) + s + (f13 ? "ic acid anion" : "ate");
+    case GroupClass::Imidate: return f3 ? s + "imidate" : std::string();
+    case GroupClass::Imidoperoxoate: return f3 ? s + "imidoperoxoate" : std::string();
+    case GroupClass::Imidothioate:
+    case GroupClass::Imidoselenoate:
+    case GroupClass::Imidotelluroate:
+      return one && f3 ? Chalcogen(c - GroupClass::Imidothioate) + s + "imidate" : std::string();
+    case GroupClass::Hydrazonate:
+    case GroupClass::Hydrazonoperoxoate:
+    case GroupClass::Hydrazonothioate:
+    case GroupClass::Hydrazonoselenoate:
+    case GroupClass::Hydrazonotelluroate: {
       static const char* const kEnd[5] = {"ohydrazonate", "ohydrazonoperoxoate", "ohydrazonothioate",
                                           "ohydrazonoselenoate", "ohydrazonotelluroate"};
-      return f3 ? s + kEnd[c - 17] : std::string();
+      return f3 ? s + kEnd[c - GroupClass::Hydrazonate] : std::string();
     }
-    case 100: return s + "onitrilium";
-    case 117: return s + "ic acid";
-    case 118:
+    case GroupClass::Nitrilium: return s + "onitrilium";
+    case GroupClass::CarboxylicAcid: return s + "ic acid";
+    case GroupClass::PeroxycarboxylicAcid:
       if (f3) {
         if (s == "form") return "performic acid";
         if (s == "acet") return "peracetic acid";
       }
       return f1 ? "peroxy" + s + "ic acid" : std::string();
-    case 119:
-    case 120:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-      return one && (f3 || f13) ? Chalcogen((c - 119) / 2) + s + "ic acid" : std::string();
-    case 128: return f3 ? s + "imidic acid" : std::string();
-    case 129: return f3 ? s + "imidoperoxoic acid" : std::string();
-    case 130:
-    case 131:
-    case 132:
-      return one && f3 ? Chalcogen(c - 130) + s + "imidic acid" : std::string();
-    case 133:
-    case 134:
-    case 135:
-    case 136:
-    case 137: {
+    case GroupClass::ThioicOAcid:
+    case GroupClass::ThioicSAcid:
+    case GroupClass::SelenoicOAcid:
+    case GroupClass::SelenoicSeAcid:
+    case GroupClass::TelluroicOAcid:
+    case GroupClass::TelluroicTeAcid:
+      return one && (f3 || f13) ? Chalcogen((c - GroupClass::ThioicOAcid) / 2) + s + "ic acid"
+                                : std::string();
+    case GroupClass::ImidicAcid: return f3 ? s + "imidic acid" : std::string();
+    case GroupClass::ImidoperoxoicAcid: return f3 ? s + "imidoperoxoic acid" : std::string();
+    case GroupClass::ImidothioicAcid:
+    case GroupClass::ImidoselenoicAcid:
+    case GroupClass::ImidotelluroicAcid:
+      return one && f3 ? Chalcogen(c - GroupClass::ImidothioicAcid) + s + "imidic acid"
+                       : std::string();
+    case GroupClass::HydrazonicAcid:
+    case GroupClass::HydrazonoperoxoicAcid:
+    case GroupClass::HydrazonothioicAcid:
+    case GroupClass::HydrazonoselenoicAcid:
+    case GroupClass::HydrazonotelluroicAcid: {
       static const char* const kEnd[5] = {"ohydrazonic acid", "ohydrazonoperoxoic acid",
                                           "ohydrazonothioic acid", "ohydrazonoselenoic acid",
                                           "ohydrazonotelluroic acid"};
-      return f3 ? s + kEnd[c - 133] : std::string();
+      return f3 ? s + kEnd[c - GroupClass::HydrazonicAcid] : std::string();
     }
-    case 251: return f5 ? s + "ic acid" + tail : s + "ate";
-    case 252:
+    case GroupClass::CarboxylicAcidEster: return f5 ? s + "ic acid" + tail : s + "ate";
+    case GroupClass::PeroxycarboxylicAcidEster:
       if (f5) {
         if (f3 && s == "form") return "performic acid" + tail;
         if (f3 && s == "acet") return "peracetic acid" + tail;
         return f1 ? "peroxy" + s + "ic acid" + tail : std::string();
       }
       return f1 ? "peroxy" + s + "ate" : std::string();
-    case 262:
-    case 263:
-    case 264:
-    case 265: {
+    case GroupClass::ImidicAcidEster:
+    case GroupClass::ImidothioicAcidEster:
+    case GroupClass::ImidoselenoicAcidEster:
+    case GroupClass::ImidotelluroicAcidEster: {
       if (!one || !f3) return {};
-      const std::string x = c == 262 ? "" : Chalcogen(c - 263);
+      const std::string x =
+          c == GroupClass::ImidicAcidEster ? "" : Chalcogen(c - GroupClass::ImidothioicAcidEster);
       return f5 ? x + s + "imidic acid" + tail : x + s + "imidate";
     }
-    case 266:
+    case GroupClass::HydrazonicAcidEster:
       if (!f3) return {};
       return f5 ? s + "ohydrazonic acid" + tail : s + "ohydrazonate";
-    case 481: return s == "oxal" ? "oxamide" : s + "amide";
-    case 489: return one && (f1 || f13) ? "thio" + s + "amide" : std::string();
-    case 497: return one && f13 ? "seleno" + s + "amide" : std::string();
-    case 505: return one && f13 ? "telluro" + s + "amide" : std::string();
-    case 515: return f1 || f13 ? s + "amidine" : std::string();
-    case 527:
+    case GroupClass::Amide: return s == "oxal" ? "oxamide" : s + "amide";
+    case GroupClass::Thioamide: return one && (f1 || f13) ? "thio" + s + "amide" : std::string();
+    case GroupClass::Selenoamide: return one && f13 ? "seleno" + s + "amide" : std::string();
+    case GroupClass::Telluroamide: return one && f13 ? "telluro" + s + "amide" : std::string();
+    case GroupClass::Amidine: return f1 || f13 ? s + "amidine" : std::string();
+    case GroupClass::Hydrazide:
       if (both) return f3 ? s + "ohydrazide" : std::string();
       return f13 ? s + "ic acid hydrazide" : s + "ohydrazide";
-    case 528:
-    case 529:
-    case 530:
+    case GroupClass::Thiohydrazide:
+    case GroupClass::Selenohydrazide:
+    case GroupClass::Tellurohydrazide:
       if (!one || !(f13 || f3)) return {};
-      return Chalcogen(c - 528) + s + (f13 ? "ic acid hydrazide" : "ohydrazide");
-    case 534: return s == "propion" ? "propionitrile" : s + "onitrile";
-    case 535:
+      return Chalcogen(c - GroupClass::Thiohydrazide) + s +
+             (f13 ? "ic acid hydrazide" : "ohydrazide");
+    case GroupClass::Nitrile: return s == "propion" ? "propionitrile" : s + "onitrile";
+    case GroupClass::NitrileOxide:
       if (!one) return {};
       return s == "propion" ? "propionitrile oxide" : s + "onitrile oxide";
-    case 536:
+    case GroupClass::Aldehyde:
       if (f3 && s == "acryl") return "acrolein";
       if (s == "oxal") return "oxaldehyde";
       return s + "aldehyde";
-    case 537: return f3 ? s + "aldoxime" : s + "aldehyde oxime";
-    case 538: return s + "aldehyde hydrazone";
-    case 539:
-    case 540:
-    case 541:
-      return one && f3 ? Chalcogen(c - 539) + s + "aldehyde" : std::string();
+    case GroupClass::AldehydeOxime: return f3 ? s + "aldoxime" : s + "aldehyde oxime";
+    case GroupClass::AldehydeHydrazone: return s + "aldehyde hydrazone";
+    case GroupClass::Thioaldehyde:
+    case GroupClass::Selenoaldehyde:
+    case GroupClass::Telluroaldehyde:
+      return one && f3 ? Chalcogen(c - GroupClass::Thioaldehyde) + s + "aldehyde" : std::string();
     default:
       break;
   }
-  if (c >= 358 && c <= 368) return AcylHalideName(s, both, kHalides[c - 358]);
-  if (c >= 402 && c <= 412) return f1 ? s + "imidoyl " + kHalides[c - 402] : std::string();
-  if (c >= 413 && c <= 416) return f3 ? s + "ohydrazonoyl " + kHalides[c - 413] : std::string();
+  if (InClassRun(c, GroupClass::CarboxylicAcidFluoride,
+                 GroupClass::CarboxylicAcidIsotellurocyanate))
+    return AcylHalideName(s, both, kHalides[c - GroupClass::CarboxylicAcidFluoride]);
+  if (InClassRun(c, GroupClass::ImidicAcidFluoride, GroupClass::ImidicAcidIsotellurocyanate))
+    return f1 ? s + "imidoyl " + kHalides[c - GroupClass::ImidicAcidFluoride] : std::string();
+  if (InClassRun(c, GroupClass::HydrazonicAcidFluoride, GroupClass::HydrazonicAcidIodide))
+    return f3 ? s + "ohydrazonoyl " + kHalides[c - GroupClass::HydrazonicAcidFluoride]
+              : std::string();
   return {};
 }
 

@@ -1,4 +1,5 @@
 // Statistics of the zones of a part and the choice of the parent zone.
+#include "groupcodes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/chainsearch.h"
 #include "xqiupac/namingzones.h"
@@ -35,10 +36,10 @@ void CollectZoneStats(const NamingState& state, std::vector<ZoneStats>& stats) {
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
       if (zoneOf(nbr) != zoneOf(atom)) ++zs.substituentBonds;
   }
-  if (state.seniorClass != 0) {
+  if (state.seniorClass != GroupClass::None) {
     for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
       if (AtomClass(state, atom) != state.seniorClass) continue;
-      if (state.seniorClass == 98 || state.seniorClass == 561) {
+      if (state.seniorClass == GroupClass::ImineOxide || state.seniorClass == GroupClass::Imine) {
         for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
           XqAtomBase& nbr = *bond.GetNbr(&atom);
           if (bond.GetOrder() == 2 && state.atomInfo[nbr.GetIndex()].groupCode >= 0)
@@ -110,7 +111,7 @@ void RingZoneList(NamingState& state, unsigned zone, SubstituentList& list) {
 }  // namespace
 
 unsigned BreakRingZoneTie(NamingState& state, std::vector<ZoneStats>& stats, unsigned best) {
-  if (state.seniorClass != 0) return best;
+  if (state.seniorClass != GroupClass::None) return best;
   SubstituentList bestList;
   RingZoneList(state, best, bestList);
   for (unsigned i = best + 1; i <= state.zoneCount; ++i) {

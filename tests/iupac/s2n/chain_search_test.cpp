@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "groupcodes.h"
 #include "s2ntestkit.h"
 #include "stylerecords.h"
 #include "xqiupac/chainsearch.h"
@@ -56,11 +57,11 @@ TEST(IsBetterChain, CriteriaInOrder) {
 
 TEST(ChainSearch, SeniorClassAndTermini) {
   StateFixture alkane("CC(C)C", Style("corvane"));
-  EXPECT_EQ(alkane.state->seniorClass, 0);
+  EXPECT_EQ(alkane.state->seniorClass, GroupClass::None);
   EXPECT_TRUE(IsChainTerminus(alkane.At(0), *alkane.state, alkane.state->zoneOfAtom[0], 0));
   EXPECT_FALSE(IsChainTerminus(alkane.At(1), *alkane.state, alkane.state->zoneOfAtom[1], 0));
   StateFixture acid("CC(=O)O", Style("corvane"));
-  EXPECT_EQ(acid.state->seniorClass, 117);
+  EXPECT_EQ(acid.state->seniorClass, GroupClass::CarboxylicAcid);
   // A one-carbon zone is a chain of length 1.
   EXPECT_EQ(NameOf("CO", "systematic"), "methanol");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "groupcodes.h"
 #include "stylerecords.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -18,25 +19,29 @@ namespace {
 
 TEST(FunctionalClassWord, LambdaNamesAndTheirFlag) {
   bool lambda = false;
-  EXPECT_EQ(FunctionalClassWord(Style("iupac"), lambda, 564), "$l^{5}-phosphane");
+  EXPECT_EQ(FunctionalClassWord(Style("iupac"), lambda, GroupClass::Phosphorane),
+            "$l^{5}-phosphane");
   EXPECT_TRUE(lambda);
   lambda = false;
-  EXPECT_EQ(FunctionalClassWord(kRecord6, lambda, 564), "lambda*5*-phosphane");
+  EXPECT_EQ(FunctionalClassWord(kRecord6, lambda, GroupClass::Phosphorane), "lambda*5*-phosphane");
   EXPECT_TRUE(lambda);
-  EXPECT_EQ(FunctionalClassWord(Style("autonom"), lambda, 566), "lambda*5*-arsane");
+  EXPECT_EQ(FunctionalClassWord(Style("autonom"), lambda, GroupClass::Arsorane),
+            "lambda*5*-arsane");
   for (const char* style : {"traditional", "cas"}) {
     lambda = false;
-    EXPECT_EQ(FunctionalClassWord(Style(style), lambda, 564), "phosphorane") << style;
+    EXPECT_EQ(FunctionalClassWord(Style(style), lambda, GroupClass::Phosphorane), "phosphorane")
+        << style;
     EXPECT_FALSE(lambda) << style;
   }
   // set, never cleared
   lambda = true;
-  EXPECT_EQ(FunctionalClassWord(Style("traditional"), lambda, 564), "phosphorane");
+  EXPECT_EQ(FunctionalClassWord(Style("traditional"), lambda, GroupClass::Phosphorane),
+            "phosphorane");
   EXPECT_TRUE(lambda);
   lambda = false;
-  EXPECT_EQ(FunctionalClassWord(Style("acdname"), lambda, 568), "stiborane");
-  EXPECT_EQ(FunctionalClassWord(Style("acdname"), lambda, 569), "stibane");
-  EXPECT_EQ(FunctionalClassWord(Style("cas"), lambda, 570), "bismuthine");
+  EXPECT_EQ(FunctionalClassWord(Style("acdname"), lambda, GroupClass::Stiborane), "stiborane");
+  EXPECT_EQ(FunctionalClassWord(Style("acdname"), lambda, GroupClass::Stibane), "stibane");
+  EXPECT_EQ(FunctionalClassWord(Style("cas"), lambda, GroupClass::Bismuthane), "bismuthine");
   EXPECT_FALSE(lambda);
 }
 
@@ -48,29 +53,29 @@ TEST(FunctionalClassWord, StyleDependentAndFixedWords) {
     const char* word;
   };
   const Case cases[] = {
-      {"corvane", 103, "ammonium"},
-      {"iupac", 103, "azanium"},
-      {"iupac", 114, "bromanium"},
-      {"traditional", 115, "iodonium"},
-      {"traditional", 41, "selenocarbamate"},
-      {"iupac", 41, "carbamoselenoate"},
-      {"traditional", 159, "selenocarbamic Se-acid"},
-      {"iupac", 161, "carbamotelluroic Te-acid"},
-      {"traditional", 468, "selenocarbamoyl iodide"},
-      {"iupac", 461, "carbamothioyl fluoride"},
-      {"corvane", 516, "formamidine"},
-      {"iupac", 516, "methanimidamide"},
-      {"systematic", 562, "diazane"},
-      {"corvane", 562, "hydrazine"},
-      {"corvane", 1, ""},
-      {"corvane", 2, "BLAH"},
-      {"corvane", 4, "BLAH"},
-      {"corvane", 585, "BLAH"},
+      {"corvane", GroupClass::Ammonium, "ammonium"},
+      {"iupac", GroupClass::Ammonium, "azanium"},
+      {"iupac", GroupClass::Bromonium, "bromanium"},
+      {"traditional", GroupClass::Iodonium, "iodonium"},
+      {"traditional", GroupClass::Carbamoselenoate, "selenocarbamate"},
+      {"iupac", GroupClass::Carbamoselenoate, "carbamoselenoate"},
+      {"traditional", GroupClass::CarbamoselenoicSeAcid, "selenocarbamic Se-acid"},
+      {"iupac", GroupClass::CarbamotelluroicTeAcid, "carbamotelluroic Te-acid"},
+      {"traditional", GroupClass::CarbamoselenoylIodide, "selenocarbamoyl iodide"},
+      {"iupac", GroupClass::CarbamothioylFluoride, "carbamothioyl fluoride"},
+      {"corvane", GroupClass::Formamidine, "formamidine"},
+      {"iupac", GroupClass::Formamidine, "methanimidamide"},
+      {"systematic", GroupClass::Hydrazine, "diazane"},
+      {"corvane", GroupClass::Hydrazine, "hydrazine"},
+      {"corvane", GroupClass::Prefix, ""},
+      {"corvane", GroupClass::MetalIon, "BLAH"},
+      {"corvane", GroupClass::Carboxylate, "BLAH"},
+      {"corvane", GroupClass::Oxide, "BLAH"},
       {"corvane", 600, "BLAH"},
       {"corvane", -1, "BLAH"},
-      {"corvane", 95, "indiganide"},
-      {"corvane", 526, "nitrous amide"},
-      {"corvane", 579, "thallane"},
+      {"corvane", GroupClass::Indiganide, "indiganide"},
+      {"corvane", GroupClass::NitrousAmide, "nitrous amide"},
+      {"corvane", GroupClass::Thallane, "thallane"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FunctionalClassWord(Style(c.style), lambda, c.cls), c.word) << c.style << " " << c.cls;
@@ -91,20 +96,27 @@ TEST(ClassParentWord, ChalcogenAndHalogenHydridesByValence) {
   Molecule bare("[S]");
   Molecule iodane("CI(C)C");
   bool lambda = false;
-  EXPECT_EQ(ClassParentWord(580, *sulfurane.atoms[1], Style("traditional"), lambda), "sulfurane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Sulfane, *sulfurane.atoms[1], Style("traditional"), lambda),
+            "sulfurane");
   EXPECT_FALSE(lambda);
-  EXPECT_EQ(ClassParentWord(580, *sulfurane.atoms[1], Style("iupac"), lambda), "$l^{4}-sulfane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Sulfane, *sulfurane.atoms[1], Style("iupac"), lambda),
+            "$l^{4}-sulfane");
   EXPECT_TRUE(lambda);
   lambda = false;
-  EXPECT_EQ(ClassParentWord(580, *bare.atoms[0], Style("iupac"), lambda), "sulfane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Sulfane, *bare.atoms[0], Style("iupac"), lambda),
+            "sulfane");
   EXPECT_FALSE(lambda);
-  EXPECT_EQ(ClassParentWord(583, *iodane.atoms[1], Style("traditional"), lambda), "$l^{3}-bromane");
-  EXPECT_EQ(ClassParentWord(584, *iodane.atoms[1], kRecord6, lambda), "lambda*3*-iodane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Bromane, *iodane.atoms[1], Style("traditional"), lambda),
+            "$l^{3}-bromane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Iodane, *iodane.atoms[1], kRecord6, lambda),
+            "lambda*3*-iodane");
   EXPECT_TRUE(lambda);
   lambda = false;
-  EXPECT_EQ(ClassParentWord(564, *iodane.atoms[1], Style("iupac"), lambda), "$l^{5}-phosphane");
+  EXPECT_EQ(ClassParentWord(GroupClass::Phosphorane, *iodane.atoms[1], Style("iupac"), lambda),
+            "$l^{5}-phosphane");
   EXPECT_TRUE(lambda);
-  EXPECT_EQ(ClassParentWord(517, *iodane.atoms[1], Style("iupac"), lambda), "guanidine");
+  EXPECT_EQ(ClassParentWord(GroupClass::Guanidine, *iodane.atoms[1], Style("iupac"), lambda),
+            "guanidine");
 }
 
 // A naming state with the senior class set, over an empty molecule.
@@ -123,20 +135,25 @@ TEST(EsterSaltPhrase, AcidEsterFormsByStyle) {
   EXPECT_EQ(PhraseFixture(Style("casindex"), 276).Phrase("dimethyl"), "carbonic acid, dimethyl ester");
   const StyleRecord inversionOnly({10});
   EXPECT_EQ(PhraseFixture(inversionOnly, 314).Phrase("dimethyl"), "sulfate, dimethyl");
-  EXPECT_EQ(PhraseFixture(Style("traditional"), 279).Phrase("ethyl"), "chlorocarbonic acid ethyl ester");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 281).Phrase("ethyl"), "ethyl carboniodidate");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 301).Phrase("methyl"), "methyl tellurocyanate");
+  EXPECT_EQ(PhraseFixture(Style("traditional"), GroupClass::Carbonochloridate).Phrase("ethyl"),
+            "chlorocarbonic acid ethyl ester");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::Carboniodidate).Phrase("ethyl"),
+            "ethyl carboniodidate");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::Tellurcyanate).Phrase("methyl"),
+            "methyl tellurocyanate");
 }
 
 TEST(EsterSaltPhrase, WordPhrasesAndClassesWithout) {
   EXPECT_EQ(PhraseFixture(Style("iupac"), 72).Phrase("dimethyl"), "dimethyl sulfate");
   EXPECT_EQ(PhraseFixture(Style("cas"), 67).Phrase("methyl"), "methyl hydrogen phosphate");
-  EXPECT_EQ(PhraseFixture(Style("traditional"), 312).Phrase("tetraethyl"), "tetraethyl orthosilicate");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 312).Phrase("tetraethyl"), "tetraethyl silicate");
+  EXPECT_EQ(PhraseFixture(Style("traditional"), GroupClass::Silcate).Phrase("tetraethyl"),
+            "tetraethyl orthosilicate");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::Silcate).Phrase("tetraethyl"),
+            "tetraethyl silicate");
   // carboxylates are named substitutively: no phrase for class 4
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 4).Phrase("methyl"), "");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 117).Phrase("methyl"), "");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 0).Phrase("methyl"), "");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::Carboxylate).Phrase("methyl"), "");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::CarboxylicAcid).Phrase("methyl"), "");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::None).Phrase("methyl"), "");
 }
 
 SubstituentList DimethylAtN() {
@@ -151,15 +168,24 @@ SubstituentList DimethylAtN() {
 }
 
 TEST(EsterSaltPhrase, CarbamateForms) {
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 282).Phrase("ethyl"), "ethyl carbamate");
-  EXPECT_EQ(PhraseFixture(Style("casindex"), 282).Phrase("ethyl"), "carbamic acid, ethyl ester");
-  EXPECT_EQ(PhraseFixture(Style("corvane"), 282).Phrase("ethyl", DimethylAtN()), "ethyl N,N-dimethylcarbamate");
-  EXPECT_EQ(PhraseFixture(Style("casindex"), 282).Phrase("ethyl", DimethylAtN()),
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::CarbamicAcidEster).Phrase("ethyl"),
+            "ethyl carbamate");
+  EXPECT_EQ(PhraseFixture(Style("casindex"), GroupClass::CarbamicAcidEster).Phrase("ethyl"),
+            "carbamic acid, ethyl ester");
+  EXPECT_EQ(
+      PhraseFixture(Style("corvane"), GroupClass::CarbamicAcidEster).Phrase("ethyl", DimethylAtN()),
+      "ethyl N,N-dimethylcarbamate");
+  EXPECT_EQ(PhraseFixture(Style("casindex"), GroupClass::CarbamicAcidEster)
+                .Phrase("ethyl", DimethylAtN()),
             "carbamic acid, N,N-dimethyl, ethyl ester");
-  EXPECT_EQ(PhraseFixture(Style("cas"), 282).Phrase("ethyl", DimethylAtN()),
-            "N,N-dimethylcarbamic acid ethyl ester");
-  EXPECT_EQ(PhraseFixture(Style("traditional"), 285).Phrase("S-methyl"), "thiocarbamic acid S-methyl ester");
-  EXPECT_EQ(PhraseFixture(Style("iupac"), 285).Phrase("S-methyl"), "S-methyl carbamothioate");
+  EXPECT_EQ(
+      PhraseFixture(Style("cas"), GroupClass::CarbamicAcidEster).Phrase("ethyl", DimethylAtN()),
+      "N,N-dimethylcarbamic acid ethyl ester");
+  EXPECT_EQ(
+      PhraseFixture(Style("traditional"), GroupClass::CarbamothioicSAcidEster).Phrase("S-methyl"),
+      "thiocarbamic acid S-methyl ester");
+  EXPECT_EQ(PhraseFixture(Style("iupac"), GroupClass::CarbamothioicSAcidEster).Phrase("S-methyl"),
+            "S-methyl carbamothioate");
   EXPECT_EQ(PhraseFixture(Style("iupac"), 316).Phrase("methyl"), "methyl sulfamate");
 }
 
@@ -168,15 +194,15 @@ TEST(IsOtherAcidCarbon, CarboxylAndImidicCarbonsUnderTheAsciiLambdaStyle) {
   Molecule imidic("CC(=N)O");
   const XqChem::XqBondBase* toRestA = acid.atoms[1]->GetBond(acid.atoms[0]);
   const XqChem::XqBondBase* toRestI = imidic.atoms[1]->GetBond(imidic.atoms[0]);
-  EXPECT_FALSE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, 4));
-  EXPECT_FALSE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, 542));
-  EXPECT_TRUE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, 12));
+  EXPECT_FALSE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, GroupClass::Carboxylate));
+  EXPECT_FALSE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, GroupClass::Ketone));
+  EXPECT_TRUE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, GroupClass::Imidate));
   EXPECT_TRUE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, kRecord6, 999));
-  EXPECT_TRUE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, kRecord6, 542));
-  EXPECT_FALSE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, kRecord6, 12));
-  for (int cls : {4, 542, 12})
+  EXPECT_TRUE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, kRecord6, GroupClass::Ketone));
+  EXPECT_FALSE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, kRecord6, GroupClass::Imidate));
+  for (int cls : {GroupClass::Carboxylate, GroupClass::Ketone, GroupClass::Imidate})
     EXPECT_FALSE(IsOtherAcidCarbon(*acid.atoms[1], toRestA, Style("corvane"), cls)) << cls;
-  EXPECT_FALSE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, Style("corvane"), 542));
+  EXPECT_FALSE(IsOtherAcidCarbon(*imidic.atoms[1], toRestI, Style("corvane"), GroupClass::Ketone));
 }
 
 TEST(IsOtherAcidCarbon, PairedAndPerClassPatterns) {
@@ -184,22 +210,27 @@ TEST(IsOtherAcidCarbon, PairedAndPerClassPatterns) {
   Molecule thionoacid("CC(=S)O");
   const XqChem::XqBondBase* a = thioacid.atoms[1]->GetBond(thioacid.atoms[0]);
   const XqChem::XqBondBase* b = thionoacid.atoms[1]->GetBond(thionoacid.atoms[0]);
-  EXPECT_FALSE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, 6));
-  EXPECT_FALSE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6, 6));
-  EXPECT_TRUE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, 7));
-  EXPECT_TRUE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, 545));   // =S only
-  EXPECT_FALSE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6, 545));
-  EXPECT_FALSE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, 551));  // -S
-  EXPECT_TRUE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, 548));
-  EXPECT_TRUE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6, 97));  // any, -N: not -N
+  EXPECT_FALSE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, GroupClass::Thioate));
+  EXPECT_FALSE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6, GroupClass::Thioate));
+  EXPECT_TRUE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, GroupClass::Selenoate));
+  EXPECT_TRUE(
+      IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, GroupClass::Thioketone));  // =S only
+  EXPECT_FALSE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6, GroupClass::Thioketone));
+  EXPECT_FALSE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, GroupClass::Thioalchol));  // -S
+  EXPECT_TRUE(IsOtherAcidCarbon(*thioacid.atoms[1], a, kRecord6, GroupClass::Alcohol));
+  EXPECT_TRUE(IsOtherAcidCarbon(*thionoacid.atoms[1], b, kRecord6,
+                                GroupClass::AmineOxide));  // any, -N: not -N
 }
 
 TEST(IsOtherAcidCarbon, NitrileCarbonInEveryStyle) {
   Molecule nitrile("CC#N");
   const XqChem::XqBondBase* toRest = nitrile.atoms[1]->GetBond(nitrile.atoms[0]);
   for (const char* style : {"corvane", "traditional", "systematic", "iupac", "cas", "casindex", "autonom"}) {
-    EXPECT_TRUE(IsOtherAcidCarbon(*nitrile.atoms[1], toRest, Style(style), 117)) << style;
-    for (int cls : {100, 534, 535}) EXPECT_FALSE(IsOtherAcidCarbon(*nitrile.atoms[1], toRest, Style(style), cls));
+    EXPECT_TRUE(
+        IsOtherAcidCarbon(*nitrile.atoms[1], toRest, Style(style), GroupClass::CarboxylicAcid))
+        << style;
+    for (int cls : {GroupClass::Nitrilium, GroupClass::Nitrile, GroupClass::NitrileOxide})
+      EXPECT_FALSE(IsOtherAcidCarbon(*nitrile.atoms[1], toRest, Style(style), cls));
   }
 }
 
@@ -211,7 +242,8 @@ TEST(IsOtherAcidCarbon, RingsSecondDoubleBondsTriplesAndValence) {
   Molecule halide("CC(=O)Cl");
   Molecule pentavalent("CC(=O)(O)O");
   auto check = [](Molecule& m) {
-    return IsOtherAcidCarbon(*m.atoms[1], m.atoms[1]->GetBond(m.atoms[0]), kRecord6, 12);
+    return IsOtherAcidCarbon(*m.atoms[1], m.atoms[1]->GetBond(m.atoms[0]), kRecord6,
+                             GroupClass::Imidate);
   };
   EXPECT_TRUE(check(amide));
   EXPECT_FALSE(check(ring));
@@ -221,7 +253,7 @@ TEST(IsOtherAcidCarbon, RingsSecondDoubleBondsTriplesAndValence) {
   EXPECT_FALSE(check(pentavalent));
   // a second double-bonded heteroatom (nothing excluded)
   Molecule twoDouble("O=C=S");
-  EXPECT_FALSE(IsOtherAcidCarbon(*twoDouble.atoms[1], nullptr, kRecord6, 12));
+  EXPECT_FALSE(IsOtherAcidCarbon(*twoDouble.atoms[1], nullptr, kRecord6, GroupClass::Imidate));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "functionalgrouptables.h"
+#include "groupcodes.h"
 #include "grouptables_util.h"
 #include "stylerecords.h"
 #include "xqchem/xqmolhandle.h"
@@ -26,15 +27,15 @@ namespace {
 
 TEST(FunctionalClasses, ClassOfCodes) {
   const NamingStyle corvane = Style("corvane");
-  EXPECT_EQ(FunctionalClassOf(403, corvane), 117);
-  EXPECT_EQ(FunctionalClassOf(399, corvane), 4);
-  EXPECT_EQ(FunctionalClassOf(46, corvane), 542);
-  EXPECT_EQ(FunctionalClassOf(17, corvane), 0);
-  EXPECT_EQ(FunctionalClassOf(0, corvane), 0);
-  EXPECT_EQ(FunctionalClassOf(1049, corvane), 0);
+  EXPECT_EQ(FunctionalClassOf(403, corvane), GroupClass::CarboxylicAcid);
+  EXPECT_EQ(FunctionalClassOf(399, corvane), GroupClass::Carboxylate);
+  EXPECT_EQ(FunctionalClassOf(46, corvane), GroupClass::Ketone);
+  EXPECT_EQ(FunctionalClassOf(17, corvane), GroupClass::None);
+  EXPECT_EQ(FunctionalClassOf(0, corvane), GroupClass::None);
+  EXPECT_EQ(FunctionalClassOf(1049, corvane), GroupClass::None);
   EXPECT_EQ(FunctionalClassOf(-5, corvane), 0);
-  EXPECT_EQ(FunctionalClassOf(323, corvane), 1);
-  EXPECT_EQ(FunctionalClassOf(1, corvane), 0);  // hydrogen's atom type has no class
+  EXPECT_EQ(FunctionalClassOf(323, corvane), GroupClass::Prefix);
+  EXPECT_EQ(FunctionalClassOf(1, corvane), GroupClass::None);  // hydrogen's atom type has no class
 }
 
 TEST(FunctionalClasses, ClassesThatDependOnTheStyle) {
@@ -54,7 +55,7 @@ TEST(FunctionalClasses, ClassesThatDependOnTheStyle) {
   EXPECT_EQ(FunctionalClassOf(935, Style("acdname")), 537);
   EXPECT_EQ(FunctionalClassOf(935, Style("systematic")), 0);
   // A null style sets no flag.
-  EXPECT_EQ(FunctionalClassOf(1010, nullptr), 481);
+  EXPECT_EQ(FunctionalClassOf(1010, nullptr), GroupClass::Amide);
 }
 
 TEST(FunctionalClasses, Labels) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decisionlists.h"
+#include "groupcodes.h"
 #include "perception_util.h"
 #include "xqiupac/xqnamekeywords.h"
 
@@ -27,21 +28,21 @@ std::vector<AtomNameInfo> Records(const char* smiles) {
 TEST(GroupPerception, AceticAcidThroughThePasses) {
   EXPECT_EQ(Codes("CC(=O)O"), (CodeList{11, 403, 46, 48}));
   const auto records = Records("CC(=O)O");
-  EXPECT_EQ(records[1].atomType, 17);
+  EXPECT_EQ(records[1].atomType, AtomType::C_X3_V4_H0);
   EXPECT_EQ(records[1].pass2Code, 403);
   EXPECT_EQ(records[1].pass3Code, 403);
-  EXPECT_EQ(records[2].atomType, 46);
-  EXPECT_EQ(records[3].atomType, 48);
+  EXPECT_EQ(records[2].atomType, AtomType::O_X1_V2_H0_FirstNbrCarbon);
+  EXPECT_EQ(records[3].atomType, AtomType::O_X1_V2_H1_FirstNbrCarbon);
   EXPECT_EQ(records[0].groupCode, 11);
 }
 
 TEST(GroupPerception, AcetaldehydeOximeSpansTwoCentres) {
   EXPECT_EQ(Codes("CC=NO"), (CodeList{11, 935, 623, 47}));
   const auto records = Records("CC=NO");
-  EXPECT_EQ(records[1].atomType, 15);
+  EXPECT_EQ(records[1].atomType, AtomType::C_X2_V4_H1);
   EXPECT_EQ(records[1].pass2Code, 15);
   EXPECT_EQ(records[1].pass3Code, 935);
-  EXPECT_EQ(records[2].atomType, 28);
+  EXPECT_EQ(records[2].atomType, AtomType::N_X2_V3_H0_DoublePartnerCarbon);
   EXPECT_EQ(records[2].pass2Code, 623);
 }
 
@@ -50,9 +51,9 @@ TEST(GroupPerception, AcetylIsothiocyanateNeedsFourPasses) {
   const auto records = Records("CC(=O)N=C=S");
   EXPECT_EQ(records[1].pass2Code, 451);
   EXPECT_EQ(records[1].pass3Code, 451);
-  EXPECT_EQ(records[3].atomType, 28);
+  EXPECT_EQ(records[3].atomType, AtomType::N_X2_V3_H0_DoublePartnerCarbon);
   EXPECT_EQ(records[3].pass3Code, 1018);
-  EXPECT_EQ(records[4].atomType, 13);
+  EXPECT_EQ(records[4].atomType, AtomType::C_X2_V4_H0_TwoDoubleBonds);
   EXPECT_EQ(records[4].pass2Code, 344);
 }
 

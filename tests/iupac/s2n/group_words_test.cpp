@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "groupcodes.h"
 #include "stylerecords.h"
 #include "xqiupac/groupwords.h"
 
@@ -28,71 +29,100 @@ std::string StemOf(const ChainPath& chain, const unsigned char* style, bool both
 }
 
 TEST(SuffixWords, RingWords) {
-  EXPECT_EQ(RingSuffixWord(kPlain, 4), "carboxylate");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, 4), "carboxylic acid anion");
-  EXPECT_EQ(RingSuffixWord(kPlain, 36), "tellurenate");
-  EXPECT_EQ(RingSuffixWord(kPlain, 117), "carboxylic acid");
-  EXPECT_EQ(RingSuffixWord(kPlain, 120), "carbothioic S-acid");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, 122), "carboselenoic acid");
-  EXPECT_EQ(RingSuffixWord(kPlain, 137), "carbohydrazonotelluroic acid");
-  EXPECT_EQ(RingSuffixWord(kPlain, 152), "tellurenic acid");
-  EXPECT_EQ(RingSuffixWord(kPlain, 251), "carboxylate");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{5}, 251), "carboxylic acid");
-  EXPECT_EQ(RingSuffixWord(kPlain, 275), "tellurenate");
-  EXPECT_EQ(RingSuffixWord(kPlain, 358), "carbonyl fluoride");
-  EXPECT_EQ(RingSuffixWord(kPlain, 359), "carbonyl chloride");
-  EXPECT_EQ(RingSuffixWord(kPlain, 425), "sulfonyl chloride");
-  EXPECT_EQ(RingSuffixWord(kPlain, 456), "sulfenyl isotellurocyanate");
-  EXPECT_EQ(RingSuffixWord(kPlain, 515), "carboximidamide");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{1}, 515), "carboxamidine");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{2}, 536), "carboxaldehyde");
-  EXPECT_EQ(RingSuffixWord(kPlain, 536), "carbaldehyde");
-  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, 527), "carboxylic acid hydrazide");
-  EXPECT_EQ(RingSuffixWord(kPlain, 542), "one");
-  EXPECT_EQ(RingSuffixWord(kPlain, 561), "imine");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Carboxylate), "carboxylate");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, GroupClass::Carboxylate), "carboxylic acid anion");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Tellurenate), "tellurenate");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::CarboxylicAcid), "carboxylic acid");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::ThioicSAcid), "carbothioic S-acid");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, GroupClass::SelenoicSeAcid), "carboselenoic acid");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::HydrazonotelluroicAcid),
+            "carbohydrazonotelluroic acid");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::TellurenicAcid), "tellurenic acid");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::CarboxylicAcidEster), "carboxylate");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{5}, GroupClass::CarboxylicAcidEster), "carboxylic acid");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::TellurenicAcidEster), "tellurenate");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::CarboxylicAcidFluoride), "carbonyl fluoride");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::CarboxylicAcidChloride), "carbonyl chloride");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::SulfonicAcidChloride), "sulfonyl chloride");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::SulfenicAcidIsotellurocyanate),
+            "sulfenyl isotellurocyanate");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Amidine), "carboximidamide");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{1}, GroupClass::Amidine), "carboxamidine");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{2}, GroupClass::Aldehyde), "carboxaldehyde");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Aldehyde), "carbaldehyde");
+  EXPECT_EQ(RingSuffixWord(StyleRecord{13}, GroupClass::Hydrazide), "carboxylic acid hydrazide");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Ketone), "one");
+  EXPECT_EQ(RingSuffixWord(kPlain, GroupClass::Imine), "imine");
   for (int c : {1, 3, 37, 99, 153, 250, 276, 457, 549, 562}) EXPECT_EQ(RingSuffixWord(kPlain, c), "BLAH") << c;
 }
 
 TEST(SuffixWords, ChainAndDiacidWords) {
-  EXPECT_EQ(ChainSuffixWord(kPlain, 119), "thioic O-acid");
-  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, 119), "thioic acid");
-  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, 124), "telluroic acid");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 4), "oate");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 21), "hydrazonotelluroate");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 117), "oic acid");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 137), "hydrazonotelluroic acid");
-  EXPECT_EQ(ChainSuffixWord(StyleRecord{5}, 266), "hydrazonic acid");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 266), "hydrazonate");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 359), "oyl chloride");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 423), "hydrazonoyl isotellurocyanate");
-  EXPECT_EQ(ChainSuffixWord(StyleRecord{3}, 527), "ohydrazide");
-  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, 527), "oic acid hydrazide");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 527), "hydrazide");
-  EXPECT_EQ(ChainSuffixWord(kPlain, 536), "al");
-  for (int c : {22, 138, 267, 424, 542, 560}) EXPECT_EQ(ChainSuffixWord(kPlain, c), "BLAH") << c;
-  EXPECT_EQ(DiacidSuffixWord(4, kPlain), "");
-  EXPECT_EQ(DiacidSuffixWord(6, kPlain), "ebis(thioate)");
-  EXPECT_EQ(DiacidSuffixWord(127, kPlain), "ebis(ditelluroic acid)");
-  EXPECT_EQ(DiacidSuffixWord(253, StyleRecord{5}), "ebis(thioic acid)");
-  EXPECT_EQ(DiacidSuffixWord(261, kPlain), "ebis(ditelluroate)");
-  EXPECT_EQ(DiacidSuffixWord(359, kPlain), "edioyl dichloride");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::ThioicOAcid), "thioic O-acid");
+  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, GroupClass::ThioicOAcid), "thioic acid");
+  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, GroupClass::TelluroicTeAcid), "telluroic acid");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::Carboxylate), "oate");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::Hydrazonotelluroate), "hydrazonotelluroate");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::CarboxylicAcid), "oic acid");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::HydrazonotelluroicAcid), "hydrazonotelluroic acid");
+  EXPECT_EQ(ChainSuffixWord(StyleRecord{5}, GroupClass::HydrazonicAcidEster), "hydrazonic acid");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::HydrazonicAcidEster), "hydrazonate");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::CarboxylicAcidChloride), "oyl chloride");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::HydrazonicAcidIsotellurocyanate),
+            "hydrazonoyl isotellurocyanate");
+  EXPECT_EQ(ChainSuffixWord(StyleRecord{3}, GroupClass::Hydrazide), "ohydrazide");
+  EXPECT_EQ(ChainSuffixWord(StyleRecord{13}, GroupClass::Hydrazide), "oic acid hydrazide");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::Hydrazide), "hydrazide");
+  EXPECT_EQ(ChainSuffixWord(kPlain, GroupClass::Aldehyde), "al");
+  for (int c : {GroupClass::Sulfonate, GroupClass::SulfonicAcid, GroupClass::SulfonicAcidEster,
+                GroupClass::SulfonicAcidFluoride, GroupClass::Ketone, GroupClass::Amine})
+    EXPECT_EQ(ChainSuffixWord(kPlain, c), "BLAH") << c;
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::Carboxylate, kPlain), "");
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::Thioate, kPlain), "ebis(thioate)");
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::DitelluroicAcid, kPlain), "ebis(ditelluroic acid)");
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::ThioicOAcidEster, StyleRecord{5}), "ebis(thioic acid)");
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::DitelluroicAcidEster, kPlain), "ebis(ditelluroate)");
+  EXPECT_EQ(DiacidSuffixWord(GroupClass::CarboxylicAcidChloride, kPlain), "edioyl dichloride");
   EXPECT_EQ(DiacidSuffixWord(358 + 44 + 4, kPlain), "ediimidoyl diazide");
 }
 
 TEST(SuffixWords, NitrogenClassesAndEsterWords) {
-  for (int c : {12, 21, 24, 25, 28, 97, 100, 128, 137, 140, 141, 144, 262, 266, 402, 416, 481,
-                515, 518, 523, 527, 533, 537, 538, 560, 561})
+  for (int c : {GroupClass::Imidate,
+                GroupClass::Hydrazonotelluroate,
+                GroupClass::Sulfonimidate,
+                GroupClass::Sulfonodiimidate,
+                GroupClass::Sulfinimidate,
+                GroupClass::AmineOxide,
+                GroupClass::Nitrilium,
+                GroupClass::ImidicAcid,
+                GroupClass::HydrazonotelluroicAcid,
+                GroupClass::SulfonimidicAcid,
+                GroupClass::SulfonodiimidicAcid,
+                GroupClass::SulfinimidicAcid,
+                GroupClass::ImidicAcidEster,
+                GroupClass::HydrazonicAcidEster,
+                GroupClass::ImidicAcidFluoride,
+                GroupClass::HydrazonicAcidIodide,
+                GroupClass::Amide,
+                GroupClass::Amidine,
+                GroupClass::Sulfonamide,
+                GroupClass::Sulfenamide,
+                GroupClass::Hydrazide,
+                GroupClass::Sulfenohydrazide,
+                GroupClass::AldehydeOxime,
+                GroupClass::AldehydeHydrazone,
+                GroupClass::Amine,
+                GroupClass::Imine})
     EXPECT_TRUE(ClassHasGroupNitrogen(c)) << c;
   for (int c : {4, 11, 22, 26, 96, 117, 127, 138, 261, 401, 417, 482, 517, 524, 534, 536, 559})
     EXPECT_FALSE(ClassHasGroupNitrogen(c)) << c;
   bool flag = false;
-  EXPECT_STREQ(EsterWord(251, flag), " ester");
+  EXPECT_STREQ(EsterWord(GroupClass::CarboxylicAcidEster, flag), " ester");
   EXPECT_TRUE(flag);
-  EXPECT_STREQ(EsterWord(253, flag), " ester");
+  EXPECT_STREQ(EsterWord(GroupClass::ThioicOAcidEster, flag), " ester");
   EXPECT_FALSE(flag);
-  EXPECT_STREQ(EsterWord(259, flag), " ester");
+  EXPECT_STREQ(EsterWord(GroupClass::DithioicAcidEster, flag), " ester");
   EXPECT_TRUE(flag);
-  EXPECT_EQ(EsterWord(250, flag), nullptr);
+  EXPECT_EQ(EsterWord(GroupClass::SulfamicAcid, flag), nullptr);
   EXPECT_EQ(EsterWord(276, flag), nullptr);
 }
 
@@ -121,39 +151,65 @@ TEST(TrivialAcidStem, ByLengthBondsAndStyle) {
 }
 
 TEST(TrivialAcidName, ClassesAndStyles) {
-  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(1), "", false), "formic acid");
-  EXPECT_EQ(TrivialAcidName(4, kPlain, SuffixChain(1), "", false), "formate");
-  EXPECT_EQ(TrivialAcidName(4, StyleRecord{13}, SuffixChain(1), "", false), "formic acid anion");
-  EXPECT_EQ(TrivialAcidName(536, StyleRecord{3}, SuffixChain(3, 1, {2}), "", false), "acrolein");
-  EXPECT_EQ(TrivialAcidName(536, StyleRecord{13}, SuffixChain(3, 1, {2}), "", false),
-            "acrylaldehyde");
-  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(2), "", false), "acetic acid");
-  EXPECT_EQ(TrivialAcidName(117, StyleRecord{3}, SuffixChain(3, 2), "", true), "malonic acid");
-  EXPECT_EQ(TrivialAcidName(118, StyleRecord{3}, SuffixChain(2), "", false), "peracetic acid");
-  EXPECT_EQ(TrivialAcidName(118, StyleRecord{1}, SuffixChain(2), "", false), "peroxyacetic acid");
-  EXPECT_EQ(TrivialAcidName(118, kPlain, SuffixChain(2), "", false), "");
-  EXPECT_EQ(TrivialAcidName(251, StyleRecord{5}, SuffixChain(2), " ethyl ester", false),
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcid, kPlain, SuffixChain(1), "", false),
+            "formic acid");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Carboxylate, kPlain, SuffixChain(1), "", false), "formate");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Carboxylate, StyleRecord{13}, SuffixChain(1), "", false),
+            "formic acid anion");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::Aldehyde, StyleRecord{3}, SuffixChain(3, 1, {2}), "", false),
+      "acrolein");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::Aldehyde, StyleRecord{13}, SuffixChain(3, 1, {2}), "", false),
+      "acrylaldehyde");
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcid, kPlain, SuffixChain(2), "", false),
+            "acetic acid");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::CarboxylicAcid, StyleRecord{3}, SuffixChain(3, 2), "", true),
+      "malonic acid");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::PeroxycarboxylicAcid, StyleRecord{3}, SuffixChain(2), "", false),
+      "peracetic acid");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::PeroxycarboxylicAcid, StyleRecord{1}, SuffixChain(2), "", false),
+      "peroxyacetic acid");
+  EXPECT_EQ(TrivialAcidName(GroupClass::PeroxycarboxylicAcid, kPlain, SuffixChain(2), "", false),
+            "");
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcidEster, StyleRecord{5}, SuffixChain(2),
+                            " ethyl ester", false),
             "acetic acid ethyl ester");
-  EXPECT_EQ(TrivialAcidName(251, kPlain, SuffixChain(2), " ethyl ester", false), "acetate");
-  EXPECT_EQ(TrivialAcidName(252, StyleRecord{3, 5}, SuffixChain(1), " x", false),
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcidEster, kPlain, SuffixChain(2), " ethyl ester",
+                            false),
+            "acetate");
+  EXPECT_EQ(TrivialAcidName(GroupClass::PeroxycarboxylicAcidEster, StyleRecord{3, 5},
+                            SuffixChain(1), " x", false),
             "performic acid x");
-  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, SuffixChain(2), "", false), "thioacetate");
-  EXPECT_EQ(TrivialAcidName(6, StyleRecord{3}, SuffixChain(2, 2), "", true), "");
-  EXPECT_EQ(TrivialAcidName(359, kPlain, SuffixChain(2), "", false), "acetyl chloride");
-  EXPECT_EQ(TrivialAcidName(359, StyleRecord{3}, SuffixChain(6, 2), "", true),
+  EXPECT_EQ(TrivialAcidName(GroupClass::Thioate, StyleRecord{3}, SuffixChain(2), "", false),
+            "thioacetate");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Thioate, StyleRecord{3}, SuffixChain(2, 2), "", true), "");
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcidChloride, kPlain, SuffixChain(2), "", false),
+            "acetyl chloride");
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcidChloride, StyleRecord{3}, SuffixChain(6, 2),
+                            "", true),
             "adipoyl dichloride");
-  EXPECT_EQ(TrivialAcidName(403, StyleRecord{1}, SuffixChain(2), "", false),
-            "acetimidoyl chloride");
-  EXPECT_EQ(TrivialAcidName(481, kPlain, SuffixChain(2, 2), "", true), "oxamide");
-  EXPECT_EQ(TrivialAcidName(481, kPlain, SuffixChain(2), "", false), "acetamide");
-  EXPECT_EQ(TrivialAcidName(527, kPlain, SuffixChain(2), "", false), "acetohydrazide");
-  EXPECT_EQ(TrivialAcidName(527, kPlain, SuffixChain(2, 2), "", true), "");
-  EXPECT_EQ(TrivialAcidName(534, StyleRecord{3}, SuffixChain(3), "", false), "propionitrile");
-  EXPECT_EQ(TrivialAcidName(534, kPlain, SuffixChain(2), "", false), "acetonitrile");
-  EXPECT_EQ(TrivialAcidName(536, kPlain, SuffixChain(2, 2), "", true), "oxaldehyde");
-  EXPECT_EQ(TrivialAcidName(537, StyleRecord{3}, SuffixChain(2), "", false), "acetaldoxime");
-  EXPECT_EQ(TrivialAcidName(542, kPlain, SuffixChain(2), "", false), "");
-  EXPECT_EQ(TrivialAcidName(117, kPlain, SuffixChain(11), "", false), "");
+  EXPECT_EQ(
+      TrivialAcidName(GroupClass::ImidicAcidChloride, StyleRecord{1}, SuffixChain(2), "", false),
+      "acetimidoyl chloride");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Amide, kPlain, SuffixChain(2, 2), "", true), "oxamide");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Amide, kPlain, SuffixChain(2), "", false), "acetamide");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Hydrazide, kPlain, SuffixChain(2), "", false),
+            "acetohydrazide");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Hydrazide, kPlain, SuffixChain(2, 2), "", true), "");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Nitrile, StyleRecord{3}, SuffixChain(3), "", false),
+            "propionitrile");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Nitrile, kPlain, SuffixChain(2), "", false),
+            "acetonitrile");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Aldehyde, kPlain, SuffixChain(2, 2), "", true),
+            "oxaldehyde");
+  EXPECT_EQ(TrivialAcidName(GroupClass::AldehydeOxime, StyleRecord{3}, SuffixChain(2), "", false),
+            "acetaldoxime");
+  EXPECT_EQ(TrivialAcidName(GroupClass::Ketone, kPlain, SuffixChain(2), "", false), "");
+  EXPECT_EQ(TrivialAcidName(GroupClass::CarboxylicAcid, kPlain, SuffixChain(11), "", false), "");
 }
 
 TEST(AcylHalideName, EndingsByStem) {
