@@ -37,6 +37,11 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 // when it is one neutral compound without a basic nitrogen and every later
 // component is an oxoacid anion or a recorded alkyl group.
 AlcoholJoin BuildAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side);
+// Builds the esters and ethers of an alcohol named first on its hydroxy
+// groups ("phenol acetate", "cannabinol methyl ether"); false, with a
+// message, when the name is such a name but the groups do not match. Call
+// once the molecule is settled.
+bool JoinAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side);
 
 }  // namespace XqIUPAC
 

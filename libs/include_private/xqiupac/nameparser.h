@@ -8,6 +8,9 @@
 // parent that carries them is known, and queues the locants read for them.
 // Fragments and records only point at atoms: every atom belongs to the
 // molecule from the moment it is made.
+// What the steps after the parse need of the words, the parser writes into
+// their records (AfterParseNotes, afterparse.h); its own fields hold the
+// state of the reading.
 #ifndef XQIUPAC_NAMEPARSER_H
 #define XQIUPAC_NAMEPARSER_H
 
@@ -19,7 +22,7 @@
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
-#include "xqiupac/alcoholesters.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/dictionaryrows.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/scopestack.h"
@@ -65,11 +68,6 @@ class NameParser {
   // Reads the whole name into the molecule; false after a syntax error or a
   // failed rule (reported where it was found).
   bool ParseName();
-  // Applies the E/Z and R/S descriptors recorded during the parse.
-  void ApplyStereoDescriptors();
-  // True when every applied descriptor now labels its atom or bond; else
-  // false, with a message: a descriptor never vanishes without a word.
-  bool StereoDescriptorsHeld();
   // Places the descriptors without a locant whose parent has no default
   // stereo position on the one stereocentre (R/S) or one stereogenic double
   // bond (E/Z) of the parent's connected part, or of the molecule when that
@@ -80,16 +78,6 @@ class NameParser {
   // trans word is then dropped). Call once the molecule is settled and
   // before ApplyStereoDescriptors.
   bool PlaceUnlocatedDescriptors();
-  // Builds the esters and ethers of an alcohol named first on its hydroxy
-  // groups ("phenol acetate", "cannabinol methyl ether"); false, with a
-  // message, when the name is such a name but the groups do not match.
-  // Call once the molecule is settled.
-  bool JoinAlcoholEsters();
-  // After the clean-up: the methyl of a methiodide ("pyridine methiodide")
-  // goes onto the one basic nitrogen before it, which becomes the cation of
-  // the iodide. False with a message when there is no such nitrogen, or more
-  // than one; true for any other name.
-  bool JoinMethiodide();
   // After the clean-up: the parent read after a link of multiplied parents
   // ("4,4'-oxydianiline") copied onto the link once for each further parent.
   // True for any other name.
@@ -109,45 +97,14 @@ class NameParser {
   bool GroupBondsTaken() const;
   // Atom index limits at each blank and component separator, in order.
   const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
-  // The halogen of a per- prefix that heads the name (0 for none): it fills
-  // every hydrogen on carbon of the first word.
-  unsigned PerHalogen() const { return m_perHalogen; }
-  // The name has the phospho prefix (read after the parse, phosphogroups.h).
-  bool HasPhosphoPrefix() const { return m_phosphoPrefix; }
+  // Whether a leading per- may be read for the whole compound.
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
-  // The per- halogen stands apart from the rest by a hyphen (perfluoro-2-...).
-  bool PerHalogenHyphened() const { return m_perHyphened; }
-  // The name's first word began with "mono" (monoethyl phthalate).
-  bool MonoFirstWord() const { return m_monoFirstWord; }
-  // The anion of a trivially named dicarboxylic acid took groups named before
-  // it (methyl succinate).
-  bool DiacidAnionWord() const { return m_diacidAnionWord; }
-  // Whether each alkenyl group that took the locant written before it for
-  // its double bond ("2-propenyl") sits on a parent atom with no other
-  // group; false, with a message, when it shares one ("2-propenyl-
-  // cyclohexanol" read so would be 1-allylcyclohexanol: the locant was
-  // meant for the parent, or for the double bond with the group's place
-  // unnamed).
-  bool LeadingEneLocantsFit() const;
-  // Atom index ranges [begin, end) of the trivial-name dictionary's entries.
-  const std::vector<std::pair<unsigned, unsigned>>& WholeEntries() const { return m_wholeEntries; }
+  // The records that the parse leaves for the steps after it.
+  AfterParseNotes& Notes() { return m_notes; }
   // Gives the metals of a salt their charges and the ions the smallest
   // neutral ratio that the written counts allow; false, with a message,
   // when the charges cannot be settled.
   bool BalanceIons();
-  // The imidazole NH of the trivially named purines (xanthine, guanine,
-  // adenine ...) where the ring needs it, after the parse; false, with a
-  // message, when a prefix took a ring position that has no hydrogen.
-  bool SettlePurineHydrogens();
-  // A double-bonded group on C5 of a trivially named uracil moves the ring's
-  // C5=C6 double bond to C6=N1 (5-diazouracil), after the parse.
-  void SettleUracilDoubleBonds();
-  // A mancude ring named without indicated hydrogen whose double bonds cannot
-  // pair takes one hydrogen, after the parse, when no prefix or suffix has
-  // done so: a ring word its default one (2-methylpyrrole is
-  // 2-methyl-1H-pyrrole), a Hantzsch-Widman ring the lowest ring position
-  // that lets them pair (1,2,3-triazole is 1H-1,2,3-triazole).
-  void SettleMancudeRingHydrogens();
   // Trace lines of the parse through the message handler (information
   // level): 0 none; 1 or more the locants that name no atom and the fused
   // systems without a numbering template.
@@ -280,19 +237,6 @@ class NameParser {
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
-  // Records the ring of a trivially named purine parent for
-  // SettlePurineHydrogens and puts its indicated hydrogen (null for none)
-  // on it; false when the fragment lacks a ring atom.
-  bool TakeTrivialPurine(Fragment& fragment, TokenCode word, XqChem::XqAtomBase* indicated);
-  // Records N1, C5 and C6 of a trivially named uracil for
-  // SettleUracilDoubleBonds.
-  void TakeTrivialUracil(const Fragment& fragment);
-  // Records the ring atoms of a mancude parent taken without indicated
-  // hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom
-  // of the word's default indicated hydrogen, or null to take the lowest
-  // position that serves (Hantzsch-Widman rings).
-  void TakeMancudeRing(const Fragment& fragment, XqChem::XqAtomBase* byDefault,
-                       bool fiveRingNitrogenOnly = false);
   // A substituent prefix of the current scope, waiting or resolved, without
   // a locant.
   bool HasUnlocatedPrefix();
@@ -326,28 +270,6 @@ class NameParser {
   const NameScope* Scope() const { return m_scopes.Top(); }
   Fragment* CurrentFragment() { return m_fragment.get(); }
   unsigned State() const { return m_state; }
-
-  // word: the E or Z of a cis or trans word (see StereoRecord).
-  struct AtomDescriptor {
-    unsigned code;
-    XqChem::XqAtomBase* atom;
-    bool word = false;
-    // One of several R/S without locants of one scope, placed together.
-    bool listed = false;
-    // Set by ApplyStereoDescriptors for an R/S that it set and nothing
-    // changed after: reading the label back would rank the same neighbours.
-    bool held = false;
-  };
-  struct BondDescriptor {
-    unsigned code;
-    XqChem::XqBondBase* bond;
-    bool word = false;
-  };
-  std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
-  std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
-  // The descriptors without a locant that found no default place, each with
-  // an atom of the parent it was written for (null when none).
-  std::vector<AtomDescriptor>& UnlocatedDescriptors() { return m_unlocatedDescriptors; }
 
   // Reports a rule that produced no atom ("Fatal internal error!") and
   // marks the parse failed.
@@ -702,9 +624,6 @@ class NameParser {
 
   unsigned m_state = ParseState::Start;
   unsigned m_traceLevel = 0;
-  std::vector<AtomDescriptor> m_atomDescriptors;
-  std::vector<BondDescriptor> m_bondDescriptors;
-  std::vector<AtomDescriptor> m_unlocatedDescriptors;
   // The carbons that unlocated groups took, whether the group is an alkyl
   // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
   struct UnlocatedPlacement {
@@ -714,12 +633,6 @@ class NameParser {
     unsigned segment;
   };
   std::vector<UnlocatedPlacement> m_unlocatedPlacements;
-  // The default double bonds that took an E/Z without a locant: one that
-  // cannot take it passes the descriptor on as an unlocated one.
-  std::vector<const XqChem::XqBondBase*> m_defaultStereoBonds;
-  // Unlocated R/S of a bracketed substituent ("[(S)-phenoxy(phenyl)methyl]"):
-  // its attachment atom takes the descriptor when it ends up a stereocentre.
-  std::vector<AtomDescriptor> m_groupDescriptors;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;
@@ -758,7 +671,6 @@ class NameParser {
   ScopeStack m_scopes;
   bool m_internalError = false;
   bool m_readingRefused = false;
-  AlcoholSide m_alcohol;
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
@@ -768,38 +680,12 @@ class NameParser {
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
   std::vector<unsigned> m_wordStarts;
-  unsigned m_perHalogen = 0;
   bool m_wholeCompoundPer = true;
-  bool m_perHyphened = false;
-  bool m_monoFirstWord = false;
-  bool m_diacidAnionWord = false;
-  // The attachment atom and the next chain atom of each alkenyl group whose
-  // double bond took the locant written before the group.
-  std::vector<std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>> m_leadingEneGroups;
-  bool m_oneCarbonParent = false;  // the last chain parent read was one carbon
-  // The methyl carbon of a methiodide word, and the atom index limit before
-  // it (the base's atoms lie below).
-  XqChem::XqAtomBase* m_methiodideCarbon = nullptr;
-  unsigned m_methiodideBegin = 0;
-  bool m_phosphoPrefix = false;
   // The number of locants of the last comma-joined list read ("1,2-" 2).
   unsigned m_locantListLength = 0;
-  std::vector<std::pair<unsigned, unsigned>> m_wholeEntries;
   // The word of the ring parent that ParseRingComponent built last into the
   // molecule without fusion (0 for none); TakeParentFragment takes it.
   TokenCode m_ringWord = 0;
-  struct PurineRing {
-    XqChem::XqAtomBase* atoms[9];   // ring atoms 1 to 9
-    XqChem::XqAtomBase* nh[2];      // where the imidazole NH goes, by preference
-    unsigned builtDoubleBonds = 0;  // bit i: atom i+1 had its =O, =S from the parent
-  };
-  std::vector<PurineRing> m_purineRings;
-  struct UracilRing {
-    XqChem::XqAtomBase* n1;
-    XqChem::XqAtomBase* c5;
-    XqChem::XqAtomBase* c6;
-  };
-  std::vector<UracilRing> m_uracilRings;
   // The mancude Hantzsch-Widman ring without bonding numbers that
   // ParseHantzschWidmanName built last as the parent (null for none);
   // TakeParentFragment takes it.
@@ -810,20 +696,12 @@ class NameParser {
   // The default indicated hydrogen of the ring word being taken when the
   // name does not place it there (0 for none).
   LocantCode m_defaultHydrogen = 0;
-  struct MancudeRing {
-    std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
-    XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
-    bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
-  };
-  std::vector<MancudeRing> m_mancudeRings;
-  // The inner nitrogens 21-24 of each porphyrin named without indicated
-  // hydrogen, for SettleMancudeRingHydrogens.
-  using PorphyrinCore = std::array<XqChem::XqAtomBase*, 4>;
-  std::vector<PorphyrinCore> m_porphyrinCores;
   unsigned m_segments = 0;      // hyphen-ended stretches numbered so far
   unsigned m_openSegment = 0;   // the stretches whose next group is still to come
   unsigned m_adoptions = 0;     // fragments made current so far
   unsigned m_adoptedSlots = 0;  // the positions of the latest one, without inherited ones
+  // What the steps after the parse read (afterparse.h), one record each.
+  AfterParseNotes m_notes;
 };
 
 // A new atom of the molecule with the source's element, hydrogens, charge,

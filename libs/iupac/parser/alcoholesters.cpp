@@ -258,32 +258,32 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
 }
 
 void NameParser::MarkAlcoholEnd() {
-  if (m_alcohol.end != 0 || m_alcohol.closed) return;
+  if (m_notes.alcohol.end != 0 || m_notes.alcohol.closed) return;
   XqAtomBase* last = nullptr;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) last = &atom;
   if (!last) return;
-  m_alcohol.end = m_mol->GetAtomIndexLimit();
-  m_alcohol.last = last;
+  m_notes.alcohol.end = m_mol->GetAtomIndexLimit();
+  m_notes.alcohol.last = last;
 }
 
 bool NameParser::TakeEtherAlkyl() {
-  if (m_alcohol.end == 0 || m_alcohol.closed) return false;
+  if (m_notes.alcohol.end == 0 || m_notes.alcohol.closed) return false;
   const PendingAttachment* r = Scope()->resolved;
-  if (!r || r->next || r->kind != 1 || !r->atom || r->atom->GetIndex() < m_alcohol.end) {
+  if (!r || r->next || r->kind != 1 || !r->atom || r->atom->GetIndex() < m_notes.alcohol.end) {
     return false;
   }
-  m_alcohol.ethers.push_back(r->atom);
+  m_notes.alcohol.ethers.push_back(r->atom);
   ClearResolved();
   return true;
 }
 
-bool NameParser::JoinAlcoholEsters() {
-  switch (BuildAlcoholEsters(*m_mol, m_alcohol)) {
+bool JoinAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
+  switch (BuildAlcoholEsters(mol, side)) {
     case AlcoholJoin::Joined: return true;
     case AlcoholJoin::Failed: return false;
     case AlcoholJoin::None: break;
   }
-  if (m_alcohol.ethers.empty()) return true;
+  if (side.ethers.empty()) return true;
   XqSystem::XqGlobalErrorHandler.Warning("An alkyl ether word needs an alcohol before it!\n");
   return false;
 }

@@ -451,8 +451,8 @@ void NameParser::TakeSubstituentWordStereo(Fragment& fragment) {
     XqAtomBase* atom = atoms[i++];
     XqBondBase* bond =
         record.code == 'E' || record.code == 'Z' ? XqChem::XqFirstDoubleBond(*atom) : nullptr;
-    if (bond) m_bondDescriptors.push_back({record.code, bond});
-    else m_atomDescriptors.push_back({record.code, atom});
+    if (bond) m_notes.stereo.bonds.push_back({record.code, bond});
+    else m_notes.stereo.atoms.push_back({record.code, atom});
   }
   records.swap(unlocated);
 }
@@ -546,7 +546,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
   CopyGroup(mol, *atom, atoms, bonds);
   // Stereo descriptors follow the copied atoms and bonds. Entries are
   // appended while walking, so the walk stops at the original size.
-  std::vector<NameParser::AtomDescriptor>& atomDescriptors = parser.AtomDescriptors();
+  std::vector<AtomDescriptor>& atomDescriptors = parser.Notes().stereo.atoms;
   const std::size_t atomCount = atomDescriptors.size();
   for (std::size_t i = 0; i < atomCount; ++i) {
     const unsigned index = atomDescriptors[i].atom->GetIndex();
@@ -555,7 +555,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
     }
   }
   CopyCisTrans(mol, bondLimit, atoms, bonds);
-  std::vector<NameParser::BondDescriptor>& bondDescriptors = parser.BondDescriptors();
+  std::vector<BondDescriptor>& bondDescriptors = parser.Notes().stereo.bonds;
   const std::size_t bondCount = bondDescriptors.size();
   for (std::size_t i = 0; i < bondCount; ++i) {
     const unsigned index = bondDescriptors[i].bond->GetIndex();

@@ -196,7 +196,7 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, 
   chain.swap(m_parentChain);
   // A whole-compound per- halogen is read again on its own prefix where the
   // name is a hydrocarbon ("perfluorohexyloctane"): nothing moves before.
-  if (count == 0 || chain.empty() || m_perHalogen != 0) return true;
+  if (count == 0 || chain.empty() || m_notes.perHalogen.halogen != 0) return true;
   const unsigned n = static_cast<unsigned>(chain.size());
   AlkylGroup groups[kMaxGroups];
   unsigned shapes[kMaxGroups];

@@ -101,7 +101,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   Fragment& f = *m_fragment;
   if (!cyclic && !outer && f.SlotCount() >= n)
     m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
-  m_oneCarbonParent = n == 1 && !cyclic && !outer;
+  m_notes.leadingEne.oneCarbonParent = n == 1 && !cyclic && !outer;
   XqAtomBase* c1 = f.Slot(1);
 
   // The ending part before the unsaturation or the suffix.
@@ -247,7 +247,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       if (!at) return m_lexer.ReportSyntaxError();
     }
     if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
-      m_leadingEneGroups.emplace_back(c1, f.Slot(2));
+      m_notes.leadingEne.groups.emplace_back(c1, f.Slot(2));
     return EndSubstituent(Word::YL, n, at, order);
   }
   if (marked) return ParseMultipliedSuffix(n, cyclic, saved);

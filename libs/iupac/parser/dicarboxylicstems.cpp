@@ -495,7 +495,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     }
     if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
-    m_diacidAnionWord = true;
+    m_notes.halfEster.diacidAnionWord = true;
     m_lexer.NextToken();
     return Complete();
   }

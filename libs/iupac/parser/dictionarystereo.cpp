@@ -27,7 +27,7 @@ bool NameParser::TakeDictionaryNameStereo(unsigned begin) {
     // A trivial name has no numbering: a locant names no atom of it.
     if (record.locant || !anchor) return m_lexer.ReportSyntaxError();
     if (record.word == kBracketedStereoWord && configured) continue;
-    m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+    m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
   }
   records.clear();
   return true;

@@ -10,6 +10,7 @@
 
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -594,21 +595,21 @@ bool InFiveMemberedRing(XqAtomBase& atom) {
 
 }  // namespace
 
-void NameParser::TakeMancudeRing(const Fragment& fragment, XqAtomBase* byDefault,
-                                 bool fiveRingNitrogenOnly) {
+void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqAtomBase* byDefault,
+                     bool fiveRingNitrogenOnly) {
   std::vector<XqAtomBase*> ring;
   for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
     if (XqAtomBase* atom = fragment.Slot(i)) ring.push_back(atom);
   if (byDefault && std::find(ring.begin(), ring.end(), byDefault) == ring.end())
     ring.push_back(byDefault);
-  if (!ring.empty()) m_mancudeRings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
+  if (!ring.empty()) mancude.rings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
 }
 
-void NameParser::SettleMancudeRingHydrogens() {
+void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude) {
   constexpr std::size_t kLargestSystem = 32;
   // A porphyrin whose inner nitrogens no hydro prefix or charge has touched
   // takes the two inner NH of 21H,23H-porphyrin.
-  for (const PorphyrinCore& core : m_porphyrinCores) {
+  for (const MancudeRings::PorphyrinCore& core : mancude.porphyrinCores) {
     const bool bare = std::all_of(core.begin(), core.end(), [](const XqAtomBase* n) {
       return n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 0 && n->GetFormalCharge() == 0 &&
              n->GetExplicitDegree() == 2;
@@ -617,12 +618,12 @@ void NameParser::SettleMancudeRingHydrogens() {
     core[0]->SetImplicitHCount(1);
     core[2]->SetImplicitHCount(1);
   }
-  if (m_mancudeRings.empty()) return;
+  if (mancude.rings.empty()) return;
   // The name of a bare substituent group ("9-fluorenylmethyl") names no
   // compound whose tautomer convention could place the hydrogen.
-  for (const XqAtomBase& atom : XqAtomsOf(*m_mol))
+  for (const XqAtomBase& atom : XqAtomsOf(mol))
     if (atom.GetAtomicNum() == 0) return;
-  for (const MancudeRing& record : m_mancudeRings) {
+  for (const MancudeRing& record : mancude.rings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
     // The aromatic system of the ring: its positions in locant order, then
     // the fusion atoms of a benzo ring reached through aromatic bonds.
@@ -660,7 +661,7 @@ void NameParser::SettleMancudeRingHydrogens() {
       if (used + 1 == valence) open[i] = true;
       else if (used + 1 < valence) usable = false;
     }
-    if (!usable || PairsAll(atoms, open, *m_mol)) continue;
+    if (!usable || PairsAll(atoms, open, mol)) continue;
     // The default position, or the lowest ring position, whose hydrogen lets
     // the rest pair. A fused name takes it only on a nitrogen of a
     // five-membered ring; where none serves (cyclopenta[b]pyridine,
@@ -672,7 +673,7 @@ void NameParser::SettleMancudeRingHydrogens() {
         if (fiveRingNitrogenOnly && (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
           continue;
         open[i] = false;
-        const bool paired = PairsAll(atoms, open, *m_mol);
+        const bool paired = PairsAll(atoms, open, mol);
         open[i] = true;
         if (!paired) continue;
         ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);

@@ -6,6 +6,7 @@
 
 #include "halooxoanions.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/alcoholesters.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -332,7 +333,7 @@ bool NameParser::EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esteri
   ClearResolved();
   // "ethyl tartrate" with fewer groups than acid groups: refused after the
   // parse unless "mono", "hydrogen" or a cation says which compound.
-  m_diacidAnionWord = true;
+  m_notes.halfEster.diacidAnionWord = true;
   if (esterified) *esterified = true;
   return true;
 }
@@ -502,19 +503,19 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
   if (token == Word::METHIODIDE) {
     // The methyl goes onto the base's nitrogen after the clean-up: one, on a
     // compound named before it.
-    if (m_state != ParseState::Complete || Scope()->multiplier != 1 || m_methiodideCarbon) {
+    if (m_state != ParseState::Complete || Scope()->multiplier != 1 || m_notes.methiodide.carbon) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "A methiodide needs the one base before it that takes its methyl\n");
       return Step::Fail;
     }
-    m_methiodideBegin = begin;
+    m_notes.methiodide.begin = begin;
   }
   for (unsigned i = 0; i < Scope()->multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
   if (token == Word::METHIODIDE) {
     for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
-      if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 6) m_methiodideCarbon = &atom;
-    if (!m_methiodideCarbon) return SyntaxError();
+      if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 6) m_notes.methiodide.carbon = &atom;
+    if (!m_notes.methiodide.carbon) return SyntaxError();
   }
   if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
   Scope()->multiplier = 1;
@@ -540,17 +541,16 @@ bool IsQuaternizableNitrogen(const XqAtomBase& n) {
 
 }  // namespace
 
-bool NameParser::JoinMethiodide() {
-  if (!m_methiodideCarbon) return true;
-  XqMolBase& mol = *m_mol;
-  XqAtomBase* carbon = m_methiodideCarbon;
+bool JoinMethiodide(XqMolBase& mol, const MethiodideWord& methiodide) {
+  if (!methiodide.carbon) return true;
+  XqAtomBase* carbon = methiodide.carbon;
   XqAtomBase* iodine = nullptr;
   for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon))
     if (bond.GetNbr(carbon)->GetAtomicNum() == 53) iodine = bond.GetNbr(carbon);
   XqAtomBase* nitrogen = nullptr;
   unsigned candidates = 0;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.GetIndex() >= m_methiodideBegin || !IsQuaternizableNitrogen(atom)) continue;
+    if (atom.GetIndex() >= methiodide.begin || !IsQuaternizableNitrogen(atom)) continue;
     nitrogen = &atom;
     ++candidates;
   }

@@ -4,6 +4,7 @@
 #include "xqiupac/xqnametostructure.h"
 
 #include <string>
+#include <vector>
 
 #include "acidhalides.h"
 #include "baseacids.h"
@@ -23,6 +24,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqscratcharray.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
@@ -335,43 +337,202 @@ SettlingNeeds FindSettlingNeeds(const XqMolBase& mol) {
   return needs;
 }
 
-// The passes of SettleIonsAndValences (below) where they are needed, then the
-// guard. Kept out of line: few names come here.
-[[gnu::noinline]] bool SettleIons(XqMolBase& mol, const NameParser& parser) {
-  SettlingNeeds needs = FindSettlingNeeds(mol);
-  if (needs.anion) ReadOxidoAsOxide(mol);
-  if (parser.HasPhosphoPrefix()) {
-    ReadPhosphoAsPhosphono(mol);
-    needs = FindSettlingNeeds(mol);
+// When a step of the ion settling runs, by what FindSettlingNeeds found and
+// the words of the name.
+enum class IonGate { Anion, PhosphoPrefix, AnionOrFourBondNitrogen, Always };
+
+// One step of the ion settling: the function it calls, what it reads and
+// what it changes, when it runs, whether the needs are scanned again after
+// it, and the call (false: the name fails).
+struct IonSettlingStep {
+  const char* function;
+  const char* reads;
+  const char* changes;
+  IonGate gate;
+  bool rescan;
+  bool (*run)(XqMolBase& mol);
+};
+
+// The steps of the ion settling, in the order they run.
+constexpr IonSettlingStep kIonSettlingSteps[] = {
+    {"ReadOxidoAsOxide", "O- on S, Se, Te", "O- to =O", IonGate::Anion, false,
+     [](XqMolBase& mol) {
+       ReadOxidoAsOxide(mol);
+       return true;
+     }},
+    {"ReadPhosphoAsPhosphono", "-PO2 groups", "phosphono groups", IonGate::PhosphoPrefix, true,
+     [](XqMolBase& mol) {
+       ReadPhosphoAsPhosphono(mol);
+       return true;
+     }},
+    {"JoinAcidHalides", "acid and halide words", "the acid halide", IonGate::Anion, false,
+     [](XqMolBase& mol) { return JoinAcidHalides(mol); }},
+    {"ReadAcidsOfBase", "anions beside a base", "anions to acids", IonGate::Anion, false,
+     [](XqMolBase& mol) { return ReadAcidsOfBase(mol); }},
+    {"ChargeBetaineNitrogen", "N with four bonds, carboxy", "the betaine",
+     IonGate::AnionOrFourBondNitrogen, false,
+     [](XqMolBase& mol) {
+       ChargeBetaineNitrogen(mol);
+       return true;
+     }},
+    {"WithinUsualValences", "valences", "nothing", IonGate::Always, false,
+     [](XqMolBase& mol) { return WithinUsualValences(mol); }},
+};
+
+bool GateOpen(IonGate gate, const SettlingNeeds& needs, const IonSettlingWords& words) {
+  switch (gate) {
+    case IonGate::Anion: return needs.anion;
+    case IonGate::PhosphoPrefix: return words.phosphoPrefix;
+    case IonGate::AnionOrFourBondNitrogen: return needs.anion || needs.neutralQuaternaryNitrogen;
+    case IonGate::Always: return true;
   }
-  if (needs.anion && !JoinAcidHalides(mol)) return false;
-  if (needs.anion && !ReadAcidsOfBase(mol)) return false;
-  // With an anion the passes before may have changed the nitrogens.
-  if (needs.anion || needs.neutralQuaternaryNitrogen) ChargeBetaineNitrogen(mol);
-  return WithinUsualValences(mol);
+  return true;
 }
 
-// The passes for anions, phospho prefixes and betaine nitrogens, then the
-// valence guard. Most names need none of the passes: one scan of the atoms
+// The steps of SettleIonsAndValences (below) where they are needed, ending
+// with the guard. Kept out of line: few names come here.
+[[gnu::noinline]] bool SettleIons(XqMolBase& mol, const IonSettlingWords& words) {
+  SettlingNeeds needs = FindSettlingNeeds(mol);
+  for (const IonSettlingStep& step : kIonSettlingSteps) {
+    if (!GateOpen(step.gate, needs, words)) continue;
+    if (!step.run(mol)) return false;
+    if (step.rescan) needs = FindSettlingNeeds(mol);
+  }
+  return true;
+}
+
+// The steps for anions, phospho prefixes and betaine nitrogens, then the
+// valence guard. Most names need none of the steps: one scan of the atoms
 // finds that and gives the guard's verdict too.
-bool SettleIonsAndValences(XqMolBase& mol, const NameParser& parser) {
-  if (!parser.HasPhosphoPrefix()) {
+bool SettleIonsAndValences(XqMolBase& mol, const IonSettlingWords& words) {
+  if (!words.phosphoPrefix) {
     const ValenceScan scan = ScanValencesBeforeSettling(mol);
     if (!scan.settlingNeeded) return scan.within;
   }
-  return SettleIons(mol, parser);
+  return SettleIons(mol, words);
+}
+
+// What the steps after the parse share: the molecule and the parse with its
+// records, and what a step finds out for a later one.
+struct AfterParse {
+  XqMolBase& mol;
+  NameParser& parser;
+  // Whether the bonds join every atom (false: not asked).
+  bool onePiece = false;
+  SettlingCues cues;
+  // A leading per- goes on its prefix: the name is read again.
+  bool perOnPrefix = false;
+};
+
+// Whether a step runs only while the name still reads, or in any case.
+enum class StepRuns { WhileRead, Always };
+
+// One step after the parse: the function it calls, what it reads and what
+// it changes, when it runs, and the call, which gives whether the name
+// still reads (a step that always runs is told by read).
+struct AfterParseStep {
+  const char* function;
+  const char* reads;
+  const char* changes;
+  StepRuns runs;
+  bool (*run)(AfterParse& state, bool read);
+};
+
+// Whether the bonds join every atom: asked by the stray check, unless
+// dictionary entries hold every atom, and by the clean-up's test for a
+// tree, where there is a bond fewer than atoms.
+bool NoStrayPiecesLeft(AfterParse& state) {
+  XqMolBase& mol = state.mol;
+  const auto& entries = state.parser.Notes().wholeEntries.ranges;
+  const bool strayCheck = !AllInWholeEntries(mol.GetAtomIndexLimit(), entries);
+  if (strayCheck || mol.CountBonds() + 1 == mol.CountAtoms()) state.onePiece = AllAtomsJoined(mol);
+  return !strayCheck || state.onePiece || NoStrayPieces(mol, state.parser.WordStarts(), entries);
+}
+
+// Most names have no charge: nothing to balance, and the molecule stays as
+// the scan saw it up to the clean-up, which takes its cues.
+bool BalanceChargedIons(AfterParse& state) {
+  const ChargeScan scan = ScanCharges(state.mol);
+  if (scan.charged) return state.parser.BalanceIons();
+  if (!state.parser.Notes().halfEster.monoFirstWord) {
+    state.cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
+    state.cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
+    state.cues.onePiece = state.onePiece;
+  }
+  return true;
 }
 
 // The halogen of a leading per- put on every carbon of the first word;
 // false, with nothing done, when per- belongs on its prefix instead (see
 // ReadName). Few names have one: kept out of line.
-[[gnu::noinline]] bool PlacePerHalogen(XqMolBase& mol, const NameParser& parser) {
-  const auto& words = parser.WordStarts();
+[[gnu::noinline]] bool PlacePerHalogen(XqMolBase& mol, const PerHalogenPrefix& per,
+                                       const std::vector<unsigned>& words) {
   const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
-  if (!parser.PerHalogenHyphened() && IsAcyclicHydrocarbon(mol, end)) return false;
-  ReplaceCarbonHydrogens(mol, parser.PerHalogen(), end);
+  if (!per.hyphened && IsAcyclicHydrocarbon(mol, end)) return false;
+  ReplaceCarbonHydrogens(mol, per.halogen, end);
   return true;
 }
+
+// The steps after the parse, in the order they run. The two ion scans and
+// the stray check's join test tell the later steps what they may skip.
+constexpr AfterParseStep kAfterParseSteps[] = {
+    {"GroupBondsTaken", "bonds of a group named first", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return s.parser.GroupBondsTaken(); }},
+    {"SettlePurineHydrogens", "PurineRings", "ring NH", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return SettlePurineHydrogens(s.mol, s.parser.Notes().purines); }},
+    {"SettleUracilDoubleBonds", "UracilRings", "C5=C6 to C6=N1", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       SettleUracilDoubleBonds(s.mol, s.parser.Notes().uracils);
+       return true;
+     }},
+    {"SettleMancudeRingHydrogens", "MancudeRings", "indicated hydrogen", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       SettleMancudeRingHydrogens(s.mol, s.parser.Notes().mancude);
+       return true;
+     }},
+    {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},
+    {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues",
+     StepRuns::WhileRead, [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
+    {"LeadingEneLocantsFit", "LeadingEneGroups", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return LeadingEneLocantsFit(s.parser.Notes().leadingEne); }},
+    {"KeepHalfEsterAcid", "HalfEsterWords", "free acid groups", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       if (s.parser.Notes().halfEster.monoFirstWord) KeepHalfEsterAcid(s.mol);
+       return true;
+     }},
+    {"RefuseBareHalfEster", "HalfEsterWords", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       const HalfEsterWords& words = s.parser.Notes().halfEster;
+       return !words.diacidAnionWord || words.monoFirstWord || RefuseBareHalfEster(s.mol);
+     }},
+    {"SettleParsed", "cues", "bonds, hydrogens, rings, aromaticity", StepRuns::Always,
+     [](AfterParse& s, bool read) { return SettleParsed(s.mol, read, s.cues); }},
+    {"PlacePerHalogen", "PerHalogenPrefix, word starts", "carbon hydrogens", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       const PerHalogenPrefix& per = s.parser.Notes().perHalogen;
+       if (per.halogen == 0 || PlacePerHalogen(s.mol, per, s.parser.WordStarts())) return true;
+       s.perOnPrefix = true;
+       return false;
+     }},
+    {"JoinAlcoholEsters", "AlcoholSide", "esters, ethers", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return JoinAlcoholEsters(s.mol, s.parser.Notes().alcohol); }},
+    {"JoinMethiodide", "MethiodideWord", "quaternary iodide", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return JoinMethiodide(s.mol, s.parser.Notes().methiodide); }},
+    {"CopyMultipliedParents", "the multiplied link", "parent copies", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return s.parser.CopyMultipliedParents(); }},
+    {"SettleIonsAndValences", "IonSettlingWords", "the ion settling below", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return SettleIonsAndValences(s.mol, s.parser.Notes().ions); }},
+    {"PlaceUnlocatedDescriptors", "StereoDescriptors, the lexer", "StereoDescriptors",
+     StepRuns::WhileRead, [](AfterParse& s, bool) { return s.parser.PlaceUnlocatedDescriptors(); }},
+    {"ApplyStereoDescriptors", "StereoDescriptors", "stereo", StepRuns::Always,
+     [](AfterParse& s, bool read) {
+       ApplyStereoDescriptors(s.mol, s.parser.Notes().stereo);
+       return read;
+     }},
+    {"StereoDescriptorsHeld", "StereoDescriptors", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return StereoDescriptorsHeld(s.mol, s.parser.Notes().stereo); }},
+};
 
 // One reading of the (prepared) name. perOnPrefix is set, and the reading
 // must be redone with wholePer off, when a leading per- written on the next
@@ -382,57 +543,20 @@ bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholeP
   NameParser parser(mol, name);
   parser.SetTraceLevel(traceLevel);
   parser.SetWholeCompoundPer(wholePer);
-  bool parsed = parser.ParseName();
+  bool read = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
-  if (parser.HadInternalError() || parser.RefusedReading()) parsed = false;
-  if (parsed && !parser.GroupBondsTaken()) parsed = false;
-  if (parsed && !parser.SettlePurineHydrogens()) parsed = false;
-  if (parsed) parser.SettleUracilDoubleBonds();
-  if (parsed) parser.SettleMancudeRingHydrogens();
-  // Whether the bonds join every atom: asked by the stray check, unless
-  // dictionary entries hold every atom, and by the clean-up's test for a
-  // tree, where there is a bond fewer than atoms.
-  bool onePiece = false;
-  if (parsed) {
-    const bool strayCheck = !AllInWholeEntries(mol.GetAtomIndexLimit(), parser.WholeEntries());
-    if (strayCheck || mol.CountBonds() + 1 == mol.CountAtoms()) onePiece = AllAtomsJoined(mol);
-    if (strayCheck && !onePiece && !NoStrayPieces(mol, parser.WordStarts(), parser.WholeEntries()))
-      parsed = false;
-  }
-  // Most names have no charge: nothing to balance, and the molecule stays
-  // as the scans saw it up to the clean-up.
-  SettlingCues cues;
-  if (parsed) {
-    const ChargeScan scan = ScanCharges(mol);
-    if (scan.charged && !parser.BalanceIons()) parsed = false;
-    if (!scan.charged && !parser.MonoFirstWord()) {
-      cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
-      cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
-      cues.onePiece = onePiece;
-    }
-  }
-  if (parsed && !parser.LeadingEneLocantsFit()) parsed = false;
-  if (parsed && parser.MonoFirstWord()) KeepHalfEsterAcid(mol);
-  if (parsed && parser.DiacidAnionWord() && !parser.MonoFirstWord() && !RefuseBareHalfEster(mol)) {
-    parsed = false;
-  }
-  bool result = SettleParsed(mol, parsed, cues);
-  if (result && parser.PerHalogen() != 0) {
-    if (!PlacePerHalogen(mol, parser)) {
+  if (parser.HadInternalError() || parser.RefusedReading()) read = false;
+  AfterParse state{mol, parser, false, {}, false};
+  for (const AfterParseStep& step : kAfterParseSteps) {
+    if (!read && step.runs == StepRuns::WhileRead) continue;
+    read = step.run(state, read);
+    if (state.perOnPrefix) {
       perOnPrefix = true;
       return false;
     }
   }
-  if (result && !parser.JoinAlcoholEsters()) result = false;
-  if (result && !parser.JoinMethiodide()) result = false;
-  if (result && !parser.CopyMultipliedParents()) result = false;
-  if (result && !SettleIonsAndValences(mol, parser)) result = false;
-  if (result && !parser.PlaceUnlocatedDescriptors()) result = false;
-  parser.ApplyStereoDescriptors();
-  if (result && !parser.StereoDescriptorsHeld()) result = false;
-  return result;
+  return read;
 }
-
 }  // namespace
 
 namespace {

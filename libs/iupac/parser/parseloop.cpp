@@ -40,7 +40,7 @@ bool NameParser::ParseName() {
       const unsigned entryStart = m_mol->GetAtomIndexLimit();
       switch (MatchDictionaryName(m_lexer, *m_mol)) {
         case DictionaryMatch::Added:
-          m_wholeEntries.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
+          m_notes.wholeEntries.ranges.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
           if (!TakeDictionaryNameStereo(entryStart)) return false;
           m_state = ParseState::Complete;
           if (OpenDictionaryAcidEster(entryStart)) continue;
@@ -342,7 +342,7 @@ NameParser::Step NameParser::OnComponentSeparator() {
   m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
   m_lexer.NextToken();
   Reset();
-  m_alcohol.closed = true;
+  m_notes.alcohol.closed = true;
   return Step::NewComponent;
 }
 

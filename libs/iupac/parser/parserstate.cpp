@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqsystem/xqerror.h"
 
@@ -76,11 +77,11 @@ XqAtomBase* CloneAtom(XqMolBase& mol, const XqAtomBase& source) {
   return atom;
 }
 
-bool NameParser::LeadingEneLocantsFit() const {
+bool LeadingEneLocantsFit(const LeadingEneGroups& leadingEne) {
   // A one-carbon parent (methane) has no position 2: the locant is the
   // double bond's.
-  if (m_oneCarbonParent) return true;
-  for (const auto& [c1, c2] : m_leadingEneGroups) {
+  if (leadingEne.oneCarbonParent) return true;
+  for (const auto& [c1, c2] : leadingEne.groups) {
     // The parent atom: c1's neighbour outside the group.
     XqAtomBase* parent = nullptr;
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*c1)) {

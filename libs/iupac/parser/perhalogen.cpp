@@ -26,7 +26,7 @@ unsigned PerHalogenOf(TokenCode token) {
 // halogen prefix after it, and a hyphen, for the whole compound.
 bool NameParser::ReadWholeCompoundPerHalogen() {
   if (!m_wholeCompoundPer || m_state != ParseState::Start || !InOutermostScope() ||
-      !m_wordStarts.empty() || m_perHalogen != 0) {
+      !m_wordStarts.empty() || m_notes.perHalogen.halogen != 0) {
     return false;
   }
   const unsigned halogen = PerHalogenOf(m_lexer.PeekToken());
@@ -34,9 +34,9 @@ bool NameParser::ReadWholeCompoundPerHalogen() {
   m_lexer.NextToken();
   if (m_lexer.PeekToken() == Token::Hyphen) {
     m_lexer.NextToken();
-    m_perHyphened = true;
+    m_notes.perHalogen.hyphened = true;
   }
-  m_perHalogen = halogen;
+  m_notes.perHalogen.halogen = halogen;
   return true;
 }
 

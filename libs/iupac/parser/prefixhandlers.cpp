@@ -98,7 +98,7 @@ bool NameParser::ExtraLocantsBeforeOnePrefix() const {
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();
-  if (token == Word::PHOSPHO) m_phosphoPrefix = true;
+  if (token == Word::PHOSPHO) m_notes.ions.phosphoPrefix = true;
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   bool fromQueue = FromQueue();

@@ -225,7 +225,7 @@ bool NameParser::HyphenedGroupAfterMultiplier() {
 NameParser::Step NameParser::OnMono() {
   if (m_state == ParseState::Start || m_state == ParseState::Locants) {
     if (m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty()) {
-      m_monoFirstWord = true;
+      m_notes.halfEster.monoFirstWord = true;
     }
     m_lexer.NextToken();
     Scope()->multiplier = 1;

@@ -6,6 +6,7 @@
 // form, so an odd number of ring atoms still short of a double bond gets the
 // imidazole NH at the conventional nitrogen.
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserwords_generated.h"
@@ -68,7 +69,8 @@ bool IsTrivialPurineWord(TokenCode word) {
   }
 }
 
-bool NameParser::TakeTrivialPurine(Fragment& fragment, TokenCode word, XqAtomBase* indicated) {
+bool TakeTrivialPurine(PurineRings& purines, Fragment& fragment, TokenCode word,
+                       XqAtomBase* indicated) {
   PurineRing ring{};
   for (unsigned i = 0; i < 9; ++i) {
     // A methyl of the parent that took over the slot of its nitrogen
@@ -97,14 +99,14 @@ bool NameParser::TakeTrivialPurine(Fragment& fragment, TokenCode word, XqAtomBas
   ring.nh[1] = ring.atoms[kImidazoleNitrogens[adenine ? 0 : 1] - 1];
   for (unsigned i = 0; i < 9; ++i)
     if (HasNonAromaticDoubleBond(*ring.atoms[i])) ring.builtDoubleBonds |= 1u << i;
-  m_purineRings.push_back(ring);
+  purines.rings.push_back(ring);
   return true;
 }
 
-bool NameParser::SettlePurineHydrogens() {
-  if (m_purineRings.empty()) return true;
-  DropAromaticAmidineHydrogen(*m_mol);
-  for (const PurineRing& ring : m_purineRings) {
+bool SettlePurineHydrogens(XqChem::XqMolBase& mol, const PurineRings& purines) {
+  if (purines.rings.empty()) return true;
+  DropAromaticAmidineHydrogen(mol);
+  for (const PurineRing& ring : purines.rings) {
     if (!RingStillMancude(ring.atoms)) continue;
     unsigned needy = 0;
     for (unsigned i = 0; i < 9; ++i) {

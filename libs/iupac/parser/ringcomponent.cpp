@@ -381,24 +381,24 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
     // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless
     // hydro prefixes place the inner hydrogens: settled after the parse.
-    PorphyrinCore core{};
+    MancudeRings::PorphyrinCore core{};
     for (std::uint32_t position = 21; position <= 24; ++position)
       core[position - 21] = fragment->Slot(position);
-    if (core[0] && core[1] && core[2] && core[3]) m_porphyrinCores.push_back(core);
+    if (core[0] && core[1] && core[2] && core[3]) m_notes.mancude.porphyrinCores.push_back(core);
   }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and
     // where the hydrogen go (mercaptopurine): the ring stays as named.
     if (hw == fragment.get()) {
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr);
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr);
     } else if (fused == fragment.get()) {
       // A fused name without indicated hydrogen ("benzo[d]imidazole",
       // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
       // the lowest nitrogen of a five-membered ring that lets the system pair.
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(*fragment, nullptr, true);
+      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr, true);
     } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
-        TakeMancudeRing(*fragment, atom);
+        TakeMancudeRing(m_notes.mancude, *fragment, atom);
     }
   }
   if (kind == 2 || kind == 4) {
@@ -408,11 +408,11 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       if (!atom) return nullptr;
     }
     if (IsTrivialPurineWord(word)) {
-      if (!TakeTrivialPurine(*fragment, word, atom)) return nullptr;
+      if (!TakeTrivialPurine(m_notes.purines, *fragment, word, atom)) return nullptr;
     } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
     }
-    if (IsTrivialUracilWord(word)) TakeTrivialUracil(*fragment);
+    if (IsTrivialUracilWord(word)) TakeTrivialUracil(m_notes.uracils, *fragment);
     return fragment;
   }
   if (locant != 0) return nullptr;

@@ -259,17 +259,17 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   }
   const TokenCode word = m_ringWord;
   m_defaultHydrogen = h == 0 ? byDefault : 0;
-  const std::size_t mancudeRings = m_mancudeRings.size();
+  const std::size_t mancudeRings = m_notes.mancude.rings.size();
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
-  if (m_mancudeRings.size() > mancudeRings && Scope()->count == 0) {
+  if (m_notes.mancude.rings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
     // leaves open where it and the hydrogen go: the ring stays as named.
     const TokenCode next = lexer.PeekToken();
     if (next != Token::End && next != Token::Hyphen && next != Token::WordSeparator &&
         next != Token::ComponentSeparator && next != Token::CloseParen &&
         next != Token::CloseBracket && next != Token::CloseBrace && next != Word::YL)
-      m_mancudeRings.pop_back();
+      m_notes.mancude.rings.pop_back();
   }
   if (lexer.PeekToken() != Word::YL) {
     if (m_state != ParseState::Start && m_state != ParseState::Locants &&

@@ -192,36 +192,35 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   XqChem::XqMolBase& mol = *m_mol;
   // A bracketed prefix's own descriptor: its attachment atom where that is
   // a stereocentre, else placed as any unlocated one of its part.
-  for (const AtomDescriptor& d : m_groupDescriptors) {
-    if (IsCipStereocentre(mol, *d.atom))
-      m_atomDescriptors.push_back(d);
-    else
-      m_unlocatedDescriptors.push_back(d);
+  for (const AtomDescriptor& d : m_notes.stereo.groups) {
+    if (IsCipStereocentre(mol, *d.atom)) m_notes.stereo.atoms.push_back(d);
+    else m_notes.stereo.unlocated.push_back(d);
   }
-  m_groupDescriptors.clear();
+  m_notes.stereo.groups.clear();
   // An E/Z given to a parent's default double bond that cannot take it (the
   // terminal bond of "(E)-penta-1,3-diene") seeks its bond as an unlocated
   // one. A large ring's bond (cyclooctene) and an imine's, once its
   // hydrogen stands as an atom, can take it.
-  for (std::size_t i = 0; i < m_bondDescriptors.size();) {
-    XqChem::XqBondBase* bond = m_bondDescriptors[i].bond;
-    const bool isDefault = std::find(m_defaultStereoBonds.begin(), m_defaultStereoBonds.end(),
-                                     bond) != m_defaultStereoBonds.end();
+  for (std::size_t i = 0; i < m_notes.stereo.bonds.size();) {
+    XqChem::XqBondBase* bond = m_notes.stereo.bonds[i].bond;
+    const bool isDefault =
+        std::find(m_notes.stereo.defaultBonds.begin(), m_notes.stereo.defaultBonds.end(), bond) !=
+        m_notes.stereo.defaultBonds.end();
     if (!isDefault || (bond->IsInRing() && MayHoldBondConfiguration(*bond)) ||
         IsCipStereoBond(mol, *bond) || PrepareImineStereoBond(mol, *bond)) {
       ++i;
       continue;
     }
-    m_unlocatedDescriptors.push_back(
-        {m_bondDescriptors[i].code, bond->GetBeginAtom(), m_bondDescriptors[i].word});
-    m_bondDescriptors.erase(m_bondDescriptors.begin() + static_cast<std::ptrdiff_t>(i));
+    m_notes.stereo.unlocated.push_back(
+        {m_notes.stereo.bonds[i].code, bond->GetBeginAtom(), m_notes.stereo.bonds[i].word});
+    m_notes.stereo.bonds.erase(m_notes.stereo.bonds.begin() + static_cast<std::ptrdiff_t>(i));
   }
   // Connected parts by atom index, labelled once when a descriptor has an
   // anchor: a descriptor belongs to its own component ((R)-butan-2-ol;
   // (S)-butan-2-ol), and only where that part offers no place does the
   // whole molecule's one candidate take it.
   std::vector<unsigned> parts;
-  for (const AtomDescriptor& d : m_unlocatedDescriptors) {
+  for (const AtomDescriptor& d : m_notes.stereo.unlocated) {
     if (d.atom && parts.empty()) {
       parts.resize(mol.GetAtomIndexLimit() + 1);
       XqChem::XqLabelComponents(mol, parts.data());
@@ -234,11 +233,11 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   // where they are as many as the centres and all one letter ("(S,S)-
   // butane-2,3-diol"); a mixed list would need the order of the centres,
   // which the name does not give.
-  for (const AtomDescriptor& first : m_unlocatedDescriptors) {
+  for (const AtomDescriptor& first : m_notes.stereo.unlocated) {
     if (!first.listed || first.held) continue;
     std::size_t unlocatedRS = 0;
     bool oneLetter = true;
-    for (AtomDescriptor& d : m_unlocatedDescriptors) {
+    for (AtomDescriptor& d : m_notes.stereo.unlocated) {
       if (!d.listed || d.atom != first.atom) continue;
       ++unlocatedRS;
       if (d.code != first.code) oneLetter = false;
@@ -253,9 +252,9 @@ bool NameParser::PlaceUnlocatedDescriptors() {
           "defined!\n");
       return false;
     }
-    for (XqChem::XqAtomBase* centre : centres) m_atomDescriptors.push_back({first.code, centre});
+    for (XqChem::XqAtomBase* centre : centres) m_notes.stereo.atoms.push_back({first.code, centre});
   }
-  for (const AtomDescriptor& d : m_unlocatedDescriptors) {
+  for (const AtomDescriptor& d : m_notes.stereo.unlocated) {
     const unsigned code = d.code;
     if (d.listed) continue;
     if (code == 'R' || code == 'S') {
@@ -271,7 +270,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         if (found == 1 || !anchor) break;
       }
       if (!only) return m_lexer.ReportSyntaxError();
-      m_atomDescriptors.push_back({code, only});
+      m_notes.stereo.atoms.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
       // The relative configuration of ring atoms is not read: the name
       // fails rather than give the ring without it or the word to another
@@ -301,19 +300,18 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         return false;
       }
       if (!only) return FailUnsetDescriptor(code);
-      m_bondDescriptors.push_back({code, only});
+      m_notes.stereo.bonds.push_back({code, only});
     }
   }
-  m_unlocatedDescriptors.clear();
+  m_notes.stereo.unlocated.clear();
   return true;
 }
 
-void NameParser::ApplyStereoDescriptors() {
-  XqChem::XqMolBase& mol = *m_mol;
+void ApplyStereoDescriptors(XqChem::XqMolBase& mol, StereoDescriptors& stereo) {
   // An imine hydrogen added (or tried) changes the graph that the labels set
   // before were ranked on.
   bool graphTouched = false;
-  for (AtomDescriptor& d : m_atomDescriptors) {
+  for (AtomDescriptor& d : stereo.atoms) {
     d.held = false;
     if (d.code == 'E' || d.code == 'Z') {
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom)) {
@@ -327,7 +325,7 @@ void NameParser::ApplyStereoDescriptors() {
       d.held = SetCipAtomLabel(mol, *d.atom, static_cast<char>(d.code));
     }
   }
-  for (const BondDescriptor& d : m_bondDescriptors) {
+  for (const BondDescriptor& d : stereo.bonds) {
     if (!IsCipStereoBond(mol, *d.bond)) {
       PrepareImineStereoBond(mol, *d.bond);
       graphTouched = true;
@@ -335,13 +333,13 @@ void NameParser::ApplyStereoDescriptors() {
     SetCipBondLabel(mol, *d.bond, static_cast<char>(d.code));
   }
   // A label set again on the same atom later replaces the earlier one.
-  for (auto d = m_atomDescriptors.begin(); d != m_atomDescriptors.end(); ++d) {
+  for (auto d = stereo.atoms.begin(); d != stereo.atoms.end(); ++d) {
     if (!d->held) continue;
     if (graphTouched) {
       d->held = false;
       continue;
     }
-    for (auto later = d + 1; later != m_atomDescriptors.end(); ++later) {
+    for (auto later = d + 1; later != stereo.atoms.end(); ++later) {
       if (later->atom == d->atom && (later->code == 'R' || later->code == 'S')) d->held = false;
     }
   }

@@ -98,7 +98,7 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
           continue;
         }
         XqChem::XqBondBase* bond = fragment->Slot(i)->GetBond(fragment->Slot(i + 1));
-        m_bondDescriptors.push_back({record.code, bond});
+        m_notes.stereo.bonds.push_back({record.code, bond});
         continue;
       }
       // "(+)-(trans)-dorzolamide": a bracketed cis or trans before a
@@ -110,7 +110,7 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         // A locant the parent lacks names nothing; (E)- on a parent without
         // a double bond may name one elsewhere.
         if (record.locant) return FailUnsetDescriptor(record.code);
-        m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+        m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
         continue;
       }
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
@@ -118,7 +118,7 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         // acid), never a stereo bond: then the descriptor seeks its bond as
         // an unlocated one.
         if (!record.locant && bond->IsInRing()) {
-          m_unlocatedDescriptors.push_back({record.code, anchor, record.word != 0});
+          m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
           continue;
         }
         if (!record.locant) {
@@ -127,28 +127,28 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
           if (std::find(taken.begin(), taken.end(), bond) != taken.end())
             return FailUnsetDescriptor(record.code);
           taken.push_back(bond);
-          m_defaultStereoBonds.push_back(bond);
+          m_notes.stereo.defaultBonds.push_back(bond);
         }
-        m_bondDescriptors.push_back({record.code, bond, record.word != 0});
+        m_notes.stereo.bonds.push_back({record.code, bond, record.word != 0});
       } else {
-        m_atomDescriptors.push_back({record.code, atom, record.word != 0});
+        m_notes.stereo.atoms.push_back({record.code, atom, record.word != 0});
       }
     } else if (record.code == 'R' || record.code == 'S') {
       // (R)- on a parent without a default stereo position (a chain, whose
       // first atom can never carry R/S): the finished molecule's one
       // stereocentre takes it.
       if (!record.locant && unlocatedRS >= 2) {
-        m_unlocatedDescriptors.push_back({record.code, anchor, false, true});
+        m_notes.stereo.unlocated.push_back({record.code, anchor, false, true});
         continue;
       }
       const LocantCode l = record.locant ? record.locant : Role::Configuration;
       XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
       if (!record.locant &&
           (!atom || (!fragment->GetAtom(Role::Configuration) && !IsCipStereocentre(mol, *atom)))) {
-        if (atom && !InOutermostScope()) m_groupDescriptors.push_back({record.code, atom});
-        else m_unlocatedDescriptors.push_back({record.code, anchor});
+        if (atom && !InOutermostScope()) m_notes.stereo.groups.push_back({record.code, atom});
+        else m_notes.stereo.unlocated.push_back({record.code, anchor});
       } else if (atom) {
-        m_atomDescriptors.push_back({record.code, atom});
+        m_notes.stereo.atoms.push_back({record.code, atom});
       } else {
         return FailUnsetDescriptor(record.code);
       }
@@ -157,9 +157,8 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   return true;
 }
 
-bool NameParser::StereoDescriptorsHeld() {
-  XqChem::XqMolBase& mol = *m_mol;
-  for (const AtomDescriptor& d : m_atomDescriptors) {
+bool StereoDescriptorsHeld(XqChem::XqMolBase& mol, const StereoDescriptors& stereo) {
+  for (const AtomDescriptor& d : stereo.atoms) {
     if (d.code == 'R' || d.code == 'S') {
       // A label set on a trigonal atom (the carbonyl carbon a misplaced
       // locant names) gives no configuration either. (Where the neighbours
@@ -177,7 +176,7 @@ bool NameParser::StereoDescriptorsHeld() {
   }
   // A label read back from a benzene ring bond ("(2E)-cinnamic acid", whose
   // 2 numbers the ring) is no configuration either: the bond cannot keep one.
-  for (const BondDescriptor& d : m_bondDescriptors) {
+  for (const BondDescriptor& d : stereo.bonds) {
     if (!MayHoldBondConfiguration(*d.bond) ||
         GetCipBondLabel(mol, *d.bond) != static_cast<char>(d.code))
       return FailUnsetDescriptor(d.code);

@@ -2,6 +2,7 @@
 // 5-hydroxyiminouracil) takes the ring's C5=C6 double bond: the ring keeps a
 // double bond at C6 by giving up the NH of N1 (C6=N1), as the reference and
 // OPSIN draw it, instead of a saturated C6.
+#include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserwords_generated.h"
@@ -16,17 +17,17 @@ bool IsTrivialUracilWord(TokenCode word) {
          word == Word::THYMINE;
 }
 
-void NameParser::TakeTrivialUracil(const Fragment& fragment) {
+void TakeTrivialUracil(UracilRings& uracils, const Fragment& fragment) {
   XqAtomBase* n1 = fragment.Slot(1);
   XqAtomBase* c5 = fragment.Slot(5);
   XqAtomBase* c6 = fragment.Slot(6);
-  if (n1 && c5 && c6) m_uracilRings.push_back({n1, c5, c6});
+  if (n1 && c5 && c6) uracils.rings.push_back({n1, c5, c6});
 }
 
-void NameParser::SettleUracilDoubleBonds() {
-  for (const UracilRing& ring : m_uracilRings) {
-    XqBondBase* c5c6 = m_mol->GetBond(ring.c5, ring.c6);
-    XqBondBase* n1c6 = m_mol->GetBond(ring.n1, ring.c6);
+void SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils) {
+  for (const UracilRing& ring : uracils.rings) {
+    XqBondBase* c5c6 = mol.GetBond(ring.c5, ring.c6);
+    XqBondBase* n1c6 = mol.GetBond(ring.n1, ring.c6);
     if (!c5c6 || !n1c6 || !c5c6->IsAromatic() || !HasNonAromaticDoubleBond(*ring.c5) ||
         HasNonAromaticDoubleBond(*ring.c6) || n1c6->GetOrder() != 1 ||
         ring.n1->GetImplicitHCount() != 1 || ring.n1->GetExplicitDegree() != 2 ||

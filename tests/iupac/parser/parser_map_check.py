@@ -5,8 +5,9 @@ usage: parser_map_check.py <parser folder>
 
 Fails when the generated part of the map is not what gen_parser_map.py writes
 from the current tables and sources, when a source file of the folder is not
-named in the map, or when a step that the reading runs after the parse (a call
-in ReadName or NameToStructure of nametostructure.cpp) is not named in it.
+named in the map, or when a call of ReadName or NameToStructure
+(nametostructure.cpp) is not named in it. The steps after the parse are the
+rows of the step tables there, which the generated part lists in their order.
 """
 import os
 import re
@@ -17,11 +18,7 @@ import sys
 # no step of their own.
 NOT_STEPS = {
     'NameParser', 'ParseName', 'SetTraceLevel', 'SetWholeCompoundPer', 'HadInternalError',
-    'RefusedReading', 'GroupBondsTaken',
-    'WordStarts', 'WholeEntries', 'MonoFirstWord', 'DiacidAnionWord', 'PerHalogen',
-    'PerHalogenHyphened', 'HasPhosphoPrefix', 'IsAcyclicHydrocarbon', 'GetAtomIndexLimit',
-    'CountAtoms', 'CountBonds', 'Clear', 'ReadName',
-    'ReadPreparedName', 'c_str', 'front', 'empty',
+    'RefusedReading', 'Clear', 'ReadName', 'ReadPreparedName', 'c_str',
 }
 
 

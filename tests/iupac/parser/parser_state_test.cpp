@@ -462,8 +462,8 @@ TEST(ResolveAttachments, StereoRecordWithoutAPlaceIsDropped) {
   f->SetSlot(2, nullptr);
   parser.Scope()->stereo.push_back({'E', 0, 0});
   ASSERT_TRUE(parser.ResolveScopeAttachments(*mol, f.get(), nullptr, 1));
-  EXPECT_TRUE(parser.AtomDescriptors().empty());
-  EXPECT_TRUE(parser.BondDescriptors().empty());
+  EXPECT_TRUE(parser.Notes().stereo.atoms.empty());
+  EXPECT_TRUE(parser.Notes().stereo.bonds.empty());
 }
 
 TEST(ResolveSubstituentPrefixes, KeepsTheSubstituentsOwnRecord) {
@@ -492,17 +492,17 @@ TEST(CopyFragmentIntoMolecule, CopiesTheWholeGroupAndItsDescriptors) {
   FragmentPtr f = Chain(*mol, 3);
   XqBondBase* bond = f->Slot(2)->GetBond(f->Slot(3));
   bond->SetOrder(2);
-  parser.BondDescriptors().push_back({'E', bond});
-  parser.AtomDescriptors().push_back({'R', f->Slot(1)});
+  parser.Notes().stereo.bonds.push_back({'E', bond});
+  parser.Notes().stereo.atoms.push_back({'R', f->Slot(1)});
   XqAtomBase* copy = CopyFragmentIntoMolecule(parser, f->Slot(1));
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, f->Slot(1));
   EXPECT_EQ(mol->CountAtoms(), 6u);
   EXPECT_EQ(copy->GetExplicitDegree(), 1u);
   EXPECT_EQ(copy->GetImplicitHCount(), 3u);
-  EXPECT_EQ(parser.BondDescriptors().size(), 2u);
-  EXPECT_EQ(parser.AtomDescriptors().size(), 2u);
-  EXPECT_EQ(parser.AtomDescriptors()[1].atom, copy);
+  EXPECT_EQ(parser.Notes().stereo.bonds.size(), 2u);
+  EXPECT_EQ(parser.Notes().stereo.atoms.size(), 2u);
+  EXPECT_EQ(parser.Notes().stereo.atoms[1].atom, copy);
   EXPECT_EQ(CopyFragmentIntoMolecule(parser, nullptr), nullptr);
 }
 
@@ -536,7 +536,7 @@ TEST(StereoWords, RecordDescriptorsForTheParentsDoubleBonds) {
     NameParser parser(*mol, c.name);
     ASSERT_TRUE(parser.ParseName()) << c.name;
     std::vector<unsigned> codes;
-    for (const NameParser::BondDescriptor& d : parser.BondDescriptors()) {
+    for (const XqIUPAC::BondDescriptor& d : parser.Notes().stereo.bonds) {
       codes.push_back(d.code);
       EXPECT_EQ(d.bond->GetOrder(), 2u) << c.name;
     }
