@@ -258,6 +258,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
+    if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
     if (!ReadRingKetoneClassWord(word)) return false;
