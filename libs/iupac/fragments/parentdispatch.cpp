@@ -150,6 +150,27 @@ FragmentPtr BuildBiphenylAssembly(XqMolBase& mol) {
   return r1;
 }
 
+// o-, m- and p-terphenyl in the numbering of ring assemblies
+// (1,1':4',1''-terphenyl): one terminal ring unprimed, the central ring
+// primed, the other terminal ring double-primed; the central ring carries
+// the first at 1' and the second at position p'.
+FragmentPtr BuildTerphenylAssembly(XqMolBase& mol, std::uint32_t p) {
+  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r2 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r3 = BuildBenzeneRing(mol, 0);
+  SetPrimedTypes(*r2);
+  AddBond(mol, r1->Slot(1), r2->Slot(1), 1);
+  AddBond(mol, r2->Slot(p), r3->Slot(1), 1);
+  for (std::uint32_t i = 1; i <= 6; ++i) {
+    const LocantCode doublePrimed = NumericLocant(i, 0, 2);
+    r3->Slot(i)->SetIntType(static_cast<int>(doublePrimed));
+    r1->SetLocant(doublePrimed, r3->Slot(i));
+  }
+  RegisterPrimedOmp(*r1, *r2);
+  r1->TakePrimedAtomsFrom(*r2);
+  return r1;
+}
+
 FragmentPtr BuildBenzidineAssembly(XqMolBase& mol) {
   FragmentPtr r1 = BuildBenzeneRing(mol, 0);
   XqAtomBase* n1 = AddGroupAtom(mol, r1->Slot(4), 7, 1, 2);
