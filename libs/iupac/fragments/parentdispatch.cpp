@@ -217,16 +217,18 @@ FragmentPtr BuildStilbeneAssembly(XqMolBase& mol) {
   return r1;
 }
 
+// The ring of the result is unprimed; the other ring takes the primed
+// locants, as in biphenyl ("4,4'-dimethyltolan").
 FragmentPtr BuildTolanAssembly(XqMolBase& mol) {
-  XqAtomBase* first;
-  {
-    FragmentPtr r1 = BuildBenzeneRing(mol, 0);
-    first = AddGroupAtom(mol, r1->Slot(1), 6, 1, 0);
-  }
+  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
+  SetPrimedTypes(*r1);
+  XqAtomBase* first = AddGroupAtom(mol, r1->Slot(1), 6, 1, 0);
   FragmentPtr r2 = BuildBenzeneRing(mol, 0);
   XqAtomBase* second = AddGroupAtom(mol, r2->Slot(1), 6, 1, 0);
   mol.NewBond(first, second, 3);
   r2->SetLocant(MakeLocant(LocantFamily::Alpha), second);
+  RegisterPrimedOmp(*r2, *r1);
+  r2->TakePrimedAtomsFrom(*r1);
   return r2;
 }
 
