@@ -19,17 +19,15 @@ namespace {
 
 constexpr std::uint32_t kRingSlots = 6;
 
-// The group atom of the parent word, or null for any other word.
+// The group atom of the parent word, or null for any other word. The group
+// carbon of toluene and cumene takes the slot of its ring carbon.
 const XqAtomBase* GroupAtom(TokenCode word, const Fragment& ring) {
   switch (word) {
-    case Word::ANILINE:
-      return ring.m_nAtom;
+    case Word::ANILINE: return ring.m_nAtom;
     case Word::TOLUENE:
     case Word::TOLUOL:
-    case Word::CUMENE:
-      return ring.Slot(1);  // the group carbon takes the slot of its ring carbon
-    default:
-      return nullptr;
+    case Word::CUMENE: return ring.Slot(1);
+    default: return nullptr;
   }
 }
 
@@ -61,8 +59,8 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
         continue;
       }
       const XqAtomBase* atom = r->locant > Role::SecondDoubleBond
-                                  ? FindAtomByLocant(r->locant, &ring, r->kind, nullptr, 0)
-                                  : nullptr;
+                                   ? FindAtomByLocant(r->locant, &ring, r->kind, nullptr, 0)
+                                   : nullptr;
       // Removed in place, so that the slots stay in ring order.
       unsigned kept = 0;
       for (unsigned i = 0; i < freeCount; ++i) {

@@ -1,0 +1,87 @@
+// Ring parents put into the contexts chemists write them in: unlocated
+// prefixes before a benzene parent that carries a group, substituted corrins,
+// the terphenyls and tolan with their ring-assembly locants. Expected
+// structures are OPSIN's (nitro written N(=O)=O, as our reader draws it)
+// unless a comment says they were worked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Unlocated prefixes that outnumber the hydrogens of the group of aniline,
+// toluene or cumene take the ring; filling it defines them.
+TEST(ParentContextReadings, UnlocatedPrefixesFillTheRingOfAGroupParent) {
+  const NameCase cases[] = {
+      {"pentafluoroaniline", "Nc1c(F)c(F)c(F)c(F)c1F"},
+      {"pentachloroaniline", "Nc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+      {"pentafluorotoluene", "Cc1c(F)c(F)c(F)c(F)c1F"},
+      {"pentachlorotoluene", "Cc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+      {"pentafluorocumene", "CC(C)c1c(F)c(F)c(F)c(F)c1F"},
+      {"pentafluoroanilinium chloride", "[NH3+]c1c(F)c(F)c(F)c(F)c1F.[Cl-]"},
+      // By hand (OPSIN puts the four on N and C2): the N-methyl group leaves
+      // the nitrogen one hydrogen, so the five go to the ring.
+      {"N-methylpentafluoroaniline", "CNc1c(F)c(F)c(F)c(F)c1F"},
+      // Those the group can take stay its own (OPSIN reads these the same).
+      {"dichloroaniline", "ClN(Cl)c1ccccc1"},
+      {"trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
+      {"N,N-dimethylaniline", "CN(C)c1ccccc1"},
+      {"2,3,4,5,6-pentafluoroaniline", "Nc1c(F)c(F)c(F)c(F)c1F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Fewer than the free ring positions leave their places open.
+  const FailCase failures[] = {
+      {"tetrafluoroaniline", "their positions are not defined"},
+      {"trimethylaniline", "their positions are not defined"},
+      {"hexachlorotoluene", "their positions are not defined"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A substituted corrin keeps the hydro state of corrin (CH2 at 2, 3, 7, 8,
+// 12, 13, 17 and 18, sp3 carbons 1 and 19). Worked by hand from the SMILES of
+// corrin itself, with the NH on N23 as our reading of "corrin" draws it
+// (OPSIN puts it on N24, a tautomer).
+TEST(ParentContextReadings, SubstitutedCorrinKeepsItsHydroState) {
+  const NameCase cases[] = {
+      {"1-methylcorrin", "C1CC2=NC1C1(C)CCC(=N1)C=C1CCC(=N1)C=C1CCC(=C2)N1"},
+      {"(corrin-1-yl)methanol", "C1CC2=NC1C1(CO)CCC(=N1)C=C1CCC(=N1)C=C1CCC(=C2)N1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The terphenyls are numbered as ring assemblies: unprimed locants on a
+// terminal ring, primed on the central ring, double-primed on the other
+// terminal ring (1,1':4',1''-terphenyl).
+TEST(ParentContextReadings, TerphenylLocantsFollowTheRingAssembly) {
+  const NameCase cases[] = {
+      {"4-chloro-o-terphenyl", "Clc1ccc(cc1)-c1ccccc1-c1ccccc1"},
+      {"2-methyl-p-terphenyl", "Cc1ccccc1-c1ccc(cc1)-c1ccccc1"},
+      {"4-methyl-p-terphenyl", "Cc1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
+      {"4,4''-dimethyl-p-terphenyl", "Cc1ccc(cc1)-c1ccc(cc1)-c1ccc(C)cc1"},
+      {"2'-methyl-p-terphenyl", "Cc1cc(ccc1-c1ccccc1)-c1ccccc1"},
+      {"5-nitro-m-terphenyl", "O=N(=O)c1cccc(c1)-c1cccc(c1)-c1ccccc1"},
+      {"p-terphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Both rings of tolan take locants, the second primed, as in biphenyl.
+TEST(ParentContextReadings, TolanLocantsNameBothRings) {
+  const NameCase cases[] = {
+      {"4,4'-dimethyltolan", "Cc1ccc(cc1)C#Cc1ccc(C)cc1"},
+      {"4,4'-dimethoxytolan", "COc1ccc(cc1)C#Cc1ccc(OC)cc1"},
+      {"4'-chloro-4-nitrotolan", "O=N(=O)c1ccc(cc1)C#Cc1ccc(Cl)cc1"},
+      {"2,2',4,4'-tetrachlorotolan", "Clc1ccc(c(Cl)c1)C#Cc1ccc(Cl)cc1Cl"},
+      {"4-methyltolan", "Cc1ccc(cc1)C#Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
