@@ -1,10 +1,10 @@
-// Unlocated prefixes before a benzene parent that carries one group (aniline,
-// toluene, cumene) go to the group first: "dichloroaniline" is N,N-
-// dichloroaniline and "trichlorotoluene" benzotrichloride. When they outnumber
-// the group's hydrogens they cannot all be the group's, and a chemist writing
-// "pentafluoroaniline" or "pentafluorotoluene" means the ring filled. Only
-// filling every free ring position defines them; fewer leave the positions
-// open and the name fails.
+// Unlocated prefixes before aniline, toluene or cumene that outnumber the
+// hydrogens of the parent's group cannot all be the group's, and a chemist
+// writing "pentafluoroaniline" or "pentafluorotoluene" means the ring filled.
+// Those the group can take stay its own ("dichloroaniline" is N,N-
+// dichloroaniline, "trichlorotoluene" benzotrichloride). Only filling every
+// free ring position defines the places; fewer leave them open and the name
+// fails.
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
