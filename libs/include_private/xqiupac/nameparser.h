@@ -344,6 +344,9 @@ class NameParser {
     bool word = false;
   };
   std::vector<AtomDescriptor>& AtomDescriptors() { return m_atomDescriptors; }
+  // The rings whose hydrogen is settled after the parse; a copied group
+  // adds the records of its copied rings.
+  auto& MancudeRings() { return m_mancudeRings; }
   std::vector<BondDescriptor>& BondDescriptors() { return m_bondDescriptors; }
   // The descriptors without a locant that found no default place, each with
   // an atom of the parent it was written for (null when none).
@@ -810,6 +813,7 @@ class NameParser {
     std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
     XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
     bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
+    bool copied = true;                      // copies of the group repeat the record
   };
   std::vector<MancudeRing> m_mancudeRings;
   // The inner nitrogens 21-24 of each porphyrin named without indicated

@@ -272,6 +272,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     c = Scope()->tail->locant;
     PopLocantTail();
   }
+  // An unlocated ring group leaves open where it attaches: copies of it
+  // ("diindolylmethane") do not take the ring's hydrogen rule.
+  if (c == Role::FirstWithHydrogens && m_mancudeRings.size() > mancudeRings)
+    m_mancudeRings.back().copied = false;
   lexer.NextToken();
   unsigned order = 1;
   if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {
