@@ -72,7 +72,9 @@ bool WordEndsAsAnion(const char* at) {
   const char* end = at;
   while (*end && *end != ' ') ++end;
   if (end - at < 3) return false;
-  const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  const auto upper = [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
   return (upper(end[-3]) == 'A' || upper(end[-3]) == 'I') && upper(end[-2]) == 'T' &&
          upper(end[-1]) == 'E';
 }

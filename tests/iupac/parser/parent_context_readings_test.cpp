@@ -1,6 +1,7 @@
 // Ring parents put into the contexts chemists write them in: unlocated
 // prefixes before a benzene parent that carries a group, substituted corrins,
-// the terphenyls and tolan with their ring-assembly locants. Expected
+// the terphenyls and tolan with their ring-assembly locants, rings without
+// their indicated hydrogen in esters and multiplied groups. Expected
 // structures are OPSIN's (nitro written N(=O)=O, as our reader draws it)
 // unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
@@ -82,6 +83,31 @@ TEST(ParentContextReadings, TolanLocantsNameBothRings) {
       {"4-methyltolan", "Cc1ccc(cc1)C#Cc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A ring named without its indicated hydrogen takes the usual one in an
+// ester, where the group before the blank belongs to the ester, and in the
+// copies of a located ring group. An unlocated group before the parent, or
+// an unlocated multiplied ring group, still leaves the places open.
+TEST(ParentContextReadings, RingHydrogenInEstersAndCopies) {
+  const NameCase cases[] = {
+      {"ethyl pyrrole-2-carboxylate", "CCOC(=O)c1ccc[nH]1"},
+      {"methyl 4-methylpyrrole-2-carboxylate", "COC(=O)c1cc(C)c[nH]1"},
+      {"ethyl indole-3-carboxylate", "CCOC(=O)c1c[nH]c2ccccc12"},
+      {"ethyl indole-3-carboxylate hydrochloride", "CCOC(=O)c1c[nH]c2ccccc12.Cl"},
+      {"methyl 5-chloroindole-2-carboxylate", "COC(=O)c1cc2cc(Cl)ccc2[nH]1"},
+      {"diethyl pyrrole-2,4-dicarboxylate", "CCOC(=O)c1cc(C(=O)OCC)[nH]c1"},
+      {"benzyl imidazole-4-carboxylate", "O=C(OCc1ccccc1)c1c[nH]cn1"},
+      {"ethyl tetrazole-5-carboxylate", "CCOC(=O)c1nnn[nH]1"},
+      {"di(pyrrol-2-yl)methanone", "O=C(c1ccc[nH]1)c1ccc[nH]1"},
+      {"bis(pyrrol-3-yl)methane", "C(c1cc[nH]c1)c1cc[nH]c1"},
+      {"di(indol-3-yl)methane", "C(c1c[nH]c2ccccc12)c1c[nH]c2ccccc12"},
+      {"1,1-bis(indol-3-yl)ethane", "CC(c1c[nH]c2ccccc12)c1c[nH]c2ccccc12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* const failures[] = {"methylpyrrole", "methyl pyrrole", "diindolylmethane",
+                                  "methyl pyrrole-2-carboxylic acid"};
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace
