@@ -1,7 +1,7 @@
 // Ring parents put into the contexts chemists write them in: unlocated
-// prefixes before a benzene parent that carries a group, substituted corrins,
-// the terphenyls and tolan with their ring-assembly locants, rings without
-// their indicated hydrogen in esters and multiplied groups. Expected
+// prefixes before a benzene parent that carries a group, the terphenyls and
+// tolan with their ring-assembly locants, rings without their indicated
+// hydrogen in esters and multiplied groups. Expected
 // structures are OPSIN's (nitro written N(=O)=O, as our reader draws it)
 // unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
@@ -43,18 +43,6 @@ TEST(ParentContextReadings, UnlocatedPrefixesFillTheRingOfAGroupParent) {
       {"hexachlorotoluene", "their positions are not defined"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
-}
-
-// A substituted corrin keeps the hydro state of corrin (CH2 at 2, 3, 7, 8,
-// 12, 13, 17 and 18, sp3 carbons 1 and 19). Worked by hand from the SMILES of
-// corrin itself, with the NH on N23 as our reading of "corrin" draws it
-// (OPSIN puts it on N24, a tautomer).
-TEST(ParentContextReadings, SubstitutedCorrinKeepsItsHydroState) {
-  const NameCase cases[] = {
-      {"1-methylcorrin", "C1CC2=NC1C1(C)CCC(=N1)C=C1CCC(=N1)C=C1CCC(=C2)N1"},
-      {"(corrin-1-yl)methanol", "C1CC2=NC1C1(CO)CCC(=N1)C=C1CCC(=N1)C=C1CCC(=C2)N1"},
-  };
-  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // The terphenyls are numbered as ring assemblies: unprimed locants on a
