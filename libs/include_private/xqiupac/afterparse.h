@@ -41,6 +41,7 @@ struct MancudeRing {
   std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
   XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
   bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
+  bool copied = true;                      // copies of the group repeat the record
 };
 // The mancude rings, and the inner nitrogens 21-24 of each porphyrin named
 // without indicated hydrogen.

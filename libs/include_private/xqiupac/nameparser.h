@@ -247,6 +247,10 @@ class NameParser {
   // Before a ring parent with one NH that only " oxide" follows: its one
   // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
   void PreferNitrogenBeforeOxide(Fragment& ring);
+  // Before a benzene parent that carries one group (aniline, toluene,
+  // cumene): unlocated prefixes that outnumber the group's hydrogens take the
+  // ring, given locants when they fill it; false, with a message, otherwise.
+  bool PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
   bool ParseReplacedChainParent();

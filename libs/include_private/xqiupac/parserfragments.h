@@ -124,7 +124,8 @@ FragmentPtr BuildAldehydeGroupFragment(XqChem::XqMolBase& mol, TokenCode token);
 // --- Substituent copies ---------------------------------------------------------
 
 // Duplicates the connected group of the atom and returns the copy of the
-// atom; the parser's stereo descriptors follow the copied atoms and bonds.
+// atom; the parser's stereo descriptors follow the copied atoms and bonds,
+// and so do the records of rings whose hydrogen is settled after the parse.
 XqChem::XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqChem::XqAtomBase* atom);
 // 0 and 1 give 1, 2 gives 2, 3 gives 3, anything else 0.
 unsigned BondKindToOrder(unsigned kind);

@@ -502,6 +502,8 @@ def call_text(builder, args, vocabulary, where):
         conv[0] = 'true' if conv[0] == '1u' else 'false'
     if builder in ('Biphenyl', 'Benzidine', 'Benzophenone', 'Stilbene', 'Tolan'):
         return 'Build%sAssembly(mol)' % builder
+    if builder == 'Terphenyl':
+        return 'BuildTerphenylAssembly(mol, p)'
     return '%s(%s)' % (builder, ', '.join(['mol'] + conv))
 
 

@@ -119,21 +119,6 @@ void SetPrimedTypes(Fragment& ring, std::uint32_t primes = 1) {
     ring.Slot(i)->SetIntType(static_cast<int>(NumericLocant(i, 0, primes)));
 }
 
-// Terphenyl numbered as 1,1':4',1''-terphenyl (2' for o, 3' for m): a
-// terminal ring 1 to 6, the middle ring 1' to 6', the third ring 1'' to
-// 6'' joined at the middle ring's position.
-FragmentPtr BuildTerphenylAssembly(XqMolBase& mol, std::uint32_t position) {
-  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
-  FragmentPtr r2 = BuildBenzeneRing(mol, 0);
-  FragmentPtr r3 = BuildBenzeneRing(mol, 0);
-  SetPrimedTypes(*r2);
-  SetPrimedTypes(*r3, 2);
-  AddBond(mol, r1->Slot(1), r2->Slot(1), 1);
-  AddBond(mol, r2->Slot(position), r3->Slot(1), 1);
-  r1->TakePrimedAtomsFrom(*r2);
-  return r1;
-}
-
 void RegisterPrimedOmp(Fragment& r1, const Fragment& r2) {
   r1.SetLocant(MakeLocant(LocantFamily::Ortho, 0, 0, 1), r2.Slot(2));
   r1.SetLocant(MakeLocant(LocantFamily::Meta, 0, 0, 1), r2.Slot(3));
@@ -151,7 +136,6 @@ FragmentPtr BuildDerivedBenzeneParent(XqMolBase& mol, std::uint32_t code,
                                       std::uint32_t position) {
   // The position names a benzene ring atom besides atom 1.
   if (position < 2 || position > 6) return nullptr;
-  if (code == Word::TERPHENYL) return BuildTerphenylAssembly(mol, position);
   return RunRow(mol, kDerivedTable, code, 0, position);
 }
 
@@ -160,6 +144,27 @@ FragmentPtr BuildBiphenylAssembly(XqMolBase& mol) {
   FragmentPtr r2 = BuildBenzeneRing(mol, 0);
   SetPrimedTypes(*r2);
   AddBond(mol, r1->Slot(1), r2->Slot(1), 1);
+  RegisterPrimedOmp(*r1, *r2);
+  r1->TakePrimedAtomsFrom(*r2);
+  return r1;
+}
+
+// o-, m- and p-terphenyl in the numbering of ring assemblies
+// (1,1':4',1''-terphenyl): one terminal ring unprimed, the central ring
+// primed, the other terminal ring double-primed; the central ring carries
+// the first at 1' and the second at position p'.
+FragmentPtr BuildTerphenylAssembly(XqMolBase& mol, std::uint32_t p) {
+  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r2 = BuildBenzeneRing(mol, 0);
+  FragmentPtr r3 = BuildBenzeneRing(mol, 0);
+  SetPrimedTypes(*r2);
+  AddBond(mol, r1->Slot(1), r2->Slot(1), 1);
+  AddBond(mol, r2->Slot(p), r3->Slot(1), 1);
+  for (std::uint32_t i = 1; i <= 6; ++i) {
+    const LocantCode doublePrimed = NumericLocant(i, 0, 2);
+    r3->Slot(i)->SetIntType(static_cast<int>(doublePrimed));
+    r1->SetLocant(doublePrimed, r3->Slot(i));
+  }
   RegisterPrimedOmp(*r1, *r2);
   r1->TakePrimedAtomsFrom(*r2);
   return r1;
@@ -211,16 +216,18 @@ FragmentPtr BuildStilbeneAssembly(XqMolBase& mol) {
   return r1;
 }
 
+// The ring of the result is unprimed; the other ring takes the primed
+// locants, as in biphenyl ("4,4'-dimethyltolan").
 FragmentPtr BuildTolanAssembly(XqMolBase& mol) {
-  XqAtomBase* first;
-  {
-    FragmentPtr r1 = BuildBenzeneRing(mol, 0);
-    first = AddGroupAtom(mol, r1->Slot(1), 6, 1, 0);
-  }
+  FragmentPtr r1 = BuildBenzeneRing(mol, 0);
+  SetPrimedTypes(*r1);
+  XqAtomBase* first = AddGroupAtom(mol, r1->Slot(1), 6, 1, 0);
   FragmentPtr r2 = BuildBenzeneRing(mol, 0);
   XqAtomBase* second = AddGroupAtom(mol, r2->Slot(1), 6, 1, 0);
   mol.NewBond(first, second, 3);
   r2->SetLocant(MakeLocant(LocantFamily::Alpha), second);
+  RegisterPrimedOmp(*r2, *r1);
+  r2->TakePrimedAtomsFrom(*r1);
   return r2;
 }
 

@@ -76,6 +76,8 @@ FragmentPtr BuildBenzidineAssembly(XqMolBase& mol);
 FragmentPtr BuildBenzophenoneAssembly(XqMolBase& mol);
 FragmentPtr BuildStilbeneAssembly(XqMolBase& mol);
 FragmentPtr BuildTolanAssembly(XqMolBase& mol);
+// The terphenyls: the second terminal ring at position p of the central ring.
+FragmentPtr BuildTerphenylAssembly(XqMolBase& mol, std::uint32_t p);
 
 }  // namespace XqIUPAC
 

@@ -555,6 +555,25 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
     }
   }
   CopyCisTrans(mol, bondLimit, atoms, bonds);
+  // A copied ring settles its hydrogen as the original does
+  // ("di(pyrrol-2-yl)methanone").
+  auto& rings = parser.Notes().mancude.rings;
+  const std::size_t ringCount = rings.size();
+  for (std::size_t i = 0; i < ringCount; ++i) {
+    if (!rings[i].copied) continue;
+    auto record = rings[i];
+    const auto copyOf = [&](XqAtomBase* original) -> XqAtomBase* {
+      const unsigned index = original->GetIndex();
+      return index < atomLimit ? atoms[index] : nullptr;
+    };
+    bool copied = true;
+    for (XqAtomBase*& ringAtom : record.atoms) {
+      ringAtom = copyOf(ringAtom);
+      copied = copied && ringAtom;
+    }
+    if (record.byDefault) record.byDefault = copyOf(record.byDefault);
+    if (copied && (record.byDefault || !rings[i].byDefault)) rings.push_back(std::move(record));
+  }
   std::vector<BondDescriptor>& bondDescriptors = parser.Notes().stereo.bonds;
   const std::size_t bondCount = bondDescriptors.size();
   for (std::size_t i = 0; i < bondCount; ++i) {

@@ -4,6 +4,8 @@
 // descriptor and a base component (furo[3,2-b]pyridine, benzo[b]thiophene).
 // A fused system is built in a scratch molecule, numbered by template and
 // copied into the parser's molecule as the parent fragment.
+#include <cctype>
+
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -74,6 +76,20 @@ bool TakesHyphenBefore(TokenCode t) {
     default:
       return false;
   }
+}
+
+// Whether the rest of the word being read, up to the next blank, ends in
+// "ate" or "ite", the ending of an anion that an ester's group waits for.
+bool WordEndsAsAnion(const char* at) {
+  if (!at) return false;
+  const char* end = at;
+  while (*end && *end != ' ') ++end;
+  if (end - at < 3) return false;
+  const auto upper = [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
+  return (upper(end[-3]) == 'A' || upper(end[-3]) == 'I') && upper(end[-2]) == 'T' &&
+         upper(end[-1]) == 'E';
 }
 
 }  // namespace
@@ -363,9 +379,15 @@ unsigned NameParser::ParseFusedName(XqMolBase& scratch, Fragment* attached) {
 }
 
 bool NameParser::HasUnlocatedPrefix() {
-  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
-    for (const PendingAttachment* r = list; r; r = r->next)
-      if (r->atom && r->locant < 10) return true;
+  const NameScope& scope = *Scope();
+  for (const PendingAttachment* r = scope.pending; r; r = r->next)
+    if (r->atom && r->locant < 10) return true;
+  // In a word that ends as an anion ("ethyl pyrrole-2-carboxylate") the
+  // groups written before the blank, from the marker on, are the ester's and
+  // wait for it: no prefixes of this ring.
+  const PendingAttachment* stop = WordEndsAsAnion(m_lexer.GetPosition()) ? scope.marker : nullptr;
+  for (const PendingAttachment* r = scope.resolved; r && r != stop; r = r->next)
+    if (r->atom && r->locant < 10) return true;
   return false;
 }
 

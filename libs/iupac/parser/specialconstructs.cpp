@@ -276,6 +276,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
+    if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
     if (!ReadRingKetoneClassWord(word)) return false;
@@ -289,6 +290,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     c = Scope()->tail->locant;
     PopLocantTail();
   }
+  // An unlocated ring group leaves open where it attaches: copies of it
+  // ("diindolylmethane") do not take the ring's hydrogen rule.
+  if (c == Role::FirstWithHydrogens && m_notes.mancude.rings.size() > mancudeRings)
+    m_notes.mancude.rings.back().copied = false;
   lexer.NextToken();
   unsigned order = 1;
   if (lexer.PeekToken() == Word::IDEN || lexer.PeekToken() == Word::IDYN) {

@@ -149,9 +149,11 @@ TEST(ParentDispatch, RowsBuildTheirParents) {
        "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
        "[CH]{t=alpha,alpha,r8}=[CH]{t=beta,beta}[C]{t=1',#1'}:2:[CH]{t=2',#2',o'}:[CH]{t=3',#3',m'}"
        ":[CH]{t=4',#4',p'}:[CH]{t=5',#5'}:[CH]{t=6',#6'}2"},
-      // Tolan: the first ring keeps its integer types but no locants.
+      // Tolan: the first ring takes the primed locants, as in biphenyl
+      // (4,4'-dimethyltolan names both rings).
       {2489, 0,
-       "[C]{t=1}:1(:[CH]{t=2}:[CH]{t=3}:[CH]{t=4}:[CH]{t=5}:[CH]{t=6}1)[C]#[C]{alpha}"
+       "[C]{t=1',#1'}:1(:[CH]{t=2',#2',o'}:[CH]{t=3',#3',m'}:[CH]{t=4',#4',p'}:[CH]{t=5',#5'}"
+       ":[CH]{t=6',#6'}1)[C]#[C]{alpha}"
        "[C]{t=1,#1}:2:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}2"},
       {2398, 0,
        "[CH]{t=1,#1,alpha}:1:[CH]{t=2,#2,beta}:[CH]{t=3,#3}:[CH]{t=4,#4}:[C]{t=4a,4a}:2:[S]{t=5,#5,"
@@ -294,7 +296,8 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
   };
   const Case cases[] = {
       {2493, 4,
-       "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]):[CH]{t=5,#5}:[CH]{t=6,#6}1)"
+       "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([CH3]):[CH]{t=5,#5}:[CH]{t=6,#6}"
+       "1)"
        "[NH2]{N^1,*1}"},
       {2620, 3,
        "[C]{t=1,#1}:1([CH3]{t=alpha,alpha}):[CH]{t=2,#2,o}:[C]{t=3,#3,m}([CH3]{t=alpha',alpha'})"
@@ -329,13 +332,14 @@ TEST(DerivedBenzeneParent, PutsTheSecondGroupAtThePosition) {
       {326, 4,
        "[C]{t=1}:1([CH3]{#1}):[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[C]{t=4,#4,p}([O][CH3]{alpha})"
        ":[CH]{t=5,#5}:[CH]{t=6,#6}1"},
-      // Terphenyl as 1,1':4',1''-terphenyl: a terminal ring unprimed, the
-      // middle ring primed.
+      // p-Terphenyl in ring-assembly numbering (1,1':4',1''-terphenyl): a
+      // terminal ring unprimed, the central ring primed, the other terminal
+      // ring double-primed.
       {2368, 4,
        "[C]{t=1,#1}:1(:[CH]{t=2,#2,o}:[CH]{t=3,#3,m}:[CH]{t=4,#4,p}:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
-       "[C]{t=1',#1'}:2:[CH]{t=2',#2'}:[CH]{t=3',#3'}:[C]{t=4',#4'}"
-       "(:[CH]{t=5',#5'}:[CH]{t=6',#6'}2)"
-       "[C]{t=1''}:3:[CH]{t=2''}:[CH]{t=3''}:[CH]{t=4''}:[CH]{t=5''}:[CH]{t=6''}3"},
+       "[C]{t=1',#1'}:2:[CH]{t=2',#2',o'}:[CH]{t=3',#3',m'}:[C]{t=4',#4',p'}(:[CH]{t=5',#5'}"
+       ":[CH]{t=6',#6'}2)[C]{t=1'',1''}:3:[CH]{t=2'',2''}:[CH]{t=3'',3''}:[CH]{t=4'',4''}"
+       ":[CH]{t=5'',5''}:[CH]{t=6'',6''}3"},
       {909, 4,
        "[C]{t=1,#1}:1(:[CH]{t=2,#2}:[CH]{t=3,#3}:[C]{t=4,#4}(:[CH]{t=5,#5}:[CH]{t=6,#6}1)"
        "[CH]{t=8,#8}([CH3]{t=9,#9})[CH3]{t=10,#10})[CH3]{t=7,#7}"},
