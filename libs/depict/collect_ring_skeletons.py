@@ -85,7 +85,7 @@ def main(root, fixed_path, out_path):
             line = line.strip()
             if line:
                 counts[line.replace("*", "C")] += 1000
-    with open(root + "/libs/iupac/parser/dictionary.tsv") as f:
+    with open(root + "/libs/iupac/parser/dictionary/dictionary.tsv") as f:
         for row in csv.DictReader(f, delimiter="\t"):
             for s in ring_systems(row["smiles"]):
                 counts[s] += 10

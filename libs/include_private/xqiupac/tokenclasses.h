@@ -1,5 +1,5 @@
 // Classes of vocabulary words that the grammar rules test tokens against.
-// The member lists live in libs/iupac/parser/tokenclasses.tsv; the switches
+// The member lists live in libs/iupac/parser/loop/tokenclasses.tsv; the switches
 // are generated from it.
 #ifndef XQIUPAC_TOKENCLASSES_H
 #define XQIUPAC_TOKENCLASSES_H

@@ -31,13 +31,48 @@ def table_rows(path):
                 yield line.split('\t')
 
 
+# The parts of the folder, in the order of a name's reading; every source of
+# the parser lives in one of them (nametostructure.cpp, the entry, in the
+# folder itself).
+PARTS = (
+    ('', 'the parse entry: the reading of one name and the steps after the parse'),
+    ('loop', 'the reading loop, the parser state and its scopes, locants and multipliers, '
+             'and the handlers of the words'),
+    ('prefixes', 'where the prefixes go: the rules that place unlocated and hyphened prefixes, '
+                 'and the prefixes with more than one sense'),
+    ('suffixes', 'the builders of the principal suffixes: chain parents, the suffix rows, '
+                 'the acyl groups of the acid endings'),
+    ('acids', 'the builders of the trivially named acids: the acid stems, the dicarboxylic '
+              'stems and their derivatives'),
+    ('rings', 'the builders of the rings: ring components and fused names, Hantzsch-Widman '
+              'names, cycloalkane, von Baeyer and spiro parents, replacement names, ring '
+              'numbering'),
+    ('salts', 'salt and ester words: the element states of salt names, counted cations, '
+              'esters written as separate or run-together words'),
+    ('afterparse', 'the steps after the parse: hydrogens of trivial rings, stray groups, the '
+                   'valence guard, ion balance and salts, stereo'),
+    ('dictionary', 'the dictionary of trivial names and its lookup'),
+)
+
+
 def sources(folder):
-    names = sorted(n for n in os.listdir(folder) if n.endswith(SOURCE_SUFFIXES))
+    """The source files of every part, by file name (names are unique in the
+    folder), in the order of PARTS."""
     texts = {}
-    for n in names:
-        with open(os.path.join(folder, n), encoding='utf-8', errors='replace') as f:
-            texts[n] = f.read()
-    return texts
+    known = {part for part, _ in PARTS}
+    for entry in sorted(os.listdir(folder)):
+        if os.path.isdir(os.path.join(folder, entry)) and entry not in known:
+            sys.exit('%s: the folder %s is no part of the parser map (PARTS)' % (folder, entry))
+    for part, _ in PARTS:
+        path = os.path.join(folder, part)
+        for n in sorted(os.listdir(path)):
+            if not n.endswith(SOURCE_SUFFIXES) or not os.path.isfile(os.path.join(path, n)):
+                continue
+            if n in texts:
+                sys.exit('%s: two source files named %s' % (folder, n))
+            with open(os.path.join(path, n), encoding='utf-8', errors='replace') as f:
+                texts[n] = (part, f.read())
+    return {n: text for n, (part, text) in texts.items()}, {n: part for n, (part, _) in texts.items()}
 
 
 def definer(texts, pattern):
@@ -77,7 +112,7 @@ def word_list(words):
 
 
 def handler_section(folder, texts):
-    rows = list(table_rows(os.path.join(folder, 'tokenclasses.tsv')))
+    rows = list(table_rows(os.path.join(folder, 'loop', 'tokenclasses.tsv')))
     members = {}
     for cells in rows:
         if cells[0] in NAMED_CLASSES and len(cells) == 3:
@@ -117,7 +152,7 @@ def suffix_section(folder, texts):
     kinds = {'Chain': [], 'KeptE': [], 'Parent': []}
     words = {}
     missing = []
-    for cells in table_rows(os.path.join(folder, 'suffixrows.tsv')):
+    for cells in table_rows(os.path.join(folder, 'suffixes', 'suffixrows.tsv')):
         if cells[0] in kinds:
             kinds[cells[0]].append((cells[1], cells[2]))
         elif cells[0] == 'Suffix':
@@ -280,11 +315,17 @@ def replace_between(text, begin, end, lines, path):
     return head + '\n'.join([begin, ''] + lines + ['', end]) + tail
 
 
-def files_section(texts):
-    out = ['## Every file of the folder', '']
-    for name, text in texts.items():
-        out.append('- %s: %s' % (name, first_comment(name, text) or '(data)'))
-    return out
+def files_section(texts, parts):
+    out = ['## Every file of the folder', '',
+           'The folder is parted by what a file does in the reading of a name; each part',
+           'lists its files.', '']
+    for part, what in PARTS:
+        out += ['### %s' % (part + '/' if part else 'The folder itself'), '', what[0].upper() + what[1:] + '.', '']
+        for name, text in texts.items():
+            if parts[name] == part:
+                out.append('- %s: %s' % (name, first_comment(name, text) or '(data)'))
+        out.append('')
+    return out[:-1]
 
 
 def main():
@@ -295,9 +336,9 @@ def main():
     if len(args) != 1:
         sys.exit('usage: gen_parser_map.py [--check] <parser folder>')
     folder = args[0]
-    texts = sources(folder)
+    texts, parts = sources(folder)
     generated = handler_section(folder, texts) + [''] + suffix_section(folder, texts) + \
-        word_section(folder) + files_section(texts)
+        word_section(folder) + files_section(texts, parts)
     path = os.path.join(folder, 'PARSER.md')
     with open(path, encoding='utf-8') as f:
         text = f.read()

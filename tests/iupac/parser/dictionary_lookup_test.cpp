@@ -42,7 +42,7 @@ const DictionaryRow* RowNamed(const char* name) {
 std::vector<std::string> PendingKeys() {
   const char* root = std::getenv("NOMCRAFT_SOURCE_DIR");
   const std::string path =
-      std::string(root ? root : ".") + "/libs/iupac/parser/dictionary_pending.txt";
+      std::string(root ? root : ".") + "/libs/iupac/parser/dictionary/dictionary_pending.txt";
   std::ifstream in(path);
   EXPECT_TRUE(in) << "cannot open " << path;
   std::vector<std::string> keys;

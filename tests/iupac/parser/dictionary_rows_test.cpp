@@ -17,7 +17,7 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 
 Rows ReadDataFile() {
     const char* root = std::getenv("NOMCRAFT_SOURCE_DIR");
-    std::string path = std::string(root ? root : ".") + "/libs/iupac/parser/dictionary.tsv";
+    std::string path = std::string(root ? root : ".") + "/libs/iupac/parser/dictionary/dictionary.tsv";
     std::ifstream in(path);
     EXPECT_TRUE(in) << "cannot open " << path;
     Rows rows;

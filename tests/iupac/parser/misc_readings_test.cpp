@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "parser_test_util.h"
-#include "strayfragments.h"
-#include "valenceguard.h"
+#include "afterparse/strayfragments.h"
+#include "afterparse/valenceguard.h"
 #include "xqchem/xqgraphmol.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"

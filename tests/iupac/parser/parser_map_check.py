@@ -4,8 +4,8 @@
 usage: parser_map_check.py <parser folder>
 
 Fails when the generated part of the map is not what gen_parser_map.py writes
-from the current tables and sources, when a source file of the folder is not
-named in the map, or when a call of ReadName or NameToStructure
+from the current tables and sources, when a source file of the folder or of its
+parts is not named in the map, or when a call of ReadName or NameToStructure
 (nametostructure.cpp) is not named in it. The steps after the parse are the
 rows of the step tables there, which the generated part lists in their order.
 """
@@ -42,9 +42,11 @@ def main():
         failures.append(run.stderr.strip() or run.stdout.strip())
     with open(os.path.join(folder, 'PARSER.md'), encoding='utf-8') as f:
         parser_map = f.read()
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(('.cpp', '.h')) and name not in parser_map:
-            failures.append('PARSER.md does not name the source file %s' % name)
+    for part, _, names in sorted(os.walk(folder)):
+        for name in sorted(names):
+            if name.endswith(('.cpp', '.h')) and name not in parser_map:
+                failures.append('PARSER.md does not name the source file %s' %
+                                os.path.relpath(os.path.join(part, name), folder))
     with open(os.path.join(folder, 'nametostructure.cpp'), encoding='utf-8') as f:
         text = f.read()
     steps = set()

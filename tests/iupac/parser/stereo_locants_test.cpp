@@ -6,7 +6,7 @@
 #include <string>
 
 #include "parser_test_util.h"
-#include "strayfragments.h"
+#include "afterparse/strayfragments.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/xqnametostructure.h"
 

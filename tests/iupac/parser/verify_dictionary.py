@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Verification of the trivial-name dictionary (libs/iupac/parser/dictionary.tsv).
+"""Verification of the trivial-name dictionary (libs/iupac/parser/dictionary/dictionary.tsv).
 
 Run with the Debian system Python (/usr/bin/python3), which carries python3-rdkit;
 Open Babel's `obabel` must be on PATH.  Checks, each of which fails the run:
@@ -548,10 +548,10 @@ def check_generator(script, table_path, rows, rep):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--table', default=os.path.join(REPO, 'libs/iupac/parser/dictionary.tsv'))
-    ap.add_argument('--exceptions', default=os.path.join(REPO, 'libs/iupac/parser/dictionary_exceptions.tsv'))
-    ap.add_argument('--rules', default=os.path.join(REPO, 'libs/iupac/parser/dictionary_families.py'))
-    ap.add_argument('--generator', default=os.path.join(REPO, 'libs/iupac/parser/gen_dictionary.py'))
+    ap.add_argument('--table', default=os.path.join(REPO, 'libs/iupac/parser/dictionary/dictionary.tsv'))
+    ap.add_argument('--exceptions', default=os.path.join(REPO, 'libs/iupac/parser/dictionary/dictionary_exceptions.tsv'))
+    ap.add_argument('--rules', default=os.path.join(REPO, 'libs/iupac/parser/dictionary/dictionary_families.py'))
+    ap.add_argument('--generator', default=os.path.join(REPO, 'libs/iupac/parser/dictionary/gen_dictionary.py'))
     ap.add_argument('--references', default=os.path.join(REPO, '..', 'shared', 'reference-data', 'names-structures'))
     ap.add_argument('--opsin-corpus', default=os.path.join(REPO, '..', 'shared', 'corpus', 'opsin-inchi'))
     ap.add_argument('--opsin-jar', default=dictionary_opsin.DEFAULT_JAR)
@@ -562,7 +562,7 @@ def main():
                     help='check a copy of the table with these rows altered (self-test of the '
                          'checks): the run fails when a check flags an altered row, and passes '
                          'when no check notices the alteration')
-    ap.add_argument('--pending', default=os.path.join(REPO, 'libs/iupac/parser/dictionary_pending.txt'))
+    ap.add_argument('--pending', default=os.path.join(REPO, 'libs/iupac/parser/dictionary/dictionary_pending.txt'))
     ap.add_argument('--list-authored', action='store_true')
     a = ap.parse_args()
     rep = Report()

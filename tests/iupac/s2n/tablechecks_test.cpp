@@ -44,7 +44,7 @@ class Sink {
 // still pending, one a line in dictionary_pending.txt.
 std::string DictionaryCountLine() {
   const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
-  std::ifstream in(std::string(top ? top : ".") + "/libs/iupac/parser/dictionary_pending.txt");
+  std::ifstream in(std::string(top ? top : ".") + "/libs/iupac/parser/dictionary/dictionary_pending.txt");
   EXPECT_TRUE(in);
   unsigned pending = 0;
   for (std::string line; std::getline(in, line);)

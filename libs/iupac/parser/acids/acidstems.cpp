@@ -1,0 +1,611 @@
+// Trivially named acids and their derivatives: a retained stem (acet,
+// benz, croton ...) with its ending (acetic acid, acetate, acetyl chloride,
+// acetamide). The stem's skeleton comes from its acid written as SMILES; the
+// acyl group is then built on the acyl carbon.
+#include <memory>
+#include <vector>
+
+#include "acids/acidskeleton.h"
+#include "loop/wordsets.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+struct AcidStemRow {
+  TokenCode stem;
+  const char* acid;
+  unsigned acylLocant;
+  unsigned stereoCount;
+  struct {
+    unsigned locant;  // the bond from this locant to the next
+    bool cis;
+  } stereo[2];
+  unsigned sharedFrom;  // the atom of this locant also holds the next
+  unsigned sharedTo;
+};
+
+constexpr AcidStemRow kAcidStems[] = {
+#include "acidstems_generated.inc"
+};
+
+// Acid and anion endings that bring no nitrogen of their own.
+bool IsEndingWithoutNitrogen(TokenCode c) {
+  switch (c) {
+    case Word::ACID:
+    case Word::IC:
+    case Word::OIC:
+    case Word::ATE:
+    case Word::OATE:
+    case Word::O_ACID:
+    case Word::S_ACID:
+    case Word::SE_ACID:
+    case Word::TE_ACID:
+    case Word::ODITHIOATE:
+    case Word::ODITHIOIC:
+    case Word::ODISELENOATE:
+    case Word::ODISELENOIC:
+    case Word::ODITELLUROATE:
+    case Word::ODITELLUROIC:
+    case Word::OTHIOATE:
+    case Word::OTHIOIC:
+    case Word::OSELENOATE:
+    case Word::OSELENOIC:
+    case Word::OTELLUROATE:
+    case Word::OTELLUROIC:
+    case Word::OPEROXOATE:
+    case Word::OPEROXOIC:
+    case Word::PEROXOIC: return true;
+    default: return false;
+  }
+}
+
+// A benzene ring through start in the Kekule form of a stem's skeleton:
+// ring[0] is start, ring[1] to ring[5] the carbons around it, three of the
+// six bonds double. False for none.
+bool FindBenzeneRing(XqAtomBase* start, XqAtomBase* ring[6]) {
+  ring[0] = start;
+  auto extend = [&](auto& self, unsigned depth, unsigned doubles) -> bool {
+    XqAtomBase* last = ring[depth - 1];
+    for (XqBondBase& bond : XqChem::XqBondsOf(*last)) {
+      XqAtomBase* nbr = bond.GetNbr(last);
+      if (nbr->GetAtomicNum() != 6 || bond.GetOrder() > 2) continue;
+      const unsigned d = doubles + (bond.GetOrder() == 2 ? 1 : 0);
+      if (depth == 6) {
+        if (nbr == start && d == 3) return true;
+        continue;
+      }
+      bool used = false;
+      for (unsigned i = 0; i < depth; ++i) used = used || ring[i] == nbr;
+      if (used) continue;
+      ring[depth] = nbr;
+      if (self(self, depth + 1, d)) return true;
+    }
+    return false;
+  };
+  return extend(extend, 1, 0);
+}
+
+// o-, m- and p- of a stem's benzene ring (p-nitrobenzoic acid,
+// p-hydroxycinnamic acid): positions from the ring carbon nearest the acyl
+// carbon. A ring that carries other groups (salicylic acid) takes p- only:
+// its o- and m- are two places each, and o- there is read as the oxygen
+// locant (o-acetylsalicylic acid).
+void SetBenzeneRingLetters(Fragment& fragment, XqAtomBase* acyl, unsigned firstNew) {
+  const LocantCode ortho = MakeLocant(LocantFamily::Ortho);
+  const LocantCode meta = MakeLocant(LocantFamily::Meta);
+  const LocantCode para = MakeLocant(LocantFamily::Para);
+  if (!acyl || fragment.HasLocant(ortho) || fragment.HasLocant(para)) return;
+  // The nearest ring carbon of the stem's atoms: a walk out from the acyl
+  // carbon.
+  std::vector<XqAtomBase*> seen{acyl};
+  XqAtomBase* ring[6] = {};
+  bool found = false;
+  for (std::size_t i = 0; i < seen.size() && !found; ++i) {
+    if (seen[i]->GetAtomicNum() == 6 && FindBenzeneRing(seen[i], ring)) {
+      found = true;
+      break;
+    }
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
+      bool known = nbr.GetIndex() < firstNew;
+      for (XqAtomBase* a : seen) known = known || a == &nbr;
+      if (!known) seen.push_back(&nbr);
+    }
+  }
+  if (!found || ring[3]->GetImplicitHCount() == 0) return;
+  fragment.SetLocant(para, ring[3]);
+  for (unsigned i : {1u, 2u, 4u, 5u})
+    if (ring[i]->GetImplicitHCount() == 0) return;
+  fragment.SetLocant(ortho, ring[1]);
+  fragment.SetLocant(meta, ring[2]);
+}
+
+const AcidStemRow* FindStem(TokenCode stem) {
+  for (const AcidStemRow& row : kAcidStems)
+    if (row.stem == stem) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut,
+                                         TokenCode modifier) {
+  const AcidStemRow* row = FindStem(stem);
+  if (!row) return nullptr;
+  AcidSkeleton skeleton;
+  const unsigned firstNew = m_mol->CountAtoms();
+  if (!AppendAcidSkeleton(*m_mol, row->acid, row->acylLocant, 0, 1, skeleton)) return nullptr;
+  XqAtomBase* acyl = skeleton.acyl[0];
+  FragmentPtr fragment = std::move(skeleton.fragment);
+  // Chain stems, numbered from the acyl carbon, also take the Greek-letter
+  // locants (beta-hydroxybutyric acid); ring stems do not.
+  const bool greek = stem == Word::ACET || fragment->Slot(1) == acyl;
+  fragment->GrowSlots(row->sharedTo > row->acylLocant ? row->sharedTo : row->acylLocant);
+  if (row->sharedFrom != 0) fragment->SetSlot(row->sharedTo, fragment->Slot(row->sharedFrom));
+  if (stem == Word::ACET) {
+    // Acetyl names number the acyl carbon 1 and the methyl 2; the acid
+    // gives locant 1 to the methyl as well, where unnumbered prefixes go.
+    XqAtomBase* methyl = fragment->Slot(1);
+    fragment->SetSlot(2, methyl);
+    fragment->SetSlot(1, acyl);
+    // So does acetaldehyde (chloroacetaldehyde, its oxime, acetaldoxime):
+    // the aldehyde carbon keeps its one hydrogen.
+    if (suffix == Word::IC || suffix == Word::ACID || suffix == Word::OIC ||
+        suffix == Word::ALDEHYDE || suffix == Word::ALDOXIME || IsOximeClassWord(suffix)) {
+      fragment->SetSlot(1, methyl);
+      fragment->m_preferredAtom = methyl;
+    }
+  } else if (!fragment->Slot(row->acylLocant)) {
+    fragment->SetSlot(row->acylLocant, acyl);
+  }
+  fragment->m_searchCount = fragment->SlotCount();
+  for (unsigned i = 0; i < row->stereoCount; ++i)
+    SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
+  if (acylOut) *acylOut = acyl;
+  SetBenzeneRingLetters(*fragment, acyl, firstNew);
+  // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
+  // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
+  // brings no nitrogen of its own; it is known before the ending takes the
+  // waiting prefixes.
+  if (IsEndingWithoutNitrogen(suffix)) {
+    XqAtomBase* stemNitrogen = nullptr;
+    unsigned nitrogens = 0;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= firstNew && atom.GetAtomicNum() == 7 &&
+          atom.GetImplicitHCount() != 0) {
+        stemNitrogen = &atom;
+        ++nitrogens;
+      }
+    if (nitrogens == 1 && !fragment->m_nAtom) {
+      stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
+      fragment->m_nAtom = stemNitrogen;
+      fragment->SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
+    }
+  }
+  if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
+    return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
+  }
+  return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
+}
+
+namespace {
+
+// The oxygen double-bonded to a carbonyl carbon; null for none.
+XqAtomBase* KetoneOxygen(XqAtomBase& carbon) {
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon))
+    if (bond.GetOrder() == 2 && bond.GetNbr(&carbon)->GetAtomicNum() == 8)
+      return bond.GetNbr(&carbon);
+  return nullptr;
+}
+
+// Endings that make the acid a parent on their own (acetamide, acetonitrile).
+bool IsAmideTypeEnding(TokenCode c) {
+  switch (c) {
+    case Word::ALDOXIME: case Word::AMIDE: case Word::AMIDINE: case Word::AMIDOXIME:
+    case Word::AMINE: case Word::ANILIDE: case Word::HYDRAZIDE: case Word::IMIDAMIDE:
+    case Word::IMIDOHYDRAZIDE: case Word::OANILIDE: case Word::OHYDRAZIDE:
+    case Word::OHYDRAZONAMIDE: case Word::OHYDROXIMAMIDE: case Word::ONITRILE:
+    case Word::ONITRILE_OXIDE: case Word::OPHENONE: case Word::OSELENOHYDRAZIDE:
+    case Word::OTELLUROHYDRAZIDE: case Word::OTHIOHYDRAZIDE: case Word::SELENOHYDRAZIDE:
+    case Word::TELLUROHYDRAZIDE: case Word::THIOHYDRAZIDE: case Word::AMIDIUM:
+    case Word::ONITRILIUM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Endings that make the acid a substituent (acetamido, acetoxy).
+bool IsSubstituentEnding(TokenCode c) {
+  return c == Word::AMIDO || c == Word::AMINO || c == Word::IMIDAMIDO || c == Word::OHYDRAZIDO ||
+         c == Word::OHYDRAZONAMIDO || c == Word::OXY;
+}
+
+// Anion endings (acetate, acetimidate, thioacetate ...).
+bool IsAnionEnding(TokenCode c) {
+  switch (c) {
+    case Word::ATE: case Word::HYDRAZONATE: case Word::HYDROXAMATE: case Word::HYDROXIMATE:
+    case Word::IMIDATE: case Word::IMIDOPEROXOATE: case Word::OATE: case Word::ODISELENOATE:
+    case Word::ODITELLUROATE: case Word::ODITHIOATE: case Word::OHYDRAZONATE:
+    case Word::OHYDRAZONOPEROXOATE: case Word::OHYDRAZONOSELENOATE:
+    case Word::OHYDRAZONOTELLUROATE: case Word::OHYDRAZONOTHIOATE: case Word::OHYDROXAMATE:
+    case Word::OHYDROXIMATE: case Word::OPEROXOATE: case Word::OSELENOATE:
+    case Word::OTELLUROATE: case Word::OTHIOATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Anion endings whose builder joins the substituent named first to the
+// charged atom itself (acetate, thioacetate, acetodithioate).
+bool BuilderTakesEsterGroup(TokenCode c) {
+  return c == Word::ATE || c == Word::OATE || c == Word::ODISELENOATE || c == Word::ODITELLUROATE ||
+         c == Word::ODITHIOATE;
+}
+
+// Acid adjectives read with their class word (acetimidic acid).
+bool IsAcidAdjective(TokenCode c) {
+  switch (c) {
+    case Word::HYDRAZONIC: case Word::HYDROXAMIC: case Word::HYDROXIMIC: case Word::IMIDIC:
+    case Word::IMIDOPEROXOIC: case Word::IMIDOSELENOIC: case Word::IMIDOTELLUROIC:
+    case Word::IMIDOTHIOIC: case Word::ODISELENOIC: case Word::ODITELLUROIC:
+    case Word::ODITHIOIC: case Word::OHYDRAZONIC: case Word::OHYDRAZONOPEROXOIC:
+    case Word::OHYDRAZONOSELENOIC: case Word::OHYDRAZONOTELLUROIC:
+    case Word::OHYDRAZONOTHIOIC: case Word::OHYDROXAMIC: case Word::OHYDROXIMIC:
+    case Word::OPEROXOIC: case Word::PEROXOIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Acyl endings (acetyl, acetimidoyl, thioacetyl).
+bool IsAcylEnding(TokenCode c) {
+  return c == Word::IMIDOYL || c == Word::OHYDRAZONOYL || c == Word::OHYDROXIMOYL ||
+         c == Word::OSELENOYL || c == Word::OTELLUROYL || c == Word::OTHIOYL ||
+         c == Word::OYL || c == Word::YL;
+}
+
+}  // namespace
+
+bool NameParser::CountedAcidAnionsFollow() {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  bool follows = m_lexer.NextToken() == Token::WordSeparator;
+  follows = follows && m_lexer.NextToken() == Word::DI;
+  follows = follows && IsMonoacidStem(m_lexer.NextToken());
+  follows = follows && IsAnionEnding(m_lexer.NextToken()) && m_lexer.PeekToken() == Token::End;
+  m_lexer.SetPosition(saved);
+  return follows;
+}
+
+bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
+  const TokenCode ending = m_lexer.PeekToken();
+  const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
+                           InOutermostScope();
+  XqMolBase& mol = *m_mol;
+  NameScope& scope = *Scope();
+  // The acid becomes the parent; the waiting prefixes go onto it. An
+  // aldehyde's carbon keeps its one hydrogen: unlocated prefixes pass it by
+  // (chloropropionaldehyde is 2-chloropropanal, no acid chloride).
+  auto becomeParent = [&](TokenCode suffix, TokenCode modifier, bool aldehyde = false) {
+    XqAtomBase* acyl = nullptr;
+    if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1)) return false;
+    JoinAnhydrideHalf();
+    return true;
+  };
+  // After an acid word: a later ESTER opens its class scope, else the
+  // component is complete.
+  auto esterOrComplete = [&](TokenCode word) {
+    if (word == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+      PushScope(Word::ESTER, true);
+      return true;
+    }
+    return Complete() == Step::Continue;
+  };
+
+  if (ending == Token::End || ending == Token::ComponentSeparator ||
+      ending == Token::WordSeparator || (!IsAmideTypeEnding(ending) &&
+      !IsSubstituentEnding(ending) && !IsAnionEnding(ending) && !IsAcidAdjective(ending) &&
+      !IsAcylEnding(ending) && ending != Word::ALDEHYDE && ending != Word::IC &&
+      ending != Word::OIC && ending != Word::OSELENOIC && ending != Word::OTELLUROIC &&
+      ending != Word::OTHIOIC)) {
+    if (replacement != 0) return m_lexer.ReportSyntaxError();
+    return ParseStemWithoutEnding(stem, ending);
+  }
+
+  if (ending == Word::ALDEHYDE) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    // acetaldehyde oxime: the class word's group in place of the oxygen.
+    const char* beforeBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
+      const TokenCode word = m_lexer.NextToken();
+      if (!becomeParent(word, replacement, true)) return false;
+      return Complete() == Step::Continue;
+    }
+    m_lexer.SetPosition(beforeBlank);
+    if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
+      if (!becomeParent(ahead, replacement, true)) return false;
+      MovePendingToResolved();
+      PushScope(ahead, true);
+      return true;
+    }
+    if (!becomeParent(Word::ALDEHYDE, replacement, true)) return false;
+    return Complete() == Step::Continue;
+  }
+
+  if (IsAmideTypeEnding(ending)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (ending == Word::AMIDIUM || ending == Word::ONITRILIUM) m_ionic = true;
+    XqAtomBase* acyl = nullptr;
+    if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
+    if (ending == Word::OPHENONE) {
+      // acetophenone oxime, benzophenone hydrazone: the class word's group
+      // in place of the ketone oxygen, as after a ketone parent.
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
+        m_fragment->m_groupAtom1 = KetoneOxygen(*acyl);
+        if (!ConvertCarbonylForClassWord(m_lexer.NextToken(), mol, *m_fragment)) {
+          return m_lexer.ReportSyntaxError();
+        }
+      } else {
+        m_lexer.SetPosition(beforeBlank);
+      }
+    }
+    if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
+      PreferAmideNitrogen();
+    }
+    // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
+    XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), kept, 1)) return false;
+    return Complete() == Step::Continue;
+  }
+
+  if (IsSubstituentEnding(ending)) {
+    m_lexer.NextToken();
+    if (scope.multiplier == 1) {
+      if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      const bool fromQueue = FromQueue();
+      if (stem == Word::ACET && ending == Word::AMIDO) PutArylGroupsOnAcetylCarbon(scope.pending);
+      if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
+      ClearPending();
+      AddPendingAttachment(first, fromQueue, 1, 0);
+    } else {
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr acid = BuildTrivialAcid(stem, ending, nullptr, replacement);
+        if (!acid) return false;
+        AddPendingAttachment(FirstAtom(*acid), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      DestroyCurrentFragment();
+    }
+    m_state = ParseState::Material;
+    return true;
+  }
+
+  if (IsAnionEnding(ending)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (m_peroxyAcidEnding) {
+      // tert-butyl peroxy-4-methylbenzoate: the peroxy acid's ending.
+      if (replacement != 0 || (ending != Word::ATE && ending != Word::OATE)) {
+        return m_lexer.ReportSyntaxError();
+      }
+      m_peroxyAcidEnding = false;
+      XqAtomBase* acyl = nullptr;
+      if (!AdoptFragment(BuildTrivialAcid(stem, Word::PEROXOATE, &acyl))) return false;
+      if (!JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) return false;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+      m_lexer.NextToken();
+      return Complete() == Step::Continue;
+    }
+    if (m_state == ParseState::Multiplier) {
+      // diethyl iminodiacetate: a prefix before the count would take one of
+      // the anions only, and the esters of parents joined by a link are not
+      // read.
+      if (Scope()->pending && replacement == 0) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A prefix before the count of an acid's anions is not read\n");
+        return false;
+      }
+      // calcium digallate: the written count of the anion, as for anion words.
+      const unsigned begin = mol.GetAtomIndexLimit();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        m_anionsToCome = scope.multiplier - i;
+        FragmentPtr anion = BuildTrivialAcid(stem, ending, nullptr, replacement);
+        m_anionsToCome = 0;
+        if (!anion) return false;
+      }
+      // The count of dithiocarbamate belongs to its thio prefix, not to the anion.
+      if (replacement == 0) NoteCountedAtoms(begin);
+      scope.multiplier = 1;
+    } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
+               m_state == ParseState::Complete) {
+      if (BuilderTakesEsterGroup(ending)) {
+        if (!becomeParent(ending, replacement)) return false;
+      } else {
+        // methyl acetimidate, ethyl acetoperoxoate: as for acetate, the
+        // substituent named first is the ester's group on the charged atom.
+        XqAtomBase* acyl = nullptr;
+        if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
+        if (!JoinEsterGroupToAnion(mol, m_fragment.get(), acyl)) return false;
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+      }
+    } else {
+      return m_lexer.ReportSyntaxError();
+    }
+    m_lexer.NextToken();
+    return Complete() == Step::Continue;
+  }
+
+  if (IsAcidAdjective(ending)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = m_lexer.PeekToken();
+    if (!IsAcidWordAllowed(ending, word)) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!becomeParent(ending, replacement)) return false;
+    return esterOrComplete(Word::ACID);
+  }
+
+  if (ending == Word::IC || ending == Word::OIC) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = ParseAcidClassWord();
+    if (word == 0) return false;
+    if (!becomeParent(word, replacement)) return false;
+    return esterOrComplete(word);
+  }
+
+  if (ending == Word::OSELENOIC || ending == Word::OTELLUROIC || ending == Word::OTHIOIC) {
+    // benzenecarbothioic-type stems: thiobenzoic S-acid written on the stem.
+    if (!parentState || replacement != 0) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    const TokenCode word = m_lexer.PeekToken();
+    if (!IsAcidWordAllowed(ending, word)) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    if (!becomeParent(word, ending)) return false;
+    return esterOrComplete(Word::ACID);
+  }
+
+  // Acyl endings: acetyl, acetyl chloride, thioacetyl.
+  m_lexer.NextToken();
+  if (scope.multiplier != 1) {
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      XqAtomBase* acyl = nullptr;
+      if (!BuildTrivialAcid(stem, ending, &acyl, replacement)) return false;
+      AddPendingAttachment(acyl, fromQueue, 1, 0);
+    }
+    scope.multiplier = 1;
+    DestroyCurrentFragment();
+    m_state = ParseState::Material;
+    return true;
+  }
+  XqAtomBase* acyl = nullptr;
+  FragmentPtr acid = BuildTrivialAcid(stem, ending, &acyl, replacement);
+  if (!acid) return m_lexer.ReportSyntaxError();
+  if (!AdoptFragment(std::move(acid))) return false;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+    // acetyl chloride
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    return Complete() == Step::Continue;
+  }
+  m_lexer.SetPosition(beforeBlank);
+  // oleylamine: the groups before a fatty alkyl go to the amine nitrogen.
+  if (replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl)) {
+    PrefixesGoToAmineNitrogen(false, 1);
+  }
+  if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
+  ClearPending();
+  AddPendingAttachment(acyl, scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+// A stem with no ending of its own: benzil, niacin, and the stems that are
+// substituent names by themselves (capryl, piperonyl, salicyl).
+bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
+  XqMolBase& mol = *m_mol;
+  NameScope& scope = *Scope();
+  const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
+                           InOutermostScope();
+  const bool standsAlone = ending == Token::End || ending == Token::ComponentSeparator ||
+                           ending == Token::WordSeparator;
+  if (standsAlone && (stem == Word::BENZIL || stem == Word::NIACIN)) {
+    if (!parentState) return m_lexer.ReportSyntaxError();
+    if (stem == Word::BENZIL) {
+      if (!AdoptBuiltFragment(Word::BENZIL)) return false;
+    } else if (!AdoptFragment(BuildTrivialAcid(stem, Word::ACID))) {
+      return false;
+    }
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    m_state = ParseState::Complete;
+    return true;
+  }
+  if (stem == Word::CAPRYL || stem == Word::HOMOPIPERONYL || stem == Word::PIPERONYL) {
+    const bool fromQueue = FromQueue();
+    if (scope.multiplier == 1) {
+      if (!AdoptBuiltFragment(stem)) return false;
+      XqAtomBase* first = FirstAtom(*m_fragment);
+      if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
+      ClearPending();
+      AddPendingAttachment(first, fromQueue, 1, 0);
+    } else {
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr f = BuildFragment(mol, stem);
+        if (!f) return m_lexer.ReportSyntaxError();
+        AddPendingAttachment(FirstAtom(*f), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      DestroyCurrentFragment();
+    }
+    m_state = ParseState::Material;
+    return true;
+  }
+  if (stem != Word::SALICYL) return m_lexer.ReportSyntaxError();
+  if (m_state == ParseState::Material) {
+    // 4-methoxysalicyl-type use: the salicyl group built on the waiting group.
+    if (!scope.pending) {
+      PendingAttachment* r = scope.resolved;
+      if (!r || r->next || r->kind != 1) return m_lexer.ReportSyntaxError();
+      if (scope.marker == r) scope.marker = nullptr;
+      scope.resolved = nullptr;
+      scope.pending = r;
+    }
+    for (PendingAttachment* r = scope.pending; r; r = r->next) {
+      if (r->kind != 1 || !r->atom) return m_lexer.ReportSyntaxError();
+      r->atom = BuildSuffixGroup(mol, Word::SALICYL, r->atom, m_fragment.get());
+      if (!r->atom) return m_lexer.ReportSyntaxError();
+    }
+    return true;
+  }
+  unsigned kind = 1;
+  if (ending == Word::AL || ending == Word::IDEN) {
+    m_lexer.NextToken();
+    kind = 2;
+  } else if (ending == Word::IDYN) {
+    m_lexer.NextToken();
+    kind = 3;
+  }
+  const bool fromQueue = FromQueue();
+  if (scope.multiplier == 1) {
+    if (!AdoptBuiltFragment(Word::SALICYL)) return false;
+    BondPendingTo(FirstAtom(*m_fragment));
+    AddPendingAttachment(FirstAtom(*m_fragment), scope.count != 0, kind, 0);
+  } else {
+    for (unsigned i = 0; i < scope.multiplier; ++i) {
+      FragmentPtr f = BuildFragment(mol, Word::SALICYL);
+      if (!f) return m_lexer.ReportSyntaxError();
+      AddPendingAttachment(FirstAtom(*f), fromQueue, kind, 0);
+    }
+    scope.multiplier = 1;
+    DestroyCurrentFragment();
+  }
+  m_state = ParseState::Material;
+  return true;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,121 @@
+// Anions beside a neutral base: "morphine sulfate" is morphine with sulfuric
+// acid, one acid for each anion word as written, the way a hydrochloride is
+// read; an anion beside a neutral compound that no acid protonates is no
+// salt the name balances.
+#include "afterparse/baseacids.h"
+
+#include <vector>
+
+#include "afterparse/strayfragments.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/alcoholesters.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// An anion atom whose charge a proton takes: C, N, a chalcogen or a halogen
+// (not the boron of a tetrafluoroborate).
+bool TakesProton(const XqAtomBase& atom) {
+  switch (atom.GetAtomicNum()) {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 16:
+    case 17:
+    case 34:
+    case 35:
+    case 52:
+    case 53: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void ProtonateAnion(XqAtomBase& start, int count) {
+  std::vector<XqAtomBase*> stack{&start};
+  std::vector<XqAtomBase*> seen{&start};
+  while (!stack.empty() && count > 0) {
+    XqAtomBase* atom = stack.back();
+    stack.pop_back();
+    if (atom->GetFormalCharge() == -1 && TakesProton(*atom)) {
+      atom->SetFormalCharge(0);
+      atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+      --count;
+    }
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      bool known = false;
+      for (const XqAtomBase* s : seen) known = known || s == &nbr;
+      if (known) continue;
+      seen.push_back(&nbr);
+      stack.push_back(&nbr);
+    }
+  }
+}
+
+bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
+  // Most names have no anion; a metal balances it.
+  bool anion = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() < 0) {
+      anion = true;
+      break;
+    }
+  }
+  if (!anion) return true;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.IsMetal()) return true;
+
+  struct Part {
+    XqAtomBase* first = nullptr;
+    int charge = 0;
+    bool basic = false;
+  };
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  std::vector<Part> parts(LabelPieces(mol, labels.data()) + 1);
+  const Part* head = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    Part& part = parts[labels[atom.GetIndex()]];
+    if (!head) head = &part;
+    if (!part.first) part.first = &atom;
+    part.charge += atom.GetFormalCharge();
+    part.basic = part.basic || IsBasicNitrogen(atom);
+  }
+  // A cation balances the anions; a name of anions alone has nothing to
+  // balance.
+  bool anions = false;
+  for (const Part& part : parts) {
+    if (part.charge > 0) return true;
+    anions = anions || part.charge < 0;
+  }
+  if (!anions || head->charge != 0) return true;
+  const XqAtomBase& first = *head->first;
+  // A lone uncharged element before the anion is the ion balance's to refuse.
+  if (first.GetExplicitDegree() == 0 && first.GetImplicitHCount() == 0) return true;
+  if (!head->basic) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The anion of the name has no cation to balance it, and the compound before it is no "
+        "base\n");
+    return false;
+  }
+  for (Part& part : parts) {
+    if (part.charge >= 0) continue;
+    ProtonateAnion(*part.first, -part.charge);
+    int left = 0;
+    for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+      if (labels[atom.GetIndex()] == labels[part.first->GetIndex()]) left += atom.GetFormalCharge();
+    if (left != 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The anion of the name has no neutral acid to stand beside its base\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,111 @@
+// Half esters named with "mono": "monoethyl phthalate" is the acid
+// 2-(ethoxycarbonyl)benzoic acid, not its anion alone.
+#include "afterparse/halfesters.h"
+
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+bool IsChalcogen(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return z == 8 || z == 16;
+}
+
+// C, S, P or Se bearing a doubly bonded O or S: the centre of an acid group.
+bool IsAcidCentre(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z != 6 && z != 15 && z != 16 && z != 34) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() == 2 && IsChalcogen(*bond.GetNbr(&atom))) return true;
+  return false;
+}
+
+// The free O- or S- of an acid group.
+bool IsAcidAnion(const XqAtomBase& atom) {
+  if (atom.GetFormalCharge() != -1 || !IsChalcogen(atom) || atom.GetExplicitDegree() != 1) {
+    return false;
+  }
+  for (const XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() == 1 && IsAcidCentre(*bond.GetNbr(&atom))) return true;
+  return false;
+}
+
+// An oxygen between an acid centre and a carbon: the ester link.
+bool IsEsterOxygen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 8 || atom.GetFormalCharge() != 0 || atom.GetExplicitDegree() != 2) {
+    return false;
+  }
+  bool centre = false;
+  bool carbon = false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase& nbr = *bond.GetNbr(&atom);
+    if (IsAcidCentre(nbr) && !centre) {
+      centre = true;
+    } else if (nbr.GetAtomicNum() == 6) {
+      carbon = true;
+    }
+  }
+  return centre && carbon;
+}
+
+// The free O- of a carboxylate group.
+bool IsCarboxylateAnion(const XqAtomBase& atom) {
+  if (!IsAcidAnion(atom) || atom.GetAtomicNum() != 8) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetNbr(&atom)->GetAtomicNum() != 6) return false;
+  return true;
+}
+
+}  // namespace
+
+bool RefuseBareHalfEster(const XqChem::XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return true;
+  bool ester = false;
+  bool anion = false;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() > 0) return true;
+    if (atom.GetFormalCharge() < 0) {
+      if (!IsCarboxylateAnion(atom)) return true;
+      anion = true;
+    }
+    ester = ester || IsEsterOxygen(atom);
+  }
+  if (!ester || !anion) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An ester of a dicarboxylic acid with fewer groups than acid groups: write \"mono\" or "
+      "\"hydrogen\" for the half ester, or the multiplier for the diester\n");
+  return false;
+}
+
+void KeepHalfEsterAcid(XqChem::XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return;
+  bool ester = false;
+  unsigned anions = 0;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() > 0) return;
+    if (atom.GetFormalCharge() < 0) {
+      if (!IsAcidAnion(atom)) return;
+      ++anions;
+    }
+    ester = ester || IsEsterOxygen(atom);
+  }
+  if (!ester || anions == 0) return;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() != -1) continue;
+    atom.SetFormalCharge(0);
+    atom.SetImplicitHCount(1);
+  }
+}
+
+}  // namespace XqIUPAC

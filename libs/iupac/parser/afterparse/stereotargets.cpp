@@ -1,0 +1,187 @@
+// Where the descriptors of a scope go on their parent, whether a descriptor
+// can name an atom, and whether every E/Z and R/S descriptor of a name took
+// hold on the finished molecule. Setting a configuration fails without a
+// word when the atom is no stereocentre, the bond no stereo bond, or two
+// descriptors name one target with opposite letters; reading the labels back
+// tells such a name apart, so that it fails instead of giving a structure
+// without the configuration it asks for.
+#include <algorithm>
+
+#include "acids/acidskeleton.h"
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqiupac/cipranking.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+bool FailUnsetDescriptor(unsigned code) {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The stereo descriptor %c names no stereocentre or double bond it can set!\n",
+      static_cast<char>(code));
+  return false;
+}
+
+bool MayHoldBondConfiguration(const XqChem::XqBondBase& bond) {
+  return !bond.IsAromatic() && !(bond.IsInRing() && XqChem::XqBondSmallestRingSize(bond) <= 7);
+}
+
+bool MayCarryDescriptor(unsigned code, const XqChem::XqAtomBase& atom,
+                        const XqChem::XqAtomBase* attachment) {
+  // Two hydrogens on an atom leave it no configuration whatever it meets,
+  // and an atom without a double bond no E or Z ("(2E)-ethyl
+  // 3-phenylprop-2-enoate": the 2 is the acid's); without a known
+  // attachment atom no atom is ruled out.
+  if (!attachment) return true;
+  if (code == 'E' || code == 'Z') return XqChem::XqHasDoubleBond(atom);
+  return (code != 'R' && code != 'S') || atom.GetImplicitHCount() < 2;
+}
+
+namespace {
+
+// The locants i of the double bonds i-(i+1) between consecutive numbered
+// atoms of a parent, in order, outside rings.
+std::vector<std::uint32_t> NumberedDoubleBonds(const Fragment& fragment) {
+  std::vector<std::uint32_t> locants;
+  for (std::uint32_t i = 1; i < fragment.SlotCount(); ++i) {
+    XqChem::XqAtomBase* a = fragment.Slot(i);
+    XqChem::XqAtomBase* b = fragment.Slot(i + 1);
+    XqChem::XqBondBase* bond = a && b && a != b ? a->GetBond(b) : nullptr;
+    if (bond && bond->GetOrder() == 2 && !bond->IsAromatic() && !bond->IsInRing())
+      locants.push_back(i);
+  }
+  return locants;
+}
+
+// Whether some atom already has its configuration (the stereocentres of a
+// retained name such as dorzolamide).
+bool CarriesAtomConfiguration(const XqChem::XqMolBase& mol) {
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.HasStereoSpecified(XqChem::XqMolTag::AtomStereo)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
+  const std::vector<StereoRecord>& records = Scope()->stereo;
+  // Most scopes hold no descriptor.
+  if (records.empty()) return true;
+  XqChem::XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
+  // Several E/Z without locants on a parent with just as many double bonds
+  // along its numbering take them in locant order ("(E,Z)-muconic acid").
+  std::size_t unlocated = 0;
+  for (const StereoRecord& record : records)
+    if (!record.locant && (record.code == 'E' || record.code == 'Z')) ++unlocated;
+  std::vector<std::uint32_t> inOrder;
+  if (unlocated >= 2 && fragment) inOrder = NumberedDoubleBonds(*fragment);
+  if (inOrder.size() != unlocated) inOrder.clear();
+  std::size_t next = 0;
+  std::vector<const XqChem::XqBondBase*> taken;
+  // Several R/S without locants ("(R,R)-cyclohexane-1,2-diamine") name
+  // several centres: they are placed together on the finished molecule,
+  // never all on the parent's first atom.
+  std::size_t unlocatedRS = 0;
+  for (const StereoRecord& record : records)
+    if (!record.locant && (record.code == 'R' || record.code == 'S')) ++unlocatedRS;
+  for (const StereoRecord& record : records) {
+    if (record.code == 'E' || record.code == 'Z') {
+      if (!record.locant && !inOrder.empty()) {
+        const std::uint32_t i = inOrder[next++];
+        // A cis or trans word relates the parent's own chain atoms
+        // ("2-chloro-cis,cis-muconic acid"), whatever their CIP ranks.
+        if (record.word) {
+          SetCisTransDoubleBond(i, *fragment, record.code == 'Z');
+          continue;
+        }
+        XqChem::XqBondBase* bond = fragment->Slot(i)->GetBond(fragment->Slot(i + 1));
+        m_notes.stereo.bonds.push_back({record.code, bond});
+        continue;
+      }
+      // "(+)-(trans)-dorzolamide": a bracketed cis or trans before a
+      // parent that carries its own configuration restates it.
+      if (record.word == kBracketedStereoWord && CarriesAtomConfiguration(mol)) continue;
+      const LocantCode l = record.locant ? record.locant : Role::DoubleBond;
+      XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!atom) {
+        // A locant the parent lacks names nothing; (E)- on a parent without
+        // a double bond may name one elsewhere.
+        if (record.locant) return FailUnsetDescriptor(record.code);
+        m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
+        continue;
+      }
+      if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
+        // The parent's default double bond may be a ring bond (cinnamic
+        // acid), never a stereo bond: then the descriptor seeks its bond as
+        // an unlocated one.
+        if (!record.locant && bond->IsInRing()) {
+          m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
+          continue;
+        }
+        if (!record.locant) {
+          // Two unlocated descriptors on the one default bond: one would
+          // vanish.
+          if (std::find(taken.begin(), taken.end(), bond) != taken.end())
+            return FailUnsetDescriptor(record.code);
+          taken.push_back(bond);
+          m_notes.stereo.defaultBonds.push_back(bond);
+        }
+        m_notes.stereo.bonds.push_back({record.code, bond, record.word != 0});
+      } else {
+        m_notes.stereo.atoms.push_back({record.code, atom, record.word != 0});
+      }
+    } else if (record.code == 'R' || record.code == 'S') {
+      // (R)- on a parent without a default stereo position (a chain, whose
+      // first atom can never carry R/S): the finished molecule's one
+      // stereocentre takes it.
+      if (!record.locant && unlocatedRS >= 2) {
+        m_notes.stereo.unlocated.push_back({record.code, anchor, false, true});
+        continue;
+      }
+      const LocantCode l = record.locant ? record.locant : Role::Configuration;
+      XqChem::XqAtomBase* atom = FindAtomByLocant(l, fragment, 1, nullptr, 1);
+      if (!record.locant &&
+          (!atom || (!fragment->GetAtom(Role::Configuration) && !IsCipStereocentre(mol, *atom)))) {
+        if (atom && !InOutermostScope()) m_notes.stereo.groups.push_back({record.code, atom});
+        else m_notes.stereo.unlocated.push_back({record.code, anchor});
+      } else if (atom) {
+        m_notes.stereo.atoms.push_back({record.code, atom});
+      } else {
+        return FailUnsetDescriptor(record.code);
+      }
+    }
+  }
+  return true;
+}
+
+bool StereoDescriptorsHeld(XqChem::XqMolBase& mol, const StereoDescriptors& stereo) {
+  for (const AtomDescriptor& d : stereo.atoms) {
+    if (d.code == 'R' || d.code == 'S') {
+      // A label set on a trigonal atom (the carbonyl carbon a misplaced
+      // locant names) gives no configuration either. (Where the neighbours
+      // do not rank, the label read back is none: one ranking serves both.)
+      // A label just set reads back as set: no second ranking.
+      if (!MayBeCipStereocentre(*d.atom) ||
+          (!d.held && GetCipAtomLabel(mol, *d.atom) != static_cast<char>(d.code)))
+        return FailUnsetDescriptor(d.code);
+    } else if (d.code == 'E' || d.code == 'Z') {
+      XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*d.atom);
+      if (!bond || !MayHoldBondConfiguration(*bond) ||
+          GetCipBondLabel(mol, *bond) != static_cast<char>(d.code))
+        return FailUnsetDescriptor(d.code);
+    }
+  }
+  // A label read back from a benzene ring bond ("(2E)-cinnamic acid", whose
+  // 2 numbers the ring) is no configuration either: the bond cannot keep one.
+  for (const BondDescriptor& d : stereo.bonds) {
+    if (!MayHoldBondConfiguration(*d.bond) ||
+        GetCipBondLabel(mol, *d.bond) != static_cast<char>(d.code))
+      return FailUnsetDescriptor(d.code);
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,130 @@
+// The valence guard: a name that bonds a non-metal beyond its highest usual
+// valence (a pentavalent carbon, a trivalent oxygen without a charge), or
+// gives a neutral nitrogen four bonds, names no molecule, and is refused
+// rather than read as one.
+#include "afterparse/valenceguard.h"
+
+#include <cstdlib>
+
+#include "salts/elementstates.h"
+#include "xqchem/xqelement.h"
+#include "xqchem/xqmolrange.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A neutral nitrogen or phosphorus with four bonds (an ammonium without its
+// charge) lies between the valences 3 and 5 that it has.
+// So does a neutral sulfur, selenium or tellurium with three bonds (a
+// sulfonium without its charge, as a group named on the S of a thione would
+// make it: S-methylthiourea) between its valences 2 and 4.
+bool OneBondShort(unsigned z, int charge, unsigned valence) {
+  if (charge != 0) return false;
+  if (z == 7 || z == 15) return valence == 4;
+  return (z == 16 || z == 34 || z == 52) && valence == 3;
+}
+
+// The elements that OneBondShort tests.
+bool HasOddValenceGap(unsigned z) { return z == 7 || z == 15 || z == 16 || z == 34 || z == 52; }
+
+// A neighbour bonded to two or more other neighbours of the atom lies in a
+// ring that the atom binds through all its atoms, as the centre of a
+// metallocene binds its cyclopentadienyl rings (germanocene): that bond is
+// coordinate, as a bond to a metal is.
+bool HaptoNeighbour(const XqAtomBase& atom, const XqAtomBase& nbr) {
+  unsigned shared = 0;
+  for (const XqAtomBase& other : XqChem::XqNbrsOf(nbr))
+    if (&other != &atom && atom.GetBond(&other) && ++shared == 2) return true;
+  return false;
+}
+
+enum class Fault : unsigned char { None, OneShort, Above };
+
+struct Verdict {
+  Fault fault = Fault::None;
+  unsigned valence = 0;
+  unsigned allowed = 0;
+};
+
+// The guard's test of an atom that WithinCounted (below) does not pass:
+// bonds to metals are coordinate (aqua, ammine ligands) and not counted, nor
+// are the ring bonds of a sandwich centre. Kept out of line: WithinCounted
+// runs on every atom, this one seldom.
+[[gnu::noinline]] Verdict CountCovalentBonds(const XqAtomBase& atom, unsigned z, int charge,
+                                             unsigned allowed) {
+  unsigned valence = atom.GetImplicitHCount();
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) valence += bond.GetOrder();
+  }
+  if (OneBondShort(z, charge, valence)) return {Fault::OneShort, valence, allowed};
+  if (valence <= allowed) return {};
+  return {Fault::Above, valence, allowed};
+}
+
+// The guard's first test, which passes most atoms and stays inline in the
+// scans: within the usual valence with every bond counted, no walk of the
+// bonds. allowed gets the atom's limit.
+inline bool WithinCounted(const XqAtomBase& atom, unsigned z, int charge, unsigned& allowed) {
+  const ElementStateRow* row = FindElementState(z);
+  if (!row || row->rule != ElementRule::Centre) return true;
+  allowed = row->highest + static_cast<unsigned>(std::abs(charge));
+  const unsigned total = atom.GetValence();
+  return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total));
+}
+
+// The guard's message on the atom: always false.
+bool Refuse(const XqAtomBase& atom, const Verdict& verdict) {
+  if (verdict.fault == Fault::OneShort) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The name gives %s (atom %u) %s bonds without a charge\n",
+        XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1,
+        verdict.valence == 4 ? "four" : "three");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The name gives %s (atom %u) %u bonds, above its highest usual valence %u\n",
+        XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1, verdict.valence,
+        verdict.allowed);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WithinUsualValences(const XqChem::XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned z = atom.GetAtomicNum();
+    const int charge = atom.GetFormalCharge();
+    unsigned allowed = 0;
+    if (WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    if (verdict.fault != Fault::None) return Refuse(atom, verdict);
+  }
+  return true;
+}
+
+ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol) {
+  const XqAtomBase* faulty = nullptr;
+  Verdict fault;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge < 0) return {true, true};
+    const unsigned z = atom.GetAtomicNum();
+    if (charge == 0 && z == 7 && atom.GetExplicitDegree() == 4) return {true, true};
+    // Past a fault only the cues of the passes matter: they may mend it.
+    unsigned allowed = 0;
+    if (faulty || WithinCounted(atom, z, charge, allowed)) continue;
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    if (verdict.fault == Fault::None) continue;
+    faulty = &atom;
+    fault = verdict;
+  }
+  if (faulty) return {false, Refuse(*faulty, fault)};
+  return {false, true};
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,573 @@
+// Handlers of the ion words of salt names: metals and metal adjectives (sodium,
+// ferric), anion words (chloride, sulfate), onium words (ammonium), anions of
+// trivial acids (tosylate), hydrogen (hydrogen chloride, sodium hydrogen
+// carbonate) and the salt words (citrate).
+#include <vector>
+
+#include "prefixes/halooxoanions.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/afterparse.h"
+#include "xqiupac/alcoholesters.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// The bonds a group named before an anion word takes: its kind, or every
+// free valence of an oxo or imido group atom: three for phosphoryl and its
+// chalcogen forms (P(=O)<, phosphoryl chloride), two for the imidoyl groups
+// of sulfur and its congeners (sulfonimidoyl fluoride is FS(=O)(=N)F).
+unsigned GroupValence(const PendingAttachment& r) {
+  const XqAtomBase* p = r.atom;
+  if (r.kind != 1 || !p) return r.kind;
+  const unsigned element = p->GetAtomicNum();
+  const bool chalcogen = element == 16 || element == 34 || element == 52;
+  const unsigned free = p->GetImplicitHCount();
+  if (free < 2 || (element != 15 && !chalcogen)) return r.kind;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*p)) {
+    const unsigned z = nbr.GetAtomicNum();
+    const XqChem::XqBondBase* bond = p->GetBond(&nbr);
+    if (!bond || bond->GetOrder() != 2) continue;
+    if (element == 15 && (z == 8 || z == 16 || z == 34 || z == 52)) return free;
+    if (chalcogen && z == 7) return free;
+  }
+  return r.kind;
+}
+
+// "tetrafluoroboric acid sodium salt": an acid named as a bare proton and
+// its anion gives the proton to the cation of the salt word, whatever the
+// cation's charge (the balance then counts the anions).
+void CationTakesFreeProton(XqChem::XqMolBase& mol) {
+  XqChem::XqAtomBase* proton = nullptr;
+  unsigned protons = 0;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() == 1 && atom.GetFormalCharge() == 1 && atom.GetExplicitDegree() == 0) {
+      proton = &atom;
+      ++protons;
+    }
+  }
+  if (protons == 1) mol.DeleteAtom(proton);
+}
+
+}  // namespace
+
+using XqChem::XqAtomBase;
+
+NameParser::Step NameParser::OnMetal(TokenCode token) {
+  NameScope& scope = *Scope();
+  const bool noRecords = !scope.resolved && !scope.pending;
+  if (!InOutermostScope()) return SyntaxError();
+  const bool counted = m_state == ParseState::Multiplier;
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  if ((m_state == ParseState::Start || m_state == ParseState::Multiplier) && noRecords) {
+    const char* word = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const TokenCode next = m_lexer.PeekToken();
+    const unsigned m = scope.multiplier;
+    if (next == Token::OpenParen && m_state == ParseState::Start) {
+      // copper(II), copper(2+): the metal with its written charge.
+      m_lexer.SetPosition(word);
+      return OnCentralAtom(token);
+    }
+    if (next == Token::WordSeparator) {
+      for (unsigned i = 0; i < m; ++i)
+        if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+      NoteOpenMetals(begin);
+      if (counted) NoteCountedAtoms(begin);
+      m_lexer.NextToken();
+      m_ionic = true;
+      scope.multiplier = 1;
+      return Step::NewComponent;
+    }
+    if (next == Token::End || next == Token::ComponentSeparator) {
+      for (unsigned i = 0; i < m; ++i)
+        if (!BuildFragment(*m_mol, token)) return SyntaxError();
+      if (counted) NoteCountedAtoms(begin);
+      if (next == Token::End) return Step::Done;
+      m_lexer.NextToken();
+      Reset();
+      return Step::NewComponent;
+    }
+    return SyntaxError();
+  }
+  if (m_state == ParseState::Material) {
+    // dioctyl sodium sulfosuccinate: groups of the word before and a later
+    // word; the metal is the anion's counter-ion, never the groups' centre.
+    if (!scope.pending && scope.resolved && scope.marker == scope.resolved) {
+      const char* word = m_lexer.GetPosition();
+      m_lexer.NextToken();
+      bool esterAnion = false;
+      if (m_lexer.PeekToken() == Token::WordSeparator) {
+        // The later word an -ate anion (not the halide of ethylmagnesium
+        // bromide).
+        m_lexer.NextToken();
+        const char* next = m_lexer.GetPosition();
+        std::size_t n = 0;
+        while (next[n] && next[n] != ' ') ++n;
+        esterAnion = n > 3 && (next[n - 3] | 0x20) == 'a' && (next[n - 2] | 0x20) == 't' &&
+                     (next[n - 1] | 0x20) == 'e';
+      }
+      m_lexer.SetPosition(word);
+      if (esterAnion) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A metal named between ester groups and their anion is not read\n");
+        return Step::Fail;
+      }
+    }
+    return OnCentralAtom(token);
+  }
+  if (m_state == ParseState::Complete && noRecords) {
+    m_lexer.NextToken();
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+    NoteOpenMetals(begin);
+    if (m_lexer.PeekToken() == Word::SALT) {
+      m_lexer.NextToken();
+      CationTakesFreeProton(*m_mol);
+    }
+    if (m_lexer.PeekToken() != Token::End) return SyntaxError();
+    m_ionic = true;
+    return Step::Continue;
+  }
+  return SyntaxError();
+}
+
+// ferric chloride, cuprous oxide: the metal ion of the adjective.
+NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
+  NameScope& scope = *Scope();
+  if ((m_state != ParseState::Start && m_state != ParseState::Multiplier) || scope.resolved ||
+      scope.pending || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  if (token == Word::MANGANYL) {
+    // The word names MnO+, MnO2+ or MnO3+ by source: no one cation.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "\"manganyl\" names no one cation (MnO+, MnO2+ or MnO3+ by source)\n");
+    return Step::Fail;
+  }
+  if (token == Word::CHROMYL) return OnChromylHalide();
+  m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  for (unsigned i = 0; i < scope.multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  scope.multiplier = 1;
+  m_ionic = true;
+  return Step::NewComponent;
+}
+
+// Chromyl is the CrO2 group: its halides bond to the chromium
+// (chromyl chloride is CrO2Cl2, no Cr6+ salt).
+NameParser::Step NameParser::OnChromylHalide() {
+  if (m_state != ParseState::Start || Scope()->multiplier != 1) return SyntaxError();
+  m_lexer.NextToken();
+  TokenCode halide = 0;
+  if (m_lexer.PeekToken() == Token::WordSeparator) {
+    const char* blank = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    halide = m_lexer.PeekToken();
+    if (halide != Word::FLUORIDE && halide != Word::CHLORIDE && halide != Word::BROMIDE &&
+        halide != Word::IODIDE)
+      halide = 0;
+    if (!halide) m_lexer.SetPosition(blank);
+  }
+  if (!halide) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Only the chromyl halides are read (chromyl chloride, CrO2Cl2)\n");
+    return Step::Fail;
+  }
+  m_lexer.NextToken();
+  XqAtomBase* chromium = m_mol->NewAtom(24);
+  chromium->SetImplicitHCount(0);
+  for (int i = 0; i < 2; ++i) {
+    XqAtomBase* oxygen = m_mol->NewAtom(8);
+    oxygen->SetImplicitHCount(0);
+    m_mol->NewBond(chromium, oxygen, 2);
+  }
+  if (!AdoptFragment(OneAtomFragment(chromium))) return Step::Fail;
+  m_centre = chromium;
+  if (!BondAnionsToCentre(halide, 2)) return SyntaxError();
+  // The two halides fill the group: a further word would overload it.
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+  return Complete();
+}
+
+NameParser::Step NameParser::OnAnionWord(TokenCode token) {
+  if (!InOutermostScope()) return SyntaxError();
+  NameScope& scope = *Scope();
+  if (m_state == ParseState::Multiplier && scope.resolved && !scope.resolved->next &&
+      scope.count == 0) {
+    // phosphoryl trichloride, sulfonimidoyl difluoride: the counted anions
+    // fill the free valences of the oxo or imido group named first.
+    PendingAttachment& r = *scope.resolved;
+    const unsigned bonds = GroupValence(r);
+    if (r.atom && r.locant == 0 && bonds > r.kind) {
+      if (bonds != scope.multiplier) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The count of the anion word does not fill the %u free valences of the group\n", bonds);
+        return Step::Fail;
+      }
+      m_lexer.NextToken();
+      for (unsigned i = 0; i < bonds; ++i) {
+        if (!AdoptBuiltFragment(token)) return Step::Fail;
+        AddBond(*m_mol, FirstAtom(*m_fragment), r.atom, 1);
+      }
+      ClearResolved();
+      scope.multiplier = 1;
+      return Complete();
+    }
+  }
+  if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
+      m_state == ParseState::Complete) {
+    m_lexer.NextToken();
+    if (m_state == ParseState::Complete && TakesAnionBond(false)) {
+      // ethylmercury chloride: the anion bonds to the substituted centre.
+      if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+      return Complete();
+    }
+    const bool counted = m_state == ParseState::Multiplier;
+    if (counted && MeansTrihalide(token, scope.multiplier)) {
+      BuildTrihalide(token);
+      scope.multiplier = 1;
+      m_ionic = true;
+      return Complete();
+    }
+    if (counted && scope.multiplier > 1 && scope.resolved && scope.count == 0) {
+      // di-tert-butyl dicarbonate: the groups of the word before esterify
+      // the condensed acid.
+      return OnCondensedAcidEster(token);
+    }
+    // The isocyanide of a salt is the cyanide ion (aluminium isocyanide).
+    TokenCode ion = token;
+    if (token == Word::ISOCYANIDE) ion = Word::CYANIDE;
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    for (unsigned i = 0; i < scope.multiplier; ++i)
+      if (!AdoptBuiltFragment(ion)) return Step::Fail;
+    if (counted) NoteCountedAtoms(begin);
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+      m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
+    scope.multiplier = 1;
+    m_ionic = true;
+    return Complete();
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  MovePendingToResolved();
+  PendingAttachment* r = scope.resolved;
+  const unsigned bonds = r ? GroupValence(*r) : 0;
+  if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {
+    m_lexer.NextToken();
+    XqAtomBase* atom = r->atom;
+    for (unsigned i = 0; i < bonds; ++i) {
+      if (!AdoptBuiltFragment(token)) return Step::Fail;
+      AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
+    }
+    ClearResolved();
+    return Complete();
+  }
+  m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!EsterifyAcidAnions(begin, false)) return Step::Fail;
+  const Step step = ResolveAndComplete();
+  if (step != Step::Fail) MoveHalogensToCentre(*m_mol, begin);
+  return step;
+}
+
+namespace {
+
+// The free O- of a carboxylate group: one bond, to a carbon that has a
+// double bond to oxygen and a bond to another carbon (not carbonate).
+bool IsCarboxylateOxygen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 8 || atom.GetFormalCharge() != -1 || atom.GetExplicitDegree() != 1) {
+    return false;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase& carbon = *bond.GetNbr(&atom);
+    if (carbon.GetAtomicNum() != 6) return false;
+    bool oxo = false;
+    bool chain = false;
+    for (const XqChem::XqBondBase& other : XqChem::XqBondsOf(carbon)) {
+      const XqAtomBase& nbr = *other.GetNbr(&carbon);
+      oxo = oxo || (other.GetOrder() == 2 && nbr.GetAtomicNum() == 8);
+      chain = chain || nbr.GetAtomicNum() == 6;
+    }
+    return oxo && chain;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esterified) {
+  if (esterified) *esterified = false;
+  std::vector<XqAtomBase*> anions;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin && IsCarboxylateOxygen(atom)) anions.push_back(&atom);
+  if (anions.size() < 2) return true;
+  // Unlocated groups of one bond each, no more than the acid groups.
+  NameScope& scope = *Scope();
+  unsigned groups = 0;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next, ++groups)
+    if (!r->atom || r->kind != 1 || r->locant != 0) return true;
+  if (scope.pending || scope.count != 0 || groups == 0 || groups > anions.size()) return true;
+  if (allGroups && groups < anions.size()) {
+    // methyl citrate, diethyl citrate: which of the unlike acid groups the
+    // groups take the name does not say.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An ester of an acid of %zu acid groups with fewer groups: which acid groups they take "
+        "is not named; write the multiplier for the full ester\n",
+        anions.size());
+    return false;
+  }
+  unsigned i = 0;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next, ++i) {
+    anions[i]->SetFormalCharge(0);
+    AddBond(*m_mol, anions[i], r->atom, 1);
+  }
+  ClearResolved();
+  // "ethyl tartrate" with fewer groups than acid groups: refused after the
+  // parse unless "mono", "hydrogen" or a cation says which compound.
+  m_notes.halfEster.diacidAnionWord = true;
+  if (esterified) *esterified = true;
+  return true;
+}
+
+// ammonium, tetramethylammonium chloride, ammoniumyl.
+NameParser::Step NameParser::OnOniumWord(TokenCode token) {
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    unsigned kind = 1;
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::IDEN || ending == Word::IDYN) {
+      m_lexer.NextToken();
+      kind = ending == Word::IDEN ? 2 : 3;
+    }
+    if (Scope()->multiplier != 1) return RecordMultipliedPrefix(token, kind, false);
+    return AdoptBondedPrefix(token, kind);
+  }
+  if (m_state == ParseState::Multiplier && InOutermostScope()) return OnCountedOnium(token);
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  GiveLocatedPrefixesToGroups();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  m_ionic = true;
+  switch (m_lexer.PeekToken()) {
+    case Token::WordSeparator:
+      if (m_state != ParseState::Start) m_state = ParseState::Complete;
+      return Step::Continue;
+    case Token::End:
+    case Token::ComponentSeparator:
+      m_state = ParseState::Complete;
+      return Step::Continue;
+    case Word::OLATE:
+      return ParseParentSuffix() ? Step::Continue : Step::Fail;
+    default:
+      return SyntaxError();
+  }
+}
+
+// tosylate, mesylate: the anion, or the ester of a substituent named first.
+NameParser::Step NameParser::OnAnionName(TokenCode token) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material &&
+       m_state != ParseState::Complete) ||
+      !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  Fragment& f = *m_fragment;
+  if (!ResolvePendingAttachments(*m_mol, &f)) return Step::Fail;
+  XqAtomBase* group = f.m_groupAtom1;
+  if (group && group->GetExplicitDegree() == 1 &&
+      !AttachWaitingSubstituent(*m_mol, &f, group, 0)) {
+    group->SetImplicitHCount(0);
+    group->SetFormalCharge(-1);
+    if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, group);
+    m_ionic = true;
+  }
+  return ResolveAndComplete();
+}
+
+// hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
+NameParser::Step NameParser::OnHydrogen() {
+  if (!InOutermostScope()) return SyntaxError();
+  m_lexer.NextToken();
+  auto asParent = [&]() {
+    if (!AdoptBuiltFragment(Word::HYDROGEN)) return Step::Fail;
+    if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+    const TokenCode next = m_lexer.PeekToken();
+    if (next != Token::End && next != Token::ComponentSeparator) return SyntaxError();
+    m_state = ParseState::Complete;
+    return Step::Continue;
+  };
+  if (m_lexer.PeekToken() != Token::WordSeparator) {
+    if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+    return asParent();
+  }
+  m_lexer.NextToken();
+  const TokenCode t = m_lexer.PeekToken();
+  if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
+    XqChem::XqMolBase& mol = *m_mol;
+    const unsigned begin = mol.GetAtomIndexLimit();
+    if (!BuildIon(mol, t, false)) return SyntaxError();
+    // An anion whose acid form is neutral throughout (sulfide, citrate) keeps
+    // its other charges: the hydrogen takes one unit of the first charged
+    // atom (sodium hydrogen sulfide is Na+ and HS-).
+    // Alone, the words name the neutral acid (hydrogen sulfide is H2S).
+    std::vector<XqAtomBase*> built;
+    bool charged = false;
+    bool cation = false;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      if (atom.GetIndex() < begin) {
+        if (atom.GetFormalCharge() > 0) cation = true;
+        continue;
+      }
+      built.push_back(&atom);
+      if (atom.GetFormalCharge() != 0) charged = true;
+    }
+    if (cation && !charged) {
+      for (XqAtomBase* atom : built) mol.DeleteAtom(atom);
+      const unsigned ionic = mol.GetAtomIndexLimit();
+      if (!BuildIon(mol, t, true)) return SyntaxError();
+      for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+        if (atom.GetIndex() < ionic || atom.GetFormalCharge() >= 0) continue;
+        atom.SetFormalCharge(atom.GetFormalCharge() + 1);
+        atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+        break;
+      }
+    }
+    m_lexer.NextToken();
+    return Complete();
+  }
+  // potassium hydrogen phthalate: the hydrogen waits for the dianion of the
+  // dicarboxylic acid stem named next and takes one of its charges.
+  const bool acidAnionNext =
+      (m_state == ParseState::Start || m_state == ParseState::Complete) && IsDiacidStem(t);
+  switch (acidAnionNext ? ParseState::Material : m_state) {
+    case ParseState::Start:
+      return asParent();
+    case ParseState::Multiplier:
+    case ParseState::Material:
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
+      Scope()->multiplier = 1;
+      m_state = ParseState::Material;
+      return Step::Continue;
+    default:
+      return SyntaxError();
+  }
+}
+
+NameParser::Step NameParser::OnSaltWord(TokenCode token) {
+  if (m_state == ParseState::Material && InOutermostScope()) {
+    // triethyl citrate: the groups before the anion word esterify it.
+    MovePendingToResolved();
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+    bool esterified = false;
+    if (!EsterifyAcidAnions(begin, true, &esterified)) return Step::Fail;
+    if (!esterified) return SyntaxError();
+    m_lexer.NextToken();
+    return Complete();
+  }
+  if (m_state != ParseState::Start && m_state != ParseState::Multiplier &&
+      m_state != ParseState::Complete) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (m_state == ParseState::Complete && token == Word::HYDROXIDE && TakesAnionBond(false)) {
+    // triphenyltin hydroxide: the anion bonds to the substituted centre.
+    if (!BondAnionsToCentre(token, 1)) return SyntaxError();
+    return Complete();
+  }
+  if (token == Word::FLUOROBORATE && m_state == ParseState::Multiplier &&
+      Scope()->multiplier == 3) {
+    // phenyltrifluoroborate: the word is the BF3 anion, not three BF4.
+    if (!AdoptFragment(BuildTrifluoroborate())) return Step::Fail;
+    Scope()->multiplier = 1;
+    m_ionic = true;
+    return ResolveAndComplete();
+  }
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  if (token == Word::METHIODIDE) {
+    // The methyl goes onto the base's nitrogen after the clean-up: one, on a
+    // compound named before it.
+    if (m_state != ParseState::Complete || Scope()->multiplier != 1 || m_notes.methiodide.carbon) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A methiodide needs the one base before it that takes its methyl\n");
+      return Step::Fail;
+    }
+    m_notes.methiodide.begin = begin;
+  }
+  for (unsigned i = 0; i < Scope()->multiplier; ++i)
+    if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+  if (token == Word::METHIODIDE) {
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 6) m_notes.methiodide.carbon = &atom;
+    if (!m_notes.methiodide.carbon) return SyntaxError();
+  }
+  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  Scope()->multiplier = 1;
+  return Complete();
+}
+
+namespace {
+
+// A nitrogen that a methyl iodide quaternizes: a neutral tertiary amine
+// nitrogen (three single bonds, no hydrogen) or the nitrogen of an aromatic
+// ring with two ring bonds and no hydrogen (pyridine).
+bool IsQuaternizableNitrogen(const XqAtomBase& n) {
+  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() != 0 ||
+      !IsBasicNitrogen(n)) {
+    return false;
+  }
+  if (n.IsAromatic()) return n.GetExplicitDegree() == 2;
+  if (n.GetExplicitDegree() != 3) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(n))
+    if (bond.GetOrder() != 1 || bond.GetNbr(&n)->GetAtomicNum() != 6) return false;
+  return true;
+}
+
+}  // namespace
+
+bool JoinMethiodide(XqMolBase& mol, const MethiodideWord& methiodide) {
+  if (!methiodide.carbon) return true;
+  XqAtomBase* carbon = methiodide.carbon;
+  XqAtomBase* iodine = nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon))
+    if (bond.GetNbr(carbon)->GetAtomicNum() == 53) iodine = bond.GetNbr(carbon);
+  XqAtomBase* nitrogen = nullptr;
+  unsigned candidates = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetIndex() >= methiodide.begin || !IsQuaternizableNitrogen(atom)) continue;
+    nitrogen = &atom;
+    ++candidates;
+  }
+  if (!iodine || candidates != 1) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        candidates == 0
+            ? "A methiodide needs a tertiary amine or ring nitrogen to take its methyl\n"
+            : "A methiodide of a base with more than one basic nitrogen: which "
+              "nitrogen takes the methyl is not named\n");
+    return false;
+  }
+  mol.DeleteBond(mol.GetBond(carbon, iodine));
+  mol.NewBond(nitrogen, carbon, 1);
+  nitrogen->SetFormalCharge(1);
+  iodine->SetFormalCharge(-1);
+  iodine->SetImplicitHCount(0);
+  return true;
+}
+
+}  // namespace XqIUPAC

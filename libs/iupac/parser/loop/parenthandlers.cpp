@@ -1,0 +1,474 @@
+// Handlers of the parent classes: one-word parents and class words (acetone,
+// alcohol), central atoms and element hydrides, parent hydrides (phosphine),
+// amine and amino, the trivial acid stems and the acid names (sulfuric acid).
+#include "salts/elementstates.h"
+#include "loop/wordsets.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// Class words that join two groups: one group named alone is doubled
+// (methyl sulfide, benzyl sulfoxide).
+bool NamesTwoGroups(TokenCode token) {
+  switch (token) {
+    case Word::DISELENIDE:
+    case Word::DISULFIDE:
+    case Word::DITELLURIDE:
+    case Word::SELENONE:
+    case Word::SULFONE:
+    case Word::SULFOXIDE:
+    case Word::TELLURONE:
+    case Word::TRISULFIDE: return true;
+    default: return false;
+  }
+}
+
+// The bonds the waiting records would make to one atom.
+unsigned CountBondsOf(const PendingAttachment* records) {
+  unsigned bonds = 0;
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && r->kind <= 3) bonds += r->kind;
+  return bonds;
+}
+
+// An acyl group among the waiting records: its atom is a carbon with a
+// double bond to oxygen (capryl, caproyl, benzoyl).
+bool NamesAcylGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next) {
+    if (!r->atom || r->atom->GetAtomicNum() != 6) continue;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*r->atom))
+      if (bond.GetOrder() == 2 && bond.GetNbr(r->atom)->GetAtomicNum() == 8) return true;
+  }
+  return false;
+}
+
+// Whether a group joined through a carbon waits without a locant of its
+// own.
+bool NamesUnlocatedCarbonGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && r->atom->GetAtomicNum() == 6 && r->locant < 10) return true;
+  return false;
+}
+
+// The class words of the acids whose chalcogen has one other bond
+// (sulfenic acid HS-OH): without a cation the group before the word is
+// the ester's, on the oxygen (ethyl sulfenate is CCOS); the anion with the
+// group on the chalcogen would stand unbalanced.
+// The one oxygen of the atoms from begin on that a class word after a
+// one-word parent takes: the hydroxy oxygen of its one carboxylic acid
+// group (ester) or the oxygen of its one aldehyde or ketone group (oxime
+// words). Null where there is none or more than one.
+XqAtomBase* LoneClassWordOxygen(XqChem::XqMolBase& mol, unsigned begin, bool acid) {
+  XqAtomBase* found = nullptr;
+  unsigned count = 0;
+  for (XqAtomBase& carbon : XqChem::XqAtomsOf(mol)) {
+    if (carbon.GetIndex() < begin || carbon.GetAtomicNum() != 6 || carbon.IsAromatic()) continue;
+    XqAtomBase* oxo = nullptr;
+    XqAtomBase* hydroxy = nullptr;
+    unsigned hetero = 0;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+      XqAtomBase* next = bond.GetNbr(&carbon);
+      if (next->GetAtomicNum() == 6 || next->GetAtomicNum() == 1) continue;
+      ++hetero;
+      if (next->GetAtomicNum() != 8 || next->GetFormalCharge() != 0) continue;
+      if (bond.GetOrder() == 2) oxo = next;
+      if (bond.GetOrder() == 1 && next->GetExplicitDegree() == 1) hydroxy = next;
+    }
+    if (!oxo) continue;
+    if (acid ? hetero == 2 && hydroxy : hetero == 1) {
+      found = acid ? hydroxy : oxo;
+      ++count;
+    }
+  }
+  return count == 1 ? found : nullptr;
+}
+
+bool IsEnateWord(TokenCode token) {
+  return token == Word::SULFENATE || token == Word::SELENENATE || token == Word::TELLURENATE ||
+         token == Word::SULFENOPEROXOATE;
+}
+
+}  // namespace
+
+using XqChem::XqAtomBase;
+
+bool NameParser::EsterifyEnateOxygen(unsigned begin) {
+  MovePendingToResolved();
+  NameScope& scope = *Scope();
+  PendingAttachment* r = scope.resolved;
+  if (!r || r->next || !r->atom || r->kind != 1 || r->locant != 0 || scope.pending ||
+      scope.count != 0)
+    return false;
+  XqAtomBase* oxygen = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+    if (atom.GetIndex() >= begin && atom.GetAtomicNum() == 8 && atom.GetFormalCharge() == -1)
+      oxygen = &atom;
+  if (!oxygen) return false;
+  // The chalcogen keeps the hydrogen of its unnamed bond.
+  oxygen->SetFormalCharge(0);
+  AddBond(*m_mol, oxygen, r->atom, 1);
+  ClearResolved();
+  return true;
+}
+
+NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass) {
+  const bool ketoneWord = token == Word::KETONE || token == Word::SELENOKETONE ||
+                          token == Word::TELLUROKETONE || token == Word::THIOKETONE;
+  const bool classWord = wordClass == ParentKind::ClassWord || ketoneWord;
+  const bool allowed = classWord ? m_state == ParseState::Material
+                                 : m_state == ParseState::Start || m_state == ParseState::Material;
+  const bool chainAnion = token == Word::DISULFIDE || token == Word::DISELENIDE ||
+                          token == Word::DITELLURIDE || token == Word::TRISULFIDE;
+  const bool afterElement = m_fragment && m_centre && FirstAtom(*m_fragment) == m_centre &&
+                            m_centre->GetExplicitDegree() == 0;
+  if (!allowed && chainAnion && (afterElement || m_ionic) &&
+      (m_state == ParseState::Complete || (m_state == ParseState::Start && m_ionic)) &&
+      InOutermostScope()) {
+    return OnElementDichalcogenide(token);
+  }
+  if (!allowed || !InOutermostScope()) return SyntaxError();
+  if (NamesTwoGroups(token) && m_lexer.GetPosition()[-1] == '-') {
+    // "pyridine-3-selenone": a class word is a word of its own; joined by a
+    // hyphen to a parent it would double that parent's one group.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A class word of two groups joined by a hyphen to the name before it: one group is "
+        "named, not two (pyridine-3-selenone)\n");
+    return Step::Fail;
+  }
+  if (ketoneWord && CountAttachments() == 1 && Scope()->count == 0) {
+    // One group before a ketone word leaves the other one unnamed: a
+    // run-together pair ("methylphenyl ketone", "ethylmethyl ketone") reads as
+    // one group, and building the lone group's aldehyde names another compound.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A ketone named with one group: the second group is not named\n");
+    return Step::Fail;
+  }
+  if (token == Word::ALCOHOL &&
+      (NamesAcylGroup(Scope()->pending) || NamesAcylGroup(Scope()->resolved))) {
+    // "capryl alcohol", "caproyl alcohol": the hydroxy on an acyl group
+    // would make the acid. The alcohol the writer means (which chain, which
+    // carbon) the acyl group does not tell.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An acyl group before \"alcohol\" names no alcohol: the hydroxy on it would make an "
+        "acid\n");
+    return Step::Fail;
+  }
+  if ((token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL) &&
+      NamesUnlocatedCarbonGroup(Scope()->pending)) {
+    // "ethylhexylglycerin" is the glyceryl ether of cosmetic names
+    // (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a prefix the group
+    // would go on a carbon. Without a locant the name does not say which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A carbon group without a locant run together with glycerin or glycerol: the glyceryl "
+        "ether (ethylhexylglycerin) or a group on a carbon of glycerol? Give the ether "
+        "(3-[(2-ethylhexyl)oxy]propane-1,2-diol) or a locant\n");
+    return Step::Fail;
+  }
+  if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
+  m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&
+      EsterifyEnateOxygen(begin))
+    return Complete();
+  if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
+  if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
+  if (wordClass == ParentKind::OneWordParent) {
+    // A one-word parent with one carboxylic acid group before an ester word
+    // ("glycine ethyl ester"), or with one aldehyde or ketone group before an
+    // oxime-type word ("vanillin oxime").
+    const char* beforeBlank = m_lexer.GetPosition();
+    const bool blank = m_lexer.NextToken() == Token::WordSeparator;
+    const TokenCode word = blank ? m_lexer.NextToken() : 0;
+    m_lexer.SetPosition(beforeBlank);
+    XqAtomBase* acidOxygen = LoneClassWordOxygen(*m_mol, begin, true);
+    if (acidOxygen && m_lexer.ScanFor(Word::ESTER)) {
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      m_fragment->m_groupAtom1 = acidOxygen;
+      m_fragment->m_groupAtom2 = nullptr;
+      PushScope(Word::ESTER, true);
+      return Step::Continue;
+    }
+    XqAtomBase* oxo = IsOximeClassWord(word) ? LoneClassWordOxygen(*m_mol, begin, false) : nullptr;
+    if (oxo) {
+      m_lexer.NextToken();
+      m_lexer.NextToken();
+      m_fragment->m_groupAtom1 = oxo;
+      if (!ConvertCarbonylForClassWord(word, *m_mol, *m_fragment)) return SyntaxError();
+      return ResolveAndComplete();
+    }
+  }
+  if (wordClass == ParentKind::CarbonylParent) {
+    // A carbonyl parent with an oxime-type class word after it.
+    const char* beforeBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode word = m_lexer.NextToken();
+      if (IsOximeClassWord(word)) {
+        if (!ConvertCarbonylForClassWord(word, *m_mol, *m_fragment)) return SyntaxError();
+        return ResolveAndComplete();
+      }
+    }
+    m_lexer.SetPosition(beforeBlank);
+    if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
+      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      if (!ConvertCarbonylForClassWord(ahead, *m_mol, *m_fragment)) return SyntaxError();
+      PushScope(ahead, true);
+      return Step::Continue;
+    }
+  }
+  return ResolveAndComplete();
+}
+
+NameParser::Step NameParser::OnElementDichalcogenide(TokenCode token) {
+  unsigned z = 0;
+  switch (token) {
+    case Word::DISULFIDE: z = 16; break;
+    case Word::DISELENIDE: z = 34; break;
+    case Word::DITELLURIDE: z = 52; break;
+    default: break;
+  }
+  const XqAtomBase* centre = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+  const ElementStateRow* row =
+      centre && centre == m_centre ? FindElementState(centre->GetAtomicNum()) : nullptr;
+  const bool loneCentre = row && centre->GetExplicitDegree() == 0;
+  // After a cation word, or a metal whose salts carry a known charge
+  // (sodium, cadmium disulfide): the anion S-S(2-) that the metal's ions
+  // balance. The metal's charge rules out two sulfide ions.
+  const int charge = !loneCentre || !IsSaltMetal(row) ? 0
+                     : centre->GetFormalCharge() != 0 ? centre->GetFormalCharge()
+                     : row->rule == ElementRule::Fixed || row->rule == ElementRule::Usual
+                         ? row->state
+                         : 0;
+  if (z != 0 && charge == 4 && Scope()->multiplier == 1) {
+    // titanium(IV) disulfide: two sulfide ions balance the metal.
+    m_state = ParseState::Multiplier;
+    Scope()->multiplier = 2;
+    return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
+  }
+  const bool ion = (m_ionic && !loneCentre) || charge == 1 || charge == 2;
+  if (z != 0 && !ion && row && row->rule == ElementRule::Centre && loneCentre &&
+      centre->GetFormalCharge() == 0 && Scope()->multiplier == 1) {
+    // carbon disulfide, silicon diselenide: two chalcogen atoms on the
+    // non-metal, as "carbon dioxide".
+    m_state = ParseState::Multiplier;
+    Scope()->multiplier = 2;
+    return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
+  }
+  if (z == 0 || !ion) {
+    // Molybdenum disulfide (MoS2) or the disulfide ion of iron(II): the name
+    // does not say which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A %s after an element whose charge does not settle it: two chalcogenide ions or one "
+        "chain anion (molybdenum disulfide is MoS2, iron disulfide Fe2+ and S2 2-)\n",
+        token == Word::TRISULFIDE ? "trisulfide" : "disulfide, diselenide or ditelluride");
+    return Step::Fail;
+  }
+  m_lexer.NextToken();
+  const unsigned times = Scope()->multiplier;
+  for (unsigned i = 0; i < times; ++i) {
+    // The peroxide ion's two charged atoms, made of the word's chalcogen.
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!BuildIon(*m_mol, Word::PEROXIDE, true)) return SyntaxError();
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= begin) atom.SetAtomicNum(z);
+  }
+  Scope()->multiplier = 1;
+  m_ionic = true;
+  return Complete();
+}
+
+NameParser::Step NameParser::OnElementHydride() {
+  return ParseElementHydride(Scope()->multiplier, 1) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnAcidStemWord(TokenCode token) {
+  m_lexer.NextToken();
+  return ParseAcidStem(token, 0) ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnLambdaName() {
+  return ParseLambdaName() ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
+  // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
+  // joined by one bond.
+  const bool halogen = token == Word::FLUORINE || token == Word::CHLORINE ||
+                       token == Word::BROMINE || token == Word::IODINE;
+  if (halogen && m_state == ParseState::Multiplier && Scope()->multiplier == 2 &&
+      Scope()->count == 0 && InOutermostScope()) {
+    FragmentPtr second = BuildFragment(*m_mol, token);
+    if (!second || !AdoptBuiltFragment(token)) return Step::Fail;
+    XqAtomBase* a = FirstAtom(*m_fragment);
+    XqAtomBase* b = FirstAtom(*second);
+    if (!a || !b) return SyntaxError();
+    AddBond(*m_mol, a, b, 1);
+    Scope()->multiplier = 1;
+    m_lexer.NextToken();
+    return Complete();
+  }
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
+  m_centre = FirstAtom(*m_fragment);
+  m_lexer.NextToken();
+  if (!ParseIsotopeAndCharge()) return Step::Fail;
+  return Complete();
+}
+
+NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
+  const bool allowed = cation ? (m_state == ParseState::Start || m_state == ParseState::Material ||
+                                 m_state == ParseState::Complete) && InOutermostScope()
+                              : m_state <= ParseState::Material && m_state != ParseState::Multiplier;
+  if (!allowed) return SyntaxError();
+  // ethylene diacetate: before the counted anions of its esters ethylene is
+  // the group -CH2CH2-, ethane-1,2-diyl; each carbon takes one acid atom.
+  if (token == Word::ETHYLENE && !cation && m_state == ParseState::Start && InOutermostScope() &&
+      m_wordStarts.empty() && !Scope()->pending && !m_fragment && CountedAcidAnionsFollow()) {
+    m_lexer.NextToken();
+    FragmentPtr chain = BuildCarbonChain(*m_mol, 2, false);
+    if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();
+    AddPendingAttachment(chain->Slot(1), false, 1, 0);
+    AddPendingAttachment(chain->Slot(2), false, 1, 0);
+    m_groupBondsLeft = 2;
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
+  m_lexer.NextToken();
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  // "-iumyl" without a locant names the radical cation ("aniliniumyl",
+  // C6H5NH2+.), not a substituent group at some free position.
+  if (cation && m_lexer.PeekToken() == Word::YL) return SyntaxError();
+  if (!ParseSuffixMultiplier()) return Step::Fail;
+  if (cation) m_ionic = true;
+  // triphenylphosphine dichloride: anions bond to the substituted centre.
+  if (token == Word::PHOSPHINE || token == Word::ARSINE || token == Word::STIBINE) {
+    m_centre = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+  }
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnAmine(TokenCode token) {
+  if (m_state == ParseState::Multiplier || m_state > ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  if (token != Word::AMINE) m_ionic = true;
+  XqAtomBase* previousFirst = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+  // methylaminium, dimethylaminide: the nitrogen keeps the word's charge.
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (previousFirst) {
+    m_fragment->m_preferredAtom = FirstAtom(*m_fragment);
+    m_fragment->SetSlot(1, previousFirst);
+  }
+  return ParseSuffixMultiplier() ? Step::Continue : Step::Fail;
+}
+
+NameParser::Step NameParser::OnAmino() {
+  if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
+  m_lexer.NextToken();
+  for (const PendingAttachment* r = Scope()->pending; r; r = r->next) {
+    // A diazo group (=N+=N-) bonds to carbon; diazoamino names the -N=N-NH-
+    // link, which a name of this form does not give (the pair would make an
+    // azide).
+    if (r->kind == 2 && r->atom && r->atom->GetAtomicNum() == 7 && r->atom->GetFormalCharge() > 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Diazo on an amino group gives no molecule: diazoamino is the link -N=N-NH- between "
+          "two groups\n");
+      return Step::Fail;
+    }
+  }
+  if (Scope()->multiplier != 1) return OnMultipliedGroups(Word::AMINO, 1, true);
+  XqAtomBase* nitrogen = nullptr;
+  if (m_fragment) {
+    nitrogen = m_mol->NewAtom(7);
+    nitrogen->SetImplicitHCount(3);
+    nitrogen->SetIntType(static_cast<int>(kFirstAttachment));
+    m_fragment->m_preferredAtom = nitrogen;
+    m_fragment->m_nAtom = nitrogen;
+    if (Scope()->pending && Scope()->pending->kind == 2)
+      m_fragment->SetLocant(Role::DoubleBond, nitrogen);
+  } else {
+    FragmentPtr amino = BuildFragment(*m_mol, Word::AMINO);
+    if (amino) nitrogen = amino->m_nAtom ? amino->m_nAtom : FirstAtom(*amino);
+    if (!nitrogen) return SyntaxError();
+  }
+  // More groups than the amino nitrogen can carry wait for the parent
+  // beside it ("tris(hydroxymethyl)aminomethane"): on the nitrogen they would
+  // make a neutral four-bonded nitrogen.
+  if (CountBondsOf(Scope()->pending) > 2) MovePendingToResolved();
+  BondPendingTo(nitrogen);
+  AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return Step::Continue;
+}
+
+bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
+  // An acid OH on sulfur or phosphorus as well leaves open which one the
+  // ester group takes (salicylsulfuric acid).
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() < begin || atom.GetAtomicNum() != 8 || atom.GetImplicitHCount() == 0 ||
+        atom.GetExplicitDegree() != 1)
+      continue;
+    const XqAtomBase* centre = XqChem::XqFirst(XqChem::XqNbrsOf(atom));
+    if (centre && (centre->GetAtomicNum() == 15 || centre->GetAtomicNum() == 16)) return false;
+  }
+  XqAtomBase* oxygen = LoneClassWordOxygen(*m_mol, begin, true);
+  if (!oxygen || !m_lexer.ScanFor(Word::ESTER) || !AdoptFragment(OneAtomFragment(oxygen))) {
+    return false;
+  }
+  m_fragment->m_groupAtom1 = oxygen;
+  PushScope(Word::ESTER, true);
+  return true;
+}
+
+// sulfuric acid, nitric acid (with a later ester, a class scope).
+NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
+  if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
+    return SyntaxError();
+  }
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+  if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (token == Word::SULFURIC) HalogenForHydroxy();
+  // The other acids whose hydroxy groups are known also take an ester word
+  // ("phosphoric acid tributyl ester").
+  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && m_lexer.ScanFor(Word::ESTER)))
+    return ResolveAndComplete();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    PushScope(Word::ESTER, true);
+    return Step::Continue;
+  }
+  return Complete();
+}
+
+// chlorosulfuric acid: a lone unlocated halogen prefix on sulfuric acid takes
+// the place of its second hydroxy group (ClSO2OH, not the hypochlorite ester).
+void NameParser::HalogenForHydroxy() {
+  NameScope& scope = *Scope();
+  PendingAttachment* only = scope.pending;
+  Fragment& f = *m_fragment;
+  XqAtomBase* hydroxy = f.m_groupAtom2;
+  if (!only || only->next || scope.resolved || scope.count != 0 || !only->atom || !hydroxy ||
+      hydroxy->GetExplicitDegree() != 1) {
+    return;
+  }
+  XqAtomBase* halogen = only->atom;
+  const unsigned z = halogen->GetAtomicNum();
+  if ((z != 9 && z != 17 && z != 35 && z != 53) || halogen->GetExplicitDegree() != 0) return;
+  hydroxy->SetAtomicNum(z);
+  hydroxy->SetImplicitHCount(0);
+  f.m_groupAtom2 = nullptr;
+  ClearPending();
+  m_mol->DeleteAtom(halogen);
+}
+
+}  // namespace XqIUPAC

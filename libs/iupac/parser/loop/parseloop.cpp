@@ -1,0 +1,381 @@
+// The parse loop: pulls tokens from the lexer and hands each to its handler.
+// Locants and multipliers are queued in the current scope, prefixes become
+// waiting records, and a parent resolves them. Backtracking is local: a rule
+// may look ahead and restore the cursor, but once a token is consumed and a
+// rule fails, the whole parse fails.
+#include <cstring>
+
+#include "salts/locatedalkylesters.h"
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The token after the closer at the cursor is a word, not a locant, hyphen,
+// bracket, blank or the end.
+bool WordFollowsCloser(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode next = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  return next > Token::Lambda;
+}
+
+}  // namespace
+
+bool NameParser::ParseName() {
+  m_state = ParseState::Start;
+  for (;;) {
+    if (m_state == ParseState::Start && InOutermostScope()) {
+      const unsigned entryStart = m_mol->GetAtomIndexLimit();
+      switch (MatchDictionaryName(m_lexer, *m_mol)) {
+        case DictionaryMatch::Added:
+          m_notes.wholeEntries.ranges.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
+          if (!TakeDictionaryNameStereo(entryStart)) return false;
+          m_state = ParseState::Complete;
+          if (OpenDictionaryAcidEster(entryStart)) continue;
+          break;
+        case DictionaryMatch::Unreadable:
+          return m_lexer.ReportSyntaxError();
+        case DictionaryMatch::None:
+          break;
+      }
+    }
+    LocantCode hydrogen = 0;
+    if (const unsigned kind = TrySpecialConstruct(hydrogen)) {
+      if (!ApplySpecialConstruct(kind, hydrogen)) return false;
+      continue;
+    }
+    // The loop dispatches every word of the vocabulary except the ring words
+    // that only the special constructs read (vocabulary.tsv's reader column).
+    const TokenCode token = m_lexer.PeekToken();
+    if (token < Token::Hyphen || token > kLastVocabularyCode || IsSpecialConstructWord(token)) {
+      UnexpectedToken(token);
+      return false;
+    }
+    // The anions of a counted acid stem (magnesium diacetate) are counted ions.
+    const bool countedStem = m_state == ParseState::Multiplier && InOutermostScope() &&
+                             (IsMonoacidStem(token) || IsDiacidStem(token));
+    if (LeadsMultipliedParents(token)) continue;
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    const Step step = Dispatch(token);
+    if (countedStem && m_state == ParseState::Complete) NoteCountedAtoms(begin);
+    switch (step) {
+      case Step::Fail:
+        return false;
+      case Step::Done:
+        return true;
+      case Step::NewComponent:
+        m_state = ParseState::Start;
+        break;
+      case Step::FinishPrefix:
+        DestroyCurrentFragment();
+        m_state = ParseState::Material;
+        break;
+      case Step::Continue:
+        break;
+    }
+  }
+}
+
+// The dispatch, generated from the Handler rows of tokenclasses.tsv.
+#include "parserdispatch_generated.inc"
+
+// --- Common endings ----------------------------------------------------------
+
+NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
+  XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
+  // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
+  // not read: say so rather than leave a bare token code.
+  const char* at = m_lexer.GetPosition();
+  if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
+             std::strncmp(at, "DL-", 3) == 0)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The configuration prefixes L-, D- and DL- are not read\n");
+  }
+  return SyntaxError();
+}
+
+NameParser::Step NameParser::SyntaxError() {
+  m_lexer.ReportSyntaxError();
+  return Step::Fail;
+}
+
+NameParser::Step NameParser::Complete() {
+  const TokenCode token = m_lexer.PeekToken();
+  if (token != Token::End && token != Token::WordSeparator &&
+      token != Token::ComponentSeparator) {
+    return SyntaxError();
+  }
+  m_state = ParseState::Complete;
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::ResolveAndComplete() {
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  return Complete();
+}
+
+bool NameParser::FromQueue() const { return Scope()->count >= Scope()->multiplier; }
+
+void NameParser::DestroyCurrentFragment() { m_fragment.reset(); }
+
+// --- Structural tokens -------------------------------------------------------
+
+bool NameParser::PendingAreResidueGroups(TokenCode acyl) {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0) return false;
+  // The residue's own numbering, built aside, tells which plain numbers it has.
+  XqChem::XqGraphMol scratch;
+  FragmentPtr residue;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    const bool onNitrogen = r->locant == MakeLocant(LocantFamily::N);
+    if (!r->atom || r->kind != 1) return false;
+    if (r->locant == 0 || onNitrogen) continue;
+    if (!IsPlainNumericLocant(r->locant)) return false;
+    if (!residue) residue = BuildAminoAcid(*scratch, acyl);
+    const std::uint32_t n = LocantNumber(r->locant);
+    if (!residue || n == 0 || n > residue->SlotCount() || !residue->Slot(n)) return false;
+  }
+  return true;
+}
+
+NameParser::Step NameParser::OnHyphen() {
+  if (m_state == ParseState::Multiplier) {
+    m_lexer.NextToken();
+    switch (m_lexer.PeekToken()) {
+      case Word::M:
+      case Word::O:
+      case Word::P:
+      case Word::ORTHO:  // "o-" keeps its case: di-o-tolyl
+      case Word::META:
+      case Word::PARA:
+      case Word::SEC_BUTOXY:
+      case Word::SEC_BUTYL:
+      case Word::T_AMYL:
+      case Word::T_BUTOXY:
+      case Word::T_BUTYL:
+        return Step::Continue;
+      case Token::Number: return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
+      default:
+        return SyntaxError();
+    }
+  }
+  if (m_state != ParseState::Material) return SyntaxError();
+  const char* at = m_lexer.GetPosition();
+  const bool afterBracket = at[-1] == ')' || at[-1] == ']' || at[-1] == '}';
+  m_lexer.NextToken();
+  // A hyphen between a bracket and a prefix that takes the groups before it
+  // separates no locant: those groups stay its own
+  // ("chloro(phenoxy)-phosphorylamino").
+  if (afterBracket && PrefixClass(m_lexer.PeekToken()) == PrefixKind::TakingPrefix) {
+    return Step::Continue;
+  }
+  // glycyl-alanyl-leucine, N-acetyl-glycyl-alanine, 2-methyl-alanyl-glycine:
+  // unlocated, N- or numbered groups before the acyl prefix of an amino acid
+  // are its own, as without the hyphens. (The pending groups first: a peek at
+  // the next token lexes it again.)
+  if (Scope()->pending && Scope()->count == 0 && IsAminoAcylToken(m_lexer.PeekToken()) &&
+      PendingAreResidueGroups(m_lexer.PeekToken())) {
+    return Step::Continue;
+  }
+  MarkHyphenSegment();
+  MovePendingToResolved();
+  return Step::Continue;
+}
+
+bool NameParser::RingGroupLocantAhead() {
+  const char* at = m_lexer.GetPosition();
+  const LocantCode locant = ParseLocant(false);
+  bool ringGroup = locant != 0 && m_lexer.NextToken() == Token::Hyphen;
+  if (ringGroup) {
+    const TokenCode word = m_lexer.NextToken();
+    ringGroup = (word == Word::NAPHTH && m_lexer.PeekToken() == Word::YL) ||
+                PrefixClass(word) == PrefixKind::RingStemYl;
+  }
+  m_lexer.SetPosition(at);
+  return ringGroup;
+}
+
+bool NameParser::RingGroupLocantAfterMultiplier() {
+  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
+  // group read with -yl, whose attachment the locant names in every copy
+  // (as in "di(1-naphthyl)").
+  if (!RingGroupLocantAhead()) return false;
+  const LocantCode locant = ParseLocant(false);
+  m_lexer.NextToken();
+  QueueLocant(locant);
+  m_state = ParseState::Locants;
+  return true;
+}
+
+NameParser::Step NameParser::OnEnd() {
+  if (!InOutermostScope()) return SyntaxError();
+  if (m_peroxyAcidEnding) return PeroxyWithoutAcidEnding();
+  // A locant that no rule took would silently give another molecule.
+  if (Scope()->count != 0) return SyntaxError();
+  if (m_state == ParseState::Start || m_state == ParseState::Complete) return Step::Done;
+  if (m_state != ParseState::Material) return SyntaxError();
+  MovePendingToResolved();
+  NameScope& scope = *Scope();
+  if (m_fragment) {
+    PendingAttachment* r = scope.resolved;
+    if (!r || !r->atom) return SyntaxError();
+    m_scopes.TakeNewestResolved();
+    XqAtomBase* atom = r->atom;
+    const unsigned kind = r->kind;
+    delete r;
+    // Records from before the last blank wait for a parent that never came
+    // (methyl ethyl): they must not become substituents of the last word.
+    if (scope.marker) return SyntaxError();
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
+    if (Scope()->count != 0) return SyntaxError();
+    AddBond(*m_mol, atom, m_mol->NewAtom(0), kind);
+    return Step::Done;
+  }
+  // A name that ends in a substituent gives the substituent with an
+  // attachment point.
+  unsigned records = 0;
+  bool withAtom = false;
+  for (PendingAttachment* r = scope.resolved; r; r = r->next) {
+    ++records;
+    withAtom = r->atom != nullptr;
+    if (r->atom) AddBond(*m_mol, r->atom, m_mol->NewAtom(0), r->kind);
+  }
+  if (records != 1 || !withAtom) return SyntaxError();
+  return Step::Done;
+}
+
+NameParser::Step NameParser::OnOpenBracket(TokenCode token) {
+  if (m_state > ParseState::Material) return SyntaxError();
+  PushScope(token == Token::OpenBrace ? Token::CloseBrace : Token::CloseBracket, false);
+  m_lexer.NextToken();
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnOpenParen() {
+  if (m_state > ParseState::Material) return SyntaxError();
+  m_lexer.NextToken();
+  if (m_state == ParseState::Start || m_state == ParseState::Material) {
+    bool consumed = false;
+    if (!ParseStereoDescriptors(consumed)) return Step::Fail;
+    if (consumed) return Step::Continue;
+  }
+  PushScope(Token::CloseParen, false);
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnCloser(TokenCode token) {
+  if (m_state != ParseState::Material || InOutermostScope() || Scope()->kind != token) {
+    return SyntaxError();
+  }
+  MovePendingToResolved();
+  NameScope* scope = Scope();
+  PendingAttachment* r = scope->resolved;
+  if (!r) return SyntaxError();
+  NameScope* outer = scope->outer;
+  const bool noAtoms = !m_fragment || !HasAnyAtom(*m_fragment);
+  // The last group inside carries its own position on the parent after the
+  // bracket ("(2-phenyl-2-trimethylsilyl)ethyl"): it is no parent of the
+  // prefixes before it, and the bracket only groups prefixes.
+  // So does a group on a chalcogen locant ("(S-methyl)cysteine"): the S is
+  // the parent's, not the bracket's.
+  const std::uint32_t family = LocantFamilyOf(r->locant);
+  const bool locatedLast =
+      IsPlainNumericLocant(r->locant) ||
+      (!IsRoleKey(r->locant) && (family == LocantFamily::O || family == LocantFamily::S ||
+                                 family == LocantFamily::Se || family == LocantFamily::Te));
+  if (((noAtoms && r->next) || locatedLast) && scope->count == 0 && outer->multiplier == 1 &&
+      outer->count == 0 && !BracketEndsInNitrogenGroup(*scope)) {
+    // A bracket that only groups prefixes: its records join the enclosing
+    // scope's collected list, or, right after prefixes that still wait for
+    // the next group, those prefixes ("tert-butyl(dimethyl)silyl").
+    if (outer->pending && WordFollowsCloser(m_lexer)) {
+      m_scopes.PopJoiningPending();
+    } else {
+      m_scopes.PopJoiningResolved();
+    }
+  } else {
+    if (!r->atom) return SyntaxError();
+    m_scopes.TakeNewestResolved();
+    XqAtomBase* atom = r->atom;
+    const unsigned kind = r->kind;
+    const bool located = r->locant > Role::EveryPosition;
+    delete r;
+    if (!m_fragment) m_fragment = OneAtomFragment(atom);
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
+    if (scope->count != 0) return SyntaxError();
+    PopScope();
+    const unsigned m = Scope()->multiplier;
+    const bool fromQueue = FromQueue();
+    for (unsigned i = 1; i < m; ++i)
+      AddPendingAttachment(CopyFragmentIntoMolecule(*this, atom), fromQueue, kind, 0);
+    AddPendingAttachment(atom, fromQueue, kind, 0);
+    m_bracketGroup = atom;
+    m_bracketCopies = m;
+    m_bracketLocated = located;
+    Scope()->multiplier = 1;
+    DestroyCurrentFragment();
+  }
+  m_lexer.NextToken();
+  if (BracketLeadsMultipliedParents()) return Step::Continue;
+  if (m_lexer.PeekToken() == Token::Number) MovePendingToResolved();
+  return Step::Continue;
+}
+
+NameParser::Step NameParser::OnComponentSeparator() {
+  if (m_peroxyAcidEnding) return PeroxyWithoutAcidEnding();
+  if (!InOutermostScope() || Scope()->count != 0 ||
+      (m_state != ParseState::Start && m_state != ParseState::Complete)) {
+    return SyntaxError();
+  }
+  m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
+  m_lexer.NextToken();
+  Reset();
+  m_notes.alcohol.closed = true;
+  return Step::NewComponent;
+}
+
+NameParser::Step NameParser::OnBlank() {
+  if (m_state != ParseState::Start && m_state != ParseState::Material &&
+      m_state != ParseState::Complete) {
+    return SyntaxError();
+  }
+  m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
+  MovePendingToResolved();
+  if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
+    m_lexer.NextToken();
+    return Step::Continue;
+  }
+  // 2-propyl acetate, acetic acid 2-propyl ester: the ester's own group.
+  // (After a cation, "sodium 2-propyl pentanoate", the group is the acid's.)
+  const bool esterGroupWord =
+      InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
+  if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
+    PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition());
+  }
+  m_lexer.NextToken();
+  const TokenCode next = m_lexer.PeekToken();
+  if (m_state == ParseState::Complete) {
+    if (InOutermostScope()) MarkAlcoholEnd();
+    ClearResolved();
+  } else if (m_state == ParseState::Material && m_fragment && next != Scope()->kind) {
+    if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;
+    if (InOutermostScope()) TakeSubstituentWordStereo(*m_fragment);
+    DestroyCurrentFragment();
+  }
+  Scope()->marker = Scope()->resolved;
+  return Step::Continue;
+}
+
+}  // namespace XqIUPAC

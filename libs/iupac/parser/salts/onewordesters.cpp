@@ -1,0 +1,264 @@
+// Esters written as one word whose substitutive reading is itself ambiguous.
+// "diethylsuccinate" read as one word is a succinate with two ethyl groups on
+// its carbons, and nothing in the name says whether they sit on one carbon or
+// on two; "methylbenzoate" leaves ortho, meta and para open. Such a name only
+// makes sense as the ester ("diethyl succinate", "methyl benzoate"). Where the
+// groups have one place only ("phenylacetate", "diethylmalonate") the
+// substitutive reading stands.
+#include "salts/onewordesters.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmiles.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqiupac/xqnamelexer.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+// Isotope marks of the placement search: 100 plus the groups on the atom.
+constexpr unsigned kPlacementMark = 100;
+
+// Every charged atom negative, at least one, and no metal: a lone anion.
+// Returns its number of negative atoms (its acid groups), 0 for none.
+unsigned LoneAnionCharges(const XqMolBase& mol) {
+  unsigned negative = 0;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge > 0) return 0;
+    if (charge < 0) ++negative;
+    switch (atom.GetAtomicNum()) {
+      case 1:
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+      case 14:
+      case 15:
+      case 16:
+      case 17:
+      case 33:
+      case 34:
+      case 35:
+      case 52:
+      case 53: break;
+      default: return 0;
+    }
+  }
+  return negative;
+}
+
+// Whether text starts with the lower-case word w, ignoring case.
+bool HasWordAt(const char* text, const char* w) {
+  for (; *w; ++w, ++text)
+    if (!*text || std::tolower(static_cast<unsigned char>(*text)) != *w) return false;
+  return true;
+}
+
+bool HasRingAtom(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.IsInRing()) return true;
+  return false;
+}
+
+bool HasCharge(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetFormalCharge() != 0) return true;
+  return false;
+}
+
+struct PlacementSearch {
+  XqMolBase& mol;
+  std::vector<XqAtomBase*> atoms;  // atoms with hydrogens
+  std::vector<unsigned> uses;
+  std::vector<std::string> seen;
+
+  // Places count more groups on atoms[from...]; false once two placements
+  // that differ have been seen.
+  bool Place(std::size_t from, unsigned count) {
+    if (count == 0) {
+      for (std::size_t i = 0; i < atoms.size(); ++i)
+        atoms[i]->SetIsotope(uses[i] ? kPlacementMark + uses[i] : 0);
+      std::string smiles = XqChem::XqWriteCanonicalIsomericSmiles(mol);
+      for (const std::string& s : seen)
+        if (s == smiles) return true;
+      seen.push_back(std::move(smiles));
+      return seen.size() < 2;
+    }
+    for (std::size_t i = from; i < atoms.size(); ++i) {
+      if (uses[i] >= atoms[i]->GetImplicitHCount()) continue;
+      ++uses[i];
+      const bool more = Place(i, count - 1);
+      --uses[i];
+      if (!more) return false;
+    }
+    return true;
+  }
+};
+
+// The tokens of one word with the offset of each in the text, and whether
+// each closes a "-yl" group (the ending yl, or a group word such as benzyl).
+struct WordTokens {
+  std::string text;
+  std::vector<TokenCode> codes;
+  std::vector<std::size_t> offsets;  // one more: the end
+  std::vector<char> yl;
+};
+
+// The groups that tokens [0, end) name: a multiplier before a single "-yl"
+// group counts them, any other run of words is one group.
+unsigned GroupCount(const WordTokens& w, std::size_t end) {
+  unsigned yl = 0;
+  for (std::size_t i = 0; i < end; ++i) yl += w.yl[i];
+  if (yl != 1 || end < 2) return 1;
+  if (w.codes.front() == Word::DI) return 2;
+  if (w.codes.front() == Word::TRI) return 3;
+  return 1;
+}
+
+// The parent part of the anion, the tokens after its last "-yl" group, names
+// no other substituent ("aminobenzoate" is no bare parent) and does not start
+// with a chalcogen word that may close the group ("methylselenopyruvate").
+bool IsBareParent(const WordTokens& w, std::size_t from) {
+  std::size_t start = from;
+  for (std::size_t i = from; i < w.codes.size(); ++i)
+    if (w.yl[i]) start = i + 1;
+  if (start < w.codes.size()) {
+    const TokenCode first = w.codes[start];
+    if (first == Word::THIO || first == Word::SELENO || first == Word::TELLURO) return false;
+  }
+  for (std::size_t i = start; i < w.codes.size(); ++i) {
+    const TokenCode t = w.codes[i];
+    if (PrefixClass(t) != 0 || t == Word::AMINO || t == Word::OXY) return false;
+  }
+  return start < w.codes.size();
+}
+
+// The ester read from the split at cut: the groups text[0..left) and the
+// anion from rest on. True, with mol the ester, when the split passes.
+bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::size_t rest,
+              unsigned groups, unsigned traceLevel, NameReader read, bool& ambiguous) {
+  XqChem::XqGraphMol anion;
+  if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
+  const unsigned acids = LoneAnionCharges(*anion);
+  if (acids != groups || CountDistinctPlacements(*anion, groups) < 2) return false;
+  const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
+  XqChem::XqGraphMol ester;
+  if (!read(*ester, spaced.c_str(), traceLevel) || HasCharge(*ester)) return false;
+  // Phenyl before an open-chain acid ("phenylbutyrate") is as often the
+  // phenyl-substituted anion as the phenyl ester: no reading is safe.
+  if (left == 6 && HasWordAt(text.c_str(), "phenyl") && !HasRingAtom(*anion)) {
+    ambiguous = true;
+    return false;
+  }
+  mol = *ester;
+  return true;
+}
+
+}  // namespace
+
+unsigned CountDistinctPlacements(XqMolBase& mol, unsigned count) {
+  PlacementSearch search{mol, {}, {}, {}};
+  std::vector<unsigned> isotopes;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetImplicitHCount() == 0) continue;
+    search.atoms.push_back(&atom);
+    isotopes.push_back(atom.GetIsotope());
+  }
+  search.uses.assign(search.atoms.size(), 0);
+  search.Place(0, count);
+  for (std::size_t i = 0; i < search.atoms.size(); ++i) search.atoms[i]->SetIsotope(isotopes[i]);
+  return static_cast<unsigned>(search.seen.size());
+}
+
+OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLevel,
+                              NameReader read) {
+  if (std::strchr(name, ' ')) return OneWordEster::None;
+  const std::size_t length = std::strlen(name);
+  if (length < 4 || !HasWordAt(name + length - 3, "ate")) return OneWordEster::None;
+  const unsigned acids = LoneAnionCharges(mol);
+  if (acids == 0 || acids > 3) return OneWordEster::None;
+  NameLexer lexer(name);
+  const char* start = lexer.GetPosition();
+  WordTokens w;
+  while (!lexer.IsAtEnd()) {
+    const std::size_t at = static_cast<std::size_t>(lexer.GetPosition() - start);
+    const TokenCode token = lexer.NextToken();
+    if (token == Token::End) {
+      w.offsets.push_back(at);
+      break;
+    }
+    // A text the lexer cannot read stops it where it is.
+    if (token == 0 || static_cast<std::size_t>(lexer.GetPosition() - start) == at)
+      return OneWordEster::None;
+    // One word only; parentheses only for the groups of the anion
+    // ("tert-butyl(phenyl)carbamate").
+    if (token == Token::WordSeparator || token == Token::ComponentSeparator ||
+        token == Token::OpenBracket || token == Token::OpenBrace) {
+      return OneWordEster::None;
+    }
+    w.codes.push_back(token);
+    w.offsets.push_back(at);
+  }
+  if (w.codes.size() < 2 || w.offsets.size() != w.codes.size() + 1) return OneWordEster::None;
+  bool ambiguous = false;
+  w.text.assign(start, w.offsets.back());
+  const std::size_t n = w.text.size();
+  if (n < 4 || !HasWordAt(w.text.c_str() + n - 3, "ate")) return OneWordEster::None;
+  int depth = 0;
+  for (std::size_t i = 0; i < w.codes.size(); ++i) {
+    depth += w.codes[i] == Token::OpenParen;
+    depth -= w.codes[i] == Token::CloseParen;
+    const std::size_t end = w.offsets[i + 1];
+    const bool endsInYl = end >= 2 && HasWordAt(w.text.c_str() + end - 2, "yl");
+    // Only a group outside the parentheses ends the ester groups.
+    w.yl.push_back(depth == 0 && endsInYl &&
+                   (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0));
+  }
+  if (depth != 0) return OneWordEster::None;
+  for (std::size_t i = 0; i + 2 < w.codes.size(); ++i) {
+    if (!w.yl[i]) continue;
+    // "2-propylpentanoate": run together, a lone locant and an alkyl stem
+    // are a prefix of the anion, not its ester group (propan-2-yl).
+    if (i == 3 && w.codes[0] == Token::Number && w.codes[1] == Token::Hyphen) continue;
+    if (w.codes[i + 1] == Token::Hyphen) {
+      // "3-aminophenyl-4-aminobenzenesulfonate": a locant heads a group of
+      // more than one word ("3-ethyl-4-methylbenzoate" keeps its
+      // substituents), and the anion after the hyphen starts with its own
+      // locant.
+      if (w.codes[0] != Token::Number || w.codes[1] != Token::Hyphen || i < 4 ||
+          w.codes[i + 2] != Token::Number || acids != 1) {
+        continue;
+      }
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, traceLevel, read, ambiguous))
+        return OneWordEster::Read;
+      if (ambiguous) break;
+      continue;
+    }
+    if (w.codes[i + 1] == Token::Number || !IsBareParent(w, i + 1)) continue;
+    if (GroupCount(w, i + 1) != acids) continue;
+    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, traceLevel, read,
+                 ambiguous)) {
+      return OneWordEster::Read;
+    }
+    if (ambiguous) break;
+  }
+  if (!ambiguous) return OneWordEster::None;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The name reads both as an ester without its blank and as a substituted anion\n");
+  return OneWordEster::Ambiguous;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,213 @@
+// The groups a chain suffix builds at C1 or at both chain ends: the acid,
+// its ester or anion and the amide (butanedioic acid, butanediamide), the
+// acyl halides (ethanedioyl dichloride), the dialdehydes (ethanedial) and the
+// chalcogen acids at C1 (ethanethioic S-acid).
+#include <vector>
+
+#include "acids/acidskeleton.h"
+#include "loop/wordsets.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+// ethanedioyl dichloride: the acyl halide group at both chain ends.
+bool NameParser::BothEndsAcylHalides(TokenCode token, unsigned n, bool cyclic,
+                                     const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
+  const TokenCode halide = m_lexer.PeekToken();
+  if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  const unsigned chalcogen = token == Word::DIOYL         ? 8
+                             : token == Word::DISELENOYL  ? 34
+                             : token == Word::DITELLUROYL ? 52
+                                                          : 16;
+  DropChainEndLocants(n);
+  Fragment& f = *m_fragment;
+  for (XqAtomBase* end : {f.Slot(1), f.Slot(n)}) {
+    AddBond(*m_mol, end, NewAtomWithHydrogens(*m_mol, chalcogen, 2), 2);
+    AddBond(*m_mol, end, BuildSubstituent(*m_mol, halide), 1);
+  }
+  AssignGreekLocants(f, true);
+  m_state = ParseState::Material;
+  return EndParent(saved);
+}
+
+// ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
+bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
+  if (Scope()->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  TokenCode word = 0;
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    // ethanedial dioxime: the multiplier repeats the two ends of -dial.
+    const char* afterBlank = m_lexer.GetPosition();
+    if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
+    const TokenCode next = m_lexer.PeekToken();
+    if (IsOximeClassWord(next)) {
+      m_lexer.NextToken();
+      word = next;
+    }
+  }
+  if (word == 0) m_lexer.SetPosition(beforeBlank);
+  DropChainEndLocants(n);
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    if (word == 0) {
+      AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+      continue;
+    }
+    const unsigned z = OximeClassElement(word);
+    const LocantCode family = z == 7    ? LocantFamily::N
+                              : z == 34 ? LocantFamily::Se
+                              : z == 52 ? LocantFamily::Te
+                              : z == 16 ? LocantFamily::S
+                                        : LocantFamily::O;
+    XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 1);
+    AddBond(mol, ends[i], nitrogen, 2);
+    XqAtomBase* x = NewAtomWithHydrogens(mol, z, 0);
+    mol.NewBond(nitrogen, x, 1);
+    x->SetImplicitHCount(z == 7 ? 2 : 1);
+    const LocantCode numbered = MakeLocant(family, i == 0 ? 1 : n);
+    x->SetIntType(static_cast<int>(numbered));
+    f.SetLocant(MakeLocant(family, 0, 0, i), x);
+    f.SetLocant(numbered, x);
+    f.SetLocant(i == 0 ? Role::DoubleBond : Role::SecondDoubleBond, nitrogen);
+  }
+  Scope()->multiplier = 1;
+  return EndParent(saved);
+}
+
+// butanedioic acid, butanediamide: the group at both chain ends.
+bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
+                              const std::vector<XqAtomBase*>& saved) {
+  if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (token == Word::DIOIC &&
+      (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
+    return false;
+  }
+  DropChainEndLocants(n);
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  for (unsigned i = 0; i < 2; ++i) {
+    AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+    if (token == Word::DIOATE) {
+      // The acid oxygen as ester or anion.
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, ends[i], oxygen, 1);
+      oxygen->SetImplicitHCount(1);
+      f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), oxygen);
+      f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), oxygen);
+      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
+        oxygen->SetImplicitHCount(0);
+        oxygen->SetFormalCharge(-1);
+        f.SetSlot(i == 0 ? 1 : n, oxygen);
+      }
+      continue;
+    }
+    if (token == Word::DIAMIDE) {
+      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+      AddBond(mol, ends[i], nitrogen, 1);
+      if (i == 0) {
+        f.m_nAtom = nitrogen;
+      } else {
+        f.m_nPrimeAtom = nitrogen;
+      }
+      f.SetLocant(MakeLocant(LocantFamily::N, i == 0 ? 1 : n), nitrogen);
+      continue;
+    }
+    XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+    AddBond(mol, ends[i], hydroxy, 1);
+    hydroxy->SetImplicitHCount(1);
+    f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), hydroxy);
+    f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), hydroxy);
+    if (i == 0) {
+      f.m_groupAtom1 = hydroxy;
+    } else {
+      f.m_groupAtom2 = hydroxy;
+    }
+  }
+  Scope()->multiplier = 1;
+  if (token == Word::DIAMIDE) return EndParent(saved);
+  AssignGreekLocants(f, true);
+  if (token == Word::DIOATE) {
+    m_state = ParseState::Material;
+    return EndParent(saved);
+  }
+  if (m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, &f, nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return EndParent(saved);
+}
+
+// ethanethioic S-acid, ethanethioic O-acid: the chalcogen acid group at C1.
+bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
+                                   const std::vector<XqAtomBase*>& saved) {
+  if (Scope()->multiplier != 1 || cyclic) return m_lexer.ReportSyntaxError();
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  const unsigned x = token == Word::THIOIC ? 16 : token == Word::SELENOIC ? 34 : 52;
+  const TokenCode elementAcid = x == 16 ? Word::S_ACID : x == 34 ? Word::SE_ACID : Word::TE_ACID;
+  const LocantCode family = x == 16   ? LocantFamily::S
+                            : x == 34 ? LocantFamily::Se
+                                      : LocantFamily::Te;
+  const TokenCode word = m_lexer.PeekToken();
+  Fragment& f = *m_fragment;
+  XqChem::XqMolBase& mol = *m_mol;
+  XqAtomBase* c1 = f.Slot(1);
+  unsigned doubleZ = 0;
+  unsigned singleZ = 0;
+  if (word == Word::ACID || word == elementAcid) {
+    doubleZ = 8;
+    singleZ = x;
+  } else if (word == Word::O_ACID) {
+    doubleZ = x;
+    singleZ = 8;
+  } else {
+    return ChalcogenAcidWordAtC1(x, word, saved);
+  }
+  m_lexer.NextToken();
+  if (doubleZ == 8) {
+    // ethanethioic acid amide: the word after the acid names the group.
+    const char* afterAcid = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode next = m_lexer.PeekToken();
+      if (next == Word::AMIDE || next == Word::ANION || next == Word::HYDRAZIDE)
+        return ChalcogenAcidWordAtC1(x, next, saved);
+    }
+    m_lexer.SetPosition(afterAcid);
+  }
+  XqAtomBase* doubled = NewAtomWithHydrogens(mol, doubleZ, 2);
+  AddBond(mol, c1, doubled, 2);
+  XqAtomBase* single = NewAtomWithHydrogens(mol, singleZ, 2);
+  AddBond(mol, c1, single, 1);
+  single->SetImplicitHCount(1);
+  // The chalcogen mark lets the clean-up move the double bond when the
+  // acid atom gains a substituent (esters of thioic acids).
+  c1->SetAromatic(true);
+  const LocantCode doubleFamily = doubleZ == 8 ? LocantFamily::O : family;
+  const LocantCode singleFamily = singleZ == 8 ? LocantFamily::O : family;
+  f.SetLocant(MakeLocant(doubleFamily), doubled);
+  f.SetLocant(MakeLocant(doubleFamily, 1), doubled);
+  f.SetLocant(MakeLocant(singleFamily), single);
+  f.SetLocant(MakeLocant(singleFamily, 1), single);
+  AssignGreekLocants(f, false);
+  return EndParent(saved);
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,257 @@
+// Chain and carbocycle parents: a stem's chain or ring becomes the fragment,
+// its unsaturation endings (ene, yne) are placed, and the ending part after
+// it (yl, oxy, the locants and multiplier before a suffix) leads to the
+// principal suffix.
+#include <vector>
+
+#include "acids/acidskeleton.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+// Locants between hyphens and a multiplying prefix before an ending
+// (buta-1,3-diene, propane-1,2,3-triol): false after a reported error.
+bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
+  readMultiplier = false;
+  if (m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+  }
+  const TokenCode token = m_lexer.PeekToken();
+  if (token == Word::DI || token == Word::TRI) {
+    m_lexer.NextToken();
+    Scope()->multiplier = token == Word::DI ? 2 : 3;
+    readMultiplier = true;
+  } else if (IsMultiplierToken(token)) {
+    const unsigned n = ParseMultiplier();
+    if (n < 3) return m_lexer.ReportSyntaxError();
+    Scope()->multiplier = n;
+    if (m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
+    readMultiplier = true;
+  }
+  return true;
+}
+
+// The slot of the first carbon an unlocated ene or yne may take: the
+// suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one);
+// on a ring the ketone takes C1 and the bond the lowest place after it
+// (cyclohexenone is cyclohex-2-en-1-one).
+unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();  // the EN or YN
+  TokenCode next = m_lexer.NextToken();
+  unsigned start = 0;
+  auto atC1 = [](TokenCode t) {
+    return t == Word::AL || t == Word::IMINE || t == Word::OATE || t == Word::OIC ||
+           t == Word::ONITRILE || t == Word::ONITRILE_OXIDE || t == Word::SELENAL ||
+           t == Word::TELLURAL || t == Word::THIAL;
+  };
+  auto ketone = [](TokenCode t) {
+    return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
+  };
+  const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
+  if (next == Word::E) {
+    const TokenCode after = m_lexer.NextToken();
+    if (after == Word::DI) {
+      const TokenCode suffix = m_lexer.NextToken();
+      if (suffix == Word::AL || suffix == Word::OATE || suffix == Word::OIC) start = n > 2 ? 1 : 0;
+    } else if (after == Word::DIOATE || after == Word::DIOIC || after == Word::SELENOATE ||
+               after == Word::SELENOIC || after == Word::TELLUROATE ||
+               after == Word::TELLUROIC || after == Word::THIOATE || after == Word::THIOIC) {
+      start = n > 2 ? 1 : 0;
+    } else if (ketone(after)) {
+      start = ketoneStart;
+    }
+  } else if (atC1(next)) {
+    start = n > 2 ? 1 : 0;
+  } else if (ketone(next)) {
+    start = ketoneStart;
+  }
+  m_lexer.SetPosition(saved);
+  return start;
+}
+
+// The chain or ring of n carbons becomes the current fragment; a conjunctive
+// chain joins the outer parent at its last atom (saved keeps its atoms).
+bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
+                            std::vector<XqAtomBase*>& saved) {
+  XqChem::XqMolBase& mol = *m_mol;
+  FragmentPtr built = cyclic ? BuildCarbocycle(mol, n) : BuildCarbonChain(mol, n, false);
+  if (!built || n == 0) return m_lexer.ReportSyntaxError();
+  if (outer) {
+    AddBond(mol, outer, built->Slot(n), 1);
+    saved = built->m_atoms;
+    MovePendingToResolved();
+  }
+  return AdoptFragment(std::move(built));
+}
+
+bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
+  m_parentChain.clear();
+  if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+  XqChem::XqMolBase& mol = *m_mol;
+  std::vector<XqAtomBase*> saved;
+  if (!AdoptChain(n, cyclic, outer, saved)) return false;
+  Fragment& f = *m_fragment;
+  if (!cyclic && !outer && f.SlotCount() >= n)
+    m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
+  m_notes.leadingEne.oneCarbonParent = n == 1 && !cyclic && !outer;
+  XqAtomBase* c1 = f.Slot(1);
+
+  // The ending part before the unsaturation or the suffix.
+  TokenCode token = m_lexer.PeekToken();
+  bool toSuffix = false;
+  bool endingLocants = false;
+  XqAtomBase* attachment = nullptr;
+  unsigned order = 1;
+  switch (token) {
+    case Token::Hyphen:
+      m_lexer.NextToken();
+      if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
+      endingLocants = true;
+      break;
+    case Word::A: {
+      m_lexer.NextToken();
+      bool multiplied = false;
+      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      if (!multiplied) {
+        // cyclohexathione: without a multiplier only a chalcogen ketone
+        // suffix may follow, on a ring without locants.
+        const TokenCode next = m_lexer.PeekToken();
+        if (!cyclic || Scope()->count != 0 ||
+            (next != Word::THIONE && next != Word::SELENONE && next != Word::TELLURONE)) {
+          return m_lexer.ReportSyntaxError();
+        }
+        return ChalcogenKetone(next, n, cyclic, saved);
+      }
+      break;
+    }
+    case Word::AN: {
+      m_lexer.NextToken();
+      bool multiplied = false;
+      if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      toSuffix = true;
+      break;
+    }
+    case Word::ONE:
+      toSuffix = cyclic;
+      break;
+    case Word::ANONE:
+      toSuffix = true;
+      break;
+    case Word::OXY: return ChainAlkoxy(n, cyclic);
+    case Word::ALDEHYDE:
+      // butaldehyde: the functional-class name of the aldehyde.
+      return ChainAldehyde(n, cyclic, saved);
+    case Word::OXALYL: {
+      // ethoxalyl: the alkyl ester of the oxalyl group.
+      m_lexer.NextToken();
+      XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      AddBond(mol, c1, oxygen, 1);
+      attachment = BuildSuffixGroup(mol, Word::OXALYL, oxygen, nullptr);
+      if (!attachment) return m_lexer.ReportSyntaxError();
+      return EndSubstituent(token, n, attachment, 1);
+    }
+    case Word::YL:
+      m_lexer.NextToken();
+      order = ReadAttachmentOrder(m_lexer);
+      PrefixesGoToAmineNitrogen(cyclic, order);
+      // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
+      // would make another chain; before a class word of two groups it is
+      // the other group, as on a ring ("methylcyclohexyl ketone").
+      if (order == 1) PrefixesGoToCarbinol();
+      if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
+      if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
+      if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
+      if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
+      return EndAlkylSubstituent(token, n, c1, order);
+    default:
+      break;
+  }
+
+  if (!toSuffix) return ParseChainUnsaturation(n, cyclic, outer != nullptr, endingLocants, saved);
+  return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+// The unsaturation endings after a chain or ring (ene and yne, each placed
+// multiplier times with the locants before it), then the substituent ending
+// yl or the suffix: but-2-ene, hex-1-ynyl, but-2-ene-1,4-dioic acid.
+// conjunctive: the chain joins an outer parent.
+bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctive,
+                                        bool endingLocants, const std::vector<XqAtomBase*>& saved) {
+  Fragment& f = *m_fragment;
+  XqAtomBase* c1 = f.Slot(1);
+  // Unsaturation: ene and yne, each placed multiplier times.
+  bool marked = false;
+  bool located = false;
+  // "2-propenyl": a locant written before the stem that the first double
+  // bond takes.
+  // Inside brackets the locant is the group's own ("1-(2-propenyl)").
+  const bool leadingLocant =
+      !endingLocants && !conjunctive && Scope()->count != 0 && InOutermostScope();
+  bool leadingTaken = false;
+  while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
+    // hex-1-ynyl: the locants before the ending belong to its bonds.
+    endingLocants = false;
+    const TokenCode ending = m_lexer.PeekToken();
+    unsigned start = UnsaturationStart(n, cyclic);
+    const unsigned times = Scope()->multiplier;
+    if (cyclic && n == 5 && ending == Word::EN && times == 2) {
+      // cyclopentadienyl is the group of the cyclopentadienyl metal
+      // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
+      // a hydrogen, and the double bonds take the other four carbons. So
+      // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
+      const char* at = m_lexer.GetPosition();
+      m_lexer.NextToken();
+      const TokenCode after = m_lexer.PeekToken();
+      if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
+      m_lexer.SetPosition(at);
+    }
+    const unsigned queued = Scope()->count;
+    for (unsigned i = 0; i < times; ++i) {
+      if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
+    }
+    if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
+    Scope()->multiplier = 1;
+    m_lexer.NextToken();
+    if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
+      // but-2-ene-1,4-dioic acid: the e alone, then the suffix's locants.
+      const char* e = m_lexer.GetPosition();
+      m_lexer.NextToken();
+      const bool numbered = m_lexer.PeekToken() == Token::Hyphen;
+      m_lexer.SetPosition(e);
+      if (numbered) {
+        m_lexer.SetPosition(e + 1);
+        marked = true;
+      }
+    }
+    bool multiplied = false;
+    const unsigned before = Scope()->count;
+    if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+    located = Scope()->count > before;
+  }
+  if (m_lexer.PeekToken() == Word::YL) {
+    m_lexer.NextToken();
+    const unsigned order = ReadAttachmentOrder(m_lexer);
+    XqAtomBase* at = c1;
+    // prop-2-yl: the locants before "yl" name the attachment atom.
+    if ((located || endingLocants) && n >= 3 && Scope()->tail) {
+      at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
+      PopLocantTail();
+      if (!at) return m_lexer.ReportSyntaxError();
+    }
+    if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
+      m_notes.leadingEne.groups.emplace_back(c1, f.Slot(2));
+    return EndSubstituent(Word::YL, n, at, order);
+  }
+  if (marked) return ParseMultipliedSuffix(n, cyclic, saved);
+  return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,493 @@
+// Principal suffixes on a parent already in place (propan-2-ol,
+// hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
+// named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include "afterparse/ringcations.h"
+#include "loop/wordsets.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
+#include "xqiupac/tokenclasses.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+unsigned ReadAttachmentOrder(NameLexer& lexer) {
+  const TokenCode token = lexer.PeekToken();
+  if (token == Word::IDEN || token == Word::IDYN) {
+    lexer.NextToken();
+    return token == Word::IDEN ? 2 : 3;
+  }
+  return 1;
+}
+
+// The compound is complete: the scope's records are resolved and the name
+// may only end, or go on with a blank or a new component.
+bool NameParser::FinishSuffix(TokenCode closer) {
+  AlkylRecordAtoms alkyls;
+  const unsigned alkylCount = CollectUnlocatedChainAlkyls(alkyls);
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  if (!KeepChainLength(alkyls, alkylCount)) return false;
+  if (closer != 0) {
+    if (m_lexer.PeekToken() != closer) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+  }
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
+    return m_lexer.ReportSyntaxError();
+  }
+  Scope()->multiplier = 1;
+  m_state = ParseState::Complete;
+  return true;
+}
+
+// The atom a suffix row names: the queue's tail locant, else the default.
+XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
+  ok = false;
+  if (Scope()->multiplier != 1) return nullptr;
+  if (Scope()->tail) {
+    const LocantCode locant = Scope()->tail->locant;
+    if (!IsPlainNumericLocant(locant)) return nullptr;
+    XqAtomBase* atom = FindAtomByLocant(locant, m_fragment.get(), 1, nullptr, 1);
+    PopLocantTail();
+    ok = atom != nullptr;
+    return atom;
+  }
+  ok = fallback != nullptr;
+  return fallback;
+}
+
+bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
+  if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, target, kind)) return false;
+  ClearPending();
+  AddPendingAttachment(target, Scope()->count != 0, kind, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+bool NameParser::ParseParentSuffix() {
+  if (!m_fragment) return m_lexer.ReportSyntaxError();
+  TokenCode s = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  if (s == Word::BIS || s == Word::TRIS || s == Token::OpenBrace || s == Token::OpenBracket ||
+      s == Token::OpenParen) {
+    return ParseBracketedSuffix();
+  }
+  if (s == Token::End || s == Token::ComponentSeparator || s == Token::WordSeparator) {
+    return FinishSuffix(0);
+  }
+  // The rows come from suffixrows.tsv; the ionic words set the flag first.
+  if (SuffixSetsIonicFlag(s)) m_ionic = true;
+  switch (ParentSuffixRowOf(s)) {
+    case ParentSuffix::Amine:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 1);
+      return ParseSuffixMultiplier();
+    case ParentSuffix::Double:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 2);
+      return FinishSuffix(0);
+    case ParentSuffix::Hydroxy: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      const unsigned m = Scope()->multiplier;
+      for (unsigned i = 0; i < m; ++i) {
+        // Slots in the order of the locants, which the queue gives from its tail.
+        XqAtomBase* group = BuildSubstituent(mol, s);
+        const bool located = fromQueue && Scope()->tail;
+        RegisterHydroxySuffixAtom(s, located ? Scope()->tail->locant : 0, group, *m_fragment,
+                                  located ? m - 1 - i : i);
+        AddPendingAttachment(group, fromQueue, 1, 0);
+      }
+      return FinishSuffix(0);
+    }
+    case ParentSuffix::Ketone:
+      m_lexer.NextToken();
+      MultiplySubstituentGroup(s, 2);
+      return FinishSuffix(0);
+    case ParentSuffix::Charge: {
+      m_lexer.NextToken();
+      Fragment& f = *m_fragment;
+      const unsigned m = Scope()->multiplier;
+      const bool located = Scope()->count >= m;
+      for (unsigned i = 0; i < m; ++i) {
+        XqAtomBase* x = nullptr;
+        if (located) {
+          x = FindAtomByLocant(Scope()->tail->locant, &f, 0, nullptr, 1);
+          PopLocantTail();
+        } else if (f.m_nAtom) {
+          x = i == 1 && f.m_nPrimeAtom ? f.m_nPrimeAtom : f.m_nAtom;
+        } else {
+          x = FirstAtom(f);
+        }
+        if (!x) return m_lexer.ReportSyntaxError();
+        const unsigned h = x->GetImplicitHCount();
+        const int q = x->GetFormalCharge();
+        if (s == Word::ID || s == Word::IDE) {
+          if (h > 0) x->SetImplicitHCount(h - 1);
+          x->SetFormalCharge(q - 1);
+        } else if (s == Word::UID || s == Word::UIDE) {
+          x->SetImplicitHCount(h + 1);
+          x->SetFormalCharge(q - 1);
+        } else if (s == Word::YLIUM) {
+          if (h > 0) x->SetImplicitHCount(h - 1);
+          x->SetFormalCharge(q + 1);
+        } else {
+          const unsigned z = x->GetAtomicNum();
+          bool gains = true;
+          if (z == 7 || z == 15) {
+            gains = !(x->GetExplicitDegree() == 3 && HasAromaticBond(*x));
+          } else if (z == 8 || z == 16 || z == 34 || z == 52) {
+            gains = x->GetExplicitDegree() != 3 && !ChalcogenCationTakesDoubleBond(*x);
+          }
+          if (gains) x->SetImplicitHCount(h + 1);
+          x->SetFormalCharge(q + 1);
+        }
+      }
+      Scope()->multiplier = 1;
+      return ParseSuffixMultiplier();
+    }
+    case ParentSuffix::Carboxylic: {
+      m_lexer.NextToken();
+      if (!m_lexer.Expect(Token::WordSeparator)) return false;
+      TokenCode suffix = s;
+      const TokenCode w = m_lexer.PeekToken();
+      if (w == Word::ACID) {
+        m_lexer.NextToken();
+        const char* afterAcid = m_lexer.GetPosition();
+        if (m_lexer.NextToken() == Token::WordSeparator) {
+          const TokenCode derived = CarboSuffixForClassWord(m_lexer.PeekToken());
+          if (derived != 0) {
+            m_lexer.NextToken();
+            suffix = derived;
+          } else {
+            m_lexer.SetPosition(afterAcid);
+          }
+        } else {
+          m_lexer.SetPosition(afterAcid);
+        }
+      } else {
+        suffix = CarboSuffixForClassWord(w);
+        if (suffix == 0) return m_lexer.ReportSyntaxError();
+        m_lexer.NextToken();
+      }
+      MultiplySubstituentGroup(suffix, 1);
+      if (suffix == Word::CARBOXYLIC && m_lexer.ScanFor(Word::ESTER)) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(Word::ESTER, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
+    case ParentSuffix::Aldehyde: {
+      m_lexer.NextToken();
+      TokenCode suffix = s;
+      const char* beforeBlank = m_lexer.GetPosition();
+      if (m_lexer.NextToken() == Token::WordSeparator) {
+        // benzene-1,4-dicarbaldehyde dioxime: one class word per group.
+        const unsigned m = Scope()->multiplier;
+        TokenCode word = m_lexer.PeekToken();
+        if ((word == Word::DI && m == 2) || (word == Word::TRI && m == 3)) {
+          m_lexer.NextToken();
+          word = m_lexer.PeekToken();
+          if (!IsOximeClassWord(word)) word = 0;
+        }
+        if (word != 0 && IsOximeClassWord(word)) {
+          m_lexer.NextToken();
+          suffix = word;
+        } else {
+          m_lexer.SetPosition(beforeBlank);
+        }
+      } else {
+        m_lexer.SetPosition(beforeBlank);
+      }
+      NameScope& scope = *Scope();
+      const TokenCode ahead =
+          scope.multiplier == 1 && suffix == s ? FindClassWordAhead(m_lexer) : TokenCode{0};
+      const unsigned copies = ahead ? 1 : scope.multiplier;
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < copies; ++i) {
+        FragmentPtr group = BuildAldehydeGroupFragment(mol, ahead ? ahead : suffix);
+        if (!group) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      scope.multiplier = 1;
+      if (ahead) {
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(ahead, true);
+        return true;
+      }
+      return FinishSuffix(0);
+    }
+    case ParentSuffix::Conjunctive: {
+      // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
+      bool ok = false;
+      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_state = ParseState::Material;
+      m_lexer.NextToken();
+      return ParseChainParent(ChainStemLength(s), false, target);
+    }
+    case ParentSuffix::AcetConjunctive: {
+      bool ok = false;
+      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_state = ParseState::Material;
+      return ParseAcetConjunctive(target);
+    }
+    case ParentSuffix::Yl: {
+      bool ok = false;
+      XqAtomBase* target =
+          SuffixTarget(FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1), ok);
+      if (!ok) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      return AttachSuffixTarget(target, ReadAttachmentOrder(m_lexer));
+    }
+    case ParentSuffix::ChalcogenAcid:
+    case ParentSuffix::Quinone:
+    case ParentSuffix::ChargedYl:
+    case ParentSuffix::Amido:
+      switch (ParseSuffixRow(s)) {
+        case SuffixRow::Read: return true;
+        case SuffixRow::Failed: return false;
+        case SuffixRow::NotARow: return m_lexer.ReportSyntaxError();
+      }
+      return false;
+    case ParentSuffix::Ate:
+      m_lexer.NextToken();
+      if (!BuildAteGroups(s)) return false;
+      return FinishSuffix(0);
+    case ParentSuffix::Acyl: return AcylSuffix(s);
+    case ParentSuffix::Simple: {
+      m_lexer.NextToken();
+      const unsigned groups = Scope()->multiplier;
+      MultiplySubstituentGroup(s, 1);
+      EsterifyChalcogenCarboxylates(s, groups);
+      return FinishSuffix(0);
+    }
+    case ParentSuffix::Acid: return AcidSuffix(s);
+    default: {
+      // No suffix row: the parent position waits as a substituent attachment.
+      NameScope& scope = *Scope();
+      if (scope.tail && scope.multiplier == 1 && IsPlainNumericLocant(scope.tail->locant)) {
+        XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
+        if (t) {
+          PopLocantTail();
+          if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+          AddPendingAttachment(t, false, 1, 0);
+          m_state = ParseState::Material;
+          return true;
+        }
+      }
+      return m_lexer.ReportSyntaxError();
+    }
+  }
+}
+
+// ethane-1,2-bis(olate): a multiplied suffix in brackets, which must close.
+bool NameParser::ParseBracketedSuffix() {
+  XqChem::XqMolBase& mol = *m_mol;
+  TokenCode token = m_lexer.PeekToken();
+  if (token == Word::BIS || token == Word::TRIS) {
+    if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+    Scope()->multiplier = token == Word::BIS ? 2 : 3;
+    token = m_lexer.PeekToken();
+  }
+  TokenCode closer = 0;
+  switch (token) {
+    case Token::OpenBrace: closer = Token::CloseBrace; break;
+    case Token::OpenBracket: closer = Token::CloseBracket; break;
+    case Token::OpenParen: closer = Token::CloseParen; break;
+    default: return m_lexer.ReportSyntaxError();
+  }
+  m_lexer.NextToken();
+  const TokenCode s = m_lexer.PeekToken();
+  switch (s) {
+    case Word::DIAZONIUM:
+    case Word::OLATE:
+    case Word::PEROXOLATE:
+    case Word::SELENOLATE:
+    case Word::TELLUROLATE:
+    case Word::THIOLATE:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::DISELENOPEROXOL:
+    case Word::DITELLUROPEROXOL:
+    case Word::DITHIOPEROXOL: {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < Scope()->multiplier; ++i)
+        AddPendingAttachment(BuildSubstituent(mol, s), fromQueue, 1, 0);
+      return FinishSuffix(closer);
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+}
+
+// benzenesulfonic acid, phosphonic acid amide: the acid group, or the group
+// its class word derives from it.
+bool NameParser::AcidSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  m_lexer.NextToken();
+  if (!m_lexer.Expect(Token::WordSeparator)) return false;
+  TokenCode w = m_lexer.PeekToken();
+  if (w == Word::ACID) {
+    m_lexer.NextToken();
+    const char* afterAcid = m_lexer.GetPosition();
+    bool derivedRead = false;
+    if (m_lexer.NextToken() == Token::WordSeparator) {
+      const TokenCode derived = AcidSuffixForClassWord(s, m_lexer.PeekToken());
+      if (derived != 0) {
+        w = m_lexer.NextToken();
+        s = derived;
+        derivedRead = true;
+      }
+    }
+    if (!derivedRead) m_lexer.SetPosition(afterAcid);
+  } else if (w == Word::ANION || w == Word::AMIDE || w == Word::HYDRAZIDE) {
+    s = AcidSuffixForClassWord(s, w);
+    if (s == 0) return m_lexer.ReportSyntaxError();
+    m_lexer.NextToken();
+  } else {
+    return m_lexer.ReportSyntaxError();
+  }
+  MultiplySubstituentGroup(s, 1);
+  if (w == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
+    if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+    PushScope(Word::ESTER, true);
+    return true;
+  }
+  return FinishSuffix(0);
+}
+
+// carbonyl chloride, sulfonyl chloride after a parent (an acyl halide), or
+// an acyl substituent waiting for its own parent (4-methylbenzenesulfonyl).
+bool NameParser::AcylSuffix(TokenCode s) {
+  XqChem::XqMolBase& mol = *m_mol;
+  NameScope& scope = *Scope();
+  m_lexer.NextToken();
+  const char* beforeBlank = m_lexer.GetPosition();
+  if (m_lexer.NextToken() == Token::WordSeparator) {
+    TokenCode d = m_lexer.PeekToken();
+    if ((d == Word::DI && scope.multiplier == 2) || (d == Word::TRI && scope.multiplier == 3)) {
+      m_lexer.NextToken();
+      d = m_lexer.PeekToken();
+    }
+    if (IsHalideClassWord(d)) {
+      m_lexer.NextToken();
+      const bool fromQueue = FromQueue();
+      for (unsigned i = 0; i < scope.multiplier; ++i) {
+        FragmentPtr group = BuildFragment(mol, s);
+        if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
+        AddBond(mol, BuildSubstituent(mol, d), FirstAtom(*group), 1);
+        AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+      }
+      return FinishSuffix(0);
+    }
+  }
+  m_lexer.SetPosition(beforeBlank);
+  bool ok = false;
+  XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+  if (!ok) return m_lexer.ReportSyntaxError();
+  XqAtomBase* group = BuildSuffixGroup(mol, s, target, m_fragment.get());
+  if (!group) return m_lexer.ReportSyntaxError();
+  if (!ResolvePendingAttachments(mol, m_fragment.get())) return false;
+  AddPendingAttachment(group, scope.count != 0, 1, 0);
+  m_state = ParseState::Material;
+  return true;
+}
+
+bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
+  const TokenCode stem = m_lexer.NextToken();
+  if (ParentHydrideKind(stem) == 0) return m_lexer.ReportSyntaxError();
+  const TokenCode e = m_lexer.PeekToken();
+  XqChem::XqMolBase& mol = *m_mol;
+  // Only the -yl forms take locants before the stem (as substituents); the
+  // element hydride as a parent has none to give.
+  const bool substituent = e == Word::YL || e == Word::IDYL || e == Word::IUMYL ||
+                           e == Word::UIDYL || e == Word::YLIUMYL;
+  if (!substituent && Scope()->count != 0) return m_lexer.ReportSyntaxError();
+  switch (e) {
+    case Word::AMINE:
+    case Word::AMINIUM:
+    case Word::IMINE:
+    case Word::IMINIUM:
+    case Word::OL:
+    case Word::OLATE:
+    case Word::ONE:
+      if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      Scope()->multiplier = 1;
+      return ParseParentSuffix();
+    case Word::E:
+      if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      Scope()->multiplier = 1;
+      return ParseSuffixMultiplier();
+    case Word::IDE:
+    case Word::IUM:
+    case Word::UIDE:
+    case Word::YLIUM:
+      if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
+      m_lexer.NextToken();
+      if (e == Word::IUM && chainLength == 1) GiveLocatedPrefixesToGroups();
+      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      Scope()->multiplier = 1;
+      if (!ParseSuffixMultiplier()) return false;
+      m_ionic = true;
+      return true;
+    case Word::IDYL:
+    case Word::IUMYL:
+    case Word::UIDYL:
+    case Word::YLIUMYL:
+      m_ionic = true;
+      [[fallthrough]];
+    case Word::YL: {
+      m_lexer.NextToken();
+      const unsigned k = ReadAttachmentOrder(m_lexer);
+      if (count <= 1) {
+        if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+        Fragment& f = *m_fragment;
+        XqAtomBase* a = FirstAtom(f);
+        XqAtomBase* far = f.Slot(chainLength);
+        if (chainLength == 1 || ParentHydrideKind(stem) == 1) {
+          NameScope& scope = *Scope();
+          while (PendingAttachment* r = scope.pending) {
+            scope.pending = r->next;
+            if (r->atom) AddBond(mol, far, r->atom, r->kind);
+            if (r->locant > Role::MostHydrogens) QueueLocant(r->locant);
+            delete r;
+          }
+        } else {
+          f.m_preferredAtom = far;
+          if (!ResolveAttachments(mol, &f, Scope()->pending, a, k)) return false;
+          ClearPending();
+        }
+        AddPendingAttachment(a, Scope()->count != 0, k, 0);
+      } else {
+        const bool fromQueue = FromQueue();
+        for (unsigned i = 0; i < count; ++i) {
+          FragmentPtr h = BuildElementHydride(mol, stem, e, chainLength, 0);
+          AddPendingAttachment(h ? FirstAtom(*h) : nullptr, fromQueue, k, 0);
+        }
+        DestroyCurrentFragment();
+      }
+      Scope()->multiplier = 1;
+      m_state = ParseState::Material;
+      return true;
+    }
+    default:
+      return m_lexer.ReportSyntaxError();
+  }
+}
+
+}  // namespace XqIUPAC
