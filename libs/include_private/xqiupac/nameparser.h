@@ -220,6 +220,11 @@ class NameParser {
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);
+  // False, with the message, where copies of a multiplied group among the
+  // waiting records are left over after the acid groups took taken of them
+  // ("dimethyl benzoate"); true when taken is 0.
+  bool NoSurplusEsterGroups(const PendingAttachment* waiting, unsigned taken,
+                            unsigned acidGroups) const;
   // An ester of an anion ending that its builder leaves charged (methyl
   // acetimidate, ethyl 2-naphthohydroxamate): the acid word's own prefixes
   // take their places, then the substituent named first joins the charged
@@ -769,6 +774,8 @@ class NameParser {
   bool m_perHyphened = false;
   bool m_monoFirstWord = false;
   bool m_diacidAnionWord = false;
+  // The copies of a multiplied group before the blank that acid groups took.
+  unsigned m_multipliedEsterGroups = 0;
   // The attachment atom and the next chain atom of each alkenyl group whose
   // double bond took the locant written before the group.
   std::vector<std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>> m_leadingEneGroups;
