@@ -16,8 +16,7 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-constexpr const char* kSurplusMessage =
-    "An ester with more groups than the acid has acid groups";
+constexpr const char* kSurplusMessage = "An ester with more groups than the acid has acid groups";
 
 // by hand: each acid below has fewer acid groups than the written count (OPSIN
 // reads none of them).
