@@ -181,6 +181,11 @@ class NameParser {
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant);
+  // False, with the message, where copies of a multiplied group among the
+  // waiting records are left over after the acid groups took taken of them
+  // ("dimethyl benzoate"); true when taken is 0.
+  bool NoSurplusEsterGroups(const PendingAttachment* waiting, unsigned taken,
+                            unsigned acidGroups) const;
   // An ester of an anion ending that its builder leaves charged (methyl
   // acetimidate, ethyl 2-naphthohydroxamate): the acid word's own prefixes
   // take their places, then the substituent named first joins the charged
@@ -685,6 +690,8 @@ class NameParser {
   XqChem::XqAtomBase* m_centre = nullptr;
   std::vector<unsigned> m_wordStarts;
   bool m_wholeCompoundPer = true;
+  // The copies of a multiplied group before the blank that acid groups took.
+  unsigned m_multipliedEsterGroups = 0;
   // The number of locants of the last comma-joined list read ("1,2-" 2).
   unsigned m_locantListLength = 0;
   // The word of the ring parent that ParseRingComponent built last into the

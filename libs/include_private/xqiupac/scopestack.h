@@ -44,6 +44,8 @@ struct PendingAttachment {
   unsigned kind;
   // One of several unlocated copies that all take one carbon (trimethylol).
   bool gathered = false;
+  // One of the copies of an unlocated multiplied group ("dimethyl").
+  bool multiplied = false;
   // The prefixes of a stretch of the name that ends in a hyphen share a
   // segment number (0: none); alternative is the atom of this record's locant
   // in the group named next after that hyphen, taken when the parent has no

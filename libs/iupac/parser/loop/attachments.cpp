@@ -416,8 +416,25 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   return true;
 }
 
+bool NameParser::NoSurplusEsterGroups(const PendingAttachment* waiting, unsigned taken,
+                                      unsigned acidGroups) const {
+  if (taken == 0) return true;
+  unsigned surplus = 0;
+  for (const PendingAttachment* r = waiting; r; r = r->next)
+    if (r->multiplied && r->atom && r->kind == 1) ++surplus;
+  if (surplus == 0) return true;
+  // dimethyl benzoate: the groups left over would land on the acid's parent.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An ester with more groups than the acid has acid groups: %u groups for an acid of %u\n",
+      taken + surplus, acidGroups);
+  return false;
+}
+
 bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
                                          XqAtomBase* excluded, unsigned reserved) {
+  if (!NoSurplusEsterGroups(Scope()->marker, m_multipliedEsterGroups, m_multipliedEsterGroups)) {
+    return false;
+  }
   MovePendingToResolved();
   if (!ResolveAttachments(mol, fragment, Scope()->resolved, excluded, reserved)) return false;
   ClearResolved();
@@ -524,6 +541,7 @@ bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, Xq
   if (chosen->atom && chosen->kind == 1 && m_groupBondsLeft != 0 && TakesOneBondOnly(*atom)) {
     --m_groupBondsLeft;
   }
+  if (chosen->multiplied && chosen->atom && chosen->kind == 1) ++m_multipliedEsterGroups;
   if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
   delete chosen;
   return true;

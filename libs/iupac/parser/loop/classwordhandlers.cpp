@@ -175,6 +175,12 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);
     m_fragment = std::move(saved);
   } else if (scope.multiplier == 1 && IsPlainGroupRecord(r)) {
+    // "benzoic acid, dimethyl ester": the other copies would go onto the
+    // first group.
+    if (token == Word::ESTER && r->multiplied &&
+        !NoSurplusEsterGroups(r->next, 1, group2 ? 2 : 1)) {
+      return Step::Fail;
+    }
     scope.resolved = r->next;
     if (scope.marker == r) scope.marker = r->next;
     XqAtomBase* atom = r->atom;

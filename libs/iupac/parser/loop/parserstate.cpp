@@ -53,6 +53,7 @@ void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned
     atom = m_mol->NewAtom(0);
   }
   m_scopes.AddPending(atom, locant, kind);
+  if (Scope()->multiplier > 1 && locant == 0) Scope()->pending->multiplied = true;
 }
 
 void NameParser::AddHydroRecord(bool fromQueue) {

@@ -78,6 +78,8 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       }
       m_lexer.NextToken();
       if (m_lexer.PeekToken() != Token::WordSeparator) return m_lexer.ReportSyntaxError();
+      // The bonds of one group, no copies of a multiplied group.
+      scope.multiplier = 1;
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* at = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
         PopLocantHead();
@@ -88,7 +90,6 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_groupBondsLeft = m;
       m_parentChain.clear();
       DestroyCurrentFragment();
-      scope.multiplier = 1;
       m_state = ParseState::Material;
       return true;
     }
