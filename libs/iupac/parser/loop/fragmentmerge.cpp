@@ -3,6 +3,7 @@
 // the older one, and the small groups that hang on one atom.
 #include <utility>
 
+#include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -45,12 +46,6 @@ void RegisterBySlot(Fragment& fragment, XqAtomBase* atom, unsigned slot, unsigne
   }
   atom->SetIntType(static_cast<int>(role));
   if (number != 0) fragment.SetLocant(role | (number << 8), atom);
-}
-
-XqAtomBase* NewAtomWithHydrogens(XqMolBase& mol, unsigned z, unsigned hydrogens) {
-  XqAtomBase* atom = mol.NewAtom(z);
-  atom->SetImplicitHCount(hydrogens);
-  return atom;
 }
 
 }  // namespace

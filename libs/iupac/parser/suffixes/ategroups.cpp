@@ -4,6 +4,7 @@
 // anion.
 #include <cstring>
 
+#include "acids/acidskeleton.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -85,12 +86,6 @@ struct BuiltGroup {
   unsigned nitrogenCount = 0;
   XqAtomBase* oximeOxygen = nullptr;
 };
-
-XqAtomBase* NewAtomWithHydrogens(XqMolBase& mol, unsigned z, unsigned h) {
-  XqAtomBase* atom = mol.NewAtom(z);
-  atom->SetImplicitHCount(h);
-  return atom;
-}
 
 BuiltGroup BuildGroup(XqMolBase& mol, const char* p) {
   BuiltGroup built;
