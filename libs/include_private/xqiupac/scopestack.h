@@ -46,6 +46,9 @@ struct PendingAttachment {
   bool gathered = false;
   // One of the copies of an unlocated multiplied group ("dimethyl").
   bool multiplied = false;
+  // A hydrogen record of a hydro prefix ("1,2-dihydro"), not of indicated
+  // or added hydrogen: its atom must have a bond to spare.
+  bool hydroPrefix = false;
   // The prefixes of a stretch of the name that ends in a hyphen share a
   // segment number (0: none); alternative is the atom of this record's locant
   // in the group named next after that hyphen, taken when the parent has no

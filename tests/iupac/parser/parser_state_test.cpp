@@ -428,13 +428,38 @@ TEST(ResolveAttachments, HydroAddsWhereValenceAllows) {
   f->SetSlot(2, n);
   f->SetSlot(3, full);
   f->m_searchCount = 3;
-  for (unsigned i = 1; i <= 3; ++i) {
+  for (unsigned i = 1; i <= 2; ++i) {
     parser.QueueLocant(NumericLocant(i));
     parser.AddHydroRecord(true);
   }
   ASSERT_TRUE(parser.ResolveScopeAttachments(*mol, f.get(), nullptr, 1));
   EXPECT_EQ(c->GetImplicitHCount(), 2u);
   EXPECT_EQ(n->GetImplicitHCount(), 1u);
+  EXPECT_EQ(full->GetImplicitHCount(), 2u);
+}
+
+// A hydro prefix on an atom without a bond to spare names no molecule: the
+// attachment fails with a message and the atom keeps its hydrogens.
+TEST(ResolveAttachments, HydroOnFullAtomFails) {
+  XqGraphMol mol;
+  NameParser parser(*mol, "");
+  FragmentPtr f = std::make_unique<Fragment>(3);
+  XqAtomBase* c = NewAtom(*mol, 6, 1);     // valence 3 after its two bonds
+  XqAtomBase* n = NewAtom(*mol, 7, 0);     // valence 2
+  XqAtomBase* full = NewAtom(*mol, 6, 2);  // valence 4
+  mol->NewBond(c, n, 1);
+  mol->NewBond(n, full, 1);
+  mol->NewBond(full, c, 1);
+  f->SetSlot(1, c);
+  f->SetSlot(2, n);
+  f->SetSlot(3, full);
+  f->m_searchCount = 3;
+  parser.QueueLocant(NumericLocant(3));
+  parser.AddHydroRecord(true);
+  XqTest::XqMessageCapture messages;
+  EXPECT_FALSE(parser.ResolveScopeAttachments(*mol, f.get(), nullptr, 1));
+  ASSERT_FALSE(messages.lines.empty());
+  EXPECT_NE(messages.lines.front().find("hydro prefix on a saturated atom"), std::string::npos);
   EXPECT_EQ(full->GetImplicitHCount(), 2u);
 }
 

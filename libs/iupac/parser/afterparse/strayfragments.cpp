@@ -126,6 +126,18 @@ bool NoStrayPieces(const XqChem::XqMolBase& mol, const std::vector<unsigned>& wo
       if (atom.GetIndex() >= begin && atom.GetIndex() < end) piece.plain = false;
     }
   }
+  // A group that still holds its attachment point never found its parent: a
+  // name that writes a substituent alone ("ethyl") means the group, but one
+  // beside another part ("acetic acid ethyl") means no molecule.
+  for (unsigned i = 1; i <= count; ++i) {
+    if (pieces[i].attachments == 0 || !pieces[i].plain) continue;
+    for (unsigned j = 1; j <= count; ++j) {
+      if (j == i || pieces[j].attachments != 0) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A substituent group of the name is not bonded to the rest of the molecule\n");
+      return false;
+    }
+  }
   // Copies made by a multiplier have one size and one composition, and a
   // salt multiplier's copy ("ethanol sesquihydrate") lands in a later word;
   // a piece beside the substituent group that a name gives is never its copy.

@@ -14,7 +14,8 @@ namespace XqIUPAC {
 // one entry of wordStarts, atom index limits at each blank or component
 // separator, to the next) holds neutral metal-free pieces that are not
 // bonded to each other and differ in size or composition, a lone atom beside
-// a larger piece included. Ions, metals,
+// a larger piece included, or when a group that keeps its attachment point
+// lies beside a piece without one ("acetic acid ethyl"). Ions, metals,
 // waters of a hydrate, copies made by a multiplier and the pieces of a
 // dictionary entry (wholeEntries, atom index ranges [begin, end)) are never
 // strays.

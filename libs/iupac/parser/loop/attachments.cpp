@@ -84,22 +84,23 @@ XqBondBase* OnlyChainDoubleBond(const Fragment& fragment) {
   return only && !LiesOnRing(*only) ? only : nullptr;
 }
 
-// Adds the hydrogen of a kind-5 record where the atom's valence allows it.
-void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
+// Adds the hydrogen of a kind-5 record where the atom's valence allows it;
+// whether it did.
+bool AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
   const unsigned h = atom.GetImplicitHCount();
   if (!unchecked) {
     const unsigned valence = atom.GetValence();
     switch (atom.GetAtomicNum()) {
       case 6:
-        if (valence >= 4) return;
+        if (valence >= 4) return false;
         break;
       case 7:
         if (atom.GetFormalCharge() == 0) {
-          if (valence >= 3) return;
+          if (valence >= 3) return false;
         } else if (atom.GetFormalCharge() == 1) {
-          if (valence >= 4) return;
+          if (valence >= 4) return false;
         } else {
-          return;
+          return false;
         }
         break;
       case 8:
@@ -108,13 +109,14 @@ void AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
       case 52:
         // An onium chalcogen of three bonds is full: its indicated hydrogen
         // (5H,10H-phenothiazin-5-ium) is the hydrogen the -ium gave it.
-        if (atom.GetFormalCharge() == 1 && valence >= 3) return;
+        if (atom.GetFormalCharge() == 1 && valence >= 3) return false;
         break;
       default:
         break;
     }
   }
   atom.SetImplicitHCount(h + 1);
+  return true;
 }
 
 // Dehydro prefixes take their hydrogens in pairs from neighbouring atoms:
@@ -236,6 +238,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // Without a record no pass below has work: each walks the list.
   if (!list) return true;
   std::vector<XqAtomBase*> dehydrated;
+  bool saturatedHydro = false;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
     if (!atom) return false;
@@ -248,10 +251,20 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (atom->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
         atom->SetStereo({}, XqChem::XqMolTag::AtomStereo, 0);
       }
-    } else {
-      AddOneHydrogen(*atom, r.locant == Role::ShortOfOneBond);
+    } else if (!AddOneHydrogen(*atom, r.locant == Role::ShortOfOneBond) && r.hydroPrefix) {
+      // "2,3-dihydropiperidine": the parent has no double bond there for
+      // the hydrogen to saturate, and the name means no molecule.
+      saturatedHydro = true;
+      return false;
     }
     return true;
+  };
+  auto notSettled = [&] {
+    if (!saturatedHydro) return m_lexer.ReportSyntaxError();
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A hydro prefix on a saturated atom: the parent has no double bond there to take the "
+        "hydrogen\n");
+    return false;
   };
   // Unlocated hydro prefixes pass over the atoms that a located =O or other
   // double-bonded group of the list takes ("dihydro-2,4(1H,3H)-
@@ -309,7 +322,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (r->kind != 5 && r->kind != 6) continue;
     if ((heldCount > 0 || chainSaturated) && r->locant == Role::ShortOfOneBond) continue;
     if (std::find(pairedHydro.begin(), pairedHydro.end(), r) != pairedHydro.end()) continue;
-    if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
+    if (!settleHydrogen(*r)) return notSettled();
   }
   PairDehydroAtoms(mol, dehydrated);
   if (heldCount > 0) {
@@ -325,7 +338,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (holding && settleHydrogen(*r)) continue;
       if (holding) hold(-1);
       holding = false;
-      if (!settleHydrogen(*r)) return m_lexer.ReportSyntaxError();
+      if (!settleHydrogen(*r)) return notSettled();
     }
     if (holding) hold(-1);
   }

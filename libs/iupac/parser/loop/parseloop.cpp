@@ -362,7 +362,9 @@ NameParser::Step NameParser::OnBlank() {
   const bool esterGroupWord =
       InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
   if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
-    PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition());
+    if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition())) {
+      return Step::Fail;
+    }
   }
   m_lexer.NextToken();
   const TokenCode next = m_lexer.PeekToken();

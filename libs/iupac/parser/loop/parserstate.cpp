@@ -58,6 +58,7 @@ void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned
 
 void NameParser::AddHydroRecord(bool fromQueue) {
   m_scopes.AddPending(nullptr, fromQueue ? m_scopes.TakeLocantHead() : 4, 5);
+  Scope()->pending->hydroPrefix = true;
 }
 
 void NameParser::AddIndicatedHydrogen(LocantCode locant) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "xqchem/xqmolrange.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -45,16 +46,22 @@ bool IsPlainAlkylChain(const Fragment& chain) {
 }  // namespace
 
 bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank) {
-  if (!record || record->next || record->kind != 1 || !record->atom || *blank != ' ') return false;
+  if (!record || record->next || record->kind != 1 || !record->atom || *blank != ' ') return true;
   const LocantCode locant = record->locant;
   const std::uint32_t n = (locant >> 8) & 0xffff;
+  if ((locant & 0xff0000ff) != 0x7f000000 || n == 0) return true;
+  if (record->atom != chain.Slot(1) || !IsPlainAlkylChain(chain)) return true;
+  if (!NextWordIsEsterAnion(blank + 1)) return true;
   // The far end names no other carbon than C1 ("2-ethyl" is no way to write
-  // ethyl): only 1 or an inner carbon.
-  if ((locant & 0xff0000ff) != 0x7f000000 || n == 0 || (n > 1 && n >= chain.SlotCount())) {
+  // ethyl), and "2-methyl" names no carbon of methyl: the word is no ester
+  // group, and the acid's prefix it would become leaves the anion without a
+  // cation.
+  if (n > 1 && n >= chain.SlotCount()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The locant of the alkyl group before the ester's anion names no attachment carbon of "
+        "the group: the name gives neither an ester nor a cation for the anion\n");
     return false;
   }
-  if (record->atom != chain.Slot(1) || !IsPlainAlkylChain(chain)) return false;
-  if (!NextWordIsEsterAnion(blank + 1)) return false;
   record->atom = chain.Slot(n);
   record->locant = 0;
   return true;

@@ -13,7 +13,9 @@ namespace XqIUPAC {
 // (ends in -ate) or the class word ester: the locant names the group's own
 // attachment carbon, as in "2-propyl acetate" (propan-2-yl acetate); the
 // acid has no place for it. Moves the record to that carbon and drops its
-// locant; true when it did.
+// locant. False, with a message, when the locant names no carbon the group
+// can be attached by ("2-methyl propanoate"); true otherwise, the record
+// left alone where the words have another shape.
 bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank);
 
 }  // namespace XqIUPAC
