@@ -112,41 +112,59 @@ bool AlkylAmineAhead(NameLexer& lexer) {
   return found;
 }
 
+// The bonds less one of a mononuclear hydride's stem, else 0.
+unsigned HydrideStemRoom(TokenCode word) {
+  switch (word) {
+    case Word::SILAN:
+    case Word::GERMAN:
+    case Word::STANNAN:
+    case Word::PLUMBAN: return 3;
+    case Word::BORAN:
+    case Word::ALUMAN:
+    case Word::GALLAN:
+    case Word::PHOSPHAN:
+    case Word::ARSAN:
+    case Word::STIBAN:
+    case Word::BISMUTHAN: return 2;
+    case Word::SULFAN:
+    case Word::SELAN:
+    case Word::TELLAN: return 1;
+    default: return 0;
+  }
+}
+
 // The groups that the central atom of the word after an -yl takes beside
 // that group (its bonds less one), or 0 where the word has no such atom:
-// "ethylmethylphenylphosphine", "benzylethyldimethylammonium".
-unsigned CentralAtomRoom(NameLexer& lexer) {
+// "ethylmethylphenylphosphine", "benzylethyldimethylammonium". hydride
+// tells a mononuclear hydride named by its stem.
+unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   const char* saved = lexer.GetPosition();
   const TokenCode word = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
   lexer.SetPosition(saved);
+  if (hydride) *hydride = false;
   switch (word) {
     case Word::AMINE:
+    case Word::AMINE_OXIDE:
     case Word::PHOSPHINE:
     case Word::ARSINE:
     case Word::STIBINE:
     case Word::BISMUTHINE: return 2;
+    // The group of a mononuclear hydride: its attachment takes one bond
+    // ("dimethylphenylsilyl").
+    case Word::SILYL:
+    case Word::GERMYL:
+    case Word::STANNYL: return 2;
     default: break;
   }
-  // A mononuclear hydride named by its stem and "e" ("dimethylphenylsilane").
-  if (after == Word::E) {
-    switch (word) {
-      case Word::SILAN:
-      case Word::GERMAN:
-      case Word::STANNAN:
-      case Word::PLUMBAN: return 3;
-      case Word::BORAN:
-      case Word::ALUMAN:
-      case Word::GALLAN:
-      case Word::PHOSPHAN:
-      case Word::ARSAN:
-      case Word::STIBAN:
-      case Word::BISMUTHAN: return 2;
-      case Word::SULFAN:
-      case Word::SELAN:
-      case Word::TELLAN: return 1;
-      default: return 0;
-    }
+  // A mononuclear hydride named by its stem and "e" ("dimethylphenylsilane")
+  // or by its stem and one "ol", whose hydroxy takes a bond
+  // ("dimethylphenylsilanol").
+  if (after == Word::E || after == Word::OL) {
+    unsigned room = HydrideStemRoom(word);
+    if (after == Word::OL && room != 0) --room;
+    if (hydride) *hydride = room != 0;
+    return room;
   }
   // An onium word ends the name's cation; "ammoniumyl" is a group.
   if (after == Word::YL) return 0;
@@ -168,12 +186,78 @@ unsigned CentralAtomRoom(NameLexer& lexer) {
   }
 }
 
+// A lone halogen atom named as a prefix (chloro, bromo).
+bool IsHalogenAtomGroup(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0 &&
+         atom.GetFormalCharge() == 0;
+}
+
+// A run of plain alkyl or phenyl groups, each a chain stem, branched alkyl
+// stem or "phen" and -yl with or without a multiplier, then a word with a central atom
+// ("ethyldimethylammonium" after "benzyl"): the room of that atom, with the run's groups counted in
+// groups; 0 where the words differ.
+unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups) {
+  const char* saved = lexer.GetPosition();
+  groups = 0;
+  unsigned room = 0;
+  for (;;) {
+    const char* start = lexer.GetPosition();
+    TokenCode token = lexer.NextToken();
+    unsigned copies = 1;
+    if (token == Word::DI || token == Word::TRI) {
+      copies = token == Word::DI ? 2 : 3;
+      token = lexer.NextToken();
+    }
+    const bool alkyl = ChainStemLength(token) != 0 || token == Word::PHEN ||
+                       PrefixClass(token) == PrefixKind::BranchedAlkyl;
+    if (!alkyl || lexer.NextToken() != Word::YL) {
+      lexer.SetPosition(start);
+      if (groups != 0) room = CentralAtomRoom(lexer);
+      break;
+    }
+    groups += copies;
+  }
+  lexer.SetPosition(saved);
+  return room;
+}
+
+// Unlocated plain groups, at least one of them an arylmethyl group
+// ("benzyl", "allyl"), waiting before an alkyl-yl that alkyl groups follow
+// up to a central atom: the groups run together name that atom's groups
+// ("benzylethylmethylamine"), as they would with the alkyl-yl last. Plain
+// alkyls alone keep the chain rules ("ethylhexylmethylamine").
+bool ArylmethylRunBeforeAlkyls(const PendingAttachment* pending, unsigned& count) {
+  bool arylmethyl = false;
+  count = 0;
+  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
+    if (r->kind != 1 || !r->atom || r->locant != 0) return false;
+    const bool benzylLike = IsArylmethylGroup(*r->atom);
+    if (!benzylLike && !IsAcyclicAlkylGroup(r->atom)) return false;
+    arylmethyl = arylmethyl || benzylLike;
+  }
+  return arylmethyl;
+}
+
 }  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
-  unsigned room = CentralAtomRoom(m_lexer);
+  bool hydride = false;
+  unsigned room = CentralAtomRoom(m_lexer, &hydride);
+  if (room == 0 && !cyclic && order == 1 && !locatedOnly) {
+    unsigned groups = 0;
+    unsigned records = 0;
+    const unsigned ahead = CentralAtomRoomAfterAlkyls(m_lexer, groups);
+    // The waiting groups, this -yl and the alkyls after it all on the one
+    // atom.
+    if (ahead != 0 && ArylmethylRunBeforeAlkyls(scope.pending, records) &&
+        records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
+  }
   if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
@@ -193,6 +277,10 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     if (r->kind != 1 || !r->atom) return false;
     if (r->locant == kFirstAttachment && !groupHasNitrogen) continue;
     if (r->locant != 0 || locatedOnly) return false;
+    // A halogen before the hydride's other groups, not just before this
+    // one, is the central atom's too ("chlorodimethylphenylsilane"); right
+    // before the group it may be the group's ("chlorophenylsilane").
+    if (hydride && index > 0 && IsHalogenAtomGroup(*r->atom)) continue;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
