@@ -3,9 +3,9 @@
 // nitrogen's groups, whichever comes first ("benzylethylmethylamine"); a
 // halogen before the alkyl and aryl groups of a mononuclear hydride is the
 // central atom's ("chlorodimethylphenylsilane"); the alkyl and aryl groups
-// before a hydride's "-ol" and before its -yl group ("dimethylphenylsilyl")
-// are the central atom's too. Expected structures are OPSIN's unless a
-// comment says they were worked by hand.
+// before a hydride's "-ol", before its -yl group ("dimethylphenylsilyl") and
+// before vinyl ("dimethylvinylsilane") are the central atom's too. Expected structures are OPSIN's
+// unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -45,6 +45,26 @@ TEST(GroupOrderReadings, ArylmethylBeforeAlkylsGoesToNitrogen) {
       {"benzyldimethylamine", "CN(C)Cc1ccccc1"},
       {"butylethylmethylamine", "CCCCN(C)CC"},
       {"N,N-dimethylcyclohexylmethylamine", "CN(C)CC1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// by hand: an alkyl on the two carbons of vinyl would make another chain, so
+// the plain groups before vinyl are the central atom's (OPSIN lengthens the
+// vinyl into a propenyl or butenyl chain for each of these names).
+TEST(GroupOrderReadings, GroupsBeforeVinylGoToCentralAtom) {
+  const NameCase cases[] = {
+      {"dimethylvinylsilane", "C[SiH](C)C=C"},
+      {"trimethylvinylsilane", "C[Si](C)(C)C=C"},
+      {"chlorodimethylvinylsilane", "C[Si](C)(Cl)C=C"},
+      {"dimethylvinylsilanol", "C[Si](C)(O)C=C"},
+      {"methylvinylamine", "CNC=C"},
+      {"diethylvinylamine", "CCN(CC)C=C"},
+      {"ethylmethylvinylphosphine", "CCP(C)C=C"},
+      {"trimethylvinylammonium", "C[N+](C)(C)C=C"},
+      // Readings that stay (OPSIN): a class word of two groups.
+      {"methylvinyl ketone", "CC(=O)C=C"},
+      {"ethylvinyl ether", "CCOC=C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -150,8 +150,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
   unsigned reserved = kind;
   // N,N-dimethylbenzylamine, N-methylallylamine: the prefixes located at N
-  // are the amine's.
-  if (kind == 1) PrefixesGoToAmineNitrogen(false, 1, true);
+  // are the amine's. Before vinyl, where an alkyl would make another chain,
+  // the plain groups are the central atom's too ("dimethylvinylsilane").
+  if (kind == 1) PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL);
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }
