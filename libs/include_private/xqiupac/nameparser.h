@@ -461,6 +461,7 @@ class NameParser {
   // Multiplied parents joined by a link word ("iminodiacetic acid").
   bool LeadsMultipliedParents(TokenCode token);
   bool BracketLeadsMultipliedParents();
+  bool YlideneLeadsMultipliedParents();
   unsigned MultipliedParentCount();
   bool MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCode& first);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,

@@ -472,7 +472,9 @@ void NameParser::ResolveDicarboxylate(Fragment& f, XqAtomBase* a, XqAtomBase* b,
 // A dicarboxylic stem with its ending, read by the parse loop.
 NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   m_lexer.NextToken();
-  const TokenCode e = m_lexer.PeekToken();
+  TokenCode e = m_lexer.PeekToken();
+  // azelanitrile: the final a of the stem stands for the o of -onitrile.
+  if (stem == Word::AZELA && e == Word::NITRILE) e = Word::ONITRILE;
   const bool parentState =
       (m_state == ParseState::Start || m_state == ParseState::Material) && InOutermostScope();
   XqMolBase& mol = *m_mol;

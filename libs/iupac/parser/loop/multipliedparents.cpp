@@ -190,6 +190,35 @@ bool NameParser::BracketLeadsMultipliedParents() {
   return true;
 }
 
+// An alkylidene or alkylidyne group at the start of the name ("4,4'-
+// isopropylidenediphenol", "1,1'-ethylidenedicyclohexane") waits as the one
+// pending record, its bond count the kind: before a multiplier of as many
+// whole parents it becomes the link, each bond to one parent.
+bool NameParser::YlideneLeadsMultipliedParents() {
+  NameScope& scope = *Scope();
+  PendingAttachment* r = scope.pending;
+  if (m_state != ParseState::Material || !InOutermostScope() || m_link.join ||
+      !m_wordStarts.empty() || !r || r->next || !r->atom || r->kind < 2 ||
+      r->atom->GetAtomicNum() != 6) {
+    return false;
+  }
+  // The fragment still standing is the group's own chain or ring.
+  bool own = !m_fragment;
+  for (std::uint32_t i = 1; m_fragment && !own && i <= m_fragment->SlotCount(); ++i)
+    own = m_fragment->Slot(i) == r->atom;
+  if (!own) return false;
+  const unsigned count = MultipliedParentCount();
+  const LocantCode locant = r->locant > Role::EveryPosition ? r->locant : 0;
+  LocantCode first = 0;
+  if (count == 0 || count != r->kind || !MultipliedLocantsFit(count, locant, first)) return false;
+  XqAtomBase* link = r->atom;
+  scope.pending = nullptr;
+  delete r;
+  DestroyCurrentFragment();
+  StartMultipliedParents(link, link, count, first);
+  return true;
+}
+
 // The link waits for the first parent at the unprimed locant; the other
 // locants are the copies' and leave the queue.
 void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsigned count,

@@ -67,6 +67,10 @@ bool NameParser::ParseName() {
     const bool countedStem = m_state == ParseState::Multiplier && InOutermostScope() &&
                              (IsMonoacidStem(token) || IsDiacidStem(token));
     if (LeadsMultipliedParents(token)) continue;
+    if ((token == Word::DI || token == Word::BIS || token == Word::TRI || token == Word::TRIS) &&
+        YlideneLeadsMultipliedParents()) {
+      continue;
+    }
     const unsigned begin = m_mol->GetAtomIndexLimit();
     const Step step = Dispatch(token);
     if (countedStem && m_state == ParseState::Complete) NoteCountedAtoms(begin);
