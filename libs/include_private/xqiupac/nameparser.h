@@ -433,6 +433,8 @@ class NameParser {
   bool BalanceIonsOnce(bool report, bool condensed);
   void CondenseOxoanions(unsigned begin, unsigned end);
   Step OnCondensedAcidEster(TokenCode token);
+  bool OxoanionWordFollows();
+  bool CloseCyclicEster(TokenCode token, const std::vector<XqChem::XqAtomBase*>& groupAtoms);
   void NoteOpenMetals(unsigned begin);
   bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
   Step OnBenz();

@@ -129,6 +129,10 @@ FragmentPtr BuildAldehydeGroupFragment(XqChem::XqMolBase& mol, TokenCode token);
 XqChem::XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqChem::XqAtomBase* atom);
 // 0 and 1 give 1, 2 gives 2, 3 gives 3, anything else 0.
 unsigned BondKindToOrder(unsigned kind);
+// The charged chalcogens of one bond each that the anion word's fragment
+// holds (2 for carbonate, 3 for phosphate, 1 for nitrate, 0 for chloride):
+// the places of its ester groups.
+unsigned OxoanionEsterSites(TokenCode token);
 
 // --- Readers -------------------------------------------------------------------
 

@@ -263,6 +263,12 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {
     m_lexer.NextToken();
     XqAtomBase* atom = r->atom;
+    // methylene sulfate: a carbon's two bonds close a ring on one oxoanion.
+    if (atom->GetAtomicNum() == 6 && OxoanionEsterSites(token) >= bonds) {
+      if (!CloseCyclicEster(token, std::vector<XqAtomBase*>(bonds, atom))) return Step::Fail;
+      ClearResolved();
+      return Complete();
+    }
     for (unsigned i = 0; i < bonds; ++i) {
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
@@ -271,6 +277,21 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     return Complete();
   }
   m_lexer.NextToken();
+  // ethane-1,2-diyl carbonate: the bonds of the diyl group close a ring on
+  // one oxoanion.
+  std::vector<XqAtomBase*> diyl;
+  for (PendingAttachment* g = scope.resolved; g && m_groupBondsLeft >= 2; g = g->next) {
+    if (!g->atom || g->kind != 1 || g->locant != 0) diyl.clear();
+    if (!g->atom || g->kind != 1 || g->locant != 0) break;
+    diyl.push_back(g->atom);
+  }
+  if (diyl.size() == m_groupBondsLeft && m_groupBondsLeft >= 2 && scope.count == 0 &&
+      !scope.pending && OxoanionEsterSites(token) >= diyl.size()) {
+    if (!CloseCyclicEster(token, diyl)) return Step::Fail;
+    m_groupBondsLeft = 0;
+    ClearResolved();
+    return Complete();
+  }
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!EsterifyAcidAnions(begin, false)) return Step::Fail;

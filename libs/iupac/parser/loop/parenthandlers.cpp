@@ -330,12 +330,15 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
                                  m_state == ParseState::Complete) && InOutermostScope()
                               : m_state <= ParseState::Material && m_state != ParseState::Multiplier;
   if (!allowed) return SyntaxError();
-  // ethylene diacetate: before the counted anions of its esters ethylene is
-  // the group -CH2CH2-, ethane-1,2-diyl; each carbon takes one acid atom.
-  if (token == Word::ETHYLENE && !cation && m_state == ParseState::Start && InOutermostScope() &&
-      m_wordStarts.empty() && !Scope()->pending && !m_fragment && CountedAcidAnionsFollow()) {
+  // ethylene diacetate, propylene carbonate: before the counted anions of
+  // its esters, or an oxoanion whose oxygens close a ring with it, ethylene
+  // is the group -CH2CH2-, ethane-1,2-diyl, and propylene propane-1,2-diyl;
+  // each of the two carbons takes one acid atom.
+  if ((token == Word::ETHYLENE || token == Word::PROPYLENE) && !cation &&
+      m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty() &&
+      !Scope()->pending && !m_fragment && (CountedAcidAnionsFollow() || OxoanionWordFollows())) {
     m_lexer.NextToken();
-    FragmentPtr chain = BuildCarbonChain(*m_mol, 2, false);
+    FragmentPtr chain = BuildCarbonChain(*m_mol, token == Word::ETHYLENE ? 2 : 3, false);
     if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();
     AddPendingAttachment(chain->Slot(1), false, 1, 0);
     AddPendingAttachment(chain->Slot(2), false, 1, 0);
