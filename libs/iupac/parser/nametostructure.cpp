@@ -9,15 +9,16 @@
 #include "acids/acidhalides.h"
 #include "afterparse/baseacids.h"
 #include "afterparse/betaines.h"
-#include "prefixes/bistrisscope.h"
-#include "salts/esterblanks.h"
 #include "afterparse/halfesters.h"
-#include "salts/onewordesters.h"
-#include "prefixes/oxidogroups.h"
 #include "afterparse/perhalogen.h"
-#include "prefixes/phosphogroups.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
+#include "prefixes/bistrisscope.h"
+#include "prefixes/oxidogroups.h"
+#include "prefixes/phosphogroups.h"
+#include "salts/esterblanks.h"
+#include "salts/onewordesters.h"
+#include "salts/unreadesters.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
@@ -580,6 +581,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   const bool result = ReadPreparedName(mol, name, traceLevel);
+  if (!result) ExplainUnreadEsterFamily(name);
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&
       ReadOneWordEster(mol, name, traceLevel, ReadPreparedName) == OneWordEster::Ambiguous) {
