@@ -75,6 +75,12 @@ unsigned NameParser::MultipliedParentCount() {
   const TokenCode multiplier = m_lexer.NextToken();
   if (multiplier == Word::DI || multiplier == Word::BIS) count = 2;
   if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
+  // "Phenol, 4,4'-methylenebis-": the inverted name leaves a hyphen after
+  // bis or tris where the parent stood.
+  if ((multiplier == Word::BIS || multiplier == Word::TRIS) &&
+      m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+  }
   TokenCode token = m_lexer.PeekToken();
   // A multiplier before an element hydride stem counts its chain ("diazane").
   if (token <= Token::Lambda || token == Word::DI || token == Word::TRI ||
@@ -224,7 +230,11 @@ bool NameParser::YlideneLeadsMultipliedParents() {
 void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsigned count,
                                         LocantCode first) {
   while (Scope()->count != 0) PopLocantHead();
-  m_lexer.NextToken();  // the multiplier
+  const TokenCode multiplier = m_lexer.NextToken();
+  if ((multiplier == Word::BIS || multiplier == Word::TRIS) &&
+      m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+  }
   m_link = {join, end, count, first, {}};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
