@@ -1,7 +1,7 @@
-// Ester families that the reader has no words for. Lactones named from an
-// acid stem ("gamma-butyrolactone", "epsilon-caprolactone") and the ortho
-// acids and their esters ("triethyl orthoformate", "tetraethyl
-// orthocarbonate") fail wherever the lexer first stumbles in them; the
+// Ester families that the reader has no words for. Lactones ("gamma-
+// butyrolactone", "D-glucono-1,5-lactone") and the ortho acids with their
+// esters and salts ("triethyl orthoformate", "tetraethyl orthocarbonate")
+// fail wherever the lexer first stumbles in them; the
 // failure then says which family is not read instead of leaving a bare caret.
 #include "salts/unreadesters.h"
 
@@ -50,12 +50,12 @@ bool ExplainUnreadEsterFamily(const char* name) {
   }
   if (lactone) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "Lactone names (butyrolactone, caprolactone) are not read: name the ring "
+        "Lactone names (butyrolactone, glucono-1,5-lactone) are not read: name the ring "
         "(oxolan-2-one)\n");
   } else if (ortho) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "Ortho acid names and their esters (orthoformate, orthoacetate, orthocarbonate) are not "
-        "read: name the ester by its alkoxy groups (triethoxymethane)\n");
+        "Ortho acid names and their esters and salts (triethyl orthoformate, orthoperiodic acid) "
+        "are not read: name the compound substitutively (triethoxymethane)\n");
   }
   return lactone || ortho;
 }
