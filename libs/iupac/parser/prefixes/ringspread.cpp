@@ -44,7 +44,9 @@ void SpreadOverRingAtoms(XqMolBase& mol, const Fragment& fragment, PendingAttach
     if (r->kind != 1 || r->locant != Role::FirstWithHydrogens) return;
     ++count;
   }
-  if (count < 2) return;
+  // A parent whose unlocated groups go first to a nitrogen or another
+  // preferred atom (tetramethyl-p-phenylenediamine) keeps that rule.
+  if (count < 2 || fragment.m_preferredAtom || fragment.m_nAtom || fragment.m_nPrimeAtom) return;
   std::vector<XqAtomBase*> atoms;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
