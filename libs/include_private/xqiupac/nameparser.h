@@ -762,6 +762,10 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// As many unlocated single-bonded groups as the atoms of a one-ring
+// fragment that can take one: each bonds to its own atom.
+void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
+                         const XqChem::XqAtomBase* excluded, unsigned reserved);
 // Unlocated aryl groups waiting for an acetamido group (phenylacetamido)
 // take the acetyl carbon, locant 2.
 void PutArylGroupsOnAcetylCarbon(PendingAttachment* pending);

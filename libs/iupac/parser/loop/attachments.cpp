@@ -353,6 +353,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (n == 2) unlocated[0]->locant = kSecondAttachment;
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
+  SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
   // Explicit locants first, then the implicit positions.
   for (int pass = 0; pass < 3; ++pass) {

@@ -136,7 +136,8 @@ unsigned HydrideStemRoom(TokenCode word) {
 // The groups that the central atom of the word after an -yl takes beside
 // that group (its bonds less one), or 0 where the word has no such atom:
 // "ethylmethylphenylphosphine", "benzylethyldimethylammonium". hydride
-// tells a mononuclear hydride named by its stem.
+// tells a mononuclear hydride other than an amine, whose central atom takes
+// halogen and alkoxy groups ("dichlorophenylphosphine").
 unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   const char* saved = lexer.GetPosition();
   const TokenCode word = lexer.NextToken();
@@ -145,11 +146,13 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   if (hydride) *hydride = false;
   switch (word) {
     case Word::AMINE:
-    case Word::AMINE_OXIDE:
+    case Word::AMINE_OXIDE: return 2;
     case Word::PHOSPHINE:
     case Word::ARSINE:
     case Word::STIBINE:
-    case Word::BISMUTHINE: return 2;
+    case Word::BISMUTHINE:
+      if (hydride) *hydride = true;
+      return 2;
     // The group of a mononuclear hydride: its attachment takes one bond
     // ("dimethylphenylsilyl").
     case Word::SILYL:
@@ -193,14 +196,28 @@ bool IsHalogenAtomGroup(const XqAtomBase& atom) {
          atom.GetFormalCharge() == 0;
 }
 
+// A group that a hydride's central atom takes as readily as a carbon group:
+// a halogen atom, or an alkoxy or acyloxy group, whose oxygen bonds to its
+// carbon only (methoxy, acetoxy).
+bool IsCentralAtomGroup(const XqAtomBase& atom) {
+  if (IsHalogenAtomGroup(atom)) return true;
+  if (atom.GetAtomicNum() != 8 || atom.GetFormalCharge() != 0 || atom.GetExplicitDegree() != 1)
+    return false;
+  const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  return link && link->GetOrder() == 1 && link->GetNbr(&atom)->GetAtomicNum() == 6;
+}
+
 // A run of plain alkyl or phenyl groups, each a chain stem, branched alkyl
 // stem or "phen" and -yl with or without a multiplier, then a word with a central atom
 // ("ethyldimethylammonium" after "benzyl"): the room of that atom, with the run's groups counted in
-// groups; 0 where the words differ.
-unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups) {
+// groups; 0 where the words differ. With vinyl, a group of one word, the run may name a hydride's
+// groups ("methylvinylsilane"). hydride as CentralAtomRoom; stems gets the run's stem words.
+unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hydride = nullptr,
+                                    std::vector<TokenCode>* stems = nullptr) {
   const char* saved = lexer.GetPosition();
   groups = 0;
   unsigned room = 0;
+  if (hydride) *hydride = false;
   for (;;) {
     const char* start = lexer.GetPosition();
     TokenCode token = lexer.NextToken();
@@ -211,15 +228,50 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups) {
     }
     const bool alkyl = ChainStemLength(token) != 0 || token == Word::PHEN ||
                        PrefixClass(token) == PrefixKind::BranchedAlkyl;
-    if (!alkyl || lexer.NextToken() != Word::YL) {
+    const bool vinyl = hydride && token == Word::VINYL;
+    if (!vinyl && (!alkyl || lexer.NextToken() != Word::YL)) {
       lexer.SetPosition(start);
-      if (groups != 0) room = CentralAtomRoom(lexer);
+      if (groups != 0) room = CentralAtomRoom(lexer, hydride);
       break;
     }
+    if (stems) stems->push_back(token);
     groups += copies;
   }
   lexer.SetPosition(saved);
   return room;
+}
+
+// True where the run after the group names that group again: a methyl
+// before "dimethyl" carries the prefixes before it, for one central atom
+// would hold three methyls, named "trimethyl" ("chloromethyldimethylsilane"
+// is (chloromethyl)dimethylsilane).
+bool RunNamesGroupAgain(const Fragment* group, const std::vector<TokenCode>& stems) {
+  if (!group) return true;
+  XqAtomBase* first = FirstAtom(*group);
+  if (!first) return true;
+  const bool aryl = IsArylGroup(first);
+  const bool vinyl = !aryl && first->GetAtomicNum() == 6 && !IsAcyclicAlkylGroup(first);
+  unsigned carbons = 0;
+  for (XqAtomBase* atom : group->m_atoms)
+    if (atom && atom->GetAtomicNum() == 6) ++carbons;
+  for (TokenCode stem : stems) {
+    if (stem == Word::PHEN && aryl) return true;
+    if (stem == Word::VINYL && vinyl) return true;
+    if (!aryl && !vinyl && ChainStemLength(stem) == carbons) return true;
+  }
+  return false;
+}
+
+// Unlocated halogen and alkoxy groups, with no other groups among them,
+// waiting before the first of a hydride's carbon groups.
+bool CentralAtomGroupsOnly(const PendingAttachment* pending, unsigned& count) {
+  count = 0;
+  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !r->atom || !unlocated || !IsCentralAtomGroup(*r->atom)) return false;
+  }
+  return count != 0;
 }
 
 // Unlocated plain groups, at least one of them an arylmethyl group
@@ -249,11 +301,21 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   if (room == 0 && !cyclic && order == 1 && !locatedOnly) {
     unsigned groups = 0;
     unsigned records = 0;
-    const unsigned ahead = CentralAtomRoomAfterAlkyls(m_lexer, groups);
+    bool aheadHydride = false;
+    std::vector<TokenCode> stems;
+    const unsigned ahead = CentralAtomRoomAfterAlkyls(m_lexer, groups, &aheadHydride, &stems);
     // The waiting groups, this -yl and the alkyls after it all on the one
     // atom.
     if (ahead != 0 && ArylmethylRunBeforeAlkyls(scope.pending, records) &&
         records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
+    // "dichloromethylphenylsilane": halogen or alkoxy groups before a
+    // hydride's carbon groups are its central atom's where all fit there;
+    // a chemist names (dichloromethyl)phenylsilane with its brackets.
+    if (ahead != 0 && aheadHydride && CentralAtomGroupsOnly(scope.pending, records) &&
+        records + 1 + groups <= ahead + 1 && !RunNamesGroupAgain(m_fragment.get(), stems)) {
       MovePendingToResolved();
       return true;
     }
@@ -276,11 +338,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (r->kind != 1 || !r->atom) return false;
     if (r->locant == kFirstAttachment && !groupHasNitrogen) continue;
+    // Halogen and alkoxy groups before a hydride's last group are its
+    // central atom's where all fit there ("chlorodimethylphenylsilane",
+    // "dichlorophenylphosphine", "trimethoxyoctylsilane"), as a chemist
+    // reads them; the group would carry them in brackets. Copies of them
+    // wait for the atoms with most hydrogens.
+    if (hydride && !locatedOnly && IsCentralAtomGroup(*r->atom) &&
+        (r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens)) {
+      continue;
+    }
     if (r->locant != 0 || locatedOnly) return false;
-    // A halogen before the hydride's other groups, not just before this
-    // one, is the central atom's too ("chlorodimethylphenylsilane"); right
-    // before the group it may be the group's ("chlorophenylsilane").
-    if (hydride && index > 0 && IsHalogenAtomGroup(*r->atom)) continue;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
     // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
