@@ -62,7 +62,10 @@ TEST(AmineGroupReadings, ArylalkylInRunBeforeAmine) {
       // benzyl is in "benzylmethylamine" (OPSIN reads 3-phenylpropylamine).
       {"phenethylmethylamine", "CNCCc1ccccc1"},
       {"phenethyldimethylamine", "CN(C)CCc1ccccc1"},
-      // Readings that stay.
+      // Readings that stay: the aryl at the group's attachment carbon keeps
+      // the substitutive reading.
+      {"benzhydrylmethylamine", "NCC(c1ccccc1)c1ccccc1"},
+      {"tritylmethylamine", "NCC(c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"phenylethylamine", "NCCc1ccccc1"},
       {"phenylpropylamine", "NCCCc1ccccc1"},
       {"benzylethylmethylamine", "CCN(C)Cc1ccccc1"},

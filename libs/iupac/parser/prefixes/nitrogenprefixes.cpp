@@ -56,8 +56,8 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
 namespace {
 
 // An aryl-substituted alkyl group (phenethyl, 3-phenylpropyl): a saturated
-// acyclic carbon chain, bonded at a carbon that is no aryl carbon, that
-// carries aryl rings.
+// acyclic carbon chain that carries aryl rings away from its attachment
+// carbon (the arylmethyl groups, benzhydryl and trityl are not of them).
 bool IsArylalkylGroup(XqAtomBase* atom) {
   std::vector<XqAtomBase*> seen{atom};
   unsigned bonds = 0;
@@ -72,6 +72,7 @@ bool IsArylalkylGroup(XqAtomBase* atom) {
       if (bond.GetOrder() != 1) return false;
       XqAtomBase* nbr = bond.GetNbr(a);
       if (nbr->GetAtomicNum() == 6 && (nbr->IsAromatic() || HasAromaticBond(*nbr))) {
+        if (a == atom) return false;
         aryl = true;
         continue;
       }
