@@ -5,7 +5,8 @@
 // nitrogen, not a substituent of the alkyl. Other prefixes keep their
 // nesting ("phenylethylamine", "chloromethylamine"). Plain alkyl groups
 // before formamide and acetamide go to the nitrogen too
-// ("dimethylacetamide"); other groups stay on carbon ("chloroacetamide").
+// ("dimethylacetamide"), as before a trivial amine ("methylamphetamine");
+// other groups stay on carbon ("chloroacetamide", "chloroamphetamine").
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
