@@ -540,9 +540,19 @@ class NameParser {
   // positions open ("chlorophenylamine") name no one isomer; true after the
   // message.
   bool UnlocatedPrefixesOnPhenylAmine();
-  // Before the -yl of an unbranched alkylamine ("phenylpropylamine"): one
-  // waiting unlocated aryl group goes to the far end of the chain; more
-  // than one fails with a message.
+  // Before the -yl of a ring group that an alkylamine follows
+  // ("methylcyclohexylmethylamine"): a waiting unlocated plain alkyl may be
+  // the nitrogen's or the ring's; true after the message.
+  bool UnlocatedAlkylOnRingOfAlkylamine();
+  // Before the -yl of an alkyl: waiting plain groups with an arylmethyl
+  // among them, this group and the alkyl groups after it are more than the
+  // central atom of the word after them takes
+  // ("benzylethylmethylpropylamine"); true after the message.
+  bool GroupsOverfillCentralAtom();
+  // Before the -yl of an unbranched alkylamine ("phenylpropylamine"), its
+  // oxide or onium ion, or of an alkyl group that other alkyls follow up to
+  // one ("phenylethylmethylamine"): one waiting unlocated aryl group goes to
+  // the far end of the chain; more than one fails with a message.
   bool PlaceArylAtAmineChainEnd(unsigned length);
   // After glycine: one unlocated aryl group waiting is on its alpha carbon
   // (the arylglycines: 4-hydroxyphenylglycine); alkyl groups stay on the
@@ -580,6 +590,14 @@ class NameParser {
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
   // prefixes go to the amide nitrogen ("dimethylacetamide").
   void PreferAmideNitrogen();
+  // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
+  // has hydrogens: they go to that nitrogen of the fragment f, which
+  // alkylating groups take ("methylisatoic anhydride" is N-methyl).
+  void PreferNitrogenForAlkyls(Fragment& f, XqChem::XqAtomBase* nitrogen);
+  // The same for a trivial parent whose N is an amine's and that prefers no
+  // atom of its own: "methylamphetamine" is N-methyl, while other groups
+  // keep the parent's positions ("chloroamphetamine").
+  void PreferAmineNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   // EndSubstituent for an alkyl group named by its chain: its unlocated

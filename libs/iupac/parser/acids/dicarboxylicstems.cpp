@@ -100,8 +100,12 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
   Fragment& f = *fragment;
   // The one NH of a stem (isatoic acid) is the N of "N-methylisatoic
   // anhydride" where the ending brings no nitrogen of its own; it is known
-  // before an ester ending takes the waiting prefixes.
-  if (IsDicarboxylicEndingWithoutNitrogen(ending)) MarkStemNitrogen(mol, firstNew, f);
+  // before an ester ending takes the waiting prefixes. Unlocated alkyls
+  // alkylate it ("methylisatoic anhydride").
+  if (IsDicarboxylicEndingWithoutNitrogen(ending)) {
+    MarkStemNitrogen(mol, firstNew, f);
+    PreferNitrogenForAlkyls(f, f.m_nAtom);
+  }
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
   XqAtomBase* const c1 = skeleton.acyl[0];

@@ -180,6 +180,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Complete();
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
+  if (wordClass == ParentKind::OneWordParent) PreferAmineNitrogen();
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an

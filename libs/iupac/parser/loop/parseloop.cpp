@@ -157,6 +157,15 @@ bool NameParser::PendingAreResidueGroups(TokenCode acyl) {
 NameParser::Step NameParser::OnHyphen() {
   if (m_state == ParseState::Multiplier) {
     m_lexer.NextToken();
+    const char* after = m_lexer.GetPosition();
+    if (after[0] == 'N' && after[1] == '-') {
+      // "tri-n-butylamine": n- (normal) is no locant after a multiplier, and
+      // it is not read as a word of its own.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "n- (normal) after a multiplier is not read: write the name without it "
+          "(tributylamine, dibutyl ether)\n");
+      return Step::Fail;
+    }
     switch (m_lexer.PeekToken()) {
       case Word::M:
       case Word::O:

@@ -140,6 +140,7 @@ NameParser::Step NameParser::OnPhen() {
       // phenylamine are groups of the nitrogen, as before an alkylamine.
       // "methylphenyl ketone" and "ethylphenyl ether" run the two groups of
       // the class word together: the alkyl is the other group.
+      if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
       if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
           (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||
           (next == Word::YL && PrefixNamesOtherGroup()) ||

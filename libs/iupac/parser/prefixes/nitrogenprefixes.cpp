@@ -5,7 +5,8 @@
 // nitrogen, not a substituent of the alkyl. Other prefixes keep their
 // nesting ("phenylethylamine", "chloromethylamine"). Plain alkyl groups
 // before formamide and acetamide go to the nitrogen too
-// ("dimethylacetamide"); other groups stay on carbon ("chloroacetamide").
+// ("dimethylacetamide"), as before a trivial amine ("methylamphetamine");
+// other groups stay on carbon ("chloroacetamide", "chloroamphetamine").
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
@@ -54,6 +55,36 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
 }
 
 namespace {
+
+// An aryl-substituted alkyl group (phenethyl, 3-phenylpropyl): a saturated
+// acyclic carbon chain that carries aryl rings away from its attachment
+// carbon (the arylmethyl groups, benzhydryl and trityl are not of them).
+bool IsArylalkylGroup(XqAtomBase* atom) {
+  std::vector<XqAtomBase*> seen{atom};
+  unsigned bonds = 0;
+  bool aryl = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    XqAtomBase* a = seen[i];
+    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0 || a->IsAromatic() ||
+        HasAromaticBond(*a)) {
+      return false;
+    }
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
+      if (bond.GetOrder() != 1) return false;
+      XqAtomBase* nbr = bond.GetNbr(a);
+      if (nbr->GetAtomicNum() == 6 && (nbr->IsAromatic() || HasAromaticBond(*nbr))) {
+        if (a == atom) return false;
+        aryl = true;
+        continue;
+      }
+      ++bonds;
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return aryl && bonds / 2 + 1 == seen.size();
+}
 
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
@@ -211,13 +242,16 @@ bool IsCentralAtomGroup(const XqAtomBase& atom) {
 // stem or "phen" and -yl with or without a multiplier, then a word with a central atom
 // ("ethyldimethylammonium" after "benzyl"): the room of that atom, with the run's groups counted in
 // groups; 0 where the words differ. With vinyl, a group of one word, the run may name a hydride's
-// groups ("methylvinylsilane"). hydride as CentralAtomRoom; stems gets the run's stem words.
+// groups ("methylvinylsilane"). hydride as CentralAtomRoom; stems gets the run's stem words and
+// central the word with the central atom.
 unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hydride = nullptr,
-                                    std::vector<TokenCode>* stems = nullptr) {
+                                    std::vector<TokenCode>* stems = nullptr,
+                                    TokenCode* central = nullptr) {
   const char* saved = lexer.GetPosition();
   groups = 0;
   unsigned room = 0;
   if (hydride) *hydride = false;
+  if (central) *central = 0;
   for (;;) {
     const char* start = lexer.GetPosition();
     TokenCode token = lexer.NextToken();
@@ -232,6 +266,7 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
     if (!vinyl && (!alkyl || lexer.NextToken() != Word::YL)) {
       lexer.SetPosition(start);
       if (groups != 0) room = CentralAtomRoom(lexer, hydride);
+      if (central && room != 0) *central = lexer.PeekToken();
       break;
     }
     if (stems) stems->push_back(token);
@@ -289,6 +324,23 @@ bool ArylmethylRunBeforeAlkyls(const PendingAttachment* pending, unsigned& count
     arylmethyl = arylmethyl || benzylLike;
   }
   return arylmethyl;
+}
+
+// A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
+// by single bonds to carbons none of which is an acyl carbon.
+bool IsAmineNitrogen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetFormalCharge() != 0 || atom.GetImplicitHCount() == 0 ||
+      atom.IsAromatic()) {
+    return false;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* carbon = bond.GetNbr(&atom);
+    if (bond.GetOrder() != 1 || carbon->GetAtomicNum() != 6) return false;
+    // An acyl carbon makes an amide or carbamate nitrogen.
+    for (const XqChem::XqBondBase& other : XqChem::XqBondsOf(*carbon))
+      if (other.GetOrder() == 2 && other.GetNbr(carbon)->GetAtomicNum() != 6) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -350,9 +402,11 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     if (r->locant != 0 || locatedOnly) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
-    // Plain alkyl and arylmethyl groups ("ethylcyclohexylamine",
-    // "benzylethylamine"); bracketed groups before a chain's -yl.
-    const bool plain = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom);
+    // Plain alkyl, arylmethyl and arylalkyl groups ("ethylcyclohexylamine",
+    // "benzylethylamine", "phenethylmethylamine"); bracketed groups before a
+    // chain's -yl.
+    const bool plain =
+        IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom) || IsArylalkylGroup(r->atom);
     if (!(bracketed && !cyclic) && !plain) return false;
     // Substituted groups beyond two stay on the alkyl as before an amine
     // ("tris(hydroxymethyl)methylammonium" is the cation of tris).
@@ -363,6 +417,41 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   if (index > (room == 0 ? 2 : room)) return false;
   MovePendingToResolved();
   return true;
+}
+
+bool NameParser::GroupsOverfillCentralAtom() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0) return false;
+  unsigned groups = 0;
+  unsigned records = 0;
+  const unsigned room = CentralAtomRoomAfterAlkyls(m_lexer, groups);
+  if (room == 0 || !ArylmethylRunBeforeAlkyls(scope.pending, records)) return false;
+  // The waiting groups, this -yl and the alkyls after it.
+  if (records + 1 + groups <= room + 1) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "More groups run together before the central atom than it takes "
+      "(benzylethylmethylpropylamine): which group carries another is not named\n");
+  return true;
+}
+
+bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0 || !AlkylAmineAhead(m_lexer)) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !unlocated || !r->atom || r->atom == m_bracketGroup ||
+        !IsAcyclicAlkylGroup(r->atom)) {
+      continue;
+    }
+    // "methylcyclohexylmethylamine": N-methyl(cyclohexylmethyl)amine, or
+    // a methyl somewhere on the ring.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An unlocated alkyl before a ring group and an alkylamine: on the nitrogen or on the "
+        "ring (and where) is not named\n");
+    return true;
+  }
+  return false;
 }
 
 void NameParser::PlaceArylOnGlycineAlpha() {
@@ -388,10 +477,17 @@ void NameParser::PlaceArylOnGlycineAlpha() {
 
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
-  if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment ||
-      m_lexer.PeekToken() != Word::AMINE) {
-    return true;
-  }
+  if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment) return true;
+  // The amine, its oxide or its onium ion right after the group, or after
+  // alkyl groups that run on up to it ("phenylethylmethylamine").
+  auto amineWord = [](TokenCode word) {
+    return word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM ||
+           word == Word::AMINIUM;
+  };
+  unsigned groups = 0;
+  TokenCode central = m_lexer.PeekToken();
+  if (!amineWord(central)) CentralAtomRoomAfterAlkyls(m_lexer, groups, nullptr, nullptr, &central);
+  if (!amineWord(central)) return true;
   unsigned records = 0;
   bool cycloalkyl = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
@@ -419,6 +515,31 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   AddBond(*m_mol, end, scope.pending->atom, 1);
   ClearPending();
   return true;
+}
+
+void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
+  NameScope& scope = *Scope();
+  if (!nitrogen || scope.count != 0) return;
+  unsigned groups = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
+          !IsAcyclicAlkylGroup(r->atom)) {
+        return;
+      }
+    }
+  }
+  // More groups than the nitrogen has hydrogens do not all alkylate it.
+  if (groups == 0 || groups > nitrogen->GetImplicitHCount()) return;
+  f.m_preferredAtom = nitrogen;
+}
+
+void NameParser::PreferAmineNitrogen() {
+  Fragment* f = m_fragment.get();
+  if (!f || f->m_preferredAtom || !f->m_nAtom || !IsAmineNitrogen(*f->m_nAtom)) return;
+  // Two amine nitrogens: the name does not tell which one the groups take.
+  if (f->m_nPrimeAtom && IsAmineNitrogen(*f->m_nPrimeAtom)) return;
+  PreferNitrogenForAlkyls(*f, f->m_nAtom);
 }
 
 void NameParser::PreferAmideNitrogen() {

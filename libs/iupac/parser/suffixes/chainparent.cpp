@@ -161,6 +161,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::YL:
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
+      if (cyclic && order == 1 && UnlocatedAlkylOnRingOfAlkylamine()) return false;
+      if (!cyclic && order == 1 && GroupsOverfillCentralAtom()) return false;
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
