@@ -83,9 +83,12 @@ TEST(AcidStemContextReadings, SaltsOfSeleniumAndTelluriumAcids) {
 TEST(AcidStemContextReadings, AminoAcidAteWordsFail) {
   const char* message = "An amino acid's ester or salt written with \"ate\" is not read";
   const FailCase failures[] = {
-      {"methyl glycinate", message},   {"ethyl glycinate", message},
-      {"methyl alaninate", message},   {"methyl valinate", message},
-      {"sodium glycinate", message},   {"methyl leucinate hydrochloride", message},
+      {"methyl glycinate", message},
+      {"ethyl glycinate", message},
+      {"methyl alaninate", message},
+      {"methyl valinate", message},
+      {"sodium glycinate", message},
+      {"methyl leucinate hydrochloride", message},
       {"glycinate", message},
       // The configuration letter comes first: its own message alone.
       {"ethyl L-alaninate", "The configuration prefixes L-, D- and DL- are not read"},

@@ -113,8 +113,8 @@ bool IsWater(const XqAtomBase& atom) {
 // 2-mercaptobenzothiazole). Alcohols, oximes and N-hydroxy groups are not.
 bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
-  if ((z != 8 && z != 16 && z != 34 && z != 52) || atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 1 ||
-      atom.GetFormalCharge() != 0) {
+  if ((z != 8 && z != 16 && z != 34 && z != 52) || atom.GetImplicitHCount() != 1 ||
+      atom.GetExplicitDegree() != 1 || atom.GetFormalCharge() != 0) {
     return false;
   }
   const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));

@@ -225,8 +225,8 @@ bool NameParser::BracketLeadsMultipliedParents() {
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
   const bool esterWord = m_wordStarts.size() == 1 && scope.resolved && !m_ionic;
-  if (!InOutermostScope() || m_link.join || (!m_wordStarts.empty() && !esterWord) || !r || r->next ||
-      r->atom != m_bracketGroup || m_bracketCopies != 1 || m_fragment) {
+  if (!InOutermostScope() || m_link.join || (!m_wordStarts.empty() && !esterWord) || !r ||
+      r->next || r->atom != m_bracketGroup || m_bracketCopies != 1 || m_fragment) {
     return false;
   }
   const unsigned count = MultipliedParentCount();
