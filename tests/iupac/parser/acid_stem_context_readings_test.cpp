@@ -56,6 +56,7 @@ TEST(AcidStemContextReadings, SaltsOfSeleniumAndTelluriumAcids) {
   const NameCase cases[] = {
       {"carbonodiselenoic acid disodium salt", "[Na+].[Na+].[O-]C(=[Se])[Se-]"},
       {"carbonoditelluroic acid disodium salt", "[Na+].[Na+].[O-]C(=[Te])[Te-]"},
+      // Worked by hand (OPSIN does not read it): both SeH give their hydrogen.
       {"carbonodiselenoic Se,Se-acid disodium salt", "[Na+].[Na+].[Se-]C(=O)[Se-]"},
       // Worked by hand: the anion of PhC(=O)SeH, as for the thio acid
       // below (OPSIN writes the same anion with the charge on oxygen).
