@@ -104,6 +104,8 @@ FragmentPtr BuildTokenFragment4(XqMolBase& mol, unsigned token);
 FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token);
 // True for the acyl word of an alpha-amino acid (alanyl, aspartyl).
 bool IsAminoAcylToken(unsigned token);
+// True for the acid word of an alpha-amino acid (alanine, aspartic).
+bool IsAminoAcidToken(unsigned token);
 
 // ---- Parent rings ------------------------------------------------------------
 // indicatedH: 0 for none, the plain number n for a numbered position, the

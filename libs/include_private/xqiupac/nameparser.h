@@ -466,6 +466,7 @@ class NameParser {
   bool YlideneLeadsMultipliedParents();
   unsigned MultipliedParentCount();
   bool MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCode& first);
+  bool KeepOneEsterGroupPerParent(unsigned count);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
                               LocantCode first);
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
@@ -696,6 +697,8 @@ class NameParser {
     unsigned count = 0;
     LocantCode first = 0;
     std::vector<XqChem::XqAtomBase*> atoms;
+    // The atoms of the one ester group the first parent keeps.
+    std::vector<XqChem::XqAtomBase*> esters;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

@@ -44,30 +44,46 @@ FragmentPtr BuildAminoAcid(XqMolBase& mol, unsigned token) {
   return BuildNotationFragment(mol, TokenRows::kRecipes[recipe]);
 }
 
-// Asked at every hyphen of a name: the codes whose row, in the first table
-// that knows them, is an amino acid's, gathered once into one short sorted
-// list, in place of a search of each of the four tables.
-bool IsAminoAcylToken(unsigned token) {
-  static const std::vector<std::uint16_t> kAminoAcylCodes = [] {
-    std::vector<std::uint16_t> codes;
-    for (const TokenRows::CodeTable& table : TokenRows::kTables) {
-      for (std::size_t i = 0; i < table.count; ++i) {
-        const TokenRows::CodeEntry& entry = table.entries[i];
-        if (TokenRows::kRows[entry.index].kind != TokenRows::kRowAminoAcid) continue;
-        // An earlier table that knows the code decides it.
-        bool earlier = false;
-        for (const TokenRows::CodeTable* t = TokenRows::kTables; t != &table && !earlier; ++t)
-          earlier = TokenRows::FindCode(*t, entry.code) >= 0;
-        if (!earlier) codes.push_back(entry.code);
-      }
+namespace {
+
+// The codes whose row, in the first table that knows them, is of the kind,
+// in one short sorted list.
+std::vector<std::uint16_t> CodesOfRowKind(TokenRows::RowKind kind) {
+  std::vector<std::uint16_t> codes;
+  for (const TokenRows::CodeTable& table : TokenRows::kTables) {
+    for (std::size_t i = 0; i < table.count; ++i) {
+      const TokenRows::CodeEntry& entry = table.entries[i];
+      if (TokenRows::kRows[entry.index].kind != kind) continue;
+      // An earlier table that knows the code decides it.
+      bool earlier = false;
+      for (const TokenRows::CodeTable* t = TokenRows::kTables; t != &table && !earlier; ++t)
+        earlier = TokenRows::FindCode(*t, entry.code) >= 0;
+      if (!earlier) codes.push_back(entry.code);
     }
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    return codes;
-  }();
-  if (kAminoAcylCodes.empty() || token < kAminoAcylCodes.front() || token > kAminoAcylCodes.back())
-    return false;
-  return std::binary_search(kAminoAcylCodes.begin(), kAminoAcylCodes.end(), token);
+  }
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  return codes;
+}
+
+bool InCodes(const std::vector<std::uint16_t>& codes, unsigned token) {
+  if (codes.empty() || token < codes.front() || token > codes.back()) return false;
+  return std::binary_search(codes.begin(), codes.end(), token);
+}
+
+}  // namespace
+
+// Asked at every hyphen of a name: the codes gathered once, in place of a
+// search of each of the four tables.
+bool IsAminoAcylToken(unsigned token) {
+  static const std::vector<std::uint16_t> kAminoAcylCodes =
+      CodesOfRowKind(TokenRows::kRowAminoAcid);
+  return InCodes(kAminoAcylCodes, token);
+}
+
+bool IsAminoAcidToken(unsigned token) {
+  static const std::vector<std::uint16_t> kAminoAcidCodes = CodesOfRowKind(TokenRows::kRowAcid);
+  return InCodes(kAminoAcidCodes, token);
 }
 
 }  // namespace XqIUPAC

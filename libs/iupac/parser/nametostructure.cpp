@@ -247,6 +247,26 @@ void SettleTreeRings(XqMolBase& mol) {
     if (bond.GetIntType() == 3 && bond.GetOrder() == 1) bond.SetOrder(3);
 }
 
+// Why the aromatic bonds found no Kekule form, when a prefix's locant named
+// a ring carbon whose bonds were all taken (2-methylfurfural: C2 holds the
+// aldehyde): such a carbon has four bonds, no hydrogen, and was left out
+// of the aromatic bonds that its ring neighbours keep.
+[[gnu::noinline]] void ReportCarbonWithoutHydrogen(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || !atom.IsInRing() ||
+        atom.GetExplicitDegree() != 4 || atom.GetImplicitHCount() != 0) {
+      continue;
+    }
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+      if (!nbr.IsInRing() || !HasAromaticBond(nbr)) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A group is named on a ring carbon (atom %u) that has no hydrogen left for it\n",
+          atom.GetIndex() + 1);
+      return;
+    }
+  }
+}
+
 bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   bool result = parsed;
   bool madeTriple = false;
@@ -272,6 +292,7 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   }
   if (needKekule) {
     if (!XqChem::XqAssignKekuleBonds(mol) && result) {
+      ReportCarbonWithoutHydrogen(mol);
       XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
       result = false;
     }

@@ -59,18 +59,20 @@ TEST(DiesterReadings, FewerAnionsThanBondsFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
-// The esters of parents joined by a link ("diethyl iminodiacetate", OPSIN
-// CCOC(=O)CNCC(=O)OCC) are not read; never the link on one anion only.
+// The esters of parents joined by a link take one group on each parent's
+// acid (OPSIN); never the link on one anion only. Their salts are not read.
 TEST(DiesterReadings, PrefixBeforeCountedAnionsFails) {
-  const char* message = "A prefix before the count of an acid's anions is not read";
   const FailCase failures[] = {
-      {"diethyl iminodiacetate", message},
-      {"dimethyl iminodiacetate", message},
       {"disodium iminodiacetate", "multiplied parents"},
-      {"diethyl 2,2'-oxydiacetate", "DIETHYL 2,2'-OXYDIACETATE"},
-      {"diethyl thiodiacetate", "DIETHYL THIODIACETATE"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"diethyl iminodiacetate", "CCOC(=O)CNCC(=O)OCC"},
+      {"dimethyl iminodiacetate", "COC(=O)CNCC(=O)OC"},
+      {"diethyl 2,2'-oxydiacetate", "CCOC(=O)COCC(=O)OCC"},
+      {"diethyl thiodiacetate", "CCOC(=O)CSCC(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ bool IsWater(const XqAtomBase& atom) {
 }
 
 // An acidic hydrogen that a cation named beside the neutral compound takes:
-// OH or SH singly bonded to a carbon, sulfur, phosphorus, arsenic or
+// OH, SH, SeH or TeH singly bonded to a carbon, sulfur, phosphorus, arsenic or
 // selenium that bears a double bond or is aromatic (carboxylic, sulfonic
 // and phosphonic acids, phenols, a ring thiol such as
 // 2-mercaptobenzothiazole). Alcohols, oximes and N-hydroxy groups are not.
 bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
-  if ((z != 8 && z != 16) || atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 1 ||
-      atom.GetFormalCharge() != 0) {
+  if ((z != 8 && z != 16 && z != 34 && z != 52) || atom.GetImplicitHCount() != 1 ||
+      atom.GetExplicitDegree() != 1 || atom.GetFormalCharge() != 0) {
     return false;
   }
   const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));

@@ -146,6 +146,9 @@ bool IsLoneHydrogen(const XqAtomBase* atom) {
 NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   if (m_state != ParseState::Material || Scope()->kind != token) return SyntaxError();
   MovePendingToResolved();
+  // iminodiacetic acid diethyl ester: one group for each parent of the link.
+  if (token == Word::ESTER && m_link.join && Scope()->multiplier == 1)
+    KeepOneEsterGroupPerParent(m_link.count);
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.resolved;
   if (!r) return SyntaxError();

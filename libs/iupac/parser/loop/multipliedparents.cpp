@@ -125,10 +125,13 @@ bool NameParser::MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCo
 // the first, waiting for the first parent at the unprimed locant.
 bool NameParser::LeadsMultipliedParents(TokenCode token) {
   const unsigned valence = LinkValence(token);
-  // The link opens the name: groups of an earlier word (the esters of
-  // "diethyl iminodiacetate") would take one parent only.
-  if (valence == 0 || !InOutermostScope() || m_link.join || !m_wordStarts.empty()) return false;
-  const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants) &&
+  // The link opens the name, or follows one word of ester groups alone
+  // ("diethyl iminodiacetate"), which are shared out among the parents.
+  const bool esterWord = m_wordStarts.size() == 1 && !m_fragment && Scope()->resolved && !m_ionic;
+  if (valence == 0 || !InOutermostScope() || m_link.join || (!m_wordStarts.empty() && !esterWord))
+    return false;
+  const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants ||
+                      (esterWord && m_state == ParseState::Material)) &&
                      !m_fragment && !Scope()->pending;
   // N-methylimino: the groups on the nitrogen wait before the link word.
   PendingAttachment* pending = Scope()->pending;
@@ -144,6 +147,7 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   m_lexer.SetPosition(saved);
   LocantCode first = 0;
   if (count == 0 || count != valence || !MultipliedLocantsFit(count, 0, first)) return false;
+  if (esterWord && !KeepOneEsterGroupPerParent(count)) return false;
   m_lexer.NextToken();
   XqMolBase& mol = *m_mol;
   XqAtomBase* join = nullptr;
@@ -175,20 +179,67 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   return true;
 }
 
+// The ester groups written for every parent of a link ("diethyl
+// iminodiacetate", "iminodiacetic acid diethyl ester") are the copies of one
+// unlocated group, one for each parent: the first parent keeps one and the
+// copies of the parent carry theirs, so the others are dropped. False, with
+// nothing changed, when the waiting groups are not such copies.
+bool NameParser::KeepOneEsterGroupPerParent(unsigned count) {
+  NameScope& scope = *Scope();
+  unsigned groups = 0;
+  std::vector<XqAtomBase*> dropped;
+  for (PendingAttachment* r = scope.resolved; r; r = r->next) {
+    if (!r->multiplied || !r->atom || r->kind != 1 || r->locant > Role::EveryPosition) return false;
+    // The newest copies go; each is a group of its own, without rings or
+    // stereo that the parse keeps notes of.
+    if (++groups < count) CollectJoined(r->atom, nullptr, dropped);
+  }
+  std::vector<XqAtomBase*> kept;
+  if (scope.resolved) {
+    PendingAttachment* last = scope.resolved;
+    while (last->next) last = last->next;
+    CollectJoined(last->atom, nullptr, kept);
+  }
+  if (groups != count || scope.marker != scope.resolved) return false;
+  const StereoDescriptors& stereo = m_notes.stereo;
+  auto isDropped = [&dropped](const XqAtomBase* atom) {
+    for (const XqAtomBase* d : dropped)
+      if (d == atom) return true;
+    return false;
+  };
+  // Acyclic groups only: the parse keeps notes of ring atoms, and each
+  // dropped group, not yet bonded to anything, is a tree.
+  unsigned bonds = 0;
+  for (const XqAtomBase* atom : dropped)
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) bonds += isDropped(&nbr) ? 1 : 0;
+  if (bonds / 2 + (count - 1) != dropped.size()) return false;
+  for (const auto* list : {&stereo.atoms, &stereo.unlocated, &stereo.groups})
+    for (const AtomDescriptor& d : *list)
+      if (isDropped(d.atom)) return false;
+  for (const BondDescriptor& d : stereo.bonds)
+    if (isDropped(d.bond->GetBeginAtom()) || isDropped(d.bond->GetEndAtom())) return false;
+  for (unsigned i = 1; i < count; ++i) delete m_scopes.TakeNewestResolved();
+  for (XqAtomBase* atom : dropped) m_mol->DeleteAtom(atom);
+  m_link.esters = std::move(kept);
+  return true;
+}
+
 // After a bracketed link ("(methylimino)"), the group of the bracket waits
 // as the one pending record: before a multiplier of whole parents it
 // becomes the link.
 bool NameParser::BracketLeadsMultipliedParents() {
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
-  if (!InOutermostScope() || m_link.join || !m_wordStarts.empty() || !r || r->next ||
-      r->atom != m_bracketGroup || m_bracketCopies != 1 || m_fragment) {
+  const bool esterWord = m_wordStarts.size() == 1 && scope.resolved && !m_ionic;
+  if (!InOutermostScope() || m_link.join || (!m_wordStarts.empty() && !esterWord) || !r ||
+      r->next || r->atom != m_bracketGroup || m_bracketCopies != 1 || m_fragment) {
     return false;
   }
   const unsigned count = MultipliedParentCount();
   const LocantCode locant = r->locant > Role::EveryPosition ? r->locant : 0;
   LocantCode first = 0;
   if (count == 0 || count != r->kind || !MultipliedLocantsFit(count, locant, first)) return false;
+  if (esterWord && !KeepOneEsterGroupPerParent(count)) return false;
   XqAtomBase* link = r->atom;
   scope.pending = nullptr;
   delete r;
@@ -235,7 +286,7 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
       m_lexer.PeekToken() == Token::Hyphen) {
     m_lexer.NextToken();
   }
-  m_link = {join, end, count, first, {}};
+  m_link = {join, end, count, first, {}, std::move(m_link.esters)};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
@@ -272,7 +323,12 @@ bool NameParser::CopyMultipliedParents() {
   // is the one chemists mean only on a parent of one or two carbons
   // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer).
   unsigned carbons = 0;
-  for (const XqAtomBase* atom : side) carbons += atom->GetAtomicNum() == 6 ? 1 : 0;
+  // The ester groups shared out among the parents are not the parent's.
+  for (const XqAtomBase* atom : side) {
+    bool ester = false;
+    for (const XqAtomBase* e : m_link.esters) ester = ester || e == atom;
+    carbons += atom->GetAtomicNum() == 6 && !ester ? 1 : 0;
+  }
   if (m_link.first == 0 && carbons > 2) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");

@@ -97,15 +97,46 @@ bool NameParser::ParseName() {
 
 // --- Common endings ----------------------------------------------------------
 
+namespace {
+
+// The word at `at` is an amino acid's word with "ate" for its ending
+// ("glycinate", "tryptophanate"): its esters and salts are read only with
+// the acid word ("glycine methyl ester").
+bool IsAminoAcidAteWord(const char* at) {
+  constexpr std::size_t kLongest = 40;
+  std::size_t n = 0;
+  while (at[n] != '\0' && at[n] != ' ' && at[n] != ';' && at[n] != ',' && n <= kLongest) ++n;
+  if (n <= 4 || n > kLongest || std::strncmp(at + n - 3, "ATE", 3) != 0) return false;
+  char acid[kLongest + 1];
+  std::memcpy(acid, at, n - 3);
+  // glycin-ate is glycine; tryptophan-ate tryptophan.
+  for (const char* ending : {"E", ""}) {
+    std::strcpy(acid + n - 3, ending);
+    NameLexer lexer(acid);
+    const TokenCode word = lexer.NextToken();
+    if (lexer.NextToken() == Token::End && IsAminoAcidToken(word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
-  XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
-  // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
-  // not read: say so rather than leave a bare token code.
   const char* at = m_lexer.GetPosition();
+  if (at && IsAminoAcidAteWord(at)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
+        "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
+    return SyntaxError();
+  }
+  // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
+  // not read: say so rather than give a bare token code.
   if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
              std::strncmp(at, "DL-", 3) == 0)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The configuration prefixes L-, D- and DL- are not read\n");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
   }
   return SyntaxError();
 }
