@@ -271,7 +271,11 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   }
   if (needKekule) {
     if (!XqChem::XqAssignKekuleBonds(mol) && result) {
-      XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
+      // A group named on a ring atom that has no hydrogen for it (the fusion
+      // phosphorus of phosphindolizine) leaves no Kekule form: the valence
+      // guard names that atom.
+      if (NoNeutralFourNeighbourPnictogen(mol))
+        XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
       result = false;
     }
   } else if (madeTriple) {
