@@ -94,6 +94,20 @@ bool NameParser::ParseName() {
 // --- Common endings ----------------------------------------------------------
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
+  // "bi" starts a name only as bicyclo[x.y.z]; of the ring assemblies named
+  // with it only biphenyl, a word of its own, is read.
+  if (token == Word::BI) {
+    const char* at = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const bool bicyclo =
+        m_lexer.NextToken() == Word::CYCLO && m_lexer.PeekToken() == Token::OpenBracket;
+    m_lexer.SetPosition(at);
+    XqSystem::XqGlobalErrorHandler.Warning(
+        bicyclo ? "The bridges of the bicyclo[x.y.z] name do not fit its stem or endings\n"
+                : "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, "
+                  "1,1'-binaphthyl); of them only biphenyl is\n");
+    return SyntaxError();
+  }
   XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
   // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
   // not read: say so rather than leave a bare token code.
@@ -107,6 +121,11 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
 }
 
 NameParser::Step NameParser::SyntaxError() {
+  // Of the bracketed von Baeyer names only bicyclo[x.y.z] is read.
+  if (*m_lexer.GetPosition() == '[' && m_lexer.FollowsWord("CYCLO")) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Von Baeyer names of more than two rings (tricyclo[5.2.1.0^2,6]decane) are not read\n");
+  }
   m_lexer.ReportSyntaxError();
   return Step::Fail;
 }
