@@ -45,8 +45,6 @@ class NameLexer {
   bool ScanFor(TokenCode target);
   // Prints the text and a caret under the cursor; always false.
   bool ReportSyntaxError();
-  // Whether the text just before the cursor ends with the upper-case word.
-  bool FollowsWord(const char* word) const;
 
   // True when the text at `position` begins with ANE, or with an optional AN,
   // then YL, one blank and a class word (the "N-" alkane stem rule).

@@ -1,7 +1,6 @@
-// Scanning operations built on NextToken: Expect, ScanFor, the look back
-// at the text before the cursor and the syntax-error report.
+// Scanning operations built on NextToken: Expect, ScanFor and the
+// syntax-error report.
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 #include "xqiupac/xqnamelexer.h"
@@ -37,12 +36,6 @@ bool NameLexer::ScanFor(TokenCode target) {
   }
   m_cursor = saved;
   return found;
-}
-
-bool NameLexer::FollowsWord(const char* word) const {
-  const std::size_t length = std::strlen(word);
-  if (static_cast<std::size_t>(m_cursor - m_buffer) < length) return false;
-  return std::strncmp(m_cursor - length, word, length) == 0;
 }
 
 bool NameLexer::ReportSyntaxError() {

@@ -3,6 +3,7 @@
 // hydrogens next to them, ring flags, the Kekule form, aromaticity, stereo).
 #include "xqiupac/xqnametostructure.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -567,6 +568,24 @@ namespace {
 
 // One reading of the prepared name, with per- moved onto its prefix where
 // the first reading asks for it.
+// Of the bracketed von Baeyer names only bicyclo[x.y.z] is read: a name
+// that failed with a "cyclo[" after another word ("tricyclo[",
+// "diazatetracyclo[") is told why. Only on the failure path.
+[[gnu::noinline]] void SayWhenPolycyclicVonBaeyer(const char* name) {
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (const char* p = name; *p; ++p) {
+    if (p - name < 2 || !std::isalpha(static_cast<unsigned char>(p[-1]))) continue;
+    const char* word = "cyclo[";
+    const char* q = p;
+    while (*word && lower(*q) == *word) ++q, ++word;
+    if (*word) continue;
+    if (lower(p[-2]) == 'b' && lower(p[-1]) == 'i') continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Von Baeyer names of more than two rings (tricyclo[5.2.1.0^2,6]decane) are not read\n");
+    return;
+  }
+}
+
 bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
   bool perOnPrefix = false;
   const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix);
@@ -584,6 +603,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   const bool result = ReadPreparedName(mol, name, traceLevel);
+  if (!result) SayWhenPolycyclicVonBaeyer(name);
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&
       ReadOneWordEster(mol, name, traceLevel, ReadPreparedName) == OneWordEster::Ambiguous) {

@@ -82,6 +82,8 @@ TEST(RingSkeletonReadings, UnreadRingAssembliesAndPolycyclicVonBaeyerNamesSaySo)
       {"tricyclo[3.3.1.1^3,7]decane", vonBaeyer},
       {"tricyclo[5.2.1.0(2,6)]decane", vonBaeyer},
       {"2-methyltricyclo[3.3.1.1^3,7]decane", vonBaeyer},
+      {"3-oxatricyclo[3.3.1.1^3,7]decane", vonBaeyer},
+      {"1,8-diazatricyclo[10.6.1.0^13,18]nonadecane", vonBaeyer},
       // By hand: the bridges 2+2+2 give eight atoms, not seven.
       {"bicyclo[2.2.2]heptane", "The bridges of the bicyclo[x.y.z] name do not fit"},
   };

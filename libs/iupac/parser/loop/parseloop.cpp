@@ -121,11 +121,6 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
 }
 
 NameParser::Step NameParser::SyntaxError() {
-  // Of the bracketed von Baeyer names only bicyclo[x.y.z] is read.
-  if (*m_lexer.GetPosition() == '[' && m_lexer.FollowsWord("CYCLO")) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Von Baeyer names of more than two rings (tricyclo[5.2.1.0^2,6]decane) are not read\n");
-  }
   m_lexer.ReportSyntaxError();
   return Step::Fail;
 }
