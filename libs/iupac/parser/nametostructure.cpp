@@ -572,7 +572,9 @@ namespace {
 // that failed with a "cyclo[" after another word ("tricyclo[",
 // "diazatetracyclo[") is told why. Only on the failure path.
 [[gnu::noinline]] void SayWhenPolycyclicVonBaeyer(const char* name) {
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   for (const char* p = name; *p; ++p) {
     if (p - name < 2 || !std::isalpha(static_cast<unsigned char>(p[-1]))) continue;
     const char* word = "cyclo[";
