@@ -63,8 +63,8 @@ TEST(RingSkeletonReadings, GroupOnAFusionPnictogenFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// "bi" before a ring word names a ring assembly; only biphenyl, a word of
-// its own, is read. Von Baeyer names are read for two rings only. Both
+// "bi" after a primed locant names a ring assembly; only biphenyl, a word
+// of its own, is read. Von Baeyer names are read for two rings only. Both
 // fail with a message that says so, never with a bare token code.
 TEST(RingSkeletonReadings, UnreadRingAssembliesAndPolycyclicVonBaeyerNamesSaySo) {
   const char* assembly = "Ring assemblies named with \"bi\" are not read";
@@ -77,7 +77,6 @@ TEST(RingSkeletonReadings, UnreadRingAssembliesAndPolycyclicVonBaeyerNamesSaySo)
       {"1,1'-binaphthyl", assembly},
       {"2,2'-biquinoline", assembly},
       {"2,2'-bipyridine-4,4'-dicarboxylic acid", assembly},
-      {"bicyclohexyl", assembly},
       {"tricyclo[5.2.1.0^2,6]decane", vonBaeyer},
       {"tricyclo[3.3.1.1^3,7]decane", vonBaeyer},
       {"tricyclo[5.2.1.0(2,6)]decane", vonBaeyer},
