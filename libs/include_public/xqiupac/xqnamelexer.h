@@ -45,6 +45,8 @@ class NameLexer {
   bool ScanFor(TokenCode target);
   // Prints the text and a caret under the cursor; always false.
   bool ReportSyntaxError();
+  // Whether the text just before the cursor ends with the given text.
+  bool FollowsText(const char* text) const;
 
   // True when the text at `position` begins with ANE, or with an optional AN,
   // then YL, one blank and a class word (the "N-" alkane stem rule).

@@ -1,6 +1,7 @@
-// Scanning operations built on NextToken: Expect, ScanFor and the
-// syntax-error report.
+// Scanning operations built on NextToken: Expect, ScanFor, the look back
+// at the text before the cursor and the syntax-error report.
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "xqiupac/xqnamelexer.h"
@@ -36,6 +37,12 @@ bool NameLexer::ScanFor(TokenCode target) {
   }
   m_cursor = saved;
   return found;
+}
+
+bool NameLexer::FollowsText(const char* text) const {
+  const std::size_t length = std::strlen(text);
+  if (static_cast<std::size_t>(m_cursor - m_buffer) < length) return false;
+  return std::strncmp(m_cursor - length, text, length) == 0;
 }
 
 bool NameLexer::ReportSyntaxError() {

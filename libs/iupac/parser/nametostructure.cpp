@@ -3,6 +3,7 @@
 // hydrogens next to them, ring flags, the Kekule form, aromaticity, stereo).
 #include "xqiupac/xqnametostructure.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -292,8 +293,13 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   }
   if (needKekule) {
     if (!XqChem::XqAssignKekuleBonds(mol) && result) {
-      ReportCarbonWithoutHydrogen(mol);
-      XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
+      // A group named on a ring atom that has no hydrogen for it (the fusion
+      // phosphorus of phosphindolizine) leaves no Kekule form: the valence
+      // guard names that atom; a ring carbon without hydrogen is named here.
+      if (NoNeutralFourNeighbourPnictogen(mol)) {
+        ReportCarbonWithoutHydrogen(mol);
+        XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
+      }
       result = false;
     }
   } else if (madeTriple) {
@@ -585,6 +591,26 @@ namespace {
 
 // One reading of the prepared name, with per- moved onto its prefix where
 // the first reading asks for it.
+// Of the bracketed von Baeyer names only bicyclo[x.y.z] is read: a name
+// that failed with a "cyclo[" after another word ("tricyclo[",
+// "diazatetracyclo[") is told why. Only on the failure path.
+[[gnu::noinline]] void SayWhenPolycyclicVonBaeyer(const char* name) {
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  for (const char* p = name; *p; ++p) {
+    if (p - name < 2 || !std::isalpha(static_cast<unsigned char>(p[-1]))) continue;
+    const char* word = "cyclo[";
+    const char* q = p;
+    while (*word && lower(*q) == *word) ++q, ++word;
+    if (*word) continue;
+    if (lower(p[-2]) == 'b' && lower(p[-1]) == 'i') continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Von Baeyer names of more than two rings (tricyclo[5.2.1.0^2,6]decane) are not read\n");
+    return;
+  }
+}
+
 bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
   bool perOnPrefix = false;
   const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix);
@@ -602,7 +628,10 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   const bool result = ReadPreparedName(mol, name, traceLevel);
-  if (!result) ExplainUnreadEsterFamily(name);
+  if (!result) {
+    ExplainUnreadEsterFamily(name);
+    SayWhenPolycyclicVonBaeyer(name);
+  }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&
       ReadOneWordEster(mol, name, traceLevel, ReadPreparedName) == OneWordEster::Ambiguous) {

@@ -64,8 +64,9 @@ struct NamedTable {
 std::vector<NamedTable> NameTables() {
   return {{"SimpleRingName", XqIUPAC::SimpleRingNameRows(), XqIUPAC::SimpleRingName, 104, 50},
           {"SimpleParentName", XqIUPAC::SimpleParentNameRows(), XqIUPAC::SimpleParentName, 71, 29},
-          {"ComplexRingName", XqIUPAC::ComplexRingNameRows(), XqIUPAC::ComplexRingName, 96, 57},
-          {"ComplexParentName", XqIUPAC::ComplexParentNameRows(), XqIUPAC::ComplexParentName, 228, 164}};
+          {"ComplexRingName", XqIUPAC::ComplexRingNameRows(), XqIUPAC::ComplexRingName, 97, 58},
+          {"ComplexParentName", XqIUPAC::ComplexParentNameRows(), XqIUPAC::ComplexParentName, 227,
+           163}};
 }
 
 struct SeniorityTable {

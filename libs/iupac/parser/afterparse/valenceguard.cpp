@@ -17,19 +17,22 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// A neutral nitrogen or phosphorus with four bonds (an ammonium without its
-// charge) lies between the valences 3 and 5 that it has.
+// A neutral nitrogen, phosphorus, arsenic or antimony with four bonds (an
+// ammonium without its charge, or a group named on the fusion atom of
+// arsindolizine) lies between the valences 3 and 5 that it has.
 // So does a neutral sulfur, selenium or tellurium with three bonds (a
 // sulfonium without its charge, as a group named on the S of a thione would
 // make it: S-methylthiourea) between its valences 2 and 4.
 bool OneBondShort(unsigned z, int charge, unsigned valence) {
   if (charge != 0) return false;
-  if (z == 7 || z == 15) return valence == 4;
+  if (z == 7 || z == 15 || z == 33 || z == 51) return valence == 4;
   return (z == 16 || z == 34 || z == 52) && valence == 3;
 }
 
 // The elements that OneBondShort tests.
-bool HasOddValenceGap(unsigned z) { return z == 7 || z == 15 || z == 16 || z == 34 || z == 52; }
+bool HasOddValenceGap(unsigned z) {
+  return z == 7 || z == 15 || z == 33 || z == 51 || z == 16 || z == 34 || z == 52;
+}
 
 // A neighbour bonded to two or more other neighbours of the atom lies in a
 // ring that the atom binds through all its atoms, as the centre of a
@@ -103,6 +106,16 @@ bool WithinUsualValences(const XqChem::XqMolBase& mol) {
     if (WithinCounted(atom, z, charge, allowed)) continue;
     const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
     if (verdict.fault != Fault::None) return Refuse(atom, verdict);
+  }
+  return true;
+}
+
+bool NoNeutralFourNeighbourPnictogen(const XqChem::XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned z = atom.GetAtomicNum();
+    if ((z == 7 || z == 15 || z == 33 || z == 51) && atom.GetFormalCharge() == 0 &&
+        atom.GetDegree() == 4)
+      return Refuse(atom, {Fault::OneShort, 4, 0});
   }
   return true;
 }

@@ -9,8 +9,14 @@ namespace XqIUPAC {
 
 // False, with a message naming the atom, when an atom of a non-metal is
 // above its highest usual valence (each unit of charge allows one more), or
-// when a neutral nitrogen or phosphorus has four bonds.
+// when a neutral nitrogen, phosphorus, arsenic or antimony has four bonds.
 bool WithinUsualValences(const XqChem::XqMolBase& mol);
+
+// False, with the guard's message, when a neutral nitrogen, phosphorus,
+// arsenic or antimony has four neighbours: a group named on a ring atom of
+// the element that has no hydrogen for it. For a molecule whose bond orders
+// are not known (no Kekule form was found), where the guard cannot count.
+bool NoNeutralFourNeighbourPnictogen(const XqChem::XqMolBase& mol);
 
 // The guard and the settling passes before it read the same atoms: one scan
 // tells whether some atom is an anion or a neutral nitrogen with four bonds

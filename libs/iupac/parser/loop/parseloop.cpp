@@ -122,6 +122,27 @@ bool IsAminoAcidAteWord(const char* at) {
 }  // namespace
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
+  // "bi" is read only as bicyclo[x.y.z]; after a primed locant ("2,2'-bi")
+  // it names a ring assembly, of which only biphenyl, a word of its own, is
+  // read.
+  if (token == Word::BI) {
+    const char* at = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const bool bicyclo =
+        m_lexer.NextToken() == Word::CYCLO && m_lexer.PeekToken() == Token::OpenBracket;
+    m_lexer.SetPosition(at);
+    if (bicyclo) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The bridges of the bicyclo[x.y.z] name do not fit its stem or endings\n");
+      return SyntaxError();
+    }
+    if (m_lexer.FollowsText("'-")) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, 1,1'-binaphthyl); "
+          "of them only biphenyl is\n");
+      return SyntaxError();
+    }
+  }
   const char* at = m_lexer.GetPosition();
   if (at && IsAminoAcidAteWord(at)) {
     XqSystem::XqGlobalErrorHandler.Warning(

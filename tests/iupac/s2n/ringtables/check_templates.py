@@ -104,8 +104,10 @@ def unsaturated(mol, i):
 def methyl_on(product, template, label, table):
     """Whether product is the template's ring system with one methyl on the
     atom labelled label. For a row named as it is (ComplexRingName), its
-    unsaturated atoms must also fall on the template's aromatic ones, so that
-    a tetralin-type system is not read the other way round."""
+    unsaturated carbons must also fall on the template's unsaturated ones
+    (aromatic or double-bonded), so that a tetralin-type system is not read
+    the other way round; a ring NH may stand on another nitrogen (a
+    tautomer: corrin)."""
     if not product:
         return False
     p = Chem.MolFromSmiles(product, sanitize=False)
@@ -131,8 +133,9 @@ def methyl_on(product, template, label, table):
         for match in lib.mappings(lib.skeleton(t), skel):
             if match[target_index] != shift:
                 continue
-            if as_is and any(t.GetAtomWithIdx(i).GetIsAromatic() != unsaturated(core, j)
-                             for i, j in enumerate(match)):
+            if as_is and any(unsaturated(t, i) != unsaturated(core, j)
+                             for i, j in enumerate(match)
+                             if t.GetAtomWithIdx(i).GetSymbol() == "C"):
                 continue
             return True
     return False
