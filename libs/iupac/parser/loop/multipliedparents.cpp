@@ -118,10 +118,10 @@ bool NameParser::MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCo
 // parents: the link becomes a group with a hydrogen for each parent after
 // the first, waiting for the first parent at the unprimed locant.
 bool NameParser::LeadsMultipliedParents(TokenCode token) {
-  const unsigned valence = LinkValence(token);
   // The link opens the name: groups of an earlier word (the esters of
-  // "diethyl iminodiacetate") would take one parent only.
-  if (valence == 0 || !InOutermostScope() || m_link.join || !m_wordStarts.empty()) return false;
+  // "diethyl iminodiacetate") would take one parent only. This runs before
+  // every word of the loop, so the state is looked at before the word.
+  if (!InOutermostScope() || m_link.join || !m_wordStarts.empty()) return false;
   const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants) &&
                      !m_fragment && !Scope()->pending;
   // N-methylimino: the groups on the nitrogen wait before the link word.
@@ -130,6 +130,8 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
                   token == Word::IMINO)) {
     return false;
   }
+  const unsigned valence = LinkValence(token);
+  if (valence == 0) return false;
   for (PendingAttachment* r = pending; r; r = r->next)
     if (!r->atom || r->kind != 1) return false;
   const char* saved = m_lexer.GetPosition();
