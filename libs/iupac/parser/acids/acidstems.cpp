@@ -97,6 +97,16 @@ bool FindBenzeneRing(XqAtomBase* start, XqAtomBase* ring[6]) {
   return extend(extend, 1, 0);
 }
 
+bool HasThreeCarbonDoubleBonds(XqMolBase& mol) {
+  unsigned doubles = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    if (bond.GetOrder() == 2 && bond.GetBeginAtom()->GetAtomicNum() == 6 &&
+        bond.GetEndAtom()->GetAtomicNum() == 6 && ++doubles == 3)
+      return true;
+  }
+  return false;
+}
+
 // o-, m- and p- of a stem's benzene ring (p-nitrobenzoic acid,
 // p-hydroxycinnamic acid): positions from the ring carbon nearest the acyl
 // carbon. A ring that carries other groups (salicylic acid) takes p- only:
@@ -107,6 +117,8 @@ void SetBenzeneRingLetters(Fragment& fragment, XqAtomBase* acyl, unsigned firstN
   const LocantCode meta = MakeLocant(LocantFamily::Meta);
   const LocantCode para = MakeLocant(LocantFamily::Para);
   if (!acyl || fragment.HasLocant(ortho) || fragment.HasLocant(para)) return;
+  // A benzene ring has three C=C bonds: most stems have fewer, and no ring.
+  if (!HasThreeCarbonDoubleBonds(*acyl->GetParent())) return;
   // The nearest ring carbon of the stem's atoms: a walk out from the acyl
   // carbon.
   std::vector<XqAtomBase*> seen{acyl};

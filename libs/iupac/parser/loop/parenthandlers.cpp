@@ -189,8 +189,11 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     const bool blank = m_lexer.NextToken() == Token::WordSeparator;
     const TokenCode word = blank ? m_lexer.NextToken() : 0;
     m_lexer.SetPosition(beforeBlank);
-    XqAtomBase* acidOxygen = LoneClassWordOxygen(*m_mol, begin, true);
-    if (acidOxygen && m_lexer.ScanFor(Word::ESTER)) {
+    // The ester word first: most one-word parents end the name, and the
+    // look for it is cheaper than the look at the atoms.
+    XqAtomBase* acidOxygen =
+        m_lexer.ScanFor(Word::ESTER) ? LoneClassWordOxygen(*m_mol, begin, true) : nullptr;
+    if (acidOxygen) {
       if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
       m_fragment->m_groupAtom1 = acidOxygen;
       m_fragment->m_groupAtom2 = nullptr;
@@ -415,6 +418,8 @@ NameParser::Step NameParser::OnAmino() {
 }
 
 bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
+  // Most dictionary names have no ester word after them: look for it first.
+  if (!m_lexer.ScanFor(Word::ESTER)) return false;
   // An acid OH on sulfur or phosphorus as well leaves open which one the
   // ester group takes (salicylsulfuric acid).
   for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
@@ -425,7 +430,7 @@ bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
     if (centre && (centre->GetAtomicNum() == 15 || centre->GetAtomicNum() == 16)) return false;
   }
   XqAtomBase* oxygen = LoneClassWordOxygen(*m_mol, begin, true);
-  if (!oxygen || !m_lexer.ScanFor(Word::ESTER) || !AdoptFragment(OneAtomFragment(oxygen))) {
+  if (!oxygen || !AdoptFragment(OneAtomFragment(oxygen))) {
     return false;
   }
   m_fragment->m_groupAtom1 = oxygen;
