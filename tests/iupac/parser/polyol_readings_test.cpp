@@ -24,6 +24,7 @@ TEST(PolyolReadings, UnlocatedHalogenOnGlycerolFails) {
       {"dichloroglycerol", "A halogen without a locant on glycerin or glycerol"},
       {"fluoroglycerin", "A halogen without a locant on glycerin or glycerol"},
       {"iodoglycerine", "A halogen without a locant on glycerin or glycerol"},
+      {"trichloroglycerol", "A halogen without a locant on glycerin or glycerol"},
       {"dichloro glycerine", "A halogen without a locant on glycerin or glycerol"},
       {"chloroglycerol triacetate", "A halogen without a locant on glycerin or glycerol"},
   };
@@ -38,6 +39,7 @@ TEST(PolyolReadings, UnlocatedCarbonGroupBeforeGlycerolFails) {
       {"ethylhexylglycerin", "run together with glycerin or glycerol"},
       {"2-ethylhexyl glycerin", "run together with glycerin or glycerol"},
       {"methyl glycerol", "run together with glycerin or glycerol"},
+      {"(chloromethyl)glycerol", "run together with glycerin or glycerol"},
   };
   ExpectFailures(std::begin(fails), std::end(fails));
 }
