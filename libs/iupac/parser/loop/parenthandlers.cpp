@@ -57,6 +57,16 @@ bool NamesUnlocatedCarbonGroup(const PendingAttachment* records) {
   return false;
 }
 
+// Whether a halogen waits without a locant of its own.
+bool NamesUnlocatedHalogen(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next) {
+    if (!r->atom || r->locant >= 10) continue;
+    const unsigned element = r->atom->GetAtomicNum();
+    if (element == 9 || element == 17 || element == 35 || element == 53) return true;
+  }
+  return false;
+}
+
 // The class words of the acids whose chalcogen has one other bond
 // (sulfenic acid HS-OH): without a cation the group before the word is
 // the ester's, on the oxygen (ethyl sulfenate is CCOS); the anion with the
@@ -160,15 +170,31 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
         "acid\n");
     return Step::Fail;
   }
-  if ((token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL) &&
-      NamesUnlocatedCarbonGroup(Scope()->pending)) {
-    // "ethylhexylglycerin" is the glyceryl ether of cosmetic names
-    // (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a prefix the group
-    // would go on a carbon. Without a locant the name does not say which.
+  const bool glycerol =
+      token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL;
+  if (glycerol && (NamesUnlocatedCarbonGroup(Scope()->pending) ||
+                   NamesUnlocatedCarbonGroup(Scope()->resolved))) {
+    // "ethylhexylglycerin", "ethylhexyl glycerin" is the glyceryl ether of
+    // cosmetic names (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a
+    // prefix the group would go on a carbon. Without a locant the name does
+    // not say which.
     XqSystem::XqGlobalErrorHandler.Warning(
-        "A carbon group without a locant run together with glycerin or glycerol: the glyceryl "
+        "A carbon group without a locant before or run together with glycerin or glycerol: the "
+        "glyceryl "
         "ether (ethylhexylglycerin) or a group on a carbon of glycerol? Give the ether "
         "(3-[(2-ethylhexyl)oxy]propane-1,2-diol) or a locant\n");
+    return Step::Fail;
+  }
+  if (glycerol &&
+      (NamesUnlocatedHalogen(Scope()->pending) || NamesUnlocatedHalogen(Scope()->resolved))) {
+    // Every carbon of glycerol bears a hydroxy: "chloroglycerol" means the
+    // chlorohydrin (3-chloropropane-1,2-diol, the halogen in place of a
+    // hydroxy), which a prefix does not build; on a carbon beside its
+    // hydroxy it would name another compound. Without a locant the name does
+    // not say which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A halogen without a locant on glycerin or glycerol: on a carbon (2-chloroglycerol) or "
+        "in place of a hydroxy (3-chloropropane-1,2-diol)? Give the name with locants\n");
     return Step::Fail;
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
