@@ -589,8 +589,10 @@ class NameParser {
   // groups stay on C1 (1-ethylpropyl).
   bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
-  // prefixes go to the amide nitrogen ("dimethylacetamide").
-  void PreferAmideNitrogen();
+  // prefixes go to the amide nitrogen ("dimethylacetamide"), unless there
+  // are more than its hydrogens and all fit on the acyl side, which has
+  // acylRoom hydrogens ("trimethylacetamide" is 2,2-dimethylpropanamide).
+  void PreferAmideNitrogen(unsigned acylRoom);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
   // alkylating groups take ("methylisatoic anhydride" is N-methyl).

@@ -542,18 +542,23 @@ void NameParser::PreferAmineNitrogen() {
   PreferNitrogenForAlkyls(*f, f->m_nAtom);
 }
 
-void NameParser::PreferAmideNitrogen() {
+void NameParser::PreferAmideNitrogen(unsigned acylRoom) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
-  if (!f || !f->m_nAtom || scope.count != 0 || (!scope.pending && !scope.resolved)) return;
+  if (!f || !f->m_nAtom || scope.count != 0) return;
+  unsigned groups = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
           !IsAcyclicAlkylGroup(r->atom)) {
         return;
       }
     }
   }
+  if (groups == 0) return;
+  // More groups than the nitrogen takes that all fit on the acyl side are
+  // the acyl side's: "trimethylacetamide" is pivalamide.
+  if (groups > f->m_nAtom->GetImplicitHCount() && groups <= acylRoom) return;
   f->m_preferredAtom = f->m_nAtom;
 }
 
