@@ -478,16 +478,18 @@ void NameParser::PlaceArylOnGlycineAlpha() {
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
   if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment) return true;
-  // The amine, its oxide or its onium ion right after the group, or after
-  // alkyl groups that run on up to it ("phenylethylmethylamine").
+  // The amine, its oxide or its onium ion, or another word with a central
+  // atom (phosphine, silane, phosphonium), right after the group or after
+  // alkyl groups that run on up to it ("phenylethylmethylamine",
+  // "phenylethylmethylphosphine").
   auto amineWord = [](TokenCode word) {
     return word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM ||
            word == Word::AMINIUM;
   };
-  unsigned groups = 0;
-  TokenCode central = m_lexer.PeekToken();
-  if (!amineWord(central)) CentralAtomRoomAfterAlkyls(m_lexer, groups, nullptr, nullptr, &central);
-  if (!amineWord(central)) return true;
+  if (!amineWord(m_lexer.PeekToken()) && CentralAtomRoom(m_lexer) == 0) {
+    unsigned groups = 0;
+    if (CentralAtomRoomAfterAlkyls(m_lexer, groups) == 0) return true;
+  }
   unsigned records = 0;
   bool cycloalkyl = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
