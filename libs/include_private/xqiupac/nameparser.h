@@ -157,6 +157,11 @@ class NameParser {
   bool KeptStretchSplitsGroup(XqChem::XqAtomBase* kept, XqChem::XqAtomBase* target);
   bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                               XqChem::XqAtomBase* excluded, unsigned reserved);
+  // False where the unlocated group after the hyphen that could carry the
+  // located stretch would go to another atom of the parent than the
+  // stretch: the name does not tell which group carries it.
+  bool StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
+                                    XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
