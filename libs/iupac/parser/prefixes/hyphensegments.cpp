@@ -134,8 +134,8 @@ bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingA
   if (kept.empty() || !other) return true;
   // The group after the hyphen, bonded to the parent already, meets the
   // stretch where the atoms of the stretch cut it off from the rest of the
-  // parent ("2-chloro-phenylacetic acid" as 2-chloro-2-phenylacetic acid).
-  // A group not yet bonded has no atom of its own on the parent yet.
+  // parent ("2-methyl-benzylbutanoic acid": both on C2). A group not yet
+  // bonded keeps the reading as before ("2-chloro-phenylacetic acid").
   std::vector<const XqAtomBase*> seen{stretch->alternative};
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (seen[i] == other) return false;
