@@ -157,6 +157,11 @@ class NameParser {
   bool KeptStretchSplitsGroup(XqChem::XqAtomBase* kept, XqChem::XqAtomBase* target);
   bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                               XqChem::XqAtomBase* excluded, unsigned reserved);
+  // False where the unlocated group after the hyphen that could carry the
+  // located stretch would go to another atom of the parent than the
+  // stretch: the name does not tell which group carries it.
+  bool StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
+                                    XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
@@ -589,8 +594,10 @@ class NameParser {
   // groups stay on C1 (1-ethylpropyl).
   bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
   // Formamide and acetamide after plain acyclic alkyl prefixes only: the
-  // prefixes go to the amide nitrogen ("dimethylacetamide").
-  void PreferAmideNitrogen();
+  // prefixes go to the amide nitrogen ("dimethylacetamide"), unless there
+  // are more than its hydrogens and all fit on the acyl side, which has
+  // acylRoom hydrogens ("trimethylacetamide" is 2,2-dimethylpropanamide).
+  void PreferAmideNitrogen(unsigned acylRoom);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
   // alkylating groups take ("methylisatoic anhydride" is N-methyl).

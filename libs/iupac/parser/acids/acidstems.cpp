@@ -380,7 +380,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       }
     }
     if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
-      PreferAmideNitrogen();
+      PreferAmideNitrogen(stem == Word::ACET ? 3 : 1);
     }
     // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
     XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;

@@ -6,10 +6,20 @@
 // lacks would reach into the group through its numbering and the others stay
 // on the parent, splitting one prefix between two groups. Stretches in a row
 // go together, and a locant on a parent of one position (a methyl) is the
-// group's when the group can take it.
+// group's when the group can take it. Where both have the positions and the
+// unlocated group after the hyphen would go to another atom of the parent
+// than the stretch ("4-nitro-benzylbutanoic acid": 4-nitrobenzyl, or nitro
+// at C4 and benzyl somewhere), the name does not tell which group carries
+// the stretch.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -79,6 +89,13 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
     }
     if (considered && onePosition && fitsGroup) offParent = true;
     if (offParent && !fitsGroup && fitsParent) offParent = false;
+    if (considered && !offParent && fitsGroup &&
+        !StretchMeetsGroupAfterHyphen(*fragment, r, excluded, reserved)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Located prefixes before a hyphen fit both the parent and the unlocated group after "
+          "the hyphen: which one carries them is not named\n");
+      return false;
+    }
     for (PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
       XqAtomBase* target = p->alternative;
@@ -93,6 +110,41 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
       // Placed: the passes that follow skip the record.
       p->atom = nullptr;
       p->kind = 0;
+    }
+  }
+  return true;
+}
+
+bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
+                                              XqAtomBase* excluded, unsigned reserved) {
+  // The atoms of the parent that keep the stretch.
+  std::vector<const XqAtomBase*> kept;
+  for (const PendingAttachment* p = stretch; p; p = p->next) {
+    if (p->segment != stretch->segment || !p->alternative) continue;
+    if (const XqAtomBase* atom =
+            FindAtomByLocant(p->locant, &fragment, p->kind, excluded, reserved))
+      kept.push_back(atom);
+  }
+  // A parent atom that keeps none of the stretch.
+  const XqAtomBase* other = nullptr;
+  for (std::uint32_t n = 1; n <= 2 && !other; ++n) {
+    const XqAtomBase* atom = fragment.Slot(n);
+    if (atom && std::find(kept.begin(), kept.end(), atom) == kept.end()) other = atom;
+  }
+  if (kept.empty() || !other) return true;
+  // The group after the hyphen, bonded to the parent already, meets the
+  // stretch where the atoms of the stretch cut it off from the rest of the
+  // parent ("2-methyl-benzylbutanoic acid": both on C2). A group not yet
+  // bonded keeps the reading as before ("2-chloro-phenylacetic acid").
+  std::vector<const XqAtomBase*> seen{stretch->alternative};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == other) return false;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(kept.begin(), kept.end(), nbr) == kept.end() &&
+          std::find(seen.begin(), seen.end(), nbr) == seen.end()) {
+        seen.push_back(nbr);
+      }
     }
   }
   return true;

@@ -478,16 +478,18 @@ void NameParser::PlaceArylOnGlycineAlpha() {
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
   if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment) return true;
-  // The amine, its oxide or its onium ion right after the group, or after
-  // alkyl groups that run on up to it ("phenylethylmethylamine").
+  // The amine, its oxide or its onium ion, or another word with a central
+  // atom (phosphine, silane, phosphonium), right after the group or after
+  // alkyl groups that run on up to it ("phenylethylmethylamine",
+  // "phenylethylmethylphosphine").
   auto amineWord = [](TokenCode word) {
     return word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM ||
            word == Word::AMINIUM;
   };
-  unsigned groups = 0;
-  TokenCode central = m_lexer.PeekToken();
-  if (!amineWord(central)) CentralAtomRoomAfterAlkyls(m_lexer, groups, nullptr, nullptr, &central);
-  if (!amineWord(central)) return true;
+  if (!amineWord(m_lexer.PeekToken()) && CentralAtomRoom(m_lexer) == 0) {
+    unsigned groups = 0;
+    if (CentralAtomRoomAfterAlkyls(m_lexer, groups) == 0) return true;
+  }
   unsigned records = 0;
   bool cycloalkyl = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
@@ -542,18 +544,23 @@ void NameParser::PreferAmineNitrogen() {
   PreferNitrogenForAlkyls(*f, f->m_nAtom);
 }
 
-void NameParser::PreferAmideNitrogen() {
+void NameParser::PreferAmideNitrogen(unsigned acylRoom) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
-  if (!f || !f->m_nAtom || scope.count != 0 || (!scope.pending && !scope.resolved)) return;
+  if (!f || !f->m_nAtom || scope.count != 0) return;
+  unsigned groups = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
           !IsAcyclicAlkylGroup(r->atom)) {
         return;
       }
     }
   }
+  if (groups == 0) return;
+  // More groups than the nitrogen takes that all fit on the acyl side are
+  // the acyl side's: "trimethylacetamide" is pivalamide.
+  if (groups > f->m_nAtom->GetImplicitHCount() && groups <= acylRoom) return;
   f->m_preferredAtom = f->m_nAtom;
 }
 
