@@ -17,7 +17,6 @@ using namespace ClassNameTables;
 using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 
-constexpr unsigned kAnyStereo = 65;
 constexpr LocantCode kNoLocant = 0;
 constexpr LocantCode kLocantN = MakeLocant(LocantFamily::N);
 constexpr LocantCode kLocantNPrime = MakeLocant(LocantFamily::N, 0, 0, 1);
@@ -225,7 +224,7 @@ void Collector::Run() {
   XqAtomBase* q = nullptr;
   switch (rule) {
     case CollectStereoOthers:
-      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && m_centre.HasStereoSpecified(kAnyStereo))
+      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && m_centre.HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
         AddAtomStereoLabel(m_list, m_centre, m_state, NumericLocant(0));
       AllOthers();
       break;
@@ -360,7 +359,7 @@ void Collector::Run() {
       Visited(*other) = 1;
       Choose(0, other, kNoLocant);
       Choose(1, &m_centre, kNoLocant);
-      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && first->HasStereoSpecified(kAnyStereo))
+      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && first->HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
         AddBondStereoLabel(m_list, *first, m_state, NumericLocant(0));
       break;
     }

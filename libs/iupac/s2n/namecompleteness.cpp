@@ -18,8 +18,6 @@ using XqChem::XqBondBase;
 
 namespace {
 
-// Any stereo kind set on an atom or bond.
-constexpr unsigned kAnyStereo = 65;
 
 // Valence electrons of the main-group elements of periods 2 to 5 that
 // names treat as covalent; 0 for the others.
@@ -162,7 +160,7 @@ void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
   unsigned configured = 0;
   std::vector<XqAtomBase*> unranked;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(state.mol)) {
-    if (!atom.HasStereoSpecified(kAnyStereo)) continue;
+    if (!atom.HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) continue;
     ++configured;
     const char label = GetCipAtomLabel(state.mol, atom);
     if (label == 'X' && (HasTiedPairWithConfiguration(atom) || IsRingJunction(atom)))
@@ -171,7 +169,7 @@ void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
       state.incomplete = true;
   }
   for (XqBondBase& bond : XqChem::XqBondsOf(state.mol)) {
-    if (bond.GetOrder() != 2 || bond.IsAromatic() || !bond.HasStereoSpecified(kAnyStereo)) continue;
+    if (bond.GetOrder() != 2 || bond.IsAromatic() || !bond.HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) continue;
     // Double bonds of small rings have one configuration only.
     if (bond.IsInRing() && XqChem::XqBondSmallestRingSize(bond) <= 7) continue;
     ++configured;
