@@ -519,18 +519,29 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   return true;
 }
 
-void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
-  NameScope& scope = *Scope();
-  if (!nitrogen || scope.count != 0) return;
+namespace {
+
+// How many groups wait, where every one is an unlocated plain alkyl (the
+// groups that alkylate a nitrogen); 0 where one is something else.
+unsigned UnlocatedAlkylGroups(const NameScope& scope) {
   unsigned groups = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
           !IsAcyclicAlkylGroup(r->atom)) {
-        return;
+        return 0;
       }
     }
   }
+  return groups;
+}
+
+}  // namespace
+
+void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
+  NameScope& scope = *Scope();
+  if (!nitrogen || scope.count != 0) return;
+  const unsigned groups = UnlocatedAlkylGroups(scope);
   // More groups than the nitrogen has hydrogens do not all alkylate it.
   if (groups == 0 || groups > nitrogen->GetImplicitHCount()) return;
   f.m_preferredAtom = nitrogen;
@@ -548,15 +559,7 @@ void NameParser::PreferAmideNitrogen(unsigned acylRoom) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
   if (!f || !f->m_nAtom || scope.count != 0) return;
-  unsigned groups = 0;
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
-      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
-          !IsAcyclicAlkylGroup(r->atom)) {
-        return;
-      }
-    }
-  }
+  const unsigned groups = UnlocatedAlkylGroups(scope);
   if (groups == 0) return;
   // More groups than the nitrogen takes that all fit on the acyl side are
   // the acyl side's: "trimethylacetamide" is pivalamide.
