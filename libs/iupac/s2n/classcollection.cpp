@@ -224,7 +224,8 @@ void Collector::Run() {
   XqAtomBase* q = nullptr;
   switch (rule) {
     case CollectStereoOthers:
-      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && m_centre.HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
+      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) &&
+          m_centre.HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
         AddAtomStereoLabel(m_list, m_centre, m_state, NumericLocant(0));
       AllOthers();
       break;
@@ -359,7 +360,8 @@ void Collector::Run() {
       Visited(*other) = 1;
       Choose(0, other, kNoLocant);
       Choose(1, &m_centre, kNoLocant);
-      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) && first->HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
+      if (StyleFlag(m_state.style, StyleFlags::StereoDescriptors) &&
+          first->HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
         AddBondStereoLabel(m_list, *first, m_state, NumericLocant(0));
       break;
     }

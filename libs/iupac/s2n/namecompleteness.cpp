@@ -18,7 +18,6 @@ using XqChem::XqBondBase;
 
 namespace {
 
-
 // Valence electrons of the main-group elements of periods 2 to 5 that
 // names treat as covalent; 0 for the others.
 int ValenceElectrons(unsigned z) {
@@ -169,7 +168,9 @@ void MarkUncarriedFeatures(NamingState& state, const std::string& name) {
       state.incomplete = true;
   }
   for (XqBondBase& bond : XqChem::XqBondsOf(state.mol)) {
-    if (bond.GetOrder() != 2 || bond.IsAromatic() || !bond.HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) continue;
+    if (bond.GetOrder() != 2 || bond.IsAromatic() ||
+        !bond.HasStereoSpecified(XqChem::XqMolTag::AnyStereo))
+      continue;
     // Double bonds of small rings have one configuration only.
     if (bond.IsInRing() && XqChem::XqBondSmallestRingSize(bond) <= 7) continue;
     ++configured;

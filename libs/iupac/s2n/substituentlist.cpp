@@ -16,7 +16,6 @@ namespace XqIUPAC {
 
 namespace {
 
-
 std::int32_t& Visited(NamingState& state, const XqChem::XqAtomBase& atom) {
   return state.atomInfo[atom.GetIndex()].consumed;
 }
@@ -55,7 +54,8 @@ bool AddSubstituent(SubstituentList& list, XqChem::XqAtomBase& parent, XqChem::X
                     NamingState& state, LocantCode locant) {
   if (StyleFlag(state.style, StyleFlags::StereoDescriptors)) {
     XqChem::XqBondBase* bond = parent.GetBond(&first);
-    if (bond != nullptr && bond->GetOrder() == 2 && bond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
+    if (bond != nullptr && bond->GetOrder() == 2 &&
+        bond->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
       const char label = GetCipBondLabel(state.mol, *bond);
       if (label == 'E' || label == 'Z') {
         list.stereo.push_back({locant, StereoKindOf(label)});
