@@ -114,6 +114,21 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
   XqAtomBase* const acyl[2] = {c1, c2};
 
   auto oxo = [&](XqAtomBase* carbon) { AddBond(mol, carbon, NewAtomWithHydrogens(mol, 8, 2), 2); };
+  // The OH of the acid group left free, keyed as the acid oxygen.
+  auto acidHydroxy = [&](XqAtomBase* carbon) {
+    XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
+    AddBond(mol, carbon, hydroxy, 1);
+    f.m_groupAtom1 = hydroxy;
+    f.SetLocant(kOxygenKey, hydroxy);
+  };
+  // The NH2 of the one amide group, the name's N.
+  auto amideNitrogen = [&](XqAtomBase* carbon) {
+    XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
+    AddBond(mol, carbon, nitrogen, 1);
+    f.m_nAtom = nitrogen;
+    nitrogen->SetIntType(static_cast<int>(kN));
+    return nitrogen;
+  };
   switch (ending) {
     case Word::ACID:
     case Word::IC:
@@ -205,16 +220,10 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       for (unsigned g = 0; g < 2; ++g) {
         oxo(acyl[g]);
         if (g == amideGroup) {
-          XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, ending == Word::ANILIC ? 3 : 3);
-          AddBond(mol, acyl[g], nitrogen, 1);
+          XqAtomBase* nitrogen = amideNitrogen(acyl[g]);
           if (ending == Word::ANILIC) AddPhenyl(f, nitrogen);
-          f.m_nAtom = nitrogen;
-          nitrogen->SetIntType(static_cast<int>(kN));
         } else {
-          XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
-          AddBond(mol, acyl[g], hydroxy, 1);
-          f.m_groupAtom1 = hydroxy;
-          f.SetLocant(kOxygenKey, hydroxy);
+          acidHydroxy(acyl[g]);
         }
       }
       break;
@@ -222,20 +231,14 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
     case Word::ALDEHYDIC: {
       oxo(c1);
       oxo(c2);
-      XqAtomBase* hydroxy = NewAtomWithHydrogens(mol, 8, 2);
-      AddBond(mol, c1, hydroxy, 1);
-      f.m_groupAtom1 = hydroxy;
-      f.SetLocant(kOxygenKey, hydroxy);
+      acidHydroxy(c1);
       break;
     }
     case Word::AMOYL: {
       // succinamoyl: C1 the acyl carbon that attaches, the amide on C4.
       oxo(c1);
       oxo(c2);
-      XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 3);
-      AddBond(mol, c2, nitrogen, 1);
-      f.m_nAtom = nitrogen;
-      nitrogen->SetIntType(static_cast<int>(kN));
+      amideNitrogen(c2);
       f.SetSlot(1, c1);
       break;
     }
