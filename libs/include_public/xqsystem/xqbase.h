@@ -15,6 +15,7 @@
 #include "xqsystem/xqbasedata.h"
 #include "xqsystem/xqiter.h"
 #include "xqsystem/xqmempool.h"
+#include "xqsystem/xqpoolallocator.h"
 #include "xqsystem/xqtypeid.h"
 
 namespace XqSystem {
@@ -25,6 +26,8 @@ class XqHeader;
 class XqBaseImpl {
  public:
   XQ_POOLED_OBJECT(XqBaseImpl)
+  // Most objects hold one or two records: their arrays come from the pools.
+  using EntryList = std::vector<XqBaseData*, XqPoolAllocator<XqBaseData*>>;
 
   XqBaseImpl() = default;
   XqBaseImpl(const XqBaseImpl& other);
@@ -105,11 +108,11 @@ class XqBaseImpl {
   bool DeleteData(unsigned tag);
   void MergeData(const XqBaseImpl& other);
 
-  std::vector<XqBaseData*>& Entries() { return m_entries; }
-  const std::vector<XqBaseData*>& Entries() const { return m_entries; }
+  EntryList& Entries() { return m_entries; }
+  const EntryList& Entries() const { return m_entries; }
 
  private:
-  std::vector<XqBaseData*> m_entries;
+  EntryList m_entries;
 };
 
 class XqBase {

@@ -19,14 +19,13 @@ namespace XqSystem {
 
 // The container's vector of element pointers (not owned); null entries are
 // handed out as they are.
-template <class T>
+template <class T, class Vec = std::vector<T*>>
 class XqVectorPtrIter : public XqOffsetIterBase<T> {
   using XqOffsetIterBase<T>::m_offset;
 
  public:
   XQ_POOLED_OBJECT(XqVectorPtrIter)
-  explicit XqVectorPtrIter(std::vector<T*>* v, unsigned offset = 0)
-      : XqOffsetIterBase<T>(offset), m_vec(v) {}
+  explicit XqVectorPtrIter(Vec* v, unsigned offset = 0) : XqOffsetIterBase<T>(offset), m_vec(v) {}
   XqVectorPtrIter* Copy() const override { return new XqVectorPtrIter(m_vec, m_offset); }
   XqVectorPtrIter& ForwardToEnd() override {
     m_offset = static_cast<unsigned>(m_vec->size()) - 1;
@@ -35,14 +34,18 @@ class XqVectorPtrIter : public XqOffsetIterBase<T> {
   T& Current() override { return *(*m_vec)[m_offset]; }
   T* CurrentPtr() override { return (*m_vec)[m_offset]; }
   bool IsValid() const override { return m_offset < m_vec->size(); }
+  // Only a plain vector can be walked directly; others go element by element.
   bool GetPointerSequence(XqPointerSequence<T>& sequence) const override {
-    sequence.vector = m_vec;
-    sequence.offset = m_offset;
-    return true;
+    if constexpr (!std::is_same_v<Vec, std::vector<T*>>) return false;
+    else {
+      sequence.vector = m_vec;
+      sequence.offset = m_offset;
+      return true;
+    }
   }
 
  private:
-  std::vector<T*>* m_vec;
+  Vec* m_vec;
 };
 
 // An array of element pointers and its count (not owned).
@@ -344,12 +347,12 @@ class XqDerefPtrIter : public XqIterBase<typename XqDerefTypes<F>::Result> {
 
 // Filters a container's vector of element pointers (not owned) by P. A null
 // entry ends the walk: the iterator stops on it and is invalid there.
-template <class P>
+template <class P, class Vec = std::vector<typename P::argument_type*>>
 class XqPredVectorPtrIter : public XqIterBase<typename P::argument_type> {
   using T = typename P::argument_type;
 
  public:
-  XqPredVectorPtrIter(const P& pred, std::vector<T*>* v)
+  XqPredVectorPtrIter(const P& pred, Vec* v)
       : m_vec(v), m_pos(0), m_pred(static_cast<P*>(pred.CreateCopy())) {
     if (!m_vec) return;
     while (m_pos < m_vec->size() && (*m_vec)[m_pos] && !(*m_pred)(*(*m_vec)[m_pos])) ++m_pos;
@@ -414,7 +417,7 @@ class XqPredVectorPtrIter : public XqIterBase<typename P::argument_type> {
     return m_pos >= Size() || !(*m_vec)[m_pos] || (*m_pred)(*(*m_vec)[m_pos]);
   }
 
-  std::vector<T*>* m_vec;
+  Vec* m_vec;
   unsigned m_pos;
   P* m_pred;
 };

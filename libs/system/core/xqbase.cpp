@@ -88,12 +88,13 @@ void XqBase::MergeData(const XqBase& other) {
 
 XqIterBase<XqBaseData>* XqBase::GetData() {
   if (!m_impl) return new XqEmptyIter<XqBaseData>();
-  return new XqVectorPtrIter<XqBaseData>(&m_impl->Entries());
+  return new XqVectorPtrIter<XqBaseData, XqBaseImpl::EntryList>(&m_impl->Entries());
 }
 
 XqIterBase<XqBaseData>* XqBase::GetData(unsigned tag) {
   if (!m_impl) return new XqEmptyIter<XqBaseData>();
-  return new XqPredVectorPtrIter<XqEqualTag>(XqEqualTag(tag), &m_impl->Entries());
+  return new XqPredVectorPtrIter<XqEqualTag, XqBaseImpl::EntryList>(XqEqualTag(tag),
+                                                                    &m_impl->Entries());
 }
 
 }  // namespace XqSystem
