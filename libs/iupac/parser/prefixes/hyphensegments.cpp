@@ -34,6 +34,71 @@ bool IsLocatedGroup(const PendingAttachment& r) {
   return r.atom && r.kind >= 1 && r.kind <= 3 && IsPlainNumericLocant(r.locant);
 }
 
+bool IsUnlocatedRole(LocantCode locant) {
+  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
+         locant == Role::MostHydrogens;
+}
+
+// The atoms of the group that holds `start`, without `parent` (the parent
+// atom it is bonded to; null for a group not bonded yet).
+std::vector<const XqAtomBase*> GroupAtoms(const XqAtomBase* start, const XqAtomBase* parent) {
+  std::vector<const XqAtomBase*> seen{start};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (nbr != parent && std::find(seen.begin(), seen.end(), nbr) == seen.end())
+        seen.push_back(nbr);
+    }
+  }
+  return seen;
+}
+
+bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* atom) {
+  const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
+  return std::find(group.begin(), group.end(), atom) != group.end();
+}
+
+// Carbons in an open chain of single bonds: the group of `start` is an alkyl.
+bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent) {
+  const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
+  std::size_t bonds = 0;
+  for (const XqAtomBase* a : group) {
+    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0 || a->IsAromatic()) return false;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*a)) {
+      if (b.GetNbr(a) == parent) continue;
+      if (b.GetOrder() != 1) return false;
+      ++bonds;
+    }
+  }
+  return bonds / 2 + 1 == group.size();
+}
+
+// The group after the hyphen found bonded by a walk from it: it meets the
+// stretch where the atoms of the stretch cut it off from the rest of the
+// parent.
+NameParser::StretchCarrier LegacyCarrier(Fragment& fragment,
+                                         const std::vector<const XqAtomBase*>& kept,
+                                         const XqAtomBase* alternative) {
+  const XqAtomBase* other = nullptr;
+  for (std::uint32_t n = 1; n <= 2 && !other; ++n) {
+    const XqAtomBase* atom = fragment.Slot(n);
+    if (atom && std::find(kept.begin(), kept.end(), atom) == kept.end()) other = atom;
+  }
+  if (!other) return NameParser::StretchCarrier::Parent;
+  std::vector<const XqAtomBase*> seen{alternative};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == other) return NameParser::StretchCarrier::Unnamed;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(kept.begin(), kept.end(), nbr) == kept.end() &&
+          std::find(seen.begin(), seen.end(), nbr) == seen.end()) {
+        seen.push_back(nbr);
+      }
+    }
+  }
+  return NameParser::StretchCarrier::Parent;
+}
+
 }  // namespace
 
 void NameParser::MarkHyphenSegment() {
@@ -89,12 +154,21 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
     }
     if (considered && onePosition && fitsGroup) offParent = true;
     if (offParent && !fitsGroup && fitsParent) offParent = false;
-    if (considered && !offParent && fitsGroup &&
-        !StretchMeetsGroupAfterHyphen(*fragment, r, excluded, reserved)) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Located prefixes before a hyphen fit both the parent and the unlocated group after "
-          "the hyphen: which one carries them is not named\n");
-      return false;
+    if (considered && !offParent && fitsGroup) {
+      const StretchCarrier carrier = CarrierOfStretch(*fragment, r, list, excluded, reserved);
+      if (carrier == StretchCarrier::Unnamed) {
+        // A hyphen that splits a compound group says so first.
+        for (const PendingAttachment* p = r; p; p = p->next) {
+          if (p->segment != segment || !p->alternative) continue;
+          XqAtomBase* kept = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
+          if (kept && KeptStretchSplitsGroup(kept, p->alternative)) return false;
+        }
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Located prefixes before a hyphen fit both the parent and the unlocated group after "
+            "the hyphen: which one carries them is not named\n");
+        return false;
+      }
+      offParent = carrier == StretchCarrier::Group;
     }
     for (PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
@@ -115,8 +189,10 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
   return true;
 }
 
-bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
-                                              XqAtomBase* excluded, unsigned reserved) {
+NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
+                                                        const PendingAttachment* stretch,
+                                                        PendingAttachment* list,
+                                                        XqAtomBase* excluded, unsigned reserved) {
   // The atoms of the parent that keep the stretch.
   std::vector<const XqAtomBase*> kept;
   for (const PendingAttachment* p = stretch; p; p = p->next) {
@@ -125,29 +201,51 @@ bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingA
             FindAtomByLocant(p->locant, &fragment, p->kind, excluded, reserved))
       kept.push_back(atom);
   }
-  // A parent atom that keeps none of the stretch.
-  const XqAtomBase* other = nullptr;
-  for (std::uint32_t n = 1; n <= 2 && !other; ++n) {
-    const XqAtomBase* atom = fragment.Slot(n);
-    if (atom && std::find(kept.begin(), kept.end(), atom) == kept.end()) other = atom;
+  if (kept.empty()) return StretchCarrier::Parent;
+  // The parent atom of the group after the hyphen: where its waiting record
+  // would go, or where it was bonded.
+  const XqAtomBase* site = nullptr;
+  const XqAtomBase* bondedTo = nullptr;
+  unsigned waiting = 0;
+  for (const PendingAttachment* q = list; q && !site; q = q->next) {
+    if (!q->atom || q->kind != 1 || q->segment == stretch->segment || !IsUnlocatedRole(q->locant))
+      continue;
+    if (!GroupHolds(q->atom, nullptr, stretch->alternative)) continue;
+    site = FindAtomByLocant(q->locant, &fragment, q->kind, excluded, reserved);
+    waiting = q->kind;
   }
-  if (kept.empty() || !other) return true;
-  // The group after the hyphen, bonded to the parent already, meets the
-  // stretch where the atoms of the stretch cut it off from the rest of the
-  // parent ("2-methyl-benzylbutanoic acid": both on C2). A group not yet
-  // bonded keeps the reading as before ("2-chloro-phenylacetic acid").
-  std::vector<const XqAtomBase*> seen{stretch->alternative};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (seen[i] == other) return false;
-    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
-      const XqAtomBase* nbr = b.GetNbr(seen[i]);
-      if (std::find(kept.begin(), kept.end(), nbr) == kept.end() &&
-          std::find(seen.begin(), seen.end(), nbr) == seen.end()) {
-        seen.push_back(nbr);
+  for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+    if (site) break;
+    if (GroupHolds(p.group, p.atom, stretch->alternative)) site = bondedTo = p.atom;
+  }
+  // A lone "-ate" keeps the reading as before: the one-word ester is read
+  // from it ("2-methyl-propylbutanoate").
+  if (!site || FindAtomByLocant(Role::Anion, &fragment, 0, nullptr, 0))
+    return LegacyCarrier(fragment, kept, stretch->alternative);
+  if (std::find(kept.begin(), kept.end(), site) != kept.end()) {
+    // Both on one atom: where it cannot hold them both, the stretch's locant
+    // names the group's atom ("1-methyl-ethylbenzene", "2-methyl-
+    // propylphenol"); where it can ("2-methyl-benzylbutanoic acid"), either
+    // reading is a molecule.
+    unsigned need = waiting;
+    for (const PendingAttachment* p = stretch; p; p = p->next) {
+      if (p->segment == stretch->segment && p->alternative &&
+          FindAtomByLocant(p->locant, &fragment, p->kind, excluded, reserved) == site) {
+        need += p->kind;
       }
     }
+    const unsigned spare = site == excluded ? reserved : 0;
+    return site->GetImplicitHCount() < need + spare ? StretchCarrier::Group
+                                                    : StretchCarrier::Unnamed;
   }
-  return true;
+  // Apart, on the parent's first position: an alkyl chain names the branched
+  // group ("2-methyl-propylbenzene" is isobutylbenzene; the parent reading
+  // would have numbered the methyl 1), other groups keep the reading as
+  // before ("4-nitro-benzylbenzene", "4-nitro-benzylcyclohexane"). Anywhere
+  // else either reading is a molecule ("4-nitro-benzylbutanoic acid").
+  if (site != fragment.Slot(1)) return StretchCarrier::Unnamed;
+  if (IsAlkylChain(stretch->alternative, bondedTo)) return StretchCarrier::Group;
+  return LegacyCarrier(fragment, kept, stretch->alternative);
 }
 
 }  // namespace XqIUPAC
