@@ -6,11 +6,15 @@
 // lacks would reach into the group through its numbering and the others stay
 // on the parent, splitting one prefix between two groups. Stretches in a row
 // go together, and a locant on a parent of one position (a methyl) is the
-// group's when the group can take it. Where both have the positions and the
-// unlocated group after the hyphen would go to another atom of the parent
-// than the stretch ("4-nitro-benzylbutanoic acid": 4-nitrobenzyl, or nitro
-// at C4 and benzyl somewhere), the name does not tell which group carries
-// the stretch.
+// group's when the group can take it. Where both have the positions, the
+// parent atom that the unlocated group after the hyphen takes decides: an
+// alkyl chain on the parent's first position carries the stretch
+// ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-ethylbenzene"
+// cumene), and so does a group on an atom the stretch also names but that
+// cannot hold both ("2-methyl-propylphenol"). Elsewhere both readings are
+// molecules ("4-nitro-benzylbutanoic acid": 4-nitrobenzyl, or nitro at C4
+// and benzyl at C2; "2-methyl-benzylbutanoic acid"), and the name does not
+// tell which group carries the stretch.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -73,10 +77,11 @@ bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent) {
   return bonds / 2 + 1 == group.size();
 }
 
-// The group after the hyphen found bonded by a walk from it: it meets the
-// stretch where the atoms of the stretch cut it off from the rest of the
-// parent.
-NameParser::StretchCarrier LegacyCarrier(Fragment& fragment,
+// The carrier where the group after the hyphen is found by a walk from it:
+// a group bonded to the parent meets the stretch where the atoms of the
+// stretch cut it off from the rest of the parent; a group not bonded, or
+// one that meets it, leaves the stretch on the parent.
+NameParser::StretchCarrier CarrierByWalk(Fragment& fragment,
                                          const std::vector<const XqAtomBase*>& kept,
                                          const XqAtomBase* alternative) {
   const XqAtomBase* other = nullptr;
@@ -221,12 +226,18 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   // A lone "-ate" keeps the reading as before: the one-word ester is read
   // from it ("2-methyl-propylbutanoate").
   if (!site || FindAtomByLocant(Role::Anion, &fragment, 0, nullptr, 0))
-    return LegacyCarrier(fragment, kept, stretch->alternative);
+    return CarrierByWalk(fragment, kept, stretch->alternative);
+  // An alkyl chain on the parent's first position: the stretch counts from
+  // the same attachment either way and names the substituted alkyl group
+  // written so ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-
+  // ethylcyclohexane" isopropylcyclohexane, "2-chloro-ethylbenzene" the
+  // 2-chloroethyl compound).
+  if (site == fragment.Slot(1) && IsAlkylChain(stretch->alternative, bondedTo))
+    return StretchCarrier::Group;
   if (std::find(kept.begin(), kept.end(), site) != kept.end()) {
     // Both on one atom: where it cannot hold them both, the stretch's locant
-    // names the group's atom ("1-methyl-ethylbenzene", "2-methyl-
-    // propylphenol"); where it can ("2-methyl-benzylbutanoic acid"), either
-    // reading is a molecule.
+    // names the group's atom ("2-methyl-propylphenol"); where it can
+    // ("2-methyl-benzylbutanoic acid"), either reading is a molecule.
     unsigned need = waiting;
     for (const PendingAttachment* p = stretch; p; p = p->next) {
       if (p->segment == stretch->segment && p->alternative &&
@@ -238,14 +249,12 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
     return site->GetImplicitHCount() < need + spare ? StretchCarrier::Group
                                                     : StretchCarrier::Unnamed;
   }
-  // Apart, on the parent's first position: an alkyl chain names the branched
-  // group ("2-methyl-propylbenzene" is isobutylbenzene; the parent reading
-  // would have numbered the methyl 1), other groups keep the reading as
-  // before ("4-nitro-benzylbenzene", "4-nitro-benzylcyclohexane"). Anywhere
-  // else either reading is a molecule ("4-nitro-benzylbutanoic acid").
+  // Apart, on the parent's first position, other groups keep the reading as
+  // before ("4-nitro-benzylbenzene"; "4-nitro-benzylcyclohexane" fails).
+  // Anywhere else either reading is a molecule ("4-nitro-benzylbutanoic
+  // acid": 4-nitrobenzyl, or nitro at C4 and benzyl at C2).
   if (site != fragment.Slot(1)) return StretchCarrier::Unnamed;
-  if (IsAlkylChain(stretch->alternative, bondedTo)) return StretchCarrier::Group;
-  return LegacyCarrier(fragment, kept, stretch->alternative);
+  return CarrierByWalk(fragment, kept, stretch->alternative);
 }
 
 }  // namespace XqIUPAC
