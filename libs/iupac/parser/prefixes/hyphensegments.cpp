@@ -62,12 +62,18 @@ bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomB
   return std::find(group.begin(), group.end(), atom) != group.end();
 }
 
-// Carbons in an open chain of single bonds: the group of `start` is an alkyl.
-bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent) {
+// Carbons in an open chain of single bonds, bonded through one of them or
+// through an oxygen (`attachment`): the group of `start` is an alkyl or
+// alkoxy group.
+bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* attachment) {
   const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
   std::size_t bonds = 0;
   for (const XqAtomBase* a : group) {
-    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0 || a->IsAromatic()) return false;
+    const bool linkingOxygen = a == attachment && a->GetAtomicNum() == 8;
+    if ((a->GetAtomicNum() != 6 && !linkingOxygen) || a->GetFormalCharge() != 0 ||
+        a->IsAromatic()) {
+      return false;
+    }
     for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*a)) {
       if (b.GetNbr(a) == parent) continue;
       if (b.GetOrder() != 1) return false;
@@ -211,6 +217,7 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   // would go, or where it was bonded.
   const XqAtomBase* site = nullptr;
   const XqAtomBase* bondedTo = nullptr;
+  const XqAtomBase* attachment = nullptr;
   unsigned waiting = 0;
   for (const PendingAttachment* q = list; q && !site; q = q->next) {
     if (!q->atom || q->kind != 1 || q->segment == stretch->segment || !IsUnlocatedRole(q->locant))
@@ -218,10 +225,13 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
     if (!GroupHolds(q->atom, nullptr, stretch->alternative)) continue;
     site = FindAtomByLocant(q->locant, &fragment, q->kind, excluded, reserved);
     waiting = q->kind;
+    attachment = q->atom;
   }
   for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
     if (site) break;
-    if (GroupHolds(p.group, p.atom, stretch->alternative)) site = bondedTo = p.atom;
+    if (!GroupHolds(p.group, p.atom, stretch->alternative)) continue;
+    site = bondedTo = p.atom;
+    attachment = p.group;
   }
   // A lone "-ate" keeps the reading as before: the one-word ester is read
   // from it ("2-methyl-propylbutanoate").
@@ -232,7 +242,7 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   // written so ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-
   // ethylcyclohexane" isopropylcyclohexane, "2-chloro-ethylbenzene" the
   // 2-chloroethyl compound).
-  if (site == fragment.Slot(1) && IsAlkylChain(stretch->alternative, bondedTo))
+  if (site == fragment.Slot(1) && IsAlkylChain(stretch->alternative, bondedTo, attachment))
     return StretchCarrier::Group;
   if (std::find(kept.begin(), kept.end(), site) != kept.end()) {
     // Both on one atom: where it cannot hold them both, the stretch's locant
