@@ -579,10 +579,11 @@ class NameParser {
   // keeps for the bond still to be made. False, with a message, where the
   // position is not defined.
   bool PlaceChainEndPrefixes(unsigned length, unsigned reserved);
-  // Before an unsaturated chain group named by one word ("vinyl", "allyl"):
-  // false, with a message, where one waiting unlocated characteristic
-  // prefix has more than one of its carbons to go to ("chlorovinyl" is 1-
-  // or 2-chlorovinyl); attachment keeps reserved hydrogens for its bond.
+  // Before the -yl of an unsaturated chain group ("vinyl", "allyl",
+  // "propenyl"): false, with a message, where one waiting unlocated
+  // characteristic prefix has more than one of its carbons to go to
+  // ("chlorovinyl" is 1- or 2-chlorovinyl); attachment keeps reserved
+  // hydrogens for its bond.
   bool UnsaturatedGroupPrefixPlaced(const XqChem::XqAtomBase* attachment, unsigned reserved);
   // Before propionitrile: a single waiting unlocated group bonded through
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").

@@ -9,7 +9,7 @@
 // (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
 // fails there. The same holds for the group on propionitrile: bonded
 // through O, N or S it is the cyanoethyl compound, 3-. On an unsaturated
-// group of one word (vinyl, allyl) no rule names the carbon of one such
+// chain group (vinyl, allyl, propenyl) no rule names the carbon of one such
 // prefix, and both ends are in use (1- and 2-chlorovinyl): the name fails.
 #include <algorithm>
 #include <vector>
