@@ -157,11 +157,13 @@ class NameParser {
   bool KeptStretchSplitsGroup(XqChem::XqAtomBase* kept, XqChem::XqAtomBase* target);
   bool PlaceSegmentsOffParent(XqChem::XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                               XqChem::XqAtomBase* excluded, unsigned reserved);
-  // False where the unlocated group after the hyphen that could carry the
-  // located stretch would go to another atom of the parent than the
-  // stretch: the name does not tell which group carries it.
-  bool StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
-                                    XqChem::XqAtomBase* excluded, unsigned reserved);
+  // Which group carries a located stretch that both the parent and the
+  // unlocated group after the hyphen could hold, by where that group sits
+  // on the parent (hyphensegments.cpp).
+  enum class StretchCarrier { Parent, Group, Unnamed };
+  StretchCarrier CarrierOfStretch(Fragment& fragment, const PendingAttachment* stretch,
+                                  PendingAttachment* list, XqChem::XqAtomBase* excluded,
+                                  unsigned reserved);
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
@@ -577,6 +579,12 @@ class NameParser {
   // keeps for the bond still to be made. False, with a message, where the
   // position is not defined.
   bool PlaceChainEndPrefixes(unsigned length, unsigned reserved);
+  // Before the -yl of an unsaturated chain group ("vinyl", "allyl",
+  // "propenyl"): false, with a message, where one waiting unlocated
+  // characteristic prefix has more than one of its carbons to go to
+  // ("chlorovinyl" is 1- or 2-chlorovinyl); attachment keeps reserved
+  // hydrogens for its bond.
+  bool UnsaturatedGroupPrefixPlaced(const XqChem::XqAtomBase* attachment, unsigned reserved);
   // Before propionitrile: a single waiting unlocated group bonded through
   // O, N or S goes to carbon 3 ("dimethylaminopropionitrile").
   void PlaceCyanoethylGroup();

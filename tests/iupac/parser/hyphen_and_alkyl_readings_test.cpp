@@ -77,6 +77,9 @@ TEST(HyphenAndAlkylReadings, StretchBeforeUnlocatedGroupElsewhereFails) {
       {"4-nitro-benzylcyclohexane", message},
       {"3-methyl-benzylbutanoic acid", message},
       {"ethyl 4-nitro-benzylbutanoate", message},
+      // Read once as 2-chloro-2-phenylacetic acid; OPSIN and most chemists
+      // mean (2-chlorophenyl)acetic acid, and both are molecules.
+      {"2-chloro-phenylacetic acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // Unchanged (OPSIN): a located group after the hyphen, a parent that is
@@ -89,9 +92,6 @@ TEST(HyphenAndAlkylReadings, StretchBeforeUnlocatedGroupElsewhereFails) {
       {"4-nitro-phenylacetic acid", "OC(=O)Cc1ccc(cc1)N(=O)=O"},
       {"4-chloro-benzyl alcohol", "OCc1ccc(Cl)cc1"},
       {"4-nitro-benzylamine", "NCc1ccc(cc1)N(=O)=O"},
-      // By hand: the stretch and the group on the parent's one carbon, as
-      // read before (2-chloro-2-phenylacetic acid).
-      {"2-chloro-phenylacetic acid", "OC(=O)C(Cl)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

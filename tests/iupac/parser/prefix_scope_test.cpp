@@ -62,8 +62,6 @@ TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
       {"3,5-dichloro-4-hydroxy-phenylpropane", "ClC=1C=C(C=C(C1O)Cl)CCC"},
       {"2,4-dichloro-phenylacetic acid", "ClC1=C(C=CC(=C1)Cl)CC(=O)O"},
       {"4-chloro-phenylpropane", "ClC1=CC=C(C=C1)CCC"},
-      // 2-chloro-2-phenylacetic acid: the parent has a position 2
-      {"2-chloro-phenylacetic acid", "ClC(C(=O)O)C1=CC=CC=C1"},
       {"1-chloro-4-methyl-benzene", "ClC1=CC=C(C=C1)C"},
       // stretches in a row go together; a located phenyl is one of them
       {"2-methyl-4-chloro-phenylpropane", "CC1=C(C=CC(=C1)Cl)CCC"},
@@ -85,7 +83,10 @@ TEST(PrefixScope, LocantsTheParentLacksBelongToTheNextGroup) {
       {"(1-chloro-phenylmethyl)benzene", "ClC(C1=CC=CC=C1)C1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
-  const char* names[] = {"3,7-dichloro-phenylpropane"};
+  // The parent's position 2 also takes the phenyl: 2-chloro-2-phenylacetic
+  // acid or (2-chlorophenyl)acetic acid, which OPSIN and catalogues mean; the
+  // name does not tell.
+  const char* names[] = {"3,7-dichloro-phenylpropane", "2-chloro-phenylacetic acid"};
   ExpectFailures(std::begin(names), std::end(names));
 }
 

@@ -164,6 +164,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
       RunTogetherGroupsAmbiguous()) {
     return Step::Fail;
   }
+  if (kind == 1 && !UnsaturatedGroupPrefixPlaced(attachment, reserved)) return Step::Fail;
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
   if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {
     return Step::Fail;

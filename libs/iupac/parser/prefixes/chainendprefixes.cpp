@@ -8,7 +8,12 @@
 // usual placement. An oxygen group on a propyl group is 2- as often as 3-
 // (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
 // fails there. The same holds for the group on propionitrile: bonded
-// through O, N or S it is the cyanoethyl compound, 3-.
+// through O, N or S it is the cyanoethyl compound, 3-. On an unsaturated
+// chain group (vinyl, allyl, propenyl) no rule names the carbon of one such
+// prefix, and both ends are in use (1- and 2-chlorovinyl): the name fails.
+#include <algorithm>
+#include <vector>
+
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -74,6 +79,35 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   }
   ClearPending();
   return true;
+}
+
+bool NameParser::UnsaturatedGroupPrefixPlaced(const XqAtomBase* attachment, unsigned reserved) {
+  const PendingAttachment* only = Scope()->pending;
+  if (!only || only->next || Scope()->count != 0 || !only->atom || only->kind != 1 ||
+      only->locant != Role::FirstWithHydrogens || !IsCharacteristicGroup(*only->atom)) {
+    return true;
+  }
+  // The group's carbons that could take the prefix; a group with a ring or
+  // other atoms, or with one place only (ethynyl), keeps the usual placement.
+  std::vector<const XqAtomBase*> seen{attachment};
+  unsigned places = 0;
+  unsigned bonds = 0;
+  bool unsaturated = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const XqAtomBase* atom = seen[i];
+    if (atom->GetAtomicNum() != 6 || atom->IsAromatic()) return true;
+    if (atom->GetImplicitHCount() > (atom == attachment ? reserved : 0)) ++places;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      unsaturated = unsaturated || bond.GetOrder() > 1;
+      ++bonds;
+      const XqAtomBase* nbr = bond.GetNbr(atom);
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  if (!unsaturated || places < 2 || bonds / 2 + 1 != seen.size()) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated group on an unsaturated chain group: the carbon that carries it is not named\n");
+  return false;
 }
 
 void NameParser::PlaceCyanoethylGroup() {

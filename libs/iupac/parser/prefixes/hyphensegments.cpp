@@ -6,11 +6,15 @@
 // lacks would reach into the group through its numbering and the others stay
 // on the parent, splitting one prefix between two groups. Stretches in a row
 // go together, and a locant on a parent of one position (a methyl) is the
-// group's when the group can take it. Where both have the positions and the
-// unlocated group after the hyphen would go to another atom of the parent
-// than the stretch ("4-nitro-benzylbutanoic acid": 4-nitrobenzyl, or nitro
-// at C4 and benzyl somewhere), the name does not tell which group carries
-// the stretch.
+// group's when the group can take it. Where both have the positions, the
+// parent atom that the unlocated group after the hyphen takes decides: an
+// alkyl chain on the parent's first position carries the stretch
+// ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-ethylbenzene"
+// cumene), and so does a group on an atom the stretch also names but that
+// cannot hold both ("2-methyl-propylphenol"). Elsewhere both readings are
+// molecules ("4-nitro-benzylbutanoic acid": 4-nitrobenzyl, or nitro at C4
+// and benzyl at C2; "2-methyl-benzylbutanoic acid"), and the name does not
+// tell which group carries the stretch.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -32,6 +36,78 @@ namespace {
 // that only their own parent has.
 bool IsLocatedGroup(const PendingAttachment& r) {
   return r.atom && r.kind >= 1 && r.kind <= 3 && IsPlainNumericLocant(r.locant);
+}
+
+bool IsUnlocatedRole(LocantCode locant) {
+  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
+         locant == Role::MostHydrogens;
+}
+
+// The atoms of the group that holds `start`, without `parent` (the parent
+// atom it is bonded to; null for a group not bonded yet).
+std::vector<const XqAtomBase*> GroupAtoms(const XqAtomBase* start, const XqAtomBase* parent) {
+  std::vector<const XqAtomBase*> seen{start};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (nbr != parent && std::find(seen.begin(), seen.end(), nbr) == seen.end())
+        seen.push_back(nbr);
+    }
+  }
+  return seen;
+}
+
+bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* atom) {
+  const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
+  return std::find(group.begin(), group.end(), atom) != group.end();
+}
+
+// Carbons in an open chain of single bonds, bonded through one of them or
+// through an oxygen (`attachment`): the group of `start` is an alkyl or
+// alkoxy group.
+bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* attachment) {
+  const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
+  std::size_t bonds = 0;
+  for (const XqAtomBase* a : group) {
+    const bool linkingOxygen = a == attachment && a->GetAtomicNum() == 8;
+    if ((a->GetAtomicNum() != 6 && !linkingOxygen) || a->GetFormalCharge() != 0 ||
+        a->IsAromatic()) {
+      return false;
+    }
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*a)) {
+      if (b.GetNbr(a) == parent) continue;
+      if (b.GetOrder() != 1) return false;
+      ++bonds;
+    }
+  }
+  return bonds / 2 + 1 == group.size();
+}
+
+// The carrier where the group after the hyphen is found by a walk from it:
+// a group bonded to the parent meets the stretch where the atoms of the
+// stretch cut it off from the rest of the parent; a group not bonded, or
+// one that meets it, leaves the stretch on the parent.
+NameParser::StretchCarrier CarrierByWalk(Fragment& fragment,
+                                         const std::vector<const XqAtomBase*>& kept,
+                                         const XqAtomBase* alternative) {
+  const XqAtomBase* other = nullptr;
+  for (std::uint32_t n = 1; n <= 2 && !other; ++n) {
+    const XqAtomBase* atom = fragment.Slot(n);
+    if (atom && std::find(kept.begin(), kept.end(), atom) == kept.end()) other = atom;
+  }
+  if (!other) return NameParser::StretchCarrier::Parent;
+  std::vector<const XqAtomBase*> seen{alternative};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == other) return NameParser::StretchCarrier::Unnamed;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(kept.begin(), kept.end(), nbr) == kept.end() &&
+          std::find(seen.begin(), seen.end(), nbr) == seen.end()) {
+        seen.push_back(nbr);
+      }
+    }
+  }
+  return NameParser::StretchCarrier::Parent;
 }
 
 }  // namespace
@@ -89,12 +165,21 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
     }
     if (considered && onePosition && fitsGroup) offParent = true;
     if (offParent && !fitsGroup && fitsParent) offParent = false;
-    if (considered && !offParent && fitsGroup &&
-        !StretchMeetsGroupAfterHyphen(*fragment, r, excluded, reserved)) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Located prefixes before a hyphen fit both the parent and the unlocated group after "
-          "the hyphen: which one carries them is not named\n");
-      return false;
+    if (considered && !offParent && fitsGroup) {
+      const StretchCarrier carrier = CarrierOfStretch(*fragment, r, list, excluded, reserved);
+      if (carrier == StretchCarrier::Unnamed) {
+        // A hyphen that splits a compound group says so first.
+        for (const PendingAttachment* p = r; p; p = p->next) {
+          if (p->segment != segment || !p->alternative) continue;
+          XqAtomBase* kept = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
+          if (kept && KeptStretchSplitsGroup(kept, p->alternative)) return false;
+        }
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Located prefixes before a hyphen fit both the parent and the unlocated group after "
+            "the hyphen: which one carries them is not named\n");
+        return false;
+      }
+      offParent = carrier == StretchCarrier::Group;
     }
     for (PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
@@ -115,8 +200,10 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
   return true;
 }
 
-bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingAttachment* stretch,
-                                              XqAtomBase* excluded, unsigned reserved) {
+NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
+                                                        const PendingAttachment* stretch,
+                                                        PendingAttachment* list,
+                                                        XqAtomBase* excluded, unsigned reserved) {
   // The atoms of the parent that keep the stretch.
   std::vector<const XqAtomBase*> kept;
   for (const PendingAttachment* p = stretch; p; p = p->next) {
@@ -125,29 +212,59 @@ bool NameParser::StretchMeetsGroupAfterHyphen(Fragment& fragment, const PendingA
             FindAtomByLocant(p->locant, &fragment, p->kind, excluded, reserved))
       kept.push_back(atom);
   }
-  // A parent atom that keeps none of the stretch.
-  const XqAtomBase* other = nullptr;
-  for (std::uint32_t n = 1; n <= 2 && !other; ++n) {
-    const XqAtomBase* atom = fragment.Slot(n);
-    if (atom && std::find(kept.begin(), kept.end(), atom) == kept.end()) other = atom;
+  if (kept.empty()) return StretchCarrier::Parent;
+  // The parent atom of the group after the hyphen: where its waiting record
+  // would go, or where it was bonded.
+  const XqAtomBase* site = nullptr;
+  const XqAtomBase* bondedTo = nullptr;
+  const XqAtomBase* attachment = nullptr;
+  unsigned waiting = 0;
+  for (const PendingAttachment* q = list; q && !site; q = q->next) {
+    if (!q->atom || q->kind != 1 || q->segment == stretch->segment || !IsUnlocatedRole(q->locant))
+      continue;
+    if (!GroupHolds(q->atom, nullptr, stretch->alternative)) continue;
+    site = FindAtomByLocant(q->locant, &fragment, q->kind, excluded, reserved);
+    waiting = q->kind;
+    attachment = q->atom;
   }
-  if (kept.empty() || !other) return true;
-  // The group after the hyphen, bonded to the parent already, meets the
-  // stretch where the atoms of the stretch cut it off from the rest of the
-  // parent ("2-methyl-benzylbutanoic acid": both on C2). A group not yet
-  // bonded keeps the reading as before ("2-chloro-phenylacetic acid").
-  std::vector<const XqAtomBase*> seen{stretch->alternative};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (seen[i] == other) return false;
-    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
-      const XqAtomBase* nbr = b.GetNbr(seen[i]);
-      if (std::find(kept.begin(), kept.end(), nbr) == kept.end() &&
-          std::find(seen.begin(), seen.end(), nbr) == seen.end()) {
-        seen.push_back(nbr);
+  for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+    if (site) break;
+    if (!GroupHolds(p.group, p.atom, stretch->alternative)) continue;
+    site = bondedTo = p.atom;
+    attachment = p.group;
+  }
+  // A lone "-ate" keeps the reading as before: the one-word ester is read
+  // from it ("2-methyl-propylbutanoate").
+  if (!site || FindAtomByLocant(Role::Anion, &fragment, 0, nullptr, 0))
+    return CarrierByWalk(fragment, kept, stretch->alternative);
+  // An alkyl chain on the parent's first position: the stretch counts from
+  // the same attachment either way and names the substituted alkyl group
+  // written so ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-
+  // ethylcyclohexane" isopropylcyclohexane, "2-chloro-ethylbenzene" the
+  // 2-chloroethyl compound).
+  if (site == fragment.Slot(1) && IsAlkylChain(stretch->alternative, bondedTo, attachment))
+    return StretchCarrier::Group;
+  if (std::find(kept.begin(), kept.end(), site) != kept.end()) {
+    // Both on one atom: where it cannot hold them both, the stretch's locant
+    // names the group's atom ("2-methyl-propylphenol"); where it can
+    // ("2-methyl-benzylbutanoic acid"), either reading is a molecule.
+    unsigned need = waiting;
+    for (const PendingAttachment* p = stretch; p; p = p->next) {
+      if (p->segment == stretch->segment && p->alternative &&
+          FindAtomByLocant(p->locant, &fragment, p->kind, excluded, reserved) == site) {
+        need += p->kind;
       }
     }
+    const unsigned spare = site == excluded ? reserved : 0;
+    return site->GetImplicitHCount() < need + spare ? StretchCarrier::Group
+                                                    : StretchCarrier::Unnamed;
   }
-  return true;
+  // Apart, on the parent's first position, other groups keep the reading as
+  // before ("4-nitro-benzylbenzene"; "4-nitro-benzylcyclohexane" fails).
+  // Anywhere else either reading is a molecule ("4-nitro-benzylbutanoic
+  // acid": 4-nitrobenzyl, or nitro at C4 and benzyl at C2).
+  if (site != fragment.Slot(1)) return StretchCarrier::Unnamed;
+  return CarrierByWalk(fragment, kept, stretch->alternative);
 }
 
 }  // namespace XqIUPAC
