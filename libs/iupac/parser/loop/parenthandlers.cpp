@@ -174,8 +174,9 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
       token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL;
   bool triester = false;
   if (glycerol && !GlycerolAcylsNamed(triester)) return Step::Fail;
-  if (glycerol && !triester && (NamesUnlocatedCarbonGroup(Scope()->pending) ||
-                   NamesUnlocatedCarbonGroup(Scope()->resolved))) {
+  if (glycerol && !triester &&
+      (NamesUnlocatedCarbonGroup(Scope()->pending) ||
+       NamesUnlocatedCarbonGroup(Scope()->resolved))) {
     // "ethylhexylglycerin", "ethylhexyl glycerin" is the glyceryl ether of
     // cosmetic names (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a
     // prefix the group would go on a carbon. Without a locant the name does

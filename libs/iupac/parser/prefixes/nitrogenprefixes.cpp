@@ -312,6 +312,9 @@ bool HydrideAfterHalogenRun(NameLexer& lexer, unsigned& room) {
     }
     groups -= copies;
     lexer.SetPosition(start);
+    // The hyphen of a CAS heading put back after its prefixes
+    // ("Silane, (phenylethyl)trichloro-").
+    if (copies == 1 && token == Token::Hyphen) lexer.NextToken();
     if (centralGroup) room = CentralAtomRoom(lexer, &hydride);
     break;
   }
@@ -538,11 +541,15 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
            word == Word::AMINIUM;
   };
   // Inside brackets the words after the closing bracket
-  // ("bis(phenylethyl)methylphosphine").
+  // ("bis(phenylethyl)methylphosphine"), and after its hyphen where a CAS
+  // heading followed ("Silane, trichloro(phenylethyl)-").
   const char* saved = m_lexer.GetPosition();
   const bool bracket = scope.kind == Token::CloseParen || scope.kind == Token::CloseBracket ||
                        scope.kind == Token::CloseBrace;
-  if (bracket && m_lexer.PeekToken() == scope.kind) m_lexer.NextToken();
+  if (bracket && m_lexer.PeekToken() == scope.kind) {
+    m_lexer.NextToken();
+    if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  }
   // Or halogen and alkoxy groups of a hydride's central atom among the run
   // ("phenylethyltrichlorosilane").
   unsigned groups = 0;
