@@ -19,12 +19,21 @@ namespace {
 // The three hydroxy-bearing carbons of glycerol.
 constexpr unsigned kGlycerolCarbons = 3;
 
-// An acyl group: joined through a carbon with a double bond to oxygen.
+// An acyl group of a carboxylic acid: joined through a carbon with a
+// double bond to oxygen and no other bond but to carbon (acetyl, oleoyl,
+// benzoyl; not carboxy, carbamoyl or an alkoxycarbonyl).
 bool IsAcylRecord(const PendingAttachment& r) {
   if (r.kind != 1 || !r.atom || r.atom->GetAtomicNum() != 6) return false;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*r.atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(r.atom)->GetAtomicNum() == 8) return true;
-  return false;
+  bool oxo = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*r.atom)) {
+    const unsigned element = bond.GetNbr(r.atom)->GetAtomicNum();
+    if (bond.GetOrder() == 2 && element == 8) {
+      oxo = true;
+    } else if (bond.GetOrder() != 1 || element != 6) {
+      return false;
+    }
+  }
+  return oxo;
 }
 
 bool IsUnlocated(const PendingAttachment& r) {
