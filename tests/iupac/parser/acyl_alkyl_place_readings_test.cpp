@@ -117,7 +117,8 @@ TEST(AcylAlkylPlaceReadings, ArylAtFarEndBeforeHydrideGroups) {
 }
 
 // Unlocated alkyls before phenethylamine alkylate its nitrogen, as before
-// cyclohexylamine; with a Greek locant the alpha carbon.
+// cyclohexylamine, and before another word with a central atom that atom;
+// with a Greek locant the alpha carbon.
 TEST(AcylAlkylPlaceReadings, AlkylsBeforePhenethylamineOnNitrogen) {
   const NameCase cases[] = {
       {"methylphenethylamine", "CNCCc1ccccc1"},
@@ -127,6 +128,12 @@ TEST(AcylAlkylPlaceReadings, AlkylsBeforePhenethylamineOnNitrogen) {
       {"N-methylphenethylamine", "CNCCc1ccccc1"},
       {"alpha-methylphenethylamine", "CC(N)Cc1ccccc1"},
       {"4-methylphenethylamine", "Cc1ccc(CCN)cc1"},
+      // Other words with a central atom likewise.
+      {"methylphenethylammonium chloride", "[Cl-].C[NH2+]CCc1ccccc1"},
+      {"trimethylphenethylammonium", "C[N+](C)(C)CCc1ccccc1"},
+      {"dimethylphenethylsilane", "C[SiH](C)CCc1ccccc1"},
+      {"chlorodimethylphenethylsilane", "C[Si](C)(Cl)CCc1ccccc1"},
+      {"methylphenethylphosphine", "CPCCc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
