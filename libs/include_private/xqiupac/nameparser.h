@@ -566,6 +566,14 @@ class NameParser {
   // (the arylglycines: 4-hydroxyphenylglycine); alkyl groups stay on the
   // nitrogen (methylglycine is sarcosine).
   void PlaceArylOnGlycineAlpha();
+  // Before glycerol: acyl prefixes name its esters. Unlocated ones are
+  // named only as three, one on each hydroxy (triester set); fewer fail
+  // with a message.
+  bool GlycerolAcylsNamed(bool& triester);
+  // After glycerol is built: each acyl record goes to the oxygen of the
+  // hydroxy on its carbon (the carbons in turn for a triester) and leaves
+  // the lists; false, with a message, where that hydroxy is missing.
+  bool EsterifyGlycerolHydroxyls(bool triester);
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.
@@ -605,15 +613,21 @@ class NameParser {
   // prefixes go to the amide nitrogen ("dimethylacetamide"), unless there
   // are more than its hydrogens and all fit on the acyl side, which has
   // acylRoom hydrogens ("trimethylacetamide" is 2,2-dimethylpropanamide).
-  void PreferAmideNitrogen(unsigned acylRoom);
+  // False, with a message, where more than the nitrogen takes are named
+  // and the acyl side is a formyl group's (formyl), or where they neither
+  // fit on one side nor fill both ("tetramethylacetamide").
+  bool PreferAmideNitrogen(unsigned acylRoom, bool formyl);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
   // alkylating groups take ("methylisatoic anhydride" is N-methyl).
   void PreferNitrogenForAlkyls(Fragment& f, XqChem::XqAtomBase* nitrogen);
   // The same for a trivial parent whose N is an amine's and that prefers no
   // atom of its own: "methylamphetamine" is N-methyl, while other groups
-  // keep the parent's positions ("chloroamphetamine").
-  void PreferAmineNitrogen();
+  // keep the parent's positions ("chloroamphetamine"). Before a carbamate
+  // ester ("methylurethane", "phenylurethane") plain alkyl, aryl and
+  // arylmethyl groups go to its nitrogen; more than it takes fail with a
+  // message (false).
+  bool PreferAmineNitrogen();
   bool EndSubstituent(TokenCode suffix, unsigned length, XqChem::XqAtomBase* attachment,
                       unsigned order);
   // EndSubstituent for an alkyl group named by its chain: its unlocated

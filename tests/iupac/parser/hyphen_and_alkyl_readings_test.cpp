@@ -30,15 +30,18 @@ TEST(HyphenAndAlkylReadings, AlkylsBeyondTheAmideNitrogenGoToTheAcylCarbon) {
       {"dimethylacetamide", "CN(C)C(C)=O"},
       {"N,N-dimethylacetamide", "CN(C)C(C)=O"},
       {"dimethylformamide", "CN(C)C=O"},
-      // The formyl carbon takes one group only: two on the nitrogen and one
-      // on the carbon, all three hydrogens replaced.
-      {"trimethylformamide", "CC(=O)N(C)C"},
       // By hand, the usage of the solvent names (OPSIN puts them on carbon):
       // N,N-diethylacetamide and N-methylacetamide.
       {"diethylacetamide", "CCN(CC)C(C)=O"},
       {"methylacetamide", "CNC(C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // By hand: a third group on the formyl carbon would make the name an
+  // acetamide's (N,N-dimethylacetamide), which no chemist names so.
+  const FailCase failures[] = {
+      {"trimethylformamide", "before formamide than its nitrogen takes"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // An aryl before an alkyl in a run before a word with a central atom sits at

@@ -379,8 +379,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
         m_lexer.SetPosition(beforeBlank);
       }
     }
-    if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM)) {
-      PreferAmideNitrogen(stem == Word::ACET ? 3 : 1);
+    if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM) &&
+        !PreferAmideNitrogen(stem == Word::ACET ? 3 : 1, stem == Word::FORM)) {
+      return false;
     }
     // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
     XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;

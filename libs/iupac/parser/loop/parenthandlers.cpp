@@ -172,8 +172,11 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   }
   const bool glycerol =
       token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL;
-  if (glycerol && (NamesUnlocatedCarbonGroup(Scope()->pending) ||
-                   NamesUnlocatedCarbonGroup(Scope()->resolved))) {
+  bool triester = false;
+  if (glycerol && !GlycerolAcylsNamed(triester)) return Step::Fail;
+  if (glycerol && !triester &&
+      (NamesUnlocatedCarbonGroup(Scope()->pending) ||
+       NamesUnlocatedCarbonGroup(Scope()->resolved))) {
     // "ethylhexylglycerin", "ethylhexyl glycerin" is the glyceryl ether of
     // cosmetic names (3-[(2-ethylhexyl)oxy]propane-1,2-diol); read as a
     // prefix the group would go on a carbon. Without a locant the name does
@@ -201,12 +204,13 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (glycerol && !EsterifyGlycerolHydroxyls(triester)) return Step::Fail;
   if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&
       EsterifyEnateOxygen(begin))
     return Complete();
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
-  if (wordClass == ParentKind::OneWordParent) PreferAmineNitrogen();
+  if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an

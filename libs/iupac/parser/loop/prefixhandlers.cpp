@@ -151,8 +151,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   unsigned reserved = kind;
   // N,N-dimethylbenzylamine, N-methylallylamine: the prefixes located at N
   // are the amine's. Before vinyl, where an alkyl would make another chain,
-  // the plain groups are the central atom's too ("dimethylvinylsilane").
-  if (kind == 1) PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL);
+  // the plain groups are the central atom's too ("dimethylvinylsilane"), and
+  // before phenethyl, whose alpha carbon they would branch
+  // ("methylphenethylamine" is N-methyl, as "methylcyclohexylamine").
+  if (kind == 1) {
+    PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL);
+  }
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }

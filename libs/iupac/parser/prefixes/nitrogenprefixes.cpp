@@ -276,6 +276,53 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
   return room;
 }
 
+// A run of groups a hydride's central atom takes, halogen or alkoxy groups
+// among them, then a mononuclear hydride word: "trichlorosilane",
+// "methyldichlorosilane", "triethoxysilane" after a group. Each is a
+// halogen, a chain stem and "oxy", or a chain stem or "phen" and -yl, with or
+// without "di" or "tri". False where the words differ; room gets the room
+// the central atom has left beside the run and the group before it.
+bool HydrideAfterHalogenRun(NameLexer& lexer, unsigned& room) {
+  const char* saved = lexer.GetPosition();
+  bool centralGroup = false;
+  unsigned groups = 0;
+  bool hydride = false;
+  room = 0;
+  for (;;) {
+    const char* start = lexer.GetPosition();
+    TokenCode token = lexer.NextToken();
+    unsigned copies = 1;
+    if (token == Word::DI || token == Word::TRI) {
+      copies = token == Word::DI ? 2 : 3;
+      token = lexer.NextToken();
+    }
+    groups += copies;
+    if (token == Word::FLUORO || token == Word::CHLORO || token == Word::BROMO ||
+        token == Word::IODO) {
+      centralGroup = true;
+      continue;
+    }
+    if (ChainStemLength(token) != 0 || token == Word::PHEN) {
+      const TokenCode ending = lexer.NextToken();
+      if (ending == Word::YL) continue;
+      if (ending == Word::OXY && token != Word::PHEN) {
+        centralGroup = true;
+        continue;
+      }
+    }
+    groups -= copies;
+    lexer.SetPosition(start);
+    // The hyphen of a CAS heading put back after its prefixes
+    // ("Silane, (phenylethyl)trichloro-").
+    if (copies == 1 && token == Token::Hyphen) lexer.NextToken();
+    if (centralGroup) room = CentralAtomRoom(lexer, &hydride);
+    break;
+  }
+  lexer.SetPosition(saved);
+  room = hydride && room > groups ? room - groups : 0;
+  return hydride && centralGroup;
+}
+
 // True where the run after the group names that group again: a methyl
 // before "dimethyl" carries the prefixes before it, for one central atom
 // would hold three methyls, named "trimethyl" ("chloromethyldimethylsilane"
@@ -371,6 +418,13 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       MovePendingToResolved();
       return true;
     }
+  }
+  if (room == 0 && !cyclic && !locatedOnly) {
+    // "phenylethylmethyldichlorosilane": plain groups before an alkyl-yl
+    // that a hydride's halogen or alkoxy groups follow are the central
+    // atom's, where they fit there; halogens before them stay where they
+    // are ("chloromethylmethyldichlorosilane").
+    HydrideAfterHalogenRun(m_lexer, room);
   }
   if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
@@ -486,10 +540,24 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
     return word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM ||
            word == Word::AMINIUM;
   };
-  if (!amineWord(m_lexer.PeekToken()) && CentralAtomRoom(m_lexer) == 0) {
-    unsigned groups = 0;
-    if (CentralAtomRoomAfterAlkyls(m_lexer, groups) == 0) return true;
+  // Inside brackets the words after the closing bracket
+  // ("bis(phenylethyl)methylphosphine"), and after its hyphen where a CAS
+  // heading followed ("Silane, trichloro(phenylethyl)-").
+  const char* saved = m_lexer.GetPosition();
+  const bool bracket = scope.kind == Token::CloseParen || scope.kind == Token::CloseBracket ||
+                       scope.kind == Token::CloseBrace;
+  if (bracket && m_lexer.PeekToken() == scope.kind) {
+    m_lexer.NextToken();
+    if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   }
+  // Or halogen and alkoxy groups of a hydride's central atom among the run
+  // ("phenylethyltrichlorosilane").
+  unsigned groups = 0;
+  const bool ahead = amineWord(m_lexer.PeekToken()) || CentralAtomRoom(m_lexer) != 0 ||
+                     CentralAtomRoomAfterAlkyls(m_lexer, groups) != 0 ||
+                     HydrideAfterHalogenRun(m_lexer, groups);
+  m_lexer.SetPosition(saved);
+  if (!ahead) return true;
   unsigned records = 0;
   bool cycloalkyl = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
@@ -536,6 +604,41 @@ unsigned UnlocatedAlkylGroups(const NameScope& scope) {
   return groups;
 }
 
+// How many groups wait, where every one is an unlocated plain alkyl, aryl
+// or arylmethyl group; 0 where one is something else.
+unsigned UnlocatedHydrocarbylGroups(const NameScope& scope) {
+  unsigned groups = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom) return 0;
+      if (!IsAcyclicAlkylGroup(r->atom) && !IsArylGroup(r->atom) && !IsArylmethylGroup(*r->atom))
+        return 0;
+    }
+  }
+  return groups;
+}
+
+// The nitrogen of a carbamate ester: neutral, with hydrogens, on the
+// carbonyl carbon of an O-C(=O) group (urethane).
+bool IsCarbamateEsterNitrogen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetFormalCharge() != 0 || atom.GetImplicitHCount() == 0 ||
+      atom.GetExplicitDegree() != 1) {
+    return false;
+  }
+  const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  const XqAtomBase* carbon = link ? link->GetNbr(&atom) : nullptr;
+  if (!carbon || link->GetOrder() != 1 || carbon->GetAtomicNum() != 6) return false;
+  bool oxo = false;
+  bool ester = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+    const XqAtomBase* other = bond.GetNbr(carbon);
+    if (other->GetAtomicNum() != 8) continue;
+    if (bond.GetOrder() == 2) oxo = true;
+    if (bond.GetOrder() == 1 && other->GetExplicitDegree() == 2) ester = true;
+  }
+  return oxo && ester;
+}
+
 }  // namespace
 
 void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
@@ -547,24 +650,59 @@ void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
   f.m_preferredAtom = nitrogen;
 }
 
-void NameParser::PreferAmineNitrogen() {
+bool NameParser::PreferAmineNitrogen() {
   Fragment* f = m_fragment.get();
-  if (!f || f->m_preferredAtom || !f->m_nAtom || !IsAmineNitrogen(*f->m_nAtom)) return;
+  if (!f || f->m_preferredAtom || !f->m_nAtom) return true;
+  if (IsCarbamateEsterNitrogen(*f->m_nAtom) && Scope()->count == 0) {
+    // "methylurethane", "phenylurethane": the hydrocarbon groups before a
+    // carbamate ester are on its nitrogen; on the ester's alkyl they would
+    // name another ester.
+    const unsigned groups = UnlocatedHydrocarbylGroups(*Scope());
+    if (groups == 0) return true;
+    if (groups > f->m_nAtom->GetImplicitHCount()) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "More unlocated groups before a carbamate ester than its nitrogen takes: where the "
+          "others go is not named\n");
+      return false;
+    }
+    f->m_preferredAtom = f->m_nAtom;
+    return true;
+  }
+  if (!IsAmineNitrogen(*f->m_nAtom)) return true;
   // Two amine nitrogens: the name does not tell which one the groups take.
-  if (f->m_nPrimeAtom && IsAmineNitrogen(*f->m_nPrimeAtom)) return;
+  if (f->m_nPrimeAtom && IsAmineNitrogen(*f->m_nPrimeAtom)) return true;
   PreferNitrogenForAlkyls(*f, f->m_nAtom);
+  return true;
 }
 
-void NameParser::PreferAmideNitrogen(unsigned acylRoom) {
+bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
-  if (!f || !f->m_nAtom || scope.count != 0) return;
+  if (!f || !f->m_nAtom || scope.count != 0) return true;
   const unsigned groups = UnlocatedAlkylGroups(scope);
-  if (groups == 0) return;
+  if (groups == 0) return true;
+  const unsigned onNitrogen = f->m_nAtom->GetImplicitHCount();
+  if (groups > onNitrogen && formyl) {
+    // "trimethylformamide": an alkyl on the formyl carbon names another
+    // amide (N,N-dimethylacetamide).
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "More unlocated alkyl groups before formamide than its nitrogen takes: on the formyl "
+        "carbon one would name another amide\n");
+    return false;
+  }
   // More groups than the nitrogen takes that all fit on the acyl side are
   // the acyl side's: "trimethylacetamide" is pivalamide.
-  if (groups > f->m_nAtom->GetImplicitHCount() && groups <= acylRoom) return;
+  if (groups > onNitrogen && groups <= acylRoom) return true;
+  if (groups > onNitrogen && groups < onNitrogen + acylRoom) {
+    // "tetramethylacetamide": too many for either side and too few to fill
+    // both; how many go on each is not named.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated alkyl groups before an amide, more than its nitrogen or its acyl carbon "
+        "takes and fewer than both: how many go on each is not named\n");
+    return false;
+  }
   f->m_preferredAtom = f->m_nAtom;
+  return true;
 }
 
 }  // namespace XqIUPAC
