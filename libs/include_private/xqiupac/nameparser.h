@@ -303,6 +303,9 @@ class NameParser {
   Step Dispatch(TokenCode token);
 
   Step UnexpectedToken(TokenCode token);
+  // A ring assembly word at the cursor ("bithiophene", "terthiophene"),
+  // which is not read: reports it and gives true; false for any other word.
+  bool ReportRingAssembly();
   Step SyntaxError();
   Step Complete();
   Step ResolveAndComplete();
@@ -770,6 +773,15 @@ bool IsTrivialUracilWord(TokenCode word);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
+
+// The count of rings (2 bi, 3 ter, 4 quater) of a ring assembly word at
+// `at`, 0 for any other text; joinNamed tells that its rings have one kind
+// of place to join at (bi(cyclohexyl)).
+unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
+
+// Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
+// and salts are read only with the acid's word; false for any other word.
+bool ReportAminoAcidAteWord(const char* at);
 
 // Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
 // position; appends one record per replaced position and returns where the

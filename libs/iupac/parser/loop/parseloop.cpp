@@ -109,8 +109,8 @@ bool IsAminoAcidAteWord(const char* at) {
   if (n <= 4 || n > kLongest || std::strncmp(at + n - 3, "ATE", 3) != 0) return false;
   char acid[kLongest + 1];
   std::memcpy(acid, at, n - 3);
-  // glycin-ate is glycine; tryptophan-ate tryptophan.
-  for (const char* ending : {"E", ""}) {
+  // glycin-ate is glycine; tryptophan-ate tryptophan; glutam-ate glutamic.
+  for (const char* ending : {"E", "", "IC"}) {
     std::strcpy(acid + n - 3, ending);
     NameLexer lexer(acid);
     const TokenCode word = lexer.NextToken();
@@ -121,10 +121,18 @@ bool IsAminoAcidAteWord(const char* at) {
 
 }  // namespace
 
+bool ReportAminoAcidAteWord(const char* at) {
+  if (!at || !IsAminoAcidAteWord(at)) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
+      "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
+  return true;
+}
+
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
-  // "bi" is read only as bicyclo[x.y.z]; after a primed locant ("2,2'-bi")
-  // it names a ring assembly, of which only biphenyl, a word of its own, is
-  // read.
+  // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",
+  // "bithiophene") it names a ring assembly, of which only biphenyl, a word
+  // of its own, is read.
   if (token == Word::BI) {
     const char* at = m_lexer.GetPosition();
     m_lexer.NextToken();
@@ -136,20 +144,10 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
           "The bridges of the bicyclo[x.y.z] name do not fit its stem or endings\n");
       return SyntaxError();
     }
-    if (m_lexer.FollowsText("'-")) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, 1,1'-binaphthyl); "
-          "of them only biphenyl is\n");
-      return SyntaxError();
-    }
   }
+  if (ReportRingAssembly()) return Step::Fail;
   const char* at = m_lexer.GetPosition();
-  if (at && IsAminoAcidAteWord(at)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
-        "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
-    return SyntaxError();
-  }
+  if (ReportAminoAcidAteWord(at)) return SyntaxError();
   // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
   // not read: say so rather than give a bare token code.
   if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
@@ -432,6 +430,9 @@ NameParser::Step NameParser::OnBlank() {
     }
   }
   m_lexer.NextToken();
+  // "ethyl prolinate": some of these words would otherwise be taken apart
+  // as a locant and a bare syntax error.
+  if (ReportAminoAcidAteWord(m_lexer.GetPosition())) return SyntaxError();
   const TokenCode next = m_lexer.PeekToken();
   if (m_state == ParseState::Complete) {
     if (InOutermostScope()) MarkAlcoholEnd();
