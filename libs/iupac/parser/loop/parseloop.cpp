@@ -146,6 +146,16 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
     }
   }
   if (ReportRingAssembly()) return Step::Fail;
+  // "butylene", "vinylene": an alkyl before "ene" names a group of two bonds
+  // whose places the word leaves open; only the retained methylene,
+  // ethylene and propylene are words.
+  if (token == Word::EN && m_lexer.FollowsText("YL")) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Alkylene groups named with \"ylene\" are read only as methylene, ethylene and "
+        "propylene (butylene, vinylene are not): name the places of the two bonds with a diyl "
+        "group (butane-1,2-diyl carbonate)\n");
+    return SyntaxError();
+  }
   const char* at = m_lexer.GetPosition();
   if (ReportAminoAcidAteWord(at)) return SyntaxError();
   // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
