@@ -121,6 +121,20 @@ bool IsAminoAcidAteWord(const char* at) {
 
 }  // namespace
 
+namespace {
+
+// "ene" after a chain's alkyl ("butyl-ene", "vinyl-ene"), not the ene of an
+// acid ("undecylenate") or of another group ("silylene").
+bool AlkyleneAhead(const NameLexer& lexer) {
+  const char* at = lexer.GetPosition();
+  if (std::strncmp(at, "ENE", 3) != 0) return false;
+  for (const char* alkyl : {"BUTYL", "PENTYL", "HEXYL", "HEPTYL", "OCTYL", "NONYL", "DECYL", "VINYL"})
+    if (lexer.FollowsText(alkyl)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool ReportAminoAcidAteWord(const char* at) {
   if (!at || !IsAminoAcidAteWord(at)) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
@@ -149,7 +163,7 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
   // "butylene", "vinylene": an alkyl before "ene" names a group of two bonds
   // whose places the word leaves open; only the retained methylene,
   // ethylene and propylene are words.
-  if (token == Word::EN && m_lexer.FollowsText("YL")) {
+  if (token == Word::EN && AlkyleneAhead(m_lexer)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Alkylene groups named with \"ylene\" are read only as methylene, ethylene and "
         "propylene (butylene, vinylene are not): name the places of the two bonds with a diyl "

@@ -26,8 +26,24 @@ RingWord RingWordAt(const char* at) {
   TokenCode token = lexer.NextToken();
   if (token == Token::OpenParen) token = lexer.NextToken();
   if (token == Word::CYCLO) {
-    return lexer.PeekToken() == Token::OpenBracket ? RingWord::None : RingWord::OneKindOfPlace;
+    // bi(cyclohexyl), bicyclopropyl: the word ends with its "yl".
+    const char* end = at + std::strcspn(at, " ;,");
+    if (end[-1] == ')') --end;
+    const bool group = end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0;
+    return group && lexer.PeekToken() != Token::OpenBracket ? RingWord::OneKindOfPlace
+                                                            : RingWord::None;
   }
+  // The ring word ends the name, or its "e" or "yl" follows ("bithiophene",
+  // "bipyridyl"), not a longer word that begins with a ring's letters
+  // ("bibenzonium").
+  const TokenCode next = lexer.NextToken();
+  const TokenCode after = lexer.PeekToken();
+  const bool ends = next == Token::End || next == Token::WordSeparator ||
+                    next == Token::Hyphen || next == Token::CloseParen;
+  const bool withEnding = (next == Word::E || next == Word::YL) &&
+                          (after == Token::End || after == Token::WordSeparator ||
+                           after == Token::Hyphen || after == Token::CloseParen);
+  if (!ends && !withEnding) return RingWord::None;
   if (token == Word::NAPHTH || PrefixClass(token) == PrefixKind::RingStemYl)
     return RingWord::SeveralPlaces;
   XqChem::XqGraphMol scratch;
