@@ -153,4 +153,45 @@ TEST(RingAssemblyClassReadings, UnlocatedPrefixOnIndicatedHydrogenRingSaysSo) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The CAS names of multiplied amines: the amine that ends the parent's
+// word is its suffix. Without locants the places of the link are not named.
+TEST(RingAssemblyClassReadings, MultipliedBenzenaminesReadWithTheirLocants) {
+  const NameCase cases[] = {
+      {"4,4'-methylenebisbenzenamine", "Nc1ccc(Cc2ccc(N)cc2)cc1"},
+      // "Benzenamine, 4,4'-methylenebis-" as the text pass uninverts it.
+      {"4,4'-methylenebis-Benzenamine", "Nc1ccc(Cc2ccc(N)cc2)cc1"},
+      {"3,3'-methylenebisbenzenamine", "Nc1cccc(Cc2cccc(N)c2)c1"},
+      {"4,4'-oxybisbenzenamine", "Nc1ccc(Oc2ccc(N)cc2)cc1"},
+      {"4,4'-sulfonylbisbenzenamine", "Nc1ccc(cc1)S(=O)(=O)c1ccc(N)cc1"},
+      {"N,N'-methylenebisbenzenamine", "C(Nc1ccccc1)Nc1ccccc1"},
+      {"2,2'-oxybisethanamine", "NCCOCCN"},
+      {"4,4'-methylenedianiline", "Nc1ccc(Cc2ccc(N)cc2)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"methylenebisbenzenamine", "The link of multiplied parents needs locants"},
+      {"methylenedianiline", "The link of multiplied parents needs locants"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// The stem naphth takes a fixed set of endings; the others fail with a
+// message that names the stem, and the endings it has keep their reading.
+TEST(RingAssemblyClassReadings, UnreadNaphthEndingsSaySo) {
+  const char* message = "This ending of the stem \"naphth\" is not read";
+  const FailCase failures[] = {
+      {"methyl 2-naphthimidoperoxoate", message},
+      {"2-naphthimidoperoxoic acid", message},
+      {"2-naphthoperoxoic acid", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"methyl naphthalene-2-carboximidoperoxoate", "COOC(=N)c1ccc2ccccc2c1"},
+      {"methyl 2-naphthimidate", "COC(=N)c1ccc2ccccc2c1"},
+      {"methyl 2-naphthoate", "COC(=O)c1ccc2ccccc2c1"},
+      {"2-naphthol", "Oc1ccc2ccccc2c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
