@@ -95,9 +95,9 @@ unsigned NameParser::MultipliedParentCount() {
     }
     // "amine" that ends the parent's word is its suffix ("benzenamine").
     const TokenCode next = m_lexer.PeekToken();
-    const bool endingAmine = token == Word::AMINE && (next == Token::End ||
-                                                      next == Token::WordSeparator ||
-                                                      next == Token::ComponentSeparator);
+    const bool endingAmine =
+        token == Word::AMINE &&
+        (next == Token::End || next == Token::WordSeparator || next == Token::ComponentSeparator);
     if (MakesSubstituent(token) && !endingAmine) count = 0;
   }
   m_lexer.SetPosition(saved);

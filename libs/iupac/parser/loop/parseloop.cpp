@@ -128,7 +128,8 @@ namespace {
 bool AlkyleneAhead(const NameLexer& lexer) {
   const char* at = lexer.GetPosition();
   if (std::strncmp(at, "ENE", 3) != 0) return false;
-  for (const char* alkyl : {"BUTYL", "PENTYL", "HEXYL", "HEPTYL", "OCTYL", "NONYL", "DECYL", "VINYL"})
+  for (const char* alkyl :
+       {"BUTYL", "PENTYL", "HEXYL", "HEPTYL", "OCTYL", "NONYL", "DECYL", "VINYL"})
     if (lexer.FollowsText(alkyl)) return true;
   return false;
 }

@@ -38,8 +38,8 @@ RingWord RingWordAt(const char* at) {
   // ("bibenzonium").
   const TokenCode next = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
-  const bool ends = next == Token::End || next == Token::WordSeparator ||
-                    next == Token::Hyphen || next == Token::CloseParen;
+  const bool ends = next == Token::End || next == Token::WordSeparator || next == Token::Hyphen ||
+                    next == Token::CloseParen;
   const bool withEnding = (next == Word::E || next == Word::YL) &&
                           (after == Token::End || after == Token::WordSeparator ||
                            after == Token::Hyphen || after == Token::CloseParen);

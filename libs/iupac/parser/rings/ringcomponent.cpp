@@ -411,8 +411,8 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and
     // where the hydrogen go (mercaptopurine): the ring stays as named.
-    const bool unlocated = (hw == fragment.get() || fused == fragment.get() || byDefault != 0) &&
-                           HasUnlocatedPrefix();
+    const bool unlocated =
+        (hw == fragment.get() || fused == fragment.get() || byDefault != 0) && HasUnlocatedPrefix();
     if (unlocated) {
       m_notes.mancude.unlocatedPrefixLeftOpen = true;
     } else if (hw == fragment.get()) {
