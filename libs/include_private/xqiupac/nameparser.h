@@ -224,9 +224,11 @@ class NameParser {
   // A chain or ring of length atoms with its endings and suffix; outer, when
   // given, is joined to the last atom (conjunctive names).
   bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);
-  // The suffix after the kept e of -ane, -ene or -yne.
+  // The suffix after the kept e of -ane, -ene or -yne; readMultiplier: the
+  // ending's multiplier was read before (but-2-ene-1,4-diyl).
   bool ParseMultipliedSuffix(unsigned length, bool cyclic,
-                             const std::vector<XqChem::XqAtomBase*>& saved);
+                             const std::vector<XqChem::XqAtomBase*>& saved,
+                             bool readMultiplier = false);
   // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
   unsigned UnsaturationStart(unsigned length, bool cyclic);
   // A parenthesised descriptor list at the cursor; consumed tells whether

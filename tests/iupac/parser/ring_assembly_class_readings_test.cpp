@@ -153,6 +153,32 @@ TEST(RingAssemblyClassReadings, UnlocatedPrefixOnIndicatedHydrogenRingSaysSo) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A diyl group with a double bond before the anions of its esters closes a
+// cyclic ester on one oxoanion (vinylene carbonate is ethene-1,2-diyl
+// carbonate) or takes one anion a bond, as the saturated diyl groups do; the
+// descriptors in front of the name are the group's. Never one bond and a
+// free anion, never a descriptor dropped.
+TEST(RingAssemblyClassReadings, DiylGroupsWithDoubleBondsAndDescriptors) {
+  const NameCase cases[] = {
+      {"ethene-1,2-diyl carbonate", "O=c1occo1"},
+      {"prop-1-ene-1,2-diyl carbonate", "Cc1coc(=O)o1"},
+      {"but-2-ene-1,4-diyl carbonate", "O=C1OCC=CCO1"},
+      {"ethene-1,2-diyl diacetate", "CC(=O)OC=COC(C)=O"},
+      {"prop-1-ene-1,2-diyl diacetate", "CC(=O)OC=C(C)OC(C)=O"},
+      {"but-2-ene-1,4-diyl diacetate", "CC(=O)OCC=CCOC(C)=O"},
+      {"but-2-yne-1,4-diyl diacetate", "CC(=O)OCC#CCOC(C)=O"},
+      {"(E)-but-2-ene-1,4-diyl diacetate", "CC(=O)OC/C=C/COC(C)=O"},
+      {"(Z)-but-2-ene-1,4-diyl diacetate", "CC(=O)OC/C=C\\COC(C)=O"},
+      {"(E)-prop-1-ene-1,3-diyl diacetate", "CC(=O)O/C=C/COC(C)=O"},
+      {"(2R,3R)-butane-2,3-diyl diacetate", "CC(=O)O[C@H](C)[C@@H](C)OC(C)=O"},
+      {"(2R,3R)-butane-2,3-diyl carbonate", "O=C1O[C@H](C)[C@@H](C)O1"},
+      {"(S)-propane-1,2-diyl carbonate", "O=C1OC[C@H](C)O1"},
+      {"ethane-1,2-diyl diacetate", "CC(=O)OCCOC(C)=O"},
+      {"but-2-ene-1,4-diol", "OCC=CCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // The CAS names of multiplied amines: the amine that ends the parent's
 // word is its suffix. Without locants the places of the link are not named.
 TEST(RingAssemblyClassReadings, MultipliedBenzenaminesReadWithTheirLocants) {
