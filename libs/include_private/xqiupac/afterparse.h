@@ -49,6 +49,9 @@ struct MancudeRings {
   using PorphyrinCore = std::array<XqChem::XqAtomBase*, 4>;
   std::vector<MancudeRing> rings;
   std::vector<PorphyrinCore> porphyrinCores;
+  // A ring that needs an indicated hydrogen was named with a prefix without
+  // a locant ("methylindole"): where the group and the hydrogen go is open.
+  bool unlocatedPrefixLeftOpen = false;
 };
 
 // Atom index ranges [begin, end) of the trivial-name dictionary's entries:

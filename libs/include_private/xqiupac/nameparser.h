@@ -226,9 +226,11 @@ class NameParser {
   // A chain or ring of length atoms with its endings and suffix; outer, when
   // given, is joined to the last atom (conjunctive names).
   bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);
-  // The suffix after the kept e of -ane, -ene or -yne.
+  // The suffix after the kept e of -ane, -ene or -yne; readMultiplier: the
+  // ending's multiplier was read before (but-2-ene-1,4-diyl).
   bool ParseMultipliedSuffix(unsigned length, bool cyclic,
-                             const std::vector<XqChem::XqAtomBase*>& saved);
+                             const std::vector<XqChem::XqAtomBase*>& saved,
+                             bool readMultiplier = false);
   // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
   unsigned UnsaturationStart(unsigned length, bool cyclic);
   // A parenthesised descriptor list at the cursor; consumed tells whether
@@ -305,6 +307,9 @@ class NameParser {
   Step Dispatch(TokenCode token);
 
   Step UnexpectedToken(TokenCode token);
+  // A ring assembly word at the cursor ("bithiophene", "terthiophene"),
+  // which is not read: reports it and gives true; false for any other word.
+  bool ReportRingAssembly();
   Step SyntaxError();
   Step Complete();
   Step ResolveAndComplete();
@@ -792,6 +797,15 @@ bool IsTrivialUracilWord(TokenCode word);
 
 // Multiplying prefix tokens (without MONO and DI).
 bool IsMultiplierToken(TokenCode token);
+
+// The count of rings (2 bi, 3 ter, 4 quater) of a ring assembly word at
+// `at`, 0 for any other text; joinNamed tells that its rings have one kind
+// of place to join at (bi(cyclohexyl)).
+unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
+
+// Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
+// and salts are read only with the acid's word; false for any other word.
+bool ReportAminoAcidAteWord(const char* at);
 
 // Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
 // position; appends one record per replaced position and returns where the

@@ -225,6 +225,9 @@ struct SettlingCues {
   int bareTrivalentNitrogen = -1;
   bool aromaticBareNitrogen = false;
   bool onePiece = false;
+  // A prefix without a locant left open where a ring's indicated hydrogen
+  // goes ("methylindole").
+  bool unlocatedPrefixLeftOpen = false;
 };
 
 // The ring perception of a tree, whose bonds SettleAromaticBonds took out of
@@ -296,7 +299,14 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
       // A group named on a ring atom that has no hydrogen for it (the fusion
       // phosphorus of phosphindolizine) leaves no Kekule form: the valence
       // guard names that atom; a ring carbon without hydrogen is named here.
-      if (NoNeutralFourNeighbourPnictogen(mol)) {
+      if (cues.unlocatedPrefixLeftOpen) {
+        // The group took the first ring carbon with a hydrogen and no atom
+        // kept the ring's own hydrogen: the name does not say where either
+        // goes (1-, 2- or 3-methylindole).
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A prefix without a locant on a ring that needs an indicated hydrogen leaves open "
+            "where the group and the hydrogen go: write the group's locant (1-methylindole)\n");
+      } else if (NoNeutralFourNeighbourPnictogen(mol)) {
         ReportCarbonWithoutHydrogen(mol);
         XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
       }
@@ -534,8 +544,11 @@ constexpr AfterParseStep kAfterParseSteps[] = {
        const HalfEsterWords& words = s.parser.Notes().halfEster;
        return !words.diacidAnionWord || words.monoFirstWord || RefuseBareHalfEster(s.mol);
      }},
-    {"SettleParsed", "cues", "bonds, hydrogens, rings, aromaticity", StepRuns::Always,
-     [](AfterParse& s, bool read) { return SettleParsed(s.mol, read, s.cues); }},
+    {"SettleParsed", "cues, MancudeRings", "bonds, hydrogens, rings, aromaticity", StepRuns::Always,
+     [](AfterParse& s, bool read) {
+       s.cues.unlocatedPrefixLeftOpen = s.parser.Notes().mancude.unlocatedPrefixLeftOpen;
+       return SettleParsed(s.mol, read, s.cues);
+     }},
     {"PlacePerHalogen", "PerHalogenPrefix, word starts", "carbon hydrogens", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        const PerHalogenPrefix& per = s.parser.Notes().perHalogen;

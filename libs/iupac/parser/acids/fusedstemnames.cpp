@@ -9,6 +9,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -232,7 +233,14 @@ NameParser::Step NameParser::OnNaphth() {
     default:
       break;
   }
-  if (!IsRingAcylEnding(e)) return SyntaxError();
+  if (!IsRingAcylEnding(e)) {
+    // "2-naphthimidoperoxoate", "2-naphthoperoxoic acid": the stem takes a
+    // fixed set of endings; the others are written with the ring's name.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "This ending of the stem \"naphth\" is not read: name the group with the ring's name "
+        "(naphthalene-2-carboximidoperoxoic acid)\n");
+    return SyntaxError();
+  }
   m_lexer.NextToken();
   if (e == Word::AMIDIUM || e == Word::ONITRILIUM) m_ionic = true;
   FragmentPtr ring = std::move(m_fragment);

@@ -93,7 +93,12 @@ unsigned NameParser::MultipliedParentCount() {
         token == Token::ComponentSeparator) {
       break;
     }
-    if (MakesSubstituent(token)) count = 0;
+    // "amine" that ends the parent's word is its suffix ("benzenamine").
+    const TokenCode next = m_lexer.PeekToken();
+    const bool endingAmine =
+        token == Word::AMINE &&
+        (next == Token::End || next == Token::WordSeparator || next == Token::ComponentSeparator);
+    if (MakesSubstituent(token) && !endingAmine) count = 0;
   }
   m_lexer.SetPosition(saved);
   return count;

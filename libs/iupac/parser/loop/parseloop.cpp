@@ -109,8 +109,8 @@ bool IsAminoAcidAteWord(const char* at) {
   if (n <= 4 || n > kLongest || std::strncmp(at + n - 3, "ATE", 3) != 0) return false;
   char acid[kLongest + 1];
   std::memcpy(acid, at, n - 3);
-  // glycin-ate is glycine; tryptophan-ate tryptophan.
-  for (const char* ending : {"E", ""}) {
+  // glycin-ate is glycine; tryptophan-ate tryptophan; glutam-ate glutamic.
+  for (const char* ending : {"E", "", "IC"}) {
     std::strcpy(acid + n - 3, ending);
     NameLexer lexer(acid);
     const TokenCode word = lexer.NextToken();
@@ -121,10 +121,33 @@ bool IsAminoAcidAteWord(const char* at) {
 
 }  // namespace
 
+namespace {
+
+// "ene" after a chain's alkyl ("butyl-ene", "vinyl-ene"), not the ene of an
+// acid ("undecylenate") or of another group ("silylene").
+bool AlkyleneAhead(const NameLexer& lexer) {
+  const char* at = lexer.GetPosition();
+  if (std::strncmp(at, "ENE", 3) != 0) return false;
+  for (const char* alkyl :
+       {"BUTYL", "PENTYL", "HEXYL", "HEPTYL", "OCTYL", "NONYL", "DECYL", "VINYL"})
+    if (lexer.FollowsText(alkyl)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ReportAminoAcidAteWord(const char* at) {
+  if (!at || !IsAminoAcidAteWord(at)) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
+      "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
+  return true;
+}
+
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
-  // "bi" is read only as bicyclo[x.y.z]; after a primed locant ("2,2'-bi")
-  // it names a ring assembly, of which only biphenyl, a word of its own, is
-  // read.
+  // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",
+  // "bithiophene") it names a ring assembly, of which only biphenyl, a word
+  // of its own, is read.
   if (token == Word::BI) {
     const char* at = m_lexer.GetPosition();
     m_lexer.NextToken();
@@ -136,20 +159,20 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
           "The bridges of the bicyclo[x.y.z] name do not fit its stem or endings\n");
       return SyntaxError();
     }
-    if (m_lexer.FollowsText("'-")) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, 1,1'-binaphthyl); "
-          "of them only biphenyl is\n");
-      return SyntaxError();
-    }
   }
-  const char* at = m_lexer.GetPosition();
-  if (at && IsAminoAcidAteWord(at)) {
+  if (ReportRingAssembly()) return Step::Fail;
+  // "butylene", "vinylene": an alkyl before "ene" names a group of two bonds
+  // whose places the word leaves open; only the retained methylene,
+  // ethylene and propylene are words.
+  if (token == Word::EN && AlkyleneAhead(m_lexer)) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
-        "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
+        "Alkylene groups named with \"ylene\" are read only as methylene, ethylene and "
+        "propylene (butylene, vinylene are not): name the places of the two bonds with a diyl "
+        "group (butane-1,2-diyl carbonate)\n");
     return SyntaxError();
   }
+  const char* at = m_lexer.GetPosition();
+  if (ReportAminoAcidAteWord(at)) return SyntaxError();
   // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
   // not read: say so rather than give a bare token code.
   if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
@@ -432,6 +455,9 @@ NameParser::Step NameParser::OnBlank() {
     }
   }
   m_lexer.NextToken();
+  // "ethyl prolinate": some of these words would otherwise be taken apart
+  // as a locant and a bare syntax error.
+  if (ReportAminoAcidAteWord(m_lexer.GetPosition())) return SyntaxError();
   const TokenCode next = m_lexer.PeekToken();
   if (m_state == ParseState::Complete) {
     if (InOutermostScope()) MarkAlcoholEnd();

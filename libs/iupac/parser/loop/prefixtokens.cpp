@@ -25,6 +25,11 @@ TokenCode CloserOf(TokenCode opener) {
 // --- Locants and indicated hydrogen --------------------------------------------
 
 NameParser::Step NameParser::OnLocant() {
+  // "terthiophene" begins with the letters of the locant Te.
+  if (m_lexer.PeekToken() == Word::TE && ReportRingAssembly()) return Step::Fail;
+  // "serinate", "prolinate" begin with the letters of a locant.
+  if (m_lexer.PeekToken() != Token::Number && ReportAminoAcidAteWord(m_lexer.GetPosition()))
+    return SyntaxError();
   if (m_state == ParseState::Multiplier) return SyntaxError();
   LocantCode locant = ParseLocant(true);
   if (locant == 0) return SyntaxError();

@@ -233,6 +233,14 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
 // as 1,4-xylene).
 NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   NameScope& scope = *Scope();
+  if ((m_state == ParseState::Start || m_state == ParseState::Material) && scope.count == 0) {
+    // "xylene", "terphenyl": the word takes the place of its second group
+    // from an o-, m- or p- before it.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The word names two groups on a benzene ring and needs the place of the second: "
+        "write o-, m- or p- before it (p-xylene, m-terphenyl)\n");
+    return SyntaxError();
+  }
   if (m_state != ParseState::Locants || !InOutermostScope()) return SyntaxError();
   if (scope.count == 2 && scope.head->locant == NumericLocant(1)) PopLocantHead();
   if (scope.count != 1) return SyntaxError();

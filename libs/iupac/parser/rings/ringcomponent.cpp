@@ -411,14 +411,18 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and
     // where the hydrogen go (mercaptopurine): the ring stays as named.
-    if (hw == fragment.get()) {
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr);
+    const bool unlocated =
+        (hw == fragment.get() || fused == fragment.get() || byDefault != 0) && HasUnlocatedPrefix();
+    if (unlocated) {
+      m_notes.mancude.unlocatedPrefixLeftOpen = true;
+    } else if (hw == fragment.get()) {
+      TakeMancudeRing(m_notes.mancude, *fragment, nullptr);
     } else if (fused == fragment.get()) {
       // A fused name without indicated hydrogen ("benzo[d]imidazole",
       // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
       // the lowest nitrogen of a five-membered ring that lets the system pair.
-      if (!HasUnlocatedPrefix()) TakeMancudeRing(m_notes.mancude, *fragment, nullptr, true);
-    } else if (byDefault != 0 && !HasUnlocatedPrefix()) {
+      TakeMancudeRing(m_notes.mancude, *fragment, nullptr, true);
+    } else if (byDefault != 0) {
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
         TakeMancudeRing(m_notes.mancude, *fragment, atom);
     }

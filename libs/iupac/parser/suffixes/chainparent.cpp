@@ -198,6 +198,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   const bool leadingLocant =
       !endingLocants && !conjunctive && Scope()->count != 0 && InOutermostScope();
   bool leadingTaken = false;
+  bool multiplied = false;
   while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
     // hex-1-ynyl: the locants before the ending belong to its bonds.
     endingLocants = false;
@@ -233,10 +234,19 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
         marked = true;
       }
     }
-    bool multiplied = false;
     const unsigned before = Scope()->count;
     if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
     located = Scope()->count > before;
+  }
+  if (marked && multiplied && m_lexer.PeekToken() == Word::YL && InOutermostScope() &&
+      m_wordStarts.empty()) {
+    // but-2-ene-1,4-diyl diacetate: the group of two bonds named first, as
+    // after the kept e of -ane (ethane-1,2-diyl diacetate); not one yl.
+    const char* at = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const bool blank = m_lexer.PeekToken() == Token::WordSeparator;
+    m_lexer.SetPosition(at);
+    if (blank) return ParseMultipliedSuffix(n, cyclic, saved, true);
   }
   if (m_lexer.PeekToken() == Word::YL) {
     m_lexer.NextToken();

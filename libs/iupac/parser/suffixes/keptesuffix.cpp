@@ -17,9 +17,10 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
-                                       const std::vector<XqAtomBase*>& saved) {
+                                       const std::vector<XqAtomBase*>& saved, bool readMultiplier) {
   bool multiplied = false;
   if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+  multiplied = multiplied || readMultiplier;
   const TokenCode token = m_lexer.PeekToken();
   // The rows come from suffixrows.tsv.
   switch (KeptESuffixRowOf(token)) {
@@ -89,6 +90,11 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       // The records are the group's own, no prefixes of one another.
       m_groupBondsLeft = m;
       m_parentChain.clear();
+      // The descriptors in front of the name are the group's ("(2R,3R)-
+      // butane-2,3-diyl diacetate", "(E)-but-2-ene-1,4-diyl diacetate"): its
+      // fragment goes before the anions are read.
+      if (!ResolveScopeStereo(*m_mol, m_fragment.get())) return false;
+      scope.stereo.clear();
       DestroyCurrentFragment();
       m_state = ParseState::Material;
       return true;

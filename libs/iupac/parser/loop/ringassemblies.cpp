@@ -1,0 +1,97 @@
+// Ring assemblies named with "bi", "ter" or "quater" and a ring word
+// ("2,2'-bithiophene", "terthiophene", "bi(cyclohexyl)"). Of them only
+// biphenyl and the terphenyls, words of their own, are read; the others are
+// told apart here so that their failure says what is not read.
+#include <cstring>
+
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+enum class RingWord { None, OneKindOfPlace, SeveralPlaces };
+
+// The ring word at `at`, in parentheses or not: a cycloalkyl, whose ring
+// atoms are all alike ("cyclohexyl"; "cyclo[" is a von Baeyer name), a ring
+// parent ("thiophene", "pyridine") or a ring stem before "yl" ("pyridyl",
+// "naphthyl").
+RingWord RingWordAt(const char* at) {
+  NameLexer lexer(at);
+  TokenCode token = lexer.NextToken();
+  if (token == Token::OpenParen) token = lexer.NextToken();
+  if (token == Word::CYCLO) {
+    // bi(cyclohexyl), bicyclopropyl: the word ends with its "yl".
+    const char* end = at + std::strcspn(at, " ;,");
+    if (end[-1] == ')') --end;
+    const bool group = end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0;
+    return group && lexer.PeekToken() != Token::OpenBracket ? RingWord::OneKindOfPlace
+                                                            : RingWord::None;
+  }
+  // The ring word ends the name, or its "e" or "yl" follows ("bithiophene",
+  // "bipyridyl"), not a longer word that begins with a ring's letters
+  // ("bibenzonium").
+  const TokenCode next = lexer.NextToken();
+  const TokenCode after = lexer.PeekToken();
+  const bool ends = next == Token::End || next == Token::WordSeparator || next == Token::Hyphen ||
+                    next == Token::CloseParen;
+  const bool withEnding = (next == Word::E || next == Word::YL) &&
+                          (after == Token::End || after == Token::WordSeparator ||
+                           after == Token::Hyphen || after == Token::CloseParen);
+  if (!ends && !withEnding) return RingWord::None;
+  if (token == Word::NAPHTH || PrefixClass(token) == PrefixKind::RingStemYl)
+    return RingWord::SeveralPlaces;
+  XqChem::XqGraphMol scratch;
+  return BuildParentRing(*scratch, token, 0) ? RingWord::SeveralPlaces : RingWord::None;
+}
+
+}  // namespace
+
+unsigned RingAssemblyCountAt(const char* at, bool& joinNamed) {
+  struct Prefix {
+    const char* text;
+    unsigned count;
+  };
+  static constexpr Prefix kPrefixes[] = {{"BI", 2}, {"TER", 3}, {"QUATER", 4}};
+  if (!at) return 0;
+  for (const Prefix& prefix : kPrefixes) {
+    const std::size_t n = std::strlen(prefix.text);
+    if (std::strncmp(at, prefix.text, n) != 0) continue;
+    const RingWord ring = RingWordAt(at + n);
+    if (ring == RingWord::None) continue;
+    joinNamed = ring == RingWord::OneKindOfPlace;
+    return prefix.count;
+  }
+  return 0;
+}
+
+bool NameParser::ReportRingAssembly() {
+  const char* at = m_lexer.GetPosition();
+  bool joinNamed = false;
+  const unsigned count = RingAssemblyCountAt(at, joinNamed);
+  if (count == 0) return false;
+  // Locants before the word ("2,2'-", or the slip "2,2-") name the join.
+  const bool located = joinNamed || Scope()->count > 0 || m_lexer.FollowsText("-");
+  if (count == 2 && located) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, 1,1'-binaphthyl); "
+        "of them only biphenyl is\n");
+  } else if (count == 2) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Ring assemblies named with \"bi\" are not read (2,2'-bipyridine, 1,1'-binaphthyl); "
+        "of them only biphenyl is; this name also lacks the locants of the rings' join\n");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Ring assemblies named with \"ter\" or \"quater\" are not read "
+        "(2,2':5',2''-terthiophene); of them only o-, m- and p-terphenyl are\n");
+  }
+  m_lexer.ReportSyntaxError();
+  return true;
+}
+
+}  // namespace XqIUPAC
