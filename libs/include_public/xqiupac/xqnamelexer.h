@@ -86,6 +86,10 @@ class NameLexer {
   // character, else `fallback` with the cursor left where it is.
   TokenCode LexWrittenForm(WordMatcher matcher, TokenCode fallback);
 
+  // The token at the cursor, read afresh (NextToken answers from the last
+  // one read where it can).
+  TokenCode LexToken();
+
   // Special tokens of NextToken, given the cursor after the first character.
   TokenCode LexBlanks();
   TokenCode LexNumberOrDigitWord(const char* start);
@@ -106,6 +110,19 @@ class NameLexer {
   const char* m_cursor = nullptr;     // next character to read
   const char* m_bufferEnd = nullptr;  // the terminating NUL of buffer
   bool m_atEnd = false;
+
+  // The last token read and what reading it did. The text never changes
+  // after the constructor, so a token depends on its position only, and the
+  // parser's usual peek then read at one position lexes the word once.
+  struct RecentToken {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    std::int32_t number = 0;
+    TokenCode token = 0;
+    bool setsNumber = false;
+    bool setsEnd = false;
+  };
+  RecentToken m_recent;
 };
 
 }  // namespace XqIUPAC

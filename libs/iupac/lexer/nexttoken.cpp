@@ -19,6 +19,28 @@ bool IsClosingEditionMark(const char* p) {
 }  // namespace
 
 TokenCode NameLexer::NextToken() {
+  if (m_cursor == m_recent.from) {
+    m_cursor = m_recent.to;
+    if (m_recent.setsNumber) m_number = m_recent.number;
+    if (m_recent.setsEnd) m_atEnd = true;
+    return m_recent.token;
+  }
+  // Numbers are never negative: -1 shows whether the reading set one.
+  const char* from = m_cursor;
+  const std::int32_t number = m_number;
+  const bool atEnd = m_atEnd;
+  m_number = -1;
+  m_atEnd = false;
+  const TokenCode token = LexToken();
+  const bool setsNumber = m_number != -1;
+  const bool setsEnd = m_atEnd;
+  m_recent = {from, m_cursor, m_number, token, setsNumber, setsEnd};
+  if (!setsNumber) m_number = number;
+  m_atEnd = atEnd || setsEnd;
+  return token;
+}
+
+TokenCode NameLexer::LexToken() {
   const char* start = m_cursor;
   const auto first = static_cast<unsigned char>(*start);
   if (first == 0) return ReportEnd(start);
