@@ -49,7 +49,7 @@ class XqBaseImpl {
   bool SetValue(unsigned tag, const T& value) {
     XqBaseData* entry = m_entries.empty() ? nullptr : FindData(tag);
     if (!entry) {
-      m_entries.push_back(new Record(tag, value));
+      Append(new Record(tag, value));
       return true;
     }
     if (!CheckDataType<T>(*entry)) return false;
@@ -73,7 +73,11 @@ class XqBaseImpl {
     if (!entry || !CheckDataType<T>(*entry)) return XqDefaultValue<T>();
     return XqRecordValue<T>(*entry);
   }
-  void Append(XqBaseData* record) { m_entries.push_back(record); }
+  // The first record reserves room for two: most objects hold one or two.
+  void Append(XqBaseData* record) {
+    if (m_entries.capacity() == 0) m_entries.reserve(2);
+    m_entries.push_back(record);
+  }
   bool SetRecord(const XqBaseData& record);
 
   // The typed and whole-record operations under the names XqBase uses.

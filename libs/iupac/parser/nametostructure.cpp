@@ -4,6 +4,7 @@
 #include "xqiupac/xqnametostructure.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -608,6 +609,7 @@ namespace {
 // that failed with a "cyclo[" after another word ("tricyclo[",
 // "diazatetracyclo[") is told why. Only on the failure path.
 [[gnu::noinline]] void SayWhenPolycyclicVonBaeyer(const char* name) {
+  if (!std::strchr(name, '[')) return;
   auto lower = [](char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   };
