@@ -238,6 +238,18 @@ bool IsCentralAtomGroup(const XqAtomBase& atom) {
   return link && link->GetOrder() == 1 && link->GetNbr(&atom)->GetAtomicNum() == 6;
 }
 
+// The next word, read past a "di" or "tri" before it; copies gets the count
+// (1 without one).
+TokenCode NextCountedWord(NameLexer& lexer, unsigned& copies) {
+  TokenCode token = lexer.NextToken();
+  copies = 1;
+  if (token == Word::DI || token == Word::TRI) {
+    copies = token == Word::DI ? 2 : 3;
+    token = lexer.NextToken();
+  }
+  return token;
+}
+
 // A run of plain alkyl or phenyl groups, each a chain stem, branched alkyl
 // stem or "phen" and -yl with or without a multiplier, then a word with a central atom
 // ("ethyldimethylammonium" after "benzyl"): the room of that atom, with the run's groups counted in
@@ -254,12 +266,8 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
   if (central) *central = 0;
   for (;;) {
     const char* start = lexer.GetPosition();
-    TokenCode token = lexer.NextToken();
     unsigned copies = 1;
-    if (token == Word::DI || token == Word::TRI) {
-      copies = token == Word::DI ? 2 : 3;
-      token = lexer.NextToken();
-    }
+    TokenCode token = NextCountedWord(lexer, copies);
     const bool alkyl = ChainStemLength(token) != 0 || token == Word::PHEN ||
                        PrefixClass(token) == PrefixKind::BranchedAlkyl;
     const bool vinyl = hydride && token == Word::VINYL;
@@ -290,12 +298,8 @@ bool HydrideAfterHalogenRun(NameLexer& lexer, unsigned& room) {
   room = 0;
   for (;;) {
     const char* start = lexer.GetPosition();
-    TokenCode token = lexer.NextToken();
     unsigned copies = 1;
-    if (token == Word::DI || token == Word::TRI) {
-      copies = token == Word::DI ? 2 : 3;
-      token = lexer.NextToken();
-    }
+    TokenCode token = NextCountedWord(lexer, copies);
     groups += copies;
     if (token == Word::FLUORO || token == Word::CHLORO || token == Word::BROMO ||
         token == Word::IODO) {
