@@ -36,7 +36,7 @@ bool IsAcylRecord(const PendingAttachment& r) {
   return oxo;
 }
 
-bool IsUnlocated(const PendingAttachment& r) {
+bool HasNoLocant(const PendingAttachment& r) {
   return r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens;
 }
 
@@ -60,7 +60,7 @@ void CountRecords(const NameScope& scope, unsigned& unlocatedAcyl, unsigned& rec
   records = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next, ++records)
-      if (IsAcylRecord(*r) && IsUnlocated(*r)) ++unlocatedAcyl;
+      if (IsAcylRecord(*r) && HasNoLocant(*r)) ++unlocatedAcyl;
   }
 }
 
@@ -88,12 +88,12 @@ bool NameParser::EsterifyGlycerolHydroxyls(bool triester) {
   for (PendingAttachment** list : {&scope.pending, &scope.resolved}) {
     for (PendingAttachment** link = list; *link;) {
       PendingAttachment* r = *link;
-      if (!IsAcylRecord(*r) || (IsUnlocated(*r) && !triester)) {
+      if (!IsAcylRecord(*r) || (HasNoLocant(*r) && !triester)) {
         link = &r->next;
         continue;
       }
       XqAtomBase* carbon =
-          IsUnlocated(*r) ? f->Slot(nextCarbon++) : FindAtomByLocant(r->locant, f, 1, nullptr, 0);
+          HasNoLocant(*r) ? f->Slot(nextCarbon++) : FindAtomByLocant(r->locant, f, 1, nullptr, 0);
       XqAtomBase* oxygen = HydroxyOxygenOn(carbon);
       if (!oxygen) {
         // A locant glycerol lacks, or a hydroxy another acyl took.
