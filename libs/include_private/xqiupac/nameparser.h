@@ -525,7 +525,8 @@ class NameParser {
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing
   // changed) otherwise.
-  // The outermost scope holds one unlocated plain alkyl group and nothing else.
+  // The outermost scope holds one unlocated plain alkyl or haloalkyl group
+  // and nothing else.
   bool OneUnlocatedAlkylPending();
   bool PrefixNamesOtherGroup();
   // Before the -yl of a chain of three or more carbons in front of a class
@@ -562,6 +563,11 @@ class NameParser {
   // central atom of the word after them takes
   // ("benzylethylmethylpropylamine"); true after the message.
   bool GroupsOverfillCentralAtom();
+  // Before the -yl of an alkyl: an unlocated haloalkyl written without
+  // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
+  // or class word having taken it as a group of its own; on the alkyl it
+  // would lengthen the chain. True after the message.
+  bool HaloalkylRunOnAlkyl();
   // Before the -yl of an unbranched alkylamine ("phenylpropylamine"), its
   // oxide or onium ion, or of an alkyl group that other alkyls follow up to
   // one ("phenylethylmethylamine"): one waiting unlocated aryl group goes to

@@ -19,6 +19,10 @@ bool HasNonAromaticDoubleBond(const XqChem::XqAtomBase& atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
+// The group of the atom (not yet bonded to its parent) is a saturated
+// acyclic carbon group that carries halogen atoms and nothing else
+// (chloromethyl, 3-chloropropyl, trifluoromethyl).
+bool IsHaloalkylGroup(XqChem::XqAtomBase* atom);
 // An arylmethyl or allyl group (benzyl, naphthylmethyl): its attachment is
 // a CH2 or CH3-type carbon with one single bond, to a carbon of an aromatic
 // ring or of a double bond. Before an alkylamine it is a group of the

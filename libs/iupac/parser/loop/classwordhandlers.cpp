@@ -242,9 +242,10 @@ bool NameParser::OneUnlocatedAlkylPending() {
   NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;
   if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
-  // One unlocated plain alkyl group, written without brackets.
+  // One unlocated plain alkyl group, written without brackets; a halogen
+  // before it makes a haloalkyl group of its own ("chloromethylmethyl ether").
   return r->kind == 1 && r->locant == 0 && r->atom && r->atom != m_bracketGroup &&
-         IsAcyclicAlkylGroup(r->atom);
+         (IsAcyclicAlkylGroup(r->atom) || IsHaloalkylGroup(r->atom));
 }
 
 bool NameParser::RunTogetherGroupsAmbiguous() {
@@ -254,7 +255,9 @@ bool NameParser::RunTogetherGroupsAmbiguous() {
   if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
   m_lexer.SetPosition(saved);
   if (!JoinsTwoGroups(word)) return false;
-  if (JoinsTwoNamedGroups(word)) {
+  // A haloalkyl is read whole, as a chemist writes "chloromethylpropyl
+  // ether" for chloromethyl propyl ether.
+  if (JoinsTwoNamedGroups(word) || IsHaloalkylGroup(Scope()->pending->atom)) {
     PrefixNamesOtherGroup();
     return false;
   }

@@ -40,6 +40,32 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
+bool IsHaloalkylGroup(XqAtomBase* atom) {
+  if (atom->GetAtomicNum() != 6) return false;
+  std::vector<XqAtomBase*> seen{atom};
+  unsigned bonds = 0;
+  bool halogen = false;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    XqAtomBase* a = seen[i];
+    const unsigned z = a->GetAtomicNum();
+    if (z == 9 || z == 17 || z == 35 || z == 53) {
+      if (a->GetFormalCharge() != 0 || a->GetExplicitDegree() != 1) return false;
+      halogen = true;
+    } else if (z != 6 || a->GetFormalCharge() != 0 || a->IsAromatic()) {
+      return false;
+    }
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
+      if (bond.GetOrder() != 1) return false;
+      ++bonds;
+      XqAtomBase* nbr = bond.GetNbr(a);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return halogen && bonds / 2 + 1 == seen.size();
+}
+
 bool IsArylmethylGroup(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
       atom.GetExplicitDegree() != 1 || HasAromaticBond(atom)) {
@@ -377,6 +403,39 @@ bool ArylmethylRunBeforeAlkyls(const PendingAttachment* pending, unsigned& count
   return arylmethyl;
 }
 
+// Unlocated haloalkyl groups written without brackets, and nothing else,
+// waiting before an alkyl-yl: the halogen and the alkyl before it make one
+// group ("chloromethyl"), which the -yl after it does not carry.
+bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
+                         unsigned& count) {
+  count = 0;
+  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
+    if (r->kind != 1 || !r->atom || r->locant != 0 || r->atom == bracketGroup ||
+        !IsHaloalkylGroup(r->atom)) {
+      return false;
+    }
+  }
+  return count != 0;
+}
+
+// The group being read is an open-chain one (an alkyl or vinyl, not a ring).
+bool IsOpenChainGroup(const Fragment* group) {
+  XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
+  if (!first) return false;
+  std::vector<XqAtomBase*> seen{first};
+  unsigned bonds = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      ++bonds;
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return bonds / 2 + 1 == seen.size();
+}
+
 // A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
 // by single bonds to carbons none of which is an acyl carbon.
 bool IsAmineNitrogen(const XqAtomBase& atom) {
@@ -414,6 +473,14 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       MovePendingToResolved();
       return true;
     }
+    // "chloromethylmethylphenylsilane": a haloalkyl before an alkyl-yl that
+    // other groups follow up to the central atom is a group of its own.
+    if (ahead != 0 && IsOpenChainGroup(m_fragment.get()) &&
+        HaloalkylRunPending(scope.pending, m_bracketGroup, records) &&
+        records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
     // "dichloromethylphenylsilane": halogen or alkoxy groups before a
     // hydride's carbon groups are its central atom's where all fit there;
     // a chemist names (dichloromethyl)phenylsilane with its brackets.
@@ -444,6 +511,11 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // when the group before the -yl has none of its own.
   const bool groupHasNitrogen =
       m_fragment && FindAtomByLocant(kFirstAttachment, m_fragment.get(), 1, nullptr, 0);
+  // Before an open-chain group a haloalkyl written without brackets is a
+  // group of the central atom too ("chloromethylmethyldichlorosilane",
+  // "chloromethyldimethylvinylsilane"): the -yl after it would make a longer
+  // chain that nobody names so.
+  const bool openChain = !cyclic && IsOpenChainGroup(m_fragment.get());
   unsigned index = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (r->kind != 1 || !r->atom) return false;
@@ -463,8 +535,9 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     // Plain alkyl, arylmethyl and arylalkyl groups ("ethylcyclohexylamine",
     // "benzylethylamine", "phenethylmethylamine"); bracketed groups before a
     // chain's -yl.
-    const bool plain =
-        IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom) || IsArylalkylGroup(r->atom);
+    const bool plain = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom) ||
+                       IsArylalkylGroup(r->atom) ||
+                       (openChain && !bracketed && IsHaloalkylGroup(r->atom));
     if (!(bracketed && !cyclic) && !plain) return false;
     // Substituted groups beyond two stay on the alkyl as before an amine
     // ("tris(hydroxymethyl)methylammonium" is the cation of tris).
@@ -490,6 +563,25 @@ bool NameParser::GroupsOverfillCentralAtom() {
       "More groups run together before the central atom than it takes "
       "(benzylethylmethylpropylamine): which group carries another is not named\n");
   return true;
+}
+
+bool NameParser::HaloalkylRunOnAlkyl() {
+  const NameScope& scope = *Scope();
+  if (scope.count != 0) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+        !IsHaloalkylGroup(r->atom)) {
+      continue;
+    }
+    // "chloromethylmethylbenzene": (chloromethyl)methylbenzene with its ring
+    // positions left open; no one writes a 2-chloroethyl group so.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A haloalkyl group run together with the alkyl group after it: two groups whose "
+        "positions on the parent are not named, or one longer group; write the locants or "
+        "brackets\n");
+    return true;
+  }
+  return false;
 }
 
 bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
