@@ -518,7 +518,13 @@ bool NameParser::AttachAllToFirstAtom(XqMolBase& mol, Fragment* fragment) {
   XqAtomBase* first = FirstAtom(*fragment);
   unsigned hydrogens = 0;
   for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
-    if (r->atom) AddBond(mol, first, r->atom, r->kind);
+    // The atom has no numbered positions: located prefixes of a stretch
+    // that ends in a hyphen name the group after it ("2-methyl-
+    // butylmagnesium bromide").
+    XqAtomBase* target = r->alternative ? r->alternative : first;
+    r->alternative = nullptr;
+    if (r->atom && target->GetImplicitHCount() < r->kind && target != first) return false;
+    if (r->atom) AddBond(mol, target, r->atom, r->kind);
     if (!r->atom && r->kind == 5) ++hydrogens;
   }
   if (hydrogens > 0 && first) first->SetImplicitHCount(hydrogens);

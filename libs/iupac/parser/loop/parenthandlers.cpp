@@ -30,6 +30,16 @@ bool NamesTwoGroups(TokenCode token) {
   }
 }
 
+// A waiting group with a numeric locant that no group after a hyphen takes
+// ("2-methyl-2-propyllithium", "2-methylmagnesium bromide"): a lone central
+// atom has no numbered positions, so the name does not tell which group
+// carries it.
+bool LocatedGroupWithoutPlace(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && !r->alternative && IsPlainNumericLocant(r->locant)) return true;
+  return false;
+}
+
 // The bonds the waiting records would make to one atom.
 unsigned CountBondsOf(const PendingAttachment* records) {
   unsigned bonds = 0;
@@ -350,6 +360,12 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   }
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
+  }
+  if (LocatedGroupWithoutPlace(Scope()->pending) || LocatedGroupWithoutPlace(Scope()->resolved)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A located prefix before a central atom names a position the atom does not have: the "
+        "group that carries it is not named\n");
+    return Step::Fail;
   }
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();

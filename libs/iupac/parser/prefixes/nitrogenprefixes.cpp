@@ -194,10 +194,13 @@ unsigned HydrideStemRoom(TokenCode word) {
 // that group (its bonds less one), or 0 where the word has no such atom:
 // "ethylmethylphenylphosphine", "benzylethyldimethylammonium". hydride
 // tells a mononuclear hydride other than an amine, whose central atom takes
-// halogen and alkoxy groups ("dichlorophenylphosphine").
+// halogen and alkoxy groups ("dichlorophenylphosphine"). A hyphen may stand
+// before the word: a CAS heading put back after its prefixes
+// ("Phosphine, dimethylphenyl-").
 unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   const char* saved = lexer.GetPosition();
-  const TokenCode word = lexer.NextToken();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
   lexer.SetPosition(saved);
   if (hydride) *hydride = false;
@@ -276,12 +279,27 @@ TokenCode NextCountedWord(NameLexer& lexer, unsigned& copies) {
   return token;
 }
 
+// A bracketed group that ends in -yl ("(phenylethyl)", "(2-phenylethyl)"),
+// read past its closing bracket; false where the words differ.
+bool BracketedGroupAhead(NameLexer& lexer) {
+  if (lexer.NextToken() != Token::OpenParen) return false;
+  unsigned depth = 1;
+  TokenCode last = 0;
+  for (;;) {
+    const TokenCode token = lexer.NextToken();
+    if (token == Token::None || token == Token::End || token == Token::WordSeparator) return false;
+    if (token == Token::OpenParen) ++depth;
+    if (token == Token::CloseParen && --depth == 0) return last == Word::YL;
+    last = token;
+  }
+}
+
 // A run of plain alkyl or phenyl groups, each a chain stem, branched alkyl
 // stem or "phen" and -yl with or without a multiplier, then a word with a central atom
 // ("ethyldimethylammonium" after "benzyl"): the room of that atom, with the run's groups counted in
 // groups; 0 where the words differ. With vinyl, a group of one word, the run may name a hydride's
-// groups ("methylvinylsilane"). hydride as CentralAtomRoom; stems gets the run's stem words and
-// central the word with the central atom.
+// groups ("methylvinylsilane"), as may a bracketed group ("methyl(phenylethyl)silane"). hydride as
+// CentralAtomRoom; stems gets the run's stem words and central the word with the central atom.
 unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hydride = nullptr,
                                     std::vector<TokenCode>* stems = nullptr,
                                     TokenCode* central = nullptr) {
@@ -290,6 +308,7 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
   unsigned room = 0;
   if (hydride) *hydride = false;
   if (central) *central = 0;
+  bool bracketed = false;
   for (;;) {
     const char* start = lexer.GetPosition();
     unsigned copies = 1;
@@ -297,6 +316,15 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
     const bool alkyl = ChainStemLength(token) != 0 || token == Word::PHEN ||
                        PrefixClass(token) == PrefixKind::BranchedAlkyl;
     const bool vinyl = hydride && token == Word::VINYL;
+    if (hydride && copies == 1 && token == Token::OpenParen) {
+      lexer.SetPosition(start);
+      if (BracketedGroupAhead(lexer)) {
+        ++groups;
+        bracketed = true;
+        continue;
+      }
+      break;
+    }
     if (!vinyl && (!alkyl || lexer.NextToken() != Word::YL)) {
       lexer.SetPosition(start);
       if (groups != 0) room = CentralAtomRoom(lexer, hydride);
@@ -307,6 +335,8 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
     groups += copies;
   }
   lexer.SetPosition(saved);
+  // A bracketed group in the run only before a hydride word: an amine's run keeps its rules.
+  if (bracketed && !*hydride) room = 0;
   return room;
 }
 
@@ -342,9 +372,6 @@ bool HydrideAfterHalogenRun(NameLexer& lexer, unsigned& room) {
     }
     groups -= copies;
     lexer.SetPosition(start);
-    // The hyphen of a CAS heading put back after its prefixes
-    // ("Silane, (phenylethyl)trichloro-").
-    if (copies == 1 && token == Token::Hyphen) lexer.NextToken();
     if (centralGroup) room = CentralAtomRoom(lexer, &hydride);
     break;
   }
