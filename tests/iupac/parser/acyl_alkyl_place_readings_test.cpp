@@ -10,26 +10,15 @@
 #include <string>
 
 #include "parser_test_util.h"
-#include "xqiupac/xqcasuninvert.h"
 #include "xqtestsupport.h"
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
-
-// Each CAS index-style name, put back in reading order as the program does,
-// reads to the structure of its SMILES.
-void ExpectCasStructures(const NameCase* begin, const NameCase* end) {
-  for (const NameCase* c = begin; c != end; ++c) {
-    const std::string name = XqIUPAC::UninvertCasName(c->name);
-    XqChem::XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, name.c_str())) << c->name;
-    EXPECT_EQ(XqTest::Canonical(*mol), XqTest::CanonicalOfSmiles(c->smiles)) << c->name;
-  }
-}
 
 // The monoacyl, diacyl and triacyl glycerols: the acyl on the oxygen of the
 // hydroxy of the carbon its locant names. Unlocated, three acyl groups take

@@ -12,6 +12,7 @@
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/xqcasuninvert.h"
 #include "xqiupac/xqnametostructure.h"
 #include "xqtestsupport.h"
 
@@ -45,6 +46,18 @@ inline void ExpectStructures(const NameCase* begin, const NameCase* end) {
   for (const NameCase* c = begin; c != end; ++c) {
     XqChem::XqGraphMol mol;
     EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
+  }
+}
+
+// Each CAS index-style name, put back in reading order as the program does,
+// reads to the structure of its SMILES.
+inline void ExpectCasStructures(const NameCase* begin, const NameCase* end) {
+  for (const NameCase* c = begin; c != end; ++c) {
+    const std::string name = XqIUPAC::UninvertCasName(c->name);
+    EXPECT_FALSE(name.empty()) << c->name;
+    XqChem::XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, name.c_str())) << c->name;
     EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name;
   }
 }
