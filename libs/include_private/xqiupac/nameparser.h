@@ -614,13 +614,15 @@ class NameParser {
   // C1, a longer chain holds C1; where no arrangement keeps the chain the
   // groups stay on C1 (1-ethylpropyl).
   bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
-  // Formamide and acetamide after plain acyclic alkyl prefixes only: the
-  // prefixes go to the amide nitrogen ("dimethylacetamide"), unless there
-  // are more than its hydrogens and all fit on the acyl side, which has
-  // acylRoom hydrogens ("trimethylacetamide" is 2,2-dimethylpropanamide).
-  // False, with a message, where more than the nitrogen takes are named
-  // and the acyl side is a formyl group's (formyl), or where they neither
-  // fit on one side nor fill both ("tetramethylacetamide").
+  // A trivial acid's amide after plain acyclic alkyl prefixes only: the
+  // prefixes go to the amide nitrogen ("dimethylacetamide",
+  // "diethylpropionamide"), unless there are more than its hydrogens and
+  // all fit on the acyl side, which has acylRoom hydrogens
+  // ("trimethylacetamide" is 2,2-dimethylpropanamide). False, with a
+  // message, where more than the nitrogen takes are named and the acyl side
+  // is a formyl group's (formyl) or takes no unlocated alkyl (acylRoom 0:
+  // a longer acyl chain, where their places are not named), or where they
+  // neither fit on one side nor fill both ("tetramethylacetamide").
   bool PreferAmideNitrogen(unsigned acylRoom, bool formyl);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
