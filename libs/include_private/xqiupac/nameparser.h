@@ -579,6 +579,11 @@ class NameParser {
   // hydroxy on its carbon (the carbons in turn for a triester) and leaves
   // the lists; false, with a message, where that hydroxy is missing.
   bool EsterifyGlycerolHydroxyls(bool triester);
+  // After glycerol is built: each halogen record with a locant takes the
+  // place of the hydroxy on its carbon ("1-chloroglycerol" is
+  // 3-chloropropane-1,2-diol) and leaves the lists; false, with a message,
+  // where that hydroxy is missing.
+  bool HalogensForGlycerolHydroxyls();
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.

@@ -396,7 +396,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     if (ending == Word::AMIDE &&
         (stem == Word::ACET || stem == Word::FORM ||
          !HasOtherNitrogenWithHydrogen(mol, firstNew, m_fragment->m_nAtom)) &&
-        !PreferAmideNitrogen(stem == Word::ACET ? 3 : stem == Word::FORM ? 1 : 0,
+        !PreferAmideNitrogen(stem == Word::ACET   ? 3
+                             : stem == Word::FORM ? 1
+                                                  : 0,
                              stem == Word::FORM)) {
       return false;
     }
