@@ -481,6 +481,9 @@ class NameParser {
   bool KeepOneEsterGroupPerParent(unsigned count);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
                               LocantCode first);
+  // The closing parenthesis of a bracketed multiplied parent
+  // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
+  bool CloseMultipliedParentBracket();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
@@ -740,6 +743,9 @@ class NameParser {
     std::vector<XqChem::XqAtomBase*> atoms;
     // The atoms of the one ester group the first parent keeps.
     std::vector<XqChem::XqAtomBase*> esters;
+    // The parent is written in parentheses after bis or tris, whose
+    // closing one is still to come.
+    bool bracketed = false;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

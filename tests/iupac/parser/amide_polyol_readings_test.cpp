@@ -1,5 +1,6 @@
-// Unlocated alkyl groups before the amide of a trivially named acid, and
-// halogens with a locant before glycerol.
+// Unlocated alkyl groups before the amide of a trivially named acid,
+// halogens with a locant before glycerol, and multiplied parents written in
+// parentheses after bis or tris.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,38 @@ TEST(AmidePolyolReadings, HalogenWithoutItsHydroxyOnGlycerolFails) {
       {"1,1-dichloroglycerol", "A halogen on glycerol with no hydroxy at its locant"},
       {"1-acetyl-1-chloroglycerol", "A halogen on glycerol with no hydroxy at its locant"},
       {"4-chloroglycerol", "A halogen on glycerol with no hydroxy at its locant"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
+}
+
+// The parent after bis or tris may stand in parentheses, read as the
+// parent written run together ("4,4'-methylenebisbenzenamine"). Expected
+// structures: OPSIN's SMILES of the same names.
+TEST(AmidePolyolReadings, BracketedMultipliedParentsRead) {
+  const NameCase cases[] = {
+      {"4,4'-methylenebis(benzenamine)", "C(C1=CC=C(C=C1)N)C1=CC=C(C=C1)N"},
+      {"4,4'-oxybis(benzenamine)", "O(C1=CC=C(C=C1)N)C1=CC=C(C=C1)N"},
+      {"4,4'-sulfonylbis(benzenamine)", "S(=O)(=O)(C1=CC=C(C=C1)N)C1=CC=C(C=C1)N"},
+      {"4,4'-methylenebis(phenol)", "C(C1=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
+      {"4,4'-isopropylidenebis(phenol)", "C(C)(C)(C1=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
+      {"2,2'-oxybis(ethanol)", "O(CCO)CCO"},
+      {"2,2'-thiobis(ethanol)", "S(CCO)CCO"},
+      {"2,2'-(methylimino)bis(ethanol)", "CN(CCO)CCO"},
+      {"2,2',2''-nitrilotris(ethanol)", "N(CCO)(CCO)CCO"},
+      {"2,2'-oxybis(acetic acid)", "O(CC(=O)O)CC(=O)O"},
+      {"2,2'-oxybis(acetic acid) diethyl ester", "O(CC(=O)OCC)CC(=O)OCC"},
+      {"4,4'-methylenebis(benzenamine) dihydrochloride", "Cl.Cl.C(C1=CC=C(C=C1)N)C1=CC=C(C=C1)N"},
+      {"4,4'-methylenebisbenzenamine", "C(C1=CC=C(C=C1)N)C1=CC=C(C=C1)N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A parenthesis the name does not close, or text run on after it.
+TEST(AmidePolyolReadings, UnclosedMultipliedParentBracketFails) {
+  const FailCase fails[] = {
+      {"4,4'-methylenebis(benzenamine", "METHYLENEBIS(BENZENAMINE"},
+      {"4,4'-methylenebis(benzenamine)x", "METHYLENEBIS(BENZENAMINE)X"},
+      {"2,2'-oxybis(acetic acid", "OXYBIS(ACETIC ACID"},
   };
   ExpectFailures(std::begin(fails), std::end(fails));
 }
