@@ -481,6 +481,9 @@ class NameParser {
   bool KeepOneEsterGroupPerParent(unsigned count);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
                               LocantCode first);
+  // The closing parenthesis of a bracketed multiplied parent
+  // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
+  bool CloseMultipliedParentBracket();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
@@ -585,6 +588,11 @@ class NameParser {
   // hydroxy on its carbon (the carbons in turn for a triester) and leaves
   // the lists; false, with a message, where that hydroxy is missing.
   bool EsterifyGlycerolHydroxyls(bool triester);
+  // After glycerol is built: each halogen record with a locant takes the
+  // place of the hydroxy on its carbon ("1-chloroglycerol" is
+  // 3-chloropropane-1,2-diol) and leaves the lists; false, with a message,
+  // where that hydroxy is missing.
+  bool HalogensForGlycerolHydroxyls();
   // Before an acid stem after thio, seleno or telluro: the single waiting
   // alkyl is the alkylthio group rather than a prefix of the thio acid.
   // ambiguous: set, with a message, where the name may also be an ester.
@@ -620,13 +628,15 @@ class NameParser {
   // C1, a longer chain holds C1; where no arrangement keeps the chain the
   // groups stay on C1 (1-ethylpropyl).
   bool KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent = false);
-  // Formamide and acetamide after plain acyclic alkyl prefixes only: the
-  // prefixes go to the amide nitrogen ("dimethylacetamide"), unless there
-  // are more than its hydrogens and all fit on the acyl side, which has
-  // acylRoom hydrogens ("trimethylacetamide" is 2,2-dimethylpropanamide).
-  // False, with a message, where more than the nitrogen takes are named
-  // and the acyl side is a formyl group's (formyl), or where they neither
-  // fit on one side nor fill both ("tetramethylacetamide").
+  // A trivial acid's amide after plain acyclic alkyl prefixes only: the
+  // prefixes go to the amide nitrogen ("dimethylacetamide",
+  // "diethylpropionamide"), unless there are more than its hydrogens and
+  // all fit on the acyl side, which has acylRoom hydrogens
+  // ("trimethylacetamide" is 2,2-dimethylpropanamide). False, with a
+  // message, where more than the nitrogen takes are named and the acyl side
+  // is a formyl group's (formyl) or takes no unlocated alkyl (acylRoom 0:
+  // a longer acyl chain, where their places are not named), or where they
+  // neither fit on one side nor fill both ("tetramethylacetamide").
   bool PreferAmideNitrogen(unsigned acylRoom, bool formyl);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
@@ -739,6 +749,9 @@ class NameParser {
     std::vector<XqChem::XqAtomBase*> atoms;
     // The atoms of the one ester group the first parent keeps.
     std::vector<XqChem::XqAtomBase*> esters;
+    // The parent is written in parentheses after bis or tris, whose
+    // closing one is still to come.
+    bool bracketed = false;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

@@ -39,7 +39,9 @@ TEST(AcylAlkylPlaceReadings, AcylGroupsOnGlycerolAreEsters) {
       {"triacetylglycerol", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
       // Other readings of glycerol keep theirs (by hand, as before).
       {"glycerol triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
-      {"1-chloroglycerol", "ClC(O)C(O)CO"},
+      // by hand: a located halogen in place of that carbon's hydroxy
+      // (3-chloropropane-1,2-diol).
+      {"1-chloroglycerol", "ClCC(O)CO"},
       {"2-methylglycerol", "CC(O)(CO)CO"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

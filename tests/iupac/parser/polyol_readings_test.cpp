@@ -1,6 +1,6 @@
 // Groups before glycerol, whose every carbon bears a hydroxy. A halogen
-// without a locant may mean the chlorohydrin (the halogen in place of a
-// hydroxy) or the halogen on a carbon beside its hydroxy; a carbon group
+// without a locant does not say in place of which hydroxy it stands (the
+// chlorohydrins); a carbon group
 // without a locant the glyceryl ether or a C-alkyl glycerol. Such names fail;
 // the names with locants read as written.
 #include <string>
@@ -45,13 +45,13 @@ TEST(PolyolReadings, UnlocatedCarbonGroupBeforeGlycerolFails) {
 }
 
 // Located groups and the esters of glycerol read as before. Structures
-// worked by hand from the locants (1-chloropropane-1,2,3-triol,
-// 2-chloropropane-1,2,3-triol, 2-methylpropane-1,2,3-triol); the esters and
-// the chlorohydrins are OPSIN's.
+// worked by hand from the locants (a located halogen in place of that
+// carbon's hydroxy: 3-chloropropane-1,2-diol, 2-chloropropane-1,3-diol;
+// 2-methylpropane-1,2,3-triol); the esters and the chlorohydrins are OPSIN's.
 TEST(PolyolReadings, LocatedGroupsAndEstersRead) {
   const NameCase cases[] = {
-      {"1-chloroglycerol", "OCC(O)C(O)Cl"},
-      {"2-chloroglycerol", "OCC(O)(Cl)CO"},
+      {"1-chloroglycerol", "ClCC(O)CO"},
+      {"2-chloroglycerol", "OCC(Cl)CO"},
       {"2-methylglycerol", "CC(O)(CO)CO"},
       {"glycerol", "OCC(O)CO"},
       {"glycerol triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},

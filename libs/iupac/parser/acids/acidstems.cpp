@@ -221,6 +221,16 @@ XqAtomBase* KetoneOxygen(XqAtomBase& carbon) {
   return nullptr;
 }
 
+// A nitrogen with hydrogens among the atoms from firstNew on, other than
+// the amide's own: the stem's NH (anthranilamide, isonipecotamide).
+bool HasOtherNitrogenWithHydrogen(XqMolBase& mol, unsigned firstNew, const XqAtomBase* amide) {
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() >= firstNew && &atom != amide && atom.GetAtomicNum() == 7 &&
+        atom.GetImplicitHCount() != 0)
+      return true;
+  return false;
+}
+
 // Endings that make the acid a parent on their own (acetamide, acetonitrile).
 bool IsAmideTypeEnding(TokenCode c) {
   switch (c) {
@@ -365,6 +375,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     m_lexer.NextToken();
     if (ending == Word::AMIDIUM || ending == Word::ONITRILIUM) m_ionic = true;
     XqAtomBase* acyl = nullptr;
+    const unsigned firstNew = mol.GetAtomIndexLimit();
     if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
     if (ending == Word::OPHENONE) {
       // acetophenone oxime, benzophenone hydrazone: the class word's group
@@ -379,8 +390,16 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
         m_lexer.SetPosition(beforeBlank);
       }
     }
-    if (ending == Word::AMIDE && (stem == Word::ACET || stem == Word::FORM) &&
-        !PreferAmideNitrogen(stem == Word::ACET ? 3 : 1, stem == Word::FORM)) {
+    // Unlocated alkyl groups before an amide alkylate its nitrogen; where
+    // the stem has an NH of its own (anthranilamide) the name does not say
+    // which nitrogen, and the groups are left to the stem.
+    if (ending == Word::AMIDE &&
+        (stem == Word::ACET || stem == Word::FORM ||
+         !HasOtherNitrogenWithHydrogen(mol, firstNew, m_fragment->m_nAtom)) &&
+        !PreferAmideNitrogen(stem == Word::ACET   ? 3
+                             : stem == Word::FORM ? 1
+                                                  : 0,
+                             stem == Word::FORM)) {
       return false;
     }
     // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.

@@ -67,37 +67,47 @@ void CollectJoined(XqAtomBase* atom, const XqAtomBase* avoid, std::vector<XqAtom
 
 // The count of the multiplier at the cursor when it multiplies a whole
 // parent: di, bis, tri or tris, then a first word without substituent
-// prefixes or endings ("diacetic acid", "dianiline"). Else 0; the cursor
-// stays where it was.
+// prefixes or endings ("diacetic acid", "dianiline"), which after bis or
+// tris may stand in parentheses that end the word
+// ("methylenebis(benzenamine)"). Else 0; the cursor stays where it was.
 unsigned NameParser::MultipliedParentCount() {
   const char* saved = m_lexer.GetPosition();
   unsigned count = 0;
   const TokenCode multiplier = m_lexer.NextToken();
   if (multiplier == Word::DI || multiplier == Word::BIS) count = 2;
   if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
+  const bool bisOrTris = multiplier == Word::BIS || multiplier == Word::TRIS;
   // "Phenol, 4,4'-methylenebis-": the inverted name leaves a hyphen after
   // bis or tris where the parent stood.
-  if ((multiplier == Word::BIS || multiplier == Word::TRIS) &&
-      m_lexer.PeekToken() == Token::Hyphen) {
-    m_lexer.NextToken();
-  }
+  if (bisOrTris && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  const bool bracketed = bisOrTris && m_lexer.PeekToken() == Token::OpenParen;
+  if (bracketed) m_lexer.NextToken();
   TokenCode token = m_lexer.PeekToken();
   // A multiplier before an element hydride stem counts its chain ("diazane").
   if (token <= Token::Lambda || token == Word::DI || token == Word::TRI ||
       ParentHydrideKind(token) != 0) {
     count = 0;
   }
+  auto endsWord = [](TokenCode t) {
+    return t == Token::End || t == Token::WordSeparator || t == Token::ComponentSeparator;
+  };
   while (count != 0) {
     token = m_lexer.NextToken();
-    if (token == Token::End || token == Token::WordSeparator ||
-        token == Token::ComponentSeparator) {
+    if (bracketed && token == Token::CloseParen) {
+      if (!endsWord(m_lexer.PeekToken())) count = 0;
+      break;
+    }
+    // The parenthesis holds the parent's words ("oxybis(acetic acid)").
+    if (bracketed && token == Token::WordSeparator) continue;
+    if (endsWord(token)) {
+      // An opened parenthesis that the name does not close.
+      if (bracketed) count = 0;
       break;
     }
     // "amine" that ends the parent's word is its suffix ("benzenamine").
     const TokenCode next = m_lexer.PeekToken();
     const bool endingAmine =
-        token == Word::AMINE &&
-        (next == Token::End || next == Token::WordSeparator || next == Token::ComponentSeparator);
+        token == Word::AMINE && (bracketed ? next == Token::CloseParen : endsWord(next));
     if (MakesSubstituent(token) && !endingAmine) count = 0;
   }
   m_lexer.SetPosition(saved);
@@ -287,20 +297,32 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
                                         LocantCode first) {
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
-  if ((multiplier == Word::BIS || multiplier == Word::TRIS) &&
-      m_lexer.PeekToken() == Token::Hyphen) {
-    m_lexer.NextToken();
-  }
-  m_link = {join, end, count, first, {}, std::move(m_link.esters)};
+  const bool bisOrTris = multiplier == Word::BIS || multiplier == Word::TRIS;
+  if (bisOrTris && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  const bool bracketed = bisOrTris && m_lexer.PeekToken() == Token::OpenParen;
+  if (bracketed) m_lexer.NextToken();
+  m_link = {join, end, count, first, {}, std::move(m_link.esters), bracketed};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
+}
+
+// The parent in the parentheses opens none of its own, so the first
+// closing one ends it, also where the parent's class word has opened its
+// scope ("oxybis(acetic acid) diethyl ester").
+bool NameParser::CloseMultipliedParentBracket() {
+  if (!m_link.join || !m_link.bracketed || m_lexer.PeekToken() != Token::CloseParen) return false;
+  m_lexer.NextToken();
+  m_link.bracketed = false;
+  return true;
 }
 
 // The settled parent, joined to the link, is copied onto the link's last
 // atom once for each parent after the first.
 bool NameParser::CopyMultipliedParents() {
   if (!m_link.join) return true;
+  // The parenthesis opened after bis or tris was not closed where the parent ended.
+  if (m_link.bracketed) return m_lexer.ReportSyntaxError();
   XqMolBase& mol = *m_mol;
   // The ions of a salt are counted for one parent only.
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

@@ -200,14 +200,12 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   }
   if (glycerol &&
       (NamesUnlocatedHalogen(Scope()->pending) || NamesUnlocatedHalogen(Scope()->resolved))) {
-    // Every carbon of glycerol bears a hydroxy: "chloroglycerol" means the
-    // chlorohydrin (3-chloropropane-1,2-diol, the halogen in place of a
-    // hydroxy), which a prefix does not build; on a carbon beside its
-    // hydroxy it would name another compound. Without a locant the name does
-    // not say which.
+    // Every carbon of glycerol bears a hydroxy: "chloroglycerol" means a
+    // chlorohydrin, the halogen in place of a hydroxy. Without a locant the
+    // name does not say which hydroxy.
     XqSystem::XqGlobalErrorHandler.Warning(
-        "A halogen without a locant on glycerin or glycerol: on a carbon (2-chloroglycerol) or "
-        "in place of a hydroxy (3-chloropropane-1,2-diol)? Give the name with locants\n");
+        "A halogen without a locant on glycerin or glycerol: in place of which hydroxy? Give "
+        "the name with locants (1-chloroglycerol, 3-chloropropane-1,2-diol)\n");
     return Step::Fail;
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
@@ -215,6 +213,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (glycerol && !EsterifyGlycerolHydroxyls(triester)) return Step::Fail;
+  if (glycerol && !HalogensForGlycerolHydroxyls()) return Step::Fail;
   if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&
       EsterifyEnateOxygen(begin))
     return Complete();

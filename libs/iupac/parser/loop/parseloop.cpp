@@ -191,6 +191,8 @@ NameParser::Step NameParser::SyntaxError() {
 }
 
 NameParser::Step NameParser::Complete() {
+  // A bracketed multiplied parent ends with its closing parenthesis.
+  CloseMultipliedParentBracket();
   const TokenCode token = m_lexer.PeekToken();
   if (token != Token::End && token != Token::WordSeparator &&
       token != Token::ComponentSeparator) {
@@ -364,6 +366,7 @@ NameParser::Step NameParser::OnOpenParen() {
 }
 
 NameParser::Step NameParser::OnCloser(TokenCode token) {
+  if (CloseMultipliedParentBracket()) return Step::Continue;
   if (m_state != ParseState::Material || InOutermostScope() || Scope()->kind != token) {
     return SyntaxError();
   }

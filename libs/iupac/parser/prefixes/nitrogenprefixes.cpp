@@ -813,6 +813,14 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
         "carbon one would name another amide\n");
     return false;
   }
+  if (groups > onNitrogen && acylRoom == 0) {
+    // "trimethylpropionamide": the ones the nitrogen does not take could
+    // sit on several carbons of the acyl chain, and may lengthen it.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "More unlocated alkyl groups before an amide than its nitrogen takes: where the others "
+        "go on the acyl side is not named\n");
+    return false;
+  }
   // More groups than the nitrogen takes that all fit on the acyl side are
   // the acyl side's: "trimethylacetamide" is pivalamide.
   if (groups > onNitrogen && groups <= acylRoom) return true;

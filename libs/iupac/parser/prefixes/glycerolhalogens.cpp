@@ -1,0 +1,74 @@
+// Halogen prefixes with a locant on glycerol name its halohydrins: every
+// carbon of glycerol bears a hydroxy, and "1-chloroglycerol" and
+// "1,3-dichloroglycerol" are 3-chloropropane-1,2-diol and
+// 1,3-dichloropropan-2-ol, the halogen in place of that carbon's hydroxy.
+// Beside the hydroxy on the same carbon it would name a compound no chemist
+// means.
+#include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A lone halogen atom of a prefix (chloro, bromo) with a locant of its own.
+bool IsLocatedHalogenRecord(const PendingAttachment& r) {
+  if (r.kind != 1 || !r.atom || r.atom->GetExplicitDegree() != 0) return false;
+  if (r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens) return false;
+  const unsigned element = r.atom->GetAtomicNum();
+  return element == 9 || element == 17 || element == 35 || element == 53;
+}
+
+// The oxygen of the hydroxy on a carbon: bonded to it alone and bearing a
+// hydrogen.
+XqAtomBase* HydroxyOn(XqAtomBase* carbon) {
+  if (!carbon) return nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+    XqAtomBase* oxygen = bond.GetNbr(carbon);
+    if (bond.GetOrder() == 1 && oxygen->GetAtomicNum() == 8 && oxygen->GetImplicitHCount() == 1 &&
+        oxygen->GetExplicitDegree() == 1 && oxygen->GetFormalCharge() == 0) {
+      return oxygen;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool NameParser::HalogensForGlycerolHydroxyls() {
+  NameScope& scope = *Scope();
+  Fragment* f = m_fragment.get();
+  if (!f) return true;
+  for (PendingAttachment** list : {&scope.pending, &scope.resolved}) {
+    for (PendingAttachment** link = list; *link;) {
+      PendingAttachment* r = *link;
+      if (!IsLocatedHalogenRecord(*r)) {
+        link = &r->next;
+        continue;
+      }
+      XqAtomBase* oxygen = HydroxyOn(FindAtomByLocant(r->locant, f, 1, nullptr, 0));
+      if (!oxygen) {
+        // A locant glycerol lacks, or a hydroxy another group took.
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A halogen on glycerol with no hydroxy at its locant to take the place of\n");
+        return false;
+      }
+      XqAtomBase* halogen = r->atom;
+      oxygen->SetAtomicNum(halogen->GetAtomicNum());
+      oxygen->SetImplicitHCount(0);
+      if (scope.marker == r) scope.marker = r->next;
+      *link = r->next;
+      r->next = nullptr;
+      FreeAttachmentRecords(r);
+      m_mol->DeleteAtom(halogen);
+    }
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC
