@@ -3,6 +3,8 @@
 // monoacyl and diacyl glycerols of lipid chemistry, the acyl on the oxygen
 // of that carbon's hydroxy. On the carbon itself it would make a ketone no
 // chemist names so.
+#include "prefixes/glycerolhydroxy.h"
+
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -38,20 +40,6 @@ bool IsAcylRecord(const PendingAttachment& r) {
 
 bool HasNoLocant(const PendingAttachment& r) {
   return r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens;
-}
-
-// The oxygen of the hydroxy on a carbon: bonded to it alone and bearing a
-// hydrogen.
-XqAtomBase* HydroxyOxygenOn(XqAtomBase* carbon) {
-  if (!carbon) return nullptr;
-  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
-    XqAtomBase* oxygen = bond.GetNbr(carbon);
-    if (bond.GetOrder() == 1 && oxygen->GetAtomicNum() == 8 && oxygen->GetImplicitHCount() == 1 &&
-        oxygen->GetExplicitDegree() == 1 && oxygen->GetFormalCharge() == 0) {
-      return oxygen;
-    }
-  }
-  return nullptr;
 }
 
 // Counts the unlocated acyl records of both lists and all their records.
@@ -109,6 +97,20 @@ bool NameParser::EsterifyGlycerolHydroxyls(bool triester) {
     }
   }
   return true;
+}
+
+// The oxygen of the hydroxy on a carbon: bonded to it alone and bearing a
+// hydrogen.
+XqAtomBase* HydroxyOxygenOn(XqAtomBase* carbon) {
+  if (!carbon) return nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+    XqAtomBase* oxygen = bond.GetNbr(carbon);
+    if (bond.GetOrder() == 1 && oxygen->GetAtomicNum() == 8 && oxygen->GetImplicitHCount() == 1 &&
+        oxygen->GetExplicitDegree() == 1 && oxygen->GetFormalCharge() == 0) {
+      return oxygen;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace XqIUPAC

@@ -4,6 +4,8 @@
 // 1,3-dichloropropan-2-ol, the halogen in place of that carbon's hydroxy.
 // Beside the hydroxy on the same carbon it would name a compound no chemist
 // means.
+#include "prefixes/glycerolhydroxy.h"
+
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
@@ -24,20 +26,6 @@ bool IsLocatedHalogenRecord(const PendingAttachment& r) {
   return element == 9 || element == 17 || element == 35 || element == 53;
 }
 
-// The oxygen of the hydroxy on a carbon: bonded to it alone and bearing a
-// hydrogen.
-XqAtomBase* HydroxyOn(XqAtomBase* carbon) {
-  if (!carbon) return nullptr;
-  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
-    XqAtomBase* oxygen = bond.GetNbr(carbon);
-    if (bond.GetOrder() == 1 && oxygen->GetAtomicNum() == 8 && oxygen->GetImplicitHCount() == 1 &&
-        oxygen->GetExplicitDegree() == 1 && oxygen->GetFormalCharge() == 0) {
-      return oxygen;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool NameParser::HalogensForGlycerolHydroxyls() {
@@ -51,7 +39,7 @@ bool NameParser::HalogensForGlycerolHydroxyls() {
         link = &r->next;
         continue;
       }
-      XqAtomBase* oxygen = HydroxyOn(FindAtomByLocant(r->locant, f, 1, nullptr, 0));
+      XqAtomBase* oxygen = HydroxyOxygenOn(FindAtomByLocant(r->locant, f, 1, nullptr, 0));
       if (!oxygen) {
         // A locant glycerol lacks, or a hydroxy another group took.
         XqSystem::XqGlobalErrorHandler.Warning(

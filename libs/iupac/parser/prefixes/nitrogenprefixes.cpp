@@ -112,6 +112,24 @@ bool IsArylalkylGroup(XqAtomBase* atom) {
   return aryl && bonds / 2 + 1 == seen.size();
 }
 
+// The bonds among the atoms joined to start (atoms gets their count): one
+// fewer than the atoms for a tree, as many or more with a ring.
+unsigned JoinedBonds(XqAtomBase* start, unsigned& atoms) {
+  std::vector<XqAtomBase*> seen{start};
+  unsigned ends = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      ++ends;
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  atoms = static_cast<unsigned>(seen.size());
+  return ends / 2;
+}
+
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
 bool IsArylGroup(XqAtomBase* atom) {
@@ -123,18 +141,8 @@ bool IsArylGroup(XqAtomBase* atom) {
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
     doubleBond = doubleBond || (bond.GetOrder() == 2 && bond.GetNbr(atom)->GetAtomicNum() == 6);
   if (!doubleBond || atom->GetExplicitDegree() != 2) return false;
-  std::vector<XqAtomBase*> seen{atom};
-  unsigned bonds = 0;
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
-      ++bonds;
-      XqAtomBase* nbr = bond.GetNbr(seen[i]);
-      bool known = false;
-      for (XqAtomBase* s : seen) known = known || s == nbr;
-      if (!known) seen.push_back(nbr);
-    }
-  }
-  return bonds / 2 >= seen.size();
+  unsigned atoms = 0;
+  return JoinedBonds(atom, atoms) >= atoms;
 }
 
 // A cycloalkyl group: a hydrocarbon group with a ring whose attachment is
@@ -449,18 +457,8 @@ bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bra
 bool IsOpenChainGroup(const Fragment* group) {
   XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
   if (!first) return false;
-  std::vector<XqAtomBase*> seen{first};
-  unsigned bonds = 0;
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
-      ++bonds;
-      XqAtomBase* nbr = bond.GetNbr(seen[i]);
-      bool known = false;
-      for (XqAtomBase* s : seen) known = known || s == nbr;
-      if (!known) seen.push_back(nbr);
-    }
-  }
-  return bonds / 2 + 1 == seen.size();
+  unsigned atoms = 0;
+  return JoinedBonds(first, atoms) + 1 == atoms;
 }
 
 // A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
