@@ -22,12 +22,15 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
+// Whether the atoms joined to atom form a tree of single bonds whose every
+// atom passes accept (checked as the walk reaches it).
+template <class Accept>
+bool IsSingleBondedTree(XqAtomBase* atom, Accept accept) {
   std::vector<XqAtomBase*> seen{atom};
   unsigned bonds = 0;
   for (std::size_t i = 0; i < seen.size(); ++i) {
     XqAtomBase* a = seen[i];
-    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0 || a->IsAromatic()) return false;
+    if (!accept(*a)) return false;
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
       if (bond.GetOrder() != 1) return false;
       ++bonds;
@@ -40,30 +43,24 @@ bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
   return bonds / 2 + 1 == seen.size();
 }
 
+bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
+  return IsSingleBondedTree(atom, [](const XqAtomBase& a) {
+    return a.GetAtomicNum() == 6 && a.GetFormalCharge() == 0 && !a.IsAromatic();
+  });
+}
+
 bool IsHaloalkylGroup(XqAtomBase* atom) {
   if (atom->GetAtomicNum() != 6) return false;
-  std::vector<XqAtomBase*> seen{atom};
-  unsigned bonds = 0;
   bool halogen = false;
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    XqAtomBase* a = seen[i];
-    const unsigned z = a->GetAtomicNum();
+  const bool tree = IsSingleBondedTree(atom, [&halogen](const XqAtomBase& a) {
+    const unsigned z = a.GetAtomicNum();
     if (z == 9 || z == 17 || z == 35 || z == 53) {
-      if (a->GetFormalCharge() != 0 || a->GetExplicitDegree() != 1) return false;
       halogen = true;
-    } else if (z != 6 || a->GetFormalCharge() != 0 || a->IsAromatic()) {
-      return false;
+      return a.GetFormalCharge() == 0 && a.GetExplicitDegree() == 1;
     }
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
-      if (bond.GetOrder() != 1) return false;
-      ++bonds;
-      XqAtomBase* nbr = bond.GetNbr(a);
-      bool known = false;
-      for (XqAtomBase* s : seen) known = known || s == nbr;
-      if (!known) seen.push_back(nbr);
-    }
-  }
-  return halogen && bonds / 2 + 1 == seen.size();
+    return z == 6 && a.GetFormalCharge() == 0 && !a.IsAromatic();
+  });
+  return halogen && tree;
 }
 
 bool IsArylmethylGroup(const XqAtomBase& atom) {
