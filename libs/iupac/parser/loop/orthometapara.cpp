@@ -208,6 +208,9 @@ bool NameParser::OrthoMetaParaStem(TokenCode stem, unsigned position) {
   // acid chloride); an anhydride's second half is copied once the prefixes
   // are placed.
   const bool keepsHydrogen = e == Word::ALDEHYDE || e == Word::ALDOXIME || IsOximeClassWord(e);
+  // Unlocated alkyl groups before the amide alkylate its nitrogen, as
+  // before benzamide (diethyl-m-toluamide).
+  if (e == Word::AMIDE && !PreferAmideNitrogen(0, false)) return false;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), keepsHydrogen ? carbon : nullptr, 1)) {
     return false;
   }

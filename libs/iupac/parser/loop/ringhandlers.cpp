@@ -230,7 +230,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
 }
 
 // Xylene, cresol, toluidine ... named by one position (p-xylene written
-// as 1,4-xylene).
+// as 1,4-xylene); toluamide, anisic acid ... without it fail.
 NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   NameScope& scope = *Scope();
   if ((m_state == ParseState::Start || m_state == ParseState::Material) && scope.count == 0) {
@@ -241,6 +241,9 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
         "write o-, m- or p- before it (p-xylene, m-terphenyl)\n");
     return SyntaxError();
   }
+  // The acid stems "tolu" and "anis" (toluamide, anisic acid) take their
+  // place from o-, m- or p- only.
+  if (token == Word::TOLU || token == Word::ANIS) return SyntaxError();
   if (m_state != ParseState::Locants || !InOutermostScope()) return SyntaxError();
   if (scope.count == 2 && scope.head->locant == NumericLocant(1)) PopLocantHead();
   if (scope.count != 1) return SyntaxError();

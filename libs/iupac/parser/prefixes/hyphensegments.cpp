@@ -8,7 +8,7 @@
 // go together, and a locant on a parent of one position (a methyl) is the
 // group's when the group can take it. Where both have the positions, the
 // parent atom that the unlocated group after the hyphen takes decides: an
-// alkyl chain on the parent's first position carries the stretch
+// open chain on the parent's first position carries the stretch
 // ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-ethylbenzene"
 // cumene), and so does a group on an atom the stretch also names but that
 // cannot hold both ("2-methyl-propylphenol"). Elsewhere both readings are
@@ -62,10 +62,10 @@ bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomB
   return std::find(group.begin(), group.end(), atom) != group.end();
 }
 
-// Carbons in an open chain of single bonds, bonded through one of them or
-// through an oxygen (`attachment`): the group of `start` is an alkyl or
-// alkoxy group.
-bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* attachment) {
+// Carbons in an open chain, saturated or not, bonded through one of them or
+// through an oxygen (`attachment`): the group of `start` is an alkyl,
+// alkenyl or alkynyl group, or such a group's oxy.
+bool IsOpenChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* attachment) {
   const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
   std::size_t bonds = 0;
   for (const XqAtomBase* a : group) {
@@ -76,7 +76,6 @@ bool IsAlkylChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAto
     }
     for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*a)) {
       if (b.GetNbr(a) == parent) continue;
-      if (b.GetOrder() != 1) return false;
       ++bonds;
     }
   }
@@ -237,12 +236,12 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   // from it ("2-methyl-propylbutanoate").
   if (!site || FindAtomByLocant(Role::Anion, &fragment, 0, nullptr, 0))
     return CarrierByWalk(fragment, kept, stretch->alternative);
-  // An alkyl chain on the parent's first position: the stretch counts from
-  // the same attachment either way and names the substituted alkyl group
+  // An open chain on the parent's first position: the stretch counts from
+  // the same attachment either way and names the substituted chain group
   // written so ("2-methyl-propylbenzene" is isobutylbenzene, "1-methyl-
   // ethylcyclohexane" isopropylcyclohexane, "2-chloro-ethylbenzene" the
-  // 2-chloroethyl compound).
-  if (site == fragment.Slot(1) && IsAlkylChain(stretch->alternative, bondedTo, attachment))
+  // 2-chloroethyl compound, "2-methyl-allylbenzene" methallylbenzene).
+  if (site == fragment.Slot(1) && IsOpenChain(stretch->alternative, bondedTo, attachment))
     return StretchCarrier::Group;
   if (std::find(kept.begin(), kept.end(), site) != kept.end()) {
     // Both on one atom: where it cannot hold them both, the stretch's locant

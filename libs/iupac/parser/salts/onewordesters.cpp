@@ -148,12 +148,17 @@ bool IsBareParent(const WordTokens& w, std::size_t from) {
 
 // The ester read from the split at cut: the groups text[0..left) and the
 // anion from rest on. True, with mol the ester, when the split passes.
+// An arylmethyl group (benzyl, 4-nitrobenzyl) is read as the ester's even
+// where the anion has one place for it, as an alkyl before acetate is
+// ("benzylacetate" is benzyl acetate).
 bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::size_t rest,
-              unsigned groups, unsigned traceLevel, NameReader read, bool& ambiguous) {
+              unsigned groups, bool arylmethyl, unsigned traceLevel, NameReader read,
+              bool& ambiguous) {
   XqChem::XqGraphMol anion;
   if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
   const unsigned acids = LoneAnionCharges(*anion);
-  if (acids != groups || CountDistinctPlacements(*anion, groups) < 2) return false;
+  if (acids != groups) return false;
+  if (!(arylmethyl && groups == 1) && CountDistinctPlacements(*anion, groups) < 2) return false;
   const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
   XqChem::XqGraphMol ester;
   if (!read(*ester, spaced.c_str(), traceLevel) || HasCharge(*ester)) return false;
@@ -232,7 +237,11 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     if (!w.yl[i]) continue;
     // "2-propylpentanoate": run together, a lone locant and an alkyl stem
     // are a prefix of the anion, not its ester group (propan-2-yl).
-    if (i == 3 && w.codes[0] == Token::Number && w.codes[1] == Token::Hyphen) continue;
+    if (i == 3 && w.codes[0] == Token::Number && w.codes[1] == Token::Hyphen &&
+        w.codes[i] == Word::YL) {
+      continue;
+    }
+    const bool arylmethyl = w.codes[i] == Word::BENZYL;
     if (w.codes[i + 1] == Token::Hyphen) {
       // "3-aminophenyl-4-aminobenzenesulfonate": a locant heads a group of
       // more than one word ("3-ethyl-4-methylbenzoate" keeps its
@@ -242,15 +251,16 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
           w.codes[i + 2] != Token::Number || acids != 1) {
         continue;
       }
-      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, traceLevel, read, ambiguous))
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, traceLevel, read,
+                   ambiguous))
         return OneWordEster::Read;
       if (ambiguous) break;
       continue;
     }
     if (w.codes[i + 1] == Token::Number || !IsBareParent(w, i + 1)) continue;
     if (GroupCount(w, i + 1) != acids) continue;
-    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, traceLevel, read,
-                 ambiguous)) {
+    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl, traceLevel,
+                 read, ambiguous)) {
       return OneWordEster::Read;
     }
     if (ambiguous) break;
