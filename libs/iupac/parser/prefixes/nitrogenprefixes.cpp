@@ -683,12 +683,17 @@ bool NameParser::GroupsOverfillCentralAtom() {
   return true;
 }
 
-bool NameParser::HaloalkylRunOnAlkyl() {
+bool NameParser::HaloalkylRunOnAlkyl(unsigned length) {
   const NameScope& scope = *Scope();
   if (scope.count != 0) return false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-        !IsHaloalkylGroup(r->atom)) {
+    // "4-chloromethylmethylbenzene", "4-(chloromethyl)methylbenzene": a
+    // locant beyond the alkyl's chain names the haloalkyl's place on the
+    // parent, not on the alkyl.
+    const bool beyondChain =
+        IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) > length;
+    if (r->kind != 1 || (r->locant != 0 && !beyondChain) || !r->atom ||
+        (r->atom == m_bracketGroup && !beyondChain) || !IsHaloalkylGroup(r->atom)) {
       continue;
     }
     // "chloromethylmethylbenzene": (chloromethyl)methylbenzene with its ring
