@@ -116,12 +116,9 @@ TEST(CentralAtomRunReadings, HalogenBeforeOrganylMetal) {
 TEST(CentralAtomRunReadings, LocatedHaloalkylBeforeShorterAlkyl) {
   const char* message = "A haloalkyl group run together with the alkyl group after it";
   const FailCase failures[] = {
-      {"4-chloromethylmethylbenzene", message},
-      {"4-(chloromethyl)methylbenzene", message},
-      {"4-bromomethylethylbenzene", message},
-      {"2-chloromethylmethylnaphthalene", message},
-      {"4-chloromethylmethylbenzoic acid", message},
-      {"chloromethylmethylbenzene", message},
+      {"4-chloromethylmethylbenzene", message},      {"4-(chloromethyl)methylbenzene", message},
+      {"4-bromomethylethylbenzene", message},        {"2-chloromethylmethylnaphthalene", message},
+      {"4-chloromethylmethylbenzoic acid", message}, {"chloromethylmethylbenzene", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {

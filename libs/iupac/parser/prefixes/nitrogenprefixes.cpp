@@ -476,8 +476,8 @@ bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* 
                             unsigned& count) {
   count = 0;
   for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
-    const bool unlocated = r->locant == 0 || r->locant == Role::FirstWithHydrogens ||
-                           r->locant == Role::MostHydrogens;
+    const bool unlocated =
+        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
     if (r->kind != 1 || !r->atom || !unlocated || r->atom == bracketGroup) return false;
     if (!IsOpenChainHydrocarbonGroup(r->atom) && !IsHaloalkylGroup(r->atom) &&
         !IsArylGroup(r->atom) && !IsCentralAtomGroup(*r->atom)) {
@@ -690,8 +690,7 @@ bool NameParser::HaloalkylRunOnAlkyl(unsigned length) {
     // "4-chloromethylmethylbenzene", "4-(chloromethyl)methylbenzene": a
     // locant beyond the alkyl's chain names the haloalkyl's place on the
     // parent, not on the alkyl.
-    const bool beyondChain =
-        IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) > length;
+    const bool beyondChain = IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) > length;
     if (r->kind != 1 || (r->locant != 0 && !beyondChain) || !r->atom ||
         (r->atom == m_bracketGroup && !beyondChain) || !IsHaloalkylGroup(r->atom)) {
       continue;
