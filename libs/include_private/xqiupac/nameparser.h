@@ -569,8 +569,9 @@ class NameParser {
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it
-  // would lengthen the chain. True after the message.
-  bool HaloalkylRunOnAlkyl();
+  // would lengthen the chain; so too one whose locant lies beyond the
+  // alkyl's length ("4-chloromethylmethylbenzene"). True after the message.
+  bool HaloalkylRunOnAlkyl(unsigned length);
   // Before the -yl of an unbranched alkylamine ("phenylpropylamine"), its
   // oxide or onium ion, or of an alkyl group that other alkyls follow up to
   // one ("phenylethylmethylamine"): one waiting unlocated aryl group goes to

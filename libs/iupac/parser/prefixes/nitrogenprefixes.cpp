@@ -450,6 +450,66 @@ bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bra
   return count != 0;
 }
 
+// An open-chain hydrocarbon group without a ring atom: an alkyl, vinyl or
+// allyl ("ethenyl").
+bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) {
+  unsigned atoms = 0;
+  if (JoinedBonds(atom, atoms) + 1 != atoms) return false;
+  std::vector<XqAtomBase*> seen{atom};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const XqAtomBase& a = *seen[i];
+    if (a.GetAtomicNum() != 6 || a.GetFormalCharge() != 0 || a.IsAromatic()) return false;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
+      XqAtomBase* nbr = bond.GetNbr(seen[i]);
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == nbr;
+      if (!known) seen.push_back(nbr);
+    }
+  }
+  return true;
+}
+
+// Unlocated groups written without brackets that a hydride's central atom
+// takes beside a ring group: plain, unsaturated or halogenated open-chain
+// groups, aryl groups and the central atom's halogen and alkoxy groups.
+bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
+                            unsigned& count) {
+  count = 0;
+  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
+    const bool unlocated =
+        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !r->atom || !unlocated || r->atom == bracketGroup) return false;
+    if (!IsOpenChainHydrocarbonGroup(r->atom) && !IsHaloalkylGroup(r->atom) &&
+        !IsArylGroup(r->atom) && !IsCentralAtomGroup(*r->atom)) {
+      return false;
+    }
+  }
+  return count != 0;
+}
+
+// The records waiting in a list.
+unsigned RecordCount(const PendingAttachment* list) {
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) ++count;
+  return count;
+}
+
+// A metal word that ends the name and whose atom takes two bonds, an
+// organyl group and a halogen ("phenylmagnesium" with "bromo" before it).
+bool DivalentMetalEndsName(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const TokenCode metal = lexer.NextToken();
+  const TokenCode after = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  if (after != Token::End) return false;
+  switch (metal) {
+    case Word::MAGNESIUM:
+    case Word::ZINC:
+    case Word::CADMIUM: return true;
+    default: return false;
+  }
+}
+
 // The group being read is an open-chain one (an alkyl or vinyl, not a ring).
 bool IsOpenChainGroup(const Fragment* group) {
   XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
@@ -480,6 +540,17 @@ bool IsAmineNitrogen(const XqAtomBase& atom) {
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
+  // "bromophenylmagnesium": a lone unlocated halogen before the one group of
+  // a metal that takes two bonds is the metal's, which would otherwise be
+  // left with one bond (phenylmagnesium bromide).
+  const PendingAttachment* only = scope.pending;
+  if (!only->next && !scope.resolved && only->kind == 1 && only->atom &&
+      (only->locant == Role::FirstWithHydrogens || only->locant == Role::MostHydrogens ||
+       only->locant == 0) &&
+      IsHalogenAtomGroup(*only->atom) && DivalentMetalEndsName(m_lexer)) {
+    MovePendingToResolved();
+    return true;
+  }
   bool hydride = false;
   unsigned room = CentralAtomRoom(m_lexer, &hydride);
   if (room == 0 && !cyclic && order == 1 && !locatedOnly) {
@@ -500,6 +571,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     if (ahead != 0 && IsOpenChainGroup(m_fragment.get()) &&
         HaloalkylRunPending(scope.pending, m_bracketGroup, records) &&
         records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
+    // "chloromethylphenyldimethylsilane", "dimethylphenylvinylsilane": the
+    // groups before a ring group are a hydride's where the run's groups
+    // fill its central atom; on the ring they would leave it hydrogens that
+    // a chemist would have named.
+    if (ahead != 0 && aheadHydride && !IsOpenChainGroup(m_fragment.get()) &&
+        RunGroupsOfCentralAtom(scope.pending, m_bracketGroup, records) &&
+        records + 1 + groups == ahead + 1) {
       MovePendingToResolved();
       return true;
     }
@@ -538,6 +619,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // "chloromethyldimethylvinylsilane"): the -yl after it would make a longer
   // chain that nobody names so.
   const bool openChain = !cyclic && IsOpenChainGroup(m_fragment.get());
+  // Before a hydride's last group, a run whose groups fill its central atom
+  // names them all ("chloromethyldimethylphenylsilane", "Silane,
+  // ethenyldimethylphenyl-"): no group carries another.
+  unsigned runCount = 0;
+  const bool fills = hydride && !locatedOnly &&
+                     RunGroupsOfCentralAtom(scope.pending, m_bracketGroup, runCount) &&
+                     runCount + RecordCount(scope.resolved) == room;
+  // Substituted groups in brackets, and the central atom's own groups.
+  bool substituted = false;
+  unsigned onCentralAtom = 0;
   unsigned index = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (r->kind != 1 || !r->atom) return false;
@@ -549,8 +640,10 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     // wait for the atoms with most hydrogens.
     if (hydride && !locatedOnly && IsCentralAtomGroup(*r->atom) &&
         (r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens)) {
+      ++onCentralAtom;
       continue;
     }
+    if (fills) continue;
     if (r->locant != 0 || locatedOnly) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
@@ -561,13 +654,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
                        IsArylalkylGroup(r->atom) ||
                        (openChain && !bracketed && IsHaloalkylGroup(r->atom));
     if (!(bracketed && !cyclic) && !plain) return false;
-    // Substituted groups beyond two stay on the alkyl as before an amine
-    // ("tris(hydroxymethyl)methylammonium" is the cation of tris).
-    if (!plain && room > 2) room = 2;
+    substituted = substituted || !plain;
   }
   // The nitrogen of an alkylamine has room for two more groups; three
   // ("tris(hydroxymethyl)methylamine") belong to the alkyl.
   if (index > (room == 0 ? 2 : room)) return false;
+  // Substituted groups beyond two stay on the alkyl as before an amine
+  // ("tris(hydroxymethyl)methylammonium" is the cation of tris); a
+  // hydride's halogen and alkoxy groups are not of them ("dichloro(chloro-
+  // methyl)methylsilane").
+  if (substituted && index - onCentralAtom > 2) return false;
   MovePendingToResolved();
   return true;
 }
@@ -587,12 +683,16 @@ bool NameParser::GroupsOverfillCentralAtom() {
   return true;
 }
 
-bool NameParser::HaloalkylRunOnAlkyl() {
+bool NameParser::HaloalkylRunOnAlkyl(unsigned length) {
   const NameScope& scope = *Scope();
   if (scope.count != 0) return false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-        !IsHaloalkylGroup(r->atom)) {
+    // "4-chloromethylmethylbenzene", "4-(chloromethyl)methylbenzene": a
+    // locant beyond the alkyl's chain names the haloalkyl's place on the
+    // parent, not on the alkyl.
+    const bool beyondChain = IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) > length;
+    if (r->kind != 1 || (r->locant != 0 && !beyondChain) || !r->atom ||
+        (r->atom == m_bracketGroup && !beyondChain) || !IsHaloalkylGroup(r->atom)) {
       continue;
     }
     // "chloromethylmethylbenzene": (chloromethyl)methylbenzene with its ring
