@@ -481,7 +481,7 @@ class NameParser {
   bool KeepOneEsterGroupPerParent(unsigned count);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
                               LocantCode first);
-  // The closing parenthesis of a bracketed multiplied parent
+  // The closing parenthesis or bracket of a bracketed multiplied parent
   // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
   bool CloseMultipliedParentBracket();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
@@ -750,9 +750,9 @@ class NameParser {
     std::vector<XqChem::XqAtomBase*> atoms;
     // The atoms of the one ester group the first parent keeps.
     std::vector<XqChem::XqAtomBase*> esters;
-    // The parent is written in parentheses after bis or tris, whose
-    // closing one is still to come.
-    bool bracketed = false;
+    // The closing parenthesis or bracket still to come of a parent written
+    // in brackets after bis or tris, else Token::None.
+    TokenCode closer = 0;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

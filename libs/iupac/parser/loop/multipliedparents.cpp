@@ -63,38 +63,84 @@ void CollectJoined(XqAtomBase* atom, const XqAtomBase* avoid, std::vector<XqAtom
   }
 }
 
+// The closer of the bracket that a parent multiplied by bis or tris opens
+// at the cursor ("methylenebis(benzenamine)", CAS's "methylenebis[2-
+// chlorobenzenamine]"), consumed with the hyphen an inverted name leaves
+// before it; else Token::None.
+TokenCode OpenMultipliedParentBracket(NameLexer& lexer, TokenCode multiplier) {
+  if (multiplier != Word::BIS && multiplier != Word::TRIS) return Token::None;
+  // "Phenol, 4,4'-methylenebis-": the inverted name leaves a hyphen after
+  // bis or tris where the parent stood.
+  if (lexer.PeekToken() == Token::Hyphen) lexer.NextToken();
+  const TokenCode opener = lexer.PeekToken();
+  if (opener == Token::OpenParen || opener == Token::OpenBracket) {
+    lexer.NextToken();
+    return opener == Token::OpenParen ? Token::CloseParen : Token::CloseBracket;
+  }
+  return Token::None;
+}
+
+// A parent that is one ring of carbons alone, all its bonds alike
+// (benzene, cyclohexane): every position of it is the same one. side is
+// the parent with its prefixes, without the link.
+bool AllPositionsAlike(const std::vector<XqAtomBase*>& side) {
+  auto inSide = [&side](const XqAtomBase* atom) {
+    for (const XqAtomBase* known : side)
+      if (known == atom) return true;
+    return false;
+  };
+  // Each atom's two ring bonds, as single, double or aromatic: the same
+  // for all (a Kekule benzene alternates them).
+  unsigned model = 0;
+  for (const XqAtomBase* atom : side) {
+    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
+    unsigned ringBonds = 0;
+    unsigned kinds = 0;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      if (!inSide(bond.GetNbr(atom))) continue;
+      ++ringBonds;
+      kinds |= bond.IsAromatic() ? 4u : bond.GetOrder() == 2 ? 2u : bond.GetOrder() == 1 ? 1u : 8u;
+    }
+    if (ringBonds != 2 || (model != 0 && kinds != model)) return false;
+    model = kinds;
+  }
+  return model != 0;
+}
+
 }  // namespace
 
 // The count of the multiplier at the cursor when it multiplies a whole
 // parent: di, bis, tri or tris, then a first word without substituent
-// prefixes or endings ("diacetic acid", "dianiline"), which after bis or
-// tris may stand in parentheses that end the word
-// ("methylenebis(benzenamine)"). Else 0; the cursor stays where it was.
+// prefixes or endings ("diacetic acid", "dianiline"). After bis or tris the
+// parent may stand in brackets that end the word, and there it may carry
+// prefixes of its own, numbered on each copy ("methylenebis(2-
+// chloroaniline)"): the bracket then ends with the parent or its ending,
+// not with a substituent, and opens none of its own; its prefixes are
+// whole words (chloro, nitro), not groups built with "yl" or "oxy". Else 0; the cursor
+// stays where it was.
 unsigned NameParser::MultipliedParentCount() {
   const char* saved = m_lexer.GetPosition();
   unsigned count = 0;
   const TokenCode multiplier = m_lexer.NextToken();
   if (multiplier == Word::DI || multiplier == Word::BIS) count = 2;
   if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
-  const bool bisOrTris = multiplier == Word::BIS || multiplier == Word::TRIS;
-  // "Phenol, 4,4'-methylenebis-": the inverted name leaves a hyphen after
-  // bis or tris where the parent stood.
-  if (bisOrTris && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
-  const bool bracketed = bisOrTris && m_lexer.PeekToken() == Token::OpenParen;
-  if (bracketed) m_lexer.NextToken();
+  const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
+  const bool bracketed = closer != Token::None;
   TokenCode token = m_lexer.PeekToken();
-  // A multiplier before an element hydride stem counts its chain ("diazane").
-  if (token <= Token::Lambda || token == Word::DI || token == Word::TRI ||
-      ParentHydrideKind(token) != 0) {
+  // A multiplier before an element hydride stem counts its chain ("diazane");
+  // in brackets the parent's prefixes may open with their locants.
+  if ((token <= Token::Lambda && !(bracketed && token == Token::Number)) || token == Word::DI ||
+      token == Word::TRI || ParentHydrideKind(token) != 0) {
     count = 0;
   }
   auto endsWord = [](TokenCode t) {
     return t == Token::End || t == Token::WordSeparator || t == Token::ComponentSeparator;
   };
+  bool substituent = false;
   while (count != 0) {
     token = m_lexer.NextToken();
-    if (bracketed && token == Token::CloseParen) {
-      if (!endsWord(m_lexer.PeekToken())) count = 0;
+    if (bracketed && token == closer) {
+      if (!endsWord(m_lexer.PeekToken()) || substituent) count = 0;
       break;
     }
     // The parenthesis holds the parent's words ("oxybis(acetic acid)").
@@ -106,9 +152,20 @@ unsigned NameParser::MultipliedParentCount() {
     }
     // "amine" that ends the parent's word is its suffix ("benzenamine").
     const TokenCode next = m_lexer.PeekToken();
-    const bool endingAmine =
-        token == Word::AMINE && (bracketed ? next == Token::CloseParen : endsWord(next));
-    if (MakesSubstituent(token) && !endingAmine) count = 0;
+    const bool endingAmine = token == Word::AMINE && (bracketed ? next == closer : endsWord(next));
+    const bool opensBracket =
+        token == Token::OpenParen || token == Token::OpenBracket || token == Token::OpenBrace;
+    if (bracketed && opensBracket) {
+      count = 0;
+    } else if (bracketed && token > Token::Lambda) {
+      substituent = MakesSubstituent(token) && !endingAmine;
+      // A group named with "yl" or "oxy" takes the prefixes still waiting
+      // before it, and the link waits among them: such prefixes are not
+      // read in the bracket.
+      if (token == Word::YL || token == Word::OXY || token == Word::OYL) count = 0;
+    } else if (MakesSubstituent(token) && !endingAmine) {
+      count = 0;
+    }
   }
   m_lexer.SetPosition(saved);
   return count;
@@ -297,11 +354,8 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
                                         LocantCode first) {
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
-  const bool bisOrTris = multiplier == Word::BIS || multiplier == Word::TRIS;
-  if (bisOrTris && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
-  const bool bracketed = bisOrTris && m_lexer.PeekToken() == Token::OpenParen;
-  if (bracketed) m_lexer.NextToken();
-  m_link = {join, end, count, first, {}, std::move(m_link.esters), bracketed};
+  const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
+  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
@@ -311,9 +365,10 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
 // closing one ends it, also where the parent's class word has opened its
 // scope ("oxybis(acetic acid) diethyl ester").
 bool NameParser::CloseMultipliedParentBracket() {
-  if (!m_link.join || !m_link.bracketed || m_lexer.PeekToken() != Token::CloseParen) return false;
+  if (!m_link.join || m_link.closer == Token::None || m_lexer.PeekToken() != m_link.closer)
+    return false;
   m_lexer.NextToken();
-  m_link.bracketed = false;
+  m_link.closer = Token::None;
   return true;
 }
 
@@ -322,7 +377,7 @@ bool NameParser::CloseMultipliedParentBracket() {
 bool NameParser::CopyMultipliedParents() {
   if (!m_link.join) return true;
   // The parenthesis opened after bis or tris was not closed where the parent ended.
-  if (m_link.bracketed) return m_lexer.ReportSyntaxError();
+  if (m_link.closer != Token::None) return m_lexer.ReportSyntaxError();
   XqMolBase& mol = *m_mol;
   // The ions of a salt are counted for one parent only.
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
@@ -348,7 +403,8 @@ bool NameParser::CopyMultipliedParents() {
   CollectJoined(parent, m_link.join, side);
   // Without locants the link takes the parent's first free position, which
   // is the one chemists mean only on a parent of one or two carbons
-  // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer).
+  // (iminodiacetic acid; thiodipropionic acid means the 3,3' isomer), or
+  // where all its positions are alike (oxydibenzene).
   unsigned carbons = 0;
   // The ester groups shared out among the parents are not the parent's.
   for (const XqAtomBase* atom : side) {
@@ -356,7 +412,7 @@ bool NameParser::CopyMultipliedParents() {
     for (const XqAtomBase* e : m_link.esters) ester = ester || e == atom;
     carbons += atom->GetAtomicNum() == 6 && !ester ? 1 : 0;
   }
-  if (m_link.first == 0 && carbons > 2) {
+  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");
     return false;

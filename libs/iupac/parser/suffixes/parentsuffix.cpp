@@ -35,6 +35,8 @@ bool NameParser::FinishSuffix(TokenCode closer) {
     if (m_lexer.PeekToken() != closer) return m_lexer.ReportSyntaxError();
     m_lexer.NextToken();
   }
+  // The bracket of a multiplied parent closes with its parent's ending.
+  CloseMultipliedParentBracket();
   const TokenCode next = m_lexer.PeekToken();
   if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator) {
     return m_lexer.ReportSyntaxError();
@@ -76,7 +78,10 @@ bool NameParser::ParseParentSuffix() {
       s == Token::OpenParen) {
     return ParseBracketedSuffix();
   }
-  if (s == Token::End || s == Token::ComponentSeparator || s == Token::WordSeparator) {
+  // The parent of a multiplied parent written in brackets ends at the
+  // bracket's close ("oxybis(benzene)").
+  if (s == Token::End || s == Token::ComponentSeparator || s == Token::WordSeparator ||
+      (m_link.join && s == m_link.closer)) {
     return FinishSuffix(0);
   }
   // The rows come from suffixrows.tsv; the ionic words set the flag first.
