@@ -837,6 +837,12 @@ const char* ParseReplacementPrefixes(const char* position, std::vector<Replaceme
 // target when target already carries an OH, NH2 or SH (no hemiacetal).
 XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
                                           const XqChem::XqAtomBase& group, unsigned kind);
+// Unlocated halogen atoms of the list whose usual place is a carbon with an
+// OH, NH2 or SH bond to the parent's other carbons where those give one
+// reading; false (with a warning) where they give several.
+bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
+                                  PendingAttachment* list, const XqChem::XqAtomBase* excluded,
+                                  unsigned reserved);
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
 // warning) when they do not.

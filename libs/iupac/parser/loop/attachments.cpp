@@ -357,6 +357,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
   // Explicit locants first, then the implicit positions.
   for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 1 && !PlaceHalogensOffHeteroCarbon(mol, *fragment, list, excluded, reserved))
+      return false;
     for (PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom || r->kind > 3) continue;
       const LocantCode l = r->locant;

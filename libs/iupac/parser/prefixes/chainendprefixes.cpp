@@ -4,8 +4,13 @@
 // the attachment: 2-chloroethyl, 3-(dimethylamino)propyl. Next to the
 // attachment they would make a hemiacetal or aminal of most parents, which
 // no chemist means. Carbon prefixes ("methylpropyl", "phenylethyl"), located
-// prefixes and several prefixes on a longer chain ("dichloropropyl") keep the
-// usual placement. An oxygen group on a propyl group is 2- as often as 3-
+// prefixes and several different prefixes on a longer chain keep the usual
+// placement. Copies of one halogen on a longer chain fill it from the far end
+// carbon by carbon: trifluoropropyl is 3,3,3-, pentafluoropropyl
+// 2,2,3,3,3-, heptafluorobutyl 2,2,3,3,4,4,4- (the fluorinated groups of
+// commerce); a run that leaves a carbon part filled (dichloropropyl, where
+// 2,3-, 3,3- and 1,3- are all in use; tetrafluoropropyl) names no one
+// place, and the name fails. An oxygen group on a propyl group is 2- as often as 3-
 // (the propylene oxide adducts: hydroxypropyl, methoxypropyl): the name
 // fails there. The same holds for the group on propionitrile: bonded
 // through O, N or S it is the cyanoethyl compound, 3-. On an unsaturated
@@ -38,6 +43,26 @@ bool IsCharacteristicGroup(const XqAtomBase& atom) {
   return false;
 }
 
+// A lone halogen atom named as a prefix (chloro, fluoro).
+bool IsHalogenAtom(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0;
+}
+
+// Whether `count` atoms filled in from the far end of the chain take every
+// free hydrogen of each carbon they reach: the one reading of a halogen run.
+bool FillsWholeCarbons(const Fragment& f, unsigned length, unsigned count, unsigned reserved) {
+  unsigned filled = 0;
+  for (unsigned position = length; position >= 1 && filled < count; --position) {
+    const XqAtomBase* carbon = f.Slot(position);
+    if (!carbon || carbon->GetAtomicNum() != 6) return false;
+    const unsigned h = carbon->GetImplicitHCount();
+    const unsigned keep = position == 1 ? reserved : 0;
+    filled += h > keep ? h - keep : 0;
+  }
+  return filled == count;
+}
+
 }  // namespace
 
 bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
@@ -45,6 +70,7 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
   unsigned records = 0;
   bool oxygen = false;
+  unsigned halogen = 0;  // the element of a run of one halogen, else 0
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
     // Unlocated: a single prefix, or a multiplied one ("trichloro").
     const bool unlocated =
@@ -55,10 +81,20 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
         !IsCharacteristicGroup(*r->atom)) {
       return true;
     }
+    const unsigned z = r->atom->GetAtomicNum();
+    halogen = (records == 0 || halogen == z) && IsHalogenAtom(*r->atom) ? z : 0;
     ++records;
-    oxygen = oxygen || r->atom->GetAtomicNum() == 8;
+    oxygen = oxygen || z == 8;
   }
-  if (length > 2 && records > 1) return true;
+  if (length > 2 && records > 1) {
+    if (halogen == 0) return true;
+    if (!FillsWholeCarbons(*m_fragment, length, records, reserved)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated halogens that fill part of a carbon of a chain group: the carbons that "
+          "carry them are not named\n");
+      return false;
+    }
+  }
   if (length == 3 && oxygen) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated group on oxygen on a propyl group: 2- and 3- are both in use\n");

@@ -3,7 +3,9 @@
 // "1,3-dichloroglycerol" are 3-chloropropane-1,2-diol and
 // 1,3-dichloropropan-2-ol, the halogen in place of that carbon's hydroxy.
 // Beside the hydroxy on the same carbon it would name a compound no chemist
-// means.
+// means. Amino and mercapto with a locant take a hydroxy's place the same
+// way: "1-aminoglycerol" is 3-aminopropane-1,2-diol, "1-mercaptoglycerol"
+// thioglycerol.
 #include "prefixes/glycerolhydroxy.h"
 
 #include "xqchem/xqmolbase.h"
@@ -18,12 +20,19 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// A lone halogen atom of a prefix (chloro, bromo) with a locant of its own.
+// A lone atom of a prefix (chloro, bromo, amino, mercapto) with a locant of
+// its own.
 bool IsLocatedHalogenRecord(const PendingAttachment& r) {
   if (r.kind != 1 || !r.atom || r.atom->GetExplicitDegree() != 0) return false;
   if (r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens) return false;
   const unsigned element = r.atom->GetAtomicNum();
-  return element == 9 || element == 17 || element == 35 || element == 53;
+  return element == 7 || element == 9 || element == 16 || element == 17 || element == 35 ||
+         element == 53;
+}
+
+// The hydrogens the atom keeps in the hydroxy's place: NH2, SH, a halogen none.
+unsigned HydrogensInPlace(unsigned element) {
+  return element == 7 ? 2 : element == 16 ? 1 : 0;
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ bool NameParser::HalogensForGlycerolHydroxyls() {
       }
       XqAtomBase* halogen = r->atom;
       oxygen->SetAtomicNum(halogen->GetAtomicNum());
-      oxygen->SetImplicitHCount(0);
+      oxygen->SetImplicitHCount(HydrogensInPlace(halogen->GetAtomicNum()));
       if (scope.marker == r) scope.marker = r->next;
       *link = r->next;
       r->next = nullptr;

@@ -2,9 +2,18 @@
 // do not go to the carbon that already carries the principal group's O, N
 // or S: "phenoxyethanol" is 2-phenoxyethanol, no hemiacetal, and
 // "dimethylaminoethanol" no hemiaminal. The group goes to the other carbon
-// of a two-carbon parent; elsewhere the name fails.
+// of a two-carbon parent; elsewhere the name fails. Unlocated halogens keep
+// off that carbon as well (chloroethanol is 2-chloroethanol, trifluoroethanol
+// 2,2,2-): they go to the parent's other carbons where those leave one
+// reading, a single carbon or every hydrogen of them taken
+// (hexafluoropropan-2-ol); elsewhere the name fails.
+#include <algorithm>
+#include <vector>
+
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -30,7 +39,130 @@ bool CarriesHeteroGroup(const XqAtomBase& carbon) {
   return false;
 }
 
+bool IsUnlocatedRole(LocantCode locant) {
+  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
+         locant == Role::MostHydrogens;
+}
+
+// A lone halogen atom named as a prefix (chloro, fluoro).
+bool IsHalogenAtom(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0;
+}
+
+// The hydrogens of atom that a group may take.
+unsigned FreeHydrogens(const XqAtomBase& atom, const XqAtomBase* excluded, unsigned reserved) {
+  const unsigned h = atom.GetImplicitHCount();
+  if (&atom != excluded) return h;
+  return h > reserved ? h - reserved : 0;
+}
+
+// A waiting OH, NH2 or SH group (the suffix of ethanol, hydroxy, amino).
+bool IsHeteroGroup(const XqAtomBase& atom) {
+  return IsLinkHeteroatom(atom) && atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() > 0;
+}
+
+// The carbons that carry an OH, NH2 or SH or will take one of the list's
+// unlocated ones; whether the usual placement of the list (the first-with-
+// hydrogens roles, then the most-hydrogens role) puts a halogen on one. The
+// hydrogens it takes are given back.
+bool UsualPlaceMeetsHeteroCarbon(Fragment& fragment, const PendingAttachment* list,
+                                 const XqAtomBase* excluded, unsigned reserved,
+                                 std::vector<XqAtomBase*>& heteroCarbons) {
+  std::vector<XqAtomBase*> taken;
+  bool meets = false;
+  for (const bool most : {false, true}) {
+    for (const PendingAttachment* r = list; r && !meets; r = r->next) {
+      if (!r->atom || !IsUnlocatedRole(r->locant) || (r->locant == Role::MostHydrogens) != most)
+        continue;
+      XqAtomBase* atom = FindAtomByLocant(r->locant, &fragment, r->kind, excluded, reserved);
+      if (!atom || atom->GetImplicitHCount() == 0) break;
+      const bool hetero = CarriesHeteroGroup(*atom) ||
+                          std::find(heteroCarbons.begin(), heteroCarbons.end(), atom) !=
+                              heteroCarbons.end();
+      if (IsHeteroGroup(*r->atom)) {
+        if (!hetero) heteroCarbons.push_back(atom);
+      } else {
+        meets = hetero;
+      }
+      atom->SetImplicitHCount(atom->GetImplicitHCount() - 1);
+      taken.push_back(atom);
+    }
+  }
+  for (XqAtomBase* atom : taken) atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+  return meets;
+}
+
 }  // namespace
+
+bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
+                                  PendingAttachment* list, const XqAtomBase* excluded,
+                                  unsigned reserved) {
+  // Only a list whose other unlocated groups are OH, NH2 or SH.
+  unsigned count = 0;
+  unsigned heteroGroups = 0;
+  unsigned element = 0;
+  bool mixed = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind > 3 || !IsUnlocatedRole(r->locant)) continue;
+    if (r->kind == 1 && IsHeteroGroup(*r->atom)) {
+      ++heteroGroups;
+      continue;
+    }
+    if (r->kind != 1 || !IsHalogenAtom(*r->atom)) return true;
+    mixed = mixed || (element != 0 && element != r->atom->GetAtomicNum());
+    element = r->atom->GetAtomicNum();
+    ++count;
+  }
+  std::vector<XqAtomBase*> heteroCarbons;
+  if (count == 0 ||
+      !UsualPlaceMeetsHeteroCarbon(fragment, list, excluded, reserved, heteroCarbons)) {
+    return true;
+  }
+  // The parent's carbons, and those without the OH, NH2 or SH.
+  std::vector<XqAtomBase*> others;
+  unsigned all = 0;
+  unsigned room = 0;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom || atom->GetAtomicNum() != 6 ||
+        std::find(fragment.m_atoms.begin(), fragment.m_atoms.begin() + i, atom) !=
+            fragment.m_atoms.begin() + i) {
+      continue;
+    }
+    const unsigned h = FreeHydrogens(*atom, excluded, reserved);
+    all += h;
+    if (h == 0 || CarriesHeteroGroup(*atom) ||
+        std::find(heteroCarbons.begin(), heteroCarbons.end(), atom) != heteroCarbons.end()) {
+      continue;
+    }
+    others.push_back(atom);
+    room += h;
+  }
+  // Halogens on every hydrogen left (pentafluoroethanol), or no other
+  // carbon (chloromethanol): one reading, the usual.
+  if (count + heteroGroups >= all || others.empty()) return true;
+  const bool oneReading = count <= room && (others.size() == 1 || (count == room && !mixed));
+  if (!oneReading) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogen on a parent with OH, NH2 or SH: its position on the parent is not "
+        "defined\n");
+    return false;
+  }
+  // Each carbon in turn, as far as its hydrogens go.
+  auto carbon = others.begin();
+  unsigned left = FreeHydrogens(**carbon, excluded, reserved);
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant) || !IsHalogenAtom(*r->atom))
+      continue;
+    while (left == 0) left = FreeHydrogens(**++carbon, excluded, reserved);
+    AddBond(mol, *carbon, r->atom, 1);
+    r->atom = nullptr;  // bonded: the placement passes skip it
+    --left;
+  }
+  return true;
+}
 
 XqAtomBase* AvoidHemiacetalCarbon(XqAtomBase* target, const XqAtomBase& group, unsigned kind) {
   if (!target || kind != 1 || !IsLinkHeteroatom(group) || !CarriesHeteroGroup(*target))

@@ -1,0 +1,96 @@
+// Where unlocated halogens go on a chain with an OH, NH2 or SH and on an
+// alkyl group named by its chain, and the amino and mercapto groups with a
+// locant on glycerol. Expected structures are OPSIN's unless a comment says
+// "by hand"; names whose positions are not defined must fail with a message.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Unlocated halogens keep off the carbon of the OH: the other carbon of a
+// two-carbon parent, or every hydrogen of the other carbons. OPSIN puts the
+// first halogen on C1 of these (a gem halohydrin): expected by hand.
+TEST(HalohydrinPlaceReadings, HalogensKeepOffHydroxyCarbon) {
+  const NameCase cases[] = {
+      {"chloroethanol", "ClCCO"},
+      {"bromoethanol", "BrCCO"},
+      {"fluoroethanol", "FCCO"},
+      {"difluoroethanol", "FC(F)CO"},
+      {"trichloroethanol", "ClC(Cl)(Cl)CO"},
+      {"trifluoroethanol", "FC(F)(F)CO"},
+      {"bromochloroethanol", "ClC(Br)CO"},
+      {"pentafluoropropanol", "FC(F)(F)C(F)(F)CO"},
+      {"hexafluoropropan-2-ol", "FC(F)(F)C(O)C(F)(F)F"},
+      {"chloroethanethiol", "ClCCS"},
+      {"chloroethanamine", "ClCCN"},
+      // As before: located, one carbon, every hydrogen, trivial names.
+      {"2-chloroethanol", "ClCCO"},
+      {"chloromethanol", "ClCO"},
+      {"pentafluoroethanol", "FC(F)(F)C(F)(F)O"},
+      {"chlorobutanol", "CC(C)(O)C(Cl)(Cl)Cl"},
+      {"chloroacetaldehyde", "ClCC=O"},
+      {"trichloroacetic acid", "ClC(Cl)(Cl)C(=O)O"},
+      {"dichloroethane", "ClCCCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* message = "Unlocated halogen on a parent with OH, NH2 or SH";
+  const FailCase failures[] = {
+      {"chloropropanol", message},
+      {"dichloropropanol", message},
+      {"tetrafluoroethanol", message},
+      {"chlorocyclohexanol", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Copies of one halogen on an alkyl group fill it from the far end, carbon
+// by carbon (OPSIN); a run that fills part of a carbon fails.
+TEST(HalohydrinPlaceReadings, HalogenRunsFillChainGroupFromFarEnd) {
+  const NameCase cases[] = {
+      {"trifluoropropyltrimethoxysilane", "CO[Si](OC)(OC)CCC(F)(F)F"},
+      {"trifluoropropylmethyldichlorosilane", "C[Si](Cl)(Cl)CCC(F)(F)F"},
+      {"trifluoropropyl alcohol", "OCCC(F)(F)F"},
+      {"trifluoropropyl acetate", "CC(=O)OCCC(F)(F)F"},
+      {"pentafluoropropyl acrylate", "C=CC(=O)OCC(F)(F)C(F)(F)F"},
+      {"heptafluorobutyl acrylate", "C=CC(=O)OCC(F)(F)C(F)(F)C(F)(F)F"},
+      {"trifluoropropylbenzene", "FC(F)(F)CCc1ccccc1"},
+      {"4-(trifluoropropyl)pyridine", "FC(F)(F)CCc1ccncc1"},
+      {"bis(trifluoropropyl) ether", "FC(F)(F)CCOCCC(F)(F)F"},
+      // As before.
+      {"trifluoroethyl acetate", "CC(=O)OCC(F)(F)F"},
+      {"bis(trifluoroethyl) ether", "FC(F)(F)COCC(F)(F)F"},
+      {"trichloroethyl acetate", "CC(=O)OCC(Cl)(Cl)Cl"},
+      {"chloropropyl acetate", "CC(=O)OCCCCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* message = "Unlocated halogens that fill part of a carbon of a chain group";
+  const FailCase failures[] = {
+      {"dichloropropyl acetate", message},
+      {"tetrafluoropropyl acrylate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Amino and mercapto with a locant take the place of a glycerol hydroxy, as
+// a halogen does (by hand: 3-aminopropane-1,2-diol, thioglycerol).
+TEST(HalohydrinPlaceReadings, AminoAndMercaptoForGlycerolHydroxy) {
+  const NameCase cases[] = {
+      {"1-aminoglycerol", "NCC(O)CO"},
+      {"1-mercaptoglycerol", "SCC(O)CO"},
+      {"2-aminoglycerol", "NC(CO)CO"},
+      {"1,3-diaminoglycerol", "NCC(O)CN"},
+      {"1-amino-3-chloroglycerol", "NCC(O)CCl"},
+      // As before.
+      {"1-chloroglycerol", "ClCC(O)CO"},
+      {"1-methylglycerol", "CC(O)C(O)CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
