@@ -486,6 +486,7 @@ class NameParser {
   bool CloseMultipliedParentBracket();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
+  bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
   bool AcidClassWordGroup(TokenCode word, unsigned length,

@@ -87,9 +87,37 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
   if (outer) {
     AddBond(mol, outer, built->Slot(n), 1);
     saved = built->m_atoms;
+    if (!PlaceRingNumberedPrefixes(mol)) return false;
     MovePendingToResolved();
   }
   return AdoptFragment(std::move(built));
+}
+
+// In a conjunctive name (2-chlorobenzeneacetic acid) the numbers name the
+// ring's positions and Greek letters the chain's: the prefixes with a
+// number go onto the ring before the chain takes the fragment's numbering.
+// Of the records waiting in the scope, those from the marker on belong to a
+// parent before a blank and stay.
+bool NameParser::PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol) {
+  NameScope& scope = *Scope();
+  PendingAttachment* numbered = nullptr;
+  auto take = [&](PendingAttachment** link, const PendingAttachment* end) {
+    while (*link && *link != end) {
+      PendingAttachment* r = *link;
+      if (!IsPlainNumericLocant(r->locant)) {
+        link = &r->next;
+        continue;
+      }
+      *link = r->next;
+      r->next = numbered;
+      numbered = r;
+    }
+  };
+  take(&scope.pending, nullptr);
+  take(&scope.resolved, scope.marker);
+  const bool ok = ResolveAttachments(mol, m_fragment.get(), numbered, nullptr, 1);
+  FreeAttachmentRecords(numbered);
+  return ok;
 }
 
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
