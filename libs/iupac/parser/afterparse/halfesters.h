@@ -5,6 +5,7 @@
 #define XQIUPAC_HALFESTERS_H
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/afterparse.h"
 
 namespace XqIUPAC {
 
@@ -19,6 +20,15 @@ void KeepHalfEsterAcid(XqChem::XqMolBase& mol);
 // half ester or its anion. For a carboxylic acid whose anion no cation
 // balances, false with a message; true for any other molecule.
 bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
+
+// An inorganic oxoanion word that took groups named before it, in a name of
+// one piece without a cation ("diethyl phosphate", "dimethyl phosphite"):
+// the neutral ester is meant, so the acid groups no group took keep their
+// hydrogens where the count of groups is named (a multiplier, "mono" or
+// groups named one by one). One group without a count ("ethyl sulfate",
+// "ethyl borate") is the mono ester, the full ester or the anion by usage:
+// false with a message. True, with the molecule unchanged, for any other.
+bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
 
 }  // namespace XqIUPAC
 
