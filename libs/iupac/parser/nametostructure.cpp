@@ -538,7 +538,8 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"KeepHalfEsterAcid", "HalfEsterWords", "free acid groups", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        if (s.parser.Notes().halfEster.monoFirstWord) KeepHalfEsterAcid(s.mol);
-       return SettleOxoacidEster(s.mol, s.parser.Notes().halfEster);
+       SettleOxoacidEster(s.mol, s.parser.Notes().halfEster);
+       return true;
      }},
     {"RefuseBareHalfEster", "HalfEsterWords", "nothing", StepRuns::WhileRead,
      [](AfterParse& s, bool) {

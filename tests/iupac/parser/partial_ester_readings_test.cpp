@@ -30,6 +30,9 @@ TEST(PartialEsterReadings, CountedOxoacidEstersAreNeutral) {
       {"diethyl phosphite", "CCOP(O)OCC"},
       {"monoethyl phosphite", "CCOP(O)O"},
       {"diethyl borate", "CCOB(O)OCC"},
+      // by hand: halogens on the centre are no ester groups.
+      {"difluorophosphate", "[O-]P(=O)(F)F"},
+      {"methyl difluorophosphate", "COP(=O)(F)F"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -51,17 +54,15 @@ TEST(PartialEsterReadings, NamedAcidHydrogensAndSaltsKeepTheirReading) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// One group without a count: the mono ester, the full ester ("ethyl
-// silicate" is sold as the tetraethyl ester) or the anion, by usage.
-TEST(PartialEsterReadings, UncountedOxoacidEstersFail) {
-  const char* message = "with one group and no count";
+// One group without a count keeps the reading it had: the anion of the
+// mono ester (by hand), and the carboxylic acids' refusal.
+TEST(PartialEsterReadings, UncountedEstersKeepTheirReading) {
+  const NameCase cases[] = {
+      {"ethyl sulfate", "CCOS(=O)(=O)[O-]"},
+      {"ethyl phosphate", "CCOP(=O)([O-])[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
-      {"ethyl phosphate", message},
-      {"methyl phosphate", message},
-      {"ethyl sulfate", message},
-      {"ethyl borate", message},
-      {"ethyl silicate", message},
-      // by hand: a carboxylic acid's anion word keeps its own message.
       {"ethyl tartrate", "An ester of a dicarboxylic acid with fewer groups"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

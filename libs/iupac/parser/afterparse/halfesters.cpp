@@ -108,35 +108,30 @@ void KeepHalfEsterAcid(XqChem::XqMolBase& mol) {
   }
 }
 
-bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
+void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
   // A carboxylic acid's anion word has its own refusal (RefuseBareHalfEster).
-  if (words.oxoanionEnd == 0 || words.diacidAnionWord) return true;
+  if (words.oxoanionEnd == 0 || words.diacidAnionWord) return;
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
-  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return true;
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return;
   std::vector<XqAtomBase*> free;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const int charge = atom.GetFormalCharge();
-    if (charge > 0) return true;
+    if (charge > 0) return;
     if (charge == 0) continue;
     const unsigned i = atom.GetIndex();
     if (charge != -1 || i < words.oxoanionBegin || i >= words.oxoanionEnd || !IsChalcogen(atom) ||
         atom.GetExplicitDegree() != 1) {
-      return true;
+      return;
     }
     free.push_back(&atom);
   }
-  if (free.empty()) return true;
-  if (words.oxoanionGroups < 2 && !words.monoFirstWord) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "An ester of an acid of several acid groups with one group and no count: write \"mono\" "
-        "or \"hydrogen\" for the acid ester, or the multiplier for the full ester\n");
-    return false;
-  }
+  // One group without a count ("methyl sulfate", "ethyl carbonate") keeps
+  // the anion it has always read as.
+  if (words.oxoanionGroups < 2 && !words.monoFirstWord) return;
   for (XqAtomBase* atom : free) {
     atom->SetFormalCharge(0);
     atom->SetImplicitHCount(1);
   }
-  return true;
 }
 
 }  // namespace XqIUPAC

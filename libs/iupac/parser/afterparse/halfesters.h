@@ -25,10 +25,9 @@ bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
 // one piece without a cation ("diethyl phosphate", "dimethyl phosphite"):
 // the neutral ester is meant, so the acid groups no group took keep their
 // hydrogens where the count of groups is named (a multiplier, "mono" or
-// groups named one by one). One group without a count ("ethyl sulfate",
-// "ethyl borate") is the mono ester, the full ester or the anion by usage:
-// false with a message. True, with the molecule unchanged, for any other.
-bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
+// groups named one by one). Any other molecule, one group without a count
+// among them ("methyl sulfate"), stays as it is.
+void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
 
 }  // namespace XqIUPAC
 

@@ -292,8 +292,10 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     ClearResolved();
     return Complete();
   }
+  // The carbon groups that esterify the acid; halogens go to its centre.
   unsigned groups = 0;
-  for (const PendingAttachment* g = scope.resolved; g; g = g->next) ++groups;
+  for (const PendingAttachment* g = scope.resolved; g; g = g->next)
+    if (g->atom && g->atom->GetAtomicNum() == 6) ++groups;
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!EsterifyAcidAnions(begin, false)) return Step::Fail;
