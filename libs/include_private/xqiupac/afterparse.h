@@ -70,10 +70,15 @@ struct LeadingEneGroups {
 
 // The words that decide the half esters: the first word began with "mono"
 // (monoethyl phthalate); the anion of a trivially named dicarboxylic acid
-// took groups named before it (methyl succinate).
+// took groups named before it (methyl succinate); the atom index range
+// [oxoanionBegin, oxoanionEnd) of an inorganic oxoanion word that took
+// groups named before it (diethyl phosphate), and how many groups it took.
 struct HalfEsterWords {
   bool monoFirstWord = false;
   bool diacidAnionWord = false;
+  unsigned oxoanionBegin = 0;
+  unsigned oxoanionEnd = 0;
+  unsigned oxoanionGroups = 0;
 };
 
 // The halogen of a per- prefix that heads the name (0 for none), and

@@ -538,6 +538,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"KeepHalfEsterAcid", "HalfEsterWords", "free acid groups", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        if (s.parser.Notes().halfEster.monoFirstWord) KeepHalfEsterAcid(s.mol);
+       SettleOxoacidEster(s.mol, s.parser.Notes().halfEster);
        return true;
      }},
     {"RefuseBareHalfEster", "HalfEsterWords", "nothing", StepRuns::WhileRead,

@@ -108,4 +108,30 @@ void KeepHalfEsterAcid(XqChem::XqMolBase& mol) {
   }
 }
 
+void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
+  // A carboxylic acid's anion word has its own refusal (RefuseBareHalfEster).
+  if (words.oxoanionEnd == 0 || words.diacidAnionWord) return;
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return;
+  std::vector<XqAtomBase*> free;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge > 0) return;
+    if (charge == 0) continue;
+    const unsigned i = atom.GetIndex();
+    if (charge != -1 || i < words.oxoanionBegin || i >= words.oxoanionEnd || !IsChalcogen(atom) ||
+        atom.GetExplicitDegree() != 1) {
+      return;
+    }
+    free.push_back(&atom);
+  }
+  // One group without a count ("methyl sulfate", "ethyl carbonate") keeps
+  // the anion it has always read as.
+  if (words.oxoanionGroups < 2 && !words.monoFirstWord) return;
+  for (XqAtomBase* atom : free) {
+    atom->SetFormalCharge(0);
+    atom->SetImplicitHCount(1);
+  }
+}
+
 }  // namespace XqIUPAC

@@ -5,6 +5,7 @@
 #define XQIUPAC_HALFESTERS_H
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/afterparse.h"
 
 namespace XqIUPAC {
 
@@ -19,6 +20,14 @@ void KeepHalfEsterAcid(XqChem::XqMolBase& mol);
 // half ester or its anion. For a carboxylic acid whose anion no cation
 // balances, false with a message; true for any other molecule.
 bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
+
+// An inorganic oxoanion word that took groups named before it, in a name of
+// one piece without a cation ("diethyl phosphate", "dimethyl phosphite"):
+// the neutral ester is meant, so the acid groups no group took keep their
+// hydrogens where the count of groups is named (a multiplier, "mono" or
+// groups named one by one). Any other molecule, one group without a count
+// among them ("methyl sulfate"), stays as it is.
+void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
 
 }  // namespace XqIUPAC
 

@@ -292,11 +292,21 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     ClearResolved();
     return Complete();
   }
+  // The carbon groups that esterify the acid; halogens go to its centre.
+  unsigned groups = 0;
+  for (const PendingAttachment* g = scope.resolved; g; g = g->next)
+    if (g->atom && g->atom->GetAtomicNum() == 6) ++groups;
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!EsterifyAcidAnions(begin, false)) return Step::Fail;
   const Step step = ResolveAndComplete();
-  if (step != Step::Fail) MoveHalogensToCentre(*m_mol, begin);
+  if (step == Step::Fail) return step;
+  MoveHalogensToCentre(*m_mol, begin);
+  // diethyl phosphate: whether the acid groups left free keep their
+  // hydrogens is settled once the whole name is known.
+  m_notes.halfEster.oxoanionBegin = begin;
+  m_notes.halfEster.oxoanionEnd = m_mol->GetAtomIndexLimit();
+  m_notes.halfEster.oxoanionGroups = groups;
   return step;
 }
 
