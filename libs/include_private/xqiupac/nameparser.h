@@ -836,6 +836,11 @@ const char* ParseReplacementPrefixes(const char* position, std::vector<Replaceme
 // target when target already carries an OH, NH2 or SH (no hemiacetal).
 XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
                                           const XqChem::XqAtomBase& group, unsigned kind);
+// Null (with a warning) when target, an unlocated group's place, is the
+// hydroxy oxygen or aldehyde carbon of a ring parent and group is no acyl
+// group on that oxygen; target otherwise.
+XqChem::XqAtomBase* AvoidRingGroupHydrogen(XqChem::XqAtomBase* target,
+                                           const XqChem::XqAtomBase& group, unsigned kind);
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
 // warning) when they do not.
