@@ -10,6 +10,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -52,19 +53,32 @@ const XqAtomBase* RingAnchor(const XqAtomBase& atom) {
   return anchor;
 }
 
-// A hydroxy oxygen or an aldehyde carbon joined to a ring carbon.
-bool IsRingGroupHydrogenAtom(const XqAtomBase& atom) {
+// Whether a ring neighbour of anchor is an atom of the parent: the ring is
+// the parent's own, not that of a group bonded to it before.
+bool RingOfParent(const XqAtomBase& anchor, const XqAtomBase& atom, const Fragment& parent) {
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(anchor))
+    if (&nbr != &atom && std::find(parent.m_atoms.begin(), parent.m_atoms.end(), &nbr) !=
+                             parent.m_atoms.end())
+      return true;
+  return false;
+}
+
+// A hydroxy oxygen or an aldehyde carbon joined to a ring carbon of parent.
+bool IsRingGroupHydrogenAtom(const XqAtomBase& atom, const Fragment& parent) {
   if (atom.GetImplicitHCount() == 0) return false;
   const bool hydroxy = atom.GetAtomicNum() == 8 && atom.GetExplicitDegree() == 1;
   const bool aldehyde =
       atom.GetAtomicNum() == 6 && atom.GetExplicitDegree() == 2 && HasDoubleBondTo(atom, 8);
-  return (hydroxy || aldehyde) && RingAnchor(atom);
+  if (!hydroxy && !aldehyde) return false;
+  const XqAtomBase* anchor = RingAnchor(atom);
+  return anchor && RingOfParent(*anchor, atom, parent);
 }
 
 }  // namespace
 
-XqAtomBase* AvoidRingGroupHydrogen(XqAtomBase* target, const XqAtomBase& group, unsigned kind) {
-  if (!target || kind != 1 || !IsRingGroupHydrogenAtom(*target)) return target;
+XqAtomBase* AvoidRingGroupHydrogen(XqAtomBase* target, const XqAtomBase& group, unsigned kind,
+                                   const Fragment& parent) {
+  if (!target || kind != 1 || !IsRingGroupHydrogenAtom(*target, parent)) return target;
   if (target->GetAtomicNum() == 8 && group.GetAtomicNum() == 6 && HasDoubleBondTo(group, 8))
     return target;
   XqSystem::XqGlobalErrorHandler.Warning(
