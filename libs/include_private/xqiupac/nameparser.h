@@ -844,6 +844,12 @@ XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
 bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
                                   PendingAttachment* list, const XqChem::XqAtomBase* excluded,
                                   unsigned reserved);
+// Null (with a warning) when target, an unlocated group's place, is the
+// hydroxy oxygen or aldehyde carbon of a ring parent and group is no acyl
+// group on that oxygen; target otherwise.
+XqChem::XqAtomBase* AvoidRingGroupHydrogen(XqChem::XqAtomBase* target,
+                                           const XqChem::XqAtomBase& group, unsigned kind,
+                                           const Fragment& parent);
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
 // warning) when they do not.

@@ -369,6 +369,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
       if (pass == 1 && atom != excluded) atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
+      if (l == Role::FirstWithHydrogens)
+        atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment);
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();

@@ -396,6 +396,16 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
     return Step::Continue;
   }
   m_lexer.NextToken();
+  if ((token == Word::ETHYLENE || token == Word::PROPYLENE) && !cation &&
+      m_lexer.PeekToken() == Word::IMINE) {
+    // "propyleneimine" is the old name of the ring, 2-methylaziridine; read
+    // as the imine of propene it gives the cumulated CH3CH=C=NH, which no one
+    // so naming means.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An alkylene imine names a ring, not an imine of the alkene: give the ring name "
+        "(2-methylaziridine for propyleneimine)\n");
+    return Step::Fail;
+  }
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   // "-iumyl" without a locant names the radical cation ("aniliniumyl",
   // C6H5NH2+.), not a substituent group at some free position.
