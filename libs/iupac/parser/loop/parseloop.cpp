@@ -398,6 +398,13 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     }
   } else {
     if (!r->atom) return SyntaxError();
+    // tris(1,3-dichloro-2-propyl) phosphate: the multiplied ester groups.
+    const bool esterGroupWord =
+        outer->outer ? outer->kind == Word::ESTER : m_wordStarts.empty() && !m_ionic;
+    if (m_fragment && esterGroupWord &&
+        !PlaceLocatedAlkylOfEster(r, *m_fragment, m_lexer.GetPosition() + 1)) {
+      return Step::Fail;
+    }
     m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;

@@ -7,13 +7,14 @@
 
 namespace XqIUPAC {
 
-// The word before the blank at `blank` is a lone locant and a plain alkyl
-// group ("2-propyl", "2-butyl"), the only record of its scope (`record`),
-// built as the chain `chain`, and the next word is the anion of an ester
-// (ends in -ate) or the class word ester: the locant names the group's own
-// attachment carbon, as in "2-propyl acetate" (propan-2-yl acetate); the
-// acid has no place for it. Moves the record to that carbon and drops its
-// locant. False, with a message, when the locant names no carbon the group
+// The word before the blank at `blank` ends in a locant and a plain alkyl
+// group ("2-propyl", "1-methoxy-2-propyl"), whose own record `record`
+// (the newest of its scope, any records after it being the group's
+// prefixes) is built as the chain `chain`, and the next word is the anion of
+// an ester (ends in -ate) or the class word ester: the locant names the
+// group's own attachment carbon, as in "2-propyl acetate" (propan-2-yl
+// acetate); the acid has no place for it. Moves the record to that carbon
+// and drops its locant. False, with a message, when the locant names no carbon the group
 // can be attached by ("2-methyl propanoate"); true otherwise, the record
 // left alone where the words have another shape.
 bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank);
