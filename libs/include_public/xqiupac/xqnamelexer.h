@@ -23,6 +23,8 @@ class NameLexer {
   // The cursor: a position in the normalised text, from its first character
   // to its terminating NUL.
   const char* GetPosition() const { return m_cursor; }
+  // The whole normalised text.
+  const char* GetText() const { return m_buffer; }
   // Positions outside the text are clamped to it (the start or the NUL).
   void SetPosition(const char* position);
 

@@ -3,6 +3,7 @@
 // hydrogen counts. Also the copies of a substituent for multiplied and
 // per-position prefixes.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,13 @@ using XqChem::XqBondBase;
 using XqChem::XqMolBase;
 
 namespace {
+
+// A name of one word without a hyphen that ends in "ATE": a carbon group run
+// onto it may be the ester's group rather than a prefix of the anion.
+bool IsOneWordAnionText(const char* text) {
+  const std::size_t n = std::strlen(text);
+  return n > 3 && std::strcmp(text + n - 3, "ATE") == 0 && !std::strpbrk(text, " -");
+}
 
 // True where the group of `start` holds one of the atoms; `parent`, the atom
 // it is bonded to, if any, bounds the group.
@@ -369,7 +377,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
       if (pass == 1 && atom != excluded) atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
-      if (l == Role::FirstWithHydrogens)
+      // "methylsalicylate": the one-word ester reading after the parse
+      // decides where a carbon group run onto the anion goes.
+      if (l == Role::FirstWithHydrogens &&
+          !(r->atom->GetAtomicNum() == 6 && IsOneWordAnionText(m_lexer.GetText())))
         atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment);
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
