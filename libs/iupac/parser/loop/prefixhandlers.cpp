@@ -113,6 +113,16 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
       }
     }
   }
+  if (const TokenCode halogen = HalogensOfTrihalomethylOnCentralAtom(token)) {
+    // "trichloromethylsilane" is CH3SiCl3, named as "dichloromethylsilane":
+    // the halogens wait for the central atom, then the methyl.
+    for (unsigned i = 0; i < 3; ++i)
+      AddPendingAttachment(BuildSubstituent(*m_mol, halogen), false, 1, Role::MostHydrogens);
+    FragmentPtr methyl = BuildCarbonChain(*m_mol, 1, false);
+    AddPendingAttachment(FirstAtom(*methyl), false, 1, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
   if (m < 2) {
     XqAtomBase* group = BuildSubstituent(*m_mol, token);
     if ((token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) &&
