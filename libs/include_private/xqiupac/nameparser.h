@@ -531,6 +531,11 @@ class NameParser {
   // "dichloromethylsilane" does. Returns the halogen prefix word then, else
   // 0 (nothing read).
   TokenCode HalogensOfTrihalomethylOnCentralAtom(TokenCode token);
+  // Before a diacyl halide ("malonyl chloride"): groups waiting from a word
+  // before the blank ("methyl malonyl chloride") name the catalogue's half
+  // ester acid chloride, not groups on the chain; warns and returns true
+  // then.
+  bool AlkylWordBeforeDiacylHalide();
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing
