@@ -525,6 +525,17 @@ class NameParser {
   // one word, benzyl and allyl, whose unlocated prefixes stay theirs).
   // False (nothing changed) otherwise.
   bool PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly = false);
+  // "trichloromethylsilane": a trihalomethyl word, unlocated and alone,
+  // right before a mononuclear hydride whose central atom has room for its
+  // three halogens and a methyl names those four groups of that atom, as
+  // "dichloromethylsilane" does. Returns the halogen prefix word then, else
+  // 0 (nothing read).
+  TokenCode HalogensOfTrihalomethylOnCentralAtom(TokenCode token);
+  // Before a diacyl halide ("malonyl chloride"): groups waiting from a word
+  // before the blank ("methyl malonyl chloride") name the catalogue's half
+  // ester acid chloride, not groups on the chain; warns and returns true
+  // then.
+  bool AlkylWordBeforeDiacylHalide();
   // Before the -yl of the last group in front of a class word that joins two
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing

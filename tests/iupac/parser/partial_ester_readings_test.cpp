@@ -68,4 +68,52 @@ TEST(PartialEsterReadings, UncountedEstersKeepTheirReading) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An alkyl written as a word of its own before a diacyl halide names the
+// catalogue's half ester acid chloride ("ethyl oxalyl chloride" is ethyl
+// chlorooxoacetate), which is refused; never the alkyl on the chain. The run-
+// together word, a located group and the plain diacyl halides keep their
+// reading (OPSIN gives the same structures for those kept).
+TEST(PartialEsterReadings, AlkylWordBeforeDiacylHalideIsRefused) {
+  const FailCase failures[] = {
+      {"ethyl oxalyl chloride", "before a diacyl halide names a half ester"},
+      {"methyl oxalyl chloride", "before a diacyl halide names a half ester"},
+      {"methyl malonyl chloride", "before a diacyl halide names a half ester"},
+      {"ethyl malonyl chloride", "before a diacyl halide names a half ester"},
+      {"methyl succinyl chloride", "before a diacyl halide names a half ester"},
+      {"ethyl succinyl dichloride", "before a diacyl halide names a half ester"},
+      {"methyl adipoyl chloride", "before a diacyl halide names a half ester"},
+      {"monomethyl succinyl chloride", "before a diacyl halide names a half ester"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"methylmalonyl chloride", "CC(C(=O)Cl)C(=O)Cl"},
+      {"2-methyl succinyl chloride", "CC(C(=O)Cl)CC(=O)Cl"},
+      {"oxalyl chloride", "O=C(Cl)C(=O)Cl"},
+      {"malonyl dichloride", "O=C(Cl)CC(=O)Cl"},
+      {"succinyl chloride", "O=C(Cl)CCC(=O)Cl"},
+      {"ethyl chloroformate", "CCOC(=O)Cl"},
+      {"methyl chlorooxoacetate", "COC(=O)C(=O)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A trihalomethyl word right before a one-atom hydride whose atom has room
+// for the three halogens and a methyl names those groups of that atom, as
+// "dichloromethylsilane" does: the catalogues' methyltrichlorosilane (by
+// hand; OPSIN reads the trihalomethyl group). Where they do not fit, in
+// brackets or on a ring the group stays (OPSIN agrees).
+TEST(PartialEsterReadings, TrihalomethylWordBeforeHydrideNamesCentralAtomGroups) {
+  const NameCase cases[] = {
+      {"trichloromethylsilane", "C[Si](Cl)(Cl)Cl"},
+      {"tribromomethylsilane", "C[Si](Br)(Br)Br"},
+      {"trichloromethylgermane", "C[Ge](Cl)(Cl)Cl"},
+      {"dichloromethylsilane", "C[SiH](Cl)Cl"},
+      {"trifluoromethyltrimethylsilane", "C[Si](C)(C)C(F)(F)F"},
+      {"(trichloromethyl)silane", "ClC(Cl)(Cl)[SiH3]"},
+      {"trichloromethylbenzene", "ClC(Cl)(Cl)c1ccccc1"},
+      {"trichloromethylphosphine", "ClC(Cl)(Cl)P"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -541,6 +541,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
     // acetyl chloride
     if (!parentState) return m_lexer.ReportSyntaxError();
+    if (IsDiacidStem(stem) && AlkylWordBeforeDiacylHalide()) return false;
     AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
     return Complete() == Step::Continue;

@@ -598,6 +598,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
       ending = m_lexer.PeekToken();
       if (!IsHalideClassWord(ending)) return SyntaxError();
+      if (AlkylWordBeforeDiacylHalide()) return Step::Fail;
       m_lexer.NextToken();
       break;
     }

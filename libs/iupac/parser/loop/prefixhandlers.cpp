@@ -113,6 +113,16 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
       }
     }
   }
+  if (const TokenCode halogen = HalogensOfTrihalomethylOnCentralAtom(token)) {
+    // "trichloromethylsilane" is CH3SiCl3, named as "dichloromethylsilane":
+    // the halogens wait for the central atom, then the methyl.
+    for (unsigned i = 0; i < 3; ++i)
+      AddPendingAttachment(BuildSubstituent(*m_mol, halogen), false, 1, Role::MostHydrogens);
+    FragmentPtr methyl = BuildCarbonChain(*m_mol, 1, false);
+    AddPendingAttachment(FirstAtom(*methyl), false, 1, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
   if (m < 2) {
     XqAtomBase* group = BuildSubstituent(*m_mol, token);
     if ((token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) &&
@@ -259,11 +269,40 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   return Step::Continue;
 }
 
+bool NameParser::AlkylWordBeforeDiacylHalide() {
+  const NameScope& scope = *Scope();
+  if (m_wordStarts.empty()) return false;
+  // The blank moved the word's groups to the resolved ones.
+  bool before = false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->atom->GetIndex() < m_wordStarts.back()) {
+        // A located group ("2-methyl succinyl chloride") is the chain's.
+        if (r->locant != 0) return false;
+        before = true;
+      }
+  if (!before) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A group written as a word before a diacyl halide names a half ester acid halide "
+      "(\"methyl malonyl chloride\"), which is not read: name the ester (methyl "
+      "3-chloro-3-oxopropanoate)\n");
+  return true;
+}
+
 // Links inserted between the waiting group and its parent: methoxy's oxy
 // (on a chain ending), azo, carbonyl, sulfonyl; in front of halide words the
 // functional-class compound (carbonyl dichloride, sulfonyl chloride fluoride).
 NameParser::Step NameParser::OnLinkPrefix(TokenCode token, bool sulfonylType) {
   if (m_state == ParseState::Start && ParseFunctionalClassHalides(token)) return Complete();
+  if (token == Word::OXALYL && m_state == ParseState::Material) {
+    // "ethyl oxalyl chloride": oxalyl with its halide word after it.
+    const char* saved = m_lexer.GetPosition();
+    m_lexer.NextToken();
+    const bool halide =
+        m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken());
+    m_lexer.SetPosition(saved);
+    if (halide && AlkylWordBeforeDiacylHalide()) return Step::Fail;
+  }
   m_lexer.NextToken();
   NameScope& scope = *Scope();
   if (sulfonylType) {

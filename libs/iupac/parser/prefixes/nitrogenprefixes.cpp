@@ -931,4 +931,20 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
   return true;
 }
 
+TokenCode NameParser::HalogensOfTrihalomethylOnCentralAtom(TokenCode token) {
+  TokenCode halogen = 0;
+  switch (token) {
+    case Word::TRIFLUOROMETHYL: halogen = Word::FLUORO; break;
+    case Word::TRICHLOROMETHYL: halogen = Word::CHLORO; break;
+    case Word::TRIBROMOMETHYL: halogen = Word::BROMO; break;
+    default: return 0;
+  }
+  const NameScope& scope = *Scope();
+  if (scope.multiplier != 1 || scope.count != 0 || scope.pending || scope.resolved) return 0;
+  bool hydride = false;
+  const unsigned room = CentralAtomRoom(m_lexer, &hydride);
+  // The three halogens and the methyl: the room beside one group, and one.
+  return hydride && room >= 3 ? halogen : 0;
+}
+
 }  // namespace XqIUPAC
