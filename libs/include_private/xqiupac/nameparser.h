@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -484,6 +485,7 @@ class NameParser {
   // The closing parenthesis or bracket of a bracketed multiplied parent
   // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
   bool CloseMultipliedParentBracket();
+  void HoldLinkFromInnerGroups();
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
@@ -765,6 +767,9 @@ class NameParser {
     // The closing parenthesis or bracket still to come of a parent written
     // in brackets after bis or tris, else Token::None.
     TokenCode closer = 0;
+    // The link's waiting record, kept out of the scope while a group named
+    // with "yl", "oxy" or "oyl" is still to come in the bracket.
+    std::unique_ptr<PendingAttachment> held;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

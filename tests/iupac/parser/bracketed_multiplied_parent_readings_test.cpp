@@ -52,9 +52,8 @@ TEST(BracketedMultipliedParents, ParentsWithAllPositionsAlike) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Where the positions differ, or a group named with "yl" or "oxy" in the
-// bracket would take the link waiting before it, the name fails (worked by
-// hand: the link's place is not named, or not read).
+// Where the positions differ the name fails (worked by hand: the link's
+// place is not named).
 TEST(BracketedMultipliedParents, UnreadLinksFail) {
   const char* const locants =
       "The link of multiplied parents needs locants on a parent of more than two carbons";
@@ -62,10 +61,55 @@ TEST(BracketedMultipliedParents, UnreadLinksFail) {
       {"oxybis(naphthalene)", locants},
       {"oxybis(toluene)", locants},
       {"methylenebis(4-chlorobenzene)", locants},
-      {"2,2'-methylenebis(4-ethylphenol)", "METHYLENEBIS(4-ETHYLPHENOL)"},
-      {"2,2'-methylenebis(4-methoxyphenol)", "METHYLENEBIS(4-METHOXYPHENOL)"},
+      {"methylenebis(4-methylphenol)", locants},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Groups named with "yl", "oxy" or "oyl" in the bracket take the prefixes
+// of their own copy; the link goes to the parent, never onto such a group
+// (the ethyl, methyl, methoxy or tert-butyl stays a plain group).
+TEST(BracketedMultipliedParents, GroupsNamedWithYlInTheBracket) {
+  const NameCase cases[] = {
+      {"2,2'-methylenebis(4-methylphenol)", "C(C1=C(C=CC(=C1)C)O)C1=C(C=CC(=C1)C)O"},
+      {"2,2'-methylenebis(4-ethylphenol)", "C(C1=C(C=CC(=C1)CC)O)C1=C(C=CC(=C1)CC)O"},
       {"2,2'-methylenebis(6-tert-butyl-4-methylphenol)",
-       "METHYLENEBIS(6-TERT-BUTYL-4-METHYLPHENOL)"},
+       "C(C1=C(C(=CC(=C1)C)C(C)(C)C)O)C1=C(C(=CC(=C1)C)C(C)(C)C)O"},
+      {"6,6'-methylenebis(2-tert-butyl-4-methylphenol)",
+       "C(C1=CC(=CC(=C1O)C(C)(C)C)C)C1=CC(=CC(=C1O)C(C)(C)C)C"},
+      {"2,2'-methylenebis(4-ethyl-6-tert-butylphenol)",
+       "C(C1=C(C(=CC(=C1)CC)C(C)(C)C)O)C1=C(C(=CC(=C1)CC)C(C)(C)C)O"},
+      {"2,2'-methylenebis(4-chloro-6-ethylphenol)",
+       "C(C1=C(C(=CC(=C1)Cl)CC)O)C1=C(C(=CC(=C1)Cl)CC)O"},
+      {"4,4'-thiobis(6-tert-butyl-3-methylphenol)",
+       "S(C1=C(C=C(C(=C1)C(C)(C)C)O)C)C1=C(C=C(C(=C1)C(C)(C)C)O)C"},
+      {"4,4'-butylidenebis(6-tert-butyl-3-methylphenol)",
+       "C(CCC)(C1=C(C=C(C(=C1)C(C)(C)C)O)C)C1=C(C=C(C(=C1)C(C)(C)C)O)C"},
+      {"4,4'-sulfonylbis(2-methylphenol)", "S(=O)(=O)(C1=CC(=C(C=C1)O)C)C1=CC(=C(C=C1)O)C"},
+      {"4,4'-methylenebis(N,N-dimethylaniline)", "C(C1=CC=C(N(C)C)C=C1)C1=CC=C(N(C)C)C=C1"},
+      {"4,4'-methylenebis(N-methylaniline)", "C(C1=CC=C(NC)C=C1)C1=CC=C(NC)C=C1"},
+      {"2,2'-methylenebis(4-methoxyphenol)", "C(C1=C(C=CC(=C1)OC)O)C1=C(C=CC(=C1)OC)O"},
+      {"4,4'-oxybis(methoxybenzene)", "O(C1=CC=C(C=C1)OC)C1=CC=C(C=C1)OC"},
+      {"1,1'-oxybis(4-phenoxybenzene)", "O(C1=CC=C(C=C1)OC1=CC=CC=C1)C1=CC=C(C=C1)OC1=CC=CC=C1"},
+      {"2,2'-oxybis(N,N-dimethylethanamine)", "O(CCN(C)C)CCN(C)C"},
+      {"2,2'-oxybis(4-methylbenzoic acid)", "O(C1=C(C=CC(=C1)C)C(=O)O)C1=C(C=CC(=C1)C)C(=O)O"},
+      // The yl group is the parent of a class name: the link joins its ring
+      // (worked by hand; OPSIN does not read these).
+      {"4,4'-methylenebis(phenyl isocyanate)", "C(C1=CC=C(C=C1)N=C=O)C1=CC=C(C=C1)N=C=O"},
+      {"4,4'-methylenebis(cyclohexyl isocyanate)", "C(C1CCC(CC1)N=C=O)C1CCC(CC1)N=C=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The -ate word of an amino acid after a metal gets the message that says
+// how to write the salt, not a bare syntax error: "methioninate" and
+// "tryptophanate" begin with other words (meth-, tryptophan) of the name.
+TEST(BracketedMultipliedParents, AminoAcidAteWordsAfterAMetalFail) {
+  const char* message = "An amino acid's ester or salt written with \"ate\" is not read";
+  const FailCase failures[] = {
+      {"sodium methioninate", message},  {"potassium tryptophanate", message},
+      {"calcium methioninate", message}, {"lithium tryptophanate", message},
+      {"sodium glutamate", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

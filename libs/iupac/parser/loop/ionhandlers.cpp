@@ -81,6 +81,9 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
       NoteOpenMetals(begin);
       if (counted) NoteCountedAtoms(begin);
       m_lexer.NextToken();
+      // "sodium methioninate": some of these words would otherwise be taken
+      // apart as a stem and a bare syntax error.
+      if (ReportAminoAcidAteWord(m_lexer.GetPosition())) return SyntaxError();
       m_ionic = true;
       scope.multiplier = 1;
       return Step::NewComponent;

@@ -114,10 +114,9 @@ bool AllPositionsAlike(const std::vector<XqAtomBase*>& side) {
 // prefixes or endings ("diacetic acid", "dianiline"). After bis or tris the
 // parent may stand in brackets that end the word, and there it may carry
 // prefixes of its own, numbered on each copy ("methylenebis(2-
-// chloroaniline)"): the bracket then ends with the parent or its ending,
-// not with a substituent, and opens none of its own; its prefixes are
-// whole words (chloro, nitro), not groups built with "yl" or "oxy". Else 0; the cursor
-// stays where it was.
+// chloroaniline)", "methylenebis(4-methylphenol)"): the bracket then ends
+// with the parent or its ending, not with a substituent, and opens none of
+// its own. Else 0; the cursor stays where it was.
 unsigned NameParser::MultipliedParentCount() {
   const char* saved = m_lexer.GetPosition();
   unsigned count = 0;
@@ -159,10 +158,6 @@ unsigned NameParser::MultipliedParentCount() {
       count = 0;
     } else if (bracketed && token > Token::Lambda) {
       substituent = MakesSubstituent(token) && !endingAmine;
-      // A group named with "yl" or "oxy" takes the prefixes still waiting
-      // before it, and the link waits among them: such prefixes are not
-      // read in the bracket.
-      if (token == Word::YL || token == Word::OXY || token == Word::OYL) count = 0;
     } else if (MakesSubstituent(token) && !endingAmine) {
       count = 0;
     }
@@ -355,10 +350,52 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
-  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer};
+  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer, {}};
   CollectJoined(join, nullptr, m_link.atoms);
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
+}
+
+namespace {
+
+// A group named with "yl", "oxy" or "oyl" is still to come before closer.
+bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
+  const char* saved = lexer.GetPosition();
+  bool found = false;
+  for (TokenCode t = lexer.NextToken(); !found && t != closer && t != Token::End;
+       t = lexer.NextToken()) {
+    found = t == Word::YL || t == Word::OXY || t == Word::OYL;
+  }
+  lexer.SetPosition(saved);
+  return found;
+}
+
+}  // namespace
+
+// A group named with "yl", "oxy" or "oyl" takes the prefixes waiting before
+// it ("4-chloromethyl"). In the bracket of multiplied parents
+// ("methylenebis(4-ethylphenol)") the link's record belongs to the parent,
+// never to such a group: it is kept out of the scope until the last of
+// them is read.
+void NameParser::HoldLinkFromInnerGroups() {
+  if (!m_link.join || m_link.closer == Token::None || !InOutermostScope()) return;
+  NameScope& scope = *Scope();
+  if (InnerGroupAhead(m_lexer, m_link.closer)) {
+    if (m_link.held) return;
+    for (PendingAttachment** r = &scope.pending; *r; r = &(*r)->next) {
+      if ((*r)->atom != m_link.join) continue;
+      PendingAttachment* record = *r;
+      *r = record->next;
+      record->next = nullptr;
+      m_link.held.reset(record);
+      return;
+    }
+  } else if (m_link.held) {
+    // Back as the oldest record, where it waited.
+    PendingAttachment** tail = &scope.pending;
+    while (*tail) tail = &(*tail)->next;
+    *tail = m_link.held.release();
+  }
 }
 
 // The parent in the parentheses opens none of its own, so the first

@@ -51,6 +51,7 @@ bool NameParser::ParseName() {
           break;
       }
     }
+    HoldLinkFromInnerGroups();
     LocantCode hydrogen = 0;
     if (const unsigned kind = TrySpecialConstruct(hydrogen)) {
       if (!ApplySpecialConstruct(kind, hydrogen)) return false;
