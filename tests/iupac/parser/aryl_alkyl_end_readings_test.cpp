@@ -84,4 +84,27 @@ TEST(ArylAlkylEndReadings, TwoUnlocatedArylGroupsFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An unlocated alkyl group on cinnamic acid or cinnamaldehyde: alpha- and
+// 4-methylcinnamaldehyde are both sold, and hexylcinnamaldehyde is the alpha
+// compound; no one place is named, so the name is refused (worked by hand).
+// Located groups and other prefixes keep their readings (OPSIN).
+TEST(ArylAlkylEndReadings, UnlocatedAlkylOnCinnamicStemFails) {
+  const char* message =
+      "Unlocated alkyl group on cinnamic acid or cinnamaldehyde: the alpha carbon and the ring "
+      "are both in use";
+  const FailCase failures[] = {
+      {"methylcinnamaldehyde", message}, {"hexylcinnamaldehyde", message},
+      {"amylcinnamaldehyde", message},   {"methylcinnamic acid", message},
+      {"ethyl methylcinnamate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-methylcinnamaldehyde", "Cc1ccc(C=CC=O)cc1"},
+      {"methyl 4-methylcinnamate", "COC(=O)C=Cc1ccc(C)cc1"},
+      {"methyl cinnamate", "COC(=O)C=Cc1ccccc1"},
+      {"N-methylcinnamamide", "CNC(=O)C=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
