@@ -588,8 +588,10 @@ class NameParser {
   bool HaloalkylRunOnAlkyl(unsigned length);
   // Before the -yl of an unbranched alkylamine ("phenylpropylamine"), its
   // oxide or onium ion, or of an alkyl group that other alkyls follow up to
-  // one ("phenylethylmethylamine"): one waiting unlocated aryl group goes to
-  // the far end of the chain; more than one fails with a message.
+  // one ("phenylethylmethylamine"), or of an alkyl group that ends its word
+  // before a class word or an ester's anion ("phenylethyl acetate"): one
+  // waiting unlocated aryl group goes to the far end of the chain; more than
+  // one fails with a message.
   bool PlaceArylAtAmineChainEnd(unsigned length);
   // After glycine: one unlocated aryl group waiting is on its alpha carbon
   // (the arylglycines: 4-hydroxyphenylglycine); alkyl groups stay on the

@@ -10,6 +10,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
@@ -141,6 +142,19 @@ void SetBenzeneRingLetters(Fragment& fragment, XqAtomBase* acyl, unsigned firstN
     if (ring[i]->GetImplicitHCount() == 0) return;
   fragment.SetLocant(ortho, ring[1]);
   fragment.SetLocant(meta, ring[2]);
+}
+
+// An unlocated plain alkyl group waiting for the stem. On cinnamic acid and
+// cinnamaldehyde both the alpha carbon and the ring's 4-position carry one in
+// common compounds (alpha- and 4-methylcinnamaldehyde; hexylcinnamaldehyde
+// is the alpha compound), so no one place is named.
+bool UnlocatedAlkylWaits(const PendingAttachment* pending) {
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->atom && r->kind == 1 && unlocated && IsAcyclicAlkylGroup(r->atom)) return true;
+  }
+  return false;
 }
 
 const AcidStemRow* FindStem(TokenCode stem) {
@@ -314,6 +328,12 @@ bool NameParser::CountedAcidAnionsFollow() {
 }
 
 bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
+  if (stem == Word::CINNAM && UnlocatedAlkylWaits(Scope()->pending)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated alkyl group on cinnamic acid or cinnamaldehyde: the alpha carbon and the "
+        "ring are both in use\n");
+    return false;
+  }
   const TokenCode ending = m_lexer.PeekToken();
   const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
                            InOutermostScope();

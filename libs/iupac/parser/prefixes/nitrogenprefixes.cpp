@@ -774,13 +774,17 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   const bool ahead = amineWord(m_lexer.PeekToken()) || CentralAtomRoom(m_lexer) != 0 ||
                      CentralAtomRoomAfterAlkyls(m_lexer, groups) != 0 ||
                      HydrideAfterHalogenRun(m_lexer, groups);
+  // Or the group ends its word: the alkyl group of a class word or an ester
+  // ("phenylethyl alcohol", "phenylpropyl acetate", "bis(phenylethyl) ether",
+  // "Acetic acid, phenylethyl ester").
+  const bool wordEnds = !ahead && m_lexer.PeekToken() == Token::WordSeparator;
   m_lexer.SetPosition(saved);
-  if (!ahead) return true;
+  if (!ahead && !wordEnds) return true;
   unsigned records = 0;
   bool cycloalkyl = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
     if (!r->atom || r->kind != 1 || r->locant != 0 || r->atom == m_bracketGroup) return true;
-    if (IsCycloalkylGroup(r->atom)) {
+    if (IsCycloalkylGroup(r->atom) && !wordEnds) {
       cycloalkyl = true;
     } else if (!IsArylGroup(r->atom)) {
       return true;
@@ -790,12 +794,14 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   // ethyl or longer amine is read as 1-, 2- and N- by others.
   if (records > 1 || cycloalkyl) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated ring groups on the alkyl group of an amine: their positions are not "
-        "defined\n");
+        wordEnds ? "Unlocated aryl groups on an alkyl group: their positions are not defined\n"
+                 : "Unlocated ring groups on the alkyl group of an amine: their positions are "
+                   "not defined\n");
     return false;
   }
-  // phenylpropylamine is 3-phenylpropylamine: the aryl at the far end of
-  // the unbranched chain, as for the heteroatom prefixes.
+  // phenylpropylamine is 3-phenylpropylamine, phenylethyl acetate the
+  // 2-phenylethyl ester: the aryl at the far end of the unbranched chain, as
+  // for the heteroatom prefixes.
   XqAtomBase* end = m_fragment->Slot(length);
   if (!end || end->GetAtomicNum() != 6 || end->GetImplicitHCount() == 0) {
     return m_lexer.ReportSyntaxError();
