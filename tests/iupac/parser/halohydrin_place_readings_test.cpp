@@ -93,4 +93,50 @@ TEST(HalohydrinPlaceReadings, AminoAndMercaptoForGlycerolHydroxy) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A group bonding through N, O or S with a locant takes the place of a
+// glycerol hydroxy too: no hemiaminal or hemiacetal carbon. By hand (OPSIN
+// reads these as O-substituted glycerols, a peroxide for methoxy):
+// 3-(dimethylamino)propane-1,2-diol, 3-phenoxypropane-1,2-diol and so on.
+TEST(HalohydrinPlaceReadings, HeteroGroupsForGlycerolHydroxy) {
+  const NameCase cases[] = {
+      {"1-(dimethylamino)glycerol", "CN(C)CC(O)CO"},
+      {"1-(methylamino)glycerol", "CNCC(O)CO"},
+      {"1-(diethylamino)glycerol", "CCN(CC)CC(O)CO"},
+      {"1-methoxyglycerol", "COCC(O)CO"},
+      {"1-phenoxyglycerol", "OCC(O)COc1ccccc1"},
+      {"1-(methylthio)glycerol", "CSCC(O)CO"},
+      {"2-methoxyglycerol", "COC(CO)CO"},
+      {"1,3-dimethoxyglycerol", "COCC(O)COC"},
+      {"1-(1-imidazolyl)glycerol", "OCC(O)Cn1ccnc1"},
+      // As before: a carbon group stays beside the hydroxy.
+      {"1-methylglycerol", "CC(O)C(O)CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// In a conjunctive name the Greek letters count the chain's carbons from
+// the one next to the suffix carbon; a letter past the chain names no
+// carbon (the ring is numbered) and fails. Structures are OPSIN's;
+// failures by hand (OPSIN fails them too).
+TEST(HalohydrinPlaceReadings, GreekLettersStayOnConjunctiveChain) {
+  const NameCase cases[] = {
+      {"alpha-methylbenzeneacetic acid", "CC(C(=O)O)c1ccccc1"},
+      {"beta-methylbenzenepropanoic acid", "CC(CC(=O)O)c1ccccc1"},
+      {"alpha,beta-dimethylbenzenepropanoic acid", "CC(C(=O)O)C(C)c1ccccc1"},
+      {"beta-methylbenzeneethanol", "CC(CO)c1ccccc1"},
+      {"alpha-methylbenzeneethanol", "CC(O)Cc1ccccc1"},
+      {"alpha-methylbenzenemethanol", "CC(O)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+
+  const FailCase failures[] = {
+      {"beta-methylbenzeneacetic acid", "beyond the carbons of the chain"},
+      {"beta-chlorobenzeneacetic acid", "beyond the carbons of the chain"},
+      {"gamma-methylbenzenepropanoic acid", "beyond the carbons of the chain"},
+      {"beta-methylbenzeneacetamide", "beyond the carbons of the chain"},
+      {"beta-methylcyclohexaneacetic acid", "beyond the carbons of the chain"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 // The end of a chain or carbocycle parent: the parent completes the name's
 // molecule (EndParent), or the chain becomes a substituent group that waits
 // for its parent (EndSubstituent, EndAlkylSubstituent).
+#include <algorithm>
 #include <vector>
 
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -66,6 +68,18 @@ bool NameParser::EndAlkylSubstituent(TokenCode suffix, unsigned n, XqAtomBase* a
   return KeepChainLength(alkyls, count, true);
 }
 
+namespace {
+
+// True when a prefix waiting in the scope names the locant.
+bool AnyRecordAt(const NameScope& scope, LocantCode locant) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->locant == locant) return true;
+  return false;
+}
+
+}  // namespace
+
 bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
   if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
        m_state != ParseState::Material) ||
@@ -73,6 +87,19 @@ bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
     return m_lexer.ReportSyntaxError();
   }
   Fragment* f = m_fragment.get();
+  // In a conjunctive name (benzeneacetic acid) the Greek letters count the
+  // chain's carbons only: the ring's positions past the chain keep none.
+  for (unsigned k = 0; !saved.empty() && k < 5; ++k) {
+    const LocantCode greek = MakeLocant(LocantFamily::Alpha + k);
+    XqAtomBase* atom = f->GetAtom(greek);
+    if (!atom || std::find(saved.begin(), saved.end(), atom) != saved.end()) continue;
+    f->SetLocant(greek, nullptr);
+    if (AnyRecordAt(*Scope(), greek)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A Greek letter beyond the carbons of the chain of a conjunctive name\n");
+      return false;
+    }
+  }
   AlkylRecordAtoms alkyls;
   const unsigned alkylCount = CollectUnlocatedChainAlkyls(alkyls);
   if (!ResolvePendingAttachments(*m_mol, f)) return false;
