@@ -93,8 +93,8 @@ TEST(ArylAlkylEndReadings, UnlocatedAlkylOnCinnamicStemFails) {
       "Unlocated alkyl group on cinnamic acid or cinnamaldehyde: the alpha carbon and the ring "
       "are both in use";
   const FailCase failures[] = {
-      {"methylcinnamaldehyde", message}, {"hexylcinnamaldehyde", message},
-      {"amylcinnamaldehyde", message},   {"methylcinnamic acid", message},
+      {"methylcinnamaldehyde", message},  {"hexylcinnamaldehyde", message},
+      {"amylcinnamaldehyde", message},    {"methylcinnamic acid", message},
       {"ethyl methylcinnamate", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

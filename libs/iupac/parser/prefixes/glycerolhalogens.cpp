@@ -61,9 +61,7 @@ void TakeGroupAtomBonds(XqChem::XqMolBase& mol, XqAtomBase* oxygen, XqAtomBase* 
 }
 
 // The hydrogens the atom keeps in the hydroxy's place: NH2, SH, a halogen none.
-unsigned HydrogensInPlace(unsigned element) {
-  return element == 7 ? 2 : element == 16 ? 1 : 0;
-}
+unsigned HydrogensInPlace(unsigned element) { return element == 7 ? 2 : element == 16 ? 1 : 0; }
 
 }  // namespace
 

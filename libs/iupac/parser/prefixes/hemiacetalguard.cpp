@@ -77,9 +77,9 @@ bool UsualPlaceMeetsHeteroCarbon(Fragment& fragment, const PendingAttachment* li
         continue;
       XqAtomBase* atom = FindAtomByLocant(r->locant, &fragment, r->kind, excluded, reserved);
       if (!atom || atom->GetImplicitHCount() == 0) break;
-      const bool hetero = CarriesHeteroGroup(*atom) ||
-                          std::find(heteroCarbons.begin(), heteroCarbons.end(), atom) !=
-                              heteroCarbons.end();
+      const bool hetero =
+          CarriesHeteroGroup(*atom) ||
+          std::find(heteroCarbons.begin(), heteroCarbons.end(), atom) != heteroCarbons.end();
       if (IsHeteroGroup(*r->atom)) {
         if (!hetero) heteroCarbons.push_back(atom);
       } else {

@@ -57,8 +57,8 @@ const XqAtomBase* RingAnchor(const XqAtomBase& atom) {
 // the parent's own, not that of a group bonded to it before.
 bool RingOfParent(const XqAtomBase& anchor, const XqAtomBase& atom, const Fragment& parent) {
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(anchor))
-    if (&nbr != &atom && std::find(parent.m_atoms.begin(), parent.m_atoms.end(), &nbr) !=
-                             parent.m_atoms.end())
+    if (&nbr != &atom &&
+        std::find(parent.m_atoms.begin(), parent.m_atoms.end(), &nbr) != parent.m_atoms.end())
       return true;
   return false;
 }
