@@ -852,6 +852,8 @@ bool ReportAminoAcidAteWord(const char* at);
 const char* ParseReplacementPrefixes(const char* position, std::vector<ReplacementPrefix>& out);
 // The fatty acid stem with this ending names an alkyl group or alkylamine
 // (oleyl, elaidyl, stearamine), not an acyl group or amide.
+// A lone, uncharged halogen atom named as a prefix (chloro, bromo).
+bool IsHalogenPrefixAtom(const XqChem::XqAtomBase& atom);
 // The carbon an unlocated group bonded through O, N or S takes instead of
 // target when target already carries an OH, NH2 or SH (no hemiacetal).
 XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,

@@ -43,12 +43,6 @@ bool IsCharacteristicGroup(const XqAtomBase& atom) {
   return false;
 }
 
-// A lone halogen atom named as a prefix (chloro, fluoro).
-bool IsHalogenAtom(const XqAtomBase& atom) {
-  const unsigned z = atom.GetAtomicNum();
-  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0;
-}
-
 // Whether `count` atoms filled in from the far end of the chain take every
 // free hydrogen of each carbon they reach: the one reading of a halogen run.
 bool FillsWholeCarbons(const Fragment& f, unsigned length, unsigned count, unsigned reserved) {
@@ -82,7 +76,7 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
       return true;
     }
     const unsigned z = r->atom->GetAtomicNum();
-    halogen = (records == 0 || halogen == z) && IsHalogenAtom(*r->atom) ? z : 0;
+    halogen = (records == 0 || halogen == z) && IsHalogenPrefixAtom(*r->atom) ? z : 0;
     ++records;
     oxygen = oxygen || z == 8;
   }

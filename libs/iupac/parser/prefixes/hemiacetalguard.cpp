@@ -44,12 +44,6 @@ bool IsUnlocatedRole(LocantCode locant) {
          locant == Role::MostHydrogens;
 }
 
-// A lone halogen atom named as a prefix (chloro, fluoro).
-bool IsHalogenAtom(const XqAtomBase& atom) {
-  const unsigned z = atom.GetAtomicNum();
-  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0;
-}
-
 // The hydrogens of atom that a group may take.
 unsigned FreeHydrogens(const XqAtomBase& atom, const XqAtomBase* excluded, unsigned reserved) {
   const unsigned h = atom.GetImplicitHCount();
@@ -109,7 +103,7 @@ bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
       ++heteroGroups;
       continue;
     }
-    if (r->kind != 1 || !IsHalogenAtom(*r->atom)) return true;
+    if (r->kind != 1 || !IsHalogenPrefixAtom(*r->atom)) return true;
     mixed = mixed || (element != 0 && element != r->atom->GetAtomicNum());
     element = r->atom->GetAtomicNum();
     ++count;
@@ -154,7 +148,7 @@ bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
   auto carbon = others.begin();
   unsigned left = FreeHydrogens(**carbon, excluded, reserved);
   for (PendingAttachment* r = list; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant) || !IsHalogenAtom(*r->atom))
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant) || !IsHalogenPrefixAtom(*r->atom))
       continue;
     while (left == 0) left = FreeHydrogens(**++carbon, excluded, reserved);
     AddBond(mol, *carbon, r->atom, 1);

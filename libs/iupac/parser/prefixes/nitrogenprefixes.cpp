@@ -77,6 +77,13 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
   return false;
 }
 
+// A lone halogen atom named as a prefix (chloro, bromo).
+bool IsHalogenPrefixAtom(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0 &&
+         atom.GetFormalCharge() == 0;
+}
+
 namespace {
 
 // An aryl-substituted alkyl group (phenethyl, 3-phenylpropyl): a saturated
@@ -254,18 +261,12 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   }
 }
 
-// A lone halogen atom named as a prefix (chloro, bromo).
-bool IsHalogenAtomGroup(const XqAtomBase& atom) {
-  const unsigned z = atom.GetAtomicNum();
-  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0 &&
-         atom.GetFormalCharge() == 0;
-}
 
 // A group that a hydride's central atom takes as readily as a carbon group:
 // a halogen atom, or an alkoxy or acyloxy group, whose oxygen bonds to its
 // carbon only (methoxy, acetoxy).
 bool IsCentralAtomGroup(const XqAtomBase& atom) {
-  if (IsHalogenAtomGroup(atom)) return true;
+  if (IsHalogenPrefixAtom(atom)) return true;
   if (atom.GetAtomicNum() != 8 || atom.GetFormalCharge() != 0 || atom.GetExplicitDegree() != 1)
     return false;
   const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
@@ -547,7 +548,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   if (!only->next && !scope.resolved && only->kind == 1 && only->atom &&
       (only->locant == Role::FirstWithHydrogens || only->locant == Role::MostHydrogens ||
        only->locant == 0) &&
-      IsHalogenAtomGroup(*only->atom) && DivalentMetalEndsName(m_lexer)) {
+      IsHalogenPrefixAtom(*only->atom) && DivalentMetalEndsName(m_lexer)) {
     MovePendingToResolved();
     return true;
   }
