@@ -108,6 +108,14 @@ TEST(CentralAtomRunReadings, HalogenBeforeOrganylMetal) {
       {"diethylzinc", "CC[Zn]CC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // The CAS index headings of the same reagents (PhMgBr, MeMgBr, MeMgCl).
+  const NameCase cas[] = {
+      {"Magnesium, bromophenyl-", "Br[Mg]c1ccccc1"},
+      {"Magnesium, bromomethyl-", "C[Mg]Br"},
+      {"Magnesium, chloromethyl-", "C[Mg]Cl"},
+      {"Magnesium, bromo(phenyl)-", "Br[Mg]c1ccccc1"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
 // A haloalkyl whose locant lies beyond the alkyl after it names its place on

@@ -499,7 +499,9 @@ unsigned RecordCount(const PendingAttachment* list) {
 // organyl group and a halogen ("phenylmagnesium" with "bromo" before it).
 bool DivalentMetalEndsName(NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
-  const TokenCode metal = lexer.NextToken();
+  TokenCode metal = lexer.NextToken();
+  // The uninverted CAS heading keeps its hyphen ("bromophenyl-magnesium").
+  if (metal == Token::Hyphen) metal = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
   lexer.SetPosition(saved);
   if (after != Token::End) return false;
