@@ -139,4 +139,37 @@ TEST(HalohydrinPlaceReadings, GreekLettersStayOnConjunctiveChain) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Indicated hydrogen names a ring position. The fluorochemical style
+// "1H,1H-perfluoro..." puts it on a chain, where it has no meaning here:
+// such names fail rather than give F on the carbon the name keeps with H.
+// Ring names keep their reading (structures are OPSIN's); the chain names
+// fail by hand (OPSIN fails the perfluoro ones too).
+TEST(HalohydrinPlaceReadings, IndicatedHydrogenOnChainFails) {
+  const NameCase cases[] = {
+      {"1H-indole", "c1ccc2[nH]ccc2c1"},
+      {"2H-pyran", "C1OC=CC=C1"},
+      {"4H-chromene", "C1C=COc2ccccc12"},
+      {"1H-tetrazole", "c1nnn[nH]1"},
+      {"1H-pyrrole-2-carboxylic acid", "OC(=O)c1ccc[nH]1"},
+      {"perfluoro-1H-indene", "FC1(F)C(F)=C(F)c2c(F)c(F)c(F)c(F)c21"},
+      {"2(1H)-quinolinone", "O=c1ccc2ccccc2[nH]1"},
+      // "1H-Indole-3-carboxylic acid, 5-chloro-, ethyl ester" as the text
+      // pass uninverts it.
+      {"5-chloro-1H-Indole-3-carboxylic acid ethyl ester", "CCOC(=O)c1c[nH]c2ccc(Cl)cc12"},
+      {"5-methyl-1H-tetrazol-1-yl acetate", "CC(=O)On1nnnc1C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+
+  const FailCase failures[] = {
+      {"1H,1H,2H,2H-perfluoro-1-octanol", "Indicated hydrogen on an open chain"},
+      {"1H,1H,2H,2H-perfluorodecyl acrylate", "Indicated hydrogen on an open chain"},
+      {"1H,1H-perfluorooctylamine", "Indicated hydrogen on an open chain"},
+      {"1H,1H-heptafluorobutanol", "Indicated hydrogen on an open chain"},
+      {"1H,1H,7H-dodecafluoroheptanol", "Indicated hydrogen on an open chain"},
+      {"1H,1H-perfluorooctyl methacrylate", "Indicated hydrogen on an open chain"},
+      {"1H-butane", "Indicated hydrogen on an open chain"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

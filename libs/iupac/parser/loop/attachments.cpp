@@ -92,6 +92,12 @@ XqBondBase* OnlyChainDoubleBond(const Fragment& fragment) {
   return only && !LiesOnRing(*only) ? only : nullptr;
 }
 
+bool AtomOnRing(const XqAtomBase& atom) {
+  for (const XqBondBase& b : XqChem::XqBondsOf(atom))
+    if (LiesOnRing(b)) return true;
+  return false;
+}
+
 // Adds the hydrogen of a kind-5 record where the atom's valence allows it;
 // whether it did.
 bool AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
@@ -247,9 +253,17 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!list) return true;
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;
+  bool chainIndicated = false;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
     if (!atom) return false;
+    // Indicated hydrogen names a ring position; on a chain atom
+    // ("1H,1H-perfluorooctylamine") it would be dropped, and the atom it
+    // names would lose the hydrogen the name keeps there.
+    if (r.kind == 5 && !r.hydroPrefix && !AtomOnRing(*atom)) {
+      chainIndicated = true;
+      return false;
+    }
     if (r.kind == 6) {
       const unsigned h = atom->GetImplicitHCount();
       if (h > 0) {
@@ -268,6 +282,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return true;
   };
   auto notSettled = [&] {
+    if (chainIndicated) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Indicated hydrogen on an open chain: the named atom lies on no ring, and its "
+          "hydrogen is not defined\n");
+      return false;
+    }
     if (!saturatedHydro) return m_lexer.ReportSyntaxError();
     XqSystem::XqGlobalErrorHandler.Warning(
         "A hydro prefix on a saturated atom: the parent has no double bond there to take the "
