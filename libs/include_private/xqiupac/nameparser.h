@@ -858,6 +858,12 @@ bool IsHalogenPrefixAtom(const XqChem::XqAtomBase& atom);
 // target when target already carries an OH, NH2 or SH (no hemiacetal).
 XqChem::XqAtomBase* AvoidHemiacetalCarbon(XqChem::XqAtomBase* target,
                                           const XqChem::XqAtomBase& group, unsigned kind);
+// The other carbon of ethane for an unlocated group bonded through O, N or S
+// when target already took such a group of the list (linkedCarbons): two
+// go 1,2 (dimethoxyethane); target otherwise.
+XqChem::XqAtomBase* SpreadLinkedGroupsOnEthane(XqChem::XqAtomBase* target,
+                                               const XqChem::XqAtomBase& group, unsigned kind,
+                                               std::span<XqChem::XqAtomBase* const> linkedCarbons);
 // Unlocated halogen atoms of the list whose usual place is a carbon with an
 // OH, NH2 or SH bond to the parent's other carbons where those give one
 // reading; false (with a warning) where they give several.

@@ -172,4 +172,34 @@ TEST(HalohydrinPlaceReadings, IndicatedHydrogenOnChainFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Two unlocated groups bonded through O, N or S on ethane take one carbon
+// each, as two halogens or two amino groups do: dimethoxyethane is the
+// solvent 1,2-dimethoxyethane, not the acetal. OPSIN puts both on C1 of
+// these: expected by hand (1,2-disubstituted ethane).
+TEST(HalohydrinPlaceReadings, TwoLinkedGroupsSpreadOverEthane) {
+  const NameCase cases[] = {
+      {"dimethoxyethane", "COCCOC"},
+      {"diethoxyethane", "CCOCCOCC"},
+      {"diphenoxyethane", "c1ccccc1OCCOc1ccccc1"},
+      {"bis(methylthio)ethane", "CSCCSC"},
+      {"bis(dimethylamino)ethane", "CN(C)CCN(C)C"},
+      {"bis(2-chloroethoxy)ethane", "ClCCOCCOCCCl"},
+      // As before (OPSIN): located, one carbon, a suffix's carbon, halogens,
+      // amino.
+      {"1,1-dimethoxyethane", "COC(C)OC"},
+      {"1,2-dimethoxyethane", "COCCOC"},
+      {"dimethoxymethane", "COCOC"},
+      {"bis(methylthio)methane", "CSCSC"},
+      {"dimethoxyethyl benzoate", "O=C(c1ccccc1)OCC(OC)OC"},
+      {"dichloroethane", "ClCCCl"},
+      {"diaminoethane", "NCCN"},
+      {"dihydroxyethane", "OCCO"},
+      // As before (by hand): three keep the orthoester carbon
+      // (1,1,1-trimethoxyethane); ethene keeps its ketene acetal.
+      {"trimethoxyethane", "COC(C)(OC)OC"},
+      {"dimethoxyethene", "COC(=C)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

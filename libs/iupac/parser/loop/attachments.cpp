@@ -3,8 +3,10 @@
 // hydrogen counts. Also the copies of a substituent for multiplied and
 // per-position prefixes.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "xqchem/xqatompred.h"
@@ -383,7 +385,20 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
-  // Explicit locants first, then the implicit positions.
+  // Explicit locants first, then the implicit positions. Of two unlocated
+  // groups on O, N or S, the second avoids the carbon the first took
+  // (dimethoxyethane); three or more keep the usual placement
+  // (trimethoxyethane, the orthoester).
+  auto linkedGroup = [](const PendingAttachment& r) {
+    const unsigned z = r.atom ? r.atom->GetAtomicNum() : 0;
+    return r.kind == 1 && (z == 7 || z == 8 || z == 16) &&
+           (r.locant == Role::FirstWithHydrogens || r.locant == Role::LastWithHydrogens);
+  };
+  unsigned linkedGroups = 0;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (linkedGroup(*r)) ++linkedGroups;
+  std::array<XqAtomBase*, 1> linkedCarbons{};
+  std::size_t linkedCount = 0;
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 1 && !PlaceHalogensOffHeteroCarbon(mol, *fragment, list, excluded, reserved))
       return false;
@@ -396,7 +411,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
-      if (pass == 1 && atom != excluded) atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
+      if (pass == 1 && atom != excluded) {
+        atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
+        atom = SpreadLinkedGroupsOnEthane(atom, *r->atom, r->kind,
+                                          std::span(linkedCarbons.data(), linkedCount));
+        if (linkedGroups == 2 && atom && atom->GetAtomicNum() == 6 &&
+            linkedCount < linkedCarbons.size() && linkedGroup(*r)) {
+          linkedCarbons[linkedCount++] = atom;
+        }
+      }
       // "methylsalicylate": the one-word ester reading after the parse
       // decides where a carbon group run onto the anion goes.
       if (l == Role::FirstWithHydrogens &&

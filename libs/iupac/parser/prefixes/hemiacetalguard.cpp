@@ -6,8 +6,11 @@
 // off that carbon as well (chloroethanol is 2-chloroethanol, trifluoroethanol
 // 2,2,2-): they go to the parent's other carbons where those leave one
 // reading, a single carbon or every hydrogen of them taken
-// (hexafluoropropan-2-ol); elsewhere the name fails.
+// (hexafluoropropan-2-ol); elsewhere the name fails. Two unlocated groups
+// on O, N or S on ethane take one carbon each, as the halogens do:
+// dimethoxyethane is 1,2-dimethoxyethane, no acetal.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
@@ -181,6 +184,34 @@ XqAtomBase* AvoidHemiacetalCarbon(XqAtomBase* target, const XqAtomBase& group, u
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated group on O, N or S: its position on the parent is not defined\n");
   return nullptr;
+}
+
+XqAtomBase* SpreadLinkedGroupsOnEthane(XqAtomBase* target, const XqAtomBase& group, unsigned kind,
+                                       std::span<XqAtomBase* const> linkedCarbons) {
+  if (!target || kind != 1 || !IsLinkHeteroatom(group) ||
+      std::find(linkedCarbons.begin(), linkedCarbons.end(), target) == linkedCarbons.end()) {
+    return target;
+  }
+  // Only ethane: its other carbon, singly bonded, with a hydrogen free and
+  // no group on O, N or S of its own (2,2-dimethoxyethanol keeps its
+  // acetal). Longer chains and ethene keep the usual placement.
+  XqAtomBase* other = nullptr;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*target)) {
+    if (nbr.GetAtomicNum() != 6) continue;
+    if (other) return target;
+    other = &nbr;
+  }
+  if (!other || other->GetImplicitHCount() == 0 || CarriesHeteroGroup(*other) ||
+      std::find(linkedCarbons.begin(), linkedCarbons.end(), other) != linkedCarbons.end()) {
+    return target;
+  }
+  const XqChem::XqBondBase* bond = target->GetBond(other);
+  if (!bond || bond->GetOrder() != 1) return target;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*other)) {
+    if (&nbr == target) continue;
+    if (nbr.GetAtomicNum() == 6 || IsLinkHeteroatom(nbr)) return target;
+  }
+  return other;
 }
 
 }  // namespace XqIUPAC
