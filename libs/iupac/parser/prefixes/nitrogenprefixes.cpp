@@ -261,7 +261,6 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   }
 }
 
-
 // A group that a hydride's central atom takes as readily as a carbon group:
 // a halogen atom, or an alkoxy or acyloxy group, whose oxygen bonds to its
 // carbon only (methoxy, acetoxy).
