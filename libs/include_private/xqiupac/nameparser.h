@@ -872,10 +872,11 @@ bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
                                   unsigned reserved);
 // Null (with a warning) when target, an unlocated group's place, is the
 // hydroxy oxygen or aldehyde carbon of a ring parent and group is no acyl
-// group on that oxygen; target otherwise.
+// group on that oxygen, nor a carbon group run onto a one-word "-ate" name
+// (nameText, the whole name); target otherwise.
 XqChem::XqAtomBase* AvoidRingGroupHydrogen(XqChem::XqAtomBase* target,
                                            const XqChem::XqAtomBase& group, unsigned kind,
-                                           const Fragment& parent);
+                                           const Fragment& parent, const char* nameText);
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
 // warning) when they do not.

@@ -30,6 +30,8 @@ bool IsHaloalkylGroup(XqChem::XqAtomBase* atom);
 bool IsArylmethylGroup(const XqChem::XqAtomBase& atom);
 // The bond lies on a ring: its two atoms are joined by another path.
 bool LiesOnRing(const XqChem::XqBondBase& bond);
+// One of the atom's bonds lies on a ring.
+bool AtomOnRing(const XqChem::XqAtomBase& atom);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
 bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
 // Carbon of valence at most 3, no charge, no aromatic bond.

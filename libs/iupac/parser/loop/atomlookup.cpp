@@ -32,6 +32,12 @@ bool LiesOnRing(const XqBondBase& bond) {
   return false;
 }
 
+bool AtomOnRing(const XqAtomBase& atom) {
+  for (const XqBondBase& b : XqChem::XqBondsOf(atom))
+    if (LiesOnRing(b)) return true;
+  return false;
+}
+
 namespace {
 
 constexpr LocantCode kPhosphorus = 0x05000000;

@@ -4,7 +4,6 @@
 // per-position prefixes.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,13 +24,6 @@ using XqChem::XqBondBase;
 using XqChem::XqMolBase;
 
 namespace {
-
-// A name of one word without a hyphen that ends in "ATE": a carbon group run
-// onto it may be the ester's group rather than a prefix of the anion.
-bool IsOneWordAnionText(const char* text) {
-  const std::size_t n = std::strlen(text);
-  return n > 3 && std::strcmp(text + n - 3, "ATE") == 0 && !std::strpbrk(text, " -");
-}
 
 // True where the group of `start` holds one of the atoms; `parent`, the atom
 // it is bonded to, if any, bounds the group.
@@ -92,12 +84,6 @@ XqBondBase* OnlyChainDoubleBond(const Fragment& fragment) {
     }
   }
   return only && !LiesOnRing(*only) ? only : nullptr;
-}
-
-bool AtomOnRing(const XqAtomBase& atom) {
-  for (const XqBondBase& b : XqChem::XqBondsOf(atom))
-    if (LiesOnRing(b)) return true;
-  return false;
 }
 
 // Adds the hydrogen of a kind-5 record where the atom's valence allows it;
@@ -420,11 +406,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           linkedCarbons[linkedCount++] = atom;
         }
       }
-      // "methylsalicylate": the one-word ester reading after the parse
-      // decides where a carbon group run onto the anion goes.
-      if (l == Role::FirstWithHydrogens &&
-          !(r->atom->GetAtomicNum() == 6 && IsOneWordAnionText(m_lexer.GetText())))
-        atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment);
+      if (l == Role::FirstWithHydrogens)
+        atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment, m_lexer.GetText());
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();

@@ -22,17 +22,17 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-// Whether the atoms joined to atom form a tree of single bonds whose every
-// atom passes accept (checked as the walk reaches it).
+// Whether the atoms joined to atom form a tree of bonds of order at most
+// maxOrder whose every atom passes accept (checked as the walk reaches it).
 template <class Accept>
-bool IsSingleBondedTree(XqAtomBase* atom, Accept accept) {
+bool IsTreeOf(XqAtomBase* atom, unsigned maxOrder, Accept accept) {
   std::vector<XqAtomBase*> seen{atom};
   unsigned bonds = 0;
   for (std::size_t i = 0; i < seen.size(); ++i) {
     XqAtomBase* a = seen[i];
     if (!accept(*a)) return false;
     for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
-      if (bond.GetOrder() != 1) return false;
+      if (bond.GetOrder() > maxOrder) return false;
       ++bonds;
       XqAtomBase* nbr = bond.GetNbr(a);
       bool known = false;
@@ -43,16 +43,22 @@ bool IsSingleBondedTree(XqAtomBase* atom, Accept accept) {
   return bonds / 2 + 1 == seen.size();
 }
 
-bool IsAcyclicAlkylGroup(XqAtomBase* atom) {
-  return IsSingleBondedTree(atom, [](const XqAtomBase& a) {
-    return a.GetAtomicNum() == 6 && a.GetFormalCharge() == 0 && !a.IsAromatic();
-  });
+namespace {
+
+// An uncharged carbon outside aromatic rings: the atoms of alkyl, vinyl and
+// allyl groups.
+bool IsPlainCarbon(const XqAtomBase& a) {
+  return a.GetAtomicNum() == 6 && a.GetFormalCharge() == 0 && !a.IsAromatic();
 }
+
+}  // namespace
+
+bool IsAcyclicAlkylGroup(XqAtomBase* atom) { return IsTreeOf(atom, 1, IsPlainCarbon); }
 
 bool IsHaloalkylGroup(XqAtomBase* atom) {
   if (atom->GetAtomicNum() != 6) return false;
   bool halogen = false;
-  const bool tree = IsSingleBondedTree(atom, [&halogen](const XqAtomBase& a) {
+  const bool tree = IsTreeOf(atom, 1, [&halogen](const XqAtomBase& a) {
     const unsigned z = a.GetAtomicNum();
     if (z == 9 || z == 17 || z == 35 || z == 53) {
       halogen = true;
@@ -452,22 +458,7 @@ bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bra
 
 // An open-chain hydrocarbon group without a ring atom: an alkyl, vinyl or
 // allyl ("ethenyl").
-bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) {
-  unsigned atoms = 0;
-  if (JoinedBonds(atom, atoms) + 1 != atoms) return false;
-  std::vector<XqAtomBase*> seen{atom};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    const XqAtomBase& a = *seen[i];
-    if (a.GetAtomicNum() != 6 || a.GetFormalCharge() != 0 || a.IsAromatic()) return false;
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
-      XqAtomBase* nbr = bond.GetNbr(seen[i]);
-      bool known = false;
-      for (XqAtomBase* s : seen) known = known || s == nbr;
-      if (!known) seen.push_back(nbr);
-    }
-  }
-  return true;
-}
+bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) { return IsTreeOf(atom, ~0u, IsPlainCarbon); }
 
 // Unlocated groups written without brackets that a hydride's central atom
 // takes beside a ring group: plain, unsaturated or halogenated open-chain

@@ -6,10 +6,11 @@
 // leaves open, so it fails. An acyl group on the hydroxy oxygen is the ester
 // the name means (acetylsalicylic acid).
 #include <algorithm>
-#include <vector>
+#include <cstring>
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -25,28 +26,18 @@ bool HasDoubleBondTo(const XqAtomBase& atom, unsigned z) {
   return false;
 }
 
-// Whether atom closes a ring: two of its neighbours other than skip are
-// joined by a path that avoids it. The rings of the parents this guards are
-// small and the walk runs only for an unlocated group bound for such an atom.
-bool InRing(const XqAtomBase& atom, const XqAtomBase* skip) {
-  for (const XqAtomBase& start : XqChem::XqNbrsOf(atom)) {
-    if (&start == skip) continue;
-    std::vector<const XqAtomBase*> seen{&atom, &start};
-    for (std::size_t i = 1; i < seen.size(); ++i) {
-      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
-        if (&nbr == &atom && seen[i] != &start) return true;
-        if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
-      }
-    }
-  }
-  return false;
+// A name of one word without a hyphen that ends in "ATE": a carbon group run
+// onto it may be the ester's group rather than a prefix of the anion.
+bool IsOneWordAnionText(const char* text) {
+  const std::size_t n = std::strlen(text);
+  return n > 3 && std::strcmp(text + n - 3, "ATE") == 0 && !std::strpbrk(text, " -");
 }
 
 // The ring atom that a lone atom outside the ring hangs from, or null.
 const XqAtomBase* RingAnchor(const XqAtomBase& atom) {
   const XqAtomBase* anchor = nullptr;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-    if (nbr.GetAtomicNum() != 6 || !InRing(nbr, &atom)) continue;
+    if (nbr.GetAtomicNum() != 6 || !AtomOnRing(nbr)) continue;
     if (anchor) return nullptr;
     anchor = &nbr;
   }
@@ -77,10 +68,13 @@ bool IsRingGroupHydrogenAtom(const XqAtomBase& atom, const Fragment& parent) {
 }  // namespace
 
 XqAtomBase* AvoidRingGroupHydrogen(XqAtomBase* target, const XqAtomBase& group, unsigned kind,
-                                   const Fragment& parent) {
+                                   const Fragment& parent, const char* nameText) {
   if (!target || kind != 1 || !IsRingGroupHydrogenAtom(*target, parent)) return target;
   if (target->GetAtomicNum() == 8 && group.GetAtomicNum() == 6 && HasDoubleBondTo(group, 8))
     return target;
+  // "methylsalicylate": the one-word ester reading after the parse decides
+  // where a carbon group run onto the anion goes.
+  if (group.GetAtomicNum() == 6 && IsOneWordAnionText(nameText)) return target;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a ring parent named by a trivial name: its position on the ring is "
       "not defined (5-chlorovanillin, 5-sulfosalicylic acid)\n");
