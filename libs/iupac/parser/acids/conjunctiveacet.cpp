@@ -1,7 +1,8 @@
 // Conjunctive names on the straight-chain trivial acid stems (benzeneacetic
-// acid, cyclohexaneacetonitrile, benzeneacetamide, 1-naphthalenebutyric acid):
-// the acid's chain joins the ring parent at its last carbon, as the chain of
-// the systematic acid does (benzenepropanoic acid).
+// acid, cyclohexaneacetonitrile, benzeneacetamide, 1-naphthalenebutyric acid,
+// ethyl benzeneacetate, benzeneacetyl chloride): the acid's chain joins the
+// ring parent at its last carbon, as the chain of the systematic acid does
+// (benzenepropanoic acid), and takes that chain's endings.
 #include <vector>
 
 #include "xqiupac/nameparser.h"
@@ -22,18 +23,29 @@ unsigned StemChainLength(TokenCode stem) {
   }
 }
 
+// The chain ending that the trivial stem's ending stands for (acetate as
+// -oate, acetyl as -oyl), 0 for an ending the stem does not take here.
+TokenCode ChainEndingOf(TokenCode ending) {
+  switch (ending) {
+    case Word::ONITRILE:
+    case Word::AMIDE: return ending;
+    case Word::ATE: return Word::OATE;
+    case Word::YL: return Word::OYL;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
   const unsigned length = StemChainLength(m_lexer.NextToken());
   const TokenCode ending = m_lexer.PeekToken();
-  if (length == 0 || (ending != Word::IC && ending != Word::ONITRILE && ending != Word::AMIDE)) {
-    return m_lexer.ReportSyntaxError();
-  }
+  const TokenCode chainEnding = ChainEndingOf(ending);
+  if (length == 0 || (ending != Word::IC && chainEnding == 0)) return m_lexer.ReportSyntaxError();
   if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
   std::vector<XqChem::XqAtomBase*> saved;
   if (!AdoptChain(length, false, target, saved)) return false;
-  if (ending != Word::IC) return ParsePrincipalSuffix(length, false, saved);
+  if (ending != Word::IC) return ParseChainEndSuffix(chainEnding, length, false, saved);
   m_lexer.NextToken();
   return OicClassWord(length, saved);
 }

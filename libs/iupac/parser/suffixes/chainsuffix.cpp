@@ -236,6 +236,8 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       }
       oxygen->SetImplicitHCount(1);
       f.SetLocant(0x04000100, oxygen);
+      // Greek letters count from the carbon after C1, as for the acid.
+      AssignGreekLocants(f, false);
       if (!ResolvePendingAttachments(mol, &f)) return false;
       if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
         oxygen->SetImplicitHCount(0);
@@ -269,6 +271,7 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
         AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
+        AssignGreekLocants(f, false);
         return EndParent(saved);
       }
       m_lexer.SetPosition(beforeBlank);
