@@ -821,6 +821,24 @@ unsigned UnlocatedAlkylGroups(const NameScope& scope) {
   return groups;
 }
 
+// How many unlocated plain alkyl groups wait beside groups with a number of
+// their own, which go to the parent's positions they name
+// (diethyl-3-methylbenzamide); 0 where a group is something else.
+unsigned UnlocatedAlkylsBesideNumbered(const NameScope& scope) {
+  unsigned groups = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (IsPlainNumericLocant(r->locant)) continue;
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
+          !IsAcyclicAlkylGroup(r->atom)) {
+        return 0;
+      }
+      ++groups;
+    }
+  }
+  return groups;
+}
+
 // How many groups wait, where every one is an unlocated plain alkyl, aryl
 // or arylmethyl group; 0 where one is something else.
 unsigned UnlocatedHydrocarbylGroups(const NameScope& scope) {
@@ -896,9 +914,18 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
   if (!f || !f->m_nAtom || scope.count != 0) return true;
+  const unsigned onNitrogen = f->m_nAtom->GetImplicitHCount();
+  // Beside numbered groups on an acyl side with no room of its own, the
+  // unlocated alkyls alkylate the nitrogen when it takes them all.
+  if (acylRoom == 0 && !formyl) {
+    const unsigned beside = UnlocatedAlkylsBesideNumbered(scope);
+    if (beside != 0 && beside <= onNitrogen && UnlocatedAlkylGroups(scope) == 0) {
+      f->m_preferredAtom = f->m_nAtom;
+      return true;
+    }
+  }
   const unsigned groups = UnlocatedAlkylGroups(scope);
   if (groups == 0) return true;
-  const unsigned onNitrogen = f->m_nAtom->GetImplicitHCount();
   if (groups > onNitrogen && formyl) {
     // "trimethylformamide": an alkyl on the formyl carbon names another
     // amide (N,N-dimethylacetamide).
