@@ -60,9 +60,11 @@ TEST(PartialRows, ConjunctiveAcetStem) {
       {"4-chlorobenzeneacetic acid", "ClC1=CC=C(C=C1)CC(=O)O"},
       {"benzeneacetic acid methyl ester", "COC(=O)CC1=CC=CC=C1"},  // by hand
       {"benzeneethanoic acid", "C1(=CC=CC=C1)CC(=O)O"},
+      // The anion, as acetate and benzenepropanoate read (OPSIN).
+      {"benzeneacetate", "C1(=CC=CC=C1)CC(=O)[O-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
-  const char* names[] = {"benzeneacetate", "benzeneacetic"};
+  const char* names[] = {"benzeneacetic"};
   ExpectFailures(std::begin(names), std::end(names));
 }
 

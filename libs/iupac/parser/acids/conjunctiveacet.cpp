@@ -1,8 +1,8 @@
 // Conjunctive names on the straight-chain trivial acid stems (benzeneacetic
-// acid, cyclohexaneacetonitrile, benzeneacetamide, 1-naphthalenebutyric acid,
-// ethyl benzeneacetate, benzeneacetyl chloride): the acid's chain joins the
-// ring parent at its last carbon, as the chain of the systematic acid does
-// (benzenepropanoic acid), and takes that chain's endings.
+// acid, cyclohexaneacetonitrile, ethyl benzeneacetate, benzeneacetyl chloride):
+// the acid's chain joins the ring parent at its last carbon, as the chain of
+// the systematic acid does (benzenepropanoic acid), and takes that chain's
+// endings.
 #include <vector>
 
 #include "xqiupac/nameparser.h"
