@@ -328,7 +328,12 @@ bool NameParser::CountedAcidAnionsFollow() {
 }
 
 bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
-  if (stem == Word::CINNAM && UnlocatedAlkylWaits(Scope()->pending)) {
+  // An alkyl word before the aldehyde or the free acid ("hexyl
+  // cinnamaldehyde") names no ester; it is a prefix as without the blank.
+  const bool prefixWord =
+      (m_lexer.PeekToken() == Word::ALDEHYDE || m_lexer.PeekToken() == Word::IC) &&
+      UnlocatedAlkylWaits(Scope()->resolved);
+  if (stem == Word::CINNAM && (UnlocatedAlkylWaits(Scope()->pending) || prefixWord)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated alkyl group on cinnamic acid or cinnamaldehyde: the alpha carbon and the "
         "ring are both in use\n");

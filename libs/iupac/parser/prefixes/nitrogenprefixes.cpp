@@ -769,21 +769,32 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
                      HydrideAfterHalogenRun(m_lexer, groups);
   // Or the group ends its word: the alkyl group of a class word or an ester
   // ("phenylethyl alcohol", "phenylpropyl acetate", "bis(phenylethyl) ether",
-  // "Acetic acid, phenylethyl ester").
-  const bool wordEnds = !ahead && m_lexer.PeekToken() == Token::WordSeparator;
+  // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal
+  // ("phenylethylmagnesium bromide", "phenylethyllithium").
+  const bool wordEnds = !ahead && (m_lexer.PeekToken() == Token::WordSeparator ||
+                                   ParentClass(m_lexer.PeekToken()) == ParentKind::Metal);
   m_lexer.SetPosition(saved);
   if (!ahead && !wordEnds) return true;
   unsigned records = 0;
   bool cycloalkyl = false;
+  // A bracketed aryl group counts as an aryl group ("(4-chlorophenyl)ethyl
+  // acetate").
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
-    if (!r->atom || r->kind != 1 || r->locant != 0 || r->atom == m_bracketGroup) return true;
-    if (IsCycloalkylGroup(r->atom) && !wordEnds) {
+    if (!r->atom || r->kind != 1 || r->locant != 0) return true;
+    if (IsCycloalkylGroup(r->atom)) {
       cycloalkyl = true;
     } else if (!IsArylGroup(r->atom)) {
       return true;
     }
   }
-  // Two aryl groups may share the far end or not; a cycloalkyl group on an
+  // Where no nitrogen or central atom could take it instead, one cycloalkyl
+  // group sits at the far end as an aryl group does ("cyclohexylethyl
+  // acetate"); several keep their reading.
+  if (wordEnds && cycloalkyl) {
+    if (records > 1) return true;
+    cycloalkyl = false;
+  }
+  // Two ring groups may share the far end or not; a cycloalkyl group on an
   // ethyl or longer amine is read as 1-, 2- and N- by others.
   if (records > 1 || cycloalkyl) {
     XqSystem::XqGlobalErrorHandler.Warning(
