@@ -777,6 +777,7 @@ class NameParser {
   ScopeStack m_scopes;
   bool m_internalError = false;
   bool m_readingRefused = false;
+  bool m_placementFailed = false;                // placing waiting groups failed, with its message
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")

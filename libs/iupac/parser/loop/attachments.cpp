@@ -548,7 +548,11 @@ bool NameParser::ResolveSubstituentPrefixes(XqMolBase& mol, Fragment* fragment) 
 }
 
 bool NameParser::ResolvePendingAttachments(XqMolBase& mol, Fragment* fragment) {
-  if (!ResolveAttachments(mol, fragment, Scope()->pending, nullptr, 1)) return false;
+  if (!ResolveAttachments(mol, fragment, Scope()->pending, nullptr, 1)) {
+    // Each failure of the placement has given its message.
+    m_placementFailed = true;
+    return false;
+  }
   ClearPending();
   return true;
 }

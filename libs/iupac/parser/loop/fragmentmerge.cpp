@@ -106,8 +106,14 @@ void MergeLocantMaps(LocantCode locant, Fragment& source, Fragment& target, unsi
 
 bool NameParser::AdoptFragment(FragmentPtr fragment) {
   if (!fragment) {
-    // A builder that made nothing: the name fails, the process goes on.
-    ReportInternalError();
+    // A builder that could not place the waiting groups on its parent has
+    // said why: the name fails with that message alone. One that made
+    // nothing without a word is an internal fault; the process goes on.
+    if (m_placementFailed) {
+      m_readingRefused = true;
+    } else {
+      ReportInternalError();
+    }
     return false;
   }
   ++m_adoptions;
