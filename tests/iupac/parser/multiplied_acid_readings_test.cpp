@@ -23,8 +23,7 @@ TEST(MultipliedAcidReadings, EstersWithBracketedAnionWords) {
       {"dimethyl 2,2'-thiobis(acetate)", "COC(=O)CSCC(=O)OC"},
       {"diethyl 2,2'-iminobis(acetate)", "CCOC(=O)CNCC(=O)OCC"},
       {"diethyl 3,3'-thiobis(propanoate)", "CCOC(=O)CCSCCC(=O)OCC"},
-      {"dimethyl 4,4'-methylenebis(2-chlorobenzoate)",
-       "COC(=O)c1ccc(Cc2ccc(C(=O)OC)c(Cl)c2)cc1Cl"},
+      {"dimethyl 4,4'-methylenebis(2-chlorobenzoate)", "COC(=O)c1ccc(Cc2ccc(C(=O)OC)c(Cl)c2)cc1Cl"},
       // Already read: the forms without the bracket.
       {"diethyl oxydiacetate", "CCOC(=O)COCC(=O)OCC"},
       {"diethyl 3,3'-thiodipropionate", "CCOC(=O)CCSCCC(=O)OCC"},
@@ -44,8 +43,7 @@ TEST(MultipliedAcidReadings, SaltsCountEveryParent) {
       {"disodium 4,4'-oxydibenzoate", "[O-]C(=O)c1ccc(Oc2ccc(C([O-])=O)cc2)cc1.[Na+].[Na+]"},
       {"disodium 2,2'-oxybis(acetate)", "[O-]C(=O)COCC(=O)[O-].[Na+].[Na+]"},
       {"disodium 3,3'-thiodipropionate", "[O-]C(=O)CCSCCC(=O)[O-].[Na+].[Na+]"},
-      {"dipotassium 4,4'-methylenedibenzoate",
-       "[O-]C(=O)c1ccc(Cc2ccc(C([O-])=O)cc2)cc1.[K+].[K+]"},
+      {"dipotassium 4,4'-methylenedibenzoate", "[O-]C(=O)c1ccc(Cc2ccc(C([O-])=O)cc2)cc1.[K+].[K+]"},
       // One cation word: as many as the anion's charge asks.
       {"sodium iminodiacetate", "[O-]C(=O)CNCC(=O)[O-].[Na+].[Na+]"},
       {"calcium iminodiacetate", "[O-]C(=O)CNCC(=O)[O-].[Ca+2]"},
