@@ -80,9 +80,10 @@ class NameParser {
   // before ApplyStereoDescriptors.
   bool PlaceUnlocatedDescriptors();
   // After the clean-up: the parent read after a link of multiplied parents
-  // ("4,4'-oxydianiline") copied onto the link once for each further parent.
-  // True for any other name.
-  bool CopyMultipliedParents();
+  // ("4,4'-oxydianiline") copied onto the link once for each further parent;
+  // in a salt (beforeIons), before its ions are balanced. True for any other
+  // name and once the copies are made.
+  bool CopyMultipliedParents(bool beforeIons = false);
   // After the ring word parent word: an oxime-type class word after the blank
   // replaces its one ketone oxygen (benzophenone oxime); the lexer is left
   // as it was otherwise.

@@ -492,7 +492,9 @@ bool NoStrayPiecesLeft(AfterParse& state) {
 // the scan saw it up to the clean-up, which takes its cues.
 bool BalanceChargedIons(AfterParse& state) {
   const ChargeScan scan = ScanCharges(state.mol);
-  if (scan.charged) return state.parser.BalanceIons();
+  // The parents of a multiplied salt ("disodium iminodiacetate") are all
+  // there before the cations are counted against them.
+  if (scan.charged) return state.parser.CopyMultipliedParents(true) && state.parser.BalanceIons();
   if (!state.parser.Notes().halfEster.monoFirstWord) {
     state.cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
     state.cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
@@ -531,7 +533,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},
-    {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues",
+    {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues; salt parent copies",
      StepRuns::WhileRead, [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
     {"LeadingEneLocantsFit", "LeadingEneGroups", "nothing", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return LeadingEneLocantsFit(s.parser.Notes().leadingEne); }},

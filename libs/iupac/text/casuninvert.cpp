@@ -56,10 +56,26 @@ class CasUninverter {
   void FlushComponent() {
     m_finished += m_prefixes;
     m_finished += m_heading;
+    CloseOpenPrefixBrackets();
     m_finished += m_trailing;
     m_prefixes.clear();
     m_heading.clear();
     m_trailing.clear();
+  }
+
+  // A prefix that multiplies the heading opens a bracket that the heading
+  // stands in ("Benzenamine, 4,4'-methylenebis[2-chloro-"): the brackets the
+  // prefixes leave open close after it, innermost first.
+  void CloseOpenPrefixBrackets() {
+    std::string closers;
+    for (const char c : m_prefixes) {
+      if (c == '(' || c == '[' || c == '{') {
+        closers += c == '(' ? ')' : c == '[' ? ']' : '}';
+      } else if ((c == ')' || c == ']' || c == '}') && !closers.empty() && closers.back() == c) {
+        closers.pop_back();
+      }
+    }
+    m_finished.append(closers.rbegin(), closers.rend());
   }
 
   std::string m_finished;

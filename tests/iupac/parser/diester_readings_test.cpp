@@ -60,12 +60,9 @@ TEST(DiesterReadings, FewerAnionsThanBondsFail) {
 }
 
 // The esters of parents joined by a link take one group on each parent's
-// acid (OPSIN); never the link on one anion only. Their salts are not read.
+// acid (OPSIN); never the link on one anion only. (Their salts read:
+// multiplied_acid_readings_test.cpp.)
 TEST(DiesterReadings, PrefixBeforeCountedAnionsFails) {
-  const FailCase failures[] = {
-      {"disodium iminodiacetate", "multiplied parents"},
-  };
-  ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       {"diethyl iminodiacetate", "CCOC(=O)CNCC(=O)OCC"},
       {"dimethyl iminodiacetate", "COC(=O)CNCC(=O)OC"},

@@ -68,17 +68,14 @@ TEST(MultipliedParents, HydrideChainsAreNoMultipliedParents) {
 }
 
 // Without locants the link's place on a longer parent is not the reader's
-// first free position (thiodipropionic acid is the 3,3' isomer), and the
-// ions of a salt would be counted for one parent: both fail.
+// first free position (thiodipropionic acid is the 3,3' isomer): it fails.
+// (The salts of multiplied acids read: multiplied_acid_readings_test.cpp.)
 TEST(MultipliedParents, UnsettledNamesFail) {
   const char* locants =
       "The link of multiplied parents needs locants on a parent of more than two carbons";
-  const char* salts = "Salts of multiplied parents are not read";
   const FailCase failures[] = {
       {"nitrilotripropanoic acid", locants},
       {"oxydianiline", locants},
-      {"disodium iminodiacetate", salts},
-      {"trisodium nitrilotriacetate", salts},
       // Locant 1 of a chain parent: the ending's carbon or the next one
       // (OPSIN reads the first; the 2,2' isomer is the common compound).
       {"1,1'-iminodiethanol", "The link of multiplied chain parents at locant 1 is not read"},

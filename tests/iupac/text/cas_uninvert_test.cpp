@@ -31,6 +31,13 @@ TEST(UninvertCasName, InvertedNames) {
       {"  Benzene, 1-chloro-", "1-chloro-  Benzene"},
       {"Benzene, chloro-methyl", "Benzene chloro-methyl"},
       {"Benzene, 1-chloro-, ", "1-chloro-Benzene"},
+      // A prefix that opens the heading's bracket: it closes after the heading.
+      {"Benzenamine, 4,4'-methylenebis[2-chloro-", "4,4'-methylenebis[2-chloro-Benzenamine]"},
+      {"Benzoic acid, 4,4'-oxybis[2-chloro-, dimethyl ester",
+       "4,4'-oxybis[2-chloro-Benzoic acid] dimethyl ester"},
+      {"Phenol, 4,4'-thiobis[2-(1,1-dimethylethyl)-5-methyl-",
+       "4,4'-thiobis[2-(1,1-dimethylethyl)-5-methyl-Phenol]"},
+      {"Benzoic acid, 4-[(4-methylphenyl)amino]-", "4-[(4-methylphenyl)amino]-Benzoic acid"},
   };
   for (const auto& c : cases) EXPECT_EQ(UninvertCasName(c.line), c.expected) << c.line;
 }

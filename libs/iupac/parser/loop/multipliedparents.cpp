@@ -411,14 +411,16 @@ bool NameParser::CloseMultipliedParentBracket() {
 
 // The settled parent, joined to the link, is copied onto the link's last
 // atom once for each parent after the first.
-bool NameParser::CopyMultipliedParents() {
+bool NameParser::CopyMultipliedParents(bool beforeIons) {
   if (!m_link.join) return true;
   // The parenthesis opened after bis or tris was not closed where the parent ended.
   if (m_link.closer != Token::None) return m_lexer.ReportSyntaxError();
   XqMolBase& mol = *m_mol;
-  // The ions of a salt are counted for one parent only.
+  // A salt's parents are copied before its ions are balanced (see
+  // BalanceChargedIons): a charge found later would have been counted for
+  // one parent only.
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.GetFormalCharge() != 0) {
+    if (!beforeIons && atom.GetFormalCharge() != 0) {
       XqSystem::XqGlobalErrorHandler.Warning("Salts of multiplied parents are not read");
       return false;
     }
@@ -485,6 +487,7 @@ bool NameParser::CopyMultipliedParents() {
     bond->SetIntType(1);
     m_link.end->SetImplicitHCount(m_link.end->GetImplicitHCount() - 1);
   }
+  m_link.join = nullptr;
   return true;
 }
 
