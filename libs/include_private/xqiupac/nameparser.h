@@ -886,6 +886,11 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// Three unlocated copies of one halogen bond to the methyl of fragment next
+// to a carbonyl carbon, or to the only methyl of an acyclic fragment
+// (trifluoroacetone, trifluoropropionic acid); elsewhere they stay.
+void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
+                       const XqChem::XqAtomBase* excluded, unsigned reserved);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

@@ -369,6 +369,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (n == 2) unlocated[0]->locant = kSecondAttachment;
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
+  FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
   SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
   // Explicit locants first, then the implicit positions. Of two unlocated
