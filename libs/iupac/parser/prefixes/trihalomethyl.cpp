@@ -25,12 +25,14 @@ bool IsUnlocatedCopy(const PendingAttachment* r) {
   return r->atom && r->kind == 1 && r->locant == Role::MostHydrogens;
 }
 
-// A carbon with a double bond to oxygen (ketone, aldehyde, acid, ester).
+// A carbon with a double bond to O, S or N: the carbonyl of a ketone,
+// aldehyde, acid or ester, or its thione, oxime or hydrazone.
 bool IsCarbonylCarbon(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 6) return false;
   for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
     const XqAtomBase* nbr = b.GetNbr(&atom);
-    if (nbr && nbr->GetAtomicNum() == 8 && b.GetOrder() == 2) return true;
+    const unsigned z = nbr ? nbr->GetAtomicNum() : 0;
+    if ((z == 8 || z == 16 || z == 7) && b.GetOrder() == 2) return true;
   }
   return false;
 }
