@@ -9,7 +9,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheMethylNextToACarbonyl) {
@@ -53,6 +55,27 @@ TEST(UnlocatedCopiesReadings, OtherCountsKeepTheUsualSpread) {
       {"trifluoroethanol", "OCC(F)(F)F"},
       {"trichloroacetaldehyde", "O=CC(Cl)(Cl)Cl"},
       {"trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Two unlocated groups on O, N or S on a bare chain of three or more
+// carbons: 2,2-dimethoxypropane (the acetal) and the 1,3 ether are both in
+// use, so the name gives no one molecule. Ethane, methane and located
+// names read as before (by hand).
+TEST(UnlocatedCopiesReadings, TwoLinkedGroupsOnALongerChainFail) {
+  const char* message = "Unlocated group on O, N or S: its position on the parent is not defined";
+  const FailCase failures[] = {
+      {"dimethoxypropane", message},
+      {"diethoxypropane", message},
+      {"dimethoxybutane", message},
+      {"diphenoxypropane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2,2-dimethoxypropane", "COC(C)(C)OC"}, {"1,3-dimethoxypropane", "COCCCOC"},
+      {"dimethoxyethane", "COCCOC"},           {"diethoxyethane", "CCOCCOCC"},
+      {"dimethoxymethane", "COCOC"},           {"methoxypropane", "COCCC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
