@@ -888,6 +888,14 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// A fragment that is an unbranched saturated carbon chain of three or more
+// carbons, with nothing on it, and a list holding only two groups.
+bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);
+// Three unlocated copies of one halogen bond to the methyl of fragment next
+// to a carbonyl carbon, or to the only methyl of an acyclic fragment
+// (trifluoroacetone, trifluoropropionic acid); elsewhere they stay.
+void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
+                       const XqChem::XqAtomBase* excluded, unsigned reserved);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

@@ -369,6 +369,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (n == 2) unlocated[0]->locant = kSecondAttachment;
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
+  FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
   SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
   // Explicit locants first, then the implicit positions. Of two unlocated
@@ -401,6 +402,14 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
         atom = SpreadLinkedGroupsOnEthane(atom, *r->atom, r->kind,
                                           std::span(linkedCarbons.data(), linkedCount));
+        if (linkedGroups == 2 && linkedGroup(*r) && linkedCount == 1 && atom == linkedCarbons[0] &&
+            IsBareAlkaneChain(*fragment, list)) {
+          // dimethoxypropane: 2,2 (the acetone acetal) and 1,3 are both in
+          // use; the name gives neither.
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "Unlocated group on O, N or S: its position on the parent is not defined\n");
+          return false;
+        }
         if (linkedGroups == 2 && atom && atom->GetAtomicNum() == 6 &&
             linkedCount < linkedCarbons.size() && linkedGroup(*r)) {
           linkedCarbons[linkedCount++] = atom;

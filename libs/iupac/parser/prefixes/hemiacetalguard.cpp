@@ -16,6 +16,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -212,6 +213,38 @@ XqAtomBase* SpreadLinkedGroupsOnEthane(XqAtomBase* target, const XqAtomBase& gro
     if (nbr.GetAtomicNum() == 6 || IsLinkHeteroatom(nbr)) return target;
   }
   return other;
+}
+
+bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list) {
+  // Nothing but the two waiting groups.
+  unsigned records = 0;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->atom) ++records;
+  if (records != 2) return false;
+  std::vector<const XqAtomBase*> carbons;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom) continue;
+    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
+    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
+  }
+  if (carbons.size() < 3) return false;
+  // Single bonds between the chain's own carbons, or to a group of the
+  // list already placed, and no ring.
+  auto ofList = [list](const XqAtomBase* atom) {
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom == atom) return true;
+    return false;
+  };
+  for (const XqAtomBase* atom : carbons) {
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = b.GetNbr(atom);
+      const bool own = std::find(carbons.begin(), carbons.end(), nbr) != carbons.end();
+      if (b.GetOrder() != 1 || !(own || ofList(nbr)) || (own && LiesOnRing(b))) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace XqIUPAC

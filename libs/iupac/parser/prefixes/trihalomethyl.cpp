@@ -1,0 +1,94 @@
+// Three unlocated copies of one halogen make a trihalomethyl group where the
+// parent names one methyl for it: trifluoroacetone is 1,1,1-trifluoropropan-
+// 2-one, ethyl trifluoroacetoacetate the 4,4,4-trifluoro ester and
+// trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists write
+// them. The methyl is the one next to a carbonyl carbon or, on an acyclic
+// parent, its only methyl; elsewhere (trichloropropane) the copies keep the
+// usual spread.
+#include <algorithm>
+
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+bool IsUnlocatedCopy(const PendingAttachment* r) {
+  return r->atom && r->kind == 1 && r->locant == Role::MostHydrogens;
+}
+
+// A carbon with a double bond to O, S or N: the carbonyl of a ketone,
+// aldehyde, acid or ester, or its thione, oxime or hydrazone.
+bool IsCarbonylCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = b.GetNbr(&atom);
+    const unsigned z = nbr ? nbr->GetAtomicNum() : 0;
+    if ((z == 8 || z == 16 || z == 7) && b.GetOrder() == 2) return true;
+  }
+  return false;
+}
+
+// A CH3 of the parent bonded to one carbon; that carbon is returned in next.
+bool IsMethyl(const XqAtomBase& atom, const XqAtomBase* excluded, unsigned reserved,
+              const XqAtomBase*& next) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0) return false;
+  const unsigned need = &atom == excluded ? 3 + reserved : 3;
+  if (atom.GetImplicitHCount() != need) return false;
+  unsigned degree = 0;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    next = b.GetNbr(&atom);
+    ++degree;
+  }
+  return degree == 1 && next && next->GetAtomicNum() == 6;
+}
+
+}  // namespace
+
+void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
+                       const XqAtomBase* excluded, unsigned reserved) {
+  // Exactly three unlocated groups, all copies of one halogen.
+  unsigned count = 0;
+  unsigned element = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->locant > Role::MostHydrogens) continue;
+    if (!IsUnlocatedCopy(r) || !IsHalogenPrefixAtom(*r->atom)) return;
+    if (element != 0 && element != r->atom->GetAtomicNum()) return;
+    element = r->atom->GetAtomicNum();
+    ++count;
+  }
+  if (count != 3) return;
+  XqAtomBase* nextToCarbonyl = nullptr;
+  XqAtomBase* only = nullptr;
+  unsigned methyls = 0;
+  bool ring = false;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom) continue;
+    ring = ring || AtomOnRing(*atom);
+    const XqAtomBase* next = nullptr;
+    if (!IsMethyl(*atom, excluded, reserved, next) || atom == only || atom == nextToCarbonyl)
+      continue;
+    ++methyls;
+    only = atom;
+    if (!nextToCarbonyl && IsCarbonylCarbon(*next)) nextToCarbonyl = atom;
+  }
+  XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl : (!ring && methyls == 1 ? only : nullptr);
+  if (!target) return;
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (!IsUnlocatedCopy(r)) continue;
+    AddBond(mol, target, r->atom, 1);
+    r->atom = nullptr;  // bonded: the placement passes skip it
+  }
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,83 @@
+// Three unlocated copies of one halogen make a trihalomethyl group on the
+// methyl next to a carbonyl carbon, or on the only methyl of a chain, as
+// chemists write these names (trifluoroacetone, ethyl trifluoroacetoacetate,
+// trifluoropropionic acid). Other counts and parents keep the usual spread.
+// Expected structures are OPSIN's unless a comment says otherwise.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheMethylNextToACarbonyl) {
+  const NameCase cases[] = {
+      {"trifluoroacetone", "CC(=O)C(F)(F)F"},
+      {"trichloroacetone", "CC(=O)C(Cl)(Cl)Cl"},
+      {"trifluoroacetone oxime", "CC(=NO)C(F)(F)F"},
+      {"ethyl trifluoroacetoacetate", "CCOC(=O)CC(=O)C(F)(F)F"},
+      {"methyl trifluoroacetoacetate", "COC(=O)CC(=O)C(F)(F)F"},
+      {"trifluoroacetoacetic acid ethyl ester", "CCOC(=O)CC(=O)C(F)(F)F"},
+      {"1,1,3-trichloroacetone", "ClCC(=O)C(Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheOnlyMethylOfAChain) {
+  const NameCase cases[] = {
+      {"trifluoropropionic acid", "OC(=O)CC(F)(F)F"},
+      {"trifluoropropionic acid methyl ester", "COC(=O)CC(F)(F)F"},
+      {"sodium trifluoropropionate", "[Na+].[O-]C(=O)CC(F)(F)F"},
+      {"trifluoropropionyl chloride", "ClC(=O)CC(F)(F)F"},
+      {"trifluorobutyric acid", "OC(=O)CCC(F)(F)F"},
+      {"trifluoropropanal", "O=CCC(F)(F)F"},
+      {"trifluoropropene", "C=CC(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Other counts, and parents without the one methyl, keep their readings
+// (worked by hand from the usual spread; the common isomers).
+TEST(UnlocatedCopiesReadings, OtherCountsKeepTheUsualSpread) {
+  const NameCase cases[] = {
+      {"hexafluoroacetone", "O=C(C(F)(F)F)C(F)(F)F"},
+      {"pentafluoropropionic acid", "OC(=O)C(F)(F)C(F)(F)F"},
+      {"chloroacetone", "CC(=O)CCl"},
+      {"dichloroacetone", "ClCC(=O)CCl"},       // by hand: 1,3, the common isomer
+      {"tetrachloroethane", "ClC(Cl)C(Cl)Cl"},  // by hand: 1,1,2,2, the solvent
+      {"dichloroethane", "ClCCCl"},             // by hand: 1,2
+      {"trifluoroacetophenone", "O=C(c1ccccc1)C(F)(F)F"},
+      {"trifluoroacetylacetone", "CC(=O)CC(=O)C(F)(F)F"},
+      {"trifluoroethanol", "OCC(F)(F)F"},
+      {"trichloroacetaldehyde", "O=CC(Cl)(Cl)Cl"},
+      {"trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Two unlocated groups on O, N or S on a bare chain of three or more
+// carbons: 2,2-dimethoxypropane (the acetal) and the 1,3 ether are both in
+// use, so the name gives no one molecule. Ethane, methane and located
+// names read as before (by hand).
+TEST(UnlocatedCopiesReadings, TwoLinkedGroupsOnALongerChainFail) {
+  const char* message = "Unlocated group on O, N or S: its position on the parent is not defined";
+  const FailCase failures[] = {
+      {"dimethoxypropane", message},
+      {"diethoxypropane", message},
+      {"dimethoxybutane", message},
+      {"diphenoxypropane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2,2-dimethoxypropane", "COC(C)(C)OC"}, {"1,3-dimethoxypropane", "COCCCOC"},
+      {"dimethoxyethane", "COCCOC"},           {"diethoxyethane", "CCOCCOCC"},
+      {"dimethoxymethane", "COCOC"},           {"methoxypropane", "COCCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
