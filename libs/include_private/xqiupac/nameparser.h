@@ -353,6 +353,9 @@ class NameParser {
   Step OnPeroxide();
   Step OnChalcogenide(TokenCode token);
   Step AfterSaltMultiplier(unsigned count);
+  // Locants, a multiplier and an element -yl group ("2,3-disulfanyl"): true
+  // where the locants decide the reading, with its step.
+  bool LocatedElementGroups(unsigned count, Step& step);
   Step OnSimplePrefix(TokenCode token);
   // True, with a message, where a list of numeric locants stands before a
   // one-bond prefix named once ("1,2-chloroethane").

@@ -148,6 +148,9 @@ NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
 // salt multiplier (or the count of an oxide); an element stem that follows
 // makes a chain of that many atoms.
 NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
+  if (m_state == ParseState::Locants && IsElementStem(m_lexer.PeekToken())) {
+    if (Step step; LocatedElementGroups(count, step)) return step;
+  }
   if (m_state == ParseState::Start || m_state == ParseState::Locants ||
       m_state == ParseState::Material) {
     Scope()->multiplier = count;
@@ -165,6 +168,33 @@ NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
     return ParseElementHydride(1, count) ? Step::Continue : Step::Fail;
   }
   return Step::Continue;
+}
+
+// "2,3-disulfanyl": as many locants as the multiplier counts before an
+// element -yl group place that many one-atom groups (HS- on 2 and on 3), as
+// "2,3-dichloro" does; one locant keeps the chain of that many atoms on it
+// ("1-disulfanyl", HSS-). Any other list fits neither reading. False (nothing
+// read) leaves the word to the chain reading.
+bool NameParser::LocatedElementGroups(unsigned count, Step& step) {
+  const NameScope& scope = *Scope();
+  if (scope.count < 2) return false;
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const TokenCode ending = m_lexer.PeekToken();
+  m_lexer.SetPosition(saved);
+  if (ending != Word::YL && ending != Word::IDYL && ending != Word::IUMYL &&
+      ending != Word::UIDYL && ending != Word::YLIUMYL) {
+    return false;
+  }
+  if (scope.count != count) {
+    if (!ExtraLocantsBeforeOnePrefix()) return false;
+    step = Step::Fail;
+    return true;
+  }
+  Scope()->multiplier = count;
+  m_state = ParseState::Multiplier;
+  step = ParseElementHydride(count, 1) ? Step::Continue : Step::Fail;
+  return true;
 }
 
 NameParser::Step NameParser::OnDi() {
@@ -189,6 +219,9 @@ NameParser::Step NameParser::OnMultiplierWord() {
         m_lexer.NextToken();
         if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
       } else if (IsElementStem(m_lexer.PeekToken())) {
+        if (m_state == ParseState::Locants) {
+          if (Step step; LocatedElementGroups(n, step)) return step;
+        }
         return ParseElementHydride(1, n) ? Step::Continue : Step::Fail;
       }
       Scope()->multiplier = n;
