@@ -575,6 +575,14 @@ class NameParser {
   // positions open ("chlorophenylamine") name no one isomer; true after the
   // message.
   bool UnlocatedPrefixesOnPhenylAmine();
+  // Before the -yl of phenyl: unlocated ring groups waiting, bracketed or
+  // not ("(4-chlorophenyl)", "cyclopropyl", "benzyl"), with a hydride's
+  // halogen or alkoxy groups, are groups of the parent after it where that
+  // parent takes several groups (a class word of two groups, methanone,
+  // methanol, methane, acetic acid, a central atom): true after moving
+  // them. Where they are more than it takes, failed is set after the
+  // message. False (nothing changed) otherwise.
+  bool RingGroupsRunBeforePhenyl(bool& failed);
   // Before the -yl of a ring group that an alkylamine follows
   // ("methylcyclohexylmethylamine"): a waiting unlocated plain alkyl may be
   // the nitrogen's or the ring's; true after the message.

@@ -32,6 +32,10 @@ bool IsAcidWordAllowed(TokenCode suffix, TokenCode acidWord);
 // IsAcidWordAllowed without the word ACID, which every suffix takes).
 bool IsAcidWordAllowedByTable(TokenCode suffix, TokenCode acidWord);
 
+// Class words whose compound joins two groups (ethyl methyl ether, methyl
+// phenyl ketone, methyl phenyl sulfide).
+bool JoinsTwoGroups(TokenCode token);
+
 // The vocabulary class of a substituent-prefix word in the parse loop (a
 // PrefixKind of parserwords_generated.h: SimplePrefix, FragmentPrefix ...
 // BranchedAlkyl), else 0.

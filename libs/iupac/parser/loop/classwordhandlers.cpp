@@ -9,6 +9,7 @@
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -207,10 +208,6 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   return Complete();
 }
 
-namespace {
-
-// Class words whose compound joins two groups (ethyl methyl ether, methyl
-// phenyl ketone, methyl phenyl sulfide).
 bool JoinsTwoGroups(TokenCode token) {
   switch (token) {
     case Word::DISULFIDE:
@@ -228,6 +225,8 @@ bool JoinsTwoGroups(TokenCode token) {
     default: return false;
   }
 }
+
+namespace {
 
 // Ketone words: one group alone names no compound ("ethyl ketone" fails), so
 // groups run together before them are always the ketone's two groups.

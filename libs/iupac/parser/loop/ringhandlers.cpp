@@ -150,6 +150,22 @@ NameParser::Step NameParser::OnPhen() {
         return Step::Continue;
       }
       if (next == Word::YL && UnlocatedPrefixesOnPhenylAmine()) return Step::Fail;
+      bool overfilled = false;
+      if (next == Word::YL && RingGroupsRunBeforePhenyl(overfilled)) {
+        // The phenyl waits behind the groups before it: they take the
+        // parent's atom first, as they are written.
+        AddPendingAttachment(attachment, fromQueue, 1, 0);
+        PendingAttachment* phenyl = scope.pending;
+        if (PendingAttachment* last = phenyl->next) {
+          while (last->next) last = last->next;
+          scope.pending = phenyl->next;
+          phenyl->next = nullptr;
+          last->next = phenyl;
+        }
+        m_state = ParseState::Material;
+        return Step::Continue;
+      }
+      if (overfilled) return Step::Fail;
       if (next == Word::YL && UnlocatedAlkylsOnArylBeforeClassWord()) return Step::Fail;
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {

@@ -676,6 +676,88 @@ bool NameParser::GroupsOverfillCentralAtom() {
   return true;
 }
 
+namespace {
+
+// The groups that the parent after phenyl's -yl takes beside the phenyl, for
+// the parents whose one carbon or central atom takes several groups
+// ("(4-chlorophenyl)phenyl ether", "cyclopropylphenylmethanone",
+// "(4-chlorophenyl)phenylacetic acid", "dichloro(4-chlorophenyl)phenyl-
+// silane"), else 0. The amines are left to their own rule. hydride tells a
+// mononuclear hydride, whose central atom also takes halogen and alkoxy
+// groups.
+unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord) {
+  hydride = false;
+  classWord = false;
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  unsigned room = 0;
+  if (word == Token::WordSeparator) {
+    classWord = JoinsTwoGroups(lexer.NextToken());
+    room = classWord ? 1 : 0;
+  } else {
+    if (word == Token::Hyphen) word = lexer.NextToken();
+    if (word == Word::METH) {
+      // The one carbon of methanone, methanol or methane.
+      TokenCode ending = lexer.NextToken();
+      if (ending == Word::AN) ending = lexer.NextToken();
+      if (ending == Word::ANONE || ending == Word::ONE) room = 1;
+      if (ending == Word::OL) room = 2;
+      if (ending == Word::E) room = 3;
+      if (lexer.PeekToken() != Token::End) room = 0;
+    } else if (word == Word::ACET) {
+      // The alpha carbon of acetic acid.
+      room = lexer.NextToken() == Word::IC && lexer.NextToken() == Token::WordSeparator &&
+                     lexer.NextToken() == Word::ACID && lexer.PeekToken() == Token::End
+                 ? 2
+                 : 0;
+    }
+  }
+  lexer.SetPosition(saved);
+  if (room != 0 || word == Word::AMINE || word == Word::AMINE_OXIDE) return room;
+  return CentralAtomRoom(lexer, &hydride);
+}
+
+}  // namespace
+
+bool NameParser::RingGroupsRunBeforePhenyl(bool& failed) {
+  failed = false;
+  NameScope& scope = *Scope();
+  if (!InOutermostScope() || !scope.pending || scope.resolved || scope.count != 0) return false;
+  bool hydride = false;
+  bool classWord = false;
+  const unsigned room = ParentRoomBesidePhenyl(m_lexer, hydride, classWord);
+  if (room == 0) return false;
+  unsigned records = 0;
+  bool ringGroup = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !r->atom || !unlocated) return false;
+    // A ring group or an arylmethyl, bracketed or not.
+    const bool ring = AtomOnRing(*r->atom) || IsArylmethylGroup(*r->atom);
+    if (!ring && !(hydride && IsCentralAtomGroup(*r->atom))) return false;
+    ringGroup = ringGroup || ring;
+  }
+  if (!ringGroup) return false;
+  if (records > room) {
+    // "dicyclopropylphenylmethanone": more groups than the parent takes; on
+    // the ring their positions would be a guess.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated ring groups run together with the phenyl group: more than the parent takes "
+        "beside it, and their positions on the phenyl (o-, m- or p-) are not named\n");
+    failed = true;
+    return false;
+  }
+  // The groups are the parent's own, as in "cyclopropyl phenyl ketone": they
+  // wait with the phenyl for it ("diphenylmethanone"), or before a class
+  // word each is a group of its own.
+  if (classWord) {
+    MovePendingToResolved();
+    scope.marker = scope.resolved;
+  }
+  return true;
+}
+
 bool NameParser::HaloalkylRunOnAlkyl(unsigned length) {
   const NameScope& scope = *Scope();
   if (scope.count != 0) return false;
