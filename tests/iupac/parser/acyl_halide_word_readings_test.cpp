@@ -34,6 +34,7 @@ TEST(AcylHalideWordReadings, HalogenWordBeforeDicarboxylateFails) {
       {"dimethyl oxalate", "COC(=O)C(=O)OC"},
       {"ethyl hydrogen oxalate", "CCOC(=O)C(=O)O"},
       {"diethyl chloromalonate", "CCOC(=O)C(Cl)C(=O)OCC"},
+      // By hand: methyl chlorosulfate (OPSIN gives the hypochlorite).
       {"methyl chloro sulfate", "COS(=O)(=O)Cl"},
       {"ethyl chloroacetate", "CCOC(=O)CCl"},
   };
