@@ -24,9 +24,10 @@ TEST(FailingSaltReadings, PlacementFailureGivesItsOwnMessage) {
       {"phenyl-aminosalicylate", unlocated},
       // A syntax error: the name echoed with the caret.
       {"sodium dehydroacetate", "SODIUM DEHYDROACETATE"},
-      {"beta-hydroxybutyrate", "BETA-HYDROXYBUTYRATE"},
-      {"beta-methylselenopyruvate", "BETA-METHYLSELENOPYRUVATE"},
       {"diethyloxalate", "DIETHYLOXALATE"},
+      // A Greek-letter locant before the anion ending: its own message.
+      {"beta-hydroxybutyrate", "Greek-letter locants name positions of an acid's chain"},
+      {"beta-methylselenopyruvate", "Greek-letter locants name positions of an acid's chain"},
   };
   for (const FailCase& c : failures) {
     XqChem::XqGraphMol mol;

@@ -157,6 +157,19 @@ bool UnlocatedAlkylWaits(const PendingAttachment* pending) {
   return false;
 }
 
+// Whether a waiting group carries a Greek-letter locant (alpha-chloro).
+bool GreekLocantWaits(const NameScope& scope) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      const std::uint32_t family = LocantFamilyOf(r->locant);
+      if (!IsRoleKey(r->locant) && family >= LocantFamily::Alpha &&
+          family <= LocantFamily::Epsilon) {
+        return true;
+      }
+    }
+  return false;
+}
+
 const AcidStemRow* FindStem(TokenCode stem) {
   for (const AcidStemRow& row : kAcidStems)
     if (row.stem == stem) return &row;
@@ -459,6 +472,13 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 
   if (IsAnionEnding(ending)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+    // The anion endings number their stem's chain by number only.
+    if (GreekLocantWaits(scope)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Greek-letter locants name positions of an acid's chain, not of its esters or salts: "
+          "write the number (ethyl 2-chloroacetate)\n");
+      return false;
+    }
     if (m_peroxyAcidEnding) {
       // tert-butyl peroxy-4-methylbenzoate: the peroxy acid's ending.
       if (replacement != 0 || (ending != Word::ATE && ending != Word::OATE)) {

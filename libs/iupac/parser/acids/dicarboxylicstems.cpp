@@ -6,6 +6,7 @@
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "prefixes/halooxoanions.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -502,8 +503,18 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
         m_state != ParseState::Complete) {
       return SyntaxError();
     }
+    const unsigned begin = mol.GetAtomIndexLimit();
     if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+    if (HalogenOnAcidOxygen(mol, begin)) {
+      // "methyl chloro oxalate" means the half ester acid chloride, which
+      // the anion word does not name; the O-chloro ester is not meant.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A halogen written as a word before the anion of a dicarboxylic acid names a half "
+          "ester acid halide (\"methyl chloro oxalate\"), which is not read: name the ester "
+          "(methyl 2-chloro-2-oxoacetate)\n");
+      return Step::Fail;
+    }
     m_notes.halfEster.diacidAnionWord = true;
     m_lexer.NextToken();
     return Complete();

@@ -54,4 +54,13 @@ void MoveHalogensToCentre(XqChem::XqMolBase& mol, unsigned begin) {
   }
 }
 
+bool HalogenOnAcidOxygen(const XqChem::XqMolBase& mol, unsigned begin) {
+  for (const XqAtomBase& oxygen : XqChem::XqAtomsOf(mol)) {
+    if (oxygen.GetIndex() < begin || oxygen.GetAtomicNum() != 8) continue;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(oxygen))
+      if (IsHalogen(nbr.GetAtomicNum())) return true;
+  }
+  return false;
+}
+
 }  // namespace XqIUPAC

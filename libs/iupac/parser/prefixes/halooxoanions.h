@@ -12,6 +12,10 @@ namespace XqIUPAC {
 // place: chlorosulfate is ClSO3(-), methyl chlorosulfate COS(=O)(=O)Cl.
 void MoveHalogensToCentre(XqChem::XqMolBase& mol, unsigned begin);
 
+// Whether the attachment put a halogen on an oxygen of the acid built from
+// atom index begin on (an O-halogen bond: a hypohalite ester).
+bool HalogenOnAcidOxygen(const XqChem::XqMolBase& mol, unsigned begin);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_HALOOXOANIONS_H

@@ -1008,13 +1008,21 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
   NameScope& scope = *Scope();
   if (!f || !f->m_nAtom || scope.count != 0) return true;
   const unsigned onNitrogen = f->m_nAtom->GetImplicitHCount();
-  // Beside numbered groups on an acyl side with no room of its own, the
-  // unlocated alkyls alkylate the nitrogen when it takes them all.
-  if (acylRoom == 0 && !formyl) {
+  // Beside numbered groups the unlocated alkyls alkylate the nitrogen when it
+  // takes them all (diethyl-3-methylbenzamide, dimethyl-2-chloroacetamide);
+  // on acetamide's methyl beside the numbered group they would name another
+  // acid (2-chloro-2-methylpropanamide).
+  if (!formyl) {
     const unsigned beside = UnlocatedAlkylsBesideNumbered(scope);
     if (beside != 0 && beside <= onNitrogen && UnlocatedAlkylGroups(scope) == 0) {
       f->m_preferredAtom = f->m_nAtom;
       return true;
+    }
+    if (beside > onNitrogen && acylRoom != 0 && UnlocatedAlkylGroups(scope) == 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "More unlocated alkyl groups beside numbered ones before an amide than its nitrogen "
+          "takes: where the others go on the acyl side is not named\n");
+      return false;
     }
   }
   const unsigned groups = UnlocatedAlkylGroups(scope);
