@@ -907,6 +907,17 @@ bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);
 // (trifluoroacetone, trifluoropropionic acid); elsewhere they stay.
 void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// Unlocated copies of groups, each group of an even number, on a parent of
+// two like silicon, germanium or tin atoms, joined directly or through one
+// chalcogen (tetramethyldisiloxane): the copies of each group bond to the
+// two atoms in turn, half to each; elsewhere they stay.
+void ShareOnTwoCentres(XqChem::XqMolBase& mol, Fragment& fragment, PendingAttachment* list,
+                       const XqChem::XqAtomBase* excluded);
+// Three unlocated copies of one halogen and nothing else on a bare saturated
+// acyclic chain of two or more carbons (trichloroethane): 1,1,1 and 1,1,2
+// are both in use, so the name does not give their positions.
+bool IsUnlocatedTrihaloalkane(const Fragment& fragment, const PendingAttachment* list,
+                              const XqChem::XqAtomBase* excluded);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

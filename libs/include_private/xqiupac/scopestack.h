@@ -46,6 +46,10 @@ struct PendingAttachment {
   bool gathered = false;
   // One of the copies of an unlocated multiplied group ("dimethyl").
   bool multiplied = false;
+  // Which copy of its multiplied group a multiplied record is (0: the first)
+  // and how many copies the group has.
+  unsigned copy = 0;
+  unsigned copies = 0;
   // A hydrogen record of a hydro prefix ("1,2-dihydro"), not of indicated
   // or added hydrogen: its atom must have a bond to spare.
   bool hydroPrefix = false;

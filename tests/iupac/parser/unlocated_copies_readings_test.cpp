@@ -80,4 +80,54 @@ TEST(UnlocatedCopiesReadings, TwoLinkedGroupsOnALongerChainFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// An even number of unlocated copies of one group on a parent of two like
+// Si, Ge or Sn atoms is shared alike between them; odd numbers and located
+// names keep the usual fill (worked by hand: the compounds chemists mean,
+// 1,1,3,3-tetramethyldisiloxane, 1,3-divinyl-1,1,3,3-tetramethyl...).
+TEST(UnlocatedCopiesReadings, EvenCopiesShareTwoLikeCentres) {
+  const NameCase cases[] = {
+      {"tetramethyldisiloxane", "C[SiH](C)O[SiH](C)C"},
+      {"tetramethyldisilane", "C[SiH](C)[SiH](C)C"},
+      {"dimethyldisiloxane", "C[SiH2]O[SiH2]C"},
+      {"tetraphenyldisiloxane", "c1ccccc1[SiH](c1ccccc1)O[SiH](c1ccccc1)c1ccccc1"},
+      {"tetramethyldigermane", "C[GeH](C)[GeH](C)C"},
+      {"tetramethyldisilathiane", "C[SiH](C)S[SiH](C)C"},
+      {"divinyltetramethyldisiloxane", "C=C[Si](C)(C)O[Si](C)(C)C=C"},
+      {"tetramethyldivinyldisiloxane", "C=C[Si](C)(C)O[Si](C)(C)C=C"},
+      {"1,3-divinyltetramethyldisiloxane", "C=C[Si](C)(C)O[Si](C)(C)C=C"},
+      {"1,1-diethyltetramethyldisiloxane", "CC[Si](CC)(C)O[Si](C)(C)C"},
+      {"pentamethyldisiloxane", "C[SiH](C)O[Si](C)(C)C"},
+      {"hexamethyldisiloxane", "C[Si](C)(C)O[Si](C)(C)C"},
+      {"tetrachlorodisilane", "Cl[SiH](Cl)[SiH](Cl)Cl"},
+      {"tetramethyldiphosphane", "CP(C)P(C)C"},
+      {"tetramethyldisiloxane-1,3-diol", "C[Si](C)(O)O[Si](C)(C)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Three unlocated copies of one halogen on a bare alkane chain: 1,1,1- and
+// 1,1,2-trichloroethane are both in use, so the name gives no one molecule.
+// Located names, other counts and the trihalomethyl readings stay (by hand).
+TEST(UnlocatedCopiesReadings, ThreeHalogensOnABareAlkaneFail) {
+  const char* message =
+      "Three unlocated halogens on an alkane chain: their positions on the parent are not defined";
+  const FailCase failures[] = {
+      {"trichloroethane", message},  {"trifluoroethane", message}, {"tribromoethane", message},
+      {"trichloropropane", message}, {"trichlorobutane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,1,1-trichloroethane", "CC(Cl)(Cl)Cl"},
+      {"1,2,3-trichloropropane", "ClCC(Cl)CCl"},
+      {"pentachloroethane", "ClC(Cl)C(Cl)(Cl)Cl"},
+      {"hexachloroethane", "ClC(Cl)(Cl)C(Cl)(Cl)Cl"},
+      {"trichloroethylene", "ClC=C(Cl)Cl"},
+      {"trichloroacetic acid", "OC(=O)C(Cl)(Cl)Cl"},
+      {"trichloroethanol", "OCC(Cl)(Cl)Cl"},
+      {"trichloroethyl acetate", "CC(=O)OCC(Cl)(Cl)Cl"},
+      {"trichloromethane", "ClC(Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -370,6 +370,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
+  if (IsUnlocatedTrihaloalkane(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Three unlocated halogens on an alkane chain: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
+  ShareOnTwoCentres(mol, *fragment, list, excluded);
   SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);
   if (!PlaceSegmentsOffParent(mol, fragment, list, excluded, reserved)) return false;
   // Explicit locants first, then the implicit positions. Of two unlocated

@@ -52,8 +52,18 @@ void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned
     ReportInternalError();
     atom = m_mol->NewAtom(0);
   }
+  const PendingAttachment* previous = Scope()->pending;
   m_scopes.AddPending(atom, locant, kind);
-  if (Scope()->multiplier > 1 && locant == 0) Scope()->pending->multiplied = true;
+  const unsigned m = Scope()->multiplier;
+  if (m > 1 && locant == 0) {
+    PendingAttachment& added = *Scope()->pending;
+    added.multiplied = true;
+    added.copies = m;
+    // The copies of one prefix come one after another: the copy after the
+    // last of a group starts the next group.
+    if (previous && previous->multiplied && previous->copies == m && previous->copy + 1 < m)
+      added.copy = previous->copy + 1;
+  }
 }
 
 void NameParser::AddHydroRecord(bool fromQueue) {
