@@ -1,7 +1,8 @@
 // Esters and ethers on hydroxy groups: acid words after multiplied parents
 // name the groups of every parent, and the O locant of a trivially named
 // acid with one hydroxy group besides its acid group names that hydroxy
-// group. Expected structures are OPSIN's for the systematic name given in
+// group; plain groups run together before a hydride sit on its central
+// atom. Expected structures are OPSIN's for the systematic name given in
 // each comment, or worked by hand where a comment says so.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,29 @@ TEST(HydroxyEsterReadings, OxygenLocantOfAcidStemHydroxy) {
       {"salicylic acid methyl ester", "COC(=O)c1ccccc1O"},
       {"ethyl lactate", "CCOC(=O)C(C)O"},
       {"5-chlorosalicylic acid", "O=C(O)c1cc(Cl)ccc1O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A run of unlocated plain alkyl, vinyl and aryl groups around a ring group
+// before a one-atom hydride puts them all on its central atom where they
+// fit, as "dimethylphenylsilane" does (OPSIN nests the groups).
+TEST(HydroxyEsterReadings, PlainGroupRunsOnCentralAtom) {
+  const NameCase cases[] = {
+      // by hand: CH2=CH-SiH(CH3)(C6H5)
+      {"methylphenylvinylsilane", "C[SiH](C=C)c1ccccc1"},
+      // by hand: P(CH3)(C6H5)(CH=CH2)
+      {"methylphenylvinylphosphine", "CP(C=C)c1ccccc1"},
+      // Readings right before stay (OPSIN).
+      {"dimethylphenylsilane", "C[SiH](C)c1ccccc1"},
+      {"methyldiphenylsilane", "C[SiH](c1ccccc1)c1ccccc1"},
+      {"trimethylsilane", "C[SiH](C)C"},
+      {"benzyltrimethylsilane", "C[Si](C)(C)Cc1ccccc1"},
+      {"chloromethyldimethylphenylsilane", "C[Si](C)(CCl)c1ccccc1"},
+      {"dimethylphenylvinylsilane", "C=C[Si](C)(C)c1ccccc1"},
+      {"methylphenylsilane", "C[SiH2]c1ccccc1"},
+      // by hand: methyltriphenylsilane, as before.
+      {"triphenylmethylsilane", "C[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
