@@ -18,7 +18,11 @@ struct AlcoholSide {
   XqChem::XqAtomBase* last = nullptr;       // the alcohol's last atom
   bool closed = false;                      // a component separator came: no join
   std::vector<XqChem::XqAtomBase*> ethers;  // alkyl atoms of "alkyl ether" words
+  unsigned parents = 1;                     // the alcohol is one of this many multiplied parents
+  std::vector<XqChem::XqAtomBase*> link;    // the atoms of their link, no hydroxy of theirs
 };
+
+struct StereoDescriptors;
 
 enum class AlcoholJoin {
   None,    // not such a name: the reading stays as it is
@@ -36,12 +40,18 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 // Builds the esters and ethers on the hydroxy groups of the first component
 // when it is one neutral compound without a basic nitrogen and every later
 // component is an oxoacid anion or a recorded alkyl group.
-AlcoholJoin BuildAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side);
+// An alcohol of multiplied parents, settled before it is copied, carries
+// the esters of one parent: the words must give each hydroxy group of every
+// parent one alike group, and the groups for the copies are dropped (none
+// that a stereo descriptor names).
+AlcoholJoin BuildAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side,
+                               const StereoDescriptors& stereo);
 // Builds the esters and ethers of an alcohol named first on its hydroxy
 // groups ("phenol acetate", "cannabinol methyl ether"); false, with a
 // message, when the name is such a name but the groups do not match. Call
 // once the molecule is settled.
-bool JoinAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side);
+bool JoinAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side,
+                       const StereoDescriptors& stereo);
 
 }  // namespace XqIUPAC
 

@@ -232,6 +232,21 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       fragment->SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
     }
   }
+  // Likewise the one OH of a stem besides its acid group (salicylic,
+  // vanillic, lactic acid) is the O of "O-acetylsalicylic acid" and
+  // "methyl O-methylsalicylate": the acid ending keeps the key off its own
+  // oxygen then. A chalcogen replacement names the acid's O and S.
+  if (modifier == 0) {
+    XqAtomBase* stemHydroxy = nullptr;
+    unsigned hydroxys = 0;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol))
+      if (atom.GetIndex() >= firstNew && atom.GetAtomicNum() == 8 &&
+          atom.GetImplicitHCount() == 1 && atom.GetExplicitDegree() == 1) {
+        stemHydroxy = &atom;
+        ++hydroxys;
+      }
+    if (hydroxys == 1) fragment->SetLocant(kOxygenKey, stemHydroxy);
+  }
   if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
     return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
   }

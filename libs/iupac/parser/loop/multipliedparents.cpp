@@ -352,6 +352,9 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
   m_link = {join, end, count, first, {}, std::move(m_link.esters), closer, {}};
   CollectJoined(join, nullptr, m_link.atoms);
+  // Ester words after the parents name the groups of every copy.
+  m_notes.alcohol.parents = count;
+  m_notes.alcohol.link = m_link.atoms;
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
 }

@@ -478,6 +478,20 @@ bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* 
   return count != 0;
 }
 
+// Unlocated open-chain hydrocarbon or aryl groups alone, written without
+// brackets: count gets their number.
+bool PlainRunOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
+                           unsigned& count) {
+  count = 0;
+  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
+    const bool unlocated =
+        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !r->atom || !unlocated || r->atom == bracketGroup) return false;
+    if (!IsOpenChainHydrocarbonGroup(r->atom) && !IsArylGroup(r->atom)) return false;
+  }
+  return count != 0;
+}
+
 // The records waiting in a list.
 unsigned RecordCount(const PendingAttachment* list) {
   unsigned count = 0;
@@ -577,6 +591,15 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       MovePendingToResolved();
       return true;
     }
+    // "methylphenylvinylsilane": three or more plain groups run together
+    // before a hydride are all its central atom's where they fit there,
+    // as in "dimethylphenylsilane"; the ring would carry none of them.
+    if (ahead != 0 && aheadHydride && !IsOpenChainGroup(m_fragment.get()) &&
+        PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) &&
+        records + 1 + groups >= 3 && records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
     // "dichloromethylphenylsilane": halogen or alkoxy groups before a
     // hydride's carbon groups are its central atom's where all fit there;
     // a chemist names (dichloromethyl)phenylsilane with its brackets.
@@ -619,6 +642,15 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   const bool fills = hydride && !locatedOnly &&
                      RunGroupsOfCentralAtom(scope.pending, m_bracketGroup, runCount) &&
                      runCount + RecordCount(scope.resolved) == room;
+  // Or the rest of a run of plain groups that a ring group before it gave
+  // to the central atom ("methylphenylvinylsilane"). "diphenylmethylsilane"
+  // keeps its diphenylmethyl group.
+  unsigned plainCount = 0;
+  unsigned plainTaken = 0;
+  const bool plainRun = hydride && !locatedOnly && !fills && scope.resolved &&
+                        PlainRunOfCentralAtom(scope.pending, m_bracketGroup, plainCount) &&
+                        PlainRunOfCentralAtom(scope.resolved, nullptr, plainTaken) &&
+                        plainCount + plainTaken <= room;
   // Substituted groups in brackets, and the central atom's own groups.
   bool substituted = false;
   unsigned onCentralAtom = 0;
@@ -636,7 +668,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       ++onCentralAtom;
       continue;
     }
-    if (fills) continue;
+    if (fills || plainRun) continue;
     if (r->locant != 0 || locatedOnly) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     const bool bracketed = index < copies && !HasAromaticBond(*r->atom);

@@ -10,6 +10,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
+#include "xqiupac/afterparse.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqsystem/xqerror.h"
@@ -153,9 +154,22 @@ AlcoholJoin Fail(const char* why) {
   return AlcoholJoin::Failed;
 }
 
+// An atom of the component label that a stereo descriptor names.
+bool NamedByStereo(const StereoDescriptors& stereo, const std::vector<unsigned>& labels,
+                   unsigned label) {
+  auto in = [&](const XqAtomBase* atom) { return labels[atom->GetIndex()] == label; };
+  for (const auto* list : {&stereo.atoms, &stereo.unlocated, &stereo.groups})
+    for (const AtomDescriptor& d : *list)
+      if (d.atom && in(d.atom)) return true;
+  for (const BondDescriptor& d : stereo.bonds)
+    if (d.bond && (in(d.bond->GetBeginAtom()) || in(d.bond->GetEndAtom()))) return true;
+  return false;
+}
+
 }  // namespace
 
-AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
+AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
+                               const StereoDescriptors& stereo) {
   if (side.end == 0 || side.closed || !side.last) return AlcoholJoin::None;
   // Atoms keep their order when the molecule is compacted.
   const unsigned end = side.last->GetIndex() + 1;
@@ -173,7 +187,10 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
     if (!before) continue;
     charge += atom.GetFormalCharge();
     if (IsBasicNitrogen(atom)) return AlcoholJoin::None;
-    if (IsHydroxy(atom)) hydroxy.push_back(&atom);
+    // The link of multiplied parents holds a hydrogen for each copy to come.
+    bool link = false;
+    for (const XqAtomBase* known : side.link) link = link || known == &atom;
+    if (IsHydroxy(atom) && !link) hydroxy.push_back(&atom);
   }
   if (charge != 0 || hydroxy.empty()) return AlcoholJoin::None;
 
@@ -220,18 +237,35 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
     units.push_back(unit);
   }
 
-  if (units.size() != hydroxy.size()) {
-    return Fail(hydroxy.size() > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
-                                   : "More acid or alkyl ether words than hydroxy groups!");
+  // Multiplied parents: the hydroxy groups of the copies count too.
+  const std::size_t hydroxyCount = hydroxy.size() * side.parents;
+  if (units.size() != hydroxyCount) {
+    return Fail(hydroxyCount > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
+                                 : "More acid or alkyl ether words than hydroxy groups!");
   }
-  // Unlike groups on several hydroxy groups: only two alike positions leave
-  // no choice.
+  // Unlike groups on several hydroxy groups: only two alike positions of
+  // one parent leave no choice.
   bool alike = true;
   const std::string first = Signature(mol, labels, units.front().label);
   for (const Unit& unit : units) alike = alike && Signature(mol, labels, unit.label) == first;
-  if (!alike &&
-      (hydroxy.size() != 2 || MarkedSmiles(mol, *hydroxy[0]) != MarkedSmiles(mol, *hydroxy[1]))) {
+  if (!alike && (side.parents != 1 || hydroxy.size() != 2 ||
+                 MarkedSmiles(mol, *hydroxy[0]) != MarkedSmiles(mol, *hydroxy[1]))) {
     return Fail("Which hydroxy group carries which ester or ether group is ambiguous!");
+  }
+  // The copies of the parent bring their own groups: the groups for them go.
+  if (side.parents != 1) {
+    for (std::size_t i = hydroxy.size(); i < units.size(); ++i) {
+      if (NamedByStereo(stereo, labels, units[i].label)) {
+        return Fail("Stereo descriptors in the ester words of multiplied parents are not read!");
+      }
+    }
+    std::vector<XqAtomBase*> dropped;
+    for (std::size_t i = hydroxy.size(); i < units.size(); ++i) {
+      for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+        if (labels[atom.GetIndex()] == units[i].label) dropped.push_back(&atom);
+    }
+    for (XqAtomBase* atom : dropped) mol.DeleteAtom(atom);
+    units.resize(hydroxy.size());
   }
 
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -277,8 +311,8 @@ bool NameParser::TakeEtherAlkyl() {
   return true;
 }
 
-bool JoinAlcoholEsters(XqMolBase& mol, const AlcoholSide& side) {
-  switch (BuildAlcoholEsters(mol, side)) {
+bool JoinAlcoholEsters(XqMolBase& mol, const AlcoholSide& side, const StereoDescriptors& stereo) {
+  switch (BuildAlcoholEsters(mol, side, stereo)) {
     case AlcoholJoin::Joined: return true;
     case AlcoholJoin::Failed: return false;
     case AlcoholJoin::None: break;

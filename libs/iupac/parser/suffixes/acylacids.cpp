@@ -35,7 +35,8 @@ AcylRecipe BuildAcidRecipe(AcylBuilder& b, TokenCode suffix, TokenCode modifier)
         b.Doubly(modifier == Word::OTELLUROIC ? TokenCode{Word::TELLURO} : modifier);
       }
       XqAtomBase* hydroxy = b.On(acyl, 8, 1, 1);
-      b.KeyChalcogen(hydroxy);
+      // The stem's own OH keeps the O key (O-acetylsalicylic acid).
+      if (!f.HasLocant(kOxygenKey)) b.KeyChalcogen(hydroxy);
       f.m_groupAtom1 = hydroxy;
       break;
     }

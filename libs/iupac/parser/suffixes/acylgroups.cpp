@@ -184,7 +184,8 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       }
       XqAtomBase* oxygen = b.On(acyl, 8, 1, 0);
       oxygen->SetFormalCharge(-1);
-      f.SetLocant(kOxygenKey, oxygen);
+      // The stem's own OH keeps the O key (methyl O-acetylsalicylate).
+      if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
       if (!ResolvePendingAttachments(mol, &f)) return nullptr;
       // ethyl acetate: the substituent named first takes the oxygen.
       AttachWaitingSubstituent(mol, &f, oxygen, 0);
