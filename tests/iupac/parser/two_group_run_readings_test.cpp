@@ -65,6 +65,30 @@ TEST(TwoGroupRunReadings, RingGroupAndPhenylOnTheParent) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// The esters, salts, nitrile and acyl halides of the acetic acid take the
+// two groups on the alpha carbon as the acid does (OPSIN).
+TEST(TwoGroupRunReadings, RingGroupAndPhenylOnAceticAcidDerivatives) {
+  const NameCase cases[] = {
+      {"ethyl (4-chlorophenyl)phenylacetate", "CCOC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"methyl cyclohexylphenylacetate", "COC(=O)C(C1CCCCC1)c1ccccc1"},
+      {"sodium (4-chlorophenyl)phenylacetate", "[Na+].[O-]C(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"potassium benzylphenylacetate", "[K+].[O-]C(=O)C(Cc1ccccc1)c1ccccc1"},
+      {"(4-chlorophenyl)phenylacetyl chloride", "ClC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"cyclohexylphenylacetyl bromide", "BrC(=O)C(C1CCCCC1)c1ccccc1"},
+      {"(4-chlorophenyl)phenylacetonitrile", "N#CC(c1ccccc1)c1ccc(Cl)cc1"},
+      {"(4-chlorophenyl)phenylacetic acid ethyl ester", "CCOC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      // Readings that were right stay so.
+      {"ethyl diphenylacetate", "CCOC(=O)C(c1ccccc1)c1ccccc1"},
+      {"ethyl (4-chlorophenyl)acetate", "CCOC(=O)Cc1ccc(Cl)cc1"},
+      {"methyl phenylacetate", "COC(=O)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Acetic acid, (4-chlorophenyl)phenyl-, ethyl ester", "CCOC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
 // More ring groups than the parent takes beside the phenyl: which carries
 // which, and where on the ring, is not named (by hand: methanone's carbon
 // takes two groups).

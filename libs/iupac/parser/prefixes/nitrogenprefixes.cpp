@@ -716,10 +716,13 @@ namespace {
 // "(4-chlorophenyl)phenylacetic acid", "dichloro(4-chlorophenyl)phenyl-
 // silane"), else 0. The amines are left to their own rule. hydride tells a
 // mononuclear hydride, whose central atom also takes halogen and alkoxy
-// groups.
-unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord) {
+// groups; esterAnion an anion word (acetate) that takes the ester groups
+// named before it.
+unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord,
+                                bool& esterAnion) {
   hydride = false;
   classWord = false;
+  esterAnion = false;
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   unsigned room = 0;
@@ -737,11 +740,26 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
       if (ending == Word::E) room = 3;
       if (lexer.PeekToken() != Token::End) room = 0;
     } else if (word == Word::ACET) {
-      // The alpha carbon of acetic acid.
-      room = lexer.NextToken() == Word::IC && lexer.NextToken() == Token::WordSeparator &&
-                     lexer.NextToken() == Word::ACID && lexer.PeekToken() == Token::End
-                 ? 2
-                 : 0;
+      // The alpha carbon of acetic acid, of its esters and salts (acetate),
+      // of acetonitrile and of the acetyl halides.
+      const TokenCode ending = lexer.NextToken();
+      bool parent = false;
+      if (ending == Word::IC) {
+        parent = lexer.NextToken() == Token::WordSeparator && lexer.NextToken() == Word::ACID;
+        // "... acetic acid ethyl ester": the ester's words end the name.
+        if (parent && lexer.PeekToken() == Token::WordSeparator) {
+          TokenCode last = lexer.NextToken();
+          for (unsigned n = 0; n < 8 && lexer.PeekToken() != Token::End; ++n)
+            last = lexer.NextToken();
+          parent = last == Word::ESTER;
+        }
+      } else if (ending == Word::YL) {
+        parent = lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(lexer.NextToken());
+      } else {
+        parent = ending == Word::ATE || ending == Word::ONITRILE;
+        esterAnion = ending == Word::ATE;
+      }
+      room = parent && lexer.PeekToken() == Token::End ? 2 : 0;
     }
   }
   lexer.SetPosition(saved);
@@ -754,11 +772,15 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
 bool NameParser::RingGroupsRunBeforePhenyl(bool& failed) {
   failed = false;
   NameScope& scope = *Scope();
-  if (!InOutermostScope() || !scope.pending || scope.resolved || scope.count != 0) return false;
+  if (!InOutermostScope() || !scope.pending || scope.count != 0) return false;
   bool hydride = false;
   bool classWord = false;
-  const unsigned room = ParentRoomBesidePhenyl(m_lexer, hydride, classWord);
+  bool esterAnion = false;
+  const unsigned room = ParentRoomBesidePhenyl(m_lexer, hydride, classWord, esterAnion);
   if (room == 0) return false;
+  // Only the ester groups of an anion word ("ethyl ...acetate") wait
+  // before the groups run together with the phenyl.
+  if (scope.resolved && !(esterAnion && scope.marker == scope.resolved)) return false;
   unsigned records = 0;
   bool ringGroup = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
