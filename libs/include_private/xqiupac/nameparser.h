@@ -498,6 +498,7 @@ class NameParser {
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
+  bool QueueInnerKetoneLocants(unsigned length, unsigned count);
   bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
                     const std::vector<XqChem::XqAtomBase*>& saved);

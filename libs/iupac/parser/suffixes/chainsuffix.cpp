@@ -137,6 +137,9 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
         } else if (f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
           QueueLocant(NumericLocant(2));
         }
+      } else if (Scope()->count == 0 && Scope()->multiplier > 1 && n > 2 && !cyclic &&
+                 !QueueInnerKetoneLocants(n, Scope()->multiplier)) {
+        return false;
       }
       return KetoneGroups(Word::ONE, saved);
     }
@@ -290,6 +293,31 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       }
       return m_lexer.ReportSyntaxError();
   }
+}
+
+// butanedione, pentanetrione: several ketone groups named without locants on
+// an open chain. An =O on an end carbon makes an aldehyde, so they stand on
+// the inner carbons; that is one place only when the chain has exactly as
+// many inner carbons as groups (butane-2,3-dione). Otherwise the name leaves
+// the places open (pentane-2,3- or -2,4-dione) or has no room for them.
+bool NameParser::QueueInnerKetoneLocants(unsigned n, unsigned count) {
+  // Called for chains of three carbons or more.
+  if (n - 2 != count) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        n - 2 < count
+            ? "A chain of %u carbons has no room for %u ketone groups: an =O on an end carbon "
+              "is an aldehyde\n"
+            : "On a chain of %u carbons the places of %u ketone groups named without locants "
+              "are ambiguous: give their locants\n",
+        n, count);
+    return false;
+  }
+  for (unsigned i = 2; i < n; ++i) {
+    const XqAtomBase* atom = m_fragment->Slot(i);
+    if (!atom || atom->GetImplicitHCount() < 2) return m_lexer.ReportSyntaxError();
+  }
+  for (unsigned i = 2; i < n; ++i) QueueLocant(NumericLocant(i));
+  return true;
 }
 
 // Ketone groups (or, after a blank, the groups of an oxime-type class word)

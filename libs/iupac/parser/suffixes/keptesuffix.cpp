@@ -34,6 +34,9 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       if (scope.count < scope.multiplier && scope.multiplier == 1 && n > 2 && !cyclic &&
           f.Slot(2) && f.Slot(2)->GetImplicitHCount() == 2) {
         QueueLocant(NumericLocant(2));
+      } else if (scope.count == 0 && scope.multiplier > 1 && n > 2 && !cyclic &&
+                 !QueueInnerKetoneLocants(n, scope.multiplier)) {
+        return false;
       }
       if (token == Word::ONE) return KetoneGroups(token, saved);
       MultiplySubstituentGroup(token, 2);

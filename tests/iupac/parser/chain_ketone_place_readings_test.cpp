@@ -1,0 +1,46 @@
+// Ketone groups named without locants on an open chain: an =O on an end
+// carbon is an aldehyde, so the groups stand on the inner carbons, and the
+// name must fail where those leave more than one place or no room. Expected
+// structures are OPSIN's.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+TEST(ChainKetonePlaceReadings, UnlocatedKetonesOnInnerCarbons) {
+  const NameCase cases[] = {
+      {"butanedione", "CC(=O)C(=O)C"},
+      {"butandione", "CC(=O)C(=O)C"},
+      {"2,3-butanedione", "CC(=O)C(=O)C"},
+      {"butanedithione", "CC(=S)C(=S)C"},
+      {"pentanetrione", "CC(=O)C(=O)C(=O)C"},
+      {"1,4-dichlorobutanedione", "ClCC(=O)C(=O)CCl"},
+      // One ketone group and located ones: as before.
+      {"butanone", "CCC(=O)C"},
+      {"3,3-dimethylbutanone", "CC(C)(C)C(=O)C"},
+      {"pentane-2,4-dione", "CC(=O)CC(=O)C"},
+      {"butane-2,3-dione", "CC(=O)C(=O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// pentanedione is 2,3 or 2,4 (acetylacetone), hexanedione 2,3, 2,4, 2,5 or
+// 3,4; propane has one inner carbon for two groups.
+TEST(ChainKetonePlaceReadings, UnlocatedKetonesWithoutOnePlaceFail) {
+  const char* ambiguous = "places of 2 ketone groups named without locants are ambiguous";
+  const FailCase failures[] = {
+      {"pentanedione", ambiguous},
+      {"hexanedione", ambiguous},
+      {"heptanedithione", ambiguous},
+      {"propanedione", "A chain of 3 carbons has no room for 2 ketone groups"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
