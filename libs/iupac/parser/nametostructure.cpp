@@ -493,8 +493,16 @@ bool NoStrayPiecesLeft(AfterParse& state) {
 bool BalanceChargedIons(AfterParse& state) {
   const ChargeScan scan = ScanCharges(state.mol);
   // The parents of a multiplied salt ("disodium iminodiacetate") are all
-  // there before the cations are counted against them.
-  if (scan.charged) return state.parser.CopyMultipliedParents(true) && state.parser.BalanceIons();
+  // there before the cations are counted against them. Acid words after a
+  // neutral multiplied alcohol ("... diacetate") are its esters: they are
+  // joined first, and the parents copied after that.
+  if (scan.charged) {
+    const unsigned end = state.parser.Notes().alcohol.end;
+    bool alcoholWords = end != 0;
+    for (const XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
+      if (alcoholWords && atom.GetIndex() < end && atom.GetFormalCharge() != 0) alcoholWords = false;
+    return (alcoholWords || state.parser.CopyMultipliedParents(true)) && state.parser.BalanceIons();
+  }
   if (!state.parser.Notes().halfEster.monoFirstWord) {
     state.cues.bareTrivalentNitrogen = scan.bareTrivalentNitrogen ? 1 : 0;
     state.cues.aromaticBareNitrogen = scan.aromaticBareNitrogen;
