@@ -500,7 +500,8 @@ bool BalanceChargedIons(AfterParse& state) {
     const unsigned end = state.parser.Notes().alcohol.end;
     bool alcoholWords = end != 0;
     for (const XqAtomBase& atom : XqChem::XqAtomsOf(state.mol))
-      if (alcoholWords && atom.GetIndex() < end && atom.GetFormalCharge() != 0) alcoholWords = false;
+      if (alcoholWords && atom.GetIndex() < end && atom.GetFormalCharge() != 0)
+        alcoholWords = false;
     return (alcoholWords || state.parser.CopyMultipliedParents(true)) && state.parser.BalanceIons();
   }
   if (!state.parser.Notes().halfEster.monoFirstWord) {
