@@ -460,36 +460,38 @@ bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bra
 // allyl ("ethenyl").
 bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) { return IsTreeOf(atom, ~0u, IsPlainCarbon); }
 
-// Unlocated groups written without brackets that a hydride's central atom
-// takes beside a ring group: plain, unsaturated or halogenated open-chain
-// groups, aryl groups and the central atom's halogen and alkoxy groups.
-bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
-                            unsigned& count) {
+// Unlocated groups written without brackets, each one that `accept` takes:
+// count gets their number.
+bool UnbracketedUnlocatedRun(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
+                             unsigned& count, bool (*accept)(XqAtomBase*)) {
   count = 0;
   for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
     const bool unlocated =
         r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
     if (r->kind != 1 || !r->atom || !unlocated || r->atom == bracketGroup) return false;
-    if (!IsOpenChainHydrocarbonGroup(r->atom) && !IsHaloalkylGroup(r->atom) &&
-        !IsArylGroup(r->atom) && !IsCentralAtomGroup(*r->atom)) {
-      return false;
-    }
+    if (!accept(r->atom)) return false;
   }
   return count != 0;
+}
+
+// Unlocated groups written without brackets that a hydride's central atom
+// takes beside a ring group: plain, unsaturated or halogenated open-chain
+// groups, aryl groups and the central atom's halogen and alkoxy groups.
+bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
+                            unsigned& count) {
+  return UnbracketedUnlocatedRun(pending, bracketGroup, count, [](XqAtomBase* atom) {
+    return IsOpenChainHydrocarbonGroup(atom) || IsHaloalkylGroup(atom) || IsArylGroup(atom) ||
+           IsCentralAtomGroup(*atom);
+  });
 }
 
 // Unlocated open-chain hydrocarbon or aryl groups alone, written without
 // brackets: count gets their number.
 bool PlainRunOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
                            unsigned& count) {
-  count = 0;
-  for (const PendingAttachment* r = pending; r; r = r->next, ++count) {
-    const bool unlocated =
-        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
-    if (r->kind != 1 || !r->atom || !unlocated || r->atom == bracketGroup) return false;
-    if (!IsOpenChainHydrocarbonGroup(r->atom) && !IsArylGroup(r->atom)) return false;
-  }
-  return count != 0;
+  return UnbracketedUnlocatedRun(pending, bracketGroup, count, [](XqAtomBase* atom) {
+    return IsOpenChainHydrocarbonGroup(atom) || IsArylGroup(atom);
+  });
 }
 
 // The records waiting in a list.
