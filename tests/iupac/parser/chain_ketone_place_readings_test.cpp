@@ -43,4 +43,31 @@ TEST(ChainKetonePlaceReadings, UnlocatedKetonesWithoutOnePlaceFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Locant 1 of an -oic acid names the carboxyl carbon, which has no hydrogen
+// for a prefix: the name fails, in the inverted form too. The readings kept
+// are OPSIN's.
+TEST(ChainKetonePlaceReadings, NumberedPrefixOnAcidCarbonFails) {
+  const char* acidCarbon =
+      "A prefix on the carbon of the acid group: locant 1 of the acid has no hydrogen to replace";
+  const FailCase failures[] = {
+      {"1-sulfanylpropanoic acid", acidCarbon},
+      {"1-chloropropanoic acid", acidCarbon},
+      {"2-acetamido-1,3-bis(sulfanyl)propanoic acid", acidCarbon},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Propanoic acid, 2-acetamido-1,3-disulfanyl-", "Butanoic acid, 1-ethyl-"})
+    XqTest::ExpectFailureWithText(XqIUPAC::UninvertCasName(cas).c_str(), acidCarbon);
+  const NameCase kept[] = {
+      {"2-acetamido-3-sulfanylpropanoic acid", "CC(=O)NC(C(=O)O)CS"},
+      {"3-chloropropanoic acid", "ClCCC(=O)O"},
+      {"chloropropanoic acid", "CC(Cl)C(=O)O"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+  const NameCase keptCas[] = {
+      {"Propanoic acid, 2-acetamido-3-sulfanyl-", "CC(=O)NC(C(=O)O)CS"},
+      {"Propanoic acid, 2-chloro-, ethyl ester", "CCOC(=O)C(C)Cl"},
+  };
+  XqTest::ExpectCasStructures(std::begin(keptCas), std::end(keptCas));
+}
+
 }  // namespace

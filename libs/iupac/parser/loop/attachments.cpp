@@ -234,6 +234,20 @@ unsigned BondKindToOrder(unsigned kind) {
   }
 }
 
+namespace {
+
+// Locant 1 of a chain acid names its carboxyl carbon, which has no hydrogen
+// for a prefix; the fragment's slot 1 holds the acid's hydroxy instead, which
+// a numbered prefix must not take.
+bool NamesAcidCarbon(LocantCode code, const Fragment& fragment, const XqAtomBase* atom) {
+  if (!atom || atom != fragment.m_groupAtom1 || atom != fragment.Slot(1)) return false;
+  if (atom->GetAtomicNum() != 8 || AtomOnRing(*atom)) return false;
+  return LocantFamilyOf(code) == LocantFamily::Numeric && LocantLetter(code) == 0 &&
+         LocantPrimes(code) == 0 && LocantNumber(code) == 1;
+}
+
+}  // namespace
+
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                                     XqAtomBase* excluded, unsigned reserved) {
   if (!fragment) return m_lexer.ReportSyntaxError();
@@ -405,6 +419,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
+      if (pass == 0 && NamesAcidCarbon(l, *fragment, atom)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A prefix on the carbon of the acid group: locant 1 of the acid has no hydrogen to "
+            "replace\n");
+        return false;
+      }
       if (pass == 1 && atom != excluded) {
         atom = AvoidHemiacetalCarbon(atom, *r->atom, r->kind);
         atom = SpreadLinkedGroupsOnEthane(atom, *r->atom, r->kind,
