@@ -70,4 +70,23 @@ TEST(ChainKetonePlaceReadings, NumberedPrefixOnAcidCarbonFails) {
   XqTest::ExpectCasStructures(std::begin(keptCas), std::end(keptCas));
 }
 
+// Three unlocated copies of one halogen on a chain ketone fill the methyl
+// next to the ketone, whether its locant is written or the ketone stands at
+// 2 by default; a written halogen locant keeps its place. Expected
+// structures are OPSIN's.
+TEST(ChainKetonePlaceReadings, TrihalomethylNextToKetone) {
+  const NameCase cases[] = {
+      {"trifluorobutanone", "CCC(=O)C(F)(F)F"},
+      {"trifluorobutan-2-one", "CCC(=O)C(F)(F)F"},
+      {"trichlorobutanone", "CCC(=O)C(Cl)(Cl)Cl"},
+      {"tribromobutan-2-one", "CCC(=O)C(Br)(Br)Br"},
+      {"trifluoropentanone", "CCCC(=O)C(F)(F)F"},
+      {"trifluorobutanethione", "CCC(=S)C(F)(F)F"},
+      {"4,4,4-trifluorobutanone", "CC(=O)CC(F)(F)F"},
+      {"chlorobutanone", "CCC(=O)CCl"},
+      {"trifluoroacetone", "CC(=O)C(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Three unlocated copies of one halogen make a trihalomethyl group where the
 // parent names one methyl for it: trifluoroacetone is 1,1,1-trifluoropropan-
-// 2-one, ethyl trifluoroacetoacetate the 4,4,4-trifluoro ester and
+// 2-one, trifluorobutanone 1,1,1-trifluorobutan-2-one, ethyl trifluoroacetoacetate the 4,4,4-trifluoro ester and
 // trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists write
 // them. The methyl is the one next to a carbonyl carbon or, on an acyclic
 // parent, its only methyl; elsewhere (trichloropropane) the copies keep the
@@ -51,6 +51,23 @@ bool IsMethyl(const XqAtomBase& atom, const XqAtomBase* excluded, unsigned reser
   return degree == 1 && next && next->GetAtomicNum() == 6;
 }
 
+// The carbon a located =O, =S or =N group of the list is to take (the
+// ketone of trifluorobutan-2-one, or of trifluorobutanone, whose ketone
+// stands at 2), bonded only after the unlocated groups are placed.
+bool TakesPendingDoubleBond(const XqAtomBase& atom, const Fragment& fragment,
+                            const PendingAttachment* list) {
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 2 || r->locant <= Role::EveryPosition) continue;
+    const unsigned z = r->atom->GetAtomicNum();
+    if (z != 8 && z != 16 && z != 7) continue;
+    const LocantCode l = r->locant;
+    if (LocantFamilyOf(l) != LocantFamily::Numeric || LocantLetter(l) != 0 || LocantPrimes(l) != 0)
+      continue;
+    if (fragment.Slot(LocantNumber(l)) == &atom) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
@@ -80,7 +97,8 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
       continue;
     ++methyls;
     only = atom;
-    if (!nextToCarbonyl && IsCarbonylCarbon(*next)) nextToCarbonyl = atom;
+    if (!nextToCarbonyl && (IsCarbonylCarbon(*next) || TakesPendingDoubleBond(*next, fragment, list)))
+      nextToCarbonyl = atom;
   }
   XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl : (!ring && methyls == 1 ? only : nullptr);
   if (!target) return;
