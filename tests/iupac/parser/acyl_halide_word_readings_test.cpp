@@ -2,8 +2,8 @@
 // alkyl ester group ("methyl chloro oxalate") means the half ester acid
 // chloride, never an O-chloro ester (a hypochlorite); and unlocated alkyls
 // beside a numbered prefix on acetamide alkylate its nitrogen, never the
-// methyl carbon beside the numbered group; a Greek-letter locant before the
-// anion of a trivially named acid fails with a message. Expected structures
+// methyl carbon beside the numbered group; the anion and acyl halide of a
+// trivially named chain acid take Greek-letter locants. Expected structures
 // are OPSIN's unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
@@ -69,18 +69,23 @@ TEST(AcylHalideWordReadings, AlkylsBesideNumberedPrefixOnAcetamideGoToNitrogen) 
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
-// The anion endings of the trivially named acids number their chain by
-// number only: a Greek-letter locant before one fails with a message (it
-// used to end in an internal error), while the acid itself takes it.
-TEST(AcylHalideWordReadings, GreekLocantBeforeTrivialAnionFails) {
-  const char* message = "Greek-letter locants name positions of an acid's chain";
-  const FailCase failures[] = {
-      {"ethyl alpha-chloroacetate", message},
-      {"methyl alpha-bromoacetate", message},
-      {"sodium alpha-chloropropionate", message},
-  };
-  ExpectFailures(std::begin(failures), std::end(failures));
+// The anion and acyl halide endings of the trivially named chain acids take
+// the Greek-letter locants as the acid does (alpha the carbon next to the
+// carboxyl); a Greek letter naming no carbon of the chain fails with a
+// message. Expected structures are OPSIN's.
+TEST(AcylHalideWordReadings, GreekLocantOnTrivialAnionAndAcylHalide) {
   const NameCase cases[] = {
+      {"ethyl alpha-chloroacetate", "CCOC(=O)CCl"},
+      {"methyl alpha-bromoacetate", "COC(=O)CBr"},
+      {"sodium alpha-chloropropionate", "CC(Cl)C(=O)[O-].[Na+]"},
+      {"potassium alpha-chloroacetate", "ClCC(=O)[O-].[K+]"},
+      {"beta-hydroxybutyrate", "CC(O)CC(=O)[O-]"},
+      {"ethyl alpha-bromoisobutyrate", "CCOC(=O)C(C)(C)Br"},
+      {"ethyl alpha-phenylbutyrate", "CCOC(=O)C(CC)c1ccccc1"},
+      {"alpha-chloroacetyl chloride", "ClCC(=O)Cl"},
+      {"alpha-bromobutyryl bromide", "CCC(Br)C(=O)Br"},
+      {"beta-chloropropionyl chloride", "ClCCC(=O)Cl"},
+      // As before: the acids and the numbered esters.
       {"alpha-chloroacetic acid", "ClCC(=O)O"},
       {"alpha-chloropropionic acid", "CC(Cl)C(=O)O"},
       {"ethyl 2-chloroacetate", "CCOC(=O)CCl"},
@@ -90,6 +95,13 @@ TEST(AcylHalideWordReadings, GreekLocantBeforeTrivialAnionFails) {
       {"Acetic acid, alpha-chloro-, ethyl ester", "CCOC(=O)CCl"},
   };
   ExpectCasStructures(std::begin(inverted), std::end(inverted));
+  // OPSIN fails these too: no gamma carbon on acetic or propionic acid.
+  const char* message = "A Greek-letter locant names no carbon of the acid's chain";
+  const FailCase failures[] = {
+      {"ethyl gamma-chloroacetate", message},
+      {"gamma-chloropropionyl chloride", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -25,9 +25,6 @@ TEST(FailingSaltReadings, PlacementFailureGivesItsOwnMessage) {
       // A syntax error: the name echoed with the caret.
       {"sodium dehydroacetate", "SODIUM DEHYDROACETATE"},
       {"diethyloxalate", "DIETHYLOXALATE"},
-      // A Greek-letter locant before the anion ending: its own message.
-      {"beta-hydroxybutyrate", "Greek-letter locants name positions of an acid's chain"},
-      {"beta-methylselenopyruvate", "Greek-letter locants name positions of an acid's chain"},
   };
   for (const FailCase& c : failures) {
     XqChem::XqGraphMol mol;
@@ -41,6 +38,9 @@ TEST(FailingSaltReadings, PlacementFailureGivesItsOwnMessage) {
   const NameCase cases[] = {
       {"sodium 4-aminosalicylate", "[Na+].Nc1ccc(C(=O)[O-])c(O)c1"},
       {"sodium 3-hydroxybutyrate", "[Na+].CC(O)CC(=O)[O-]"},
+      // OPSIN: a Greek-letter locant before the anion ending, as on the acid.
+      {"beta-hydroxybutyrate", "CC(O)CC(=O)[O-]"},
+      {"beta-methylselenopyruvate", "C[Se]CC(=O)C(=O)[O-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -157,16 +157,26 @@ bool UnlocatedAlkylWaits(const PendingAttachment* pending) {
   return false;
 }
 
-// Whether a waiting group carries a Greek-letter locant (alpha-chloro).
-bool GreekLocantWaits(const NameScope& scope) {
+bool IsAnionEnding(TokenCode c);
+
+// Whether a waiting group carries a Greek-letter locant (alpha-chloro) that
+// names no carbon of the built stem: one beyond its chain (gamma-chloroacetate)
+// or on a stem whose ending numbers none.
+bool GreekLocantMissing(const NameScope& scope, const Fragment& fragment) {
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
     for (const PendingAttachment* r = list; r; r = r->next) {
       const std::uint32_t family = LocantFamilyOf(r->locant);
       if (!IsRoleKey(r->locant) && family >= LocantFamily::Alpha &&
-          family <= LocantFamily::Epsilon) {
+          family <= LocantFamily::Epsilon && !fragment.HasLocant(r->locant)) {
         return true;
       }
     }
+  return false;
+}
+
+bool ReportMissingGreekLocant() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A Greek-letter locant names no carbon of the acid's chain\n");
   return false;
 }
 
@@ -249,6 +259,19 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   }
   if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
     return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
+  }
+  // The anions (ethyl alpha-chloroacetate) number the chain as the acid
+  // does; they take the waiting prefixes while built, so the Greek letters
+  // come first.
+  if (IsAnionEnding(suffix)) {
+    if (greek && (suffix == Word::ATE || suffix == Word::OATE)) {
+      AssignGreekLocants(*fragment, false);
+    }
+    if (GreekLocantMissing(*Scope(), *fragment)) {
+      ReportMissingGreekLocant();
+      m_placementFailed = true;
+      return nullptr;
+    }
   }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
@@ -378,6 +401,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   auto becomeParent = [&](TokenCode suffix, TokenCode modifier, bool aldehyde = false) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
+    if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
     if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1)) return false;
     JoinAnhydrideHalf();
     return true;
@@ -487,13 +511,6 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
 
   if (IsAnionEnding(ending)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
-    // The anion endings number their stem's chain by number only.
-    if (GreekLocantWaits(scope)) {
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Greek-letter locants name positions of an acid's chain, not of its esters or salts: "
-          "write the number (ethyl 2-chloroacetate)\n");
-      return false;
-    }
     if (m_peroxyAcidEnding) {
       // tert-butyl peroxy-4-methylbenzoate: the peroxy acid's ending.
       if (replacement != 0 || (ending != Word::ATE && ending != Word::OATE)) {
@@ -602,6 +619,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     // acetyl chloride
     if (!parentState) return m_lexer.ReportSyntaxError();
     if (IsDiacidStem(stem) && AlkylWordBeforeDiacylHalide()) return false;
+    // The acyl halide numbers its chain stem's carbons alpha, beta ... as
+    // the acid does (alpha-chloropropionyl chloride).
+    if (m_fragment->Slot(1) == acyl) AssignGreekLocants(*m_fragment, false);
+    if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
     AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
     return Complete() == Step::Continue;
