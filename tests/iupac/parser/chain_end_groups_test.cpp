@@ -177,7 +177,10 @@ TEST(ChainEndGroups, GreekLettersOnChainStemsOnly) {
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // A ring stem has no alpha position.
-  ExpectSyntaxErrors({"alpha-chlorobenzoic acid"});
+  const XqTest::FailCase ring[] = {
+      {"alpha-chlorobenzoic acid", "A Greek-letter locant names no carbon of the acid's chain"},
+  };
+  XqTest::ExpectFailures(std::begin(ring), std::end(ring));
 }
 
 TEST(ChainEndGroups, PhenylOfAnilidesAndPhenonesTakesPrimedLocants) {
