@@ -630,6 +630,8 @@ class NameParser {
   // Only carbon groups wait for the anion after a blank, unlocated or on
   // the chalcogen of this key (the ester of a thio acid is a thioester).
   bool EsterGroupWaitsFor(LocantCode key);
+  // An ester word before a blank names key ("O-ethyl salicylate").
+  bool EsterWordNames(LocantCode key) const;
   // Before the -yl or -oxy of an unbranched alkyl group: its waiting
   // unlocated characteristic prefixes go to the far end of the chain
   // ("chloroethyl" is 2-chloroethyl); reserved: the hydrogens carbon 1

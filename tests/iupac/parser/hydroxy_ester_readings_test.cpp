@@ -83,6 +83,13 @@ TEST(HydroxyEsterReadings, OxygenLocantOfAcidStemHydroxy) {
       {"O-acetylmandelic acid", "CC(=O)OC(C(=O)O)c1ccccc1"},
       // OPSIN: ethyl 2-(acetyloxy)propanoate
       {"ethyl O-acetyllactate", "CCOC(=O)C(C)OC(C)=O"},
+      // The O- of an ester word before a blank names the ester oxygen, not
+      // the stem's hydroxy (worked by hand: ethyl salicylate, lactate,
+      // mandelate).
+      {"O-ethyl salicylate", "CCOC(=O)c1ccccc1O"},
+      {"O-methyl salicylate", "COC(=O)c1ccccc1O"},
+      {"O-ethyl lactate", "CCOC(=O)C(C)O"},
+      {"O-ethyl mandelate", "CCOC(=O)C(O)c1ccccc1"},
       // The esters named without O stay (OPSIN).
       {"methyl salicylate", "COC(=O)c1ccccc1O"},
       {"salicylic acid methyl ester", "COC(=O)c1ccccc1O"},

@@ -66,6 +66,12 @@ bool NameParser::EsterGroupWaitsFor(LocantCode key) {
   return waits;
 }
 
+bool NameParser::EsterWordNames(LocantCode key) const {
+  for (const PendingAttachment* r = Scope()->marker; r; r = r->next)
+    if (r->locant == key) return true;
+  return false;
+}
+
 void NameParser::JoinAnhydrideHalf() {
   XqAtomBase* acyl = m_anhydrideAcyl;
   if (!acyl) return;
@@ -184,8 +190,9 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       }
       XqAtomBase* oxygen = b.On(acyl, 8, 1, 0);
       oxygen->SetFormalCharge(-1);
-      // The stem's own OH keeps the O key (methyl O-acetylsalicylate).
-      if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
+      // The stem's own OH keeps the O key (methyl O-acetylsalicylate), but
+      // an ester word's O- names the ester oxygen (O-ethyl salicylate).
+      if (!f.HasLocant(kOxygenKey) || EsterWordNames(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
       if (!ResolvePendingAttachments(mol, &f)) return nullptr;
       // ethyl acetate: the substituent named first takes the oxygen.
       AttachWaitingSubstituent(mol, &f, oxygen, 0);
