@@ -11,6 +11,7 @@
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
@@ -97,6 +98,34 @@ TEST(HydroxyEsterReadings, OxygenLocantOfAcidStemHydroxy) {
       {"5-chlorosalicylic acid", "O=C(O)c1cc(Cl)ccc1O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A thio word before salicylic acid, whose stem takes no replacement: the
+// meant thiosalicylic acid is 2-sulfanylbenzoic acid (OPSIN), a sulfur in
+// place of the phenol oxygen, which the rows of the stem do not build. Such
+// names fail plainly rather than put an ethylthio group on the phenol oxygen
+// beside a lone anion ("O-ethyl thiosalicylate", OPSIN: ethyl 2-sulfanyl-
+// benzoate).
+TEST(HydroxyEsterReadings, ThioBeforeSalicylicStem) {
+  const FailCase failures[] = {
+      {"O-ethyl thiosalicylate", "before an acid stem that takes no replacement"},
+      {"ethyl thiosalicylate", "before an acid stem that takes no replacement"},
+      {"methyl thiosalicylate", "before an acid stem that takes no replacement"},
+      {"sodium thiosalicylate", "before an acid stem that takes no replacement"},
+      {"thiosalicylic acid", "before an acid stem that takes no replacement"},
+      {"S-methylthiosalicylic acid", "before an acid stem that takes no replacement"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // A link on a group written in the same word stays (OPSIN), and the
+  // CAS name of the ester reads (OPSIN).
+  const NameCase cases[] = {
+      {"methylselenopyruvate", "C[Se]CC(=O)C(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Benzoic acid, 2-mercapto-, ethyl ester", "CCOC(=O)c1ccccc1S"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
 // A run of unlocated plain alkyl, vinyl and aryl groups around a ring group

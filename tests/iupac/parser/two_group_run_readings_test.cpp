@@ -89,6 +89,27 @@ TEST(TwoGroupRunReadings, RingGroupAndPhenylOnAceticAcidDerivatives) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// Acetamide takes the two groups on its alpha carbon too; its nitrogen takes
+// the groups written with an N locant (OPSIN).
+TEST(TwoGroupRunReadings, RingGroupAndPhenylOnAcetamide) {
+  const NameCase cases[] = {
+      {"(4-chlorophenyl)phenylacetamide", "NC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"cyclohexylphenylacetamide", "NC(=O)C(C1CCCCC1)c1ccccc1"},
+      {"cyclopropylphenylacetamide", "NC(=O)C(C1CC1)c1ccccc1"},
+      {"benzylphenylacetamide", "NC(=O)C(Cc1ccccc1)c1ccccc1"},
+      {"dicyclohexylphenylacetamide", "NC(=O)C(C1CCCCC1)(C1CCCCC1)c1ccccc1"},
+      {"(2,6-dichlorophenyl)phenylacetamide", "NC(=O)C(c1ccccc1)c1c(Cl)cccc1Cl"},
+      {"N-methyl-(4-chlorophenyl)phenylacetamide", "CNC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      {"N,N-dimethyl-(4-chlorophenyl)phenylacetamide", "CN(C)C(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+      // Readings that were right stay so.
+      {"diphenylacetamide", "NC(=O)C(c1ccccc1)c1ccccc1"},
+      {"phenylacetamide", "NC(=O)Cc1ccccc1"},
+      {"N-phenylacetamide", "CC(=O)Nc1ccccc1"},
+      {"2-(4-chlorophenyl)-2-phenylacetamide", "NC(=O)C(c1ccccc1)c1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // More ring groups than the parent takes beside the phenyl: which carries
 // which, and where on the ring, is not named (by hand: methanone's carbon
 // takes two groups).

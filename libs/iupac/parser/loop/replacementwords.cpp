@@ -132,6 +132,27 @@ bool PeroxyWordEndsInAte(const char* at) {
          upper(end[-1]) == 'E';
 }
 
+// The stem ahead ends in -ic acid or -ate ("thiosalicylate").
+bool AcidOrAnionEndingAfterStem(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode ending = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return ending == Word::IC || ending == Word::ATE;
+}
+
+// Whether a chalcogen word at `at` can be the link of a waiting group: one
+// is written in the same word ("methylselenopyruvate", "4-methylthio..."),
+// not after a blank, and not with the O or S locant of an ester or thioester.
+bool WaitingGroupTakesLink(const NameScope& scope, const char* at) {
+  if (!scope.pending || at[-1] == ' ') return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    const std::uint32_t family = LocantFamilyOf(r->locant);
+    if (family == LocantFamily::O || family == LocantFamily::S) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 NameParser::Step NameParser::ModifyWaitingGroup(TokenCode token) {
@@ -231,9 +252,21 @@ NameParser::Step NameParser::PeroxyWithoutAcidEnding() {
 }
 
 NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
+  const char* at = m_lexer.GetPosition();
   m_lexer.NextToken();
   const TokenCode stem = m_lexer.PeekToken();
   bool ambiguous = false;
+  if (!IsMonoacidStem(stem) && ParentClass(stem) == ParentKind::MonoacidStem &&
+      AcidOrAnionEndingAfterStem(m_lexer) && !WaitingGroupTakesLink(*Scope(), at)) {
+    // "thiosalicylic acid", "O-ethyl thiosalicylate": a stem without a
+    // replacement reading and no group to link; which oxygen the word
+    // replaces is not named.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A thio, seleno or telluro word before an acid stem that takes no replacement "
+        "(thiosalicylic acid): which oxygen it replaces is not named; write the "
+        "sulfanyl group with its locant (2-sulfanylbenzoic acid)\n");
+    return Step::Fail;
+  }
   if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
     return ModifyWaitingGroup(chalcogen);
   }

@@ -719,12 +719,14 @@ namespace {
 // silane"), else 0. The amines are left to their own rule. hydride tells a
 // mononuclear hydride, whose central atom also takes halogen and alkoxy
 // groups; esterAnion an anion word (acetate) that takes the ester groups
-// named before it.
-unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord,
-                                bool& esterAnion) {
+// named before it; amide acetamide, whose nitrogen takes the groups with
+// an N locant.
+unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord, bool& esterAnion,
+                                bool& amide) {
   hydride = false;
   classWord = false;
   esterAnion = false;
+  amide = false;
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   unsigned room = 0;
@@ -743,7 +745,7 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
       if (lexer.PeekToken() != Token::End) room = 0;
     } else if (word == Word::ACET) {
       // The alpha carbon of acetic acid, of its esters and salts (acetate),
-      // of acetonitrile and of the acetyl halides.
+      // of acetamide, acetonitrile and the acetyl halides.
       const TokenCode ending = lexer.NextToken();
       bool parent = false;
       if (ending == Word::IC) {
@@ -758,8 +760,11 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
       } else if (ending == Word::YL) {
         parent = lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(lexer.NextToken());
       } else {
-        parent = ending == Word::ATE || ending == Word::ONITRILE;
+        // Acetamide too: a ring group run into "phenylacetamide" names the
+        // alpha carbon, as an N-aryl is written with its N locant.
+        parent = ending == Word::ATE || ending == Word::ONITRILE || ending == Word::AMIDE;
         esterAnion = ending == Word::ATE;
+        amide = ending == Word::AMIDE;
       }
       room = parent && lexer.PeekToken() == Token::End ? 2 : 0;
     }
@@ -767,6 +772,13 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
   lexer.SetPosition(saved);
   if (room != 0 || word == Word::AMINE || word == Word::AMINE_OXIDE) return room;
   return CentralAtomRoom(lexer, &hydride);
+}
+
+// Every record names the nitrogen by its locant.
+bool OnlyNitrogenLocated(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (LocantFamilyOf(r->locant) != LocantFamily::N) return false;
+  return true;
 }
 
 }  // namespace
@@ -778,14 +790,22 @@ bool NameParser::RingGroupsRunBeforePhenyl(bool& failed) {
   bool hydride = false;
   bool classWord = false;
   bool esterAnion = false;
-  const unsigned room = ParentRoomBesidePhenyl(m_lexer, hydride, classWord, esterAnion);
+  bool amide = false;
+  const unsigned room = ParentRoomBesidePhenyl(m_lexer, hydride, classWord, esterAnion, amide);
   if (room == 0) return false;
   // Only the ester groups of an anion word ("ethyl ...acetate") wait
   // before the groups run together with the phenyl.
-  if (scope.resolved && !(esterAnion && scope.marker == scope.resolved)) return false;
+  if (scope.resolved && !(esterAnion && scope.marker == scope.resolved) &&
+      !(amide && OnlyNitrogenLocated(scope.resolved))) {
+    return false;
+  }
   unsigned records = 0;
   bool ringGroup = false;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    // "N-methyl-(4-chlorophenyl)phenylacetamide": the amide's nitrogen
+    // takes its own groups.
+    if (amide && LocantFamilyOf(r->locant) == LocantFamily::N) continue;
+    ++records;
     const bool unlocated =
         r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
     if (r->kind != 1 || !r->atom || !unlocated) return false;
