@@ -76,14 +76,10 @@ TEST(ChainKetonePlaceReadings, NumberedPrefixOnAcidCarbonFails) {
 // structures are OPSIN's.
 TEST(ChainKetonePlaceReadings, TrihalomethylNextToKetone) {
   const NameCase cases[] = {
-      {"trifluorobutanone", "CCC(=O)C(F)(F)F"},
-      {"trifluorobutan-2-one", "CCC(=O)C(F)(F)F"},
-      {"trichlorobutanone", "CCC(=O)C(Cl)(Cl)Cl"},
-      {"tribromobutan-2-one", "CCC(=O)C(Br)(Br)Br"},
-      {"trifluoropentanone", "CCCC(=O)C(F)(F)F"},
-      {"trifluorobutanethione", "CCC(=S)C(F)(F)F"},
-      {"4,4,4-trifluorobutanone", "CC(=O)CC(F)(F)F"},
-      {"chlorobutanone", "CCC(=O)CCl"},
+      {"trifluorobutanone", "CCC(=O)C(F)(F)F"},       {"trifluorobutan-2-one", "CCC(=O)C(F)(F)F"},
+      {"trichlorobutanone", "CCC(=O)C(Cl)(Cl)Cl"},    {"tribromobutan-2-one", "CCC(=O)C(Br)(Br)Br"},
+      {"trifluoropentanone", "CCCC(=O)C(F)(F)F"},     {"trifluorobutanethione", "CCC(=S)C(F)(F)F"},
+      {"4,4,4-trifluorobutanone", "CC(=O)CC(F)(F)F"}, {"chlorobutanone", "CCC(=O)CCl"},
       {"trifluoroacetone", "CC(=O)C(F)(F)F"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

@@ -1,10 +1,9 @@
 // Three unlocated copies of one halogen make a trihalomethyl group where the
 // parent names one methyl for it: trifluoroacetone is 1,1,1-trifluoropropan-
-// 2-one, trifluorobutanone 1,1,1-trifluorobutan-2-one, ethyl trifluoroacetoacetate the 4,4,4-trifluoro ester and
-// trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists write
-// them. The methyl is the one next to a carbonyl carbon or, on an acyclic
-// parent, its only methyl; elsewhere (trichloropropane) the copies keep the
-// usual spread.
+// 2-one, trifluorobutanone 1,1,1-trifluorobutan-2-one, ethyl trifluoroacetoacetate the
+// 4,4,4-trifluoro ester and trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists
+// write them. The methyl is the one next to a carbonyl carbon or, on an acyclic parent, its only
+// methyl; elsewhere (trichloropropane) the copies keep the usual spread.
 #include <algorithm>
 
 #include "xqchem/xqatompred.h"
@@ -97,7 +96,8 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
       continue;
     ++methyls;
     only = atom;
-    if (!nextToCarbonyl && (IsCarbonylCarbon(*next) || TakesPendingDoubleBond(*next, fragment, list)))
+    if (!nextToCarbonyl &&
+        (IsCarbonylCarbon(*next) || TakesPendingDoubleBond(*next, fragment, list)))
       nextToCarbonyl = atom;
   }
   XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl : (!ring && methyls == 1 ? only : nullptr);
