@@ -70,6 +70,41 @@ TEST(ChainKetonePlaceReadings, NumberedPrefixOnAcidCarbonFails) {
   XqTest::ExpectCasStructures(std::begin(keptCas), std::end(keptCas));
 }
 
+// Locant 1 of a chain amide names its carbonyl carbon, not the nitrogen: a
+// numbered prefix there fails (OPSIN fails each of these names too), while N
+// locants and the numbered nitrogens of urea and guanidine keep their
+// readings. Expected structures are OPSIN's.
+TEST(ChainKetonePlaceReadings, NumberedPrefixOnAmideCarbonFails) {
+  const char* amideCarbon =
+      "A prefix on the carbon of the amide group: locant 1 of the amide has no hydrogen to replace";
+  const FailCase failures[] = {
+      {"1-chloropropanamide", amideCarbon},          {"1,2-dichloropropanamide", amideCarbon},
+      {"1-chloro-N-methylpropanamide", amideCarbon}, {"1-methylbutanamide", amideCarbon},
+      {"1-phenylbutanethioamide", amideCarbon},      {"1-methylpropanehydrazide", amideCarbon},
+      {"1-chloropropanimidamide", amideCarbon},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  XqTest::ExpectFailureWithText(XqIUPAC::UninvertCasName("Butanamide, 1-methyl-").c_str(),
+                                amideCarbon);
+  const NameCase kept[] = {
+      {"N-chloropropanamide", "ClNC(CC)=O"},
+      {"N1-chloropropanamide", "ClNC(CC)=O"},
+      {"N,N-dimethylpropanamide", "CN(C)C(=O)CC"},
+      {"N1,N4-dimethylbutanediamide", "CNC(=O)CCC(=O)NC"},
+      {"N1-methylpropanehydrazide", "CN(N)C(CC)=O"},
+      {"N-methylpropanimidamide", "CNC(CC)=N"},
+      {"2-chloropropanamide", "CC(Cl)C(=O)N"},
+      {"1-chlorocyclohexanecarboxamide", "ClC1(CCCCC1)C(=O)N"},
+      {"1-phenylurea", "C1(=CC=CC=C1)NC(=O)N"},
+      {"1,1-dimethylguanidine", "CN(C(=N)N)C"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+  const NameCase keptCas[] = {
+      {"Propanamide, N-chloro-", "ClNC(CC)=O"},
+  };
+  XqTest::ExpectCasStructures(std::begin(keptCas), std::end(keptCas));
+}
+
 // Three unlocated copies of one halogen on a chain ketone fill the methyl
 // next to the ketone, whether its locant is written or the ketone stands at
 // 2 by default; a written halogen locant keeps its place. Expected

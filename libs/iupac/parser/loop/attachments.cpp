@@ -236,14 +236,33 @@ unsigned BondKindToOrder(unsigned kind) {
 
 namespace {
 
-// Locant 1 of a chain acid names its carboxyl carbon, which has no hydrogen
-// for a prefix; the fragment's slot 1 holds the acid's hydroxy instead, which
-// a numbered prefix must not take.
-bool NamesAcidCarbon(LocantCode code, const Fragment& fragment, const XqAtomBase* atom) {
-  if (!atom || atom != fragment.m_groupAtom1 || atom != fragment.Slot(1)) return false;
-  if (atom->GetAtomicNum() != 8 || AtomOnRing(*atom)) return false;
-  return LocantFamilyOf(code) == LocantFamily::Numeric && LocantLetter(code) == 0 &&
-         LocantPrimes(code) == 0 && LocantNumber(code) == 1;
+// True when the nitrogen hangs on an unnumbered carbon bonded to chain carbon 2:
+// the amide's carbonyl carbon, whose locant 1 was handed to the nitrogen. In
+// urea or guanidine the nitrogen's own locant 1 is right.
+bool AcylBetween(const XqAtomBase& nitrogen, const XqAtomBase* second) {
+  if (!second || second->GetAtomicNum() != 6) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(nitrogen)) {
+    const XqAtomBase* carbon = bond.GetNbr(&nitrogen);
+    if (carbon && carbon != second && carbon->GetAtomicNum() == 6 && carbon->GetBond(second))
+      return true;
+  }
+  return false;
+}
+
+// Locant 1 of a chain acid or amide names its carbonyl carbon, which has no
+// hydrogen for a prefix; the fragment's slot 1 holds the acid's hydroxy or
+// the amide's nitrogen instead, which a numbered prefix must not take (the
+// nitrogen is named by N). Returns the group's name, or null when the locant
+// names no such atom.
+const char* NamesAcylCarbon(LocantCode code, const Fragment& fragment, const XqAtomBase* atom) {
+  if (!atom || atom != fragment.Slot(1) || AtomOnRing(*atom)) return nullptr;
+  if (LocantFamilyOf(code) != LocantFamily::Numeric || LocantLetter(code) != 0 ||
+      LocantPrimes(code) != 0 || LocantNumber(code) != 1)
+    return nullptr;
+  if (atom == fragment.m_groupAtom1 && atom->GetAtomicNum() == 8) return "acid";
+  if (atom == fragment.m_nAtom && atom->GetAtomicNum() == 7 && AcylBetween(*atom, fragment.Slot(2)))
+    return "amide";
+  return nullptr;
 }
 
 }  // namespace
@@ -419,10 +438,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
-      if (pass == 0 && NamesAcidCarbon(l, *fragment, atom)) {
+      if (const char* group = pass == 0 ? NamesAcylCarbon(l, *fragment, atom) : nullptr) {
         XqSystem::XqGlobalErrorHandler.Warning(
-            "A prefix on the carbon of the acid group: locant 1 of the acid has no hydrogen to "
-            "replace\n");
+            "A prefix on the carbon of the %s group: locant 1 "
+            "of the %s has no hydrogen to replace\n",
+            group, group);
         return false;
       }
       if (pass == 1 && atom != excluded) {
