@@ -902,6 +902,10 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
+// The atoms of fragment's searched slots, each once, when all are uncharged
+// carbons off any ring; false where one is not.
+bool ParentCarbonsOffRing(const Fragment& fragment,
+                          std::vector<const XqChem::XqAtomBase*>& carbons);
 // A fragment that is an unbranched saturated carbon chain of three or more
 // carbons, with nothing on it, and a list holding only two groups.
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);

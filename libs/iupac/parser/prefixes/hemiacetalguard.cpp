@@ -215,6 +215,18 @@ XqAtomBase* SpreadLinkedGroupsOnEthane(XqAtomBase* target, const XqAtomBase& gro
   return other;
 }
 
+bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqAtomBase*>& carbons) {
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom) continue;
+    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0 || AtomOnRing(*atom))
+      return false;
+    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
+  }
+  return true;
+}
+
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list) {
   // Nothing but the two waiting groups.
   unsigned records = 0;
@@ -222,14 +234,7 @@ bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list) 
     if (r->atom) ++records;
   if (records != 2) return false;
   std::vector<const XqAtomBase*> carbons;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan; ++i) {
-    const XqAtomBase* atom = fragment.m_atoms[i];
-    if (!atom) continue;
-    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
-    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
-  }
-  if (carbons.size() < 3) return false;
+  if (!ParentCarbonsOffRing(fragment, carbons) || carbons.size() < 3) return false;
   // Single bonds between the chain's own carbons, or to a group of the
   // list already placed, and no ring.
   auto ofList = [list](const XqAtomBase* atom) {

@@ -28,15 +28,7 @@ bool IsUnlocatedTrihaloalkane(const Fragment& fragment, const PendingAttachment*
   }
   if (count != 3) return false;
   std::vector<const XqAtomBase*> carbons;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan; ++i) {
-    const XqAtomBase* atom = fragment.m_atoms[i];
-    if (!atom) continue;
-    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0 || AtomOnRing(*atom))
-      return false;
-    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
-  }
-  if (carbons.size() < 2) return false;
+  if (!ParentCarbonsOffRing(fragment, carbons) || carbons.size() < 2) return false;
   // Single bonds between the chain's own carbons only.
   for (const XqAtomBase* atom : carbons) {
     for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*atom)) {
