@@ -255,14 +255,17 @@ bool AcylBetween(const XqAtomBase& nitrogen, const XqAtomBase* second) {
 // nitrogen is named by N). Returns the group's name, or null when the locant
 // names no such atom.
 const char* NamesAcylCarbon(LocantCode code, const Fragment& fragment, const XqAtomBase* atom) {
-  if (!atom || atom != fragment.Slot(1) || AtomOnRing(*atom)) return nullptr;
+  if (!atom || atom != fragment.Slot(1)) return nullptr;
   if (LocantFamilyOf(code) != LocantFamily::Numeric || LocantLetter(code) != 0 ||
       LocantPrimes(code) != 0 || LocantNumber(code) != 1)
     return nullptr;
-  if (atom == fragment.m_groupAtom1 && atom->GetAtomicNum() == 8) return "acid";
-  if (atom == fragment.m_nAtom && atom->GetAtomicNum() == 7 && AcylBetween(*atom, fragment.Slot(2)))
-    return "amide";
-  return nullptr;
+  // The ring test walks paths: it comes last.
+  const char* group = nullptr;
+  if (atom == fragment.m_groupAtom1 && atom->GetAtomicNum() == 8) group = "acid";
+  else if (atom == fragment.m_nAtom && atom->GetAtomicNum() == 7 &&
+           AcylBetween(*atom, fragment.Slot(2)))
+    group = "amide";
+  return group && !AtomOnRing(*atom) ? group : nullptr;
 }
 
 }  // namespace
