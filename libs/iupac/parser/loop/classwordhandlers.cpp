@@ -65,7 +65,11 @@ XqAtomBase* AlkenePartner(XqAtomBase& atom) {
 
 // A record that names a singly bonded group with no locant.
 bool IsPlainGroupRecord(const PendingAttachment* r) {
-  return r && r->atom && r->kind == 1 && r->locant == 0;
+  // Unlocated copies of a small group ("dilauryl") wait for the atoms with
+  // the most hydrogens; as a word of groups alone they are plain groups.
+  const bool unlocated =
+      r && (r->locant == 0 || (r->multiplied && r->locant == Role::MostHydrogens));
+  return unlocated && r->atom && r->kind == 1;
 }
 
 // The carbon of an oxime whose hydroxy oxygen is `oxygen`, when it keeps a

@@ -107,6 +107,39 @@ bool AllPositionsAlike(const std::vector<XqAtomBase*>& side) {
   return model != 0;
 }
 
+// Whether a note of the parse names an atom for which dropped holds.
+template <typename Pred>
+bool NotesNameAny(const AfterParseNotes& notes, const Pred& dropped) {
+  for (const PurineRing& ring : notes.purines.rings) {
+    for (const XqAtomBase* atom : ring.atoms)
+      if (atom && dropped(atom)) return true;
+    for (const XqAtomBase* atom : ring.nh)
+      if (atom && dropped(atom)) return true;
+  }
+  for (const UracilRing& ring : notes.uracils.rings)
+    if (dropped(ring.n1) || dropped(ring.c5) || dropped(ring.c6)) return true;
+  for (const MancudeRing& ring : notes.mancude.rings) {
+    if (ring.byDefault && dropped(ring.byDefault)) return true;
+    for (const XqAtomBase* atom : ring.atoms)
+      if (atom && dropped(atom)) return true;
+  }
+  for (const MancudeRings::PorphyrinCore& core : notes.mancude.porphyrinCores)
+    for (const XqAtomBase* atom : core)
+      if (atom && dropped(atom)) return true;
+  for (const auto& [c1, c2] : notes.leadingEne.groups)
+    if (dropped(c1) || dropped(c2)) return true;
+  if (notes.methiodide.carbon && dropped(notes.methiodide.carbon)) return true;
+  const StereoDescriptors& stereo = notes.stereo;
+  for (const auto* list : {&stereo.atoms, &stereo.unlocated, &stereo.groups})
+    for (const AtomDescriptor& d : *list)
+      if (dropped(d.atom)) return true;
+  for (const BondDescriptor& d : stereo.bonds)
+    if (dropped(d.bond->GetBeginAtom()) || dropped(d.bond->GetEndAtom())) return true;
+  for (const XqBondBase* bond : stereo.defaultBonds)
+    if (dropped(bond->GetBeginAtom()) || dropped(bond->GetEndAtom())) return true;
+  return false;
+}
+
 }  // namespace
 
 // The count of the multiplier at the cursor when it multiplies a whole
@@ -255,11 +288,18 @@ bool NameParser::KeepOneEsterGroupPerParent(unsigned count) {
   NameScope& scope = *Scope();
   unsigned groups = 0;
   std::vector<XqAtomBase*> dropped;
+  auto isDropped = [&dropped](const XqAtomBase* atom) {
+    for (const XqAtomBase* d : dropped)
+      if (d == atom) return true;
+    return false;
+  };
   for (PendingAttachment* r = scope.resolved; r; r = r->next) {
     if (!r->multiplied || !r->atom || r->kind != 1 || r->locant > Role::EveryPosition) return false;
-    // The newest copies go; each is a group of its own, without rings or
-    // stereo that the parse keeps notes of.
-    if (++groups < count) CollectJoined(r->atom, nullptr, dropped);
+    // The newest copies go; each is a group of its own, without stereo
+    // that the parse keeps notes of.
+    if (++groups >= count) continue;
+    if (isDropped(r->atom)) return false;
+    CollectJoined(r->atom, nullptr, dropped);
   }
   std::vector<XqAtomBase*> kept;
   if (scope.resolved) {
@@ -268,23 +308,12 @@ bool NameParser::KeepOneEsterGroupPerParent(unsigned count) {
     CollectJoined(last->atom, nullptr, kept);
   }
   if (groups != count || scope.marker != scope.resolved) return false;
-  const StereoDescriptors& stereo = m_notes.stereo;
-  auto isDropped = [&dropped](const XqAtomBase* atom) {
-    for (const XqAtomBase* d : dropped)
-      if (d == atom) return true;
-    return false;
-  };
-  // Acyclic groups only: the parse keeps notes of ring atoms, and each
-  // dropped group, not yet bonded to anything, is a tree.
-  unsigned bonds = 0;
-  for (const XqAtomBase* atom : dropped)
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) bonds += isDropped(&nbr) ? 1 : 0;
-  if (bonds / 2 + (count - 1) != dropped.size()) return false;
-  for (const auto* list : {&stereo.atoms, &stereo.unlocated, &stereo.groups})
-    for (const AtomDescriptor& d : *list)
-      if (isDropped(d.atom)) return false;
-  for (const BondDescriptor& d : stereo.bonds)
-    if (isDropped(d.bond->GetBeginAtom()) || isDropped(d.bond->GetEndAtom())) return false;
+  // Each dropped group, not yet bonded to anything, stands apart from the
+  // kept one; the groups of ring words (dibenzyl) too, where no note of
+  // the parse names one of their atoms.
+  for (const XqAtomBase* atom : kept)
+    if (isDropped(atom)) return false;
+  if (NotesNameAny(m_notes, isDropped)) return false;
   for (unsigned i = 1; i < count; ++i) delete m_scopes.TakeNewestResolved();
   for (XqAtomBase* atom : dropped) m_mol->DeleteAtom(atom);
   m_link.esters = std::move(kept);

@@ -136,7 +136,15 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
     // (trimethylolpropane, dimethylolpropionic acid).
     for (unsigned i = 0; i < m; ++i) {
       AddPendingAttachment(BuildSubstituent(*m_mol, token), fromQueue, 1, Role::MostHydrogens);
-      if (token == Word::METHYLOL) scope.pending->gathered = true;
+      PendingAttachment& added = *scope.pending;
+      if (token == Word::METHYLOL) added.gathered = true;
+      // Unlocated copies of one group ("dilauryl"), as those of a chain
+      // stem: ester words share them out among the acid groups.
+      if (added.locant == Role::MostHydrogens) {
+        added.multiplied = true;
+        added.copies = m;
+        added.copy = i;
+      }
     }
     scope.multiplier = 1;
   }
