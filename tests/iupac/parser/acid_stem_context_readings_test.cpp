@@ -36,6 +36,8 @@ TEST(AcidStemContextReadings, EstersOfLinkedAcids) {
       {"iminodiacetic acid", "OC(=O)CNCC(=O)O"},
       {"diethyl malonate", "CCOC(=O)CC(=O)OCC"},
       {"dimethyl 4,4'-oxydibenzoate", "COC(=O)c1ccc(Oc2ccc(C(=O)OC)cc2)cc1"},
+      // Ring groups are shared out as alkyl groups are (OPSIN).
+      {"diphenyl iminodiacetate", "N(CC(=O)OC1=CC=CC=C1)CC(=O)OC1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // Two different groups, or one group for two acids, are not one group per
@@ -45,8 +47,6 @@ TEST(AcidStemContextReadings, EstersOfLinkedAcids) {
       {"ethyl methyl iminodiacetate", message},
       {"ethyl iminodiacetate", message},
       {"triethyl iminodiacetate", message},
-      // Ring groups are not shared out (OPSIN reads the diphenyl ester).
-      {"diphenyl iminodiacetate", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -169,9 +169,12 @@ unsigned NameParser::MultipliedParentCount() {
     return t == Token::End || t == Token::WordSeparator || t == Token::ComponentSeparator;
   };
   bool substituent = false;
+  // The closers of the parent's own brackets still open ("[2-(1,1-
+  // dimethylethyl)phenol]"): each must close as it opened.
+  std::vector<TokenCode> inner;
   while (count != 0) {
     token = m_lexer.NextToken();
-    if (bracketed && token == closer) {
+    if (bracketed && inner.empty() && token == closer) {
       if (!endsWord(m_lexer.PeekToken()) || substituent) count = 0;
       break;
     }
@@ -187,8 +190,19 @@ unsigned NameParser::MultipliedParentCount() {
     const bool endingAmine = token == Word::AMINE && (bracketed ? next == closer : endsWord(next));
     const bool opensBracket =
         token == Token::OpenParen || token == Token::OpenBracket || token == Token::OpenBrace;
+    const bool closesBracket =
+        token == Token::CloseParen || token == Token::CloseBracket || token == Token::CloseBrace;
     if (bracketed && opensBracket) {
-      count = 0;
+      // A bracketed prefix of the parent: its words are its own.
+      inner.push_back(token == Token::OpenParen     ? Token::CloseParen
+                      : token == Token::OpenBracket ? Token::CloseBracket
+                                                    : Token::CloseBrace);
+    } else if (bracketed && closesBracket) {
+      if (inner.empty() || inner.back() != token) count = 0;
+      if (count != 0) inner.pop_back();
+      substituent = true;
+    } else if (bracketed && !inner.empty()) {
+      continue;
     } else if (bracketed && token > Token::Lambda) {
       substituent = MakesSubstituent(token) && !endingAmine;
     } else if (MakesSubstituent(token) && !endingAmine) {
@@ -390,12 +404,32 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
 
 namespace {
 
-// A group named with "yl", "oxy" or "oyl" is still to come before closer.
+bool IsBracketScope(const NameScope* scope) {
+  return scope->kind == Token::CloseParen || scope->kind == Token::CloseBracket ||
+         scope->kind == Token::CloseBrace;
+}
+
+// The brackets opened inside the bracket of multiplied parents that are
+// still open at the cursor ("[2-(1,1-dimethylethyl" has one).
+unsigned OpenInnerBrackets(const NameScope* scope) {
+  unsigned open = 0;
+  for (; scope; scope = scope->outer) open += IsBracketScope(scope) ? 1 : 0;
+  return open;
+}
+
+// A group named with "yl", "oxy" or "oyl" is still to come before closer,
+// the close of the bracket of multiplied parents; the brackets of the
+// parent's prefixes open and close on the way.
 bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
   const char* saved = lexer.GetPosition();
   bool found = false;
-  for (TokenCode t = lexer.NextToken(); !found && t != closer && t != Token::End;
-       t = lexer.NextToken()) {
+  unsigned depth = 0;
+  for (TokenCode t = lexer.NextToken(); !found && t != Token::End; t = lexer.NextToken()) {
+    if (t == Token::OpenParen || t == Token::OpenBracket || t == Token::OpenBrace) ++depth;
+    if (t == Token::CloseParen || t == Token::CloseBracket || t == Token::CloseBrace) {
+      if (depth == 0 && t == closer) break;
+      if (depth != 0) --depth;
+    }
     found = t == Word::YL || t == Word::OXY || t == Word::OYL;
   }
   lexer.SetPosition(saved);
@@ -430,12 +464,15 @@ void NameParser::HoldLinkFromInnerGroups() {
   }
 }
 
-// The parent in the parentheses opens none of its own, so the first
-// closing one ends it, also where the parent's class word has opened its
-// scope ("oxybis(acetic acid) diethyl ester").
+// The first closing bracket at the parent's own level ends it, also where
+// the parent's class word has opened its scope ("oxybis(acetic acid)
+// diethyl ester"); the brackets of its prefixes close their own scopes
+// ("methylenebis[6-(1,1-dimethylethyl)-4-methylphenol]").
 bool NameParser::CloseMultipliedParentBracket() {
-  if (!m_link.join || m_link.closer == Token::None || m_lexer.PeekToken() != m_link.closer)
+  if (!m_link.join || m_link.closer == Token::None || m_lexer.PeekToken() != m_link.closer ||
+      OpenInnerBrackets(Scope()) != 0) {
     return false;
+  }
   m_lexer.NextToken();
   m_link.closer = Token::None;
   return true;
