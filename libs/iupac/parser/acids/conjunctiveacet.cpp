@@ -61,8 +61,22 @@ bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
 
 // One chain per ring position (benzene-1,4-diacetic acid) would need the
 // chain and its ending built once for each position; such names are refused
-// rather than read with a single chain.
-bool NameParser::RefuseMultipliedConjunctiveChain() {
+// with a message rather than read with a single chain. Multiplied stems that
+// end as substituents (N,N-dimethyl, diacetyl) are no conjunctive chain.
+bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
+  const char* start = m_lexer.GetPosition();
+  bool chainEnding = false;
+  if (m_lexer.NextToken() == Word::PROPIONITRILE) {
+    chainEnding = true;
+  } else if (trivialStem) {
+    const TokenCode ending = m_lexer.PeekToken();
+    chainEnding = ending == Word::IC || (ending != Word::YL && ChainEndingOf(ending) != 0);
+  } else if (m_lexer.NextToken() == Word::AN) {
+    const TokenCode ending = m_lexer.PeekToken();
+    chainEnding = ending != Word::YL && ending != Word::OYL;
+  }
+  m_lexer.SetPosition(start);
+  if (!chainEnding) return m_lexer.ReportSyntaxError();
   XqSystem::XqGlobalErrorHandler.Warning(
       "A conjunctive name with a multiplied chain (benzenediacetic acid) is not read: each chain "
       "would need its own ending\n");
