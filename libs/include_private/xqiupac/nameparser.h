@@ -495,6 +495,7 @@ class NameParser {
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
+  bool RefuseMultipliedConjunctiveChain(bool trivialStem);
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);

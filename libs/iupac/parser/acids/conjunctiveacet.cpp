@@ -1,5 +1,6 @@
 // Conjunctive names on the straight-chain trivial acid stems (benzeneacetic
-// acid, cyclohexaneacetonitrile, ethyl benzeneacetate, benzeneacetyl chloride):
+// acid, cyclohexaneacetonitrile, ethyl benzeneacetate, benzeneacetyl chloride,
+// benzeneacetaldehyde, benzenepropionitrile):
 // the acid's chain joins the ring parent at its last carbon, as the chain of
 // the systematic acid does (benzenepropanoic acid), and takes that chain's
 // endings.
@@ -7,6 +8,7 @@
 
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -19,18 +21,21 @@ unsigned StemChainLength(TokenCode stem) {
     case Word::PROPION: return 3;
     case Word::BUTYR: return 4;
     case Word::VALER: return 5;
+    case Word::PROPIONITRILE: return 3;
     default: return 0;
   }
 }
 
 // The chain ending that the trivial stem's ending stands for (acetate as
-// -oate, acetyl as -oyl), 0 for an ending the stem does not take here.
+// -oate, acetyl as -oyl, acetaldehyde as -al), 0 for an ending the stem does
+// not take here.
 TokenCode ChainEndingOf(TokenCode ending) {
   switch (ending) {
     case Word::ONITRILE:
     case Word::AMIDE: return ending;
     case Word::ATE: return Word::OATE;
     case Word::YL: return Word::OYL;
+    case Word::ALDEHYDE: return Word::AL;
     default: return 0;
   }
 }
@@ -38,16 +43,44 @@ TokenCode ChainEndingOf(TokenCode ending) {
 }  // namespace
 
 bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
+  std::vector<XqChem::XqAtomBase*> saved;
+  // "propionitrile" is one word: the nitrile ending is read off the stem.
+  if (m_lexer.PeekToken() == Word::PROPIONITRILE) {
+    if (!AdoptChain(StemChainLength(Word::PROPIONITRILE), false, target, saved)) return false;
+    return ParseChainEndSuffix(Word::ONITRILE, StemChainLength(Word::PROPIONITRILE), false, saved);
+  }
   const unsigned length = StemChainLength(m_lexer.NextToken());
   const TokenCode ending = m_lexer.PeekToken();
   const TokenCode chainEnding = ChainEndingOf(ending);
   if (length == 0 || (ending != Word::IC && chainEnding == 0)) return m_lexer.ReportSyntaxError();
-  if (Scope()->multiplier != 1) return m_lexer.ReportSyntaxError();
-  std::vector<XqChem::XqAtomBase*> saved;
   if (!AdoptChain(length, false, target, saved)) return false;
   if (ending != Word::IC) return ParseChainEndSuffix(chainEnding, length, false, saved);
   m_lexer.NextToken();
   return OicClassWord(length, saved);
+}
+
+// One chain per ring position (benzene-1,4-diacetic acid) would need the
+// chain and its ending built once for each position; such names are refused
+// with a message rather than read with a single chain. Multiplied stems that
+// end as substituents (N,N-dimethyl, diacetyl) are no conjunctive chain.
+bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
+  const char* start = m_lexer.GetPosition();
+  bool chainEnding = false;
+  if (m_lexer.NextToken() == Word::PROPIONITRILE) {
+    chainEnding = true;
+  } else if (trivialStem) {
+    const TokenCode ending = m_lexer.PeekToken();
+    chainEnding = ending == Word::IC || (ending != Word::YL && ChainEndingOf(ending) != 0);
+  } else if (m_lexer.NextToken() == Word::AN) {
+    const TokenCode ending = m_lexer.PeekToken();
+    chainEnding = ending != Word::YL && ending != Word::OYL;
+  }
+  m_lexer.SetPosition(start);
+  if (!chainEnding) return m_lexer.ReportSyntaxError();
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A conjunctive name with a multiplied chain (benzenediacetic acid) is not read: each chain "
+      "would need its own ending\n");
+  return false;
 }
 
 }  // namespace XqIUPAC

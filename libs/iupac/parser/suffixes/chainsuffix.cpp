@@ -76,6 +76,9 @@ bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtom
   } else {
     AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
   }
+  // Greek letters count from the carbon after the aldehyde carbon
+  // (alpha-chlorobutanal), as for the acid.
+  AssignGreekLocants(f, false);
   if (n >= 2) f.SetSlot(1, nullptr);
   return EndParent(saved);
 }
@@ -221,6 +224,8 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       if (cyclic) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 7, 3), 3);
+      // Greek letters count from the carbon after the nitrile carbon.
+      AssignGreekLocants(f, false);
       return EndParent(saved);
     case ChainSuffix::Oate: {
       // =O and -O: the ester of a substituent named first, else the anion.

@@ -230,6 +230,7 @@ bool NameParser::ParseParentSuffix() {
     }
     case ParentSuffix::Conjunctive: {
       // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
+      if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(false);
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
@@ -238,6 +239,7 @@ bool NameParser::ParseParentSuffix() {
       return ParseChainParent(ChainStemLength(s), false, target);
     }
     case ParentSuffix::AcetConjunctive: {
+      if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(true);
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
