@@ -66,6 +66,7 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
       {"dimethylbenzene", ring},
       {"tetrachlorobenzene", ring},
       {"dichlorocyclopropane", ring},
+      {"bis-chloromethyl-benzene", ring},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
