@@ -921,11 +921,17 @@ void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, Pending
 // two atoms in turn, half to each; elsewhere they stay.
 void ShareOnTwoCentres(XqChem::XqMolBase& mol, Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded);
-// Three unlocated copies of one halogen and nothing else on a bare saturated
-// acyclic chain of two or more carbons (trichloroethane): 1,1,1 and 1,1,2
-// are both in use, so the name does not give their positions.
-bool IsUnlocatedTrihaloalkane(const Fragment& fragment, const PendingAttachment* list,
-                              const XqChem::XqAtomBase* excluded);
+// The count of unlocated copies of one halogen, and nothing else, on a bare
+// saturated acyclic chain whose positions the name leaves open: three on two
+// or more carbons (trichloroethane: 1,1,1 and 1,1,2 are both in use), two on
+// three or more (dichloropropane: 1,1, 1,2, 1,3 and 2,2). Zero otherwise.
+unsigned UnlocatedHalogensOnAlkane(const Fragment& fragment, const PendingAttachment* list,
+                                   const XqChem::XqAtomBase* excluded);
+// Two or more unlocated copies of one group, and nothing else, on a bare
+// ring parent, with more free places than copies (dichlorobenzene,
+// cyclohexanedione): the name leaves their positions open.
+bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
+                             const XqChem::XqAtomBase* excluded);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

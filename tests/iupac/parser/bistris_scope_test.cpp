@@ -13,7 +13,7 @@ TEST(BisTrisScope, HyphenedMultiplierTakesTheWholePrefix) {
   const NameCase cases[] = {
       {"Tris-Hydroxymethyl-Methyl-Ammonium", "OC[N+](C)(CO)CO"},
       {"1,4-bis-hydroxymethyl-benzene", "OCC1=CC=C(C=C1)CO"},
-      {"bis-chloromethyl-benzene", "ClCC1=C(C=CC=C1)CCl"},
+      {"1,2-bis-chloromethyl-benzene", "ClCC1=C(C=CC=C1)CCl"},
       {"bis-trimethylsilyl ether", "C[Si](C)(C)O[Si](C)(C)C"},
       {"bis-phenyl-methanol", "C1(=CC=CC=C1)C(O)C1=CC=CC=C1"},
   };

@@ -406,9 +406,16 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
-  if (IsUnlocatedTrihaloalkane(*fragment, list, excluded)) {
+  if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "Three unlocated halogens on an alkane chain: their positions on the parent are not "
+        "%s unlocated halogens on an alkane chain: their positions on the parent are not "
+        "defined\n",
+        halogens == 3 ? "Three" : "Two");
+    return false;
+  }
+  if (IsUnlocatedCopiesOnRing(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on a ring: their positions on the parent are not "
         "defined\n");
     return false;
   }

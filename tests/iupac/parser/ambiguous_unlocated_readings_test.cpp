@@ -1,0 +1,91 @@
+// Names without locants whose groups fit several isomers, each in use under
+// its own locant name: two halogens on an alkane chain of three carbons or
+// more, and copies of one group or suffix on a bare ring. They fail with a
+// message; the located names and the unlocated names of one sense keep their
+// readings. Expected structures are OPSIN's unless a comment says otherwise.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Dichloropropane is 1,1-, 1,2-, 1,3- or 2,2-dichloropropane.
+TEST(AmbiguousUnlocatedReadings, TwoHalogensOnLongerChainFail) {
+  const char* two =
+      "Two unlocated halogens on an alkane chain: their positions on the parent are "
+      "not defined";
+  const FailCase failures[] = {
+      {"dichloropropane", two},
+      {"dibromopropane", two},
+      {"difluoropropane", two},
+      {"diiodopropane", two},
+      {"dichlorobutane", two},
+      {"dibromobutane", two},
+      {"dichloropentane", two},
+      // Three copies keep their own message.
+      {"trichloroethane", "Three unlocated halogens on an alkane chain"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,2-dichloropropane", "ClCC(C)Cl"},
+      {"1,3-dibromopropane", "BrCCCBr"},
+      {"2,2-dichloropropane", "ClC(C)(C)Cl"},
+      {"1,4-dichlorobutane", "ClCCCCCl"},
+      {"dichloromethane", "ClCCl"},
+      // By usage (ethylene dichloride, ethylene dibromide), worked by hand;
+      // OPSIN gives the 1,1-isomers.
+      {"dichloroethane", "ClCCCl"},
+      {"dibromoethane", "BrCCBr"},
+      // Not a bare alkane: 1,3-dichloroacetone by usage, as OPSIN.
+      {"dichloroacetone", "ClCC(=O)CCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Benzenediol is catechol, resorcinol or hydroquinone; cyclohexanedione the
+// 1,2-, 1,3- or 1,4-dione.
+TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
+  const char* ring =
+      "Unlocated copies of one group on a ring: their positions on the parent are "
+      "not defined";
+  const FailCase failures[] = {
+      {"cyclohexanedione", ring},
+      {"cyclopentanedione", ring},
+      {"benzenediol", ring},
+      {"benzenedicarboxylic acid", ring},
+      {"benzenedisulfonic acid", ring},
+      {"benzenetricarboxylic acid", ring},
+      {"pyridinedicarboxylic acid", ring},
+      {"dichlorobenzene", ring},
+      {"dinitrobenzene", ring},
+      {"dimethylbenzene", ring},
+      {"tetrachlorobenzene", ring},
+      {"dichlorocyclopropane", ring},
+      {"bis-chloromethyl-benzene", ring},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"cyclohexane-1,3-dione", "O=C1CC(=O)CCC1"},
+      {"benzene-1,3-diol", "Oc1cccc(O)c1"},
+      {"1,3-dichlorobenzene", "Clc1cccc(Cl)c1"},
+      {"p-dichlorobenzene", "Clc1ccc(Cl)cc1"},
+      {"1,2-dimethylbenzene", "Cc1ccccc1C"},
+      {"pyridine-2,6-dicarboxylic acid", "OC(=O)c1cccc(n1)C(=O)O"},
+      {"1,4-benzoquinone", "O=C1C=CC(=O)C=C1"},
+      // One place for every copy: a single sense.
+      {"hexachlorobenzene", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+      {"hexamethylcyclohexane", "CC1C(C)C(C)C(C)C(C)C1C"},
+      // A group already on the ring (the esters of phthalate) keeps its rules.
+      {"dimethyl phthalate", "COC(=O)c1ccccc1C(=O)OC"},
+      {"dimethylphthalate", "COC(=O)c1ccccc1C(=O)OC"},
+      {"diethylterephthalate", "CCOC(=O)c1ccc(cc1)C(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
