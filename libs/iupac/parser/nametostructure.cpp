@@ -18,6 +18,7 @@
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
+#include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
 #include "salts/unreadesters.h"
@@ -659,6 +660,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   const bool result = ReadPreparedName(mol, name, traceLevel);
   if (!result) {
     ExplainUnreadEsterFamily(name);
+    ExplainAlkoxideWord(name);
     SayWhenPolycyclicVonBaeyer(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.

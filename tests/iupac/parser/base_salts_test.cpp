@@ -1,7 +1,9 @@
-// Salts of a base named with the anion of its acid ("morphine sulfate"):
-// the base and each anion word's neutral acid, as a hydrochloride's acid is
-// written, so that the name gives a balanced molecule. An anion beside a
-// neutral compound that is no base fails with a message. Also the other
+// Salts of a base named with the anion of its acid ("triethylamine
+// acetate"): the base and each anion word's neutral acid, as a
+// hydrochloride's acid is written, so that the name gives a balanced
+// molecule; one base beside one anion of several charges needs its count
+// ("morphine hemisulfate"). An anion beside a neutral compound that is no
+// base fails with a message. Also the other
 // charge and valence faults of such names: a fully substituted amino acid
 // nitrogen (a betaine), a neutral nitrogen with four bonds, the groups
 // before aminomethane, and the hydrogen of a half ester.
@@ -23,29 +25,39 @@ using XqTest::NameCase;
 // word, with its count, is one neutral acid.
 TEST(BaseSalts, AnionAfterABaseIsItsNeutralAcid) {
   const NameCase cases[] = {
-      {"morphine sulfate",
-       "OS(=O)(=O)O.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
-      {"morphine sulphate",
-       "OS(=O)(=O)O.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
-      // By hand: OPSIN reads it as codeine's phosphate ester.
-      {"codeine phosphate",
-       "OP(=O)(O)O.C1=CC(OC)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
-      {"benzylamine sulfate", "S(=O)(=O)(O)O.NCC1=CC=CC=C1"},
       {"ethylamine diacetate", "CC(=O)O.CC(=O)O.CCN"},
       {"triethylamine acetate", "CC(=O)O.CCN(CC)CC"},
-      {"hydrazine sulfate", "OS(=O)(=O)O.NN"},
-      {"aniline sulfate", "OS(=O)(=O)O.NC1=CC=CC=C1"},
-      {"pyridine sulfate", "OS(=O)(=O)O.N1=CC=CC=C1"},
-      {"caffeine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.N1(C)C(=O)N(C)C=2N=CN(C)C2C1=O"},
       {"triethylamine hydrogen sulfate", "OS(=O)(=O)O.CCN(CC)CC"},
       {"quinoline hydrogen sulfate", "OS(=O)(=O)O.N1=CC=CC2=CC=CC=C12"},
       {"piperidin-4-ol 2,2,2-trifluoroacetate", "FC(C(=O)O)(F)F.N1CCC(CC1)O"},
-      // By hand: the water of the hydrate stays.
-      {"morphine sulfate pentahydrate",
+      // By hand: the counted salts of an anion of two charges, the water of
+      // the hydrate once.
+      {"benzylamine hemisulfate", "S(=O)(=O)(O)O.NCC1=CC=CC=C1.NCC1=CC=CC=C1"},
+      {"morphine hemisulfate pentahydrate",
        "O.O.O.O.O.OS(=O)(=O)O."
+       "C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5."
        "C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// One base beside one anion of several charges without a count: the salts
+// sold under these names hold one base per anion (hydrazine sulfate,
+// codeine phosphate, caffeine citrate) or two (morphine sulfate, aniline
+// sulfate), and the name does not say which.
+TEST(BaseSalts, UncountedAnionOfSeveralChargesFails) {
+  const FailCase failures[] = {
+      {"morphine sulfate", "does not say how many molecules of the base"},
+      {"morphine sulphate", "does not say how many molecules of the base"},
+      {"codeine phosphate", "does not say how many molecules of the base"},
+      {"benzylamine sulfate", "does not say how many molecules of the base"},
+      {"hydrazine sulfate", "does not say how many molecules of the base"},
+      {"aniline sulfate", "does not say how many molecules of the base"},
+      {"pyridine sulfate", "does not say how many molecules of the base"},
+      {"caffeine citrate", "does not say how many molecules of the base"},
+      {"morphine sulfate pentahydrate", "does not say how many molecules of the base"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Cations, metals, hydrohalides and the esters of a named alcohol keep

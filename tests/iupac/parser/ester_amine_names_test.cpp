@@ -48,7 +48,7 @@ TEST(AlcoholEsterNames, AcidWordOnTheHydroxyGroup) {
 // A base or a cation before the acid word keeps the salt (the cations
 // balanced against the anion: three cholines to one phosphate).
 TEST(AlcoholEsterNames, BaseOrCationFirstStaysASalt) {
-  EXPECT_EQ(Parts("morphine sulfate"), 2u);
+  EXPECT_EQ(Parts("morphine hydrogen sulfate"), 2u);
   EXPECT_EQ(Parts("choline phosphate"), 4u);
   EXPECT_EQ(Parts("sodium acetate"), 2u);
 }

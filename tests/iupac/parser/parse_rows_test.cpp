@@ -546,7 +546,8 @@ TEST(ParseRows, AcidStemEndings) {
 // Counted ions after a compound: hydrochlorides, hemi salts, counted acid anions.
 TEST(ParseRows, SaltMultipliers) {
   const NameCase cases[] = {
-      {"morphine sulfate pentahydrate",
+      {"morphine hemisulfate pentahydrate",
+       "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5."
        "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5.O.O.O.O.O.O=S(=O)(O)O"},
       {"ethylenediamine diacetate", "CC(=O)O.CC(=O)O.NCCN"},
       {"piperazine dibenzoate", "C1CNCCN1.O=C(O)c1ccccc1.O=C(O)c1ccccc1"},

@@ -1,7 +1,8 @@
 // Anions beside a neutral base: "morphine sulfate" is morphine with sulfuric
 // acid, one acid for each anion word as written, the way a hydrochloride is
-// read; an anion beside a neutral compound that no acid protonates is no
-// salt the name balances.
+// read; an anion of several charges beside one base needs the count of the
+// base ("morphine hemisulfate"); an anion beside a neutral compound that no
+// acid protonates is no salt the name balances.
 #include "afterparse/baseacids.h"
 
 #include <vector>
@@ -101,6 +102,26 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The anion of the name has no cation to balance it, and the compound before it is no "
         "base\n");
+    return false;
+  }
+  // One base beside one anion of several charges ("guanidine carbonate",
+  // "morphine sulfate"): the salts sold under such names hold one or two
+  // molecules of the base for each anion, and the name does not say which.
+  // A count says it ("hemisulfate", "bis(guanidinium) carbonate"), and so
+  // does "hydrogen sulfate", an anion of one charge.
+  unsigned bases = 0;
+  unsigned anionParts = 0;
+  bool polyvalent = false;
+  for (const Part& part : parts) {
+    if (!part.first) continue;
+    bases += part.charge == 0 && part.basic;
+    anionParts += part.charge < 0;
+    polyvalent = polyvalent || part.charge < -1;
+  }
+  if (bases == 1 && anionParts == 1 && polyvalent) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The anion of the name takes more than one proton, and the name does not say how many "
+        "molecules of the base stand beside it: give the count (hemisulfate, bis(...))\n");
     return false;
   }
   for (Part& part : parts) {

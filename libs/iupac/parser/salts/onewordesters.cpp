@@ -73,6 +73,26 @@ bool HasRingAtom(const XqMolBase& mol) {
   return false;
 }
 
+// A carbon that bears a doubly bonded oxygen: an acyl carbon.
+bool IsAcylCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
+  return false;
+}
+
+// The oxygens between two acyl carbons: the links of anhydrides.
+unsigned CountAnhydrideOxygens(const XqMolBase& mol) {
+  unsigned count = 0;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetAtomicNum() != 8 || atom.GetExplicitDegree() != 2) continue;
+    unsigned acyl = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) acyl += IsAcylCarbon(nbr);
+    count += acyl == 2;
+  }
+  return count;
+}
+
 bool HasCharge(const XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.GetFormalCharge() != 0) return true;
@@ -162,6 +182,9 @@ bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::si
   const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
   XqChem::XqGraphMol ester;
   if (!read(*ester, spaced.c_str(), traceLevel) || HasCharge(*ester)) return false;
+  // An acyl group ("acetylsalicylate") on the acid group would make an
+  // anhydride, no ester: the group is the anion's substituent.
+  if (CountAnhydrideOxygens(*ester) > CountAnhydrideOxygens(*anion)) return false;
   // Phenyl before an open-chain acid ("phenylbutyrate") is as often the
   // phenyl-substituted anion as the phenyl ester: no reading is safe.
   if (left == 6 && HasWordAt(text.c_str(), "phenyl") && !HasRingAtom(*anion)) {
@@ -239,6 +262,12 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     // are a prefix of the anion, not its ester group (propan-2-yl).
     if (i == 3 && w.codes[0] == Token::Number && w.codes[1] == Token::Hyphen &&
         w.codes[i] == Word::YL) {
+      continue;
+    }
+    // "O-methylsalicylate": a heteroatom locant straight before a one-word
+    // group that the anion follows puts the group on that atom of the anion.
+    if ((i == 2 || (i == 3 && w.codes[i] == Word::YL)) && w.codes[1] == Token::Hyphen &&
+        (w.codes[0] == Word::O || w.codes[0] == Word::N || w.codes[0] == Word::S)) {
       continue;
     }
     const bool arylmethyl = w.codes[i] == Word::BENZYL;
