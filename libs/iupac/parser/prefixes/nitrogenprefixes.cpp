@@ -618,6 +618,10 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     // are ("chloromethylmethyldichlorosilane").
     HydrideAfterHalogenRun(m_lexer, room);
   }
+  // The word after the -yl is the central atom (amine, ammonium), not
+  // another alkyl ("N-benzylidenemethylethylamine" keeps its
+  // benzylidenemethyl group on the ethylamine's nitrogen).
+  const bool centralAtomNext = room != 0;
   if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
@@ -658,8 +662,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   unsigned onCentralAtom = 0;
   unsigned index = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
-    if (r->kind != 1 || !r->atom) return false;
-    if (r->locant == kFirstAttachment && !groupHasNitrogen) continue;
+    if (!r->atom) return false;
+    // Just before the nitrogen's word an N-located ylidene is the
+    // nitrogen's too, its double bond making the imine
+    // ("N-benzylidenemethylamine", CH3-N=CH-C6H5), not a substituent of the
+    // alkyl.
+    if (r->locant == kFirstAttachment && !groupHasNitrogen &&
+        (r->kind == 1 || (r->kind == 2 && centralAtomNext))) {
+      continue;
+    }
+    if (r->kind != 1) return false;
     // Halogen and alkoxy groups before a hydride's last group are its
     // central atom's where all fit there ("chlorodimethylphenylsilane",
     // "dichlorophenylphosphine", "trimethoxyoctylsilane"), as a chemist
