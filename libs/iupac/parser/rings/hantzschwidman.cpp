@@ -453,6 +453,10 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
         !ConventionalPositions(size, benzo, itemCount, itemElement[0], heteroCount, positions);
   } else {
     if (locantCount != heteroCount) return 0;
+    // A lone ring is numbered from its senior heteroatom, the first one
+    // cited: locants that start elsewhere belong to what follows the ring
+    // ("2,4-thiazolidinedione" is 1,3-thiazolidine-2,4-dione).
+    if (!benzo && locants[0] != 1) return 0;
     for (unsigned i = 0; i < heteroCount; ++i) {
       positions[i] = locants[i];
       bonding[i] = lambdas[i];
