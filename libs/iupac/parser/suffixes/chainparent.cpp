@@ -10,6 +10,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -278,6 +279,15 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     if (blank) return ParseMultipliedSuffix(n, cyclic, saved, true);
   }
   if (m_lexer.PeekToken() == Word::YL) {
+    // "cyclohexa-2,5-diene-1,4-diylidene": a group with an end at each of
+    // its locants. The ending below gives the group one attachment atom,
+    // which would take every bond of the ends at one place.
+    if (Scope()->multiplier > 1) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A group with %u ends on one chain or ring (-diyl, -diylidene) is not read here",
+          Scope()->multiplier);
+      return false;
+    }
     m_lexer.NextToken();
     const unsigned order = ReadAttachmentOrder(m_lexer);
     XqAtomBase* at = c1;
