@@ -139,6 +139,54 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
   return atoms;
 }
 
+// The text of an oxime-type class word, for messages.
+const char* OximeClassWordText(TokenCode token) {
+  switch (token) {
+    case Word::HYDRAZONE: return "hydrazone";
+    case Word::SELENOXIME: return "selenoxime";
+    case Word::TELLUROXIME: return "telluroxime";
+    case Word::THIOXIME: return "thioxime";
+    default: return "oxime";
+  }
+}
+
+// The groups named on an oxime-type class word itself ("acetone
+// dimethylhydrazone", "acetone 2,2-dimethylhydrazone"): only the word's
+// terminal atom has hydrogens to replace, so every one of them goes there.
+// Counts the records that do so; 0 when the rule does not apply (a single
+// unlocated group, an element locant, another kind of record), and sets
+// failed after reporting names that place groups elsewhere.
+unsigned TerminalAtomGroups(TokenCode token, const PendingAttachment* r, bool& failed) {
+  unsigned count = 0;
+  unsigned numbered = 0;
+  bool allCopies = true;
+  LocantCode locant = 0;
+  for (const PendingAttachment* p = r; p; p = p->next, ++count) {
+    if (!p->atom || p->kind != 1) return 0;
+    if (IsPlainNumericLocant(p->locant)) {
+      ++numbered;
+      locant = p->locant;
+    } else if (p->locant != 0) {
+      return 0;
+    }
+    allCopies = allCopies && p->multiplied;
+  }
+  if (numbered == 0) return count >= 2 && allCopies && r->copies == count ? count : 0;
+  if (token != Word::HYDRAZONE) return 0;
+  // Hydrazone nitrogens are numbered from either end (1 the nitrogen on the
+  // carbon, or 1 the nitrogen of the hydrazine the name comes from), and the
+  // nitrogen on the carbon keeps no hydrogen: one locant 1 or 2 for every
+  // group names the terminal nitrogen whichever way it is counted.
+  for (const PendingAttachment* p = r; p; p = p->next)
+    if (p->locant != locant) numbered = 0;
+  if (numbered == count && (LocantNumber(locant) == 1 || LocantNumber(locant) == 2)) return count;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locants before \"hydrazone\" name no one nitrogen: only the terminal nitrogen of a "
+      "hydrazone takes groups\n");
+  failed = true;
+  return 0;
+}
+
 // A neutral hydrogen atom without bonds or hydrogens: the central atom of
 // "deuterium" or "tritium".
 bool IsLoneHydrogen(const XqAtomBase* atom) {
@@ -163,10 +211,26 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   XqAtomBase* group2 = saved ? saved->m_groupAtom2 : nullptr;
   const bool oneRecord = r->next == nullptr;
   const bool twoRecords = r->next && r->next->next == nullptr;
+  // Groups on the class word's terminal atom: all of them there, or a
+  // failure when they are more than its hydrogens.
+  bool failed = false;
+  const unsigned terminal = token != Word::ESTER && scope.multiplier == 1 && group1 && !group2
+                                ? TerminalAtomGroups(token, r, failed)
+                                : 0;
+  if (failed) return Step::Fail;
+  if (terminal > 0 && terminal > group1->GetImplicitHCount()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "%u groups are named before \"%s\", whose terminal atom takes %u\n", terminal,
+        OximeClassWordText(token), group1->GetImplicitHCount());
+    return Step::Fail;
+  }
   XqAtomBase* oximeCarbon = nullptr;
   if (token == Word::OXIME && oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r))
     oximeCarbon = HalogenOximeCarbon(r, group1);
-  if (oximeCarbon) {
+  if (terminal > 0) {
+    for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, group1, 1);
+    m_fragment = std::move(saved);
+  } else if (oximeCarbon) {
     AddBond(*m_mol, r->atom, oximeCarbon, 1);
     m_fragment = std::move(saved);
   } else if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
