@@ -691,6 +691,9 @@ class NameParser {
   // EndSubstituent for an alkoxy group (alkoxysilyl.cpp): unlocated methyl
   // prefixes before it stay waiting for a silyl group or silane that follows.
   bool EndAlkoxy(TokenCode suffix, unsigned length, XqChem::XqAtomBase* oxygen);
+  // The prefixes named before a chain parent placed on it, its unlocated
+  // alkyl prefixes kept off the places that would lengthen it.
+  bool PlaceParentPrefixes(const std::vector<XqChem::XqAtomBase*>& saved);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
   bool FinishSuffix(TokenCode closer);
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);

@@ -80,7 +80,7 @@ bool AnyRecordAt(const NameScope& scope, LocantCode locant) {
 
 }  // namespace
 
-bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
+bool NameParser::PlaceParentPrefixes(const std::vector<XqAtomBase*>& saved) {
   if ((m_state != ParseState::Start && m_state != ParseState::Locants &&
        m_state != ParseState::Material) ||
       !InOutermostScope()) {
@@ -105,7 +105,12 @@ bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
   if (!ResolvePendingAttachments(*m_mol, f)) return false;
   for (std::size_t i = 0; i < saved.size() && i < f->m_atoms.size(); ++i) f->m_atoms[i] = saved[i];
   if (!ResolveScopeAttachments(*m_mol, f, nullptr, 1)) return false;
-  if (!KeepChainLength(alkyls, alkylCount)) return false;
+  return KeepChainLength(alkyls, alkylCount);
+}
+
+bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
+  if (!PlaceParentPrefixes(saved)) return false;
+  Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
   if (scope.count == 1) {
     XqAtomBase* atom = FindAtomByLocant(scope.head->locant, f, 1, nullptr, 1);

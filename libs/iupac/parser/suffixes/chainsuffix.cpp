@@ -36,8 +36,10 @@ bool NameParser::ChalcogenKetone(TokenCode token, unsigned n, bool cyclic,
   return EndParent(saved);
 }
 
-// butanal, butaldehyde: =O at C1, or after a blank the group of an
-// oxime-type class word (butanal oxime).
+// butanal, butaldehyde: =O at C1, or the group of an oxime-type class word
+// after a blank (butanal oxime) or later in the component, where the groups
+// named on the word stand before it (butanal phenylhydrazone): that word
+// then opens its scope on the aldehyde.
 bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
@@ -54,7 +56,12 @@ bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtom
       classWord = word;
     }
   }
-  if (classWord == 0) m_lexer.SetPosition(beforeBlank);
+  TokenCode ahead = 0;
+  if (classWord == 0) {
+    m_lexer.SetPosition(beforeBlank);
+    ahead = FindClassWordAhead(m_lexer);
+    classWord = ahead;
+  }
   if (classWord != 0) {
     FragmentPtr group = BuildFragment(mol, classWord);
     XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
@@ -80,6 +87,11 @@ bool NameParser::ChainAldehyde(unsigned n, bool cyclic, const std::vector<XqAtom
   // (alpha-chlorobutanal), as for the acid.
   AssignGreekLocants(f, false);
   if (n >= 2) f.SetSlot(1, nullptr);
+  if (ahead != 0) {
+    if (!PlaceParentPrefixes(saved)) return false;
+    PushScope(ahead, true);
+    return true;
+  }
   return EndParent(saved);
 }
 
@@ -349,7 +361,8 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
       if (!group || !FirstAtom(*group)) return m_lexer.ReportSyntaxError();
       MergeLocantMaps(located ? scope.tail->locant : 0, *group, *m_fragment, 0);
       AddPendingAttachment(FirstAtom(*group), located, 2, 0);
-      if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+      m_state = ParseState::Material;
+      if (!PlaceParentPrefixes(saved)) return false;
       PushScope(ahead, true);
       return true;
     }
