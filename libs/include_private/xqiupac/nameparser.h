@@ -85,9 +85,10 @@ class NameParser {
   // name and once the copies are made.
   bool CopyMultipliedParents(bool beforeIons = false);
   // After the ring word parent word: an oxime-type class word after the blank
-  // replaces its one ketone oxygen (benzophenone oxime); the lexer is left
-  // as it was otherwise.
-  bool ReadRingKetoneClassWord(TokenCode word);
+  // replaces its one ketone oxygen (benzophenone oxime); one later in the
+  // component does so too and opens its scope (scopeOpened); the lexer is
+  // left as it was otherwise.
+  bool ReadRingKetoneClassWord(TokenCode word, bool& scopeOpened);
   // True once a rule made a record or group without an atom and a
   // substitute atom of element 0 stands in for it.
   bool HadInternalError() const { return m_internalError; }

@@ -454,17 +454,26 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* acyl = nullptr;
     const unsigned firstNew = mol.GetAtomIndexLimit();
     if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, replacement))) return false;
+    TokenCode ahead = 0;
     if (ending == Word::OPHENONE) {
       // acetophenone oxime, benzophenone hydrazone: the class word's group
-      // in place of the ketone oxygen, as after a ketone parent.
+      // in place of the ketone oxygen, as after a ketone parent; with groups
+      // named on the word (acetophenone phenylhydrazone) the word opens its
+      // scope on that group.
       const char* beforeBlank = m_lexer.GetPosition();
+      TokenCode word = 0;
       if (m_lexer.NextToken() == Token::WordSeparator && IsOximeClassWord(m_lexer.PeekToken())) {
-        m_fragment->m_groupAtom1 = KetoneOxygen(*acyl);
-        if (!ConvertCarbonylForClassWord(m_lexer.NextToken(), mol, *m_fragment)) {
-          return m_lexer.ReportSyntaxError();
-        }
+        word = m_lexer.NextToken();
       } else {
         m_lexer.SetPosition(beforeBlank);
+        ahead = FindClassWordAhead(m_lexer);
+        word = ahead;
+      }
+      if (word != 0) {
+        m_fragment->m_groupAtom1 = KetoneOxygen(*acyl);
+        if (!ConvertCarbonylForClassWord(word, mol, *m_fragment)) {
+          return m_lexer.ReportSyntaxError();
+        }
       }
     }
     // Unlocated alkyl groups before an amide alkylate its nitrogen; where
@@ -482,6 +491,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
     XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), kept, 1)) return false;
+    if (ahead != 0) {
+      PushScope(ahead, true);
+      return true;
+    }
     return Complete() == Step::Continue;
   }
 

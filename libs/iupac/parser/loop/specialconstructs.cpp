@@ -151,14 +151,20 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   return 0;
 }
 
-bool NameParser::ReadRingKetoneClassWord(TokenCode word) {
+bool NameParser::ReadRingKetoneClassWord(TokenCode word, bool& scopeOpened) {
   // benzophenone oxime, propiophenone hydrazone: the phenone ring words
-  // take the class word's group in place of their one ketone oxygen.
+  // take the class word's group in place of their one ketone oxygen; with
+  // groups named on the word (benzophenone phenylhydrazone) the word opens
+  // its scope on that group.
+  scopeOpened = false;
   if (word != Word::BENZOPHENONE && word != Word::PROPIOPHENONE) return true;
   const char* beforeBlank = m_lexer.GetPosition();
+  TokenCode ahead = 0;
   if (m_lexer.NextToken() != Token::WordSeparator || !IsOximeClassWord(m_lexer.PeekToken())) {
     m_lexer.SetPosition(beforeBlank);
-    return true;
+    if (m_lexer.PeekToken() != Token::WordSeparator) return true;
+    ahead = FindClassWordAhead(m_lexer);
+    if (ahead == 0) return true;
   }
   // The ketone oxygens of the parent's atoms (all bonded to its first atom).
   std::vector<XqAtomBase*> seen{m_fragment->Slot(1)};
@@ -180,6 +186,15 @@ bool NameParser::ReadRingKetoneClassWord(TokenCode word) {
     return true;
   }
   m_fragment->m_groupAtom1 = oxygen;
+  if (ahead != 0) {
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+    if (!ConvertCarbonylForClassWord(ahead, *m_mol, *m_fragment)) {
+      return m_lexer.ReportSyntaxError();
+    }
+    PushScope(ahead, true);
+    scopeOpened = true;
+    return true;
+  }
   if (!ConvertCarbonylForClassWord(m_lexer.NextToken(), *m_mol, *m_fragment)) {
     return m_lexer.ReportSyntaxError();
   }
@@ -279,8 +294,9 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
-    if (!ReadRingKetoneClassWord(word)) return false;
-    return ParseParentSuffix();
+    bool scopeOpened = false;
+    if (!ReadRingKetoneClassWord(word, scopeOpened)) return false;
+    return scopeOpened || ParseParentSuffix();
   }
   if (readMultiplier) return lexer.ReportSyntaxError();
   const unsigned multiplier = Scope()->multiplier;
