@@ -490,6 +490,7 @@ class NameParser {
   // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
   bool CloseMultipliedParentBracket();
   void HoldLinkFromInnerGroups();
+  void NoteGroupsBesideLink(const PendingAttachment* list);
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
@@ -788,6 +789,9 @@ class NameParser {
     // The link's waiting record, kept out of the scope while a group named
     // with "yl", "oxy" or "oyl" is still to come in the bracket.
     std::unique_ptr<PendingAttachment> held;
+    // A group of the first parent took its place without a locant while the
+    // link had one: such a group would have taken the link's position.
+    bool unlocatedBeside = false;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;
