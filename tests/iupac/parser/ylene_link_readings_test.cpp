@@ -1,8 +1,10 @@
-// Links of multiplied chain parents at locant 1: read where every other
-// group of the parent has its locant, so the link alone takes the chain's
-// end; refused where an ending without a locant, or one that always stands
-// at the chain's end, would claim that carbon too. Expected structures are
-// OPSIN's unless a comment says otherwise.
+// Links of multiplied parents placed by the parent's own locants. At
+// locant 1 of a chain: read where every other group of the parent has its
+// locant, so the link alone takes the chain's end; refused where an ending
+// without a locant, or one that always stands at the chain's end, would
+// claim that carbon too. Without locants on a ring of positions all alike
+// whose groups are located: the link takes locant 1. Expected structures
+// are OPSIN's unless a comment says otherwise.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -58,6 +60,39 @@ TEST(YleneLinkReadings, LinkAtLocantOneBesideAnEndingThatClaimsIt) {
       {"1,1'-oxydiethanol", refused},         {"1,1'-oxydiethanethiol", refused},
       {"1,1'-oxybis(chloroethane)", refused}, {"1,1'-oxydiacetic acid", refused},
       {"1,1'-iminodiacetic acid", refused},   {"1,1'-oxydiacetaldehyde", refused},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A link without locants on rings of positions all alike whose groups all
+// have locants: the link takes locant 1 (MDI and its relatives).
+TEST(YleneLinkReadings, UnlocatedLinkNumbersTheRing) {
+  const NameCase cases[] = {
+      {"methylenebis(4-isocyanatobenzene)", "O=C=Nc1ccc(Cc2ccc(N=C=O)cc2)cc1"},
+      {"methylenebis(4-chlorobenzene)", "Clc1ccc(Cc2ccc(Cl)cc2)cc1"},
+      // Nitro written with the five-bond nitrogen the reader gives it.
+      {"oxybis(4-nitrobenzene)", "O=N(=O)c1ccc(Oc2ccc(N(=O)=O)cc2)cc1"},
+      {"oxybis(2,4-dichlorobenzene)", "Clc1ccc(Oc2ccc(Cl)cc2Cl)c(Cl)c1"},
+      {"oxybis(3-nitrobenzene)", "O=N(=O)c1cccc(Oc2cccc(N(=O)=O)c2)c1"},
+      {"sulfonylbis(4-chlorobenzene)", "O=S(=O)(c1ccc(Cl)cc1)c1ccc(Cl)cc1"},
+      {"methylenebis(3,5-dimethylbenzene)", "Cc1cc(C)cc(Cc2cc(C)cc(C)c2)c1"},
+      {"oxybis(4-nitrocyclohexane)", "O=N(=O)C1CCC(OC2CCC(N(=O)=O)CC2)CC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Benzene, 1,1'-methylenebis[4-isocyanato-", "O=C=Nc1ccc(Cc2ccc(N=C=O)cc2)cc1"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+  // Where the ring's positions differ (a suffix, a heteroatom, a fused
+  // ring) or a group has no locant, the link still needs its own (OPSIN
+  // puts the link of the phenol ortho to the OH and that of the aniline on
+  // the nitrogen, where 4,4' is the common compound).
+  const char* locants =
+      "The link of multiplied parents needs locants on a parent of more than two carbons";
+  const FailCase failures[] = {
+      {"methylenebis(4-methylphenol)", locants}, {"methylenebis(2-chloroaniline)", locants},
+      {"methylenebis(chlorobenzene)", locants},  {"methylenebis(4-methylnaphthalene)", locants},
+      {"oxybis(4-methylpyridine)", locants},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -481,12 +481,14 @@ void NameParser::HoldLinkFromInnerGroups() {
   }
 }
 
-// The groups of the first parent after a link at locant 1: one without a
-// locant ("1,1'-oxydiethanol") would have taken that locant itself, and the
-// reader does not keep the two on one carbon.
-void NameParser::NoteGroupsBesideLink(const PendingAttachment* list) {
-  if (!m_link.join || LocantNumber(m_link.first) != 1 || !InOutermostScope()) return;
+// The groups of the first parent placed with the link's record: one
+// without a locant beside a link at locant 1 ("1,1'-oxydiethanol") would
+// have taken that locant itself, and the reader does not keep the two on
+// one carbon. The parent's locant 1 is kept for a link without locants.
+void NameParser::NoteGroupsBesideLink(const PendingAttachment* list, const Fragment& fragment) {
+  if (!m_link.join || !InOutermostScope()) return;
   for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->atom == m_link.join) m_link.parentFirst = fragment.GetAtom(NumericLocant(1));
     if (r->atom && r->atom != m_link.join && r->kind != 5 && r->kind != 6 &&
         r->locant <= Role::EveryPosition) {
       m_link.unlocatedBeside = true;
@@ -550,7 +552,15 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     for (const XqAtomBase* e : m_link.esters) ester = ester || e == atom;
     carbons += atom->GetAtomicNum() == 6 && !ester ? 1 : 0;
   }
-  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side)) {
+  // A ring of positions all alike whose groups all have locants
+  // ("methylenebis(4-isocyanatobenzene)") is numbered from the link: it
+  // takes locant 1, which no group of the name names.
+  std::vector<XqAtomBase*> ring;
+  for (XqAtomBase* atom : side)
+    if (atom->IsInRing()) ring.push_back(atom);
+  const bool fromLink = parent->IsInRing() && parent == m_link.parentFirst &&
+                        !m_link.unlocatedBeside && AllPositionsAlike(ring);
+  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side) && !fromLink) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");
     return false;
