@@ -491,6 +491,7 @@ class NameParser {
   // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
   bool CloseMultipliedParentBracket();
   void HoldLinkFromInnerGroups();
+  void NoteGroupsBesideLink(const PendingAttachment* list, const Fragment& fragment);
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
@@ -792,6 +793,11 @@ class NameParser {
     // The link's waiting record, kept out of the scope while a group named
     // with "yl", "oxy" or "oyl" is still to come in the bracket.
     std::unique_ptr<PendingAttachment> held;
+    // A group of the first parent took its place without a locant while the
+    // link had one: such a group would have taken the link's position.
+    bool unlocatedBeside = false;
+    // The atom at locant 1 of the first parent when its groups were placed.
+    XqChem::XqAtomBase* parentFirst = nullptr;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

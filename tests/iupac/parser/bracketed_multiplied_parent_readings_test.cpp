@@ -60,7 +60,9 @@ TEST(BracketedMultipliedParents, UnreadLinksFail) {
   const FailCase failures[] = {
       {"oxybis(naphthalene)", locants},
       {"oxybis(toluene)", locants},
-      {"methylenebis(4-chlorobenzene)", locants},
+      // A suffix makes the positions differ before the prefixes are
+      // placed (a located ring of like positions reads: the link takes
+      // locant 1, ylene_link_readings_test.cpp).
       {"methylenebis(4-methylphenol)", locants},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

@@ -275,6 +275,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!fragment) return m_lexer.ReportSyntaxError();
   // Without a record no pass below has work: each walks the list.
   if (!list) return true;
+  NoteGroupsBesideLink(list, *fragment);
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;
   bool chainIndicated = false;

@@ -140,6 +140,23 @@ bool NotesNameAny(const AfterParseNotes& notes, const Pred& dropped) {
   return false;
 }
 
+// A chain end carbon of the parent other than skip with a multiple bond to
+// another element: the carbon of an acid, aldehyde or nitrile ending.
+bool HasEndingAtChainEnd(const std::vector<XqAtomBase*>& side, const XqAtomBase* skip) {
+  for (const XqAtomBase* atom : side) {
+    if (atom == skip || atom->GetAtomicNum() != 6) continue;
+    unsigned carbons = 0;
+    bool multiple = false;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* next = bond.GetNbr(atom);
+      if (next->GetAtomicNum() == 6) ++carbons;
+      else if (bond.GetOrder() >= 2) multiple = true;
+    }
+    if (carbons <= 1 && multiple) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The count of the multiplier at the cursor when it multiplies a whole
@@ -464,6 +481,21 @@ void NameParser::HoldLinkFromInnerGroups() {
   }
 }
 
+// The groups of the first parent placed with the link's record: one
+// without a locant beside a link at locant 1 ("1,1'-oxydiethanol") would
+// have taken that locant itself, and the reader does not keep the two on
+// one carbon. The parent's locant 1 is kept for a link without locants.
+void NameParser::NoteGroupsBesideLink(const PendingAttachment* list, const Fragment& fragment) {
+  if (!m_link.join || !InOutermostScope()) return;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->atom == m_link.join) m_link.parentFirst = fragment.GetAtom(NumericLocant(1));
+    if (r->atom && r->atom != m_link.join && r->kind != 5 && r->kind != 6 &&
+        r->locant <= Role::EveryPosition) {
+      m_link.unlocatedBeside = true;
+    }
+  }
+}
+
 // The first closing bracket at the parent's own level ends it, also where
 // the parent's class word has opened its scope ("oxybis(acetic acid)
 // diethyl ester"); the brackets of its prefixes close their own scopes
@@ -520,15 +552,27 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     for (const XqAtomBase* e : m_link.esters) ester = ester || e == atom;
     carbons += atom->GetAtomicNum() == 6 && !ester ? 1 : 0;
   }
-  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side)) {
+  // A ring of positions all alike whose groups all have locants
+  // ("methylenebis(4-isocyanatobenzene)") is numbered from the link: it
+  // takes locant 1, which no group of the name names.
+  std::vector<XqAtomBase*> ring;
+  for (XqAtomBase* atom : side)
+    if (atom->IsInRing()) ring.push_back(atom);
+  const bool fromLink = parent->IsInRing() && parent == m_link.parentFirst &&
+                        !m_link.unlocatedBeside && AllPositionsAlike(ring);
+  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side) && !fromLink) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");
     return false;
   }
   // Locant 1 of a chain parent is the carbon its ending takes when the
   // ending has no locant of its own, and the reader does not keep the two
-  // apart ("1,1'-oxydiethanol"): such a link is not read.
-  if (LocantNumber(m_link.first) == 1 && !parent->IsInRing()) {
+  // apart ("1,1'-oxydiethanol"); the ending of an acid or aldehyde is
+  // always there ("1,1'-oxydiacetic acid"): such a link is not read. Where
+  // the parent's groups all have locants ("1,1'-iminodipropan-2-ol", "1,1'-
+  // oxybis(2-methoxyethane)") the link alone takes the chain's end.
+  if (LocantNumber(m_link.first) == 1 && !parent->IsInRing() &&
+      (m_link.unlocatedBeside || HasEndingAtChainEnd(side, parent))) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied chain parents at locant 1 is not read");
     return false;
