@@ -88,4 +88,38 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Unlocated copies of one halogen on an open-chain ketone of four or more
+// carbons leave their places open (trifluoropentan-3-one may be 1,1,1 or
+// 1,1,2); the trifluoromethyl next to the one carbonyl, every place filled,
+// and acetone's readings by usage stay.
+TEST(AmbiguousUnlocatedReadings, HalogensOnKetoneChainFail) {
+  const char* message =
+      "Unlocated halogens on a ketone chain: their positions on the parent are not defined";
+  const FailCase failures[] = {
+      {"trifluoropentan-3-one", message},
+      {"hexafluorobutanone", message},
+      {"dichlorobutanone", message},
+      {"dichloropentan-3-one", message},
+      {"trifluoropentan-3-one oxime", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // OPSIN's readings of the located names.
+      {"1,1,1-trifluoropentan-3-one", "FC(F)(F)CC(=O)CC"},
+      {"1,1,1,3,3,4-hexafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)CF"},
+      {"trifluorobutanone", "FC(F)(F)C(=O)CC"},
+      {"octafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
+      {"octafluorobutanone", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
+      // By hand: the common isomers these names are used for.
+      {"trifluoroacetone", "CC(=O)C(F)(F)F"},
+      {"dichloroacetone", "ClCC(=O)CCl"},
+      {"hexafluoroacetone", "O=C(C(F)(F)F)C(F)(F)F"},
+      {"ethyl trifluoroacetoacetate", "CCOC(=O)CC(=O)C(F)(F)F"},
+      {"trifluorobutyric acid", "OC(=O)CCC(F)(F)F"},
+      // One copy is left as it reads today.
+      {"chlorobutanone", "ClCC(=O)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
