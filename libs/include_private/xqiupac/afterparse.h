@@ -128,9 +128,12 @@ struct StereoDescriptors {
   std::vector<const XqChem::XqBondBase*> defaultBonds;
 };
 
-// What the ion settling needs of the words: the phospho prefix was read.
+// What the ion settling needs of the words: the phospho prefix was read;
+// "mono" stood before an anion word after the compound (guanethidine
+// monosulfate: one base for each anion).
 struct IonSettlingWords {
   bool phosphoPrefix = false;
+  bool monoAnion = false;
 };
 
 // The records of the steps after the parse, as the parse leaves them.

@@ -937,6 +937,12 @@ void ShareOnTwoCentres(XqChem::XqMolBase& mol, Fragment& fragment, PendingAttach
 // three or more (dichloropropane: 1,1, 1,2, 1,3 and 2,2). Zero otherwise.
 unsigned UnlocatedHalogensOnAlkane(const Fragment& fragment, const PendingAttachment* list,
                                    const XqChem::XqAtomBase* excluded);
+// The count of unlocated copies of one halogen, two or more and nothing else
+// but the ketone groups, on a saturated open-chain ketone of four or more
+// carbons with more places than copies (trifluoropentan-3-one): the name
+// leaves their positions open. Zero otherwise.
+unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttachment* list,
+                                   const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
 // cyclohexanedione): the name leaves their positions open.

@@ -390,33 +390,35 @@ struct IonSettlingStep {
   const char* changes;
   IonGate gate;
   bool rescan;
-  bool (*run)(XqMolBase& mol);
+  bool (*run)(XqMolBase& mol, const IonSettlingWords& words);
 };
 
 // The steps of the ion settling, in the order they run.
 constexpr IonSettlingStep kIonSettlingSteps[] = {
     {"ReadOxidoAsOxide", "O- on S, Se, Te", "O- to =O", IonGate::Anion, false,
-     [](XqMolBase& mol) {
+     [](XqMolBase& mol, const IonSettlingWords&) {
        ReadOxidoAsOxide(mol);
        return true;
      }},
     {"ReadPhosphoAsPhosphono", "-PO2 groups", "phosphono groups", IonGate::PhosphoPrefix, true,
-     [](XqMolBase& mol) {
+     [](XqMolBase& mol, const IonSettlingWords&) {
        ReadPhosphoAsPhosphono(mol);
        return true;
      }},
     {"JoinAcidHalides", "acid and halide words", "the acid halide", IonGate::Anion, false,
-     [](XqMolBase& mol) { return JoinAcidHalides(mol); }},
+     [](XqMolBase& mol, const IonSettlingWords&) { return JoinAcidHalides(mol); }},
     {"ReadAcidsOfBase", "anions beside a base", "anions to acids", IonGate::Anion, false,
-     [](XqMolBase& mol) { return ReadAcidsOfBase(mol); }},
+     [](XqMolBase& mol, const IonSettlingWords& words) {
+       return ReadAcidsOfBase(mol, words.monoAnion);
+     }},
     {"ChargeBetaineNitrogen", "N with four bonds, carboxy", "the betaine",
      IonGate::AnionOrFourBondNitrogen, false,
-     [](XqMolBase& mol) {
+     [](XqMolBase& mol, const IonSettlingWords&) {
        ChargeBetaineNitrogen(mol);
        return true;
      }},
     {"WithinUsualValences", "valences", "nothing", IonGate::Always, false,
-     [](XqMolBase& mol) { return WithinUsualValences(mol); }},
+     [](XqMolBase& mol, const IonSettlingWords&) { return WithinUsualValences(mol); }},
 };
 
 bool GateOpen(IonGate gate, const SettlingNeeds& needs, const IonSettlingWords& words) {
@@ -435,7 +437,7 @@ bool GateOpen(IonGate gate, const SettlingNeeds& needs, const IonSettlingWords& 
   SettlingNeeds needs = FindSettlingNeeds(mol);
   for (const IonSettlingStep& step : kIonSettlingSteps) {
     if (!GateOpen(step.gate, needs, words)) continue;
-    if (!step.run(mol)) return false;
+    if (!step.run(mol, words)) return false;
     if (step.rescan) needs = FindSettlingNeeds(mol);
   }
   return true;

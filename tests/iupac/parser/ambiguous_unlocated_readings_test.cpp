@@ -9,7 +9,10 @@
 
 namespace {
 
+using XqIUPAC::UninvertCasName;
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
@@ -86,6 +89,80 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
       {"diethylterephthalate", "CCOC(=O)c1ccc(cc1)C(=O)OCC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Unlocated copies of one halogen on an open-chain ketone of four or more
+// carbons leave their places open (trifluoropentan-3-one may be 1,1,1 or
+// 1,1,2); the trifluoromethyl next to the one carbonyl, every place filled,
+// and acetone's readings by usage stay.
+TEST(AmbiguousUnlocatedReadings, HalogensOnKetoneChainFail) {
+  const char* message =
+      "Unlocated halogens on a ketone chain: their positions on the parent are not defined";
+  const FailCase failures[] = {
+      {"trifluoropentan-3-one", message},
+      {"hexafluorobutanone", message},
+      {"dichlorobutanone", message},
+      {"dichloropentan-3-one", message},
+      {"trifluoropentan-3-one oxime", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // OPSIN's readings of the located names.
+      {"1,1,1-trifluoropentan-3-one", "FC(F)(F)CC(=O)CC"},
+      {"1,1,1,3,3,4-hexafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)CF"},
+      {"trifluorobutanone", "FC(F)(F)C(=O)CC"},
+      {"octafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
+      {"octafluorobutanone", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
+      // By hand: the common isomers these names are used for.
+      {"trifluoroacetone", "CC(=O)C(F)(F)F"},
+      {"dichloroacetone", "ClCC(=O)CCl"},
+      {"hexafluoroacetone", "O=C(C(F)(F)F)C(F)(F)F"},
+      {"ethyl trifluoroacetoacetate", "CCOC(=O)CC(=O)C(F)(F)F"},
+      {"trifluorobutyric acid", "OC(=O)CCC(F)(F)F"},
+      // One copy is left as it reads today.
+      {"chlorobutanone", "ClCC(=O)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Unlocated copies of one group on a ring with one characteristic group
+// (trinitrophenol, dichlorobenzoic acid), copies of an amine suffix and
+// copies on a fused ring leave their places open as on a bare benzene ring;
+// filling every place, located copies, a single copy, toluene's own rules and
+// an aniline's nitrogen keep their readings.
+TEST(AmbiguousUnlocatedReadings, CopiesOnRingWithOneGroupFail) {
+  const char* ring = "Unlocated copies of one group on a ring";
+  const FailCase failures[] = {
+      {"trinitrophenol", ring},          {"dichlorophenol", ring},
+      {"dinitrophenol", ring},           {"dimethylphenol", ring},
+      {"trichlorophenol", ring},         {"dichlorobenzoic acid", ring},
+      {"dinitrobenzoic acid", ring},     {"benzenediamine", ring},
+      {"naphthalenediol", ring},         {"naphthalenediamine", ring},
+      {"dichloronaphthalene", ring},     {"methyl dichlorobenzoate", ring},
+      {"sodium dichlorobenzoate", ring}, {"sodium trichlorophenolate", ring},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Phenol, dichloro-", "Benzoic acid, dichloro-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), ring);
+  const NameCase cases[] = {
+      // OPSIN's readings.
+      {"pentachlorophenol", "ClC1=C(C(=C(C(=C1O)Cl)Cl)Cl)Cl"},
+      {"sodium pentachlorophenolate", "ClC1=C(C(=C(C(=C1[O-])Cl)Cl)Cl)Cl.[Na+]"},
+      {"2,4-dichlorophenol", "ClC1=C(C=CC(=C1)Cl)O"},
+      {"ethyl 3,4-dichlorobenzoate", "ClC=1C=C(C(=O)OCC)C=CC1Cl"},
+      {"dimethylaniline", "CN(C1=CC=CC=C1)C"},
+      {"naphthalene-1,5-diol", "C1(=CC=CC=2C(=CC=CC12)O)O"},
+      {"benzene-1,4-diamine", "C1(=CC=C(C=C1)N)N"},
+      {"chloronaphthalene", "ClC1=CC=CC2=CC=CC=C12"},
+      {"octachloronaphthalene", "ClC=1C(=C(C(=C2C(=C(C(=C(C12)Cl)Cl)Cl)Cl)Cl)Cl)Cl"},
+      // By hand: TNT, 2-methyl-1,3,5-trinitrobenzene.
+      {"trinitrotoluene", "Cc1c(cc(cc1[N+](=O)[O-])[N+](=O)[O-])[N+](=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Benzoic acid, 3,4-dichloro-, ethyl ester", "ClC=1C=C(C(=O)OCC)C=CC1Cl"},  // OPSIN
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
 }  // namespace

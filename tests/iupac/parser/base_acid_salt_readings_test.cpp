@@ -93,4 +93,21 @@ TEST(BaseAcidSaltReadings, AlkoxideWordsFailWithTheirMessage) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// "mono" before an anion of several charges counts it: one base beside one
+// anion, read as the acid. Without a count the name still fails.
+TEST(BaseAcidSaltReadings, MonoCountReadsOneBasePerAnion) {
+  const NameCase cases[] = {
+      // OPSIN's readings.
+      {"pyridine monosulfate", "OS(=O)(=O)O.c1ccncc1"},
+      {"guanidine monocarbonate", "OC(=O)O.NC(=N)N"},
+      // By hand: guanethidine, 2-(azocan-1-yl)ethylguanidine, with sulfuric acid.
+      {"guanethidine monosulfate", "NC(=N)NCCN1CCCCCCC1.OS(=O)(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"guanethidine sulfate", "the name does not say how many molecules of the base"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

@@ -59,7 +59,7 @@ void ProtonateAnion(XqAtomBase& start, int count) {
   }
 }
 
-bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
+bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   // Most names have no anion; a metal balances it.
   bool anion = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
@@ -107,8 +107,9 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
   // One base beside one anion of several charges ("guanidine carbonate",
   // "morphine sulfate"): the salts sold under such names hold one or two
   // molecules of the base for each anion, and the name does not say which.
-  // A count says it ("hemisulfate", "bis(guanidinium) carbonate"), and so
-  // does "hydrogen sulfate", an anion of one charge.
+  // A count says it ("hemisulfate", "bis(guanidinium) carbonate", and
+  // "monosulfate": one of each), and so does "hydrogen sulfate", an anion of
+  // one charge.
   unsigned bases = 0;
   unsigned anionParts = 0;
   bool polyvalent = false;
@@ -118,7 +119,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol) {
     anionParts += part.charge < 0;
     polyvalent = polyvalent || part.charge < -1;
   }
-  if (bases == 1 && anionParts == 1 && polyvalent) {
+  if (bases == 1 && anionParts == 1 && polyvalent && !monoAnion) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The anion of the name takes more than one proton, and the name does not say how many "
         "molecules of the base stand beside it: give the count (hemisulfate, bis(...))\n");

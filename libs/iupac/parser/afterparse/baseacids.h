@@ -15,8 +15,10 @@ void ProtonateAnion(XqChem::XqAtomBase& start, int count);
 // Where no cation or metal balances the anions of the name: after a neutral
 // first component with a basic nitrogen each anion becomes its neutral acid;
 // beside other neutral compounds the name fails with a message. Run after
-// the rules that bond such anions (alcohol esters, acid halides).
-bool ReadAcidsOfBase(XqChem::XqMolBase& mol);
+// the rules that bond such anions (alcohol esters, acid halides). One base
+// beside one anion of several charges fails unless monoAnion says the name
+// counted the anion as one ("monosulfate").
+bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion);
 
 }  // namespace XqIUPAC
 

@@ -414,6 +414,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         halogens == 3 ? "Three" : "Two");
     return false;
   }
+  if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogens on a ketone chain: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
   if (IsUnlocatedCopiesOnRing(*fragment, list, excluded)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on a ring: their positions on the parent are not "

@@ -272,6 +272,7 @@ NameParser::Step NameParser::OnMono() {
   }
   if (m_state == ParseState::Complete) {
     m_lexer.NextToken();
+    m_notes.ions.monoAnion = true;
     return ParseSaltMultiplier(1, false) ? Step::Continue : Step::Fail;
   }
   return SyntaxError();

@@ -1,6 +1,7 @@
 // Dichlorobenzene, benzenediol and cyclohexanedione are each sold as 1,2-,
-// 1,3- and 1,4-isomers: unlocated copies of one group on a bare ring parent
-// give no positions while the ring has more places than copies.
+// 1,3- and 1,4-isomers, and dichlorophenol and dinitrophenol as several: unlocated copies
+// of one group on a bare ring parent, or on one with a single characteristic group, give no
+// positions while the ring has more places than copies.
 #include <algorithm>
 #include <vector>
 
@@ -31,15 +32,32 @@ bool SameGroup(const XqAtomBase& a, const XqAtomBase& b) {
          a.GetImplicitHCount() == b.GetImplicitHCount() && shape(a) == shape(b);
 }
 
+// Whether the group that first bonds to ring atom ring is a small
+// characteristic group: an OH, COOH, SO3H or the like of a few atoms with a
+// heteroatom and no carbon that a copy could take instead (so not the
+// methyl of toluene, the acetyl of acetophenone or the chain of tyrosine).
+bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first) {
+  std::vector<const XqAtomBase*> group{&first};
+  bool hetero = false;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    const XqAtomBase* atom = group[i];
+    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0) return false;
+    if (AtomOnRing(*atom)) return false;
+    hetero = hetero || (atom->GetAtomicNum() != 6 && atom->GetAtomicNum() != 1);
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (&nbr == &ring || std::find(group.begin(), group.end(), &nbr) != group.end()) continue;
+      if (group.size() == 4) return false;
+      group.push_back(&nbr);
+    }
+  }
+  return hetero;
+}
+
 }  // namespace
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqAtomBase* excluded) {
-  // A substituent (dichlorophenyl) and a parent whose unlocated groups go
-  // first to a nitrogen with a hydrogen or another preferred atom keep their
-  // readings; a ring nitrogen without one (pyridine) takes no group.
-  if (excluded || fragment.m_preferredAtom || fragment.m_nPrimeAtom) return false;
-  if (fragment.m_nAtom && fragment.m_nAtom->GetImplicitHCount() > 0) return false;
+  if (excluded) return false;  // a substituent (dichlorophenyl) keeps its reading
   // Nothing but unlocated copies of one group.
   unsigned count = 0;
   const PendingAttachment* first = nullptr;
@@ -59,22 +77,59 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
     ++count;
   }
   if (count < 2) return false;
+  // A parent whose unlocated groups go first to a nitrogen with a hydrogen
+  // (aniline, indole) or another preferred atom keeps its reading; a ring
+  // nitrogen without one (pyridine) takes no group. The nitrogens of a
+  // waiting amine suffix are the copies themselves (benzenediamine) and
+  // bring no such preference.
+  auto isCopy = [list](const XqAtomBase* atom) {
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom == atom) return true;
+    return false;
+  };
+  const XqAtomBase* nitrogen = fragment.m_nAtom;
+  const XqAtomBase* primed = fragment.m_nPrimeAtom;
+  const bool suffixNitrogens = nitrogen && isCopy(nitrogen) && (!primed || isCopy(primed)) &&
+                               (!fragment.m_preferredAtom || isCopy(fragment.m_preferredAtom));
+  if (!suffixNitrogens &&
+      (primed || fragment.m_preferredAtom || (nitrogen && nitrogen->GetImplicitHCount() > 0))) {
+    return false;
+  }
   const unsigned kind = first->kind;
   // Only ring atoms, and more of them free to take a group than copies.
   std::vector<const XqAtomBase*> atoms;
+  bool offRing = false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
     if (!atom || std::find(atoms.begin(), atoms.end(), atom) != atoms.end()) continue;
-    if (!AtomOnRing(*atom)) return false;
+    if (!AtomOnRing(*atom)) {
+      offRing = true;
+      continue;
+    }
     atoms.push_back(atom);
   }
-  // A bare ring: a group already on it (phenol, the esters of phthalate)
-  // brings its own rules for where the copies go.
-  for (const XqAtomBase* atom : atoms) {
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (std::find(atoms.begin(), atoms.end(), &nbr) == atoms.end()) return false;
+  // The fusion atoms a fused parent numbers apart (4a, 8a of naphthalene)
+  // belong to its rings too.
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*atoms[i])) {
+      const XqAtomBase* nbr = b.GetNbr(atoms[i]);
+      if (LiesOnRing(b) && std::find(atoms.begin(), atoms.end(), nbr) == atoms.end())
+        atoms.push_back(nbr);
+    }
   }
+  // A bare ring, or a ring with one characteristic group (phenol, benzoic
+  // acid); other groups already on it (toluene, the esters of phthalate,
+  // acetophenone, tyrosine) bring their own rules for where the copies go.
+  const XqAtomBase* bearer = nullptr;
+  for (const XqAtomBase* atom : atoms) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end()) continue;
+      if (bearer || !IsSmallCharacteristicGroup(*atom, nbr)) return false;
+      bearer = atom;
+    }
+  }
+  if (offRing && !bearer) return false;
   const auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
     return atom->GetImplicitHCount() >= kind;
   });
