@@ -110,4 +110,22 @@ TEST(BaseAcidSaltReadings, MonoCountReadsOneBasePerAnion) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// A tricarboxylate takes one base: a base takes only the first proton of
+// citric acid, and drug citrates are sold as the 1:1 salts. A phosphate,
+// also of three charges, keeps failing (codeine phosphate is 1:1,
+// chloroquine phosphate 1:2, pyridoxal phosphate an ester).
+TEST(BaseAcidSaltReadings, TricarboxylateReadsOneBasePerAnion) {
+  const NameCase cases[] = {
+      // OPSIN.
+      {"caffeine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.N1(C)C(=O)N(C)C=2N=CN(C)C2C1=O"},
+      {"guanidine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.NC(=N)N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"codeine phosphate", kNoCount},
+      {"guanidine sulfate", kNoCount},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

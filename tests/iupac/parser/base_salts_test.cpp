@@ -43,8 +43,8 @@ TEST(BaseSalts, AnionAfterABaseIsItsNeutralAcid) {
 
 // One base beside one anion of several charges without a count: the salts
 // sold under these names hold one base per anion (hydrazine sulfate,
-// codeine phosphate, caffeine citrate) or two (morphine sulfate, aniline
-// sulfate), and the name does not say which.
+// codeine phosphate) or two (morphine sulfate, aniline sulfate), and the
+// name does not say which.
 TEST(BaseSalts, UncountedAnionOfSeveralChargesFails) {
   const FailCase failures[] = {
       {"morphine sulfate", "does not say how many molecules of the base"},
@@ -54,7 +54,6 @@ TEST(BaseSalts, UncountedAnionOfSeveralChargesFails) {
       {"hydrazine sulfate", "does not say how many molecules of the base"},
       {"aniline sulfate", "does not say how many molecules of the base"},
       {"pyridine sulfate", "does not say how many molecules of the base"},
-      {"caffeine citrate", "does not say how many molecules of the base"},
       {"morphine sulfate pentahydrate", "does not say how many molecules of the base"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

@@ -76,6 +76,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     XqAtomBase* first = nullptr;
     int charge = 0;
     bool basic = false;
+    bool carbonOxygenOnly = true;  // no element but C, H and O
   };
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
   std::vector<Part> parts(LabelPieces(mol, labels.data()) + 1);
@@ -86,6 +87,8 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     if (!part.first) part.first = &atom;
     part.charge += atom.GetFormalCharge();
     part.basic = part.basic || IsBasicNitrogen(atom);
+    const unsigned z = atom.GetAtomicNum();
+    part.carbonOxygenOnly = part.carbonOxygenOnly && (z == 1 || z == 6 || z == 8);
   }
   // A cation balances the anions; a name of anions alone has nothing to
   // balance.
@@ -109,7 +112,9 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   // molecules of the base for each anion, and the name does not say which.
   // A count says it ("hemisulfate", "bis(guanidinium) carbonate", and
   // "monosulfate": one of each), and so does "hydrogen sulfate", an anion of
-  // one charge.
+  // one charge. A tricarboxylate (citrate) is the exception: a base takes
+  // only its first proton, and the salts sold under such names ("caffeine
+  // citrate", "sildenafil citrate") hold one base per anion.
   unsigned bases = 0;
   unsigned anionParts = 0;
   bool polyvalent = false;
@@ -117,7 +122,8 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     if (!part.first) continue;
     bases += part.charge == 0 && part.basic;
     anionParts += part.charge < 0;
-    polyvalent = polyvalent || part.charge < -1;
+    const bool tricarboxylate = part.charge == -3 && part.carbonOxygenOnly;
+    polyvalent = polyvalent || (part.charge < -1 && !tricarboxylate);
   }
   if (bases == 1 && anionParts == 1 && polyvalent && !monoAnion) {
     XqSystem::XqGlobalErrorHandler.Warning(
