@@ -80,6 +80,24 @@ TokenCode OpenMultipliedParentBracket(NameLexer& lexer, TokenCode multiplier) {
   return Token::None;
 }
 
+// Past the locants of a parent word written after the multiplier with a
+// hyphen ("di-2-propanol"; the hyphen after bis is already taken): "2-",
+// "1,3-". The cursor stays where it was unless the locants end with their
+// hyphen before a word.
+void SkipParentLocants(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  if (lexer.PeekToken() == Token::Hyphen) lexer.NextToken();
+  bool locants = false;
+  while (lexer.PeekToken() == Token::Number) {
+    lexer.NextToken();
+    locants = true;
+    if (lexer.PeekToken() != Token::Comma) break;
+    lexer.NextToken();
+  }
+  if (locants && lexer.NextToken() == Token::Hyphen && lexer.PeekToken() > Token::Lambda) return;
+  lexer.SetPosition(saved);
+}
+
 // A parent that is one ring of carbons alone, all its bonds alike
 // (benzene, cyclohexane): every position of it is the same one. side is
 // the parent with its prefixes, without the link.
@@ -175,6 +193,10 @@ unsigned NameParser::MultipliedParentCount() {
   if (multiplier == Word::TRI || multiplier == Word::TRIS) count = 3;
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
   const bool bracketed = closer != Token::None;
+  // The parent word may bring its own locants after a hyphen ("1,1'-
+  // iminodi-2-propanol", "1,1'-iminobis-2-propanol"), as it does standing
+  // alone: they stay for the parent, whose word must follow them.
+  if (!bracketed && count != 0) SkipParentLocants(m_lexer);
   TokenCode token = m_lexer.PeekToken();
   // A multiplier before an element hydride stem counts its chain ("diazane");
   // in brackets the parent's prefixes may open with their locants.
