@@ -10,6 +10,7 @@
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -342,11 +343,15 @@ bool NameParser::QueueInnerKetoneLocants(unsigned n, unsigned count) {
 // scope on the ketone instead.
 bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& saved) {
   const char* beforeBlank = m_lexer.GetPosition();
+  unsigned named = 1;
   if (m_lexer.NextToken() == Token::WordSeparator) {
+    // butane-2,3-dione dioxime: the class word's count before it.
+    const unsigned count = ParseMultiplier();
     const TokenCode word = m_lexer.PeekToken();
     if (IsOximeClassWord(word)) {
       m_lexer.NextToken();
       token = word;
+      if (count > 0) named = count;
     } else {
       m_lexer.SetPosition(beforeBlank);
     }
@@ -354,6 +359,19 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
     m_lexer.SetPosition(beforeBlank);
   }
   NameScope& scope = *Scope();
+  // One class word for each ketone group: fewer leave open which ketones
+  // they take ("butane-2,3-dione oxime"), more have no ketone to take.
+  if (token != Word::ONE && named != scope.multiplier) {
+    if (named < scope.multiplier)
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The class word names %u group(s) for %u ketone groups, which leaves open the "
+          "ketones it converts",
+          named, scope.multiplier);
+    else
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The class word names %u groups for %u ketone group(s)", named, scope.multiplier);
+    return false;
+  }
   if (token == Word::ONE && scope.multiplier == 1) {
     if (const TokenCode ahead = FindClassWordAhead(m_lexer)) {
       const bool located = scope.count >= scope.multiplier;
