@@ -70,6 +70,10 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
       {"tetrachlorobenzene", ring},
       {"dichlorocyclopropane", ring},
       {"bis-chloromethyl-benzene", ring},
+      // Every place but one: still several molecules where the ring's atoms
+      // differ or each takes more than one copy.
+      {"tetrachloropyridine", ring},
+      {"pentachlorocyclohexane", ring},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
@@ -83,6 +87,11 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
       // One place for every copy: a single sense.
       {"hexachlorobenzene", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
       {"hexamethylcyclohexane", "CC1C(C)C(C)C(C)C(C)C1C"},
+      // Every place but one of benzene: one molecule whichever place stays
+      // free (OPSIN).
+      {"pentafluorobenzene", "FC=1C(=C(C(=C(C1)F)F)F)F"},
+      {"pentachlorobenzene", "ClC=1C(=C(C(=C(C1)Cl)Cl)Cl)Cl"},
+      {"pentamethylbenzene", "CC=1C(=C(C(=C(C1)C)C)C)C"},
       // A group already on the ring (the esters of phthalate) keeps its rules.
       {"dimethyl phthalate", "COC(=O)c1ccccc1C(=O)OC"},
       {"dimethylphthalate", "COC(=O)c1ccccc1C(=O)OC"},

@@ -53,6 +53,25 @@ bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first)
   return hetero;
 }
 
+// Whether the ring atoms form one ring of like atoms, each free to take one
+// copy and no more (benzene's CH, not cyclohexane's CH2 for a single bond):
+// copies on every place but one then leave one molecule (pentafluorobenzene).
+bool IsUniformMonocycle(const std::vector<const XqAtomBase*>& atoms, unsigned kind) {
+  const XqAtomBase& head = *atoms.front();
+  for (const XqAtomBase* atom : atoms) {
+    const unsigned h = atom->GetImplicitHCount();
+    if (atom->GetAtomicNum() != head.GetAtomicNum() || h != head.GetImplicitHCount() ||
+        h < kind || h >= 2 * kind) {
+      return false;
+    }
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      ringNbrs += std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end();
+    if (ringNbrs != 2) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
@@ -133,6 +152,8 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   const auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
     return atom->GetImplicitHCount() >= kind;
   });
+  if (!bearer && places == static_cast<long>(count) + 1 && IsUniformMonocycle(atoms, kind))
+    return false;
   return places > static_cast<long>(count);
 }
 
