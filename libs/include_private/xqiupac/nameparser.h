@@ -804,6 +804,7 @@ class NameParser {
   bool m_internalError = false;
   bool m_readingRefused = false;
   bool m_placementFailed = false;                // placing waiting groups failed, with its message
+  XqChem::XqAtomBase* m_keptAldehyde = nullptr;  // the parent aldehyde's carbon, keeping its H
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
@@ -945,9 +946,11 @@ unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttach
                                    const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
-// cyclohexanedione): the name leaves their positions open.
+// cyclohexanedione): the name leaves their positions open. A parent
+// aldehyde's carbon (kept) belongs to its characteristic group.
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
-                             const XqChem::XqAtomBase* excluded);
+                             const XqChem::XqAtomBase* excluded,
+                             const XqChem::XqAtomBase* kept = nullptr);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

@@ -174,4 +174,36 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnRingWithOneGroupFail) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// Unlocated copies of one group on the ring of an aldehyde (dichlorobenzaldehyde
+// is sold as the 2,3-, 2,4-, 2,5-, 2,6-, 3,4- and 3,5-isomers) leave their places
+// open as on benzoic acid: the aldehyde carbon keeps its hydrogen and takes no
+// copy. Located copies, a single copy and copies filling the ring keep their
+// readings.
+TEST(AmbiguousUnlocatedReadings, CopiesOnAldehydeRingFail) {
+  const char* ring = "Unlocated copies of one group on a ring";
+  const FailCase failures[] = {
+      {"dichlorobenzaldehyde", ring},        {"dimethoxybenzaldehyde", ring},
+      {"dimethylbenzaldehyde", ring},        {"dihydroxybenzaldehyde", ring},
+      {"trimethoxybenzaldehyde", ring},      {"dinitrobenzaldehyde", ring},
+      {"tetrafluorobenzaldehyde", ring},     {"bis(dimethylamino)benzaldehyde", ring},
+      {"dimethoxybenzaldehyde oxime", ring},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Benzaldehyde, dichloro-").c_str(), ring);
+  const NameCase cases[] = {
+      // OPSIN's readings.
+      {"2,4-dichlorobenzaldehyde", "ClC1=C(C=O)C=CC(=C1)Cl"},
+      {"3,4-dimethoxybenzaldehyde", "COC=1C=C(C=O)C=CC1OC"},
+      {"pentafluorobenzaldehyde", "FC1=C(C(=C(C(=C1C=O)F)F)F)F"},
+      {"o-chlorobenzaldehyde", "ClC1=C(C=O)C=CC=C1"},
+      {"dichloroacetaldehyde", "ClC(C=O)Cl"},
+      {"trichloroacetaldehyde", "ClC(C=O)(Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Benzaldehyde, 3,4-dimethoxy-", "COC=1C=C(C=O)C=CC1OC"},  // OPSIN
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
 }  // namespace

@@ -402,7 +402,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
     if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
-    if (!ResolveScopeAttachments(mol, m_fragment.get(), aldehyde ? acyl : nullptr, 1)) return false;
+    m_keptAldehyde = aldehyde ? acyl : nullptr;
+    const bool resolved = ResolveScopeAttachments(mol, m_fragment.get(), m_keptAldehyde, 1);
+    m_keptAldehyde = nullptr;
+    if (!resolved) return false;
     JoinAnhydrideHalf();
     return true;
   };

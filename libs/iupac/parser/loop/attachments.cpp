@@ -420,7 +420,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
-  if (IsUnlocatedCopiesOnRing(*fragment, list, excluded)) {
+  const bool keptAldehyde = excluded && excluded == m_keptAldehyde;
+  if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
+                              keptAldehyde ? excluded : nullptr)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on a ring: their positions on the parent are not "
         "defined\n");

@@ -36,12 +36,14 @@ bool SameGroup(const XqAtomBase& a, const XqAtomBase& b) {
 // characteristic group: an OH, COOH, SO3H or the like of a few atoms with a
 // heteroatom and no carbon that a copy could take instead (so not the
 // methyl of toluene, the acetyl of acetophenone or the chain of tyrosine).
-bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first) {
+// The kept carbon of an aldehyde holds its hydrogen: no copy takes it.
+bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first,
+                                const XqAtomBase* kept) {
   std::vector<const XqAtomBase*> group{&first};
   bool hetero = false;
   for (std::size_t i = 0; i < group.size(); ++i) {
     const XqAtomBase* atom = group[i];
-    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0) return false;
+    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 && atom != kept) return false;
     if (AtomOnRing(*atom)) return false;
     hetero = hetero || (atom->GetAtomicNum() != 6 && atom->GetAtomicNum() != 1);
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
@@ -75,7 +77,7 @@ bool IsUniformMonocycle(const std::vector<const XqAtomBase*>& atoms, unsigned ki
 }  // namespace
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
-                             const XqAtomBase* excluded) {
+                             const XqAtomBase* excluded, const XqAtomBase* kept) {
   if (excluded) return false;  // a substituent (dichlorophenyl) keeps its reading
   // Nothing but unlocated copies of one group.
   unsigned count = 0;
@@ -138,13 +140,13 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
     }
   }
   // A bare ring, or a ring with one characteristic group (phenol, benzoic
-  // acid); other groups already on it (toluene, the esters of phthalate,
+  // acid, benzaldehyde); other groups already on it (toluene, the esters of phthalate,
   // acetophenone, tyrosine) bring their own rules for where the copies go.
   const XqAtomBase* bearer = nullptr;
   for (const XqAtomBase* atom : atoms) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end()) continue;
-      if (bearer || !IsSmallCharacteristicGroup(*atom, nbr)) return false;
+      if (bearer || !IsSmallCharacteristicGroup(*atom, nbr, kept)) return false;
       bearer = atom;
     }
   }
