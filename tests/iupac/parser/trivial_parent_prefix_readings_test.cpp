@@ -77,4 +77,26 @@ TEST(TrivialParentPrefixReadings, AlkyleneImines) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Several unlocated copies of one prefix: none takes the hydroxy oxygen, the
+// aldehyde carbon or vanillin's methoxy carbon (they gave an O-chloro
+// compound and a dichloromethoxy group), and their ring positions are not
+// named either.
+TEST(TrivialParentPrefixReadings, UnlocatedCopiesOnRingGroupFail) {
+  const char* message = "Unlocated prefix on a ring parent named by a trivial name";
+  const FailCase failures[] = {
+      {"dichlorosalicylaldehyde", message},
+      {"dibromosalicylaldehyde", message},
+      {"dichlorovanillin", message},
+      {"dibromovanillin", message},
+      {"dimethylsalicylic acid", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Located copies keep their reading (OPSIN).
+  const NameCase cases[] = {
+      {"3,5-dichlorosalicylaldehyde", "ClC1=C(C(C=O)=CC(=C1)Cl)O"},
+      {"3,5-dibromosalicylic acid", "BrC1=C(C(C(=O)O)=CC(=C1)Br)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -481,7 +481,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           linkedCarbons[linkedCount++] = atom;
         }
       }
-      if (l == Role::FirstWithHydrogens)
+      if (l == Role::FirstWithHydrogens || l == Role::MostHydrogens)
         atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment, m_lexer.GetText());
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.

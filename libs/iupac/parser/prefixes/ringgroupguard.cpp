@@ -54,15 +54,27 @@ bool RingOfParent(const XqAtomBase& anchor, const XqAtomBase& atom, const Fragme
   return false;
 }
 
-// A hydroxy oxygen or an aldehyde carbon joined to a ring carbon of parent.
+// The oxygen of a methoxy carbon (the methyl of vanillin's OCH3), or null.
+const XqAtomBase* MethoxyOxygen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetExplicitDegree() != 1 || atom.GetImplicitHCount() != 3)
+    return nullptr;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == 8 && nbr.GetExplicitDegree() == 2) return &nbr;
+  return nullptr;
+}
+
+// A hydroxy oxygen, an aldehyde carbon or a methoxy carbon joined to a ring
+// carbon of parent.
 bool IsRingGroupHydrogenAtom(const XqAtomBase& atom, const Fragment& parent) {
   if (atom.GetImplicitHCount() == 0) return false;
   const bool hydroxy = atom.GetAtomicNum() == 8 && atom.GetExplicitDegree() == 1;
   const bool aldehyde =
       atom.GetAtomicNum() == 6 && atom.GetExplicitDegree() == 2 && HasDoubleBondTo(atom, 8);
-  if (!hydroxy && !aldehyde) return false;
-  const XqAtomBase* anchor = RingAnchor(atom);
-  return anchor && RingOfParent(*anchor, atom, parent);
+  const XqAtomBase* methoxy = MethoxyOxygen(atom);
+  if (!hydroxy && !aldehyde && !methoxy) return false;
+  const XqAtomBase& onRing = methoxy ? *methoxy : atom;
+  const XqAtomBase* anchor = RingAnchor(onRing);
+  return anchor && RingOfParent(*anchor, onRing, parent);
 }
 
 }  // namespace
