@@ -84,10 +84,8 @@ TEST(TrivialParentPrefixReadings, AlkyleneImines) {
 TEST(TrivialParentPrefixReadings, UnlocatedCopiesOnRingGroupFail) {
   const char* message = "Unlocated prefix on a ring parent named by a trivial name";
   const FailCase failures[] = {
-      {"dichlorosalicylaldehyde", message},
-      {"dibromosalicylaldehyde", message},
-      {"dichlorovanillin", message},
-      {"dibromovanillin", message},
+      {"dichlorosalicylaldehyde", message}, {"dibromosalicylaldehyde", message},
+      {"dichlorovanillin", message},        {"dibromovanillin", message},
       {"dimethylsalicylic acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

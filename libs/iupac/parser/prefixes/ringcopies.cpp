@@ -62,8 +62,8 @@ bool IsUniformMonocycle(const std::vector<const XqAtomBase*>& atoms, unsigned ki
   const XqAtomBase& head = *atoms.front();
   for (const XqAtomBase* atom : atoms) {
     const unsigned h = atom->GetImplicitHCount();
-    if (atom->GetAtomicNum() != head.GetAtomicNum() || h != head.GetImplicitHCount() ||
-        h < kind || h >= 2 * kind) {
+    if (atom->GetAtomicNum() != head.GetAtomicNum() || h != head.GetImplicitHCount() || h < kind ||
+        h >= 2 * kind) {
       return false;
     }
     unsigned ringNbrs = 0;
