@@ -110,20 +110,24 @@ TEST(BaseAcidSaltReadings, MonoCountReadsOneBasePerAnion) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
-// A tricarboxylate takes one base: a base takes only the first proton of
-// citric acid, and drug citrates are sold as the 1:1 salts. A phosphate,
-// also of three charges, keeps failing (codeine phosphate is 1:1,
-// chloroquine phosphate 1:2, pyridoxal phosphate an ester).
-TEST(BaseAcidSaltReadings, TricarboxylateReadsOneBasePerAnion) {
+// A tricarboxylate and maleate take one base: a base takes only the first
+// proton of citric and maleic acid, and drug citrates and maleates are sold
+// as the 1:1 salts. A phosphate, also of three charges, keeps failing
+// (codeine phosphate is 1:1, chloroquine phosphate 1:2, pyridoxal phosphate
+// an ester), and so does fumarate, maleate's trans isomer (quetiapine
+// fumarate is 2:1, ketotifen fumarate 1:1).
+TEST(BaseAcidSaltReadings, TricarboxylateAndMaleateReadOneBasePerAnion) {
   const NameCase cases[] = {
       // OPSIN.
       {"caffeine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.N1(C)C(=O)N(C)C=2N=CN(C)C2C1=O"},
       {"guanidine citrate", "C(CC(O)(C(=O)O)CC(=O)O)(=O)O.NC(=N)N"},
+      {"guanidine maleate", "C(\\C=C/C(=O)O)(=O)O.NC(=N)N"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
       {"codeine phosphate", kNoCount},
       {"guanidine sulfate", kNoCount},
+      {"guanidine fumarate", kNoCount},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -59,6 +59,31 @@ void ProtonateAnion(XqAtomBase& start, int count) {
   }
 }
 
+// Whether the piece of mol labelled label is a maleate: four carbons whose
+// C=C carries the two carboxylate carbons cis. A base takes only maleic
+// acid's first proton (drug maleates are the 1:1 salts); fumarate, the trans
+// isomer, forms both.
+bool IsMaleate(XqChem::XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  unsigned carbons = 0;
+  XqChem::XqBondBase* ene = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] != label) continue;
+    if (atom.GetAtomicNum() != 6) continue;
+    ++carbons;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+      if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 6) ene = &bond;
+  }
+  if (carbons != 4 || !ene) return false;
+  auto carboxyl = [ene](XqAtomBase* end) -> XqAtomBase* {
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*end))
+      if (&nbr != ene->GetNbr(end) && nbr.GetAtomicNum() == 6) return &nbr;
+    return nullptr;
+  };
+  XqAtomBase* a = carboxyl(ene->GetBeginAtom());
+  XqAtomBase* b = carboxyl(ene->GetEndAtom());
+  return a && b && ene->GetStereo({a, b}, XqChem::XqMolTag::BondStereo) == XqChem::XqStereo::Cis;
+}
+
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   // Most names have no anion; a metal balances it.
   bool anion = false;
@@ -112,9 +137,9 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   // molecules of the base for each anion, and the name does not say which.
   // A count says it ("hemisulfate", "bis(guanidinium) carbonate", and
   // "monosulfate": one of each), and so does "hydrogen sulfate", an anion of
-  // one charge. A tricarboxylate (citrate) is the exception: a base takes
-  // only its first proton, and the salts sold under such names ("caffeine
-  // citrate", "sildenafil citrate") hold one base per anion.
+  // one charge. A tricarboxylate (citrate) and maleate are the exceptions: a
+  // base takes only their first proton, and the salts sold under such names
+  // ("caffeine citrate", "timolol maleate") hold one base per anion.
   unsigned bases = 0;
   unsigned anionParts = 0;
   bool polyvalent = false;
@@ -123,7 +148,9 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     bases += part.charge == 0 && part.basic;
     anionParts += part.charge < 0;
     const bool tricarboxylate = part.charge == -3 && part.carbonOxygenOnly;
-    polyvalent = polyvalent || (part.charge < -1 && !tricarboxylate);
+    const bool maleate = part.charge == -2 && part.carbonOxygenOnly &&
+                         IsMaleate(mol, labels, labels[part.first->GetIndex()]);
+    polyvalent = polyvalent || (part.charge < -1 && !tricarboxylate && !maleate);
   }
   if (bases == 1 && anionParts == 1 && polyvalent && !monoAnion) {
     XqSystem::XqGlobalErrorHandler.Warning(
