@@ -914,10 +914,14 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
-// The atoms of fragment's searched slots, each once, when all are uncharged
-// carbons off any ring; false where one is not.
-bool ParentCarbonsOffRing(const Fragment& fragment,
-                          std::vector<const XqChem::XqAtomBase*>& carbons);
+// Whether side is one ring of uncharged carbons alone, all its bonds alike
+// (benzene, cyclohexane): every position of it is the same one.
+bool AllPositionsAlike(std::span<const XqChem::XqAtomBase* const> side);
+// The carbons of fragment's searched slots, each once, when all slot atoms
+// are uncharged and off any ring and (unless otherElements) carbons; false
+// where one is not.
+bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqChem::XqAtomBase*>& carbons,
+                          bool otherElements = false);
 // A fragment that is an unbranched saturated carbon chain of three or more
 // carbons, with nothing on it, and a list holding only two groups.
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);

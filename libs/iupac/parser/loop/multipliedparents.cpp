@@ -98,33 +98,6 @@ void SkipParentLocants(NameLexer& lexer) {
   lexer.SetPosition(saved);
 }
 
-// A parent that is one ring of carbons alone, all its bonds alike
-// (benzene, cyclohexane): every position of it is the same one. side is
-// the parent with its prefixes, without the link.
-bool AllPositionsAlike(const std::vector<XqAtomBase*>& side) {
-  auto inSide = [&side](const XqAtomBase* atom) {
-    for (const XqAtomBase* known : side)
-      if (known == atom) return true;
-    return false;
-  };
-  // Each atom's two ring bonds, as single, double or aromatic: the same
-  // for all (a Kekule benzene alternates them).
-  unsigned model = 0;
-  for (const XqAtomBase* atom : side) {
-    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
-    unsigned ringBonds = 0;
-    unsigned kinds = 0;
-    for (const XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
-      if (!inSide(bond.GetNbr(atom))) continue;
-      ++ringBonds;
-      kinds |= bond.IsAromatic() ? 4u : bond.GetOrder() == 2 ? 2u : bond.GetOrder() == 1 ? 1u : 8u;
-    }
-    if (ringBonds != 2 || (model != 0 && kinds != model)) return false;
-    model = kinds;
-  }
-  return model != 0;
-}
-
 // Whether a note of the parse names an atom for which dropped holds.
 template <typename Pred>
 bool NotesNameAny(const AfterParseNotes& notes, const Pred& dropped) {
@@ -176,6 +149,31 @@ bool HasEndingAtChainEnd(const std::vector<XqAtomBase*>& side, const XqAtomBase*
 }
 
 }  // namespace
+
+// side is a multiplied parent with its prefixes, without the link.
+bool AllPositionsAlike(std::span<const XqAtomBase* const> side) {
+  auto inSide = [&side](const XqAtomBase* atom) {
+    for (const XqAtomBase* known : side)
+      if (known == atom) return true;
+    return false;
+  };
+  // Each atom's two ring bonds, as single, double or aromatic: the same
+  // for all (a Kekule benzene alternates them).
+  unsigned model = 0;
+  for (const XqAtomBase* atom : side) {
+    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
+    unsigned ringBonds = 0;
+    unsigned kinds = 0;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      if (!inSide(bond.GetNbr(atom))) continue;
+      ++ringBonds;
+      kinds |= bond.IsAromatic() ? 4u : bond.GetOrder() == 2 ? 2u : bond.GetOrder() == 1 ? 1u : 8u;
+    }
+    if (ringBonds != 2 || (model != 0 && kinds != model)) return false;
+    model = kinds;
+  }
+  return model != 0;
+}
 
 // The count of the multiplier at the cursor when it multiplies a whole
 // parent: di, bis, tri or tris, then a first word without substituent

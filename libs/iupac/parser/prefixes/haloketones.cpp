@@ -61,15 +61,7 @@ unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttach
   // A saturated open chain of carbons; its only other atoms are the =O, =S
   // or =N of ketones, each on a carbon between two chain carbons.
   std::vector<const XqAtomBase*> carbons;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan; ++i) {
-    const XqAtomBase* atom = fragment.m_atoms[i];
-    if (!atom) continue;
-    if (AtomOnRing(*atom) || atom->GetFormalCharge() != 0) return 0;
-    if (atom->GetAtomicNum() != 6) continue;
-    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
-  }
-  if (carbons.size() < 4) return 0;
+  if (!ParentCarbonsOffRing(fragment, carbons, true) || carbons.size() < 4) return 0;
   unsigned places = 0;
   for (const XqAtomBase* atom : carbons) {
     unsigned chainBonds = 0;

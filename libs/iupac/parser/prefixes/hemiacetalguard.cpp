@@ -215,13 +215,17 @@ XqAtomBase* SpreadLinkedGroupsOnEthane(XqAtomBase* target, const XqAtomBase& gro
   return other;
 }
 
-bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqAtomBase*>& carbons) {
+bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqAtomBase*>& carbons,
+                          bool otherElements) {
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
     if (!atom) continue;
-    if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0 || AtomOnRing(*atom))
+    if (atom->GetFormalCharge() != 0 || AtomOnRing(*atom)) return false;
+    if (atom->GetAtomicNum() != 6) {
+      if (otherElements) continue;
       return false;
+    }
     if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
   }
   return true;

@@ -55,22 +55,13 @@ bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first,
   return hetero;
 }
 
-// Whether the ring atoms form one ring of like atoms, each free to take one
-// copy and no more (benzene's CH, not cyclohexane's CH2 for a single bond):
-// copies on every place but one then leave one molecule (pentafluorobenzene).
-bool IsUniformMonocycle(const std::vector<const XqAtomBase*>& atoms, unsigned kind) {
-  const XqAtomBase& head = *atoms.front();
-  for (const XqAtomBase* atom : atoms) {
-    const unsigned h = atom->GetImplicitHCount();
-    if (atom->GetAtomicNum() != head.GetAtomicNum() || h != head.GetImplicitHCount() || h < kind ||
-        h >= 2 * kind) {
-      return false;
-    }
-    unsigned ringNbrs = 0;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      ringNbrs += std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end();
-    if (ringNbrs != 2) return false;
-  }
+// Whether each ring atom takes one copy and no more (benzene's CH, not
+// cyclohexane's CH2 for a single bond), all alike.
+bool OneCopyEach(const std::vector<const XqAtomBase*>& atoms, unsigned kind) {
+  const unsigned h = atoms.front()->GetImplicitHCount();
+  if (h < kind || h >= 2 * kind) return false;
+  for (const XqAtomBase* atom : atoms)
+    if (atom->GetImplicitHCount() != h) return false;
   return true;
 }
 
@@ -154,8 +145,12 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   const auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
     return atom->GetImplicitHCount() >= kind;
   });
-  if (!bearer && places == static_cast<long>(count) + 1 && IsUniformMonocycle(atoms, kind))
+  // Copies on every place but one of a ring of like positions leave one
+  // molecule whichever place stays free (pentafluorobenzene).
+  if (!bearer && places == static_cast<long>(count) + 1 && AllPositionsAlike(atoms) &&
+      OneCopyEach(atoms, kind)) {
     return false;
+  }
   return places > static_cast<long>(count);
 }
 
