@@ -36,14 +36,19 @@ bool SameGroup(const XqAtomBase& a, const XqAtomBase& b) {
 // characteristic group: an OH, COOH, SO3H or the like of a few atoms with a
 // heteroatom and no carbon that a copy could take instead (so not the
 // methyl of toluene, the acetyl of acetophenone or the chain of tyrosine).
-// The kept carbon of an aldehyde holds its hydrogen: no copy takes it.
+// The kept carbon of an aldehyde holds its hydrogen: no copy takes it; nor
+// does a carbon outside the parent's searched atoms (anisole's methyl).
 bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first,
-                                const XqAtomBase* kept) {
+                                const XqAtomBase* kept,
+                                const std::vector<const XqAtomBase*>& searched) {
   std::vector<const XqAtomBase*> group{&first};
   bool hetero = false;
   for (std::size_t i = 0; i < group.size(); ++i) {
     const XqAtomBase* atom = group[i];
-    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 && atom != kept) return false;
+    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 && atom != kept &&
+        std::find(searched.begin(), searched.end(), atom) != searched.end()) {
+      return false;
+    }
     if (AtomOnRing(*atom)) return false;
     hetero = hetero || (atom->GetAtomicNum() != 6 && atom->GetAtomicNum() != 1);
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
@@ -70,12 +75,31 @@ bool OneCopyEach(const std::vector<const XqAtomBase*>& atoms, unsigned kind) {
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqAtomBase* excluded, const XqAtomBase* kept) {
   if (excluded) return false;  // a substituent (dichlorophenyl) keeps its reading
-  // Nothing but unlocated copies of one group.
+  // The atoms the placement searches for unlocated groups: no other atom
+  // takes a copy.
+  std::vector<const XqAtomBase*> searched;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i)
+    if (const XqAtomBase* atom = fragment.m_atoms[i]) searched.push_back(atom);
+  auto isSearched = [&searched](const XqAtomBase* atom) {
+    return std::find(searched.begin(), searched.end(), atom) != searched.end();
+  };
+  // Nothing but unlocated copies of one group, after at most one waiting
+  // characteristic group that takes the first place of a bare ring
+  // (benzenesulfonic acid, whose suffix is placed with the prefixes).
   unsigned count = 0;
   const PendingAttachment* first = nullptr;
+  const PendingAttachment* waiting = nullptr;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return false;  // hydro prefixes change the ring
+      continue;
+    }
+    if (!first && !waiting && r->next && r->next->atom && r->kind == 1 &&
+        r->locant == Role::FirstWithHydrogens && !r->gathered &&
+        !SameGroup(*r->atom, *r->next->atom) &&
+        IsSmallCharacteristicGroup(*r->atom, *r->atom, nullptr, searched)) {
+      waiting = r;
       continue;
     }
     const bool unlocated = r->locant == Role::FirstWithHydrogens ||
@@ -103,18 +127,17 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   const XqAtomBase* primed = fragment.m_nPrimeAtom;
   const bool suffixNitrogens = nitrogen && isCopy(nitrogen) && (!primed || isCopy(primed)) &&
                                (!fragment.m_preferredAtom || isCopy(fragment.m_preferredAtom));
-  if (!suffixNitrogens &&
-      (primed || fragment.m_preferredAtom || (nitrogen && nitrogen->GetImplicitHCount() > 0))) {
-    return false;
-  }
+  // A nitrogen outside the searched atoms (benzamide's) takes a group only
+  // where it is preferred.
+  const bool reachedNitrogen =
+      nitrogen && nitrogen->GetImplicitHCount() > 0 && isSearched(nitrogen);
+  if (!suffixNitrogens && (primed || fragment.m_preferredAtom || reachedNitrogen)) return false;
   const unsigned kind = first->kind;
   // Only ring atoms, and more of them free to take a group than copies.
   std::vector<const XqAtomBase*> atoms;
   bool offRing = false;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan; ++i) {
-    const XqAtomBase* atom = fragment.m_atoms[i];
-    if (!atom || std::find(atoms.begin(), atoms.end(), atom) != atoms.end()) continue;
+  for (const XqAtomBase* atom : searched) {
+    if (std::find(atoms.begin(), atoms.end(), atom) != atoms.end()) continue;
     if (!AtomOnRing(*atom)) {
       offRing = true;
       continue;
@@ -137,14 +160,20 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   for (const XqAtomBase* atom : atoms) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end()) continue;
-      if (bearer || !IsSmallCharacteristicGroup(*atom, nbr, kept)) return false;
+      if (bearer || waiting || !IsSmallCharacteristicGroup(*atom, nbr, kept, searched))
+        return false;
       bearer = atom;
     }
   }
   if (offRing && !bearer) return false;
-  const auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
+  auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
     return atom->GetImplicitHCount() >= kind;
   });
+  // The waiting group takes one place and bears on the ring like one there.
+  if (waiting) {
+    --places;
+    bearer = atoms.front();
+  }
   // Copies on every place but one of a ring of like positions leave one
   // molecule whichever place stays free (pentafluorobenzene).
   if (!bearer && places == static_cast<long>(count) + 1 && AllPositionsAlike(atoms) &&
