@@ -32,6 +32,8 @@ TEST(DioneOximeReadings, OneClassWordOnLikeCarbonyls) {
       {"propanedial oxime", "C(CC=O)=NO"},
       // Readings that were right keep them.
       {"butane-2,3-dione dioxime", "CC(C(C)=NO)=NO"},
+      {"cyclohexane-1,2-dione dioxime", "C1(C(CCCC1)=NO)=NO"},
+      {"hexane-2,5-dione dihydrazone", "CC(CCC(C)=NN)=NN"},
       {"ethanedial dioxime", "C(C=NO)=NO"},
       {"propanedial dioxime", "C(CC=NO)=NO"},
       {"2-oxopropanal oxime", "O=C(C=NO)C"},
@@ -65,6 +67,23 @@ TEST(DioneOximeReadings, UnlikeCarbonylsFail) {
       {"2-methylbutanedial oxime", "leaves open the aldehydes it converts"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A locant before the class word, a bracketed count of a substituted class
+// word, and class words after trivial parents that take none: these are not
+// read, and fail with a message rather than give another molecule.
+TEST(DioneOximeReadings, UnreadFormsFail) {
+  const char* const names[] = {
+      "butane-2,3-dione 2-oxime",
+      "2-oxopropanal 1-oxime",
+      "cyclohexane-1,2-dione 1-oxime",
+      "1-phenylpropane-1,2-dione 2-oxime",
+      "pentane-2,4-dione bis(phenylhydrazone)",
+      "glyoxal bis(phenylhydrazone)",
+      "benzil dioxime",
+      "benzil monoxime",
+  };
+  ExpectFailures(std::begin(names), std::end(names));
 }
 
 }  // namespace
