@@ -4,6 +4,8 @@
 #ifndef XQIUPAC_PARSERFRAGMENTS_H
 #define XQIUPAC_PARSERFRAGMENTS_H
 
+#include <vector>
+
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragment.h"
 #include "xqiupac/xqnamelexer.h"
@@ -111,6 +113,12 @@ TokenCode FindClassWordAhead(NameLexer& lexer);
 // Turns the carbonyl of the fragment's first group atom into an oxime,
 // hydrazone and the like; false (nothing changed) when the word does not fit.
 bool ConvertCarbonylForClassWord(TokenCode token, XqChem::XqMolBase& mol, Fragment& fragment);
+// One class word for several carbonyl oxygens of one compound ("butane-2,3-
+// dione oxime"): when the oxygens are alike by the molecule's symmetry, every
+// choice gives the same molecule and the first is converted as above; false
+// (nothing changed) when the choices give different molecules.
+bool ConvertOneOfLikeCarbonyls(TokenCode token, XqChem::XqMolBase& mol,
+                               const std::vector<XqChem::XqAtomBase*>& oxygens);
 XqChem::XqAtomBase* AddHydroxyLikeGroup(TokenCode token, XqChem::XqMolBase& mol,
                                         Fragment& fragment, unsigned number,
                                         XqChem::XqAtomBase* atom);

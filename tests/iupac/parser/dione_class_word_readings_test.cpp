@@ -45,11 +45,11 @@ TEST(DioneClassWordReadings, CountedClassWordOnEachKetone) {
 }
 
 // One class word for two ketone groups was read as a class word on each,
-// another molecule than the monoxime meant; a count above the ketone groups
+// another molecule than the monoxime meant; it reads only where the ketones
+// are alike (dione_oxime_readings_test.cpp). A count above the ketone groups
 // has no ketone to take it (OPSIN: "Insufficient carbonyl groups").
 TEST(DioneClassWordReadings, CountOtherThanTheKetonesFails) {
   const FailCase cases[] = {
-      {"butane-2,3-dione oxime", "leaves open the ketones it converts"},
       {"1-phenylbutane-1,3-dione oxime", "leaves open the ketones it converts"},
       {"heptane-2,4,6-trione dioxime", "leaves open the ketones it converts"},
       {"cyclohexanone dioxime", "names 2 groups for 1 ketone group"},

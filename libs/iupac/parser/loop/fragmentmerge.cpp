@@ -1,10 +1,13 @@
 // Fragment merging and adoption: carrying locants from one fragment to
 // another, replacing the current fragment without losing the numbering of
 // the older one, and the small groups that hang on one atom.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -214,6 +217,28 @@ bool ConvertCarbonylForClassWord(TokenCode token, XqMolBase& mol, Fragment& frag
     fragment.SetLocant(key, atom);
   }
   return true;
+}
+
+bool ConvertOneOfLikeCarbonyls(TokenCode token, XqMolBase& mol,
+                               const std::vector<XqAtomBase*>& oxygens) {
+  if (oxygens.empty()) return false;
+  // Canonical SMILES with one oxygen marked by an isotope: two oxygens give
+  // the same text exactly when they are alike by the molecule's symmetry.
+  auto marked = [&mol](XqAtomBase& oxygen) {
+    const unsigned saved = oxygen.GetIsotope();
+    oxygen.SetIsotope(1);
+    std::string text = XqChem::XqWriteCanonicalIsomericSmiles(mol);
+    oxygen.SetIsotope(saved);
+    return text;
+  };
+  for (const XqAtomBase* oxygen : oxygens)
+    if (!oxygen || oxygen->GetAtomicNum() != 8 || oxygen->GetExplicitDegree() != 1) return false;
+  const std::string first = marked(*oxygens.front());
+  for (std::size_t i = 1; i < oxygens.size(); ++i)
+    if (marked(*oxygens[i]) != first) return false;
+  FragmentPtr carbonyl = OneAtomFragment(oxygens.front());
+  carbonyl->m_groupAtom1 = oxygens.front();
+  return ConvertCarbonylForClassWord(token, mol, *carbonyl);
 }
 
 XqAtomBase* AddHydroxyLikeGroup(TokenCode token, XqMolBase& mol, Fragment& fragment,

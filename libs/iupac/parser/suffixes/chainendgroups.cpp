@@ -11,6 +11,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -41,16 +42,19 @@ bool NameParser::BothEndsAcylHalides(TokenCode token, unsigned n, bool cyclic,
   return EndParent(saved);
 }
 
-// ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends.
+// ethanedial, ethanedial dioxime: =O (or the class word's =N-X) at both ends;
+// ethanedial oxime: the class word on one end.
 bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBase*>& saved) {
   if (Scope()->multiplier != 2 || cyclic || n < 2) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
   TokenCode word = 0;
+  bool counted = false;
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
     // ethanedial dioxime: the multiplier repeats the two ends of -dial.
     const char* afterBlank = m_lexer.GetPosition();
-    if (m_lexer.NextToken() != Word::DI) m_lexer.SetPosition(afterBlank);
+    counted = m_lexer.NextToken() == Word::DI;
+    if (!counted) m_lexer.SetPosition(afterBlank);
     const TokenCode next = m_lexer.PeekToken();
     if (IsOximeClassWord(next)) {
       m_lexer.NextToken();
@@ -62,9 +66,14 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  // ethanedial oxime: one class word converts one of the two aldehyde
+  // groups, which names one molecule only when the two ends are alike.
+  const bool oneOfTwo = word != 0 && !counted;
+  std::vector<XqAtomBase*> oxygens;
   for (unsigned i = 0; i < 2; ++i) {
-    if (word == 0) {
-      AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
+    if (word == 0 || oneOfTwo) {
+      oxygens.push_back(NewAtomWithHydrogens(mol, 8, 2));
+      AddBond(mol, ends[i], oxygens.back(), 2);
       continue;
     }
     const unsigned z = OximeClassElement(word);
@@ -85,7 +94,12 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     f.SetLocant(i == 0 ? Role::DoubleBond : Role::SecondDoubleBond, nitrogen);
   }
   Scope()->multiplier = 1;
-  return EndParent(saved);
+  if (!EndParent(saved)) return false;
+  if (!oneOfTwo || ConvertOneOfLikeCarbonyls(word, mol, oxygens)) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The class word names 1 group(s) for 2 aldehyde groups, which leaves open the "
+      "aldehydes it converts");
+  return false;
 }
 
 // butanedioic acid, butanediamide: the group at both chain ends.

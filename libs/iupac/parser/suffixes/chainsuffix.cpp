@@ -359,17 +359,31 @@ bool NameParser::KetoneGroups(TokenCode token, const std::vector<XqAtomBase*>& s
     m_lexer.SetPosition(beforeBlank);
   }
   NameScope& scope = *Scope();
-  // One class word for each ketone group: fewer leave open which ketones
-  // they take ("butane-2,3-dione oxime"), more have no ketone to take.
-  if (token != Word::ONE && named != scope.multiplier) {
-    if (named < scope.multiplier)
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "The class word names %u group(s) for %u ketone groups, which leaves open the "
-          "ketones it converts",
-          named, scope.multiplier);
-    else
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "The class word names %u groups for %u ketone group(s)", named, scope.multiplier);
+  const unsigned ketones = scope.multiplier;
+  auto leavesOpen = [named, ketones]() {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The class word names %u group(s) for %u ketone groups, which leaves open the "
+        "ketones it converts",
+        named, ketones);
+    return false;
+  };
+  // One class word for each ketone group; one word for several converts one
+  // of them, which names one molecule only when the ketones are alike
+  // ("butane-2,3-dione oxime", not "1-phenylbutane-1,3-dione oxime"); more
+  // words have no ketone to take.
+  if (token != Word::ONE && named == 1 && ketones > 1) {
+    MultiplySubstituentGroup(Word::ONE, 2);
+    std::vector<XqAtomBase*> oxygens;
+    for (const PendingAttachment* p = scope.pending; p && oxygens.size() < ketones; p = p->next)
+      oxygens.push_back(p->atom);
+    m_state = ParseState::Material;
+    if (!EndParent(saved)) return false;
+    return ConvertOneOfLikeCarbonyls(token, *m_mol, oxygens) || leavesOpen();
+  }
+  if (token != Word::ONE && named != ketones) {
+    if (named < ketones) return leavesOpen();
+    XqSystem::XqGlobalErrorHandler.Warning("The class word names %u groups for %u ketone group(s)",
+                                           named, ketones);
     return false;
   }
   if (token == Word::ONE && scope.multiplier == 1) {
