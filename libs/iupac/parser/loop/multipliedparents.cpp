@@ -14,6 +14,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
@@ -25,11 +26,20 @@ using XqChem::XqMolBase;
 
 namespace {
 
+// A link of two chalcogen atoms ("dithio", -S-S-).
+bool IsDoubledChalcogen(const XqAtomBase* join, const XqAtomBase* end) {
+  auto chalcogen = [](const XqAtomBase* atom) {
+    const unsigned z = atom->GetAtomicNum();
+    return z == 16 || z == 34 || z == 52;
+  };
+  return join != end && chalcogen(join) && chalcogen(end);
+}
+
 // The number of free single bonds of a link word that may join parents
 // ("oxy" 2, "nitrilo" 3), else 0.
 unsigned LinkValence(TokenCode token) {
-  if (token == Word::METHYLENE || token == Word::THIO || token == Word::SELENO ||
-      token == Word::TELLURO) {
+  if (token == Word::METHYLENE || token == Word::ETHYLENE || token == Word::THIO ||
+      token == Word::SELENO || token == Word::TELLURO) {
     return 2;
   }
   switch (PrefixClass(token)) {
@@ -39,6 +49,24 @@ unsigned LinkValence(TokenCode token) {
     case PrefixKind::TrivalentPrefix: return 3;
     default: return 0;
   }
+}
+
+bool IsChalcogenLink(TokenCode token) {
+  return token == Word::THIO || token == Word::SELENO || token == Word::TELLURO;
+}
+
+unsigned ChalcogenNumber(TokenCode token) {
+  return token == Word::THIO ? 16 : token == Word::SELENO ? 34 : 52;
+}
+
+// The chalcogen link after "di" at the cursor ("dithio", the disulfide
+// -S-S-), consumed with the "di"; else Token::None and the cursor stays.
+TokenCode TakeDoubledChalcogen(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  if (IsChalcogenLink(lexer.PeekToken())) return lexer.NextToken();
+  lexer.SetPosition(saved);
+  return Token::None;
 }
 
 // A token that names a substituent or opens one: after the multiplier of a
@@ -275,7 +303,9 @@ bool NameParser::MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCo
 // parents: the link becomes a group with a hydrogen for each parent after
 // the first, waiting for the first parent at the unprimed locant.
 bool NameParser::LeadsMultipliedParents(TokenCode token) {
-  const unsigned valence = LinkValence(token);
+  // "dithio" links by two chalcogens in a row, each taking one parent.
+  const bool doubled = token == Word::DI;
+  const unsigned valence = doubled ? 2 : LinkValence(token);
   // The link opens the name, or follows one word of ester groups alone
   // ("diethyl iminodiacetate"), which are shared out among the parents.
   const bool esterWord = m_wordStarts.size() == 1 && !m_fragment && Scope()->resolved && !m_ionic;
@@ -293,19 +323,43 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   for (PendingAttachment* r = pending; r; r = r->next)
     if (!r->atom || r->kind != 1) return false;
   const char* saved = m_lexer.GetPosition();
-  m_lexer.NextToken();
+  const TokenCode chalcogen = doubled ? TakeDoubledChalcogen(m_lexer) : token;
+  if (chalcogen == Token::None) return false;
+  if (!doubled) m_lexer.NextToken();
   const unsigned count = MultipliedParentCount();
+  // Ethylene is also a parent of its own: the multiplied suffixes it takes
+  // ("ethylenedithiol") keep that reading.
+  if (token == Word::ETHYLENE) {
+    m_lexer.NextToken();
+    if (ParentSuffixRowOf(m_lexer.PeekToken()) != ParentSuffix::None) {
+      m_lexer.SetPosition(saved);
+      return false;
+    }
+  }
   m_lexer.SetPosition(saved);
   LocantCode first = 0;
   if (count == 0 || count != valence || !MultipliedLocantsFit(count, 0, first)) return false;
   if (esterWord && !KeepOneEsterGroupPerParent(count)) return false;
-  m_lexer.NextToken();
+  if (doubled) TakeDoubledChalcogen(m_lexer);
+  else m_lexer.NextToken();
   XqMolBase& mol = *m_mol;
   XqAtomBase* join = nullptr;
   XqAtomBase* end = nullptr;
-  if (token == Word::THIO || token == Word::SELENO || token == Word::TELLURO) {
-    join = end = mol.NewAtom(token == Word::THIO ? 16 : token == Word::SELENO ? 34 : 52);
+  if (doubled) {
+    join = mol.NewAtom(ChalcogenNumber(chalcogen));
+    end = mol.NewAtom(ChalcogenNumber(chalcogen));
+    join->SetImplicitHCount(1);
+    end->SetImplicitHCount(1);
+    mol.NewBond(join, end, 1);
+  } else if (IsChalcogenLink(token)) {
+    join = end = mol.NewAtom(ChalcogenNumber(token));
     end->SetImplicitHCount(2);
+  } else if (token == Word::ETHYLENE) {
+    // As a link ethylene is -CH2CH2-, ethane-1,2-diyl, one parent on each
+    // carbon.
+    FragmentPtr chain = BuildCarbonChain(mol, 2, false);
+    join = chain ? chain->Slot(1) : nullptr;
+    end = chain ? chain->Slot(2) : nullptr;
   } else if (PrefixClass(token) == PrefixKind::LinkPrefix ||
              PrefixClass(token) == PrefixKind::SulfonylLinkPrefix) {
     // The group is built between two atoms: a stand-in takes the first.
@@ -559,6 +613,15 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     parent = next;
   }
   if (!parent) return m_lexer.ReportSyntaxError();
+  // Before an inorganic acid "dithio" names oxygens replaced by sulfur
+  // ("dithiodiphosphoric acid"), not two acids joined by -S-S-: the
+  // doubled chalcogen joins parents at a carbon or a nitrogen only.
+  if (IsDoubledChalcogen(m_link.join, m_link.end) && parent->GetAtomicNum() != 6 &&
+      parent->GetAtomicNum() != 7) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A doubled chalcogen link joins multiplied parents at carbon or nitrogen only");
+    return false;
+  }
   std::vector<XqAtomBase*> side;
   CollectJoined(parent, m_link.join, side);
   // Without locants the link takes the parent's first free position, which
