@@ -187,6 +187,10 @@ bool AlkylAmineAhead(NameLexer& lexer) {
   return found;
 }
 
+// The amino prefix right after the -yl ("(2-hydroxyethyl)methylamino"):
+// its nitrogen takes one group beside the alkyl.
+bool AminoPrefixAhead(NameLexer& lexer) { return lexer.PeekToken() == Word::AMINO; }
+
 // The bonds less one of a mononuclear hydride's stem, else 0.
 unsigned HydrideStemRoom(TokenCode word) {
   switch (word) {
@@ -519,6 +523,12 @@ bool DivalentMetalEndsName(NameLexer& lexer) {
   }
 }
 
+// A group without a ring among its atoms ("2-hydroxyethyl", "2-chloroethyl").
+bool IsOpenChainSubstituent(XqAtomBase* atom) {
+  unsigned atoms = 0;
+  return JoinedBonds(atom, atoms) + 1 == atoms;
+}
+
 // The group being read is an open-chain one (an alkyl or vinyl, not a ring).
 bool IsOpenChainGroup(const Fragment* group) {
   XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
@@ -622,6 +632,11 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // another alkyl ("N-benzylidenemethylethylamine" keeps its
   // benzylidenemethyl group on the ethylamine's nitrogen).
   const bool centralAtomNext = room != 0;
+  // Before an amino prefix the nitrogen takes one more group, the open-chain
+  // group in brackets of CAS's "[(2-hydroxyethyl)methylamino]": on the alkyl
+  // it would make a longer chain, named by its own stem.
+  const bool amino = room == 0 && !cyclic && !locatedOnly && AminoPrefixAhead(m_lexer);
+  if (amino) room = 1;
   if (room == 0) {
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
@@ -685,7 +700,8 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     if (fills || plainRun) continue;
     if (r->locant != 0 || locatedOnly) return false;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
-    const bool bracketed = index < copies && !HasAromaticBond(*r->atom);
+    const bool bracketed =
+        index < copies && !HasAromaticBond(*r->atom) && (!amino || IsOpenChainSubstituent(r->atom));
     // Plain alkyl, arylmethyl and arylalkyl groups ("ethylcyclohexylamine",
     // "benzylethylamine", "phenethylmethylamine"); bracketed groups before a
     // chain's -yl.
