@@ -3,6 +3,7 @@
 // words (an oxide of a named compound, or a binary compound).
 #include <vector>
 
+#include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -70,6 +71,13 @@ bool IsPlainGroupRecord(const PendingAttachment* r) {
   const bool unlocated =
       r && (r->locant == 0 || (r->multiplied && r->locant == Role::MostHydrogens));
   return unlocated && r->atom && r->kind == 1;
+}
+
+// Every record names a singly bonded group at a numeric locant.
+bool AllGroupsLocated(const PendingAttachment* r) {
+  for (const PendingAttachment* p = r; p; p = p->next)
+    if (!p->atom || p->kind != 1 || !IsPlainNumericLocant(p->locant)) return false;
+  return r != nullptr;
 }
 
 // The carbon of an oxime whose hydroxy oxygen is `oxygen`, when it keeps a
@@ -227,7 +235,19 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   XqAtomBase* oximeCarbon = nullptr;
   if (token == Word::OXIME && oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r))
     oximeCarbon = HalogenOximeCarbon(r, group1);
-  if (terminal > 0) {
+  if (token == Word::ESTER && saved && scope.multiplier == 1 &&
+      PlaceEsterGroupsAtAcidLocants(*m_mol, r, *saved)) {
+    // "butanedioic acid 1,4-diethyl ester": each group on the acid group
+    // its locant names.
+    m_fragment = std::move(saved);
+  } else if (token == Word::ESTER && saved && AllGroupsLocated(r)) {
+    // As prefixes of the acid the groups would take its carbons and leave
+    // the ester unmade ("benzoic acid 2,3-dimethyl ester").
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The locants before the groups of \"ester\" name no acid group of the acid: each "
+        "group of an ester takes the place of an acid group's hydrogen\n");
+    return Step::Fail;
+  } else if (terminal > 0) {
     for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, group1, 1);
     m_fragment = std::move(saved);
   } else if (oximeCarbon) {

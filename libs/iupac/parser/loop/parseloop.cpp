@@ -402,8 +402,9 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     // tris(1,3-dichloro-2-propyl) phosphate: the multiplied ester groups.
     const bool esterGroupWord =
         outer->outer ? outer->kind == Word::ESTER : m_wordStarts.empty() && !m_ionic;
+    const Fragment* acid = outer->kind == Word::ESTER ? outer->saved.get() : nullptr;
     if (m_fragment && esterGroupWord &&
-        !PlaceLocatedAlkylOfEster(r, *m_fragment, m_lexer.GetPosition() + 1)) {
+        !PlaceLocatedAlkylOfEster(r, *m_fragment, m_lexer.GetPosition() + 1, acid)) {
       return Step::Fail;
     }
     m_scopes.TakeNewestResolved();
@@ -461,7 +462,8 @@ NameParser::Step NameParser::OnBlank() {
   const bool esterGroupWord =
       InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
   if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
-    if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition())) {
+    const Fragment* acid = Scope()->kind == Word::ESTER ? Scope()->saved.get() : nullptr;
+    if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid)) {
       return Step::Fail;
     }
   }

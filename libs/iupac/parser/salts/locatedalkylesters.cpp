@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
 #include "xqsystem/xqerror.h"
 
@@ -50,8 +51,10 @@ std::uint32_t SaturatedChainLength(const Fragment& chain) {
 
 }  // namespace
 
-bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank) {
+bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank,
+                              const Fragment* acid) {
   if (!record || record->kind != 1 || !record->atom || *blank != ' ') return true;
+  if (acid && AcidHydroxyAtLocant(*acid, record->locant)) return true;
   const LocantCode locant = record->locant;
   const std::uint32_t n = (locant >> 8) & 0xffff;
   if ((locant & 0xff0000ff) != 0x7f000000 || n == 0) return true;

@@ -16,8 +16,12 @@ namespace XqIUPAC {
 // acetate); the acid has no place for it. Moves the record to that carbon
 // and drops its locant. False, with a message, when the locant names no carbon the group
 // can be attached by ("2-methyl propanoate"); true otherwise, the record
-// left alone where the words have another shape.
-bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank);
+// left alone where the words have another shape, or where the locant names
+// an acid group of `acid` (the acid before an ester word, or null), which
+// the ester word then places the group on ("butanedioic acid 4-methyl
+// ester").
+bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank,
+                              const Fragment* acid);
 
 }  // namespace XqIUPAC
 

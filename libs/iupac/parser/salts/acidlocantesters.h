@@ -1,0 +1,29 @@
+// Ester groups placed by the locants of the acid groups they esterify
+// ("butanedioic acid 1,4-diethyl ester", "benzene-1,2-dicarboxylic acid
+// 1-butyl 2-benzyl ester").
+#ifndef XQIUPAC_ACIDLOCANTESTERS_H
+#define XQIUPAC_ACIDLOCANTESTERS_H
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// The hydroxy oxygen of the acid group that `locant` names on the acid
+// `acid` of two or more acid groups: the atom of that locant is itself the central atom of an acid
+// group (C1 of butanedioic acid), or carries exactly one acid group outside
+// the parent's numbered atoms (C1 of benzene-1,2-dicarboxylic acid). Null
+// where the locant names no such group.
+XqChem::XqAtomBase* AcidHydroxyAtLocant(const Fragment& acid, LocantCode locant);
+
+// The groups of an ester word whose locants all name acid groups of `acid`,
+// each a different one: bonds each group to its acid group's hydroxy oxygen
+// and returns true. False, with nothing changed, where any record has no
+// such locant.
+bool PlaceEsterGroupsAtAcidLocants(XqChem::XqMolBase& mol, const PendingAttachment* records,
+                                   const Fragment& acid);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_ACIDLOCANTESTERS_H
