@@ -61,6 +61,9 @@ struct PendingAttachment {
   unsigned segment = 0;
   XqChem::XqAtomBase* alternative = nullptr;
   unsigned source = 0;
+  // That group took located prefixes written onto it without a hyphen
+  // ("3-chloro-4-fluorophenyl"): the stretch runs on into them.
+  bool runsIntoGroup = false;
 };
 
 // Deletes a list of attachment records.

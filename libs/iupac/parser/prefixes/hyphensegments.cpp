@@ -126,12 +126,17 @@ void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
   if (Scope()->count != 0) return;
   const unsigned segment = m_openSegment;
   m_openSegment = 0;
+  // Located prefixes still waiting were written onto the group itself.
+  bool groupPrefixed = false;
+  for (const PendingAttachment* r = Scope()->pending; r && !groupPrefixed; r = r->next)
+    groupPrefixed = r->segment == 0 && IsLocatedGroup(*r);
   bool complete = true;
   for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
     if (r->segment != segment) continue;
     r->alternative =
         IsLocatedGroup(*r) ? FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0) : nullptr;
     r->source = m_adoptions;
+    r->runsIntoGroup = groupPrefixed;
     if (!r->alternative) complete = false;
   }
   if (complete) return;
@@ -153,6 +158,7 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
     bool offParent = false;
     bool fitsParent = true;
     bool fitsGroup = true;
+    bool runsIntoGroup = false;
     for (const PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
       if (parentIsLatest && p->source == m_adoptions) continue;
@@ -161,8 +167,13 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
       if (!atom || atom == p->alternative || atom == p->atom) offParent = true;
       if (!atom || atom == p->alternative || atom == p->atom) fitsParent = false;
       if (p->alternative->GetImplicitHCount() < p->kind) fitsGroup = false;
+      if (p->runsIntoGroup) runsIntoGroup = true;
     }
     if (considered && onePosition && fitsGroup) offParent = true;
+    // A stretch that runs on into the group's own located prefixes is one
+    // substituted group written without brackets ("3-chloro-4-fluorophenylurea"
+    // is (3-chloro-4-fluorophenyl)urea, not 3-chloro-1-(4-fluorophenyl)urea).
+    if (considered && runsIntoGroup && fitsGroup) offParent = true;
     if (offParent && !fitsGroup && fitsParent) offParent = false;
     if (considered && !offParent && fitsGroup) {
       const StretchCarrier carrier = CarrierOfStretch(*fragment, r, list, excluded, reserved);
