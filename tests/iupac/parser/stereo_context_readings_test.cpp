@@ -1,7 +1,8 @@
 // R/S without a locant in front of a group or an anion that the name
 // multiplies: every copy carries the configuration, in salts whose count
 // comes from the charges, in multiplied substituent groups and in their
-// esters. Expected structures are OPSIN's.
+// esters; and the descriptors in front of the group word of "acid ...
+// ester" names. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -9,7 +10,10 @@
 
 namespace {
 
+using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // An anion copied to balance the cation keeps its R or S.
@@ -50,6 +54,47 @@ TEST(StereoContextReadings, MultipliedGroupsKeepTheirCentre) {
       {"bis[(1R)-1-phenylethyl]amine", "c1ccccc1[C@@H](C)N[C@H](C)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The descriptors in front of the group word of an "acid ... ester" name,
+// also in CAS inverted form, configure that group.
+TEST(StereoContextReadings, EsterGroupWordDescriptors) {
+  const NameCase cases[] = {
+      {"acetic acid (S)-1-phenylethyl ester", "c1ccccc1[C@H](C)OC(C)=O"},
+      {"acetic acid (1S)-1-phenylethyl ester", "c1ccccc1[C@H](C)OC(C)=O"},
+      {"benzoic acid (R)-1-phenylethyl ester", "c1ccccc1[C@@H](C)OC(c1ccccc1)=O"},
+      {"acetic acid (2S)-butan-2-yl ester", "C[C@@H](CC)OC(C)=O"},
+      {"acetic acid (S)-butan-2-yl ester", "C[C@@H](CC)OC(C)=O"},
+      {"butanoic acid (S)-2-methylbutyl ester", "C[C@H](COC(CCC)=O)CC"},
+      {"acetic acid (E)-but-2-enyl ester", "C(\\C=C\\C)OC(C)=O"},
+      {"acetic acid (3Z)-hex-3-en-1-yl ester", "C(C\\C=C/CC)OC(C)=O"},
+      // Already read before: the acid's own descriptor and bracketed groups.
+      {"(S)-lactic acid ethyl ester", "CCOC([C@@H](O)C)=O"},
+      {"succinic acid bis[(S)-1-phenylethyl] ester",
+       "c1ccccc1[C@H](C)OC(CCC(=O)O[C@@H](C)c1ccccc1)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase casCases[] = {
+      {"Acetic acid, (1S)-1-phenylethyl ester", "CC(=O)O[C@@H](C)c1ccccc1"},
+      {"Acetic acid, (3Z)-3-hexen-1-yl ester", "CC(=O)OCC\\C=C/CC"},
+      {"Butanoic acid, (2S)-2-methylbutyl ester", "CCCC(=O)OC[C@H](CC)C"},
+  };
+  ExpectCasStructures(std::begin(casCases), std::end(casCases));
+}
+
+// A descriptor in front of the ester groups that names none of their atoms
+// fails rather than vanish (by hand: neither methyl has a stereocentre or a
+// double bond).
+TEST(StereoContextReadings, EsterGroupDescriptorsNamingNothing) {
+  const FailCase cases[] = {
+      {"butanedioic acid (2R)-dimethyl ester", "The stereo descriptor R names no stereocentre"},
+      {"but-2-enedioic acid (2Z)-dimethyl ester", "The stereo descriptor Z names no"},
+      // CAS headings with the descriptor before the comma, as the program
+      // puts them back in order.
+      {"2-Butenedioic acid (2Z)- dimethyl ester", "The stereo descriptor Z names no"},
+      {"9-Octadecenoic acid (9Z)- methyl ester", "The stereo descriptor Z names no"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
