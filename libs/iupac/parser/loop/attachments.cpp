@@ -712,6 +712,20 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
       atomDescriptors.push_back({atomDescriptors[i].code, atoms[index]});
     }
   }
+  // So do the R/S still waiting for their centre: the one of a bracketed
+  // group ("bis[(R)-1-phenylethyl]amine") and those anchored in a copied
+  // parent ("calcium (S)-2-hydroxypropanoate"); each copy places its own.
+  StereoDescriptors& stereo = parser.Notes().stereo;
+  for (std::vector<AtomDescriptor>* waiting : {&stereo.groups, &stereo.unlocated}) {
+    const std::size_t count = waiting->size();
+    for (std::size_t i = 0; i < count; ++i) {
+      AtomDescriptor d = (*waiting)[i];
+      const unsigned index = d.atom ? d.atom->GetIndex() : atomLimit;
+      if (index >= atomLimit || !atoms[index]) continue;
+      d.atom = atoms[index];
+      waiting->push_back(d);
+    }
+  }
   CopyCisTrans(mol, bondLimit, atoms, bonds);
   // A copied ring settles its hydrogen as the original does
   // ("di(pyrrol-2-yl)methanone").

@@ -5,6 +5,7 @@
 
 #include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -219,6 +220,14 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   XqAtomBase* group2 = saved ? saved->m_groupAtom2 : nullptr;
   const bool oneRecord = r->next == nullptr;
   const bool twoRecords = r->next && r->next->next == nullptr;
+  // "acetic acid (1S)-1-phenylethyl ester": the descriptors in front of the
+  // ester's one group word are that group's, placed on it as on any
+  // substituent (or failing), never left behind with the scope.
+  if (token == Word::ESTER && oneRecord && !scope.stereo.empty() && m_fragment &&
+      IsPlainGroupRecord(r)) {
+    if (!ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
+    scope.stereo.clear();
+  }
   // Groups on the class word's terminal atom: all of them there, or a
   // failure when they are more than its hydrogens.
   bool failed = false;
@@ -257,6 +266,12 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     AddBond(*m_mol, r->atom, group1, 1);
     m_fragment = std::move(saved);
   } else if (twoRecords && IsPlainGroupRecord(r) && IsPlainGroupRecord(r->next) && group2) {
+    // "butanedioic acid (2R)-dimethyl ester": a descriptor before groups
+    // that are joined here names none of their atoms.
+    if (token == Word::ESTER && !scope.stereo.empty()) {
+      FailUnsetDescriptor(scope.stereo.front().code);
+      return Step::Fail;
+    }
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
     m_fragment = std::move(saved);
