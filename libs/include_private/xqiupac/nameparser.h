@@ -554,6 +554,9 @@ class NameParser {
   // and nothing else.
   bool OneUnlocatedAlkylPending();
   bool PrefixNamesOtherGroup();
+  // An unlocated alkyl before the aryl-yl of a hydrazone class word
+  // ("methylphenylhydrazone"): a group of the terminal nitrogen.
+  bool PrefixNamesHydrazoneGroup();
   // Before the -yl of a chain of three or more carbons in front of a class
   // word of two groups: one unlocated plain alkyl waiting may be the other
   // group or a prefix of this one ("methylpropyl ether"). Before a ketone

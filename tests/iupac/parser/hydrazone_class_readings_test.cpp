@@ -103,4 +103,27 @@ TEST(HydrazoneClassReadings, GroupsTheTerminalAtomCannotTake) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An alkyl run together with the aryl of "phenylhydrazone", and two unlike
+// groups: all are the terminal nitrogen's, its only atom with hydrogens. An
+// unlocated methyl on the ring would leave its place open. OPSIN's
+// structures.
+TEST(HydrazoneClassReadings, UnlikeGroupsOnTheTerminalNitrogen) {
+  const NameCase cases[] = {
+      {"acetone methylphenylhydrazone", "CN(N=C(C)C)C1=CC=CC=C1"},
+      {"acetone ethylphenylhydrazone", "C(C)N(N=C(C)C)C1=CC=CC=C1"},
+      {"acetone benzylphenylhydrazone", "C(C1=CC=CC=C1)N(N=C(C)C)C1=CC=CC=C1"},
+      {"cyclohexanone methylphenylhydrazone", "CN(N=C1CCCCC1)C1=CC=CC=C1"},
+      {"benzaldehyde methylphenylhydrazone", "CN(N=CC1=CC=CC=C1)C1=CC=CC=C1"},
+      {"acetone methylphenylhydrazone hydrochloride", "Cl.CN(N=C(C)C)C1=CC=CC=C1"},
+      {"acetone ethylmethylhydrazone", "C(C)N(N=C(C)C)C"},
+      // Located and bracketed ring groups stay on the ring.
+      {"acetone 2-methylphenylhydrazone", "CC1=C(C=CC=C1)NN=C(C)C"},
+      {"acetone (2-methylphenyl)hydrazone", "CC1=C(C=CC=C1)NN=C(C)C"},
+      // OPSIN's, with the nitro groups written uncharged as this parser
+      // builds them.
+      {"acetone 2,4-dinitrophenylhydrazone", "O=N(=O)C1=C(C=CC(=C1)N(=O)=O)NN=C(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

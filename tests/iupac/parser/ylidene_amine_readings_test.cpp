@@ -71,4 +71,31 @@ TEST(YlideneAmineReadings, IminiumOfTheAmmoniumWord) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(YlideneAmineReadings, UnlocatedYlideneAloneGoesToTheNitrogen) {
+  // Without its N locant a lone ylidene before the alkyl of an alkylamine is
+  // still the nitrogen's: the catalogue names of the imines. The enamine
+  // has its own name (2-phenylethenamine). OPSIN's structures, except where
+  // a comment says "by hand" (OPSIN reads the enamine there).
+  const NameCase cases[] = {
+      {"benzylidenemethylamine", "CN=Cc1ccccc1"},
+      {"benzylideneethylamine", "CCN=Cc1ccccc1"},
+      {"benzylidenebutylamine", "CCCCN=Cc1ccccc1"},
+      {"benzylidenebenzylamine", "C(N=Cc1ccccc1)c1ccccc1"},
+      {"benzylidenecyclohexylamine", "C(=NC1CCCCC1)c1ccccc1"},
+      {"ethylidenecyclohexylamine", "CC=NC1CCCCC1"},
+      {"isopropylidenemethylamine", "CC(C)=NC"},
+      {"4-methoxybenzylidenemethylamine", "COc1ccc(C=NC)cc1"},
+      {"(4-methoxybenzylidene)methylamine", "COc1ccc(C=NC)cc1"},
+      {"benzylidenemethylamine hydrochloride", "CN=Cc1ccccc1.Cl"},
+      {"benzylidenemethylamine N-oxide", "C[N+]([O-])=Cc1ccccc1"},
+      // By hand.
+      {"cyclohexylidenemethylamine", "CN=C1CCCCC1"},
+      {"methylenemethylamine", "C=NC"},
+      {"furfurylidenemethylamine", "CN=Cc1ccco1"},
+      // Unchanged: the enamine's own name.
+      {"2-phenylethenamine", "NC=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -180,7 +180,11 @@ unsigned TerminalAtomGroups(TokenCode token, const PendingAttachment* r, bool& f
     }
     allCopies = allCopies && p->multiplied;
   }
-  if (numbered == 0) return count >= 2 && allCopies && r->copies == count ? count : 0;
+  // Unlocated groups of more than one kind too on a hydrazone ("acetone
+  // ethylmethylhydrazone"): its terminal nitrogen is the one atom with
+  // hydrogens.
+  if (numbered == 0)
+    return count >= 2 && (allCopies ? r->copies == count : token == Word::HYDRAZONE) ? count : 0;
   if (token != Word::HYDRAZONE) return 0;
   // Hydrazone nitrogens are numbered from either end (1 the nitrogen on the
   // carbon, or 1 the nitrogen of the hydrazine the name comes from), and the
@@ -430,6 +434,26 @@ bool NameParser::PrefixNamesOtherGroup() {
   m_lexer.SetPosition(saved);
   if (!pair) return false;
   // A group of its own: the prefixes of the group named next stop here.
+  MovePendingToResolved();
+  scope.marker = scope.resolved;
+  return true;
+}
+
+bool NameParser::PrefixNamesHydrazoneGroup() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (scope.kind != Word::HYDRAZONE || !r || r->next || scope.resolved || scope.count != 0)
+    return false;
+  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+      !(IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom))) {
+    return false;
+  }
+  const char* saved = m_lexer.GetPosition();
+  const bool classWordNext = m_lexer.NextToken() == Word::HYDRAZONE;
+  m_lexer.SetPosition(saved);
+  if (!classWordNext) return false;
+  // A group of its own beside the aryl: both are the terminal nitrogen's
+  // ("acetone methylphenylhydrazone", (CH3)2C=N-N(CH3)C6H5).
   MovePendingToResolved();
   scope.marker = scope.resolved;
   return true;

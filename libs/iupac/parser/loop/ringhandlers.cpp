@@ -144,6 +144,7 @@ NameParser::Step NameParser::OnPhen() {
       if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
           (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||
           (next == Word::YL && PrefixNamesOtherGroup()) ||
+          (next == Word::YL && PrefixNamesHydrazoneGroup()) ||
           (next == Word::YL && PrefixesGoToCarbinol())) {
         AddPendingAttachment(attachment, fromQueue, 1, 0);
         m_state = ParseState::Material;

@@ -676,7 +676,11 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   bool substituted = false;
   unsigned onCentralAtom = 0;
   unsigned index = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
+  // An unlocated ylidene alone before the alkyl of an alkylamine
+  // ("benzylidenemethylamine"): the nitrogen's, as with its N locant; a
+  // chemist names the enamine 2-phenylethenamine, never so.
+  PendingAttachment* unlocatedYlidene = nullptr;
+  for (PendingAttachment* r = scope.pending; r; r = r->next, ++index) {
     if (!r->atom) return false;
     // Just before the nitrogen's word an N-located ylidene is the
     // nitrogen's too, its double bond making the imine
@@ -684,6 +688,12 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     // alkyl.
     if (r->locant == kFirstAttachment && !groupHasNitrogen &&
         (r->kind == 1 || (r->kind == 2 && centralAtomNext))) {
+      continue;
+    }
+    if (r->kind == 2 && r->locant == Role::FirstWithHydrogens && !r->multiplied &&
+        centralAtomNext && !groupHasNitrogen && !hydride && r == scope.pending && !r->next &&
+        !scope.resolved) {
+      unlocatedYlidene = r;
       continue;
     }
     if (r->kind != 1) return false;
@@ -719,6 +729,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // hydride's halogen and alkoxy groups are not of them ("dichloro(chloro-
   // methyl)methylsilane").
   if (substituted && index - onCentralAtom > 2) return false;
+  if (unlocatedYlidene) unlocatedYlidene->locant = kFirstAttachment;
   MovePendingToResolved();
   return true;
 }
