@@ -46,7 +46,7 @@ TEST(ChainRules, SuffixesAfterTheKeptE) {
   const NameCase cases[] = {
       {"hexane-1,6-diamine", "NCCCCCCN"},
       {"ethanedial", "O=CC=O"},
-      {"ethanedial oxime", "ON=CC=NO"},
+      {"ethanedial dioxime", "ON=CC=NO"},
       {"ethanethioic S-acid", "CC(=O)S"},
       {"ethanethioic O-acid", "CC(O)=S"},
       {"butanedioic acid", "OC(=O)CCC(=O)O"},
