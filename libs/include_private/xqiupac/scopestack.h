@@ -53,6 +53,10 @@ struct PendingAttachment {
   // A hydrogen record of a hydro prefix ("1,2-dihydro"), not of indicated
   // or added hydrogen: its atom must have a bond to spare.
   bool hydroPrefix = false;
+  // A hydro record whose prefix a hyphen ends ("1,2-dihydro-"): the
+  // hydrogens are the parent's, not those of a group with a locant of its own
+  // that follows ("1,2-dihydro-1-phenylnaphthalene").
+  bool hyphenEnded = false;
   // The prefixes of a stretch of the name that ends in a hyphen share a
   // segment number (0: none); alternative is the atom of this record's locant
   // in the group named next after that hyphen, taken when the parent has no

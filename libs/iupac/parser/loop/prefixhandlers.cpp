@@ -187,6 +187,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
     return Step::Fail;
   }
   if (kind == 1 && !UnsaturatedGroupPrefixPlaced(attachment, reserved)) return Step::Fail;
+  if (fromQueue) SetAsideHyphenEndedHydro();
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
   if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {
     return Step::Fail;

@@ -352,7 +352,11 @@ NameParser::Step NameParser::OnHydro(TokenCode token) {
   }
   DestroyCurrentFragment();
   m_state = ParseState::Material;
-  if (token == Word::HYDRO && m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  if (token == Word::HYDRO && m_lexer.PeekToken() == Token::Hyphen) {
+    m_lexer.NextToken();
+    for (PendingAttachment* r = Scope()->pending; r; r = r->next)
+      if (r->hydroPrefix) r->hyphenEnded = true;
+  }
   return Step::Continue;
 }
 

@@ -134,6 +134,7 @@ NameParser::Step NameParser::OnPhen() {
         return Step::FinishPrefix;
       }
       const bool fromQueue = FromQueue();
+      if (fromQueue) SetAsideHyphenEndedHydro();
       if (!AdoptBuiltFragment(Word::BENZENE)) return Step::Fail;
       XqAtomBase* attachment = group(*m_fragment);
       // methylphenylamine is N-methylaniline: plain alkyl groups before
@@ -236,6 +237,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
     return Step::FinishPrefix;
   }
   const bool fromQueue = FromQueue();
+  if (fromQueue) SetAsideHyphenEndedHydro();
   if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
   XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
   if (!atom) return SyntaxError();

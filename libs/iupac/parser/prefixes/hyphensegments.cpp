@@ -277,4 +277,23 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   return CarrierByWalk(fragment, kept, stretch->alternative);
 }
 
+// A group with a locant of its own is one more prefix of the stretch, as in
+// NoteSegmentAlternatives: the hydro prefixes before the hyphen
+// ("2,3-dihydro-1-methyl-1H-indole") wait for the parent, where a group read
+// right after them would take them as its own.
+void NameParser::SetAsideHyphenEndedHydro() {
+  NameScope& scope = *Scope();
+  PendingAttachment** link = &scope.pending;
+  while (*link) {
+    PendingAttachment* r = *link;
+    if (!r->hyphenEnded) {
+      link = &r->next;
+      continue;
+    }
+    *link = r->next;
+    r->next = scope.resolved;
+    scope.resolved = r;
+  }
+}
+
 }  // namespace XqIUPAC

@@ -43,6 +43,7 @@ bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attach
     QueueLocant(only->locant);
     only->locant = 0;
   }
+  if (scope.count != 0) SetAsideHyphenEndedHydro();
   if (!ResolveAttachments(*m_mol, m_fragment.get(), scope.pending, attachment, order)) {
     return false;
   }
