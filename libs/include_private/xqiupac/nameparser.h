@@ -120,6 +120,7 @@ class NameParser {
   NameScope* PushScope(unsigned kind, bool movePending);
   void MovePendingToResolved() { m_scopes.MovePendingToResolved(); }
   void SetAsideHyphenEndedHydro();
+  void RejoinHyphenEndedHydro();
   void ClearResolved() { m_scopes.ClearResolved(); }
   void ClearPending() { m_scopes.ClearPending(); }
   void AddPendingAttachment(XqChem::XqAtomBase* atom, bool fromQueue, unsigned kind,

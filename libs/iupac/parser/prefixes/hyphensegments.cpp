@@ -296,4 +296,23 @@ void NameParser::SetAsideHyphenEndedHydro() {
   }
 }
 
+// The parent's suffix is reached ("ethyl 1,2-dihydro-1-methyl-2-
+// oxopyridine-3-carboxylate"): the hydro prefixes set aside above are the
+// parent's and settle with its other prefixes, before an oxo that needs
+// their hydrogens. Records from before the last blank stay where they are.
+void NameParser::RejoinHyphenEndedHydro() {
+  NameScope& scope = *Scope();
+  PendingAttachment** link = &scope.resolved;
+  while (*link && *link != scope.marker) {
+    PendingAttachment* r = *link;
+    if (!r->hyphenEnded) {
+      link = &r->next;
+      continue;
+    }
+    *link = r->next;
+    r->next = scope.pending;
+    scope.pending = r;
+  }
+}
+
 }  // namespace XqIUPAC

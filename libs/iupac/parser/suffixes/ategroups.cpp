@@ -200,6 +200,7 @@ bool NameParser::BuildAteGroups(TokenCode token) {
       }
     }
   }
+  RejoinHyphenEndedHydro();
   return ResolvePendingAttachments(*m_mol, &f);
 }
 
