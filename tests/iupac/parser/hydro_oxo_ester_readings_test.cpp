@@ -29,6 +29,8 @@ TEST(HydroOxoEsterReadings, EstersAndSalts) {
        "CN1C(N(C(C(=C1)C(=O)OCC)=O)C)=O"},
       // The oxo before the located group.
       {"ethyl 1,2-dihydro-2-oxo-1-methylpyridine-3-carboxylate", "O=C1N(C=CC=C1C(=O)OCC)C"},
+      // No oxo: the hydrogens still are the ring's.
+      {"methyl 1,2,3,4-tetrahydro-1-methylquinoline-6-carboxylate", "CN1CCCC2=CC(=CC=C12)C(=O)OC"},
       // Two ester groups; a sulfonate.
       {"diethyl 1,2-dihydro-1-methyl-2-oxopyridine-3,5-dicarboxylate",
        "CN1C(C(=CC(=C1)C(=O)OCC)C(=O)OCC)=O"},
