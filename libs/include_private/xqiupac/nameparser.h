@@ -926,9 +926,9 @@ bool AllPositionsAlike(std::span<const XqChem::XqAtomBase* const> side);
 // where one is not.
 bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqChem::XqAtomBase*>& carbons,
                           bool otherElements = false);
-// Whether fragment, no substituent (excluded null), has a searched carbon
-// off its rings other than taken with a hydrogen free and no OH, NH2 or SH:
-// a second place for a group bonded through O, N or S.
+// Whether fragment, no substituent (excluded null), has a saturated searched
+// carbon off its rings other than taken with a hydrogen free and no OH, NH2
+// or SH: a second place for a group bonded through O, N or S.
 bool HasOtherOpenChainCarbon(const Fragment& fragment, const XqChem::XqAtomBase& taken,
                              const XqChem::XqAtomBase* excluded);
 // A fragment that is an unbranched saturated carbon chain of three or more
