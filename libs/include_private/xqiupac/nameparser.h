@@ -927,6 +927,11 @@ bool AllPositionsAlike(std::span<const XqChem::XqAtomBase* const> side);
 // where one is not.
 bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqChem::XqAtomBase*>& carbons,
                           bool otherElements = false);
+// Whether fragment, no substituent (excluded null), has a saturated searched
+// carbon off its rings other than taken with a hydrogen free and no OH, NH2
+// or SH: a second place for a group bonded through O, N or S.
+bool HasOtherOpenChainCarbon(const Fragment& fragment, const XqChem::XqAtomBase& taken,
+                             const XqChem::XqAtomBase* excluded);
 // A fragment that is an unbranched saturated carbon chain of three or more
 // carbons, with nothing on it, and a list holding only two groups.
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);
@@ -953,6 +958,13 @@ unsigned UnlocatedHalogensOnAlkane(const Fragment& fragment, const PendingAttach
 // leaves their positions open. Zero otherwise.
 unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttachment* list,
                                    const XqChem::XqAtomBase* excluded);
+// The count of unlocated copies of one halogen, two or more and nothing
+// else, on a saturated open chain ending in an acid, amide, aldehyde or
+// nitrile carbon, with two or more of its carbons open and more places than
+// copies (dichloropropanoic acid): the name leaves their positions open.
+// Zero otherwise.
+unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
+                                      const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
 // cyclohexanedione): the name leaves their positions open. A parent

@@ -30,7 +30,6 @@ TEST(ParentContextReadings, UnlocatedPrefixesFillTheRingOfAGroupParent) {
       // the nitrogen one hydrogen, so the five go to the ring.
       {"N-methylpentafluoroaniline", "CNc1c(F)c(F)c(F)c(F)c1F"},
       // Those the group can take stay its own (OPSIN reads these the same).
-      {"dichloroaniline", "ClN(Cl)c1ccccc1"},
       {"trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
       {"N,N-dimethylaniline", "CN(C)c1ccccc1"},
       {"2,3,4,5,6-pentafluoroaniline", "Nc1c(F)c(F)c(F)c(F)c1F"},

@@ -420,6 +420,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
+  if (UnlocatedHalogensOnAcylChain(*fragment, list, excluded) != 0) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogens on an acyl chain: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
   const bool keptAldehyde = excluded && excluded == m_keptAldehyde;
   if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
                               keptAldehyde ? excluded : nullptr)) {
@@ -469,9 +475,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         atom = SpreadLinkedGroupsOnEthane(atom, *r->atom, r->kind,
                                           std::span(linkedCarbons.data(), linkedCount));
         if (linkedGroups == 2 && linkedGroup(*r) && linkedCount == 1 && atom == linkedCarbons[0] &&
-            IsBareAlkaneChain(*fragment, list)) {
+            (IsBareAlkaneChain(*fragment, list) ||
+             HasOtherOpenChainCarbon(*fragment, *atom, excluded))) {
           // dimethoxypropane: 2,2 (the acetone acetal) and 1,3 are both in
-          // use; the name gives neither.
+          // use; the name gives neither. So too where another carbon of the
+          // chain is open (diethoxyacetone: 1,1 and 1,3).
           XqSystem::XqGlobalErrorHandler.Warning(
               "Unlocated group on O, N or S: its position on the parent is not defined\n");
           return false;

@@ -215,6 +215,27 @@ XqAtomBase* SpreadLinkedGroupsOnEthane(XqAtomBase* target, const XqAtomBase& gro
   return other;
 }
 
+bool HasOtherOpenChainCarbon(const Fragment& fragment, const XqAtomBase& taken,
+                             const XqAtomBase* excluded) {
+  if (excluded) return false;  // a substituent (dimethoxypropyl) keeps its reading
+  // A saturated carbon: the =CH2 of ethene leaves the ketene acetal
+  // (dimethoxyethene) as it reads.
+  auto saturated = [](const XqAtomBase& atom) {
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom))
+      if (b.GetOrder() != 1) return false;
+    return true;
+  };
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (atom && atom != &taken && atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 &&
+        !AtomOnRing(*atom) && !CarriesHeteroGroup(*atom) && saturated(*atom)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ParentCarbonsOffRing(const Fragment& fragment, std::vector<const XqAtomBase*>& carbons,
                           bool otherElements) {
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());

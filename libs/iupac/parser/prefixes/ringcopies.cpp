@@ -33,9 +33,10 @@ bool SameGroup(const XqAtomBase& a, const XqAtomBase& b) {
 }
 
 // Whether the group that first bonds to ring atom ring is a small
-// characteristic group: an OH, COOH, SO3H or the like of a few atoms with a
-// heteroatom and no carbon that a copy could take instead (so not the
-// methyl of toluene, the acetyl of acetophenone or the chain of tyrosine).
+// characteristic group: an OH, COOH, SO3H, the CH=CH-COOH of cinnamic acid
+// or the like of five atoms at most with a heteroatom and no carbon that a
+// copy could take instead (so not the methyl of toluene, the acetyl of
+// acetophenone or the chain of tyrosine).
 // The kept carbon of an aldehyde holds its hydrogen: no copy takes it; nor
 // does a carbon outside the parent's searched atoms (anisole's methyl).
 bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first,
@@ -53,7 +54,7 @@ bool IsSmallCharacteristicGroup(const XqAtomBase& ring, const XqAtomBase& first,
     hetero = hetero || (atom->GetAtomicNum() != 6 && atom->GetAtomicNum() != 1);
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (&nbr == &ring || std::find(group.begin(), group.end(), &nbr) != group.end()) continue;
-      if (group.size() == 4) return false;
+      if (group.size() == 5) return false;
       group.push_back(&nbr);
     }
   }
@@ -128,9 +129,13 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   const bool suffixNitrogens = nitrogen && isCopy(nitrogen) && (!primed || isCopy(primed)) &&
                                (!fragment.m_preferredAtom || isCopy(fragment.m_preferredAtom));
   // A nitrogen outside the searched atoms (benzamide's) takes a group only
-  // where it is preferred.
-  const bool reachedNitrogen =
-      nitrogen && nitrogen->GetImplicitHCount() > 0 && isSearched(nitrogen);
+  // where it is preferred. Aniline's nitrogen off the ring takes carbon
+  // groups (dimethylaniline, diacetylaniline), not copies of a halogen, nitro
+  // or hydroxy group: those go to the ring (dichloroaniline is sold as six
+  // isomers, none N,N).
+  const bool carbonCopies = first->atom->GetAtomicNum() == 6;
+  const bool reachedNitrogen = nitrogen && nitrogen->GetImplicitHCount() > 0 &&
+                               isSearched(nitrogen) && (carbonCopies || AtomOnRing(*nitrogen));
   if (!suffixNitrogens && (primed || fragment.m_preferredAtom || reachedNitrogen)) return false;
   const unsigned kind = first->kind;
   // Only ring atoms, and more of them free to take a group than copies.
