@@ -425,6 +425,10 @@ class NameParser {
   bool CountedAcidAnionsFollow();
   Step OnCentralAtom(TokenCode token);
   Step OnHydrideParent(TokenCode token, bool cation);
+  // Whether "ethylene", just read as the first word of the name with nothing
+  // before it, is followed by "di" and a parent suffix with no locants
+  // ("ethylenedisulfonic acid"). The cursor stays where it was.
+  bool EthyleneTakesTwoSuffixes();
   Step OnAmine(TokenCode token);
   Step OnAmino();
   Step OnBenzeneByPosition(TokenCode token);

@@ -1,13 +1,14 @@
 // Handlers of the parent classes: one-word parents and class words (acetone,
 // alcohol), central atoms and element hydrides, parent hydrides (phosphine),
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
-#include "salts/elementstates.h"
 #include "loop/wordsets.h"
+#include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -374,6 +375,43 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   return Complete();
 }
 
+bool NameParser::EthyleneTakesTwoSuffixes() {
+  // The name's first word, or the one after a word of ester groups alone
+  // ("dimethyl ethylenedisulfonate").
+  const bool esterWord = m_wordStarts.size() == 1 && Scope()->resolved && !m_ionic &&
+                         m_state == ParseState::Material && !Scope()->pending;
+  // Groups waiting with letter locants go onto the suffix groups' atoms
+  // ("N,N'-dimethylethylenedisulfonamide"); a group for the carbons keeps
+  // the ethene parent.
+  bool lettered = m_state == ParseState::Material && m_wordStarts.empty() && Scope()->pending;
+  for (const PendingAttachment* r = Scope()->pending; r; r = r->next)
+    if (IsRoleKey(r->locant) || LocantFamilyOf(r->locant) == LocantFamilyOf(NumericLocant(1)))
+      lettered = false;
+  const bool first = m_state == ParseState::Start && m_wordStarts.empty() && !Scope()->pending;
+  if (!(first || esterWord || lettered) || !InOutermostScope() || Scope()->tail || m_fragment ||
+      m_lexer.PeekToken() != Word::DI) {
+    return false;
+  }
+  const char* saved = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  const unsigned row = ParentSuffixRowOf(m_lexer.PeekToken());
+  m_lexer.SetPosition(saved);
+  // The groups of one bond each; the doubly bonded, conjunctive, charge and
+  // substituent endings keep the ethene parent.
+  switch (row) {
+    case ParentSuffix::Simple:
+    case ParentSuffix::Hydroxy:
+    case ParentSuffix::Acid:
+    case ParentSuffix::Carboxylic:
+    case ParentSuffix::ChalcogenAcid:
+    case ParentSuffix::Ate:
+    case ParentSuffix::Aldehyde:
+    case ParentSuffix::Acyl:
+    case ParentSuffix::Amido: return true;
+    default: return false;
+  }
+}
+
 NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   const bool allowed = cation ? (m_state == ParseState::Start || m_state == ParseState::Material ||
                                  m_state == ParseState::Complete) && InOutermostScope()
@@ -405,6 +443,15 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
         "An alkylene imine names a ring, not an imine of the alkene: give the ring name "
         "(2-methylaziridine for propyleneimine)\n");
     return Step::Fail;
+  }
+  // ethylenedisulfonic acid, ethylenedithiol: two groups named after
+  // "ethylene" without locants take one carbon each of -CH2CH2-, ethane-1,2-
+  // diyl, as in ethylenediamine; on ethene both would fall on one carbon.
+  if (token == Word::ETHYLENE && !cation && EthyleneTakesTwoSuffixes()) {
+    if (!AdoptFragment(BuildCarbonChain(*m_mol, 2, false))) return Step::Fail;
+    QueueLocant(NumericLocant(1));
+    QueueLocant(NumericLocant(2));
+    return ParseSuffixMultiplier() ? Step::Continue : Step::Fail;
   }
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   // "-iumyl" without a locant names the radical cation ("aniliniumyl",
