@@ -9,6 +9,7 @@
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
@@ -28,7 +29,15 @@ TEST(SaltCountContextReadings, CountedCationsIonizeTheAnionsAcidGroups) {
       {"trisodium 4-sulfophthalate",
        "[Na+].[Na+].[Na+].[O-]S(=O)(=O)c1ccc(C([O-])=O)c(c1)C([O-])=O"},
       {"disodium 4-carboxybenzoate", "[Na+].[Na+].[O-]C(=O)c1ccc(cc1)C([O-])=O"},
+      {"disodium 3-carboxypropanoate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"disodium 2-carboxyethanesulfonate", "[Na+].[Na+].[O-]C(=O)CCS([O-])(=O)=O"},
+      {"disodium 4-sulfobenzenesulfonate", "[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)S([O-])(=O)=O"},
+      // With water of a hydrate beside the salt.
+      {"disodium 4-sulfobenzoate dihydrate",
+       "O.O.[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
       // One hydrogen of the phosphono group, or both where the count asks.
+      {"disodium 4-phosphonobutanoate", "[Na+].[Na+].OP([O-])(=O)CCCC([O-])=O"},
+      {"trisodium 4-phosphonobutanoate", "[Na+].[Na+].[Na+].[O-]P([O-])(=O)CCCC([O-])=O"},
       {"disodium 4-(phosphonooxy)benzoate", "[Na+].[Na+].OP([O-])(=O)Oc1ccc(cc1)C([O-])=O"},
       {"trisodium 4-(phosphonooxy)benzoate",
        "[Na+].[Na+].[Na+].[O-]P([O-])(=O)Oc1ccc(cc1)C([O-])=O"},
@@ -48,8 +57,19 @@ TEST(SaltCountContextReadings, OtherCountsReadAsBefore) {
       {"sodium 4-sulfobenzoate", "S(=O)(=O)(O)C1=CC=C(C(=O)[O-])C=C1.[Na+]"},
       {"disodium 4-sulfophthalate", "S(=O)(=O)(O)C=1C=C(C(C(=O)[O-])=CC1)C(=O)[O-].[Na+].[Na+]"},
       {"disodium 4-sulfonatobenzoate", "S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1.[Na+].[Na+]"},
+      {"4-sulfobenzoic acid disodium salt", "[Na+].[Na+].S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The CAS inverted form with its counted salt word ionizes every acid group
+// whose count matches (OPSIN's structure).
+TEST(SaltCountContextReadings, CasSaltWordsAsBefore) {
+  const NameCase cases[] = {
+      {"Benzoic acid, 4-sulfo-, disodium salt",
+       "[Na+].[Na+].S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
 }
 
 // A count that the anion's acid groups cannot give, one from each group nor
@@ -59,6 +79,9 @@ TEST(SaltCountContextReadings, CountsBeyondTheAcidGroupsFail) {
       {"tetrasodium 4-(phosphonooxy)benzoate",
        "The charges of the ions in the name cannot balance"},
       {"tetrasodium 4-sulfobenzoate", "The charges of the ions in the name cannot balance"},
+      {"trisodium 2-carboxybenzoate", "The charges of the ions in the name cannot balance"},
+      {"dicalcium 4-sulfobenzoate", "The charges of the ions in the name cannot balance"},
+      {"tetrasodium 4-phosphonobutanoate", "The charges of the ions in the name cannot balance"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
