@@ -1,7 +1,8 @@
 // Salts whose written cation count has more charge than the one anion: the
 // anion's free acid groups (sulfo, phosphono, carboxy) give the rest of the
 // charge, so the name stays one anion; the anion is not multiplied with its
-// acid groups left whole. Counts that its groups cannot give fail.
+// acid groups left whole. Counts that its groups cannot give fail. And a
+// metal written with its charge before an anion of a chain or ring name.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -70,6 +71,28 @@ TEST(SaltCountContextReadings, CasSaltWordsAsBefore) {
        "[Na+].[Na+].S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1"},
   };
   ExpectCasStructures(std::begin(cases), std::end(cases));
+}
+
+// A metal with its written charge, alone before the anion word, is the
+// salt's cation whatever word names the anion (OPSIN's structures).
+TEST(SaltCountContextReadings, MetalWithChargeBeforeAnyAnionWord) {
+  const NameCase cases[] = {
+      {"copper(II) butanoate", "C(CCC)(=O)[O-].[Cu+2].C(CCC)(=O)[O-]"},
+      {"copper(2+) butanoate", "C(CCC)(=O)[O-].[Cu+2].C(CCC)(=O)[O-]"},
+      {"iron(III) propanoate", "C(CC)(=O)[O-].[Fe+3].C(CC)(=O)[O-].C(CC)(=O)[O-]"},
+      {"chromium(III) propanoate", "C(CC)(=O)[O-].[Cr+3].C(CC)(=O)[O-].C(CC)(=O)[O-]"},
+      {"tin(II) octanoate", "C(CCCCCCC)(=O)[O-].[Sn+2].C(CCCCCCC)(=O)[O-]"},
+      {"lead(II) octanoate", "C(CCCCCCC)(=O)[O-].[Pb+2].C(CCCCCCC)(=O)[O-]"},
+      {"copper(II) benzenesulfonate",
+       "C1(=CC=CC=C1)S(=O)(=O)[O-].[Cu+2].C1(=CC=CC=C1)S(=O)(=O)[O-]"},
+      {"copper(II) propanoate monohydrate", "O.C(CC)(=O)[O-].[Cu+2].C(CC)(=O)[O-]"},
+      {"silver(I) acetylide", "[C-]#[C-].[Ag+].[Ag+]"},
+      // Already read before.
+      {"iron(III) 2-ethylhexanoate",
+       "C(C)C(C(=O)[O-])CCCC.[Fe+3].C(C)C(C(=O)[O-])CCCC.C(C)C(C(=O)[O-])CCCC"},
+      {"copper(II) sulfate pentahydrate", "O.O.O.O.O.S(=O)(=O)([O-])[O-].[Cu+2]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // A count that the anion's acid groups cannot give, one from each group nor
