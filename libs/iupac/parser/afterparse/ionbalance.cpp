@@ -158,6 +158,52 @@ bool HasCarbon(XqAtomBase* atom) {
   return false;
 }
 
+// The atom that an acidic hydrogen site hangs on.
+const XqAtomBase* AcidCentre(const XqAtomBase& site) {
+  const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(site));
+  return link ? link->GetNbr(&site) : nullptr;
+}
+
+// The counted cations have more charge than the one anion: the anion's free
+// acid groups (sulfo, phosphono, carboxy) give the rest, one hydrogen from
+// each group, or every acidic hydrogen of them where that is the rest.
+// Reads +1 when they do (disodium 4-sulfobenzoate is one dianion), 0 when the
+// anion has no such group, -1 when its groups give another charge.
+int IonizeAcidGroups(XqAtomBase& start, int rest) {
+  std::vector<XqAtomBase*> seen{&start};
+  std::vector<XqAtomBase*> sites;
+  std::vector<const XqAtomBase*> centres;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    XqAtomBase* atom = seen[i];
+    if (IsAcidicHydrogenSite(*atom) && IsAcidGroupSite(*atom)) {
+      sites.push_back(atom);
+      const XqAtomBase* centre = AcidCentre(*atom);
+      bool known = false;
+      for (const XqAtomBase* c : centres) known = known || c == centre;
+      if (!known) centres.push_back(centre);
+    }
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      bool known = false;
+      for (XqAtomBase* s : seen) known = known || s == &nbr;
+      if (!known) seen.push_back(&nbr);
+    }
+  }
+  if (sites.empty()) return 0;
+  const bool perCentre = rest == static_cast<int>(centres.size());
+  if (!perCentre && rest != static_cast<int>(sites.size())) return -1;
+  std::vector<const XqAtomBase*> done;
+  for (XqAtomBase* site : sites) {
+    const XqAtomBase* centre = AcidCentre(*site);
+    bool taken = false;
+    for (const XqAtomBase* c : done) taken = taken || c == centre;
+    if (perCentre && taken) continue;
+    done.push_back(centre);
+    site->SetImplicitHCount(0);
+    site->SetFormalCharge(-1);
+  }
+  return 1;
+}
+
 // The counts of a double salt whose cations, one of each, cannot balance
 // the anion: each kind of cation (pieces of the same ion are one kind) is
 // multiplied by its own count, the anion by y, and the set with the fewest
@@ -553,6 +599,17 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       anions -= piece.charge;
       anion = &piece;
       ++anionPieces;
+    }
+  }
+  if (cations == 0 && anionPieces == 1 && written > anions && !doubleSalt) {
+    const int ionized = IonizeAcidGroups(*anion->first, written - anions);
+    if (ionized > 0) return true;
+    if (ionized < 0) {
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The charges of the ions in the name cannot balance\n");
+      }
+      return false;
     }
   }
   // A double salt (aluminium rubidium sulfate) has one of each cation.

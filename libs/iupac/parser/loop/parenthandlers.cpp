@@ -367,11 +367,24 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
         "group that carries it is not named\n");
     return Step::Fail;
   }
+  const bool bare = m_state == ParseState::Start && !Scope()->pending && !Scope()->resolved;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!AttachAllToFirstAtom(*m_mol, m_fragment.get())) return SyntaxError();
   m_centre = FirstAtom(*m_fragment);
   m_lexer.NextToken();
   if (!ParseIsotopeAndCharge()) return Step::Fail;
+  // copper(II), iron(3+) alone before another word: the cation of a salt
+  // whose anion the next component names, as for a metal word without its
+  // charge (iron(III) propanoate, tin(II) octanoate).
+  if (bare && m_centre && m_centre->GetExplicitDegree() == 0 && m_centre->GetFormalCharge() > 0 &&
+      IsSaltMetal(FindElementState(m_centre->GetAtomicNum())) &&
+      m_lexer.PeekToken() == Token::WordSeparator) {
+    m_lexer.NextToken();
+    m_ionic = true;
+    DestroyCurrentFragment();
+    m_centre = nullptr;
+    return Step::NewComponent;
+  }
   return Complete();
 }
 

@@ -1,0 +1,112 @@
+// Salts whose written cation count has more charge than the one anion: the
+// anion's free acid groups (sulfo, phosphono, carboxy) give the rest of the
+// charge, so the name stays one anion; the anion is not multiplied with its
+// acid groups left whole. Counts that its groups cannot give fail. And a
+// metal written with its charge before an anion of a chain or ring name.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Worked by hand: one anion with its acid group ionized, as many cations as
+// written (OPSIN doubles the anion and leaves SO3H, which no chemist means).
+TEST(SaltCountContextReadings, CountedCationsIonizeTheAnionsAcidGroups) {
+  const NameCase cases[] = {
+      {"disodium 4-sulfobenzoate", "[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
+      {"disodium 2-sulfobenzoate", "[Na+].[Na+].[O-]S(=O)(=O)c1ccccc1C([O-])=O"},
+      {"dipotassium 4-sulfobenzoate", "[K+].[K+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
+      {"disodium 3-sulfopropanoate", "[Na+].[Na+].[O-]S(=O)(=O)CCC([O-])=O"},
+      {"disodium 2-(sulfooxy)acetate", "[Na+].[Na+].[O-]S(=O)(=O)OCC([O-])=O"},
+      {"trisodium 5-sulfoisophthalate",
+       "[Na+].[Na+].[Na+].[O-]S(=O)(=O)c1cc(cc(c1)C([O-])=O)C([O-])=O"},
+      {"trisodium 4-sulfophthalate",
+       "[Na+].[Na+].[Na+].[O-]S(=O)(=O)c1ccc(C([O-])=O)c(c1)C([O-])=O"},
+      {"disodium 4-carboxybenzoate", "[Na+].[Na+].[O-]C(=O)c1ccc(cc1)C([O-])=O"},
+      {"disodium 3-carboxypropanoate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"disodium 2-carboxyethanesulfonate", "[Na+].[Na+].[O-]C(=O)CCS([O-])(=O)=O"},
+      {"disodium 4-sulfobenzenesulfonate", "[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)S([O-])(=O)=O"},
+      // With water of a hydrate beside the salt.
+      {"disodium 4-sulfobenzoate dihydrate",
+       "O.O.[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
+      // One hydrogen of the phosphono group, or both where the count asks.
+      {"disodium 4-phosphonobutanoate", "[Na+].[Na+].OP([O-])(=O)CCCC([O-])=O"},
+      {"trisodium 4-phosphonobutanoate", "[Na+].[Na+].[Na+].[O-]P([O-])(=O)CCCC([O-])=O"},
+      {"disodium 4-(phosphonooxy)benzoate", "[Na+].[Na+].OP([O-])(=O)Oc1ccc(cc1)C([O-])=O"},
+      {"trisodium 4-(phosphonooxy)benzoate",
+       "[Na+].[Na+].[Na+].[O-]P([O-])(=O)Oc1ccc(cc1)C([O-])=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Read as before (OPSIN's structures): an anion with no free acid group is
+// multiplied to balance the counted cations, an uncounted cation takes the
+// anion as written, and a count the anion's charge meets leaves it whole.
+TEST(SaltCountContextReadings, OtherCountsReadAsBefore) {
+  const NameCase cases[] = {
+      {"tricalcium phosphate", "P(=O)([O-])([O-])[O-].[Ca+2].[Ca+2].[Ca+2].P(=O)([O-])([O-])[O-]"},
+      {"tricalcium citrate",
+       "C(CC(O)(C(=O)[O-])CC(=O)[O-])(=O)[O-].[Ca+2].[Ca+2].[Ca+2]."
+       "C(CC(O)(C(=O)[O-])CC(=O)[O-])(=O)[O-]"},
+      {"sodium 4-sulfobenzoate", "S(=O)(=O)(O)C1=CC=C(C(=O)[O-])C=C1.[Na+]"},
+      {"disodium 4-sulfophthalate", "S(=O)(=O)(O)C=1C=C(C(C(=O)[O-])=CC1)C(=O)[O-].[Na+].[Na+]"},
+      {"disodium 4-sulfonatobenzoate", "S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1.[Na+].[Na+]"},
+      {"4-sulfobenzoic acid disodium salt", "[Na+].[Na+].S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The CAS inverted form with its counted salt word ionizes every acid group
+// whose count matches (OPSIN's structure).
+TEST(SaltCountContextReadings, CasSaltWordsAsBefore) {
+  const NameCase cases[] = {
+      {"Benzoic acid, 4-sulfo-, disodium salt",
+       "[Na+].[Na+].S(=O)(=O)([O-])C1=CC=C(C(=O)[O-])C=C1"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
+}
+
+// A metal with its written charge, alone before the anion word, is the
+// salt's cation whatever word names the anion (OPSIN's structures).
+TEST(SaltCountContextReadings, MetalWithChargeBeforeAnyAnionWord) {
+  const NameCase cases[] = {
+      {"copper(II) butanoate", "C(CCC)(=O)[O-].[Cu+2].C(CCC)(=O)[O-]"},
+      {"copper(2+) butanoate", "C(CCC)(=O)[O-].[Cu+2].C(CCC)(=O)[O-]"},
+      {"iron(III) propanoate", "C(CC)(=O)[O-].[Fe+3].C(CC)(=O)[O-].C(CC)(=O)[O-]"},
+      {"chromium(III) propanoate", "C(CC)(=O)[O-].[Cr+3].C(CC)(=O)[O-].C(CC)(=O)[O-]"},
+      {"tin(II) octanoate", "C(CCCCCCC)(=O)[O-].[Sn+2].C(CCCCCCC)(=O)[O-]"},
+      {"lead(II) octanoate", "C(CCCCCCC)(=O)[O-].[Pb+2].C(CCCCCCC)(=O)[O-]"},
+      {"copper(II) benzenesulfonate",
+       "C1(=CC=CC=C1)S(=O)(=O)[O-].[Cu+2].C1(=CC=CC=C1)S(=O)(=O)[O-]"},
+      {"copper(II) propanoate monohydrate", "O.C(CC)(=O)[O-].[Cu+2].C(CC)(=O)[O-]"},
+      {"silver(I) acetylide", "[C-]#[C-].[Ag+].[Ag+]"},
+      // Already read before.
+      {"iron(III) 2-ethylhexanoate",
+       "C(C)C(C(=O)[O-])CCCC.[Fe+3].C(C)C(C(=O)[O-])CCCC.C(C)C(C(=O)[O-])CCCC"},
+      {"copper(II) sulfate pentahydrate", "O.O.O.O.O.S(=O)(=O)([O-])[O-].[Cu+2]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A count that the anion's acid groups cannot give, one from each group nor
+// all of their hydrogens, names no one salt.
+TEST(SaltCountContextReadings, CountsBeyondTheAcidGroupsFail) {
+  const FailCase cases[] = {
+      {"tetrasodium 4-(phosphonooxy)benzoate",
+       "The charges of the ions in the name cannot balance"},
+      {"tetrasodium 4-sulfobenzoate", "The charges of the ions in the name cannot balance"},
+      {"trisodium 2-carboxybenzoate", "The charges of the ions in the name cannot balance"},
+      {"dicalcium 4-sulfobenzoate", "The charges of the ions in the name cannot balance"},
+      {"tetrasodium 4-phosphonobutanoate", "The charges of the ions in the name cannot balance"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
