@@ -493,6 +493,7 @@ class NameParser {
   bool KeepOneEsterGroupPerParent(unsigned count);
   void StartMultipliedParents(XqChem::XqAtomBase* join, XqChem::XqAtomBase* end, unsigned count,
                               LocantCode first);
+  void SetAsideGroupsBeforeLink();
   // The closing parenthesis or bracket of a bracketed multiplied parent
   // ("methylenebis(benzenamine)") at the cursor: true, and consumed.
   bool CloseMultipliedParentBracket();
@@ -807,6 +808,9 @@ class NameParser {
     bool unlocatedBeside = false;
     // The atom at locant 1 of the first parent when its groups were placed.
     XqChem::XqAtomBase* parentFirst = nullptr;
+    // The atoms of the groups named before the link ("3-chloro-4,4'-
+    // oxydianiline"): they belong to the first parent and are not copied.
+    std::vector<XqChem::XqAtomBase*> before;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

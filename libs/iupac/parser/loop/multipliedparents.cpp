@@ -176,6 +176,26 @@ bool HasEndingAtChainEnd(const std::vector<XqAtomBase*>& side, const XqAtomBase*
   return false;
 }
 
+// A hydroxy oxygen of an acid's central atom (phosphoric, sulfuric,
+// carbonic acid) joined to the link: the central atom is no carbon, or a
+// carbon without carbon neighbours that bears a double bond.
+bool JoinsAtAcidOxygen(const XqAtomBase& parent, const XqAtomBase* join) {
+  if (parent.GetAtomicNum() != 8) return false;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(parent)) {
+    const XqAtomBase* center = bond.GetNbr(&parent);
+    if (center == join) continue;
+    if (center->GetAtomicNum() != 6) return center->GetAtomicNum() != 1;
+    bool carbonNeighbour = false;
+    bool doubleBond = false;
+    for (const XqBondBase& b : XqChem::XqBondsOf(*center)) {
+      carbonNeighbour = carbonNeighbour || b.GetNbr(center)->GetAtomicNum() == 6;
+      doubleBond = doubleBond || b.GetOrder() == 2;
+    }
+    return !carbonNeighbour && doubleBond;
+  }
+  return false;
+}
+
 }  // namespace
 
 // side is a multiplied parent with its prefixes, without the link.
@@ -484,13 +504,31 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
-  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer, {}};
+  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer, {}, false, nullptr, {}};
   CollectJoined(join, nullptr, m_link.atoms);
+  SetAsideGroupsBeforeLink();
   // Ester words after the parents name the groups of every copy.
   m_notes.alcohol.parents = count;
   m_notes.alcohol.link = m_link.atoms;
   AddPendingAttachment(join, false, 1, first);
   m_state = ParseState::Material;
+}
+
+// The groups waiting before the link ("3-chloro-4,4'-oxydianiline") are the
+// first parent's, numbered as it is; the ester groups shared out among the
+// parents are copied with them. A primed locant there ("3,3'-dichloro") is
+// not taken: its record stays, and finds no position on the first parent.
+void NameParser::SetAsideGroupsBeforeLink() {
+  NameScope& scope = *Scope();
+  auto isEster = [this](const XqAtomBase* atom) {
+    for (const XqAtomBase* e : m_link.esters)
+      if (e == atom) return true;
+    return false;
+  };
+  for (const PendingAttachment* list : {scope.resolved, scope.pending}) {
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && !isEster(r->atom)) CollectJoined(r->atom, nullptr, m_link.before);
+  }
 }
 
 namespace {
@@ -622,6 +660,14 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
         "A doubled chalcogen link joins multiplied parents at carbon or nitrogen only");
     return false;
   }
+  // Before an oxoacid ("thiodiphosphoric acid", "iminodiphosphoric acid") the
+  // link stands for the oxygen between the central atoms; the first free
+  // position would be a hydroxy oxygen, the link bonded to it.
+  if (JoinsAtAcidOxygen(*parent, m_link.join)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A link of multiplied acids between their central atoms is not read");
+    return false;
+  }
   std::vector<XqAtomBase*> side;
   CollectJoined(parent, m_link.join, side);
   // Without locants the link takes the parent's first free position, which
@@ -664,8 +710,22 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     if (inLink(atom)) return m_lexer.ReportSyntaxError();
   const unsigned copies = m_link.count - 1;
   if (m_link.end->GetImplicitHCount() < copies) return m_lexer.ReportSyntaxError();
+  // The groups named before the link are the first parent's alone; the
+  // copies take back the hydrogens their bonds took.
   std::vector<unsigned> member(mol.GetAtomIndexLimit(), 0);
   for (XqAtomBase* atom : side) member[atom->GetIndex()] = 1;
+  for (XqAtomBase* atom : m_link.before)
+    if (atom->GetIndex() < member.size()) member[atom->GetIndex()] = 0;
+  std::vector<std::pair<XqAtomBase*, unsigned>> freed;
+  for (XqAtomBase* atom : side) {
+    if (member[atom->GetIndex()] == 0) continue;
+    unsigned order = 0;
+    for (XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* next = bond.GetNbr(atom);
+      if (member[next->GetIndex()] == 0 && next != m_link.join) order += bond.GetOrder();
+    }
+    if (order != 0) freed.emplace_back(atom, order);
+  }
   XqChem::XqPartPredT<XqAtomBase> pred(member.data(), static_cast<unsigned>(member.size()));
   pred.selectedPart = 1;
   for (unsigned c = 0; c < copies; ++c) {
@@ -677,11 +737,18 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
       return m_lexer.ReportSyntaxError();
     std::vector<XqAtomBase*> toMol(copy.GetAtomIndexLimit(), nullptr);
     if (!XqChem::XqAppendMolecule(mol, copy, toMol.data())) return m_lexer.ReportSyntaxError();
-    XqAtomBase* image = toMol[toCopy[parent->GetIndex()]->GetIndex()];
+    auto imageOf = [&](const XqAtomBase* atom) {
+      return toMol[toCopy[atom->GetIndex()]->GetIndex()];
+    };
+    XqAtomBase* image = imageOf(parent);
     XqBondBase* bond = mol.NewBond(m_link.end, image, 1);
     if (!bond) return m_lexer.ReportSyntaxError();
     bond->SetIntType(1);
     m_link.end->SetImplicitHCount(m_link.end->GetImplicitHCount() - 1);
+    for (const auto& [atom, order] : freed) {
+      XqAtomBase* copied = imageOf(atom);
+      copied->SetImplicitHCount(copied->GetImplicitHCount() + order);
+    }
   }
   m_link.join = nullptr;
   return true;
