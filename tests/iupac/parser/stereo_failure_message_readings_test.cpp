@@ -2,8 +2,10 @@
 // group or acid joined into one molecule each take the letter, a centre that
 // a located descriptor names is no candidate, and a descriptor that still
 // could name several centres or bonds, or names none, fails with a message
-// that says so (never a bare caret at the end of the name). Expected
-// structures are OPSIN's; stereo compared as canonical isomeric SMILES.
+// that says so (never a bare caret at the end of the name); so does a
+// prefix that its parent has no place for. Anions counted by bis in square
+// brackets read as in round ones. Expected structures are OPSIN's; stereo
+// compared as canonical isomeric SMILES.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -79,6 +81,40 @@ TEST(StereoFailureMessageReadings, UnplacedDescriptorsSayWhy) {
       {"(S)-ethanol", "The stereo descriptor S names no stereocentre"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A prefix whose locant names no position of its parent, or an unlocated
+// one that finds none, fails and says why (by hand: propanoic acid has no
+// carbon 4, butane no carbon 5, methane no nitrogen, and oxalic acid no
+// hydrogen on carbon).
+TEST(StereoFailureMessageReadings, PrefixWithoutPlaceSaysWhy) {
+  const FailCase cases[] = {
+      {"4-chloropropanoic acid", "Locant 4 of a prefix names no position of its parent"},
+      {"5-bromobutane", "Locant 5 of a prefix names no position of its parent"},
+      {"N-methylmethane", "Locant N of a prefix names no position of its parent"},
+      {"bromooxalic acid", "A prefix without a locant finds no position of its parent"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A counted anion or cation name in square brackets, as in round ones; the
+// bracketed name keeps its own stereo.
+TEST(StereoFailureMessageReadings, SquareBracketedCountedIons) {
+  const NameCase cases[] = {
+      {"calcium bis[(S)-2-hydroxypropanoate]", "O[C@H](C(=O)[O-])C.O[C@H](C(=O)[O-])C.[Ca+2]"},
+      {"calcium bis[2-hydroxypropanoate]", "OC(C(=O)[O-])C.OC(C(=O)[O-])C.[Ca+2]"},
+      {"calcium bis[(R)-2-hydroxy-2-phenylacetate]",
+       "O[C@@H](C(=O)[O-])C1=CC=CC=C1.O[C@@H](C(=O)[O-])C1=CC=CC=C1.[Ca+2]"},
+      {"calcium bis[(E)-but-2-enoate]", "C(\\C=C\\C)(=O)[O-].C(\\C=C\\C)(=O)[O-].[Ca+2]"},
+      {"magnesium bis[2-ethylhexanoate]",
+       "C(C)C(C(=O)[O-])CCCC.C(C)C(C(=O)[O-])CCCC.[Mg+2]"},
+      {"calcium bis[hydrogen carbonate]", "C(O)([O-])=O.C(O)([O-])=O.[Ca+2]"},
+      {"bis[tetramethylammonium] sulfate", "S(=O)(=O)([O-])[O-].C[N+](C)(C)C.C[N+](C)(C)C"},
+      // Already read before: round brackets, and a bracketed group.
+      {"calcium bis((S)-2-hydroxypropanoate)", "O[C@H](C(=O)[O-])C.O[C@H](C(=O)[O-])C.[Ca+2]"},
+      {"bis[2-(dimethylamino)ethyl] ether", "CN(CCOCCN(C)C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -298,13 +298,16 @@ bool NameParser::PlaceUnlocatedDescriptors() {
               "The stereo descriptor %c without a locant could name more than one "
               "stereocentre!\n",
               static_cast<char>(code));
-          return false;
+          return m_lexer.ReportSyntaxError();
         }
         if (centres.size() == 1) only = centres.front();
         if (only || !anchor) break;
       }
       if (placed[at]) continue;
-      if (!only) return FailUnsetDescriptor(code);
+      if (!only) {
+        FailUnsetDescriptor(code);
+        return m_lexer.ReportSyntaxError();
+      }
       m_notes.stereo.atoms.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
       // The relative configuration of ring atoms is not read: the name
@@ -328,7 +331,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
               "The stereo descriptor %c without a locant could name more than one double "
               "bond!\n",
               static_cast<char>(code));
-          return false;
+          return m_lexer.ReportSyntaxError();
         }
         if (found == 1 || !anchor) break;
       }
