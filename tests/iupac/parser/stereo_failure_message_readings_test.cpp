@@ -106,8 +106,7 @@ TEST(StereoFailureMessageReadings, SquareBracketedCountedIons) {
       {"calcium bis[(R)-2-hydroxy-2-phenylacetate]",
        "O[C@@H](C(=O)[O-])C1=CC=CC=C1.O[C@@H](C(=O)[O-])C1=CC=CC=C1.[Ca+2]"},
       {"calcium bis[(E)-but-2-enoate]", "C(\\C=C\\C)(=O)[O-].C(\\C=C\\C)(=O)[O-].[Ca+2]"},
-      {"magnesium bis[2-ethylhexanoate]",
-       "C(C)C(C(=O)[O-])CCCC.C(C)C(C(=O)[O-])CCCC.[Mg+2]"},
+      {"magnesium bis[2-ethylhexanoate]", "C(C)C(C(=O)[O-])CCCC.C(C)C(C(=O)[O-])CCCC.[Mg+2]"},
       {"calcium bis[hydrogen carbonate]", "C(O)([O-])=O.C(O)([O-])=O.[Ca+2]"},
       {"bis[tetramethylammonium] sulfate", "S(=O)(=O)([O-])[O-].C[N+](C)(C)C.C[N+](C)(C)C"},
       // Already read before: round brackets, and a bracketed group.
