@@ -6,12 +6,14 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/locanttext.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -247,6 +249,26 @@ bool AcylBetween(const XqAtomBase& nitrogen, const XqAtomBase* second) {
       return true;
   }
   return false;
+}
+
+// A prefix that its parent has no place for: the locant names no atom of
+// the parent with a hydrogen to replace, or an unlocated prefix finds none.
+// Said before the syntax error; only on the failure path.
+[[gnu::noinline]] void SayNoPlaceForPrefix(LocantCode locant) {
+  // Greek locants have no plain text here ("$a"): the message then names
+  // none.
+  const std::string text = locant > Role::EveryPosition ? LocantText(locant, false) : "";
+  if (!text.empty() && text[0] != '$') {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Locant %s of a prefix names no position of its parent that can take the group!\n",
+        text.c_str());
+  } else if (locant > Role::EveryPosition) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The locant of a prefix names no position of its parent that can take the group!\n");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A prefix without a locant finds no position of its parent that can take it!\n");
+  }
 }
 
 // Locant 1 of a chain acid or amide names its carbonyl carbon, which has no
@@ -493,7 +515,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment, m_lexer.GetText());
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
-      if (!atom || atom == r->atom) return m_lexer.ReportSyntaxError();
+      if (!atom || atom == r->atom) {
+        SayNoPlaceForPrefix(l);
+        return m_lexer.ReportSyntaxError();
+      }
       // An unlocated group that a hyphen ends and the unlocated group after
       // it on one carbon of a parent of several ("tert-butyl-dimethylsiloxy-
       // cyclohexane"): the hyphen splits one compound group, whose reading

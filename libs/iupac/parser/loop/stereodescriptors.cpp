@@ -254,22 +254,60 @@ bool NameParser::PlaceUnlocatedDescriptors() {
     }
     for (XqChem::XqAtomBase* centre : centres) m_notes.stereo.atoms.push_back({first.code, centre});
   }
-  for (const AtomDescriptor& d : m_notes.stereo.unlocated) {
+  // A centre that a descriptor with its locant already names.
+  auto named = [this](const XqChem::XqAtomBase& atom) {
+    return std::any_of(m_notes.stereo.atoms.begin(), m_notes.stereo.atoms.end(),
+                       [&atom](const AtomDescriptor& d) { return d.atom == &atom; });
+  };
+  std::vector<bool> placed(m_notes.stereo.unlocated.size(), false);
+  for (std::size_t at = 0; at < m_notes.stereo.unlocated.size(); ++at) {
+    const AtomDescriptor& d = m_notes.stereo.unlocated[at];
     const unsigned code = d.code;
-    if (d.listed) continue;
+    if (d.listed || placed[at]) continue;
     if (code == 'R' || code == 'S') {
       XqChem::XqAtomBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
-        unsigned found = 0;
-        for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-          if (!inPart(anchor, atom) || !IsCipStereocentre(mol, atom)) continue;
-          if (++found == 1) only = &atom;
-          if (found > 1) break;
+        std::vector<XqChem::XqAtomBase*> centres;
+        for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+          if (inPart(anchor, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
+        // Of several centres, those that a located descriptor names are
+        // not this one's; the copies of one group or acid joined into one
+        // molecule ("bis[(S)-2-methylbutyl] ether", "(S)-2-methylbutanoic
+        // anhydride") give every free centre their one letter when they
+        // are as many as those centres.
+        if (centres.size() > 1 && anchor) {
+          std::erase_if(centres, [&named](const XqChem::XqAtomBase* c) { return named(*c); });
+          std::vector<std::size_t> alike;
+          bool oneLetter = true;
+          for (std::size_t j = at; j < m_notes.stereo.unlocated.size(); ++j) {
+            const AtomDescriptor& e = m_notes.stereo.unlocated[j];
+            if (e.listed || placed[j] || (e.code != 'R' && e.code != 'S')) continue;
+            if (!e.atom || parts[e.atom->GetIndex()] != parts[anchor->GetIndex()]) continue;
+            alike.push_back(j);
+            oneLetter = oneLetter && e.code == code;
+          }
+          if (centres.size() > 1 && oneLetter && alike.size() == centres.size()) {
+            for (std::size_t j : alike) placed[j] = true;
+            for (XqChem::XqAtomBase* centre : centres)
+              m_notes.stereo.atoms.push_back({code, centre});
+            break;
+          }
         }
-        if (found > 1) return m_lexer.ReportSyntaxError();
-        if (found == 1 || !anchor) break;
+        if (centres.size() > 1) {
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "The stereo descriptor %c without a locant could name more than one "
+              "stereocentre!\n",
+              static_cast<char>(code));
+          return m_lexer.ReportSyntaxError();
+        }
+        if (centres.size() == 1) only = centres.front();
+        if (only || !anchor) break;
       }
-      if (!only) return m_lexer.ReportSyntaxError();
+      if (placed[at]) continue;
+      if (!only) {
+        FailUnsetDescriptor(code);
+        return m_lexer.ReportSyntaxError();
+      }
       m_notes.stereo.atoms.push_back({code, only});
     } else if (code == 'E' || code == 'Z') {
       // The relative configuration of ring atoms is not read: the name
@@ -288,8 +326,13 @@ bool NameParser::PlaceUnlocatedDescriptors() {
           if (++found == 1) only = &bond;
           if (found > 1) break;
         }
-        // A cis/trans word on a ring without a double bond names no bond.
-        if (found > 1) return m_lexer.ReportSyntaxError();
+        if (found > 1) {
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "The stereo descriptor %c without a locant could name more than one double "
+              "bond!\n",
+              static_cast<char>(code));
+          return m_lexer.ReportSyntaxError();
+        }
         if (found == 1 || !anchor) break;
       }
       if (!only) only = OnlyImineStereoBond(mol);

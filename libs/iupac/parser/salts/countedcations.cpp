@@ -25,7 +25,7 @@ const char* MatchingClose(const char* open) {
   for (const char* c = open; *c; ++c) {
     if (*c == '(' || *c == '[' || *c == '{') ++depth;
     if (*c == ')' || *c == ']' || *c == '}') {
-      if (--depth == 0) return *c == ')' ? c : nullptr;
+      if (--depth == 0) return (*open == '(' ? ')' : ']') == *c ? c : nullptr;
     }
   }
   return nullptr;
@@ -74,8 +74,9 @@ NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
   return Step::NewComponent;
 }
 
-// "bis(azanium) X": a bracketed cation name counted by bis or tris at the
-// start of a component, a blank after the bracket. The bracket is read as a
+// "bis(azanium) X": a bracketed cation name (round or square brackets)
+// counted by bis or tris at the start of a component, a blank after the
+// bracket. The bracket is read as a
 // name of its own and its cation added as many times as counted; false
 // (nothing read) for any other bracket ("bis(2-ethylhexyl) phthalate").
 bool NameParser::ReadCountedBracketCation(unsigned count, Step& step) {
@@ -85,7 +86,7 @@ bool NameParser::ReadCountedBracketCation(unsigned count, Step& step) {
   }
   const char* open = m_lexer.GetPosition();
   if (*open == '-') ++open;
-  if (*open != '(') return false;
+  if (*open != '(' && *open != '[') return false;
   const char* close = MatchingClose(open);
   if (!close || close[1] != ' ' || close - open < 4 || std::strncmp(close - 3, "IUM", 3) != 0) {
     return false;
@@ -102,11 +103,12 @@ bool NameParser::ReadCountedBracketCation(unsigned count, Step& step) {
   return true;
 }
 
-// "calcium bis(hydrogen carbonate)": a bracketed anion name counted by bis
-// or tris, as a component after the salt's cation, at the end of the name or
-// before a blank. The bracket is read as a name of its own and its anion
-// added as many times as counted; false (nothing read) for any other bracket
-// ("sodium bis(2-ethylhexyl) sulfosuccinate").
+// "calcium bis(hydrogen carbonate)", "calcium bis[(S)-2-hydroxypropanoate]":
+// a bracketed anion name counted by bis or tris, as a component after the
+// salt's cation, at the end of the name or before a blank. The bracket is
+// read as a name of its own and its anion added as many times as counted;
+// false (nothing read) for any other bracket ("sodium bis(2-ethylhexyl)
+// sulfosuccinate").
 bool NameParser::ReadCountedBracketAnion(unsigned count, Step& step) {
   // After a cation word, or after a lone metal atom read as a central atom
   // ("copper(II)", "tin").
@@ -120,7 +122,7 @@ bool NameParser::ReadCountedBracketAnion(unsigned count, Step& step) {
   }
   const char* open = m_lexer.GetPosition();
   if (*open == '-') ++open;
-  if (*open != '(') return false;
+  if (*open != '(' && *open != '[') return false;
   const char* close = MatchingClose(open);
   if (!close || (close[1] != ' ' && close[1] != '\0') || !EndsInAnionWord(open, close)) {
     return false;
