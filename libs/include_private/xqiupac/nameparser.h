@@ -606,6 +606,10 @@ class NameParser {
   // central atom of the word after them takes
   // ("benzylethylmethylpropylamine"); true after the message.
   bool GroupsOverfillCentralAtom();
+  // Before allyl: three or more unlocated plain groups waiting and the allyl
+  // fill the central atom of the word after it, a hydride, onium or
+  // organometallic centre ("trimethylallylsilane"); not an amine's.
+  bool PlainRunFillsCentralAtom();
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it

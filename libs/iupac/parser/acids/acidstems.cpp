@@ -560,6 +560,14 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       // The count of dithiocarbamate belongs to its thio prefix, not to the anion.
       if (replacement == 0) NoteCountedAtoms(begin);
       scope.multiplier = 1;
+    } else if (m_state == ParseState::Complete && replacement == 0 &&
+               (ending == Word::ATE || ending == Word::OATE) && TakesAnionBond(false)) {
+      // tributyltin acetate, phenylmercury acetate: as a halide does, the
+      // carboxylate bonds to the substituted centre, which has no charge
+      // to balance it.
+      const unsigned begin = mol.GetAtomIndexLimit();
+      if (!BuildTrivialAcid(stem, ending, nullptr, replacement) || !BondAnionToCentre(begin))
+        return m_lexer.ReportSyntaxError();
     } else if (m_state == ParseState::Start || m_state == ParseState::Material ||
                m_state == ParseState::Complete) {
       if (BuilderTakesEsterGroup(ending)) {

@@ -172,8 +172,11 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // the plain groups are the central atom's too ("dimethylvinylsilane"), and
   // before phenethyl, whose alpha carbon they would branch
   // ("methylphenethylamine" is N-methyl, as "methylcyclohexylamine").
+  // Before allyl only a run that fills the central atom ("trimethylallyl-
+  // silane"): fewer groups may be the allyl's ("dimethylallyl").
   if (kind == 1) {
-    PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL);
+    const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
+    PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
   }
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;

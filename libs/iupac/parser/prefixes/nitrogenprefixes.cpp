@@ -212,6 +212,59 @@ unsigned HydrideStemRoom(TokenCode word) {
   }
 }
 
+// The next word, read past a "di" or "tri" before it; copies gets the count
+// (1 without one).
+TokenCode NextCountedWord(NameLexer& lexer, unsigned& copies) {
+  TokenCode token = lexer.NextToken();
+  copies = 1;
+  if (token == Word::DI || token == Word::TRI) {
+    copies = token == Word::DI ? 2 : 3;
+    token = lexer.NextToken();
+  }
+  return token;
+}
+
+// The bonds of an organometallic centre named by its element word
+// ("tetraethyllead", "diethylzinc", "trimethylaluminium"), else 0.
+unsigned OrganometalBonds(TokenCode word) {
+  switch (word) {
+    case Word::BERYLLIUM:
+    case Word::MAGNESIUM:
+    case Word::ZINC:
+    case Word::CADMIUM:
+    case Word::MERCURY: return 2;
+    case Word::BORON:
+    case Word::ALUMINIUM:
+    case Word::GALLIUM:
+    case Word::INDIUM:
+    case Word::THALLIUM:
+    case Word::ARSENIC:
+    case Word::ANTIMONY:
+    case Word::BISMUTH: return 3;
+    case Word::SILICON:
+    case Word::GERMANIUM:
+    case Word::TIN:
+    case Word::LEAD: return 4;
+    default: return 0;
+  }
+}
+
+// The room an organometallic centre's word leaves beside the group before it:
+// its bonds less that group and the anions of the one word after it
+// ("dimethylphenyltin chloride"); 0 where more words follow. The lexer stands
+// after the metal word.
+unsigned OrganometalRoom(NameLexer& lexer, unsigned bonds) {
+  unsigned anions = 0;
+  if (lexer.PeekToken() == Token::WordSeparator) {
+    lexer.NextToken();
+    NextCountedWord(lexer, anions);
+    if (lexer.PeekToken() != Token::End) return 0;
+  } else if (lexer.PeekToken() != Token::End) {
+    return 0;
+  }
+  return bonds > anions + 1 ? bonds - anions - 1 : 0;
+}
+
 // The groups that the central atom of the word after an -yl takes beside
 // that group (its bonds less one), or 0 where the word has no such atom:
 // "ethylmethylphenylphosphine", "benzylethyldimethylammonium". hydride
@@ -224,8 +277,16 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) word = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
-  lexer.SetPosition(saved);
   if (hydride) *hydride = false;
+  // An organometallic centre ("methylphenylmercury", "tributylvinyltin"):
+  // its groups are named run together before it, as a hydride's are.
+  if (const unsigned bonds = OrganometalBonds(word)) {
+    const unsigned room = OrganometalRoom(lexer, bonds);
+    lexer.SetPosition(saved);
+    if (hydride) *hydride = room != 0;
+    return room;
+  }
+  lexer.SetPosition(saved);
   switch (word) {
     case Word::AMINE:
     case Word::AMINE_OXIDE: return 2;
@@ -280,18 +341,6 @@ bool IsCentralAtomGroup(const XqAtomBase& atom) {
     return false;
   const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
   return link && link->GetOrder() == 1 && link->GetNbr(&atom)->GetAtomicNum() == 6;
-}
-
-// The next word, read past a "di" or "tri" before it; copies gets the count
-// (1 without one).
-TokenCode NextCountedWord(NameLexer& lexer, unsigned& copies) {
-  TokenCode token = lexer.NextToken();
-  copies = 1;
-  if (token == Word::DI || token == Word::TRI) {
-    copies = token == Word::DI ? 2 : 3;
-    token = lexer.NextToken();
-  }
-  return token;
 }
 
 // A bracketed group that ends in -yl ("(phenylethyl)", "(2-phenylethyl)"),
@@ -732,6 +781,22 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   if (unlocatedYlidene) unlocatedYlidene->locant = kFirstAttachment;
   MovePendingToResolved();
   return true;
+}
+
+bool NameParser::PlainRunFillsCentralAtom() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.resolved || scope.count != 0) return false;
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = m_lexer.NextToken();
+  if (word == Token::Hyphen) word = m_lexer.NextToken();
+  m_lexer.SetPosition(saved);
+  if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
+  const unsigned room = CentralAtomRoom(m_lexer);
+  unsigned records = 0;
+  // Two groups may name a substituted allyl as well: "dimethylallyl" is
+  // often the prenyl group.
+  return room >= 3 && PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) &&
+         records == room;
 }
 
 bool NameParser::GroupsOverfillCentralAtom() {
