@@ -34,8 +34,7 @@ TEST(SaltCountContextReadings, CountedCationsIonizeTheAnionsAcidGroups) {
       {"disodium 2-carboxyethanesulfonate", "[Na+].[Na+].[O-]C(=O)CCS([O-])(=O)=O"},
       {"disodium 4-sulfobenzenesulfonate", "[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)S([O-])(=O)=O"},
       // With water of a hydrate beside the salt.
-      {"disodium 4-sulfobenzoate dihydrate",
-       "O.O.[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
+      {"disodium 4-sulfobenzoate dihydrate", "O.O.[Na+].[Na+].[O-]S(=O)(=O)c1ccc(cc1)C([O-])=O"},
       // One hydrogen of the phosphono group, or both where the count asks.
       {"disodium 4-phosphonobutanoate", "[Na+].[Na+].OP([O-])(=O)CCCC([O-])=O"},
       {"trisodium 4-phosphonobutanoate", "[Na+].[Na+].[Na+].[O-]P([O-])(=O)CCCC([O-])=O"},

@@ -90,7 +90,8 @@ TEST(YleneParentLinkReadings, DoubledChalcogenJoinsTwoParents) {
   // Before an inorganic acid "dithio" names oxygens replaced by sulfur
   // (OPSIN: P(=S)(O)(O)OP(=S)(O)O), which is not read: refused rather than
   // read as two acids joined by -S-S-.
-  const char* joins = "A doubled chalcogen link joins multiplied parents at carbon or nitrogen only";
+  const char* joins =
+      "A doubled chalcogen link joins multiplied parents at carbon or nitrogen only";
   const FailCase failures[] = {
       {"dithiodipropanoic acid",
        "The link of multiplied parents needs locants on a parent of more than two carbons"},
