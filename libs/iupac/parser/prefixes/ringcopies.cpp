@@ -77,11 +77,19 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
                              const XqAtomBase* excluded, const XqAtomBase* kept) {
   if (excluded) return false;  // a substituent (dichlorophenyl) keeps its reading
   // The atoms the placement searches for unlocated groups: no other atom
-  // takes a copy.
+  // takes a copy. Gathered once, when first needed: most lists are no run
+  // of copies and stop before.
   std::vector<const XqAtomBase*> searched;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan; ++i)
-    if (const XqAtomBase* atom = fragment.m_atoms[i]) searched.push_back(atom);
+  bool searchedReady = false;
+  auto searchedAtoms = [&]() -> const std::vector<const XqAtomBase*>& {
+    if (!searchedReady) {
+      const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+      for (std::uint32_t i = 0; i < scan; ++i)
+        if (const XqAtomBase* atom = fragment.m_atoms[i]) searched.push_back(atom);
+      searchedReady = true;
+    }
+    return searched;
+  };
   auto isSearched = [&searched](const XqAtomBase* atom) {
     return std::find(searched.begin(), searched.end(), atom) != searched.end();
   };
@@ -99,7 +107,7 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
     if (!first && !waiting && r->next && r->next->atom && r->kind == 1 &&
         r->locant == Role::FirstWithHydrogens && !r->gathered &&
         !SameGroup(*r->atom, *r->next->atom) &&
-        IsSmallCharacteristicGroup(*r->atom, *r->atom, nullptr, searched)) {
+        IsSmallCharacteristicGroup(*r->atom, *r->atom, nullptr, searchedAtoms())) {
       waiting = r;
       continue;
     }
@@ -114,6 +122,7 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
     ++count;
   }
   if (count < 2) return false;
+  searchedAtoms();
   // A parent whose unlocated groups go first to a nitrogen with a hydrogen
   // (aniline, indole) or another preferred atom keeps its reading; a ring
   // nitrogen without one (pyridine) takes no group. The nitrogens of a
