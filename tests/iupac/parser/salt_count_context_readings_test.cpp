@@ -94,6 +94,23 @@ TEST(SaltCountContextReadings, MetalWithChargeBeforeAnyAnionWord) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The hydrides of metals named with their charge are covalent (FeH2, CuH):
+// no ionic salt is read for them. By hand.
+TEST(SaltCountContextReadings, HydrideOfChargedMetalStaysUnread) {
+  const FailCase cases[] = {
+      {"iron(II) hydride", "Unexpected token"},
+      {"copper(I) hydride", "Unexpected token"},
+      {"mercury(I) hydride", "Unexpected token"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  // The hydrides named without a charge read as before (OPSIN's).
+  const NameCase kept[] = {
+      {"calcium hydride", "[H-].[Ca+2].[H-]"},
+      {"sodium hydride", "[H-].[Na+]"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
+
 // A count that the anion's acid groups cannot give, one from each group nor
 // all of their hydrogens, names no one salt.
 TEST(SaltCountContextReadings, CountsBeyondTheAcidGroupsFail) {

@@ -341,6 +341,20 @@ NameParser::Step NameParser::OnLambdaName() {
   return ParseLambdaName() ? Step::Continue : Step::Fail;
 }
 
+namespace {
+
+// The word after the blank is "hydride", which the lexer reads as the
+// hydrogen word.
+bool HydrideWordAfterBlank(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::WordSeparator) word = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return word == Word::H;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   // A dihalogen named with its multiplier (dibromine, diiodine): two atoms
   // joined by one bond.
@@ -376,9 +390,11 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   // copper(II), iron(3+) alone before another word: the cation of a salt
   // whose anion the next component names, as for a metal word without its
   // charge (iron(III) propanoate, tin(II) octanoate).
+  // Not before "hydride": the hydrides of metals named with their charge
+  // (iron(II), copper(I), mercury(I)) are covalent, and stay unread.
   if (bare && m_centre && m_centre->GetExplicitDegree() == 0 && m_centre->GetFormalCharge() > 0 &&
       IsSaltMetal(FindElementState(m_centre->GetAtomicNum())) &&
-      m_lexer.PeekToken() == Token::WordSeparator) {
+      m_lexer.PeekToken() == Token::WordSeparator && !HydrideWordAfterBlank(m_lexer)) {
     m_lexer.NextToken();
     m_ionic = true;
     DestroyCurrentFragment();
