@@ -277,23 +277,34 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
   return CarrierByWalk(fragment, kept, stretch->alternative);
 }
 
-// A group with a locant of its own is one more prefix of the stretch, as in
-// NoteSegmentAlternatives: the hydro prefixes before the hyphen
-// ("2,3-dihydro-1-methyl-1H-indole") wait for the parent, where a group read
-// right after them would take them as its own.
-void NameParser::SetAsideHyphenEndedHydro() {
-  NameScope& scope = *Scope();
-  PendingAttachment** link = &scope.pending;
-  while (*link) {
+namespace {
+
+// Moves the hydro records that a hyphen ended from the list `from`, up to
+// `stop`, to the front of the list `to`.
+void MoveHyphenEnded(PendingAttachment*& from, const PendingAttachment* stop,
+                     PendingAttachment*& to) {
+  PendingAttachment** link = &from;
+  while (*link && *link != stop) {
     PendingAttachment* r = *link;
     if (!r->hyphenEnded) {
       link = &r->next;
       continue;
     }
     *link = r->next;
-    r->next = scope.resolved;
-    scope.resolved = r;
+    r->next = to;
+    to = r;
   }
+}
+
+}  // namespace
+
+// A group with a locant of its own is one more prefix of the stretch, as in
+// NoteSegmentAlternatives: the hydro prefixes before the hyphen
+// ("2,3-dihydro-1-methyl-1H-indole") wait for the parent, where a group read
+// right after them would take them as its own.
+void NameParser::SetAsideHyphenEndedHydro() {
+  NameScope& scope = *Scope();
+  MoveHyphenEnded(scope.pending, nullptr, scope.resolved);
 }
 
 // The parent's suffix is reached ("ethyl 1,2-dihydro-1-methyl-2-
@@ -302,17 +313,7 @@ void NameParser::SetAsideHyphenEndedHydro() {
 // their hydrogens. Records from before the last blank stay where they are.
 void NameParser::RejoinHyphenEndedHydro() {
   NameScope& scope = *Scope();
-  PendingAttachment** link = &scope.resolved;
-  while (*link && *link != scope.marker) {
-    PendingAttachment* r = *link;
-    if (!r->hyphenEnded) {
-      link = &r->next;
-      continue;
-    }
-    *link = r->next;
-    r->next = scope.pending;
-    scope.pending = r;
-  }
+  MoveHyphenEnded(scope.resolved, scope.marker, scope.pending);
 }
 
 }  // namespace XqIUPAC
