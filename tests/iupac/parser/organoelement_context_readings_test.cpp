@@ -11,7 +11,9 @@
 namespace {
 
 using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // The groups before a metal word are all the metal's where they fit there,
@@ -105,6 +107,32 @@ TEST(OrganoelementContextReadings, CarboxylateBondsToSubstitutedCentre) {
       {"tetrabutylammonium acetate", "CCCC[N+](CCCC)(CCCC)CCCC.CC(=O)[O-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// An anion beside a metal left uncharged in a compound of its own, and no
+// cation: the name would give a net charge (tributyltin and a free
+// 2-ethylhexanoate; two triethylaluminium and three chlorides where the
+// sesquichloride is Et3Al2Cl3). Refused; by hand.
+TEST(OrganoelementContextReadings, AnionBesideUnchargedMetalCompoundFails) {
+  const char* message =
+      "The anion of the name has no cation to balance it: the metal stands in an uncharged "
+      "compound";
+  const FailCase cases[] = {
+      {"tributyltin 2-ethylhexanoate", message},
+      {"triphenyltin 4-chlorobenzoate", message},
+      {"triethylaluminum sesquichloride", message},
+      {"ethylaluminium sesquichloride", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  // The anions a metal takes as a cation or bonds to read as before
+  // (OPSIN's, but tributyltin acetate by hand: the acetate bonds to the tin,
+  // where OPSIN draws the ion pair).
+  const NameCase kept[] = {
+      {"tributyltin acetate", "CCCC[Sn](CCCC)(CCCC)OC(C)=O"},
+      {"tributyltin chloride", "CCCC[Sn](Cl)(CCCC)CCCC"},
+      {"sodium acetate", "[Na+].CC([O-])=O"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
 }
 
 }  // namespace

@@ -84,6 +84,32 @@ bool IsMaleate(XqChem::XqMolBase& mol, const std::vector<unsigned>& labels, unsi
   return a && b && ene->GetStereo({a, b}, XqChem::XqMolTag::BondStereo) == XqChem::XqStereo::Cis;
 }
 
+namespace {
+
+// A metal balances the anions as a cation. One left uncharged in a compound
+// of its own beside anions and no cation ("tributyltin 2-ethylhexanoate"
+// read as a tributyltin group and a free anion, "triethylaluminium
+// sesquichloride" as two triethylaluminium and three chlorides) balances
+// nothing: the name is refused rather than given a net charge.
+bool MetalBalancesAnion(const XqChem::XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  std::vector<int> charges(LabelPieces(mol, labels.data()) + 1, 0);
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetFormalCharge() > 0) return true;
+    charges[labels[atom.GetIndex()]] += atom.GetFormalCharge();
+  }
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (!atom.IsMetal() || charges[labels[atom.GetIndex()]] != 0) continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The anion of the name has no cation to balance it: the metal stands in an uncharged "
+        "compound\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   // Most names have no anion; a metal balances it.
   bool anion = false;
@@ -94,8 +120,10 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     }
   }
   if (!anion) return true;
+  bool metal = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.IsMetal()) return true;
+    if (atom.IsMetal()) metal = true;
+  if (metal) return MetalBalancesAnion(mol);
 
   struct Part {
     XqAtomBase* first = nullptr;
