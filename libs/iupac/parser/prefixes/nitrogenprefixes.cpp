@@ -581,9 +581,7 @@ bool IsOpenChainSubstituent(XqAtomBase* atom) {
 // The group being read is an open-chain one (an alkyl or vinyl, not a ring).
 bool IsOpenChainGroup(const Fragment* group) {
   XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
-  if (!first) return false;
-  unsigned atoms = 0;
-  return JoinedBonds(first, atoms) + 1 == atoms;
+  return first && IsOpenChainSubstituent(first);
 }
 
 // A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
