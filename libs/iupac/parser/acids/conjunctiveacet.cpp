@@ -1,12 +1,13 @@
 // Conjunctive names on the straight-chain trivial acid stems (benzeneacetic
 // acid, cyclohexaneacetonitrile, ethyl benzeneacetate, benzeneacetyl chloride,
-// benzeneacetaldehyde, benzenepropionitrile):
+// benzeneacetaldehyde, benzenepropionitrile, 2-furanacrylic acid):
 // the acid's chain joins the ring parent at its last carbon, as the chain of
 // the systematic acid does (benzenepropanoic acid), and takes that chain's
 // endings.
 #include <vector>
 
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
 
@@ -22,8 +23,28 @@ unsigned StemChainLength(TokenCode stem) {
     case Word::BUTYR: return 4;
     case Word::VALER: return 5;
     case Word::PROPIONITRILE: return 3;
+    case Word::ACRYL: return 3;
     default: return 0;
   }
+}
+
+// The locant of the chain carbon that begins the stem's double bond (acrylic
+// acid is prop-2-enoic acid), 0 for a saturated stem.
+unsigned StemDoubleBondLocant(TokenCode stem) { return stem == Word::ACRYL ? 2 : 0; }
+
+// The stem's double bond on the adopted chain: between the carbons of
+// locants `at` and `at` + 1 (the ring sits on the last one, so
+// 2-furanacrylic acid is 3-(furan-2-yl)prop-2-enoic acid).
+bool PlaceStemDoubleBond(const std::vector<XqChem::XqAtomBase*>& chain, unsigned at) {
+  if (at == 0) return true;
+  if (at >= chain.size()) return false;
+  XqChem::XqAtomBase* a = chain[at - 1];
+  XqChem::XqAtomBase* b = chain[at];
+  XqChem::XqBondBase* bond = a && b ? a->GetBond(b) : nullptr;
+  if (!bond || bond->GetOrder() != 1 || a->GetImplicitHCount() == 0 || b->GetImplicitHCount() == 0)
+    return false;
+  RaiseBondOrder(*bond, 2);
+  return true;
 }
 
 // The chain ending that the trivial stem's ending stands for (acetate as
@@ -34,7 +55,8 @@ TokenCode ChainEndingOf(TokenCode ending) {
     case Word::ONITRILE:
     case Word::AMIDE: return ending;
     case Word::ATE: return Word::OATE;
-    case Word::YL: return Word::OYL;
+    case Word::YL:
+    case Word::OYL: return Word::OYL;
     case Word::ALDEHYDE: return Word::AL;
     default: return 0;
   }
@@ -49,11 +71,21 @@ bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
     if (!AdoptChain(StemChainLength(Word::PROPIONITRILE), false, target, saved)) return false;
     return ParseChainEndSuffix(Word::ONITRILE, StemChainLength(Word::PROPIONITRILE), false, saved);
   }
-  const unsigned length = StemChainLength(m_lexer.NextToken());
+  // "acrolein" is one word too: prop-2-enal, the ring on its third carbon
+  // (2-furanacrolein).
+  if (m_lexer.PeekToken() == Word::ACROLEIN) {
+    if (!AdoptChain(StemChainLength(Word::ACRYL), false, target, saved)) return false;
+    if (!PlaceStemDoubleBond(saved, StemDoubleBondLocant(Word::ACRYL)))
+      return m_lexer.ReportSyntaxError();
+    return ParseChainEndSuffix(Word::AL, StemChainLength(Word::ACRYL), false, saved);
+  }
+  const TokenCode stem = m_lexer.NextToken();
+  const unsigned length = StemChainLength(stem);
   const TokenCode ending = m_lexer.PeekToken();
   const TokenCode chainEnding = ChainEndingOf(ending);
   if (length == 0 || (ending != Word::IC && chainEnding == 0)) return m_lexer.ReportSyntaxError();
   if (!AdoptChain(length, false, target, saved)) return false;
+  if (!PlaceStemDoubleBond(saved, StemDoubleBondLocant(stem))) return m_lexer.ReportSyntaxError();
   if (ending != Word::IC) return ParseChainEndSuffix(chainEnding, length, false, saved);
   m_lexer.NextToken();
   return OicClassWord(length, saved);
@@ -66,7 +98,8 @@ bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
 bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
   const char* start = m_lexer.GetPosition();
   bool chainEnding = false;
-  if (m_lexer.NextToken() == Word::PROPIONITRILE) {
+  const TokenCode stem = m_lexer.NextToken();
+  if (stem == Word::PROPIONITRILE || stem == Word::ACROLEIN) {
     chainEnding = true;
   } else if (trivialStem) {
     const TokenCode ending = m_lexer.PeekToken();
