@@ -687,6 +687,12 @@ class NameParser {
   // a longer acyl chain, where their places are not named), or where they
   // neither fit on one side nor fill both ("tetramethylacetamide").
   bool PreferAmideNitrogen(unsigned acylRoom, bool formyl);
+  // A chain's amide-type ending whose nitrogen answers C1 (ethanamide,
+  // propanethioamide, ethanimidamide): unlocated groups none of which
+  // alkylates a nitrogen (halogens, hydroxy, amino, aryl) go to the chain
+  // from C2, as before acetamide ("chloroethanamide" is 2-chloroacetamide);
+  // the nitrogen takes them only with an N locant.
+  void PreferChainCarbonBeforeAmide(Fragment& f);
   // Unlocated plain acyclic alkyl prefixes only, no more than the nitrogen
   // has hydrogens: they go to that nitrogen of the fragment f, which
   // alkylating groups take ("methylisatoic anhydride" is N-methyl).

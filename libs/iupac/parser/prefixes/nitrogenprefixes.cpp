@@ -1236,6 +1236,31 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
   return true;
 }
 
+void NameParser::PreferChainCarbonBeforeAmide(Fragment& f) {
+  NameScope& scope = *Scope();
+  XqAtomBase* c2 = f.Slot(2);
+  if (f.m_preferredAtom || !c2 || c2->GetAtomicNum() != 6 || scope.count != 0) return;
+  bool any = false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      // Numbered groups go to their own places.
+      if (!r->atom || r->locant > Role::MostHydrogens) continue;
+      // An alkyl or arylmethyl group may alkylate the nitrogen: the
+      // nitrogen keeps them all.
+      if (IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom)) return;
+      any = true;
+    }
+  }
+  if (!any) return;
+  f.m_preferredAtom = c2;
+  // The copies of a multiplied group too fill C2 first (dichloroethanamide
+  // is 2,2-dichloroacetamide), not the atom with the most hydrogens left.
+  for (PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->locant == Role::MostHydrogens) r->locant = Role::FirstWithHydrogens;
+  }
+}
+
 TokenCode NameParser::HalogensOfTrihalomethylOnCentralAtom(TokenCode token) {
   TokenCode halogen = 0;
   switch (token) {

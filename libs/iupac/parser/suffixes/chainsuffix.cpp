@@ -277,7 +277,10 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       AddBond(mol, c1, nitrogen, 1);
       f.m_nAtom = nitrogen;
       f.SetLocant(0x03000100, nitrogen);
-      if (n >= 2) f.SetSlot(1, nitrogen);
+      if (n >= 2) {
+        f.SetSlot(1, nitrogen);
+        PreferChainCarbonBeforeAmide(f);
+      }
       AssignGreekLocants(f, false);
       return EndParent(saved);
     }

@@ -179,7 +179,10 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
       if (row.group == Word::OHYDRAZIDO) return done(EndSubstituent(token, n, f.Slot(1), 1));
       return done(EndSubstituent(token, n, f.m_nAtom ? f.m_nAtom : c1, 1));
     default:
-      if (row.kind == ChainSuffix::GroupParent && f.m_nAtom && n >= 2) f.SetSlot(1, f.m_nAtom);
+      if (row.kind == ChainSuffix::GroupParent && f.m_nAtom && n >= 2) {
+        f.SetSlot(1, f.m_nAtom);
+        PreferChainCarbonBeforeAmide(f);
+      }
       AssignGreekLocants(f, false);
       return done(EndParent(saved));
   }
