@@ -1,6 +1,7 @@
 // Oxime-type class words after parents named by one word that have several
-// aldehyde or ketone groups (glyoxal, biacetyl, benzil), and the message
-// for such a word that no rule takes. Expected structures are OPSIN's.
+// aldehyde or ketone groups (glyoxal, biacetyl, benzil), the message for
+// such a word that no rule takes, and the message for a count run together
+// with a chain anion word. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -52,6 +53,26 @@ TEST(ClassWordContextReadings, ClassWordsThatNameNoGroupsFail) {
       {"glyoxal bis(2,4-dinitrophenylhydrazone)", untaken},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A count run together with a chain anion word fails with a message; the
+// bracketed count and the counted trivial acid stems read (OPSIN).
+TEST(ClassWordContextReadings, CountedChainAnions) {
+  const char* message = "A count run together with a chain anion word is not read";
+  const FailCase failures[] = {
+      {"calcium dipropanoate", message},
+      {"zinc dihexanoate", message},
+      {"calcium dibutanoate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"calcium bis(propanoate)", "[Ca+2].CCC([O-])=O.CCC([O-])=O"},
+      {"calcium dipropionate", "[Ca+2].CCC([O-])=O.CCC([O-])=O"},
+      {"magnesium diacetate", "[Mg+2].CC([O-])=O.CC([O-])=O"},
+      {"zinc dibenzoate", "[Zn+2].[O-]C(=O)c1ccccc1.[O-]C(=O)c1ccccc1"},
+      {"dimethyl propanedioate", "COC(=O)CC(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
