@@ -412,6 +412,10 @@ class NameParser {
   Step OnMultipliedGroups(TokenCode token, unsigned kind, bool finish);
   Step OnBridgePrefix(TokenCode token);
   Step OnOneWordParent(TokenCode token, unsigned wordClass);
+  // A blank, an optional count and an oxime-type class word after a parent
+  // (atoms from begin on) with several aldehyde or ketone groups; taken
+  // tells whether they were read. False after a failure message.
+  bool TakeCarbonylClassWords(unsigned begin, bool countedOnly, bool& taken);
   // A disulfide, diselenide, ditelluride or trisulfide word after an
   // element or cation ("cadmium disulfide"): the S-S(2-) anion, or a
   // failure with a message where the element's charge does not settle the

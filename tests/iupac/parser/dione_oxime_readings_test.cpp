@@ -80,7 +80,8 @@ TEST(DioneOximeReadings, UnreadFormsFail) {
       "1-phenylpropane-1,2-dione 2-oxime",
       "pentane-2,4-dione bis(phenylhydrazone)",
       "glyoxal bis(phenylhydrazone)",
-      "benzil dioxime",
+      // "benzil dioxime" reads (a count for each carbonyl group, in
+      // class_word_context_readings_test.cpp); the run-together count does not.
       "benzil monoxime",
   };
   ExpectFailures(std::begin(names), std::end(names));

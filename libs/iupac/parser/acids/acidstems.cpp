@@ -675,7 +675,11 @@ bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
   if (standsAlone && (stem == Word::BENZIL || stem == Word::NIACIN)) {
     if (!parentState) return m_lexer.ReportSyntaxError();
     if (stem == Word::BENZIL) {
+      const unsigned begin = mol.GetAtomIndexLimit();
       if (!AdoptBuiltFragment(Word::BENZIL)) return false;
+      // benzil dioxime, benzil monoxime
+      bool taken = false;
+      if (!TakeCarbonylClassWords(begin, false, taken)) return false;
     } else if (!AdoptFragment(BuildTrivialAcid(stem, Word::ACID))) {
       return false;
     }

@@ -240,6 +240,9 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
       PushScope(Word::ESTER, true);
       return Step::Continue;
     }
+    bool taken = false;
+    if (!TakeCarbonylClassWords(begin, false, taken)) return Step::Fail;
+    if (taken) return ResolveAndComplete();
     XqAtomBase* oxo = IsOximeClassWord(word) ? LoneClassWordOxygen(*m_mol, begin, false) : nullptr;
     if (oxo) {
       m_lexer.NextToken();
@@ -250,7 +253,11 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     }
   }
   if (wordClass == ParentKind::CarbonylParent) {
-    // A carbonyl parent with an oxime-type class word after it.
+    // A carbonyl parent with an oxime-type class word after it; a count
+    // names one for each of its groups.
+    bool taken = false;
+    if (!TakeCarbonylClassWords(begin, true, taken)) return Step::Fail;
+    if (taken) return ResolveAndComplete();
     const char* beforeBlank = m_lexer.GetPosition();
     if (m_lexer.NextToken() == Token::WordSeparator) {
       const TokenCode word = m_lexer.NextToken();

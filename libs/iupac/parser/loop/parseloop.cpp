@@ -31,10 +31,24 @@ bool WordFollowsCloser(NameLexer& lexer) {
   return next > Token::Lambda;
 }
 
+void ReportUntakenClassWord() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The oxime or hydrazone word here is not read: a locant or a bracketed count before it "
+      "(butane-2,3-dione 2-oxime, benzil bis(phenylhydrazone)), or a parent that takes no "
+      "class word; name the groups as hydroxyimino or hydrazinylidene prefixes\n");
+}
+
 }  // namespace
 
 bool NameParser::ParseName() {
   m_state = ParseState::Start;
+  // An oxime-type class word ahead of a completed parent: the parent's rule
+  // did not take it, so a failure from here on is said in its words.
+  bool classWordAhead = false;
+  auto fail = [&classWordAhead]() {
+    if (classWordAhead) ReportUntakenClassWord();
+    return false;
+  };
   for (;;) {
     if (m_state == ParseState::Start && InOutermostScope()) {
       const unsigned entryStart = m_mol->GetAtomIndexLimit();
@@ -60,9 +74,13 @@ bool NameParser::ParseName() {
     // The loop dispatches every word of the vocabulary except the ring words
     // that only the special constructs read (vocabulary.tsv's reader column).
     const TokenCode token = m_lexer.PeekToken();
+    if (token == Token::WordSeparator && m_state == ParseState::Complete && !classWordAhead &&
+        InOutermostScope()) {
+      classWordAhead = FindClassWordAhead(m_lexer) != 0;
+    }
     if (token < Token::Hyphen || token > kLastVocabularyCode || IsSpecialConstructWord(token)) {
       UnexpectedToken(token);
-      return false;
+      return fail();
     }
     // The anions of a counted acid stem (magnesium diacetate) are counted ions.
     const bool countedStem = m_state == ParseState::Multiplier && InOutermostScope() &&
@@ -76,12 +94,12 @@ bool NameParser::ParseName() {
     const Step step = Dispatch(token);
     if (countedStem && m_state == ParseState::Complete) NoteCountedAtoms(begin);
     switch (step) {
-      case Step::Fail:
-        return false;
+      case Step::Fail: return fail();
       case Step::Done:
         return true;
       case Step::NewComponent:
         m_state = ParseState::Start;
+        classWordAhead = false;
         break;
       case Step::FinishPrefix:
         DestroyCurrentFragment();

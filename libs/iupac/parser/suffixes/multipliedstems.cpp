@@ -9,6 +9,8 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 
+#include "xqsystem/xqerror.h"
+
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
@@ -91,6 +93,13 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
     at = NumericLocant(static_cast<unsigned>(k));
     order = ReadAttachmentOrder(m_lexer);
   } else {
+    if (token == Word::OATE) {
+      // "calcium dipropanoate": the counted anions of a salt are read for
+      // the trivial acid stems (magnesium diacetate) and in brackets.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A count run together with a chain anion word is not read (calcium dipropanoate): "
+          "write the count before a bracket (calcium bis(propanoate))\n");
+    }
     return m_lexer.ReportSyntaxError();
   }
   for (unsigned i = 0; i < m; ++i) {
