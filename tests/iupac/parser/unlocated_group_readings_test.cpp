@@ -28,6 +28,7 @@ TEST(UnlocatedGroupReadings, AlkylCopiesOnAcylChainFail) {
       {"diethylpentanoic acid", kUndefined},
       // In an ester, a salt, a CAS heading and the other acyl endings.
       {"ethyl dimethylbutanoate", kUndefined},
+      {"sodium dimethylbutanoate", kUndefined},
       {"dimethylbutanal", kUndefined},
       {"dimethylbutanenitrile", kUndefined},
       {"dimethylbutanoyl chloride", kUndefined},
@@ -49,7 +50,7 @@ TEST(UnlocatedGroupReadings, ReadingsThatStay) {
       {"diethylbutanoic acid", "CCC(CC)(CC)C(=O)O"},     // 2,2: C3 would lengthen the chain
       {"dimethylmalonic acid", "CC(C)(C(=O)O)C(=O)O"},   // one carbon between the acids
       {"diethylmalonic acid", "CCC(CC)(C(=O)O)C(=O)O"},  // one carbon between the acids
-      {"dimethylbutyramide", "CCCC(=O)N(C)C"},            // the amide nitrogen's
+      {"dimethylbutyramide", "CCCC(=O)N(C)C"},           // the amide nitrogen's
       {"methylbutanoic acid", "CC(C(=O)O)CC"},
       {"methylpropanoic acid", "CC(C(=O)O)C"},
       {"trimethylbutane", "CC(C)(C)C(C)C"},  // 2,2,3: by hand, the only arrangement
