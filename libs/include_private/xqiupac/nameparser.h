@@ -987,6 +987,13 @@ unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttach
 // Zero otherwise.
 unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
                                       const XqChem::XqAtomBase* excluded);
+// The count of unlocated copies of one saturated open-chain alkyl group,
+// two or more and nothing else, on a bare saturated chain ending in an
+// acid, amide, aldehyde or nitrile carbon where two or more of its carbons
+// take the group without making a longer chain (dimethylbutanoic acid):
+// the name leaves their positions open. Zero otherwise.
+unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
+                                    const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
 // cyclohexanedione): the name leaves their positions open. A parent

@@ -448,6 +448,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
+  if (UnlocatedAlkylsOnAcylChain(*fragment, list, excluded) != 0) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated alkyl groups on the chain: their positions are not defined\n");
+    return false;
+  }
   const bool keptAldehyde = excluded && excluded == m_keptAldehyde;
   if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
                               keptAldehyde ? excluded : nullptr)) {

@@ -6,7 +6,8 @@
 // lands on such a position, the groups move: a single group to the lowest
 // position that keeps the chain, several groups to their one arrangement
 // (up to the symmetry of a plain chain); where several arrangements remain,
-// or none, the name fails.
+// or none, the name fails. Several groups that keep the chain where they
+// were put are held to the same test: one arrangement, or a failure.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -230,7 +231,10 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, 
             Lengthens(group.position, group.length, n, anchors);
     for (unsigned h = 0; h < g && !moved; ++h) moved = PairLengthens(groups[h], group, n, anchors);
   }
-  if (!moved) return true;
+  // One group that keeps the chain stays where the usual placement put it;
+  // several are weighed over every arrangement even where they keep it, as
+  // "dimethylbutanoic acid" may be 2,2-, 2,3- or 3,3-.
+  if (!moved && count < 2) return true;
   // Take the groups off the chain and place them again.
   unsigned placed[kMaxGroups];
   for (unsigned g = 0; g < count; ++g) placed[g] = groups[g].position;

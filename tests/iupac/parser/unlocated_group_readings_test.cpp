@@ -1,0 +1,70 @@
+// Unlocated copies of one alkyl group on a chain that ends in an acid,
+// ester, amide, aldehyde or nitrile carbon: where two or more carbons take
+// them without making a longer chain the name fails; where one carbon
+// alone can, the reading stays. Expected structures are OPSIN's output
+// (checked by hand where the groups must keep the chain).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+constexpr const char* kUndefined =
+    "Unlocated alkyl groups on the chain: their positions are not defined";
+
+// 2,2-, 2,3- and 3,3-dimethylbutanoic acid are all in use: no guess.
+TEST(UnlocatedGroupReadings, AlkylCopiesOnAcylChainFail) {
+  const FailCase cases[] = {
+      {"dimethylbutanoic acid", kUndefined},
+      {"dimethylpentanoic acid", kUndefined},
+      {"dimethylhexanoic acid", kUndefined},
+      {"diethylpentanoic acid", kUndefined},
+      // In an ester, a salt, a CAS heading and the other acyl endings.
+      {"ethyl dimethylbutanoate", kUndefined},
+      {"sodium dimethylbutanoate", kUndefined},
+      {"dimethylbutanal", kUndefined},
+      {"dimethylbutanenitrile", kUndefined},
+      {"dimethylbutanoyl chloride", kUndefined},
+      // On a chain named by its suffix alone.
+      {"dimethylbutanol", kUndefined},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  // The CAS heading, put back in reading order as the program does.
+  const std::string cas = XqIUPAC::UninvertCasName("Butanoic acid, dimethyl-, ethyl ester");
+  ASSERT_FALSE(cas.empty());
+  XqTest::ExpectFailureWithText(cas.c_str(), kUndefined);
+}
+
+// One carbon alone takes the copies, one group takes the lowest place, and
+// located names read as written.
+TEST(UnlocatedGroupReadings, ReadingsThatStay) {
+  const NameCase cases[] = {
+      {"dimethylpropanoic acid", "CC(C)(C)C(=O)O"},      // 2,2: C3 would lengthen the chain
+      {"diethylbutanoic acid", "CCC(CC)(CC)C(=O)O"},     // 2,2: C3 would lengthen the chain
+      {"dimethylmalonic acid", "CC(C)(C(=O)O)C(=O)O"},   // one carbon between the acids
+      {"diethylmalonic acid", "CCC(CC)(C(=O)O)C(=O)O"},  // one carbon between the acids
+      {"dimethylbutyramide", "CCCC(=O)N(C)C"},           // the amide nitrogen's
+      {"methylbutanoic acid", "CC(C(=O)O)CC"},
+      {"methylpropanoic acid", "CC(C(=O)O)C"},
+      {"trimethylbutane", "CC(C)(C)C(C)C"},  // 2,2,3: by hand, the only arrangement
+      {"2,2-dimethylbutanoic acid", "CC(C(=O)O)(CC)C"},
+      {"ethyl 2,3-dimethylbutanoate", "CC(C(=O)OCC)C(C)C"},
+      // One-word esters stay esters.
+      {"diethylsuccinate", "CCOC(=O)CCC(=O)OCC"},
+      {"dibutylsuccinate", "CCCCOC(=O)CCC(=O)OCCCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Butanoic acid, 3,3-dimethyl-, ethyl ester", "CC(CC(=O)OCC)(C)C"},
+  };
+  XqTest::ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
+}  // namespace
