@@ -342,6 +342,17 @@ bool JoinsTwoNamedGroups(TokenCode token) {
          token == Word::THIOKETONE;
 }
 
+// The word after the cursor, past one blank: a class word is read the same
+// whether it stands apart ("ethylphenyl ether") or is joined to the groups
+// ("ethylphenylether", as German and other languages write it).
+TokenCode WordAfterOptionalBlank(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::WordSeparator) word = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return word;
+}
+
 }  // namespace
 
 bool NameParser::OneUnlocatedAlkylPending() {
@@ -356,10 +367,7 @@ bool NameParser::OneUnlocatedAlkylPending() {
 
 bool NameParser::RunTogetherGroupsAmbiguous() {
   if (!OneUnlocatedAlkylPending()) return false;
-  const char* saved = m_lexer.GetPosition();
-  TokenCode word = 0;
-  if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
-  m_lexer.SetPosition(saved);
+  const TokenCode word = WordAfterOptionalBlank(m_lexer);
   if (!JoinsTwoGroups(word)) return false;
   // A haloalkyl is read whole, as a chemist writes "chloromethylpropyl
   // ether" for chloromethyl propyl ether.
@@ -389,11 +397,7 @@ bool NameParser::UnlocatedAlkylsOnArylBeforeClassWord() {
       return false;
     }
   }
-  const char* saved = m_lexer.GetPosition();
-  TokenCode word = 0;
-  if (m_lexer.NextToken() == Token::WordSeparator) word = m_lexer.NextToken();
-  m_lexer.SetPosition(saved);
-  if (!JoinsTwoGroups(word)) return false;
+  if (!JoinsTwoGroups(WordAfterOptionalBlank(m_lexer))) return false;
   // "dimethylphenyl ether": the symmetric ether of some xylyl, or a methyl
   // and a tolyl group run together; the ring positions are not given either.
   XqSystem::XqGlobalErrorHandler.Warning(
@@ -428,11 +432,7 @@ bool NameParser::PrefixesGoToCarbinol() {
 bool NameParser::PrefixNamesOtherGroup() {
   if (!OneUnlocatedAlkylPending()) return false;
   NameScope& scope = *Scope();
-  const char* saved = m_lexer.GetPosition();
-  const bool pair =
-      m_lexer.NextToken() == Token::WordSeparator && JoinsTwoGroups(m_lexer.NextToken());
-  m_lexer.SetPosition(saved);
-  if (!pair) return false;
+  if (!JoinsTwoGroups(WordAfterOptionalBlank(m_lexer))) return false;
   // A group of its own: the prefixes of the group named next stop here.
   MovePendingToResolved();
   scope.marker = scope.resolved;

@@ -1,0 +1,72 @@
+// Class words of two groups joined to the groups before them, as German and
+// other languages write ethers, sulfides and sulfones in one word: the run
+// together groups read as they do with a blank before the class word.
+// Expected structures are OPSIN's of the English names.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnamecase.h"
+#include "xqiupac/xqnamekeywords.h"
+#include "xqiupac/xqnamemarkup.h"
+#include "xqiupac/xqtranslate.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// A plain alkyl run together with a vinyl or phenyl group before a joined
+// class word is the other group, not a prefix of the group named twice.
+TEST(TranslatedContextReadings, JoinedClassWordAfterRunTogetherGroups) {
+  const NameCase cases[] = {
+      {"methylvinylether", "COC=C"},
+      {"ethylvinylether", "CCOC=C"},
+      {"methylvinylsulfide", "CSC=C"},
+      {"ethylphenylsulfide", "CCSc1ccccc1"},
+      {"methylphenylsulfone", "CS(=O)(=O)c1ccccc1"},
+      {"methylphenylsulfoxide", "CS(=O)c1ccccc1"},
+      {"ethylvinylsulfone", "CCS(=O)(=O)C=C"},
+      // Readings that were right before: two plain alkyls, a hyphen, a
+      // symmetric ether, the same names with a blank.
+      {"ethylmethylether", "CCOC"},
+      {"methyl-tert-butylether", "COC(C)(C)C"},
+      {"diethylether", "CCOCC"},
+      {"ethylmethylsulfone", "CCS(C)(=O)=O"},
+      {"ethylvinyl ether", "CCOC=C"},
+      {"ethylphenyl sulfide", "CCSc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // With a longer chain the name is ambiguous joined as it is apart.
+  const char* message = "An alkyl run together with the group before the class word";
+  const FailCase failures[] = {
+      {"methylpropylether", message},
+      {"methylpropyl ether", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// The German names of the same compounds reach the parser as one word.
+TEST(TranslatedContextReadings, GermanJoinedEthersAndSulfones) {
+  const NameCase cases[] = {
+      {"Methylvinylether", "COC=C"},        {"Ethylvinylether", "CCOC=C"},
+      {"Ethylphenylsulfid", "CCSc1ccccc1"}, {"Methylphenylsulfon", "CS(=O)(=O)c1ccccc1"},
+      {"Methylvinylsulfid", "CSC=C"},
+  };
+  for (const NameCase& c : cases) {
+    const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c.name).c_str());
+    const std::string english =
+        XqIUPAC::TranslateToEnglish(folded.c_str(), XqIUPAC::LanguageGerman);
+    XqChem::XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str())) << c.name << ": " << english;
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name << ": " << english;
+  }
+}
+
+}  // namespace
