@@ -612,8 +612,8 @@ class NameParser {
   bool PlainRunFillsCentralAtom();
   // Before the last group of a one-atom element parent whose central atom
   // takes three or more groups (tin, stannane, phosphine, phosphonium,
-  // aluminium; not an amine): unlocated plain groups waiting that with this
-  // group fill the central atom are its own ("tributylmethoxytin",
+  // aluminium; not an amine, nor a silyl group): unlocated plain groups that
+  // with this group fill the central atom are its own ("tributylmethoxytin",
   // "triphenylallylphosphonium"), moved on to wait for it; true when moved.
   bool RunFillsElementParent();
   // Before the -yl of an alkyl: an unlocated haloalkyl written without

@@ -26,6 +26,8 @@ TEST(ElementParentPrefixReadings, RunThatFillsTheElement) {
       {"diethylmethoxyaluminium", "CC[Al](CC)OC"},
       {"diethylmethoxyborane", "CCB(CC)OC"},
       {"dimethylethoxyphosphine", "CP(C)OCC"},
+      {"trimethylethoxyplumbane", "C[Pb](C)(C)OCC"},
+      {"dibutylethoxystibine", "CCCC[Sb](CCCC)OCC"},
       {"tributylethenyltin", "CCCC[Sn](CCCC)(CCCC)C=C"},
       {"tributylethenylstannane", "CCCC[Sn](CCCC)(CCCC)C=C"},
       // Onium words: the aryl groups before a benzyl or an alkyl fill the
@@ -39,9 +41,9 @@ TEST(ElementParentPrefixReadings, RunThatFillsTheElement) {
       {"triphenylvinylphosphonium bromide", "[Br-].C=C[P+](c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"triphenylethylphosphonium bromide", "[Br-].CC[P+](c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"triphenylmethylphosphonium bromide", "[Br-].C[P+](c1ccccc1)(c1ccccc1)c1ccccc1"},
-      // By hand: the silyl group's silicon takes the two phenyls beside the
-      // methyl (DPMS chloride); OPSIN reads a diphenylmethyl group.
-      {"diphenylmethylsilyl chloride", "Cl[Si](C)(c1ccccc1)c1ccccc1"},
+      // By hand: ethoxytriphenylsilane; OPSIN reads a triphenylethoxy group
+      // on SiH3.
+      {"triphenylethoxysilane", "CCO[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -58,7 +60,7 @@ TEST(ElementParentPrefixReadings, CasHeadings) {
 }
 
 // Nesting stays where brackets say so, where the counts do not fill the
-// element, before an amine, and on carbon parents.
+// element, before an amine or a silyl group, and on carbon parents.
 TEST(ElementParentPrefixReadings, NestingThatStays) {
   const NameCase cases[] = {
       {"tributyl(methoxymethyl)stannane", "CCCC[Sn](CCCC)(CCCC)COC"},
@@ -68,6 +70,7 @@ TEST(ElementParentPrefixReadings, NestingThatStays) {
       {"triphenylmethylbenzene", "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"dimethylaminopropyltrimethoxysilane", "CN(C)CCC[Si](OC)(OC)OC"},
       {"trimethylsilylmethyllithium", "C[Si](C)(C)C[Li]"},
+      {"diphenylmethylsilylbenzene", "[SiH2](c1ccccc1)C(c1ccccc1)c1ccccc1"},
       // Readings that were right stay so.
       {"trimethylethoxysilane", "C[Si](C)(C)OCC"},
       {"dimethyldiethoxysilane", "C[Si](C)(OCC)OCC"},

@@ -805,8 +805,12 @@ bool NameParser::RunFillsElementParent() {
   TokenCode word = m_lexer.NextToken();
   if (word == Token::Hyphen) word = m_lexer.NextToken();
   m_lexer.SetPosition(saved);
-  // An amine's groups keep their own rules ("diphenylmethylamine").
-  if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
+  // An amine's groups keep their own rules ("diphenylmethylamine"); a silyl
+  // or stannyl group is no parent: the waiting groups would pass it by.
+  if (word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::SILYL ||
+      word == Word::GERMYL || word == Word::STANNYL) {
+    return false;
+  }
   const unsigned room = CentralAtomRoom(m_lexer);
   unsigned records = 0;
   // Nested onto the last group, the run would leave the central atom
