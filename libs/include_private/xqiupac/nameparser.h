@@ -612,7 +612,8 @@ class NameParser {
   bool PlainRunFillsCentralAtom();
   // Before the last group of a one-atom element parent whose central atom
   // takes three or more groups (tin, stannane, phosphine, phosphonium,
-  // aluminium; not an amine, nor a silyl group): unlocated plain groups that
+  // aluminium), or of a metal word (mercury, zinc; not an amine, nor a
+  // silyl group): unlocated plain groups that
   // with this group fill the central atom are its own ("tributylmethoxytin",
   // "triphenylallylphosphonium"), moved on to wait for it; true when moved.
   bool RunFillsElementParent();

@@ -1,8 +1,8 @@
 // Unlocated groups run together before the last group of a one-atom element
 // parent (tin, stannane, germane, aluminium, borane, phosphine, phosphonium,
-// ammonium): where the run and that group fill the element's bonds, each is
-// the element's own and none carries another. Expected structures are
-// OPSIN's unless a comment says they were worked by hand.
+// ammonium, mercury): where the run and that group fill the element's bonds,
+// each is the element's own and none carries another. Expected structures
+// are OPSIN's unless a comment says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -44,6 +44,24 @@ TEST(ElementParentPrefixReadings, RunThatFillsTheElement) {
       // By hand: ethoxytriphenylsilane; OPSIN reads a triphenylethoxy group
       // on SiH3.
       {"triphenylethoxysilane", "CCO[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A metal that takes two groups: the one group before the last is the
+// metal's too.
+TEST(ElementParentPrefixReadings, RunThatFillsADivalentMetal) {
+  const NameCase cases[] = {
+      {"ethylmethoxymercury", "CC[Hg]OC"},
+      {"methylethoxyzinc", "C[Zn]OCC"},
+      {"ethylethenylmagnesium", "CC[Mg]C=C"},
+      // By hand: OPSIN reads a benzyloxy and a styryl group on a metal left
+      // with one bond.
+      {"phenylmethoxymercury", "CO[Hg]c1ccccc1"},
+      {"phenylethenylmercury", "C=C[Hg]c1ccccc1"},
+      // Readings that were right stay so.
+      {"phenylmethylmercury", "C[Hg]c1ccccc1"},
+      {"benzylmethylmercury", "C[Hg]Cc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -815,7 +815,10 @@ bool NameParser::RunFillsElementParent() {
   unsigned records = 0;
   // Nested onto the last group, the run would leave the central atom
   // hydrogens that a chemist would have named: the counts decide.
-  if (room < 2 || !PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) ||
+  // A sulfane's one group beside the last is no sure sign ("phenylmethyl-
+  // sulfane"); a metal that takes two ("ethylmethoxymercury") is.
+  const unsigned least = OrganometalBonds(word) != 0 ? 1 : 2;
+  if (room < least || !PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) ||
       records != room) {
     return false;
   }
