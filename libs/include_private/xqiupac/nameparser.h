@@ -614,6 +614,13 @@ class NameParser {
   // fill the central atom of the word after it, a hydride, onium or
   // organometallic centre ("trimethylallylsilane"); not an amine's.
   bool PlainRunFillsCentralAtom();
+  // Before the last group of a one-atom element parent whose central atom
+  // takes three or more groups (tin, stannane, phosphine, phosphonium,
+  // aluminium), or of a metal word (mercury, zinc; not an amine, nor a
+  // silyl group): unlocated plain groups that
+  // with this group fill the central atom are its own ("tributylmethoxytin",
+  // "triphenylallylphosphonium"), moved on to wait for it; true when moved.
+  bool RunFillsElementParent();
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it

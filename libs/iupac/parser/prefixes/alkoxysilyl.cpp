@@ -26,7 +26,11 @@ bool NameParser::EndAlkoxy(TokenCode suffix, unsigned length, XqAtomBase* oxygen
   bool toSilicon = scope.pending && (next == Word::SILYL || next == Word::SILAN);
   for (const PendingAttachment* r = scope.pending; toSilicon && r; r = r->next)
     toSilicon = IsUnlocatedMethyl(*r);
-  if (!toSilicon) return EndSubstituent(suffix, length, oxygen, 1);
+  if (!toSilicon) {
+    // "tributylmethoxytin": a run that with the alkoxy fills the element.
+    RunFillsElementParent();
+    return EndSubstituent(suffix, length, oxygen, 1);
+  }
   PendingAttachment* methyls = scope.pending;
   scope.pending = nullptr;
   if (!EndSubstituent(suffix, length, oxygen, 1)) {

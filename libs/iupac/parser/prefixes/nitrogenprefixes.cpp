@@ -606,6 +606,7 @@ bool IsAmineNitrogen(const XqAtomBase& atom) {
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
+  if (RunFillsElementParent()) return true;
   // "bromophenylmagnesium": a lone unlocated halogen before the one group of
   // a metal that takes two bonds is the metal's, which would otherwise be
   // left with one bond (phenylmagnesium bromide).
@@ -795,6 +796,34 @@ bool NameParser::PlainRunFillsCentralAtom() {
   // often the prenyl group.
   return room >= 3 && PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) &&
          records == room;
+}
+
+bool NameParser::RunFillsElementParent() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.resolved || scope.count != 0) return false;
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = m_lexer.NextToken();
+  if (word == Token::Hyphen) word = m_lexer.NextToken();
+  m_lexer.SetPosition(saved);
+  // An amine's groups keep their own rules ("diphenylmethylamine"); a silyl
+  // or stannyl group is no parent: the waiting groups would pass it by.
+  if (word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::SILYL ||
+      word == Word::GERMYL || word == Word::STANNYL) {
+    return false;
+  }
+  const unsigned room = CentralAtomRoom(m_lexer);
+  unsigned records = 0;
+  // Nested onto the last group, the run would leave the central atom
+  // hydrogens that a chemist would have named: the counts decide.
+  // A sulfane's one group beside the last is no sure sign ("phenylmethyl-
+  // sulfane"); a metal that takes two ("ethylmethoxymercury") is.
+  const unsigned least = OrganometalBonds(word) != 0 ? 1 : 2;
+  if (room < least || !PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) ||
+      records != room) {
+    return false;
+  }
+  MovePendingToResolved();
+  return true;
 }
 
 bool NameParser::GroupsOverfillCentralAtom() {

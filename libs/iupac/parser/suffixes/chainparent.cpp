@@ -299,6 +299,8 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     }
     if (leadingTaken && !located && order == 1 && at == c1 && n >= 3)
       m_notes.leadingEne.groups.emplace_back(c1, f.Slot(2));
+    // "tributylethenyltin": the run before the group is the element's.
+    if (order == 1) RunFillsElementParent();
     if (!cyclic && order == 1 && !UnsaturatedGroupPrefixPlaced(at, order)) return false;
     return EndSubstituent(Word::YL, n, at, order);
   }
