@@ -1,7 +1,8 @@
 // Oxime-type class words after parents named by one word that have several
 // aldehyde or ketone groups (glyoxal, biacetyl, benzil), the message for
 // such a word that no rule takes, and the message for a count run together
-// with a chain anion word. Expected structures are OPSIN's.
+// with a chain anion word or an ester word after an acid that takes none.
+// Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -71,6 +72,26 @@ TEST(ClassWordContextReadings, CountedChainAnions) {
       {"magnesium diacetate", "[Mg+2].CC([O-])=O.CC([O-])=O"},
       {"zinc dibenzoate", "[Zn+2].[O-]C(=O)c1ccccc1.[O-]C(=O)c1ccccc1"},
       {"dimethyl propanedioate", "COC(=O)CC(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The acids named by a word whose groups the name does not place take no
+// ester word: a clear failure, while an acid with known groups and the
+// anion's ester read (OPSIN).
+TEST(ClassWordContextReadings, EsterWordAfterAcidWithoutEsterGroups) {
+  const char* message = "An ester word after this acid name is not read";
+  const FailCase failures[] = {
+      {"citric acid triethyl ester", message},
+      {"glutamic acid diethyl ester", message},
+      {"trimellitic acid trimethyl ester", message},
+      {"levulinic acid ethyl ester", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"phosphoric acid tributyl ester", "CCCCOP(=O)(OCCCC)OCCCC"},
+      {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
+      {"citric acid", "OC(=O)CC(O)(CC(O)=O)C(O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

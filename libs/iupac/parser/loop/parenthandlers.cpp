@@ -586,9 +586,17 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
   // The other acids whose hydroxy groups are known also take an ester word
-  // ("phosphoric acid tributyl ester").
-  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && m_lexer.ScanFor(Word::ESTER)))
+  // ("phosphoric acid tributyl ester"); the rest take none, and an ester
+  // word after them would only stop the parse at a bare caret.
+  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && m_lexer.ScanFor(Word::ESTER))) {
+    if (m_lexer.ScanFor(Word::ESTER)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "An ester word after this acid name is not read: the acid takes no ester groups by "
+          "name\n");
+      return Step::Fail;
+    }
     return ResolveAndComplete();
+  }
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (m_lexer.ScanFor(Word::ESTER)) {
     PushScope(Word::ESTER, true);

@@ -1,7 +1,7 @@
-// Unlocated methyl prefixes before an alkoxy group that a silyl group or
-// silane follows are the silicon's: "dimethylethoxysilane" is
-// dimethyl(ethoxy)silane, the usual naming of alkoxysilanes, not
-// (dimethylethoxy)silane.
+// Unlocated prefixes before an alkoxy group that go to the central atom
+// after it: methyls before a silyl group or silane ("dimethylethoxysilane"
+// is dimethyl(ethoxy)silane, not (dimethylethoxy)silane), and any run whose
+// count fills the element word with the alkoxy group ("tributylmethoxytin").
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
