@@ -5,6 +5,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
@@ -59,11 +60,28 @@ void NameParser::BondPendingTo(XqAtomBase* atom) {
   }
 }
 
+namespace {
+
+// "aminoiminomethyl", "aminoiminomethanesulfonic acid": an unlocated plain
+// amino written straight before imino and a one-carbon stem goes with the
+// imino to that carbon (the amidino group C(=NH)NH2), not onto the imino
+// nitrogen as a hydrazone. Other groups before imino stay its own
+// ("methoxyiminomethyl", =N-OCH3).
+bool AminoBesideIminoOnCarbon(TokenCode token, const PendingAttachment& r, TokenCode next) {
+  return token == Word::IMINO && r.kind == 1 && r.locant == 0 && r.atom &&
+         r.atom->GetAtomicNum() == 7 && r.atom->GetExplicitDegree() == 0 &&
+         r.atom->GetImplicitHCount() == 3 && r.atom->GetFormalCharge() == 0 &&
+         ChainStemLength(next) == 1;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::OnBivalentPrefix(TokenCode token) {
   m_lexer.NextToken();
   NameScope& scope = *Scope();
   PendingAttachment* r = scope.pending;
-  if (m_state == ParseState::Material && r && !r->next) {
+  if (m_state == ParseState::Material && r && !r->next &&
+      !AminoBesideIminoOnCarbon(token, *r, m_lexer.PeekToken())) {
     if (r->kind != 1) return SyntaxError();
     r->atom = BuildSuffixGroup(*m_mol, token, r->atom, nullptr);
     if (!r->atom) return SyntaxError();

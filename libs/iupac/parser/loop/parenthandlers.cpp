@@ -418,14 +418,19 @@ bool NameParser::EthyleneTakesTwoSuffixes() {
                          m_state == ParseState::Material && !Scope()->pending;
   // Groups waiting with letter locants go onto the suffix groups' atoms
   // ("N,N'-dimethylethylenedisulfonamide"); a group for the carbons keeps
-  // the ethene parent.
-  bool lettered = m_state == ParseState::Material && m_wordStarts.empty() && Scope()->pending;
-  for (const PendingAttachment* r = Scope()->pending; r; r = r->next)
-    if (IsRoleKey(r->locant) || LocantFamilyOf(r->locant) == LocantFamilyOf(NumericLocant(1)))
-      lettered = false;
+  // the ethene parent. A hyphen after the groups ("N-methyl-") has moved
+  // them to the resolved list.
+  bool lettered = m_state == ParseState::Material && m_wordStarts.empty() &&
+                  (Scope()->pending || Scope()->resolved);
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (IsRoleKey(r->locant) || LocantFamilyOf(r->locant) == LocantFamilyOf(NumericLocant(1)))
+        lettered = false;
   const bool first = m_state == ParseState::Start && m_wordStarts.empty() && !Scope()->pending;
-  if (!(first || esterWord || lettered) || !InOutermostScope() || Scope()->tail || m_fragment ||
-      m_lexer.PeekToken() != Word::DI) {
+  // A lettered group named alone ("N-methyl") leaves its own fragment
+  // current; it waits among the pending groups like a multiplied one.
+  if (!(first || esterWord || lettered) || !InOutermostScope() || Scope()->tail ||
+      (m_fragment && !lettered) || m_lexer.PeekToken() != Word::DI) {
     return false;
   }
   const char* saved = m_lexer.GetPosition();

@@ -187,9 +187,14 @@ bool AlkylAmineAhead(NameLexer& lexer) {
   return found;
 }
 
-// The amino prefix right after the -yl ("(2-hydroxyethyl)methylamino"):
-// its nitrogen takes one group beside the alkyl.
-bool AminoPrefixAhead(NameLexer& lexer) { return lexer.PeekToken() == Word::AMINO; }
+// The amino prefix right after the -yl ("(2-hydroxyethyl)methylamino"), or
+// a carbamoyl-type prefix whose nitrogen takes the groups before it
+// ("(2-hydroxyethyl)methylcarbamoyl"): the nitrogen takes one group beside
+// the alkyl.
+bool AminoPrefixAhead(NameLexer& lexer) {
+  const TokenCode next = lexer.PeekToken();
+  return next == Word::AMINO || PrefixClass(next) == PrefixKind::CarbamoylPrefix;
+}
 
 // The bonds less one of a mononuclear hydride's stem, else 0.
 unsigned HydrideStemRoom(TokenCode word) {
