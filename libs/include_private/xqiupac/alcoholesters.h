@@ -5,6 +5,7 @@
 #ifndef XQIUPAC_ALCOHOLESTERS_H
 #define XQIUPAC_ALCOHOLESTERS_H
 
+#include <utility>
 #include <vector>
 
 #include "xqchem/xqmolbase.h"
@@ -20,6 +21,11 @@ struct AlcoholSide {
   std::vector<XqChem::XqAtomBase*> ethers;  // alkyl atoms of "alkyl ether" words
   unsigned parents = 1;                     // the alcohol is one of this many multiplied parents
   std::vector<XqChem::XqAtomBase*> link;    // the atoms of their link, no hydroxy of theirs
+  // The alcohol's hydroxy oxygens by the plain locant of their carbon, and
+  // those that locants before the ester words took, in word order
+  // ("1,2-Propanediol, 1-acetate").
+  std::vector<std::pair<unsigned, XqChem::XqAtomBase*>> hydroxyAt;
+  std::vector<XqChem::XqAtomBase*> located;
 };
 
 struct StereoDescriptors;

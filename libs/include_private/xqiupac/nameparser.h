@@ -350,6 +350,11 @@ class NameParser {
   Step OnEther();
   // The first component ends at a blank: remembered for the ester join.
   void MarkAlcoholEnd();
+  // Plain locants, a hyphen, a multiplier of their count and an acid anion
+  // word after the alcohol ("1,2-Ethanediol, 1,2-diacetate"): the locants
+  // name the hydroxy groups the ester words take and are read here; false,
+  // with a message, when such locants name no hydroxy group.
+  bool TakeHydroxyLocants();
   // The one alkyl record of "alkyl ether" after a named alcohol, taken for
   // the join; false (nothing taken) for any other ether name.
   bool TakeEtherAlkyl();

@@ -491,7 +491,10 @@ NameParser::Step NameParser::OnBlank() {
   if (ReportAminoAcidAteWord(m_lexer.GetPosition())) return SyntaxError();
   const TokenCode next = m_lexer.PeekToken();
   if (m_state == ParseState::Complete) {
-    if (InOutermostScope()) MarkAlcoholEnd();
+    if (InOutermostScope()) {
+      MarkAlcoholEnd();
+      if (next == Token::Number && !TakeHydroxyLocants()) return Step::Fail;
+    }
     ClearResolved();
   } else if (m_state == ParseState::Material && m_fragment && next != Scope()->kind) {
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;

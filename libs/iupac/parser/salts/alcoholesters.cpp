@@ -5,7 +5,10 @@
 // sulfate"), and so does a cation ("choline phosphate").
 #include "xqiupac/alcoholesters.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -237,6 +240,17 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     units.push_back(unit);
   }
 
+  // Locants before the ester words name the hydroxy group of each.
+  if (!side.located.empty()) {
+    if (side.parents != 1 || side.located.size() != units.size()) {
+      return Fail(
+          "The locants before the ester words must name one hydroxy group for each acid "
+          "or alkyl ether word!");
+    }
+    for (XqAtomBase* o : side.located)
+      if (std::find(hydroxy.begin(), hydroxy.end(), o) == hydroxy.end()) return AlcoholJoin::None;
+    hydroxy = side.located;
+  }
   // Multiplied parents: the hydroxy groups of the copies count too.
   const std::size_t hydroxyCount = hydroxy.size() * side.parents;
   if (units.size() != hydroxyCount) {
@@ -248,8 +262,9 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   bool alike = true;
   const std::string first = Signature(mol, labels, units.front().label);
   for (const Unit& unit : units) alike = alike && Signature(mol, labels, unit.label) == first;
-  if (!alike && (side.parents != 1 || hydroxy.size() != 2 ||
-                 MarkedSmiles(mol, *hydroxy[0]) != MarkedSmiles(mol, *hydroxy[1]))) {
+  if (!alike && side.located.empty() &&
+      (side.parents != 1 || hydroxy.size() != 2 ||
+       MarkedSmiles(mol, *hydroxy[0]) != MarkedSmiles(mol, *hydroxy[1]))) {
     return Fail("Which hydroxy group carries which ester or ether group is ambiguous!");
   }
   // The copies of the parent bring their own groups: the groups for them go.
@@ -298,6 +313,85 @@ void NameParser::MarkAlcoholEnd() {
   if (!last) return;
   m_notes.alcohol.end = m_mol->GetAtomIndexLimit();
   m_notes.alcohol.last = last;
+  // The hydroxy groups by their carbon's locant, for located ester words;
+  // only a name with a digit ahead can have them.
+  const char* rest = m_lexer.GetPosition();
+  if (!m_fragment || m_ionic || !rest || !std::strpbrk(rest, "0123456789")) return;
+  for (std::uint32_t n = 1; n <= m_fragment->SlotCount(); ++n) {
+    XqAtomBase* carbon = m_fragment->GetAtom(NumericLocant(n));
+    if (!carbon || carbon->GetIndex() >= m_notes.alcohol.end) continue;
+    for (XqAtomBase& o : XqChem::XqNbrsOf(*carbon))
+      if (IsHydroxy(o)) m_notes.alcohol.hydroxyAt.emplace_back(n, &o);
+  }
+}
+
+namespace {
+
+// The rest of an acid anion word after its first token when the word has
+// no group or bond of its own that a locant could name: an anion ending and
+// nothing else ("ACET" "ATE", "METH" "ANESULFONATE"; not "METH"
+// "YLBUTANOATE" or "BUT" "ENOATE"). The endings are tried longest first.
+bool IsBareAnionEnding(const char* text) {
+  std::size_t length = 0;
+  while (text[length] && text[length] != ' ') ++length;
+  const std::string_view rest(text, length);
+  if (rest.empty()) return true;
+  for (const std::string_view e : {"ANESULFONATE", "SULFONATE", "OATE", "ATE"})
+    if (rest.ends_with(e)) return rest.size() == e.size();
+  return false;
+}
+
+}  // namespace
+
+bool NameParser::TakeHydroxyLocants() {
+  AlcoholSide& side = m_notes.alcohol;
+  if (side.end == 0 || side.closed || side.hydroxyAt.empty()) return true;
+  NameLexer& lexer = m_lexer;
+  const char* start = lexer.GetPosition();
+  auto untaken = [&]() {
+    lexer.SetPosition(start);
+    return true;
+  };
+  std::vector<unsigned> numbers;
+  for (;;) {
+    if (lexer.NextToken() != Token::Number || lexer.GetNumber() <= 0) return untaken();
+    numbers.push_back(static_cast<unsigned>(lexer.GetNumber()));
+    const TokenCode t = lexer.NextToken();
+    if (t == Token::Hyphen) break;
+    if (t != Token::Comma) return untaken();
+  }
+  const char* word = lexer.GetPosition();
+  // One locant goes with a bare word: a multiplier parse would take the
+  // "OCTA" of "octadecanesulfonate".
+  if (numbers.size() > 1 && ParseMultiplier() != numbers.size()) return untaken();
+  const TokenCode stem = lexer.NextToken();
+  if (stem == Token::End || stem == Token::WordSeparator ||
+      !IsBareAnionEnding(lexer.GetPosition())) {
+    return untaken();
+  }
+  std::vector<XqAtomBase*> oxygens;
+  for (const unsigned n : numbers) {
+    XqAtomBase* found = nullptr;
+    for (const auto& [locant, o] : side.hydroxyAt) {
+      const bool taken =
+          std::find(oxygens.begin(), oxygens.end(), o) != oxygens.end() ||
+          std::find(side.located.begin(), side.located.end(), o) != side.located.end();
+      if (locant == n && !taken) {
+        found = o;
+        break;
+      }
+    }
+    if (!found) {
+      lexer.SetPosition(start);
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Locant %u before the ester word names no hydroxy group of the alcohol!\n", n);
+      return false;
+    }
+    oxygens.push_back(found);
+  }
+  side.located.insert(side.located.end(), oxygens.begin(), oxygens.end());
+  lexer.SetPosition(word);
+  return true;
 }
 
 bool NameParser::TakeEtherAlkyl() {

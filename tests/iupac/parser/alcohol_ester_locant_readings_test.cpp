@@ -1,0 +1,63 @@
+// Locants before the acid words after a named alcohol, as CAS index names
+// write the esters of polyols ("1,2-Propanediol, 1-acetate"): each locant
+// names the carbon whose hydroxy group the ester takes. Expected structures
+// are OPSIN's unless a comment says they were worked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+TEST(AlcoholEsterLocants, LocantsNameTheEsterifiedHydroxyGroups) {
+  const NameCase cases[] = {
+      {"1,2-Ethanediol, 1,2-diacetate", "CC(=O)OCCOC(C)=O"},
+      {"1,2,3-Propanetriol, 1,2,3-triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+      {"1,2-Propanediol, 1-acetate", "CC(=O)OCC(C)O"},
+      {"1,2-Propanediol, 2-acetate", "CC(=O)OC(C)CO"},
+      {"1,3-Propanediol, 1,3-dibenzoate", "O=C(OCCCOC(=O)c1ccccc1)c1ccccc1"},
+      {"1,2-Ethanediol, 1-methanesulfonate", "CS(=O)(=O)OCCO"},
+      {"1,2,3-Propanetriol, 2-acetate", "CC(=O)OC(CO)CO"},
+      // The one hydroxy group of the alcohol, located or not.
+      {"Ethanol, 2-chloro-, 1-acetate", "CC(=O)OCCCl"},
+      {"Ethanol, 2-chloro-, acetate", "CC(=O)OCCCl"},
+      // by hand: unlike acid words, each on the hydroxy group its locant
+      // names (OPSIN does not read it).
+      {"1,2-Ethanediol, 1-acetate 2-benzoate", "CC(=O)OCCOC(=O)c1ccccc1"},
+      // Unlocated words keep their reading.
+      {"1,2-Ethanediol, diacetate", "CC(=O)OCCOC(C)=O"},
+      {"1,2,3-Propanetriol, triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+      {"Benzoic acid, 4-chloro-, ethyl ester", "CCOC(=O)c1ccc(Cl)cc1"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
+
+  const NameCase uninverted[] = {
+      {"glycerol 1-acetate", "CC(=O)OCC(O)CO"},
+      {"propane-1,2-diol 1-acetate", "CC(=O)OCC(C)O"},
+      // Locants that belong to the next word's own groups stay there.
+      {"phenol 2-methylbutanoate", "CCC(C)C(=O)Oc1ccccc1"},
+      {"sodium 2-propyl pentanoate", "[Na+].CCCC(CCC)C([O-])=O"},
+      {"ethyl 2-methylbutanoate", "CCOC(=O)C(C)CC"},
+  };
+  ExpectStructures(std::begin(uninverted), std::end(uninverted));
+}
+
+// by hand: a locant on a carbon without a hydroxy group names no ester
+// position; located and unlocated acid words together leave the choice open.
+TEST(AlcoholEsterLocants, LocantsThatNameNoHydroxyGroupFail) {
+  const FailCase failures[] = {
+      {"2-chloroethanol 2-acetate", "before the ester word names no hydroxy group"},
+      {"1,2-ethanediol 3-acetate", "before the ester word names no hydroxy group"},
+      {"1,2-propanediol 1,1-diacetate", "before the ester word names no hydroxy group"},
+      {"1,2,3-propanetriol 1-acetate diacetate", "must name one hydroxy group for each"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
