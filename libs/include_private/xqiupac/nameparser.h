@@ -598,6 +598,10 @@ class NameParser {
   // positions open ("chlorophenylamine") name no one isomer; true after the
   // message.
   bool UnlocatedPrefixesOnPhenylAmine();
+  // Before a chain parent run on after "phenyl" (phenylacetic acid):
+  // unlocated prefixes may be the ring's or the chain's ("chlorophenylacetic
+  // acid"); true after the message.
+  bool UnlocatedPrefixesOnPhenylBeforeChain();
   // Before the -yl of phenyl: unlocated ring groups waiting, bracketed or
   // not ("(4-chlorophenyl)", "cyclopropyl", "benzyl"), with a hydride's
   // halogen or alkoxy groups, are groups of the parent after it where that
@@ -947,6 +951,9 @@ XqChem::XqAtomBase* AvoidRingGroupHydrogen(XqChem::XqAtomBase* target,
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
 // warning) when they do not.
+// Unlocated prefixes of a phenethyl group name no one place (ring or
+// chain): false (with a warning) when any wait for it.
+bool PhenethylPrefixesNamed(TokenCode token, const PendingAttachment* pending);
 bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttachment* pending,
                          const XqChem::XqAtomBase* attachment, unsigned& reserved);
 // Unlocated methylol copies of the list (marked gathered) bond to the first

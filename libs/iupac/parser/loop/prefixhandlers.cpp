@@ -178,6 +178,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
   }
+  if (!PhenethylPrefixesNamed(token, Scope()->pending)) return Step::Fail;
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }

@@ -1,10 +1,15 @@
 // Handlers of the benzene words: benz- (benzoic acid, benzenamine), phen-
 // (phenol, phenoxy, phenyl), the ring stems read with -yl (2-pyridyl, furyl,
 // piperidyl) and the benzenes named by one position (p-xylene, o-cresol).
+#include <cctype>
+#include <cstring>
+
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -34,6 +39,44 @@ bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
   return methyl;
 }
 
+// The words ahead begin an open-chain parent whose carbons keep hydrogens
+// beside a phenyl group: a chain stem's parent (propanoic acid) or its
+// alkylamine (ethylamine), not an alkyl group before another parent
+// ("phenylmethylbenzene"); a trivial chain acid's stem (acetic, propionic,
+// acrylic acid) or acetone.
+bool ChainParentAhead(NameLexer& lexer) {
+  switch (lexer.PeekToken()) {
+    case Word::ACET:
+    case Word::ACETONE:
+    case Word::ACRYL:
+    case Word::BUTYR:
+    case Word::CROTON:
+    case Word::ISOBUTYR:
+    case Word::ISOVALER:
+    case Word::PROPION:
+    case Word::VALER: return true;
+    default: break;
+  }
+  const char* saved = lexer.GetPosition();
+  bool parent = ChainStemLength(lexer.NextToken()) != 0;
+  if (parent && lexer.PeekToken() == Word::YL) {
+    lexer.NextToken();
+    parent = lexer.PeekToken() == Word::AMINE;
+  }
+  lexer.SetPosition(saved);
+  return parent;
+}
+
+// A name of one word ending in "ate".
+bool IsOneWordAnionName(const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (length < 3 || std::strchr(text, ' ')) return false;
+  const char* end = text + length - 3;
+  return std::tolower(static_cast<unsigned char>(end[0])) == 'a' &&
+         std::tolower(static_cast<unsigned char>(end[1])) == 't' &&
+         std::tolower(static_cast<unsigned char>(end[2])) == 'e';
+}
+
 }  // namespace
 
 bool NameParser::UnlocatedPrefixesOnPhenylAmine() {
@@ -52,6 +95,34 @@ bool NameParser::UnlocatedPrefixesOnPhenylAmine() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefixes on the phenyl group of an amine: their positions (o-, m- or p-) are "
       "not named\n");
+  return true;
+}
+
+bool NameParser::UnlocatedPrefixesOnPhenylBeforeChain() {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0) return false;
+  // The chain parent run on after the -yl: phenylacetic acid,
+  // phenylpropanoic acid, phenylethylamine, phenylacetone.
+  if (!ChainParentAhead(m_lexer)) return false;
+  unsigned records = 0;
+  bool alkyls = true;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated) return false;
+    alkyls = alkyls && IsAcyclicAlkylGroup(r->atom);
+  }
+  // Five groups fill every free ring position (pentafluorophenylacetic acid).
+  if (records >= 5) return false;
+  // "ethylphenylacetate": an alkyl before a one-word anion of one acid group
+  // may be its ester's group, which the one-word ester reading weighs once
+  // the anion reads.
+  if (records == 1 && alkyls && IsOneWordAnionName(m_lexer.GetText())) return false;
+  // "chlorophenylacetic acid": the chloro may be the ring's (o-, m- or p-)
+  // or the chain's (alpha), and "methylphenylacetamide" the nitrogen's too.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefixes before a phenyl group and a chain parent: on the ring (o-, m- or p-) "
+      "or on the chain is not named\n");
   return true;
 }
 
@@ -168,6 +239,7 @@ NameParser::Step NameParser::OnPhen() {
         return Step::Continue;
       }
       if (overfilled) return Step::Fail;
+      if (next == Word::YL && UnlocatedPrefixesOnPhenylBeforeChain()) return Step::Fail;
       if (next == Word::YL && UnlocatedAlkylsOnArylBeforeClassWord()) return Step::Fail;
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {

@@ -1,7 +1,8 @@
 // Unlocated prefixes of a benzyl group belong on its ring, as chemists write
 // them ("pentachlorobenzyl acetate"), not on the CH2 that carries the
 // attachment. Only when they fill every free ring position is the placement
-// defined; fewer leave ortho, meta or para open and the name fails.
+// defined; fewer leave ortho, meta or para open and the name fails. On a
+// phenethyl group they may as well be the chain's: the name fails.
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -51,6 +52,19 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
   }
   // The CH2 keeps its hydrogens: the unlocated groups take the ring.
   reserved = attachment->GetImplicitHCount();
+  return true;
+}
+
+bool PhenethylPrefixesNamed(TokenCode token, const PendingAttachment* pending) {
+  if (token != Word::PHENETHYL) return true;
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    if (!r->atom || r->kind < 1 || r->kind > 3 || r->locant > Role::MostHydrogens) continue;
+    // "dimethoxyphenethylamine": the ring's groups, or the chain's.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefixes on a phenethyl group: on the ring (and where) or on the chain is "
+        "not named\n");
+    return false;
+  }
   return true;
 }
 

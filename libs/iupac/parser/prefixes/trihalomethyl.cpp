@@ -4,6 +4,10 @@
 // 4,4,4-trifluoro ester and trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists
 // write them. The methyl is the one next to a carbonyl carbon or, on an acyclic parent, its only
 // methyl; elsewhere (trichloropropane) the copies keep the usual spread.
+// Beside other unlocated single groups the copies still make the
+// trihalomethyl, and the others take the lowest locants left:
+// phenyltrifluoroacetone, 2-thenoyltrifluoroacetone (4,4,4-trifluoro-1-
+// (thiophen-2-yl)butane-1,3-dione), phenyltrifluorobutanone (3-phenyl).
 #include <algorithm>
 
 #include "xqchem/xqatompred.h"
@@ -71,12 +75,18 @@ bool TakesPendingDoubleBond(const XqAtomBase& atom, const Fragment& fragment,
 
 void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqAtomBase* excluded, unsigned reserved) {
-  // Exactly three unlocated groups, all copies of one halogen.
+  // Exactly three unlocated copies of one halogen, and any other unlocated
+  // groups single ones: the copies take their lowest locants together, the
+  // others then the first carbon left with a hydrogen, the lowest locant
+  // (phenyltrifluoroacetone is 1,1,1-trifluoro-3-phenylpropan-2-one).
   unsigned count = 0;
   unsigned element = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->locant > Role::MostHydrogens) continue;
-    if (!IsUnlocatedCopy(r) || !IsHalogenPrefixAtom(*r->atom)) return;
+    if (!IsUnlocatedCopy(r) || !IsHalogenPrefixAtom(*r->atom)) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens) return;
+      continue;
+    }
     if (element != 0 && element != r->atom->GetAtomicNum()) return;
     element = r->atom->GetAtomicNum();
     ++count;
