@@ -19,6 +19,9 @@ bool HasNonAromaticDoubleBond(const XqChem::XqAtomBase& atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic hydrocarbon group.
 bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
+// The same with double and triple bonds: an alkyl, vinyl, allyl or
+// propargyl group.
+bool IsOpenChainHydrocarbonGroup(XqChem::XqAtomBase* atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic carbon group that carries halogen atoms and nothing else
 // (chloromethyl, 3-chloropropyl, trifluoromethyl).

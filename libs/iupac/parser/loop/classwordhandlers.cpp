@@ -359,10 +359,11 @@ bool NameParser::OneUnlocatedAlkylPending() {
   NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;
   if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
-  // One unlocated plain alkyl group, written without brackets; a halogen
-  // before it makes a haloalkyl group of its own ("chloromethylmethyl ether").
+  // One unlocated plain alkyl group, or an open-chain hydrocarbon group such
+  // as allyl or vinyl, written without brackets; a halogen before it makes a
+  // haloalkyl group of its own ("chloromethylmethyl ether").
   return r->kind == 1 && r->locant == 0 && r->atom && r->atom != m_bracketGroup &&
-         (IsAcyclicAlkylGroup(r->atom) || IsHaloalkylGroup(r->atom));
+         (IsOpenChainHydrocarbonGroup(r->atom) || IsHaloalkylGroup(r->atom));
 }
 
 bool NameParser::RunTogetherGroupsAmbiguous() {
@@ -474,6 +475,10 @@ NameParser::Step NameParser::OnEther() {
     AddPendingAttachment(CopyFragmentIntoMolecule(*this, r->atom), false, 1, 0);
   }
   if (c != 1 && c != 2) return SyntaxError();
+  // "ethylphenylether": the class word joined to the last group ends that
+  // group as a blank does; the oxygen alone is the parent of both groups.
+  if (c == 2 && m_state == ParseState::Material && m_fragment && !Scope()->pending)
+    DestroyCurrentFragment();
   m_lexer.NextToken();
   if (!AdoptBuiltFragment(Word::ETHER)) return Step::Fail;
   return ResolveAndComplete();

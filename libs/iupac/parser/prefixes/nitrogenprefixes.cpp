@@ -54,6 +54,7 @@ bool IsPlainCarbon(const XqAtomBase& a) {
 }  // namespace
 
 bool IsAcyclicAlkylGroup(XqAtomBase* atom) { return IsTreeOf(atom, 1, IsPlainCarbon); }
+bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) { return IsTreeOf(atom, ~0u, IsPlainCarbon); }
 
 bool IsHaloalkylGroup(XqAtomBase* atom) {
   if (atom->GetAtomicNum() != 6) return false;
@@ -514,10 +515,6 @@ bool HaloalkylRunPending(const PendingAttachment* pending, const XqAtomBase* bra
   return count != 0;
 }
 
-// An open-chain hydrocarbon group without a ring atom: an alkyl, vinyl or
-// allyl ("ethenyl").
-bool IsOpenChainHydrocarbonGroup(XqAtomBase* atom) { return IsTreeOf(atom, ~0u, IsPlainCarbon); }
-
 // Unlocated groups written without brackets, each one that `accept` takes:
 // count gets their number.
 bool UnbracketedUnlocatedRun(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
@@ -803,6 +800,22 @@ bool NameParser::PlainRunFillsCentralAtom() {
          records == room;
 }
 
+namespace {
+
+// The word after the cursor, a silyl-type group, and one halide class word
+// after a blank end the name ("... silyl chloride").
+bool ElementGroupEndsHalide(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
+  const bool halide = lexer.NextToken() == Token::WordSeparator &&
+                      IsHalideClassWord(lexer.NextToken()) && lexer.PeekToken() == Token::End;
+  lexer.SetPosition(saved);
+  return halide;
+}
+
+}  // namespace
+
 bool NameParser::RunFillsElementParent() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
@@ -811,9 +824,13 @@ bool NameParser::RunFillsElementParent() {
   if (word == Token::Hyphen) word = m_lexer.NextToken();
   m_lexer.SetPosition(saved);
   // An amine's groups keep their own rules ("diphenylmethylamine"); a silyl
-  // or stannyl group is no parent: the waiting groups would pass it by.
-  if (word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::SILYL ||
-      word == Word::GERMYL || word == Word::STANNYL) {
+  // or stannyl group is no parent: the waiting groups would pass it by
+  // ("dibutylmethoxystannylbenzene"). Before a halide word that ends the
+  // name the group is the halide's one group, as the element of a hydride
+  // ("diphenylmethylsilyl chloride" is chloro(methyl)diphenylsilane).
+  if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
+  if ((word == Word::SILYL || word == Word::GERMYL || word == Word::STANNYL) &&
+      !ElementGroupEndsHalide(m_lexer)) {
     return false;
   }
   const unsigned room = CentralAtomRoom(m_lexer);
