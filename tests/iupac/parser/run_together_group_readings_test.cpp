@@ -4,23 +4,19 @@
 // Expected structures are OPSIN's, but for the silyl halides, whose silicon
 // groups are worked by hand (OPSIN reads "diphenylmethylsilyl" as the
 // benzhydryl group there).
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
-#include "xqiupac/xqnamecase.h"
-#include "xqiupac/xqnamemarkup.h"
-#include "xqiupac/xqtranslate.h"
+#include "translated_test_util.h"
 #include "xqtestsupport.h"
 
 namespace {
 
-using XqTest::Canonical;
-using XqTest::CanonicalOfSmiles;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
+using XqTest::ExpectTranslatedStructures;
 using XqTest::NameCase;
 
 // Before a halide word that ends the name, a run that fills the silyl
@@ -88,14 +84,7 @@ TEST(RunTogetherGroupReadings, GermanJoinedPhenylEthers) {
       {"Methylphenylether", "COc1ccccc1"},
       {"Allylphenylsulfid", "C=CCSc1ccccc1"},
   };
-  for (const NameCase& c : cases) {
-    const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c.name).c_str());
-    const std::string english =
-        XqIUPAC::TranslateToEnglish(folded.c_str(), XqIUPAC::LanguageGerman);
-    XqChem::XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str())) << c.name << ": " << english;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name << ": " << english;
-  }
+  ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageGerman);
 }
 
 }  // namespace

@@ -2,24 +2,20 @@
 // other languages write ethers, sulfides and sulfones in one word: the run
 // together groups read as they do with a blank before the class word.
 // Expected structures are OPSIN's of the English names.
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
-#include "xqiupac/xqnamecase.h"
+#include "translated_test_util.h"
 #include "xqiupac/xqnamekeywords.h"
-#include "xqiupac/xqnamemarkup.h"
-#include "xqiupac/xqtranslate.h"
 #include "xqtestsupport.h"
 
 namespace {
 
-using XqTest::Canonical;
-using XqTest::CanonicalOfSmiles;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
+using XqTest::ExpectTranslatedStructures;
 using XqTest::NameCase;
 
 // A plain alkyl run together with a vinyl or phenyl group before a joined
@@ -59,14 +55,7 @@ TEST(TranslatedContextReadings, GermanJoinedEthersAndSulfones) {
       {"Ethylphenylsulfid", "CCSc1ccccc1"}, {"Methylphenylsulfon", "CS(=O)(=O)c1ccccc1"},
       {"Methylvinylsulfid", "CSC=C"},
   };
-  for (const NameCase& c : cases) {
-    const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c.name).c_str());
-    const std::string english =
-        XqIUPAC::TranslateToEnglish(folded.c_str(), XqIUPAC::LanguageGerman);
-    XqChem::XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str())) << c.name << ": " << english;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name << ": " << english;
-  }
+  ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageGerman);
 }
 
 }  // namespace

@@ -4,24 +4,20 @@
 // run together with a carbon group, and the Chinese alcohol amines.
 // Expected structures are OPSIN's unless a comment says they were worked by
 // hand.
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
-#include "xqiupac/xqnamecase.h"
+#include "translated_test_util.h"
 #include "xqiupac/xqnamekeywords.h"
-#include "xqiupac/xqnamemarkup.h"
-#include "xqiupac/xqtranslate.h"
 #include "xqtestsupport.h"
 
 namespace {
 
-using XqTest::Canonical;
-using XqTest::CanonicalOfSmiles;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
+using XqTest::ExpectTranslatedStructures;
 using XqTest::NameCase;
 
 // The N of isatin and of isatoic acid and its anhydride is the ring (or
@@ -93,14 +89,7 @@ TEST(TrivialParentReadings, ChineseAlcoholAmines) {
       {"三乙醇胺", "OCCN(CCO)CCO"},
       {"甲醇胺", "NCO"},
   };
-  for (const NameCase& c : cases) {
-    const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c.name).c_str());
-    const std::string english =
-        XqIUPAC::TranslateToEnglish(folded.c_str(), XqIUPAC::LanguageChinese);
-    XqChem::XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str())) << c.name << ": " << english;
-    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c.smiles)) << c.name << ": " << english;
-  }
+  ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageChinese);
 }
 
 }  // namespace

@@ -784,13 +784,23 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   return true;
 }
 
+namespace {
+
+// The next word, past a hyphen, without moving the cursor.
+TokenCode WordPastHyphen(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return word;
+}
+
+}  // namespace
+
 bool NameParser::PlainRunFillsCentralAtom() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
-  const char* saved = m_lexer.GetPosition();
-  TokenCode word = m_lexer.NextToken();
-  if (word == Token::Hyphen) word = m_lexer.NextToken();
-  m_lexer.SetPosition(saved);
+  const TokenCode word = WordPastHyphen(m_lexer);
   if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
   const unsigned room = CentralAtomRoom(m_lexer);
   unsigned records = 0;
@@ -819,10 +829,7 @@ bool ElementGroupEndsHalide(NameLexer& lexer) {
 bool NameParser::RunFillsElementParent() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
-  const char* saved = m_lexer.GetPosition();
-  TokenCode word = m_lexer.NextToken();
-  if (word == Token::Hyphen) word = m_lexer.NextToken();
-  m_lexer.SetPosition(saved);
+  const TokenCode word = WordPastHyphen(m_lexer);
   // An amine's groups keep their own rules ("diphenylmethylamine"); a silyl
   // or stannyl group is no parent: the waiting groups would pass it by
   // ("dibutylmethoxystannylbenzene"). Before a halide word that ends the
