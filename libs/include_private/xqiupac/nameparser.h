@@ -434,10 +434,15 @@ class NameParser {
   bool CountedAcidAnionsFollow();
   Step OnCentralAtom(TokenCode token);
   Step OnHydrideParent(TokenCode token, bool cation);
-  // Whether "ethylene", just read as the first word of the name with nothing
-  // before it, is followed by "di" and a parent suffix with no locants
-  // ("ethylenedisulfonic acid"). The cursor stays where it was.
-  bool EthyleneTakesTwoSuffixes();
+  // How "ethylene", just read as the first word of the name (after its
+  // prefixes), reads before "di" and a parent suffix with no locants
+  // ("ethylenedisulfonic acid", "1-methylethylenedisulfonic acid"): the
+  // ethene parent, -CH2CH2- with one group on each carbon, or neither (an
+  // unlocated prefix, reported by the caller). The cursor stays where it was.
+  enum class EthyleneReading { Ethene, Ethane, Ambiguous };
+  EthyleneReading EthyleneTakesTwoSuffixes();
+  // Whether "di" and an ending of one bond per group follow.
+  bool OneBondDiSuffixFollows();
   Step OnAmine(TokenCode token);
   Step OnAmino();
   Step OnBenzeneByPosition(TokenCode token);

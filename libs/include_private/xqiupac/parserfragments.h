@@ -107,6 +107,11 @@ void MergeLocantMaps(LocantCode locant, Fragment& source, Fragment& target, unsi
 // (2-O-methylpropane-1,2,3-triol). Other words register nothing.
 void RegisterHydroxySuffixAtom(TokenCode token, LocantCode locant, XqChem::XqAtomBase* atom,
                                Fragment& target, unsigned slot);
+// The last locant of the carbon chain of a trivially named chain acid, the
+// carbon that joins a ring in a conjunctive name (4 for crotonic acid: 2-
+// furancrotonic acid is 4-(furan-2-yl)but-2-enoic acid); 0 for a ring stem,
+// acetic acid, or a chain that ends in another element.
+unsigned TrivialAcidChainEnd(TokenCode stem);
 // The first of OXIME, HYDRAZONE, THIOXIME, SELENOXIME, TELLUROXIME found in
 // the rest of the component, else 0; the cursor does not move.
 TokenCode FindClassWordAhead(NameLexer& lexer);

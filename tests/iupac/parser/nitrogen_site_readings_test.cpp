@@ -16,7 +16,7 @@ using XqTest::NameCase;
 
 // Two suffix groups after "ethylene" take one carbon each of -CH2CH2-,
 // whether the N-located groups before it are one, several or end in a
-// hyphen; a numeric locant keeps the ethene parent.
+// hyphen.
 TEST(NitrogenSiteReadings, LetteredGroupsBeforeEthyleneSuffixes) {
   const NameCase cases[] = {
       {"N-methylethylenedisulfonamide", "CNS(=O)(=O)CCS(=O)(=O)N"},
@@ -33,8 +33,9 @@ TEST(NitrogenSiteReadings, LetteredGroupsBeforeEthyleneSuffixes) {
       {"N-methylethylenediamine", "CNCCN"},
       {"ethylenedisulfonic acid", "OS(=O)(=O)CCS(=O)(=O)O"},
       {"ethylene diacetate", "CC(=O)OCCOC(C)=O"},
-      // By hand: the located carbon group keeps ethene (OPSIN reads propane).
-      {"1-methylethylenedisulfonamide", "CC(=CS(=O)(=O)N)S(=O)(=O)N"},
+      // A located carbon group sits on -CH2CH2- too: methylethylene is
+      // propane-1,2-diyl (OPSIN).
+      {"1-methylethylenedisulfonamide", "CC(CS(=O)(=O)N)S(=O)(=O)N"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

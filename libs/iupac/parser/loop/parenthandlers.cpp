@@ -411,28 +411,10 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
   return Complete();
 }
 
-bool NameParser::EthyleneTakesTwoSuffixes() {
-  // The name's first word, or the one after a word of ester groups alone
-  // ("dimethyl ethylenedisulfonate").
-  const bool esterWord = m_wordStarts.size() == 1 && Scope()->resolved && !m_ionic &&
-                         m_state == ParseState::Material && !Scope()->pending;
-  // Groups waiting with letter locants go onto the suffix groups' atoms
-  // ("N,N'-dimethylethylenedisulfonamide"); a group for the carbons keeps
-  // the ethene parent. A hyphen after the groups ("N-methyl-") has moved
-  // them to the resolved list.
-  bool lettered = m_state == ParseState::Material && m_wordStarts.empty() &&
-                  (Scope()->pending || Scope()->resolved);
-  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
-    for (const PendingAttachment* r = list; r; r = r->next)
-      if (IsRoleKey(r->locant) || LocantFamilyOf(r->locant) == LocantFamilyOf(NumericLocant(1)))
-        lettered = false;
-  const bool first = m_state == ParseState::Start && m_wordStarts.empty() && !Scope()->pending;
-  // A lettered group named alone ("N-methyl") leaves its own fragment
-  // current; it waits among the pending groups like a multiplied one.
-  if (!(first || esterWord || lettered) || !InOutermostScope() || Scope()->tail ||
-      (m_fragment && !lettered) || m_lexer.PeekToken() != Word::DI) {
-    return false;
-  }
+// "ethylene" before "di" and an ending of one bond per group (diamine,
+// disulfonic acid, diol): the groups take one carbon each of -CH2CH2-.
+bool NameParser::OneBondDiSuffixFollows() {
+  if (m_lexer.PeekToken() != Word::DI) return false;
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();
   const unsigned row = ParentSuffixRowOf(m_lexer.PeekToken());
@@ -451,6 +433,44 @@ bool NameParser::EthyleneTakesTwoSuffixes() {
     case ParentSuffix::Amido: return true;
     default: return false;
   }
+}
+
+NameParser::EthyleneReading NameParser::EthyleneTakesTwoSuffixes() {
+  // The name's first word, or the one after a word of ester groups alone
+  // ("dimethyl ethylenedisulfonate").
+  const bool esterWord = m_wordStarts.size() == 1 && Scope()->resolved && !m_ionic &&
+                         m_state == ParseState::Material && !Scope()->pending;
+  // Groups waiting with letter locants go onto the suffix groups' atoms
+  // ("N,N'-dimethylethylenedisulfonamide"), those with locant 1 or 2 onto
+  // the carbons of -CH2CH2- ("1-methylethylenedisulfonamide" is
+  // propane-1,2-disulfonamide). A hyphen after the groups ("N-methyl-") has
+  // moved them to the resolved list.
+  const bool prefixed = m_state == ParseState::Material && m_wordStarts.empty() &&
+                        (Scope()->pending || Scope()->resolved);
+  bool located = prefixed;
+  bool unlocated = false;
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (IsRoleKey(r->locant)) {
+        located = false;
+        unlocated = true;
+      } else if (LocantFamilyOf(r->locant) == LocantFamilyOf(NumericLocant(1)) &&
+                 !(IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) <= 2)) {
+        located = false;
+      }
+    }
+  const bool first = m_state == ParseState::Start && m_wordStarts.empty() && !Scope()->pending;
+  if (!InOutermostScope() || Scope()->tail || !OneBondDiSuffixFollows())
+    return EthyleneReading::Ethene;
+  // A located group named alone ("N-methyl", "1-methyl") leaves its own
+  // fragment current; it waits among the pending groups like a multiplied
+  // one.
+  if ((first || esterWord || located) && (!m_fragment || located)) return EthyleneReading::Ethane;
+  // An unlocated group before the two groups ("methylethylenedisulfonamide")
+  // could sit on a carbon or on a group's own atom; on ethene, the reading
+  // left, both groups and the ethene would be another compound.
+  if (prefixed && unlocated) return EthyleneReading::Ambiguous;
+  return EthyleneReading::Ethene;
 }
 
 NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
@@ -488,7 +508,15 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   // ethylenedisulfonic acid, ethylenedithiol: two groups named after
   // "ethylene" without locants take one carbon each of -CH2CH2-, ethane-1,2-
   // diyl, as in ethylenediamine; on ethene both would fall on one carbon.
-  if (token == Word::ETHYLENE && !cation && EthyleneTakesTwoSuffixes()) {
+  const EthyleneReading ethylene =
+      token == Word::ETHYLENE && !cation ? EthyleneTakesTwoSuffixes() : EthyleneReading::Ethene;
+  if (ethylene == EthyleneReading::Ambiguous) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An unlocated group before ethylene and two groups of the ending may sit on a carbon or "
+        "on a group: give its locant (1-methyl or N-methyl)\n");
+    return Step::Fail;
+  }
+  if (ethylene == EthyleneReading::Ethane) {
     if (!AdoptFragment(BuildCarbonChain(*m_mol, 2, false))) return Step::Fail;
     QueueLocant(NumericLocant(1));
     QueueLocant(NumericLocant(2));

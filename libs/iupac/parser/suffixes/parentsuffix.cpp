@@ -285,7 +285,12 @@ bool NameParser::ParseParentSuffix() {
         if (t) {
           PopLocantTail();
           if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
-          AddPendingAttachment(t, false, 1, 0);
+          // Before a trivial chain acid the ring joins the chain's last
+          // carbon, as in every conjunctive name (2-furancrotonic acid is
+          // 4-(furan-2-yl)but-2-enoic acid, 3-indolelactic acid
+          // 2-hydroxy-3-(1H-indol-3-yl)propanoic acid), not its first free one.
+          const unsigned chainEnd = TrivialAcidChainEnd(s);
+          AddPendingAttachment(t, false, 1, chainEnd ? NumericLocant(chainEnd) : 0);
           m_state = ParseState::Material;
           return true;
         }
