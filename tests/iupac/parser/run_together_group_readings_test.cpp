@@ -15,8 +15,8 @@ namespace {
 
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
-using XqTest::FailCase;
 using XqTest::ExpectTranslatedStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // Before a halide word that ends the name, a run that fills the silyl

@@ -14,8 +14,8 @@ namespace {
 
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
-using XqTest::FailCase;
 using XqTest::ExpectTranslatedStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // A plain alkyl run together with a vinyl or phenyl group before a joined

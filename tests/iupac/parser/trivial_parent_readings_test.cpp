@@ -16,8 +16,8 @@ namespace {
 
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
-using XqTest::FailCase;
 using XqTest::ExpectTranslatedStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // The N of isatin and of isatoic acid and its anhydride is the ring (or
