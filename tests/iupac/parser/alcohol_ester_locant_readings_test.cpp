@@ -26,6 +26,11 @@ TEST(AlcoholEsterLocants, LocantsNameTheEsterifiedHydroxyGroups) {
       {"1,2,3-Propanetriol, 2-acetate", "CC(=O)OC(CO)CO"},
       // The one hydroxy group of the alcohol, located or not.
       {"Ethanol, 2-chloro-, 1-acetate", "CC(=O)OCCCl"},
+      // A basic nitrogen in the alcohol: the locant makes the acid word the
+      // ester's, not the amine's salt.
+      {"Ethanol, 2-(dimethylamino)-, 1-benzoate", "CN(C)CCOC(=O)c1ccccc1"},
+      {"Phenol, 4-(dimethylamino)-, 1-acetate", "CC(=O)Oc1ccc(N(C)C)cc1"},
+      {"Ethanol, 2-amino-, 1-acetate", "CC(=O)OCCN"},
       {"Ethanol, 2-chloro-, acetate", "CC(=O)OCCCl"},
       // by hand: unlike acid words, each on the hydroxy group its locant
       // names (OPSIN does not read it).

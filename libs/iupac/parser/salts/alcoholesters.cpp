@@ -181,7 +181,9 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   const unsigned alcohol = labels[side.last->GetIndex()];
   if (parts < 2) return AlcoholJoin::None;
 
-  // The alcohol: one neutral component, no basic nitrogen.
+  // The alcohol: one neutral component, no basic nitrogen, unless locants
+  // name its hydroxy groups as the esters' ("Ethanol, 2-(dimethylamino)-,
+  // 1-benzoate"): without them the acid word may name the amine's salt.
   std::vector<XqAtomBase*> hydroxy;
   int charge = 0;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
@@ -189,7 +191,7 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
-    if (IsBasicNitrogen(atom)) return AlcoholJoin::None;
+    if (IsBasicNitrogen(atom) && side.located.empty()) return AlcoholJoin::None;
     // The link of multiplied parents holds a hydrogen for each copy to come.
     bool link = false;
     for (const XqAtomBase* known : side.link) link = link || known == &atom;
