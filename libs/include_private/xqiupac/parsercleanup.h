@@ -22,6 +22,11 @@ bool IsAcyclicAlkylGroup(XqChem::XqAtomBase* atom);
 // The same with double and triple bonds: an alkyl, vinyl, allyl or
 // propargyl group.
 bool IsOpenChainHydrocarbonGroup(XqChem::XqAtomBase* atom);
+
+// A carbon with one hydrogen at most, doubly or triply bonded to an atom
+// other than carbon and bonded to one carbon at most: the end of an acid,
+// amide, aldehyde or nitrile.
+bool IsAcylEnd(const XqChem::XqAtomBase& atom);
 // The group of the atom (not yet bonded to its parent) is a saturated
 // acyclic carbon group that carries halogen atoms and nothing else
 // (chloromethyl, 3-chloropropyl, trifluoromethyl).

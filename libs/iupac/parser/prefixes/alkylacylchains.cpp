@@ -10,6 +10,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 
 namespace XqIUPAC {
@@ -18,23 +19,6 @@ using XqChem::XqAtomBase;
 using XqChem::XqBondBase;
 
 namespace {
-
-// A carbon with one hydrogen at most, doubly or triply bonded to an atom
-// other than carbon and bonded to one carbon at most: the end of an acid,
-// amide, aldehyde or nitrile.
-bool IsAcylEnd(const XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6 || atom.GetImplicitHCount() > 1) return false;
-  unsigned carbons = 0;
-  bool multiple = false;
-  for (const XqBondBase& b : XqChem::XqBondsOf(atom)) {
-    if (b.GetNbr(&atom)->GetAtomicNum() == 6) {
-      ++carbons;
-    } else if (b.GetOrder() >= 2) {
-      multiple = true;
-    }
-  }
-  return multiple && carbons <= 1;
-}
 
 // An end whose groups are weighed by other rules after this test: an
 // "-ate" anion, whose groups may be its one-word ester groups

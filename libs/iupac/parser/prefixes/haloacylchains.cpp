@@ -17,18 +17,12 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-// A carbon with one hydrogen at most, doubly or triply bonded to an atom
-// other than carbon and bonded to one carbon at most: the end of an acid,
-// amide, aldehyde or nitrile.
 bool IsAcylEnd(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 6 || atom.GetImplicitHCount() > 1) return false;
   unsigned carbons = 0;
   bool multiple = false;
   for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
-    const XqAtomBase* nbr = b.GetNbr(&atom);
-    if (nbr->GetAtomicNum() == 6) {
+    if (b.GetNbr(&atom)->GetAtomicNum() == 6) {
       ++carbons;
     } else if (b.GetOrder() >= 2) {
       multiple = true;
@@ -36,8 +30,6 @@ bool IsAcylEnd(const XqAtomBase& atom) {
   }
   return multiple && carbons <= 1;
 }
-
-}  // namespace
 
 unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
                                       const XqAtomBase* excluded) {
