@@ -628,6 +628,9 @@ class NameParser {
   // fill the central atom of the word after it, a hydride, onium or
   // organometallic centre ("trimethylallylsilane"); not an amine's.
   bool PlainRunFillsCentralAtom();
+  // The unlocated plain groups waiting fill the room of the central atom
+  // ahead, which has room for at least `least` groups.
+  bool PlainRunFillsRoom(unsigned least);
   // Before the last group of a one-atom element parent whose central atom
   // takes three or more groups (tin, stannane, phosphine, phosphonium,
   // aluminium), or of a metal word (mercury, zinc; not an amine, nor a

@@ -7,7 +7,9 @@
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -192,25 +194,16 @@ unsigned TrivialAcidChainEnd(TokenCode stem) {
   // Acetic acid numbers its methyl 1 as well; its one carbon is the end.
   const AcidStemRow* row = FindStem(stem);
   if (!row || stem == Word::ACET || row->acylLocant != 1) return 0;
-  unsigned end = 0;
-  for (const char* p = row->acid; *p; ++p) {
-    // A ring bond or an aromatic atom: a ring stem, no chain.
-    if ((*p >= '0' && *p <= '9') || *p == 'c' || *p == 'n' || *p == 'o' || *p == 's') return 0;
-    if (*p != '[') continue;
-    if (p[1] == 'c' || p[1] == 'n') return 0;
-    const bool carbon = p[1] == 'C' && p[2] != 'l';
-    while (*p && *p != ']' && *p != ':') ++p;
-    if (*p != ':') {
-      if (!*p) return 0;
-      continue;
-    }
-    unsigned map = 0;
-    for (++p; *p >= '0' && *p <= '9'; ++p) map = map * 10 + static_cast<unsigned>(*p - '0');
-    // The chain's last locant must be a carbon (not the NH2 of allophanic acid).
-    if (map > end) end = carbon ? map : 0;
-    if (!*p) return 0;
-  }
-  return end;
+  XqChem::XqGraphMol acid;
+  if (!XqChem::XqReadSmilesInto(*acid, row->acid, false, false)) return 0;
+  // A ring stem has no chain end.
+  if (acid->CountBonds() + 1 != acid->CountAtoms()) return 0;
+  const XqAtomBase* last = nullptr;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(*acid))
+    if (atom.GetMapIndex() != 0 && (!last || atom.GetMapIndex() > last->GetMapIndex()))
+      last = &atom;
+  // The chain's last locant must be a carbon (not the NH2 of allophanic acid).
+  return last && last->GetAtomicNum() == 6 ? last->GetMapIndex() : 0;
 }
 
 FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut,

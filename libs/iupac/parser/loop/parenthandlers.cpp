@@ -621,8 +621,9 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   // The other acids whose hydroxy groups are known also take an ester word
   // ("phosphoric acid tributyl ester"); the rest take none, and an ester
   // word after them would only stop the parse at a bare caret.
-  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && m_lexer.ScanFor(Word::ESTER))) {
-    if (m_lexer.ScanFor(Word::ESTER)) {
+  const bool esterLater = m_lexer.ScanFor(Word::ESTER);
+  if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && esterLater)) {
+    if (esterLater) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "An ester word after this acid name is not read: the acid takes no ester groups by "
           "name\n");
@@ -631,7 +632,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
     return ResolveAndComplete();
   }
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
-  if (m_lexer.ScanFor(Word::ESTER)) {
+  if (esterLater) {
     PushScope(Word::ESTER, true);
     return Step::Continue;
   }

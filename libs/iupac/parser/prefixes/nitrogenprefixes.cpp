@@ -802,11 +802,15 @@ bool NameParser::PlainRunFillsCentralAtom() {
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
   const TokenCode word = WordPastHyphen(m_lexer);
   if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
-  const unsigned room = CentralAtomRoom(m_lexer);
-  unsigned records = 0;
   // Two groups may name a substituted allyl as well: "dimethylallyl" is
   // often the prenyl group.
-  return room >= 3 && PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) &&
+  return PlainRunFillsRoom(3);
+}
+
+bool NameParser::PlainRunFillsRoom(unsigned least) {
+  const unsigned room = CentralAtomRoom(m_lexer);
+  unsigned records = 0;
+  return room >= least && PlainRunOfCentralAtom(Scope()->pending, m_bracketGroup, records) &&
          records == room;
 }
 
@@ -840,17 +844,11 @@ bool NameParser::RunFillsElementParent() {
       !ElementGroupEndsHalide(m_lexer)) {
     return false;
   }
-  const unsigned room = CentralAtomRoom(m_lexer);
-  unsigned records = 0;
   // Nested onto the last group, the run would leave the central atom
   // hydrogens that a chemist would have named: the counts decide.
   // A sulfane's one group beside the last is no sure sign ("phenylmethyl-
   // sulfane"); a metal that takes two ("ethylmethoxymercury") is.
-  const unsigned least = OrganometalBonds(word) != 0 ? 1 : 2;
-  if (room < least || !PlainRunOfCentralAtom(scope.pending, m_bracketGroup, records) ||
-      records != room) {
-    return false;
-  }
+  if (!PlainRunFillsRoom(OrganometalBonds(word) != 0 ? 1 : 2)) return false;
   MovePendingToResolved();
   return true;
 }
