@@ -24,8 +24,9 @@ std::string ChainSuffixWord(NamingStyle style, int fgClass);
 std::string DiacidSuffixWord(int fgClass, NamingStyle style);
 // The suffix word of count groups for the words whose class names an acid
 // and then what it became ("oic acid amide", "carboxylic acid hydrazide"):
-// the count goes before that second word as well ("... acid diamide"). Other
-// words come back unchanged.
+// the count goes before that second word as well ("... acid diamide"), as it
+// does before the oxime and hydrazone words of carbonyl suffixes ("dione
+// dioxime"). Other words come back unchanged.
 std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, NamingStyle style);
 // Whether the word is such an acid-derivative word.
 bool IsAcidDerivativeWord(const std::string& word);

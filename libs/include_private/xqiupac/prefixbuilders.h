@@ -46,6 +46,12 @@ void EncloseLocantedPrefix(const std::string& listText, bool parens, GroupPrefix
 bool SubstitutedTextPrefix(XqChem::XqAtomBase& p, XqChem::XqAtomBase& x, GroupPrefix& out,
                            const std::string& text, LocantCode loc, bool force, bool stereo,
                            NamingState& state);
+// The prefix of an amide-type group named whole with the substituents of its
+// nitrogen before the word ("phenylcarbamothioyl"); such a compound prefix is
+// always enclosed, so that "N-(phenylcarbamothioyl)" does not read as an
+// N-phenyl beside a separate group.
+bool AmideGroupPrefix(XqChem::XqAtomBase& p, XqChem::XqAtomBase& nitrogen, GroupPrefix& out,
+                      const std::string& text, NamingState& state);
 // x named as a substituted mononuclear hydride ("silanyl").
 bool HydridePrefix(XqChem::XqAtomBase& x, NamingState& state, XqChem::XqAtomBase& p, GroupPrefix& out);
 // A run of like atoms p, x, ... of role runRole ("trisulfanyl", "(methyldisulfanyl)").

@@ -168,7 +168,9 @@ void NameChainSuffixTerminal(std::string& parent, NamingState& state, ChainPath&
     } else {
       word = ChainSuffixWord(state.style, senior);
       joint = endGroup ? "edi" : BeginsWithVowelAio(word) ? "" : "e";
-      if (endGroup && IsAcidDerivativeWord(word)) {
+      if (endGroup && !IsAcidDerivativeWord(word)) {
+        word = CountedAcidDerivativeWord(word, 2, state.style);  // "butanedial dioxime"
+      } else if (endGroup) {
         // "butanedioic acid diamide"; a chalcogen acid is enclosed, as
         // "dithioic" would name another acid: "butanebis(thioic acid) diamide".
         const std::size_t cut = word.rfind(' ');

@@ -39,6 +39,15 @@ void AddDoubleBondStereo(NamingState& state, SubstituentList& list, XqBondBase* 
   AddBondStereoLabel(list, *bond, state, anchor != 0 ? anchor : kNoLocant);
 }
 
+// The classes whose group names two nitrogens (N and N'): hydrazides,
+// amidines and sulfonodiimidates.
+bool UsesSecondGroupNitrogen(int c) {
+  using namespace GroupClass;
+  return IsOneOfClasses(
+      c, {Hydrazide, Thiohydrazide, Selenohydrazide, Tellurohydrazide, Sulfonohydrazide,
+          Sulfinohydrazide, Sulfenohydrazide, Amidine, Sulfonodiimidate, SulfonodiimidicAcid});
+}
+
 }  // namespace
 
 void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqAtomBase& anchor,
@@ -176,6 +185,53 @@ void AddGroupNitrogenSubstituents(NamingState& state, SubstituentList& list, XqA
   }
 }
 
+namespace {
+
+// Heavy atoms outside the parent within two bonds of a group's atom: a group
+// that carries substituents is named before a bare one on the same parent atom.
+unsigned GroupBranching(const NamingState& state, const XqAtomBase& anchor) {
+  const auto outside = [&state](const XqAtomBase& atom) {
+    return atom.GetAtomicNum() != 1 && state.zoneOfAtom[atom.GetIndex()] != state.parentZone;
+  };
+  unsigned heavy = 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(anchor)) {
+    if (!outside(nbr)) continue;
+    ++heavy;
+    for (const XqAtomBase& far : XqChem::XqNbrsOf(nbr))
+      if (&far != &anchor && outside(far)) ++heavy;
+  }
+  return heavy;
+}
+
+// Names the nitrogen substituents of count groups, one plain locant each.
+// Groups that share a parent atom ("cyclohexane-1,1-diamine",
+// "methanediamine") tell their nitrogens apart by primes: N1 and N1', N and
+// N'; the group that carries substituents takes the fewest. The classes whose
+// group holds a second nitrogen already prime it and keep one locant a group.
+void AddSharedAnchorSubstituents(NamingState& state, SubstituentList& list,
+                                 XqAtomBase* const* anchors, const LocantCode* locants,
+                                 unsigned count) {
+  const bool primeShared = !UsesSecondGroupNitrogen(state.seniorClass);
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned primes = 0;
+    if (primeShared)
+      for (unsigned j = 0; j < count; ++j) {
+        if (j == i || locants[j] != locants[i]) continue;
+        const unsigned bi = GroupBranching(state, *anchors[i]);
+        const unsigned bj = GroupBranching(state, *anchors[j]);
+        if (bj > bi || (bj == bi && j < i)) ++primes;
+      }
+    const LocantCode anchor = locants[i];
+    const LocantCode loc = primes > 0
+                               ? MakeLocant(LocantFamilyOf(anchor), LocantNumber(anchor),
+                                            LocantLetter(anchor), LocantPrimes(anchor) + primes)
+                               : anchor;
+    AddGroupNitrogenSubstituents(state, list, *anchors[i], false, false, loc);
+  }
+}
+
+}  // namespace
+
 void AddSuffixGroupSubstituents(NamingState& state, const std::vector<XqAtomBase*>& anchors,
                                 SubstituentList& list, const std::vector<LocantCode>& locants,
                                 unsigned count) {
@@ -190,8 +246,7 @@ void AddSuffixGroupSubstituents(NamingState& state, const std::vector<XqAtomBase
     AddGroupNitrogenSubstituents(state, list, *anchors[1 - lo], false, true, locants[1 - lo]);
     return;
   }
-  for (unsigned i = 0; i < count; ++i)
-    AddGroupNitrogenSubstituents(state, list, *anchors[i], false, false, locants[i]);
+  AddSharedAnchorSubstituents(state, list, anchors.data(), locants.data(), count);
 }
 
 void AddChainGroupSubstituents(NamingState& state, const ChainPath& chain, SubstituentList& list,
@@ -199,10 +254,16 @@ void AddChainGroupSubstituents(NamingState& state, const ChainPath& chain, Subst
   if (!ClassHasGroupNitrogen(state.seniorClass) || chain.atoms.empty()) return;
   const unsigned n = chain.length;
   if (inner) {
+    std::vector<XqAtomBase*> anchors;
+    std::vector<LocantCode> locants;
     for (unsigned i = 1; i + 1 < n; ++i)
       for (XqAtomBase& nbr : XqChem::XqNbrsOf(*chain.atoms[i]))
-        if (AtomClass(state, nbr) == state.seniorClass)
-          AddGroupNitrogenSubstituents(state, list, nbr, false, false, NumericLocant(i));
+        if (AtomClass(state, nbr) == state.seniorClass) {
+          anchors.push_back(&nbr);
+          locants.push_back(NumericLocant(i));
+        }
+    AddSharedAnchorSubstituents(state, list, anchors.data(), locants.data(),
+                                static_cast<unsigned>(anchors.size()));
     return;
   }
   if (firstEnd && !lastEnd) {

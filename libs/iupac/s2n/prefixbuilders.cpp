@@ -212,6 +212,13 @@ bool SubstitutedTextPrefix(XqAtomBase& p, XqAtomBase& x, GroupPrefix& out, const
   return FinishGroupPrefix(text, parens, force, state, list, out);
 }
 
+bool AmideGroupPrefix(XqAtomBase& p, XqAtomBase& nitrogen, GroupPrefix& out,
+                      const std::string& text, NamingState& state) {
+  SubstitutedTextPrefix(p, nitrogen, out, text, 0, false, false, state);
+  if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
+  return true;
+}
+
 bool HydridePrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefix& out) {
   XqBondBase* bond = state.mol.GetBond(&p, &x);
   const unsigned order = bond != nullptr ? bond->GetOrder() : 0;
@@ -458,9 +465,7 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
         if (InRingZone(state, *rr) && !StyleFlag(style, StyleFlags::SystematicNames))
           return RingCarbonylPrefix(x, *rr, state, "carbonyl", true, out);
         if (IsAmideNitrogenRole(rRole) && !StyleFlag(style, StyleFlags::AcdNames)) {
-          SubstitutedTextPrefix(x, *rr, out, "carbamoyl", 0, false, false, state);
-          if (!EndsWith(out.prefix, ')') && !EndsWith(out.prefix, ']')) out.noEnclosure = 0;
-          return true;
+          return AmideGroupPrefix(x, *rr, out, "carbamoyl", state);
         }
         text = "carbonyl";
         forced = StyleFlag(style, StyleFlags::AcdNames);
@@ -578,9 +583,9 @@ bool CarbonylPrefix(XqAtomBase& x, NamingState& state, XqAtomBase& p, GroupPrefi
               StyleFlag(style, StyleFlags::TraditionalNames) ? "thiobenzoyl" : nullptr);
         }
         if (IsAmideNitrogenRole(rRole))
-          return SubstitutedTextPrefix(
-              x, *rr, out, kCarbamoyl[k][StyleFlag(style, StyleFlags::TraditionalNames) ? 0 : 1], 0,
-              false, false, state);
+          return AmideGroupPrefix(
+              x, *rr, out, kCarbamoyl[k][StyleFlag(style, StyleFlags::TraditionalNames) ? 0 : 1],
+              state);
         text = kCarbonyl[k][StyleFlag(style, StyleFlags::AcdNames)       ? 0
                             : StyleFlag(style, StyleFlags::AutonomNames) ? 1
                                                                          : 2];

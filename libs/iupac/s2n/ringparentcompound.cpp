@@ -231,12 +231,12 @@ SuffixChoice ChooseSuffix(NamingState& state, const RingPartName& ring, unsigned
   }
   if (c == GroupClass::AldehydeOxime) {
     if (one && benzene) return whole(f3 ? "benzaldoxime" : "benzaldehyde oxime");
-    if (stem) return whole(*stem + "aldehyde oxime");
+    if (stem) return whole(CountedAcidDerivativeWord(*stem + "aldehyde oxime", n, style));
     return word(f2 ? "carboxaldehyde oxime" : "carbaldehyde oxime");
   }
   if (c == GroupClass::AldehydeHydrazone) {
     if (one && benzene) return whole("benzaldehyde hydrazone");
-    if (stem) return whole(*stem + "aldehyde hydrazone");
+    if (stem) return whole(CountedAcidDerivativeWord(*stem + "aldehyde hydrazone", n, style));
     return word(f2 ? "carboxaldehyde hydrazone" : "carbaldehyde hydrazone");
   }
   if (InClassRun(c, GroupClass::Thioaldehyde, GroupClass::Telluroaldehyde)) {

@@ -562,7 +562,7 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
         if (found == AtomType::O_X1_V2_H0_FirstNbrNotCarbon) {
           if (r != nullptr && r != d &&
               (rRole == AtomType::N_X2_V3_H1 || rRole == AtomType::N_X3_V3_H0))
-            return SubstitutedTextPrefix(x, *r, out, "sulfinamoyl", 0, false, false, state);
+            return AmideGroupPrefix(x, *r, out, "sulfinamoyl", state);
           return SubstitutedTextPrefix(p, x, out, "sulfinyl", 0, false, true, state);
         }
         if (found == AtomType::S_X1_V2_H0_FirstNbrNotCarbon)
@@ -586,8 +586,7 @@ bool NameLinkerPrefix(XqAtomBase& p, NamingState& state, XqAtomBase& x, GroupPre
           amine = &nbr;
         }
       }
-      if (oxo == 2 && amine != nullptr)
-        return SubstitutedTextPrefix(x, *amine, out, "sulfamoyl", 0, false, false, state);
+      if (oxo == 2 && amine != nullptr) return AmideGroupPrefix(x, *amine, out, "sulfamoyl", state);
       const char* word = oxo == 2 ? "sulfonyl" : oxo == 1 && thioxo == 1 ? "sulfonothioyl"
                          : thioxo == 2 ? "sulfonodithioyl" : oxo == 1 && imino == 1 ? "sulfonimidoyl"
                          : imino == 2 ? "sulfonodiimidoyl" : nullptr;

@@ -317,10 +317,13 @@ namespace {
 // does not ("butanedioic acid anion").
 constexpr const char* kCountedAcidDerivatives[] = {" acid amide", " acid hydrazide"};
 
-}  // namespace
+// The class words after a carbonyl suffix, one for each group:
+// "butane-2,3-dione dioxime"; a single "oxime" would leave a ketone.
+constexpr const char* kCountedCarbonylWords[] = {" oxime", " hydrazone"};
 
-bool IsAcidDerivativeWord(const std::string& word) {
-  for (const char* end : kCountedAcidDerivatives) {
+template <std::size_t N>
+bool EndsWithAny(const std::string& word, const char* const (&ends)[N]) {
+  for (const char* end : ends) {
     const std::string tail(end);
     if (word.size() > tail.size() &&
         word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
@@ -329,8 +332,15 @@ bool IsAcidDerivativeWord(const std::string& word) {
   return false;
 }
 
+}  // namespace
+
+bool IsAcidDerivativeWord(const std::string& word) {
+  return EndsWithAny(word, kCountedAcidDerivatives);
+}
+
 std::string CountedAcidDerivativeWord(const std::string& word, unsigned count, NamingStyle style) {
-  if (count < 2 || !IsAcidDerivativeWord(word)) return word;
+  if (count < 2) return word;
+  if (!IsAcidDerivativeWord(word) && !EndsWithAny(word, kCountedCarbonylWords)) return word;
   const std::size_t cut = word.rfind(' ') + 1;
   return word.substr(0, cut) + SimpleMultiplier(count, style) + word.substr(cut);
 }

@@ -233,8 +233,11 @@ std::string TrivialAcidName(int c, NamingStyle style, const ChainPath& chain,
       if (f3 && s == "acryl") return "acrolein";
       if (s == "oxal") return "oxaldehyde";
       return s + "aldehyde";
-    case GroupClass::AldehydeOxime: return f3 ? s + "aldoxime" : s + "aldehyde oxime";
-    case GroupClass::AldehydeHydrazone: return s + "aldehyde hydrazone";
+    case GroupClass::AldehydeOxime:
+      if (both) return s + "aldehyde dioxime";
+      return f3 ? s + "aldoxime" : s + "aldehyde oxime";
+    case GroupClass::AldehydeHydrazone:
+      return s + (both ? "aldehyde dihydrazone" : "aldehyde hydrazone");
     case GroupClass::Thioaldehyde:
     case GroupClass::Selenoaldehyde:
     case GroupClass::Telluroaldehyde:

@@ -587,10 +587,15 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           AddBond(*m_mol, partner, FirstAtom(*oxygen), 1);
           continue;
         }
-        if (token == Word::OXIDE && target->GetAtomicNum() == 7 && target->GetFormalCharge() == 0) {
+        // Bonds and hydrogens of the target before the chalcogen comes.
+        const unsigned z = target->GetAtomicNum();
+        const unsigned hydrogens = target->GetImplicitHCount();
+        unsigned bonds = hydrogens;
+        for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*target)) bonds += bond.GetOrder();
+        if (token == Word::OXIDE && z == 7 && target->GetFormalCharge() == 0 && bonds <= 3) {
           // An N-oxide is N+ beside O-: nitrogen has no fifth bond to give,
-          // and the N keeps its hydrogens.
-          const unsigned hydrogens = target->GetImplicitHCount();
+          // and the N keeps its hydrogens. A lambda-5 nitrogen ("1lambda5-
+          // azinane 1-oxide") has its fifth bond and takes the oxygen as =O.
           AddBond(*m_mol, target, FirstAtom(*oxygen), 1);
           target->SetFormalCharge(1);
           target->SetImplicitHCount(hydrogens);
@@ -600,10 +605,6 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         }
         // Phosphine oxide is H3P=O: a trivalent P, As, Sb or Bi keeps its
         // hydrogens and takes the chalcogen as its fifth bond.
-        const unsigned z = target->GetAtomicNum();
-        const unsigned hydrogens = target->GetImplicitHCount();
-        unsigned bonds = hydrogens;
-        for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*target)) bonds += bond.GetOrder();
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
         if ((z == 15 || z == 33 || z == 51 || z == 83) && target->GetFormalCharge() == 0 &&
             bonds == 3) {

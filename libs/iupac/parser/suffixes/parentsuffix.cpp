@@ -127,6 +127,14 @@ bool NameParser::ParseParentSuffix() {
           x = i == 1 && f.m_nPrimeAtom ? f.m_nPrimeAtom : f.m_nAtom;
         } else {
           x = FirstAtom(f);
+          // An unlocated anion ending takes a hydron where one is left:
+          // "dioxidanediide" is -O-O-, not O(2-) beside OH.
+          if ((s == Word::ID || s == Word::IDE) && x && x->GetImplicitHCount() == 0)
+            for (std::uint32_t n = 1; n <= f.SlotCount(); ++n)
+              if (XqAtomBase* other = f.Slot(n); other && other->GetImplicitHCount() > 0) {
+                x = other;
+                break;
+              }
         }
         if (!x) return m_lexer.ReportSyntaxError();
         const unsigned h = x->GetImplicitHCount();
