@@ -571,8 +571,8 @@ class NameParser {
   // groups ("methylphenyl ketone", "ethylmethyl ether"): the one waiting
   // plain alkyl prefix is the class word's other group; false (nothing
   // changed) otherwise.
-  // The outermost scope holds one unlocated plain alkyl or haloalkyl group
-  // and nothing else.
+  // The outermost scope holds one unlocated plain alkyl, haloalkyl or
+  // arylmethyl group and nothing else.
   bool OneUnlocatedAlkylPending();
   bool PrefixNamesOtherGroup();
   // An unlocated alkyl before the aryl-yl of a hydrazone class word

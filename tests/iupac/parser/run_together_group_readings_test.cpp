@@ -87,4 +87,80 @@ TEST(RunTogetherGroupReadings, GermanJoinedPhenylEthers) {
   ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageGerman);
 }
 
+// A benzyl group run together with the group after it before a class word
+// of two groups is the other group, as an alkyl is: on methyl it would make
+// another chain, on a ring its position would be open.
+TEST(RunTogetherGroupReadings, BenzylBesideAnotherGroupBeforeClassWord) {
+  const NameCase cases[] = {
+      {"benzylmethylether", "COCc1ccccc1"},
+      {"benzylmethyl ether", "COCc1ccccc1"},
+      {"Benzylmethylether", "COCc1ccccc1"},
+      {"benzylvinylether", "C=COCc1ccccc1"},
+      {"benzylphenylether", "c1ccc(cc1)COc1ccccc1"},
+      {"benzylphenylsulfide", "c1ccc(cc1)CSc1ccccc1"},
+      {"benzylmethylsulfone", "CS(=O)(=O)Cc1ccccc1"},
+      {"benzylcyclohexylsulfoxide", "O=S(Cc1ccccc1)C1CCCCC1"},
+      {"benzylphenylketone", "O=C(Cc1ccccc1)c1ccccc1"},
+      // Readings that were right before.
+      {"benzyl methyl ether", "COCc1ccccc1"},
+      {"dibenzylether", "c1ccc(cc1)COCc1ccccc1"},
+      {"dibenzylketone", "O=C(Cc1ccccc1)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // On a chain of three or more the benzyl may be a prefix of the group
+  // named twice, as an alkyl may.
+  const char* message = "An alkyl run together with the group before the class word";
+  const FailCase failures[] = {
+      {"benzylpropyl ether", message},
+      {"benzylbutylsulfone", message},
+      {"benzylallylether", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// An alkyl or alkenyl run together with a naphthyl, tolyl or pyridyl group
+// before a class word of two groups is the other group, as before phenyl.
+TEST(RunTogetherGroupReadings, AlkylBesideRingGroupBeforeClassWord) {
+  const NameCase cases[] = {
+      {"ethylnaphthylether", "CCOc1cccc2ccccc12"},
+      {"Methylnaphthylether", "COc1cccc2ccccc12"},
+      {"methyl1-naphthyl ether", "COc1cccc2ccccc12"},
+      {"vinylnaphthylsulfide", "C=CSc1cccc2ccccc12"},
+      {"methylnaphthylketone", "CC(=O)c1cccc2ccccc12"},
+      {"methylp-tolyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
+      {"isopropylp-tolyl ether", "CC(C)Oc1ccc(C)cc1"},
+      {"ethylp-tolyl ketone", "CCC(=O)c1ccc(C)cc1"},
+      {"methyl2-pyridylketone", "CC(=O)c1ccccn1"},
+      // Readings that were right before.
+      {"ethyl naphthyl ether", "CCOc1cccc2ccccc12"},
+      {"methyl p-tolyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
+      {"p-tolyl methyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A ketone word joined to the last group ends that group as a blank does:
+// the carbonyl carbon takes both groups.
+TEST(RunTogetherGroupReadings, KetoneWordJoinedToTheGroups) {
+  const NameCase cases[] = {
+      {"ethylphenylketone", "CCC(=O)c1ccccc1"},
+      {"methylphenylketone", "CC(=O)c1ccccc1"},
+      {"vinylphenylketone", "C=CC(=O)c1ccccc1"},
+      {"ethylcyclohexylketone", "CCC(=O)C1CCCCC1"},
+      {"Methylphenylketone", "CC(=O)c1ccccc1"},
+      // Readings that were right before.
+      {"ethylphenyl ketone", "CCC(=O)c1ccccc1"},
+      {"ethylphenylthioketone", "CCC(=S)c1ccccc1"},
+      {"diphenylketone", "O=C(c1ccccc1)c1ccccc1"},
+      {"ethylmethylketone", "CCC(C)=O"},
+      {"EthylMethylKetone", "CCC(C)=O"},
+      {"Ethyl methyl ketone", "CCC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"phenylketone", "A ketone named with one group: the second group is not named"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

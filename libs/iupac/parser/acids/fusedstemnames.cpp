@@ -114,6 +114,9 @@ NameParser::Step NameParser::OnNaphth() {
     const bool fromQueue = FromQueue();
     const unsigned m = scope.multiplier;
     if (m < 2) {
+      // "ethylnaphthyl ether": before a class word of two groups the alkyl
+      // is the other group, as before phenyl.
+      if (kind == 1) PrefixNamesOtherGroup();
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
       ClearPending();
       AddPendingAttachment(atom, fromQueue, kind, 0);

@@ -361,9 +361,11 @@ bool NameParser::OneUnlocatedAlkylPending() {
   if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
   // One unlocated plain alkyl group, or an open-chain hydrocarbon group such
   // as allyl or vinyl, written without brackets; a halogen before it makes a
-  // haloalkyl group of its own ("chloromethylmethyl ether").
+  // haloalkyl group of its own ("chloromethylmethyl ether"), and a ring on
+  // its attachment carbon an arylmethyl group ("benzylmethyl ether").
   return r->kind == 1 && r->locant == 0 && r->atom && r->atom != m_bracketGroup &&
-         (IsOpenChainHydrocarbonGroup(r->atom) || IsHaloalkylGroup(r->atom));
+         (IsOpenChainHydrocarbonGroup(r->atom) || IsHaloalkylGroup(r->atom) ||
+          IsArylmethylGroup(*r->atom));
 }
 
 bool NameParser::RunTogetherGroupsAmbiguous() {

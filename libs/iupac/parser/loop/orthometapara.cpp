@@ -253,6 +253,8 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, uns
   if (m < 2) {
     FragmentPtr fragment = build();
     if (!fragment) return m_lexer.ReportSyntaxError();
+    // "methyl p-tolyl sulfone" run together: the alkyl is the other group.
+    if (order == 1 && !viaNitrogen) PrefixNamesOtherGroup();
     AddPendingAttachment(attachment(*fragment), located, order, 0);
     if (!AdoptFragment(std::move(fragment))) return false;
   } else {

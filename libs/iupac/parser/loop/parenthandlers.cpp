@@ -171,6 +171,10 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
         "A ketone named with one group: the second group is not named\n");
     return Step::Fail;
   }
+  // "ethylphenylketone": the word joined to the last group ends that group
+  // as a blank does; the carbonyl carbon alone is the parent of both groups.
+  if (ketoneWord && m_fragment && Scope()->count == 0 && CountAttachments() == 2)
+    DestroyCurrentFragment();
   if (token == Word::ALCOHOL &&
       (NamesAcylGroup(Scope()->pending) || NamesAcylGroup(Scope()->resolved))) {
     // "capryl alcohol", "caproyl alcohol": the hydroxy on an acyl group

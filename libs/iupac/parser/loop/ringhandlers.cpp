@@ -313,6 +313,9 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
   XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
   if (!atom) return SyntaxError();
+  // "methyl-2-pyridyl ketone": before a class word of two groups the alkyl
+  // is the other group.
+  if (kind == 1) PrefixNamesOtherGroup();
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
   ClearPending();
   AddPendingAttachment(atom, fromQueue, kind, 0);
