@@ -4,6 +4,7 @@
 // and the anion words that bond to a central atom (binary non-metal
 // compounds, organometallic halides).
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "afterparse/baseacids.h"
@@ -202,6 +203,14 @@ int IonizeAcidGroups(XqAtomBase& start, int rest) {
     site->SetFormalCharge(-1);
   }
   return 1;
+}
+
+// The cation pieces whose count the name writes ("disodium": two).
+unsigned CountedCationPieces(const std::vector<Piece>& pieces) {
+  unsigned n = 0;
+  for (const Piece& piece : pieces)
+    if (piece.counted && piece.charge > 0) ++n;
+  return n;
 }
 
 // The counts of a double salt whose cations, one of each, cannot balance
@@ -626,6 +635,18 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       found = true;
     }
     x = i;
+  }
+  if (found && cations == 0 && anionPieces == 1 && y > 1 &&
+      std::gcd(CountedCationPieces(pieces), y) != 1) {
+    // The written count of the cations is their count in the formula, which
+    // multiplies the anion to a ratio in lowest terms only (tricalcium
+    // phosphate is Ca3(PO4)2): "disodium acetate" would be Na2(OAc)2, a
+    // count that no charge of the acetate asks for.
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The charges of the ions in the name cannot balance\n");
+    }
+    return false;
   }
   std::vector<unsigned> cationCopies;  // per piece, for a double salt
   if (!found && doubleSalt) {
