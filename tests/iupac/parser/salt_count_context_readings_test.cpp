@@ -158,8 +158,7 @@ TEST(SaltCountContextReadings, CountsInLowestTermsReadAsBefore) {
        "[Mg+2].[Mg+2].[Mg+2].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O."
        "[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
       {"disodium citrate", "OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[Na+].[Na+]"},
-      {"trisodium citrate dihydrate",
-       "O.O.[Na+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
+      {"trisodium citrate dihydrate", "O.O.[Na+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
       {"dipotassium oxalate", "[K+].[K+].[O-]C(=O)C([O-])=O"},
       {"sodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
       {"calcium acetate", "[Ca+2].CC([O-])=O.CC([O-])=O"},
