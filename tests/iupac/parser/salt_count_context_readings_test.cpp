@@ -168,4 +168,27 @@ TEST(SaltCountContextReadings, CountsInLowestTermsReadAsBefore) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A counted cation of two charges beside an anion of three leaves the
+// hydrogens open: monocalcium phosphate is Ca(H2PO4)2 in the trade's use and
+// CaHPO4 read one anion to the cation (OPSIN's). By hand.
+TEST(SaltCountContextReadings, CountedPolyvalentCationWithHydrogensLeftOpenFails) {
+  const FailCase cases[] = {
+      {"monocalcium phosphate", "leaves its hydrogens unnamed"},
+      {"monomagnesium phosphate", "leaves its hydrogens unnamed"},
+      {"monozinc phosphate", "leaves its hydrogens unnamed"},
+      {"monocalcium citrate", "leaves its hydrogens unnamed"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  // The hydrogens written, or a singly charged cation, read as before
+  // (OPSIN's structures).
+  const NameCase kept[] = {
+      {"calcium hydrogen phosphate", "[Ca+2].OP([O-])([O-])=O"},
+      {"calcium bis(dihydrogen phosphate)", "[Ca+2].OP(O)([O-])=O.OP(O)([O-])=O"},
+      {"monoammonium phosphate", "[NH4+].OP(O)([O-])=O"},
+      {"monopotassium sulfate", "[K+].OS([O-])(=O)=O"},
+      {"monopotassium citrate", "[K+].OC(=O)CC(O)(CC([O-])=O)C(O)=O"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
+
 }  // namespace

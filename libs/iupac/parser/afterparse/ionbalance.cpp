@@ -213,6 +213,13 @@ unsigned CountedCationPieces(const std::vector<Piece>& pieces) {
   return n;
 }
 
+// A cation of two or more charges whose count the name writes.
+bool HasCountedPolyvalentCation(const std::vector<Piece>& pieces) {
+  for (const Piece& piece : pieces)
+    if (piece.counted && piece.charge > 1) return true;
+  return false;
+}
+
 // The counts of a double salt whose cations, one of each, cannot balance
 // the anion: each kind of cation (pieces of the same ion are one kind) is
 // multiplied by its own count, the anion by y, and the set with the fewest
@@ -663,6 +670,17 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     found = true;
   }
   if (!found && cations == 0 && anionPieces == 1 && written > 0 && written < anions) {
+    if (HasCountedPolyvalentCation(pieces)) {
+      // "monocalcium phosphate" is CaHPO4 read one anion to the cation, and
+      // Ca(H2PO4)2 in the trade's use: the name leaves the hydrogens open.
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A counted cation of two or more charges beside an anion of more charge leaves its "
+            "hydrogens unnamed: write them (calcium hydrogen phosphate, calcium bis(dihydrogen "
+            "phosphate))\n");
+      }
+      return false;
+    }
     // Fewer cations written than the anion's charge: the rest of its
     // charge is hydrogen (monosodium phosphate is NaH2PO4).
     ProtonateAnion(*anion->first, anions - written);
