@@ -47,9 +47,6 @@ TEST(MultipliedAcidReadings, SaltsCountEveryParent) {
       // One cation word: as many as the anion's charge asks.
       {"sodium iminodiacetate", "[O-]C(=O)CNCC(=O)[O-].[Na+].[Na+]"},
       {"calcium iminodiacetate", "[O-]C(=O)CNCC(=O)[O-].[Ca+2]"},
-      // Four cations for a dianion: two anions.
-      {"tetrasodium 2,2'-oxydiacetate",
-       "[O-]C(=O)COCC(=O)[O-].[O-]C(=O)COCC(=O)[O-].[Na+].[Na+].[Na+].[Na+]"},
       // A cationic multiplied parent and its counted anions.
       {"4,4'-methylenebis(N,N,N-trimethylanilinium) diiodide",
        "C[N+](C)(C)c1ccc(Cc2ccc([N+](C)(C)C)cc2)cc1.[I-].[I-]"},
@@ -58,6 +55,12 @@ TEST(MultipliedAcidReadings, SaltsCountEveryParent) {
        "[O-]C(=O)CN(CC(=O)[O-])CC(=O)[O-].[Na+].[Na+].[Na+]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // Four cations for a dianion would be two anions, twice the formula that
+  // the written count names: no one salt.
+  const FailCase failures[] = {
+      {"tetrasodium 2,2'-oxydiacetate", "The charges of the ions in the name cannot balance"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Without locants a parent of three carbons still leaves the link's place

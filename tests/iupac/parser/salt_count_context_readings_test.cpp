@@ -125,4 +125,70 @@ TEST(SaltCountContextReadings, CountsBeyondTheAcidGroupsFail) {
   ExpectFailures(std::begin(cases), std::end(cases));
 }
 
+// A written cation count is the count of the formula: the uncounted anion
+// is multiplied only where the counts stay in lowest terms. Two sodium ions
+// and two acetates is sodium acetate with a count that no charge of the
+// acetate asks for (OPSIN doubles the anion; by hand).
+TEST(SaltCountContextReadings, CountsThatDoubleTheWholeFormulaFail) {
+  const FailCase cases[] = {
+      {"disodium acetate", "The charges of the ions in the name cannot balance"},
+      {"trisodium acetate", "The charges of the ions in the name cannot balance"},
+      {"dipotassium benzoate", "The charges of the ions in the name cannot balance"},
+      {"dicalcium acetate", "The charges of the ions in the name cannot balance"},
+      {"diammonium acetate", "The charges of the ions in the name cannot balance"},
+      {"disodium chloride", "The charges of the ions in the name cannot balance"},
+      {"disodium 4-nitrophenolate", "The charges of the ions in the name cannot balance"},
+      {"disodium methanesulfonate", "The charges of the ions in the name cannot balance"},
+      {"tetrasodium succinate", "The charges of the ions in the name cannot balance"},
+      {"disodium acetate trihydrate", "The charges of the ions in the name cannot balance"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// Counts whose formula is in lowest terms read as before: the anion
+// multiplied where the cation's charge asks (OPSIN's structures), a count
+// that the anion's charge meets, and the uncounted cation of a polyacid
+// taking all its acid groups. Disodium citrate keeps one terminal carboxy
+// group, as disodium hydrogen citrate (by hand).
+TEST(SaltCountContextReadings, CountsInLowestTermsReadAsBefore) {
+  const NameCase cases[] = {
+      {"dialuminium sulfate",
+       "[Al+3].[Al+3].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-].[O-]S(=O)(=O)[O-]"},
+      {"trimagnesium citrate",
+       "[Mg+2].[Mg+2].[Mg+2].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O."
+       "[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
+      {"disodium citrate", "OC(=O)CC(O)(CC(=O)[O-])C(=O)[O-].[Na+].[Na+]"},
+      {"trisodium citrate dihydrate", "O.O.[Na+].[Na+].[Na+].[O-]C(=O)CC(O)(CC([O-])=O)C([O-])=O"},
+      {"dipotassium oxalate", "[K+].[K+].[O-]C(=O)C([O-])=O"},
+      {"sodium succinate", "[Na+].[Na+].[O-]C(=O)CCC([O-])=O"},
+      {"calcium acetate", "[Ca+2].CC([O-])=O.CC([O-])=O"},
+      {"tripotassium iron(III) oxalate",
+       "[K+].[K+].[K+].[Fe+3].[O-]C(=O)C([O-])=O.[O-]C(=O)C([O-])=O.[O-]C(=O)C([O-])=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A counted cation of two charges beside an anion of three leaves the
+// hydrogens open: monocalcium phosphate is Ca(H2PO4)2 in the trade's use and
+// CaHPO4 read one anion to the cation (OPSIN's). By hand.
+TEST(SaltCountContextReadings, CountedPolyvalentCationWithHydrogensLeftOpenFails) {
+  const FailCase cases[] = {
+      {"monocalcium phosphate", "leaves its hydrogens unnamed"},
+      {"monomagnesium phosphate", "leaves its hydrogens unnamed"},
+      {"monozinc phosphate", "leaves its hydrogens unnamed"},
+      {"monocalcium citrate", "leaves its hydrogens unnamed"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  // The hydrogens written, or a singly charged cation, read as before
+  // (OPSIN's structures).
+  const NameCase kept[] = {
+      {"calcium hydrogen phosphate", "[Ca+2].OP([O-])([O-])=O"},
+      {"calcium bis(dihydrogen phosphate)", "[Ca+2].OP(O)([O-])=O.OP(O)([O-])=O"},
+      {"monoammonium phosphate", "[NH4+].OP(O)([O-])=O"},
+      {"monopotassium sulfate", "[K+].OS([O-])(=O)=O"},
+      {"monopotassium citrate", "[K+].OC(=O)CC(O)(CC([O-])=O)C(O)=O"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // and the anion words that bond to a central atom (binary non-metal
 // compounds, organometallic halides).
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "afterparse/baseacids.h"
@@ -202,6 +203,21 @@ int IonizeAcidGroups(XqAtomBase& start, int rest) {
     site->SetFormalCharge(-1);
   }
   return 1;
+}
+
+// The cation pieces whose count the name writes ("disodium": two).
+unsigned CountedCationPieces(const std::vector<Piece>& pieces) {
+  unsigned n = 0;
+  for (const Piece& piece : pieces)
+    if (piece.counted && piece.charge > 0) ++n;
+  return n;
+}
+
+// A cation of two or more charges whose count the name writes.
+bool HasCountedPolyvalentCation(const std::vector<Piece>& pieces) {
+  for (const Piece& piece : pieces)
+    if (piece.counted && piece.charge > 1) return true;
+  return false;
 }
 
 // The counts of a double salt whose cations, one of each, cannot balance
@@ -627,6 +643,18 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     x = i;
   }
+  if (found && cations == 0 && anionPieces == 1 && y > 1 &&
+      std::gcd(CountedCationPieces(pieces), y) != 1) {
+    // The written count of the cations is their count in the formula, which
+    // multiplies the anion to a ratio in lowest terms only (tricalcium
+    // phosphate is Ca3(PO4)2): "disodium acetate" would be Na2(OAc)2, a
+    // count that no charge of the acetate asks for.
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The charges of the ions in the name cannot balance\n");
+    }
+    return false;
+  }
   std::vector<unsigned> cationCopies;  // per piece, for a double salt
   if (!found && doubleSalt) {
     // One of each cation leaves a charge ((NH4)2Ni(SO4)2 for "ammonium
@@ -642,6 +670,17 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     found = true;
   }
   if (!found && cations == 0 && anionPieces == 1 && written > 0 && written < anions) {
+    if (HasCountedPolyvalentCation(pieces)) {
+      // "monocalcium phosphate" is CaHPO4 read one anion to the cation, and
+      // Ca(H2PO4)2 in the trade's use: the name leaves the hydrogens open.
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A counted cation of two or more charges beside an anion of more charge leaves its "
+            "hydrogens unnamed: write them (calcium hydrogen phosphate, calcium bis(dihydrogen "
+            "phosphate))\n");
+      }
+      return false;
+    }
     // Fewer cations written than the anion's charge: the rest of its
     // charge is hydrogen (monosodium phosphate is NaH2PO4).
     ProtonateAnion(*anion->first, anions - written);
