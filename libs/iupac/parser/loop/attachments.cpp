@@ -612,10 +612,11 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
 bool NameParser::ResolveScopeAttachmentsBeforeWaiting(XqMolBase& mol, Fragment* fragment) {
   NameScope& scope = *Scope();
   PendingAttachment* waiting = scope.marker;
-  if (!waiting) return ResolveScopeAttachments(mol, fragment, nullptr, 1);
-  // Cut the waiting records off the list while the others are placed.
   PendingAttachment* before = nullptr;
-  for (PendingAttachment* p = scope.resolved; p != waiting; p = p->next) before = p;
+  PendingAttachment* p = scope.resolved;
+  for (; p && p != waiting; p = p->next) before = p;
+  if (!waiting || !p) return ResolveScopeAttachments(mol, fragment, nullptr, 1);
+  // Cut the waiting records off the list while the others are placed.
   if (before) before->next = nullptr;
   else scope.resolved = nullptr;
   scope.marker = nullptr;
