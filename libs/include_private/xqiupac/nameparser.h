@@ -172,6 +172,10 @@ class NameParser {
   bool ResolveScopeAttachments(XqChem::XqMolBase& mol, Fragment* fragment,
                                XqChem::XqAtomBase* excluded, unsigned reserved);
   bool ResolveSubstituentPrefixes(XqChem::XqMolBase& mol, Fragment* fragment);
+  // ResolveScopeAttachments for the records before the marker: the groups
+  // of a word before a blank stay waiting for the acid atom of an ester
+  // ("ethyl 2-furancrotonate").
+  bool ResolveScopeAttachmentsBeforeWaiting(XqChem::XqMolBase& mol, Fragment* fragment);
   // Hands the scope's descriptors to the atoms and bonds of the parent they
   // name; false, with a message, when a located one names no atom of it or
   // two without a locant meet on one double bond.
@@ -519,6 +523,7 @@ class NameParser {
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
   bool RefuseMultipliedConjunctiveChain(bool trivialStem);
+  bool RefuseRingBeforeRingAcidStem();
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);

@@ -112,6 +112,9 @@ void RegisterHydroxySuffixAtom(TokenCode token, LocantCode locant, XqChem::XqAto
 // furancrotonic acid is 4-(furan-2-yl)but-2-enoic acid); 0 for a ring stem,
 // acetic acid, or a chain that ends in another element.
 unsigned TrivialAcidChainEnd(TokenCode stem);
+// Whether a trivially named acid holds a ring (benzoic, cinnamic, mandelic
+// acid): such a stem has no chain end for a ring named before it.
+bool TrivialAcidHoldsRing(TokenCode stem);
 // The first of OXIME, HYDRAZONE, THIOXIME, SELENOXIME, TELLUROXIME found in
 // the rest of the component, else 0; the cursor does not move.
 TokenCode FindClassWordAhead(NameLexer& lexer);

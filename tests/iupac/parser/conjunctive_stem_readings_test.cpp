@@ -58,6 +58,46 @@ TEST(ConjunctiveStemReadings, RingOnChainEnd) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// The group written before the blank is the ester's, on the acid oxygen,
+// not a prefix of the ring named after it.
+TEST(ConjunctiveStemReadings, EstersOfRingChainAcids) {
+  const NameCase cases[] = {
+      {"ethyl 2-furancrotonate", "O1C(=CC=C1)C/C=C/C(=O)OCC"},
+      {"methyl 2-thiophenecrotonate", "S1C(=CC=C1)C/C=C/C(=O)OC"},
+      {"ethyl 5-methyl-2-furancrotonate", "CC1=CC=C(O1)C/C=C/C(=O)OCC"},
+      {"4-chlorophenyl 2-furancrotonate", "O1C(=CC=C1)C/C=C/C(=O)OC1=CC=C(C=C1)Cl"},
+      {"methyl 3-indolelactate", "N1C=C(C2=CC=CC=C12)CC(C(=O)OC)O"},
+      {"ethyl 3-indolepyruvate", "N1C=C(C2=CC=CC=C12)CC(C(=O)OCC)=O"},
+      {"ethyl 3-pyridinepyruvate", "N1=CC(=CC=C1)CC(C(=O)OCC)=O"},
+      {"benzyl 2-furanpyruvate", "O1C(=CC=C1)CC(C(=O)OCC1=CC=CC=C1)=O"},
+      {"methyl 3-indoleglyoxylate", "N1C=C(C2=CC=CC=C12)C(C(=O)OC)=O"},
+      {"ethyl 2-thiopheneglyoxylate", "S1C(=CC=C1)C(C(=O)OCC)=O"},
+      {"ethyl 2-furanacetoacetate", "O1C(=CC=C1)CC(CC(=O)OCC)=O"},
+      // Unchanged: the salt, and a stem read by its own chain rule.
+      {"sodium 2-furancrotonate", "O1C(=CC=C1)C/C=C/C(=O)[O-].[Na+]"},
+      {"ethyl 2-furanacrylate", "O1C(=CC=C1)C=CC(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A trivial acid whose name holds a ring (cinnamic, mandelic, tropic,
+// benzoic) has no chain end for a ring named before it: not a conjunctive
+// name, and which atom the ring takes is not named.
+TEST(ConjunctiveStemReadings, RingBeforeRingStemFails) {
+  const FailCase failures[] = {
+      {"2-furancinnamic acid", "whose name holds a ring"},
+      {"2-furanmandelic acid", "whose name holds a ring"},
+      {"2-thiophenecinnamic acid", "whose name holds a ring"},
+      {"3-pyridinecinnamic acid", "whose name holds a ring"},
+      {"ethyl 2-furancinnamate", "whose name holds a ring"},
+      {"methyl 2-thiophenemandelate", "whose name holds a ring"},
+      {"3-pyridinetropic acid", "whose name holds a ring"},
+      {"2-furanhydrocinnamic acid", "whose name holds a ring"},
+      {"2-furanbenzoic acid", "whose name holds a ring"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 TEST(ConjunctiveStemReadings, CarbonGroupsOnEthyleneBeforeTwoSuffixes) {
   const NameCase cases[] = {
       {"1-methylethylenedisulfonamide", "CC(CS(=O)(=O)N)S(=O)(=O)N"},

@@ -206,6 +206,14 @@ unsigned TrivialAcidChainEnd(TokenCode stem) {
   return last && last->GetAtomicNum() == 6 ? last->GetMapIndex() : 0;
 }
 
+bool TrivialAcidHoldsRing(TokenCode stem) {
+  const AcidStemRow* row = FindStem(stem);
+  if (!row) return false;
+  XqChem::XqGraphMol acid;
+  if (!XqChem::XqReadSmilesInto(*acid, row->acid, false, false)) return false;
+  return acid->CountBonds() + 1 != acid->CountAtoms();
+}
+
 FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAtomBase** acylOut,
                                          TokenCode modifier) {
   const AcidStemRow* row = FindStem(stem);

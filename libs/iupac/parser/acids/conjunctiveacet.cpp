@@ -3,7 +3,8 @@
 // benzeneacetaldehyde, benzenepropionitrile, 2-furanacrylic acid):
 // the acid's chain joins the ring parent at its last carbon, as the chain of
 // the systematic acid does (benzenepropanoic acid), and takes that chain's
-// endings.
+// endings. A trivial acid whose name holds a ring (2-furancinnamic acid) has
+// no such chain end and is refused.
 #include <vector>
 
 #include "xqiupac/nameparser.h"
@@ -113,6 +114,16 @@ bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
   XqSystem::XqGlobalErrorHandler.Warning(
       "A conjunctive name with a multiplied chain (benzenediacetic acid) is not read: each chain "
       "would need its own ending\n");
+  return false;
+}
+
+// A ring before a trivial acid whose own name holds a ring (2-furancinnamic
+// acid, 2-furanmandelic acid) is no conjunctive name: the acid has no chain
+// end for it, and which atom of the acid it takes is not named.
+bool NameParser::RefuseRingBeforeRingAcidStem() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A ring named before a trivial acid whose name holds a ring (2-furancinnamic acid) is not "
+      "read: the acid has no chain end for it, and where it goes is not named\n");
   return false;
 }
 

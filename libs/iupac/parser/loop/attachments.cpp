@@ -609,6 +609,26 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
   return ResolveScopeStereo(mol, fragment);
 }
 
+bool NameParser::ResolveScopeAttachmentsBeforeWaiting(XqMolBase& mol, Fragment* fragment) {
+  NameScope& scope = *Scope();
+  PendingAttachment* waiting = scope.marker;
+  PendingAttachment* before = nullptr;
+  PendingAttachment* p = scope.resolved;
+  for (; p && p != waiting; p = p->next) before = p;
+  if (!waiting || !p) return ResolveScopeAttachments(mol, fragment, nullptr, 1);
+  // Cut the waiting records off the list while the others are placed.
+  if (before) before->next = nullptr;
+  else scope.resolved = nullptr;
+  scope.marker = nullptr;
+  const bool ok = ResolveScopeAttachments(mol, fragment, nullptr, 1);
+  // Whatever the placement left is joined again in front of the waiting ones.
+  PendingAttachment** link = &scope.resolved;
+  while (*link) link = &(*link)->next;
+  *link = waiting;
+  scope.marker = waiting;
+  return ok;
+}
+
 // The located descriptors of the list in front of a substituent word that
 // stands alone before a blank ("(1R)-1-phenylethyl acetate") belong to that
 // word: taken when every one of them names an atom of it, else all left for

@@ -292,7 +292,8 @@ bool NameParser::ParseParentSuffix() {
         XqAtomBase* t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
         if (t) {
           PopLocantTail();
-          if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+          if (TrivialAcidHoldsRing(s)) return RefuseRingBeforeRingAcidStem();
+          if (!ResolveScopeAttachmentsBeforeWaiting(mol, m_fragment.get())) return false;
           // Before a trivial chain acid the ring joins the chain's last
           // carbon, as in every conjunctive name (2-furancrotonic acid is
           // 4-(furan-2-yl)but-2-enoic acid, 3-indolelactic acid
