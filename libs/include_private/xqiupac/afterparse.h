@@ -36,11 +36,19 @@ struct UracilRings {
   std::vector<UracilRing> rings;
 };
 
+// Where the hydrogen of a mancude ring taken without indicated hydrogen
+// goes when its word gives no default position.
+enum class MancudePlacement : unsigned char {
+  LowestServing,     // the lowest ring position that serves (Hantzsch-Widman rings)
+  FiveRingNitrogen,  // only a nitrogen of a five-membered ring (fused names)
+  AddedHydrogen,     // the added hydrogen of a ring ketone, where the name fixes it
+};
+
 // A mancude ring parent taken without indicated hydrogen.
 struct MancudeRing {
   std::vector<XqChem::XqAtomBase*> atoms;  // by slot, the lowest locant first
   XqChem::XqAtomBase* byDefault;           // the only candidate; null for any
-  bool fiveRingNitrogenOnly = false;       // only a nitrogen of a five-membered ring
+  MancudePlacement placement = MancudePlacement::LowestServing;
   bool copied = true;                      // copies of the group repeat the record
 };
 // The mancude rings, and the inner nitrogens 21-24 of each porphyrin named
@@ -161,10 +169,10 @@ bool TakeTrivialPurine(PurineRings& purines, Fragment& fragment, TokenCode word,
 void TakeTrivialUracil(UracilRings& uracils, const Fragment& fragment);
 // Records the ring atoms of a mancude parent taken without indicated
 // hydrogen, in locant order, for SettleMancudeRingHydrogens: with the atom of
-// the word's default indicated hydrogen, or null to take the lowest position
-// that serves (Hantzsch-Widman rings).
+// the word's default indicated hydrogen, or null to take a position by the
+// placement rule.
 void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqChem::XqAtomBase* byDefault,
-                     bool fiveRingNitrogenOnly = false);
+                     MancudePlacement placement = MancudePlacement::LowestServing);
 
 // The imidazole NH of the trivially named purines where the ring needs it;
 // false, with a message, when a prefix took a ring position that has no
@@ -177,8 +185,11 @@ void SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils)
 // pair takes one hydrogen, when no prefix or suffix has done so: a ring word
 // its default one (2-methylpyrrole is 2-methyl-1H-pyrrole), a
 // Hantzsch-Widman ring the lowest ring position that lets them pair
-// (1,2,3-triazole is 1H-1,2,3-triazole); a porphyrin its two inner NH.
-void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude);
+// (1,2,3-triazole is 1H-1,2,3-triazole); a porphyrin its two inner NH. A
+// ring word without indicated hydrogen of its own whose ring ketone needs
+// added hydrogen ("pyridin-2-one") takes it where the name fixes it; false,
+// with a message, where more than one place can take it ("naphthalen-1-one").
+bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude);
 // Whether each alkenyl group that took the locant written before it for
 // its double bond ("2-propenyl") sits on a parent atom with no other group;
 // false, with a message, when it shares one ("2-propenylcyclohexanol" read

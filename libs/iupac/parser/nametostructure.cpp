@@ -540,8 +540,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"SettleMancudeRingHydrogens", "MancudeRings", "indicated hydrogen", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
-       SettleMancudeRingHydrogens(s.mol, s.parser.Notes().mancude);
-       return true;
+       return SettleMancudeRingHydrogens(s.mol, s.parser.Notes().mancude);
      }},
     {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},

@@ -53,14 +53,21 @@ TEST(RingKetoneHydrogenReadings, HydroReadingsKept) {
 }
 
 // A ketone on a ring whose locants leave no Kekule structure without an
-// added hydrogen fails; the name must say where the hydrogen goes
-// ("pyridin-2(1H)-one").
+// added hydrogen: where the ring nitrogens fix it, the lactam
+// ("2-pyridinone" is pyridin-2(1H)-one, the quinazolinedione takes N1 and
+// N3); where several places serve, the name must say where the hydrogen
+// goes ("naphthalen-1(2H)-one") and fails.
 TEST(RingKetoneHydrogenReadings, KetoneWithoutAddedHydrogenFails) {
-  const char* message = "Failed to Kekulize structure!";
+  const NameCase cases[] = {
+      {"2-pyridinone", "N1C(C=CC=C1)=O"},
+      {"2,4-quinazolinedione", "N1C(NC(C2=CC=CC=C12)=O)=O"},
+      {"quinazoline-2,4-dione", "N1C(NC(C2=CC=CC=C12)=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* message = "needs its added hydrogen";
   const FailCase failures[] = {
-      {"2-pyridinone", message},
-      {"2,4-quinazolinedione", message},
-      {"quinazoline-2,4-dione", message},
+      {"1-naphthalenone", message},
+      {"2-quinazolinone", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -300,6 +300,50 @@ TEST(RingTautomers, FusedNamesWithoutIndicatedHydrogen) {
   ExpectFailures(std::begin(fails), std::end(fails));
 }
 
+// A ketone on a ring word without indicated hydrogen of its own needs an
+// added hydrogen that the name may leave out. Where one set of ring
+// nitrogens takes it, that is the tautomer meant (pyridin-2(1H)-one,
+// quinolin-4(1H)-one); of several, the lactam nitrogen beside the ketone
+// (pyrimidin-4(3H)-one); where no nitrogen can and only one set of ring
+// positions lets the ring pair, that one (barbituric acid). Expected
+// structures are OPSIN's where it reads the same tautomer, else worked by
+// hand (OPSIN puts the hydrogen of pyridin-4-one, quinolin-4-one and
+// cinnolin-4-one on carbon 3).
+TEST(RingTautomers, RingKetoneTakesItsAddedHydrogen) {
+  const NameCase cases[] = {
+      {"pyridin-2-one", "N1C(C=CC=C1)=O"},
+      {"5-chloropyridin-2-one", "ClC=1C=CC(NC1)=O"},
+      {"pyridine-2-thione", "N1C(C=CC=C1)=S"},
+      {"pyridin-4-one", "O=C1C=CNC=C1"},
+      {"quinolin-2-one", "N1C(C=CC2=CC=CC=C12)=O"},
+      {"quinolin-4-one", "O=C1C=CNc2ccccc12"},
+      {"isoquinolin-1-one", "C1(NC=CC2=CC=CC=C12)=O"},
+      {"pyrazin-2-one", "N1C(C=NC=C1)=O"},
+      {"acridin-9-one", "O=C1c2ccccc2Nc2ccccc12"},
+      {"pyrimidine-2,4-dione", "N1C(NC(C=C1)=O)=O"},
+      {"quinazoline-2,4-dione", "O=C1NC(=O)c2ccccc2N1"},
+      {"cinnolin-4-one", "O=C1C=NNc2ccccc12"},
+      {"pyrimidin-4-one", "N1=CNC(C=C1)=O"},
+      {"quinazolin-4-one", "N1=CNC(C2=CC=CC=C12)=O"},
+      {"1,8-naphthyridin-2-one", "N1C(C=CC2=CC=CN=C12)=O"},
+      {"pyrimidine-2,4,6-trione", "O=C1CC(=O)NC(=O)N1"},
+      // Read as before: the hydrogen named, or a ring that pairs.
+      {"pyridin-2(1H)-one", "N1C(C=CC=C1)=O"},
+      {"1-methylpyridin-2-one", "CN1C(C=CC=C1)=O"},
+      {"1,2-dihydropyridin-2-one", "N1C(C=CC=C1)=O"},
+      {"quinoxaline-2,3-dione", "O=C1N=C2C=CC=CC2=NC1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Several places serve: naphthalen-1(2H)- or 1(4H)-one; carbon 2, 4 or 6
+  // of pyridin-3-one; N1 or N3, both beside the ketone, of quinazolin-2-one.
+  const XqTest::FailCase fails[] = {
+      {"naphthalen-1-one", "needs its added hydrogen"},
+      {"quinazolin-2-one", "needs its added hydrogen"},
+      {"pyridin-3-one", "needs its added hydrogen"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
+}
+
 // With an unlocated prefix or suffix the ring word leaves open where the
 // group and where the hydrogen go: the ring stays as named, and the name
 // fails.

@@ -597,19 +597,115 @@ bool InFiveMemberedRing(XqAtomBase& atom) {
   return false;
 }
 
+// The sets of open ring positions (indices below ringSize) of one size whose
+// hydrogens let the rest of the system pair: how many there are, and the
+// first of them, of all, of those made of nitrogens only, and of those made
+// of lactam nitrogens (each beside the carbon of a ketone).
+struct AddedHydrogenSets {
+  unsigned count = 0;
+  unsigned nitrogenCount = 0;
+  unsigned lactamCount = 0;
+  std::vector<std::size_t> first;
+  std::vector<std::size_t> firstNitrogen;
+  std::vector<std::size_t> firstLactam;
+};
+
+// Whether the atom has a double bond outside the aromatic bonds (the C=O of
+// a ring ketone).
+bool HasPlainDoubleBond(XqAtomBase& atom) {
+  for (XqBondBase& bond : XqBondsOf(atom))
+    if (!bond.IsAromatic() && bond.GetOrder() == 2) return true;
+  return false;
+}
+
+// Whether a neighbour of the atom has such a double bond (the nitrogen of a
+// lactam).
+bool BesideDoubleBond(XqAtomBase& atom) {
+  for (XqBondBase& bond : XqBondsOf(atom)) {
+    XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (nbr && HasPlainDoubleBond(*nbr)) return true;
+  }
+  return false;
+}
+
+void CollectAddedHydrogens(const std::vector<XqAtomBase*>& atoms, std::size_t ringSize,
+                           std::vector<bool>& open, XqMolBase& mol, std::size_t from, unsigned left,
+                           std::vector<std::size_t>& chosen, AddedHydrogenSets& sets) {
+  if (left == 0) {
+    if (!PairsAll(atoms, open, mol)) return;
+    const bool nitrogens = std::all_of(
+        chosen.begin(), chosen.end(), [&](std::size_t i) { return atoms[i]->GetAtomicNum() == 7; });
+    if (sets.count++ == 0) sets.first = chosen;
+    if (!nitrogens) return;
+    if (sets.nitrogenCount++ == 0) sets.firstNitrogen = chosen;
+    const bool lactam = std::all_of(chosen.begin(), chosen.end(),
+                                    [&](std::size_t i) { return BesideDoubleBond(*atoms[i]); });
+    if (lactam && sets.lactamCount++ == 0) sets.firstLactam = chosen;
+    return;
+  }
+  for (std::size_t i = from; i < ringSize; ++i) {
+    if (!open[i]) continue;
+    open[i] = false;
+    chosen.push_back(i);
+    CollectAddedHydrogens(atoms, ringSize, open, mol, i + 1, left - 1, chosen, sets);
+    chosen.pop_back();
+    open[i] = true;
+  }
+}
+
+// The added hydrogen of a ring word's ketone that the name leaves out
+// ("pyridin-2-one", "pyrimidine-2,4-dione"): the fewest ring positions
+// whose hydrogens let the system pair. Of several such sets, the one made of
+// ring nitrogens is the tautomer a chemist means (pyridin-2(1H)-one,
+// quinolin-4(1H)-one), and of several of those the one of lactam nitrogens
+// (pyrimidin-4(3H)-one, as 4-pyrimidone is). Where that leaves more than
+// one (naphthalen-1(2H)- or 1(4H)-one; N1 or N3 of quinazolin-2-one), the
+// name leaves the compound open: false, with a message.
+bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
+                         const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
+                         XqMolBase& mol) {
+  constexpr unsigned kMostAdded = 3;
+  // Only a ketone (thione, imine, ylidene) on the ring asks for added
+  // hydrogen; a ring that fails to pair for another reason
+  // ("4a-methylnaphthalene") is left to the message of the Kekule step.
+  if (std::none_of(ring.begin(), ring.end(), [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }))
+    return true;
+  const auto openCount = static_cast<unsigned>(std::count(open.begin(), open.end(), true));
+  std::vector<std::size_t> chosen;
+  for (unsigned size = 1; size <= kMostAdded && size <= openCount; ++size) {
+    if ((openCount - size) % 2 != 0) continue;
+    AddedHydrogenSets sets;
+    CollectAddedHydrogens(atoms, ring.size(), open, mol, 0, size, chosen, sets);
+    if (sets.count == 0) continue;
+    const std::vector<std::size_t>* pick = nullptr;
+    if (sets.nitrogenCount == 1) pick = &sets.firstNitrogen;
+    else if (sets.nitrogenCount > 1 && sets.lactamCount == 1) pick = &sets.firstLactam;
+    else if (sets.nitrogenCount == 0 && sets.count == 1) pick = &sets.first;
+    if (!pick) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The ring ketone needs its added hydrogen (as in naphthalen-1(2H)-one): more than "
+          "one ring position can take it\n");
+      return false;
+    }
+    for (std::size_t i : *pick) ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
+    return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqAtomBase* byDefault,
-                     bool fiveRingNitrogenOnly) {
+                     MancudePlacement placement) {
   std::vector<XqAtomBase*> ring;
   for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
     if (XqAtomBase* atom = fragment.Slot(i)) ring.push_back(atom);
   if (byDefault && std::find(ring.begin(), ring.end(), byDefault) == ring.end())
     ring.push_back(byDefault);
-  if (!ring.empty()) mancude.rings.push_back({std::move(ring), byDefault, fiveRingNitrogenOnly});
+  if (!ring.empty()) mancude.rings.push_back({std::move(ring), byDefault, placement});
 }
 
-void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude) {
+bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& mancude) {
   constexpr std::size_t kLargestSystem = 32;
   // A porphyrin whose inner nitrogens no hydro prefix or charge has touched
   // takes the two inner NH of 21H,23H-porphyrin.
@@ -622,11 +718,12 @@ void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     core[0]->SetImplicitHCount(1);
     core[2]->SetImplicitHCount(1);
   }
-  if (mancude.rings.empty()) return;
+  if (mancude.rings.empty()) return true;
   // The name of a bare substituent group ("9-fluorenylmethyl") names no
   // compound whose tautomer convention could place the hydrogen.
   for (const XqAtomBase& atom : XqAtomsOf(mol))
-    if (atom.GetAtomicNum() == 0) return;
+    if (atom.GetAtomicNum() == 0) return true;
+  bool settled = true;
   for (const MancudeRing& record : mancude.rings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
     // The aromatic system of the ring: its positions in locant order, then
@@ -666,6 +763,10 @@ void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       else if (used + 1 < valence) usable = false;
     }
     if (!usable || PairsAll(atoms, open, mol)) continue;
+    if (record.placement == MancudePlacement::AddedHydrogen) {
+      settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
+      continue;
+    }
     // The default position, or the lowest ring position, whose hydrogen lets
     // the rest pair. A fused name takes it only on a nitrogen of a
     // five-membered ring; where none serves (cyclopenta[b]pyridine,
@@ -685,7 +786,7 @@ void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
       return false;
     };
-    if (!record.fiveRingNitrogenOnly) {
+    if (record.placement != MancudePlacement::FiveRingNitrogen) {
       place(false);
     } else if (!place(true)) {
       XqSystem::XqGlobalErrorHandler.Warning(
@@ -693,6 +794,7 @@ void SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
           "hydrogen goes\n");
     }
   }
+  return settled;
 }
 
 }  // namespace XqIUPAC

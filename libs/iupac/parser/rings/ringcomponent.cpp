@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -21,6 +22,19 @@ using namespace XqChem;
 #include "ringcomponents_generated.inc"
 
 namespace {
+
+// Whether the parent of a ring word is a bare mancude ring: no multiple bond
+// besides its aromatic ones (uracil and the pyridones bring their ketones
+// and their hydrogens with them).
+bool IsBareMancudeParent(const Fragment& fragment) {
+  for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i) {
+    XqAtomBase* atom = fragment.Slot(i);
+    if (!atom) continue;
+    for (XqBondBase& bond : XqBondsOf(*atom))
+      if (!bond.IsAromatic() && bond.GetOrder() != 1) return false;
+  }
+  return true;
+}
 
 // Annulene sizes: the fused-ring numbering keeps plain locants below 100.
 constexpr std::int32_t kLargestAnnulene = 99;
@@ -421,10 +435,15 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       // A fused name without indicated hydrogen ("benzo[d]imidazole",
       // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
       // the lowest nitrogen of a five-membered ring that lets the system pair.
-      TakeMancudeRing(m_notes.mancude, *fragment, nullptr, true);
+      TakeMancudeRing(m_notes.mancude, *fragment, nullptr, MancudePlacement::FiveRingNitrogen);
     } else if (byDefault != 0) {
       if (XqAtomBase* atom = FindAtomByLocant(byDefault, fragment.get(), 1, nullptr, 1))
         TakeMancudeRing(m_notes.mancude, *fragment, atom);
+    } else if (word != 0 && IsBareMancudeParent(*fragment) && !HasUnlocatedPrefix()) {
+      // A ring word without indicated hydrogen of its own (pyridine,
+      // quinoline, naphthalene): a ketone on it needs an added hydrogen that
+      // "pyridin-2-one" leaves out.
+      TakeMancudeRing(m_notes.mancude, *fragment, nullptr, MancudePlacement::AddedHydrogen);
     }
   }
   if (kind == 2 || kind == 4) {
