@@ -101,18 +101,33 @@ bool AppendAcidSkeleton(XqMolBase& mol, const char* smiles, unsigned first, unsi
   return true;
 }
 
-void SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis) {
+bool SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis) {
   XqAtomBase* a = fragment.Slot(i);
   XqAtomBase* b = fragment.Slot(i + 1);
   XqBondBase* bond = a && b ? a->GetBond(b) : nullptr;
-  if (!bond) return;
+  if (!bond) return false;
   // The stem's SMILES already gives the double bond and each end's hydrogens
   // (none on the methyl-bearing carbon of angelic or citraconic acid); a
   // single bond is raised, taking one hydrogen from each end.
   if (bond->GetOrder() != 2) RaiseBondOrder(*bond, 2);
-  XqAtomBase* before = fragment.Slot(i - 1);
-  XqAtomBase* after = i + 1 < fragment.SlotCount() ? fragment.Slot(i + 2) : nullptr;
-  if (!after) {
+  // The chain atom beyond one end: the slot next to it when the two are
+  // bonded, else the end's one other heavy neighbour (an acid's slot 1 may
+  // hold its hydroxy oxygen, an aldehyde's none).
+  auto beyond = [](XqAtomBase* end, XqAtomBase* partner, XqAtomBase* slot) -> XqAtomBase* {
+    if (slot && end->GetBond(slot)) return slot;
+    XqAtomBase* only = nullptr;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*end)) {
+      if (&nbr == partner || nbr.GetAtomicNum() == 1) continue;
+      if (only) return nullptr;
+      only = &nbr;
+    }
+    return only;
+  };
+  XqAtomBase* before = beyond(a, b, i > 1 ? fragment.Slot(i - 1) : nullptr);
+  const bool afterInChain = i + 1 < fragment.SlotCount();
+  XqAtomBase* after = afterInChain ? beyond(b, a, fragment.Slot(i + 2)) : nullptr;
+  if (!afterInChain) {
+    // Past the numbered chain: the end's first other neighbour.
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(*b)) {
       if (&nbr != a) {
         after = &nbr;
@@ -120,9 +135,10 @@ void SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis) {
       }
     }
   }
-  if (!before || !after) return;
+  if (!before || !after) return false;
   const std::vector<XqAtomBase*> refs = {before, after};
   bond->SetStereo(refs, XqChem::XqMolTag::BondStereo, cis ? 3 : 4);
+  return true;
 }
 
 }  // namespace XqIUPAC

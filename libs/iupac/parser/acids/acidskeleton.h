@@ -24,8 +24,10 @@ bool AppendAcidSkeleton(XqChem::XqMolBase& mol, const char* acid, unsigned first
                         unsigned second, unsigned count, AcidSkeleton& skeleton);
 
 // The double bond of locants i and i+1 with its configuration (cis or
-// trans) relative to the atoms of locants i-1 and i+2.
-void SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis);
+// trans) relative to the chain atoms next to it, those of locants i-1 and
+// i+2 where they are its neighbours. False when the bond or a chain
+// neighbour at either end is missing: no configuration is set.
+bool SetCisTransDoubleBond(unsigned i, Fragment& fragment, bool cis);
 
 XqChem::XqAtomBase* NewAtomWithHydrogens(XqChem::XqMolBase& mol, unsigned z, unsigned h);
 

@@ -93,8 +93,14 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         const std::uint32_t i = inOrder[next++];
         // A cis or trans word relates the parent's own chain atoms
         // ("2-chloro-cis,cis-muconic acid"), whatever their CIP ranks.
+        // A bond without a chain atom beyond one end (a terminal =CH2)
+        // takes no cis or trans: the name fails rather than drop the word.
         if (record.word) {
-          SetCisTransDoubleBond(i, *fragment, record.code == 'Z');
+          if (!SetCisTransDoubleBond(i, *fragment, record.code == 'Z')) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "cis or trans names no double bond whose configuration can be set!\n");
+            return false;
+          }
           continue;
         }
         XqChem::XqBondBase* bond = fragment->Slot(i)->GetBond(fragment->Slot(i + 1));

@@ -42,6 +42,34 @@ std::uint32_t HeteroatomFamilyOfToken(TokenCode token) {
   }
 }
 
+// Whether the O or P of "1-p-tolyl", "2-o-toluidino" is the o- or p- prefix
+// of a word that only follows those prefixes, not the oxygen or phosphorus
+// locant of the heteroatom form (the lexer does not keep the letter's case).
+// The acyl words stay with the oxygen: "2-O-toluoyl" is the sugar ester.
+// The cursor stands on the hyphen after the letter and is put back.
+bool RingPositionPrefixAhead(NameLexer& lexer, std::uint32_t family) {
+  if (family != LocantFamily::O && family != LocantFamily::P) return false;
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode word = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  switch (word) {
+    case Word::ANISAL:
+    case Word::ANISYL:
+    case Word::ANISIDINO:
+    case Word::TOLUIDINO:
+    case Word::PHENETIDINO:
+    case Word::CRESYL:
+    case Word::CUMENYL:
+    case Word::PHENETYL:
+    case Word::TOLYL: return true;
+    case Word::ANISOYL:
+    case Word::TOLUOYL:
+    case Word::TOLUYL: return family == LocantFamily::P;
+    default: return false;
+  }
+}
+
 constexpr LocantCode WithNumber(LocantCode code, std::int32_t n) {
   return (code & ~0x00ffff00u) | ((static_cast<std::uint32_t>(n) & 0xffffu) << 8);
 }
@@ -161,7 +189,8 @@ LocantCode NameParser::ParseLocant(bool hydrogenMayFollow) {
       lexer.SetPosition(afterElement);
     }
     const TokenCode after = lexer.PeekToken();
-    if (after == Token::Comma || after == Token::Hyphen) return hetero;
+    if (after == Token::Comma) return hetero;
+    if (after == Token::Hyphen && !RingPositionPrefixAhead(lexer, family)) return hetero;
   }
   lexer.SetPosition(remembered);
   return code;
