@@ -861,6 +861,8 @@ class NameParser {
   bool m_readingRefused = false;
   bool m_placementFailed = false;                // placing waiting groups failed, with its message
   XqChem::XqAtomBase* m_keptAldehyde = nullptr;  // the parent aldehyde's carbon, keeping its H
+  XqChem::XqAtomBase* m_diacidStem = nullptr;    // an acyl carbon of the last diacid stem
+  bool m_diacidAnion = false;  // the anion ending of a diacid stem is taking its groups
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
@@ -1022,10 +1024,16 @@ unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAtt
 // The count of unlocated copies of one saturated open-chain alkyl group,
 // two or more and nothing else, on a bare saturated chain ending in an
 // acid, amide, aldehyde or nitrile carbon where two or more of its carbons
-// take the group without making a longer chain (dimethylbutanoic acid):
-// the name leaves their positions open. Zero otherwise.
+// take the group without making a longer chain (dimethylbutanoic acid), or
+// on the chain between the two acyl ends of a diacid where they fit more
+// than one way (dimethylsuccinic acid): the name leaves their positions
+// open. diacidStem is an acyl carbon of the diacid stem built last, whose
+// cyclic forms (dimethylsuccinic anhydride) count too; loneAnion marks the
+// name's first word ending in an anion, whose groups the one-word ester
+// reading weighs ("diethylsuccinate"). Zero otherwise.
 unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
-                                    const XqChem::XqAtomBase* excluded);
+                                    const XqChem::XqAtomBase* excluded,
+                                    const XqChem::XqAtomBase* diacidStem, bool loneAnion);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
 // cyclohexanedione): the name leaves their positions open. A parent

@@ -120,4 +120,30 @@ TEST(ChainKetonePlaceReadings, TrihalomethylNextToKetone) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// On ethane both carbons are methyls until the suffix group is bonded: three
+// copies of one halogen make one end where other groups wait for the other.
+// Expected structures are OPSIN's (DDT, halothane, HCFC-133a).
+TEST(ChainKetonePlaceReadings, TrihalomethylEndOfEthane) {
+  const NameCase cases[] = {
+      {"phenyltrichloroethanol", "OC(c1ccccc1)C(Cl)(Cl)Cl"},
+      {"4-chlorophenyltrifluoroethanol", "OC(c1ccc(Cl)cc1)C(F)(F)F"},
+      {"phenyltrichloroethanethiol", "SC(c1ccccc1)C(Cl)(Cl)Cl"},
+      {"chlorotrifluoroethane", "ClCC(F)(F)F"},
+      {"bromochlorotrifluoroethane", "FC(F)(F)C(Cl)Br"},
+      {"phenyltrifluoroethane", "FC(F)(F)Cc1ccccc1"},
+      {"bis(4-chlorophenyl)trichloroethane", "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl"},
+      // As before: the end alone, and the substituent's own end.
+      {"trichloroethanol", "OCC(Cl)(Cl)Cl"},
+      {"trifluoroethyl acetate", "CC(=O)OCC(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Nothing beside the copies: either carbon may be their end.
+  const FailCase fails[] = {
+      {"trichloroethane",
+       "Three unlocated halogens on an alkane chain: their positions on the parent are not "
+       "defined"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
+}
+
 }  // namespace

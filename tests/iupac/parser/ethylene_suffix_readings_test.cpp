@@ -46,6 +46,25 @@ TEST(EthyleneSuffixReadings, TwoSuffixGroupsTakeOneCarbonEach) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// A located group on ethylene before the groups' own locants "-1,2-": the
+// groups still take the -CH2CH2- bridge (1-methylethylene-1,2-diol is
+// propane-1,2-diol). OPSIN reads none of these; worked by hand.
+TEST(EthyleneSuffixReadings, LocatedGroupAndSuffixLocants) {
+  const NameCase cases[] = {
+      {"1-methylethylene-1,2-diol", "CC(O)CO"},
+      {"1-phenylethylene-1,2-diol", "OCC(O)c1ccccc1"},
+      {"1,2-dimethylethylene-1,2-diol", "CC(O)C(C)O"},
+      {"1-methylethylene-1,2-dithiol", "CC(S)CS"},
+      {"1-methylethylene-1,2-diamine", "CC(N)CN"},
+      {"N,N-dimethylethylene-1,2-diamine", "CN(C)CCN"},
+      {"1-methylethylene-1,2-disulfonic acid", "CC(CS(=O)(=O)O)S(=O)(=O)O"},
+      // The carboxylic acid and the bare name keep ethene.
+      {"1-methylethylene-1,2-dicarboxylic acid", "CC(=CC(=O)O)C(=O)O"},
+      {"ethylene-1,2-dicarboxylic acid", "OC(=O)C=CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Readings that stay: the one-word parents, the class-word and ester
 // readings of the group, ethylene as a link, located suffixes and more than
 // two groups (ethene), prefixes on the carbons.

@@ -42,6 +42,54 @@ TEST(UnlocatedGroupReadings, AlkylCopiesOnAcylChainFail) {
   XqTest::ExpectFailureWithText(cas.c_str(), kUndefined);
 }
 
+// Between the two acid ends of a diacid the copies keep the chain wherever
+// they stand: dimethylsuccinic acid is sold as the 2,2- and the 2,3-isomer.
+TEST(UnlocatedGroupReadings, AlkylCopiesOnDiacidChainFail) {
+  const FailCase cases[] = {
+      {"dimethylsuccinic acid", kUndefined},
+      {"diethylglutaric acid", kUndefined},
+      {"dimethyladipic acid", kUndefined},
+      {"dipropylpimelic acid", kUndefined},
+      {"trimethylglutaric acid", kUndefined},
+      // Esters, salts, amides, nitriles, acyl halides and the cyclic forms.
+      {"diethyl dimethylsuccinate", kUndefined},
+      {"dimethylglutaric acid diethyl ester", kUndefined},
+      {"disodium dimethylsuccinate", kUndefined},
+      {"dimethylsuccinamide", kUndefined},
+      {"dimethylglutaronitrile", kUndefined},
+      {"dimethylsuccinyl dichloride", kUndefined},
+      {"dimethylsuccinic anhydride", kUndefined},
+      {"dimethylglutaric anhydride", kUndefined},
+      {"dimethylglutarimide", kUndefined},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  const std::string cas = XqIUPAC::UninvertCasName("Pentanedioic acid, dimethyl-, diethyl ester");
+  ASSERT_FALSE(cas.empty());
+  XqTest::ExpectFailureWithText(cas.c_str(), kUndefined);
+}
+
+// Copies with one arrangement on the diacid chain, located copies, ring
+// parents of the same skeleton and the one-word esters keep their readings.
+// Expected structures are OPSIN's, the arrangements checked by hand.
+TEST(UnlocatedGroupReadings, DiacidReadingsThatStay) {
+  const NameCase cases[] = {
+      {"tetramethylsuccinic acid", "CC(C)(C(=O)O)C(C)(C)C(=O)O"},
+      {"trimethylsuccinic acid", "CC(C(=O)O)C(C)(C)C(=O)O"},  // 2,2,3 = 2,3,3
+      {"diethyl dimethylmalonate", "CCOC(=O)C(C)(C)C(=O)OCC"},
+      {"methylsuccinic acid", "CC(C(=O)O)CC(=O)O"},
+      {"2,2-dimethylsuccinic acid", "CC(C)(C(=O)O)CC(=O)O"},
+      {"diethyl 3,3-dimethylglutarate", "CCOC(=O)CC(C)(C)CC(=O)OCC"},
+      {"2,2-dimethylsuccinic anhydride", "CC1(C)CC(=O)OC1=O"},
+      {"dimethylsuccinate", "COC(=O)CCC(=O)OC"},
+      {"dimethyladipate", "COC(=O)CCCCC(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Propanedioic acid, dimethyl-, diethyl ester", "CCOC(=O)C(C)(C)C(=O)OCC"},
+  };
+  XqTest::ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
 // One carbon alone takes the copies, one group takes the lowest place, and
 // located names read as written.
 TEST(UnlocatedGroupReadings, ReadingsThatStay) {

@@ -111,6 +111,7 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
     SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
   XqAtomBase* const c1 = skeleton.acyl[0];
   XqAtomBase* const c2 = skeleton.acyl[1];
+  m_diacidStem = c1;
   const unsigned k[2] = {row->k1, row->k2};
   XqAtomBase* const acyl[2] = {c1, c2};
 
@@ -162,7 +163,9 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           r->next = hydrogens;
           hydrogens = r;
         }
+        m_diacidAnion = true;
         const bool resolved = ResolvePendingAttachments(mol, &f);
+        m_diacidAnion = false;
         if (resolved) ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
         while (PendingAttachment* r = hydrogens) {
           hydrogens = r->next;
@@ -406,7 +409,10 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           a->SetFormalCharge(0);
           a->SetImplicitHCount(1);
         }
-        if (!ResolvePendingAttachments(mol, &built)) return nullptr;
+        m_diacidAnion = true;
+        const bool resolved = ResolvePendingAttachments(mol, &built);
+        m_diacidAnion = false;
+        if (!resolved) return nullptr;
         ResolveDicarboxylate(built, anions[0], anions[1], 0, 0);
       }
       return fragment;

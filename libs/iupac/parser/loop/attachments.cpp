@@ -448,7 +448,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
-  if (UnlocatedAlkylsOnAcylChain(*fragment, list, excluded) != 0) {
+  const bool loneAnion = m_wordStarts.empty() && !m_ionic;
+  if (UnlocatedAlkylsOnAcylChain(*fragment, list, excluded, m_diacidStem,
+                                 loneAnion && m_diacidAnion) != 0) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated alkyl groups on the chain: their positions are not defined\n");
     return false;

@@ -1,6 +1,8 @@
 // Handlers of the parent classes: one-word parents and class words (acetone,
 // alcohol), central atoms and element hydrides, parent hydrides (phosphine),
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
+#include <cstring>
+
 #include "loop/wordsets.h"
 #include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
@@ -114,6 +116,29 @@ XqAtomBase* LoneClassWordOxygen(XqChem::XqMolBase& mol, unsigned begin, bool aci
 bool IsEnateWord(TokenCode token) {
   return token == Word::SULFENATE || token == Word::SELENENATE || token == Word::TELLURENATE ||
          token == Word::SULFENOPEROXOATE;
+}
+
+// "-1,2-di" and an ending of one bond per group that ethene would take on
+// an sp2 carbon alone (diol, diamine, dithiol, disulfonic acid): the
+// carboxylic and aldehyde endings are left out, as ethylene-1,2-
+// dicarboxylic acid is the ethene acid.
+bool LocatedOneBondPairFollows(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  if (std::strncmp(saved, "-1,2-", 5) != 0) return false;
+  lexer.SetPosition(saved + 5);
+  const bool di = lexer.NextToken() == Word::DI;
+  const unsigned row = di ? ParentSuffixRowOf(lexer.PeekToken()) : 0;
+  lexer.SetPosition(saved);
+  if (!di) return false;
+  switch (row) {
+    case ParentSuffix::Amine:
+    case ParentSuffix::Simple:
+    case ParentSuffix::Hydroxy:
+    case ParentSuffix::Acid:
+    case ParentSuffix::ChalcogenAcid:
+    case ParentSuffix::Amido: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -464,8 +489,15 @@ NameParser::EthyleneReading NameParser::EthyleneTakesTwoSuffixes() {
       }
     }
   const bool first = m_state == ParseState::Start && m_wordStarts.empty() && !Scope()->pending;
-  if (!InOutermostScope() || Scope()->tail || !OneBondDiSuffixFollows())
-    return EthyleneReading::Ethene;
+  if (!InOutermostScope() || Scope()->tail) return EthyleneReading::Ethene;
+  // "1-methylethylene-1,2-diol" names the groups' locants as well: the
+  // located group makes ethylene the -CH2CH2- bridge all the same
+  // (propane-1,2-diol); the locants are read as the bridge's own.
+  if (located && LocatedOneBondPairFollows(m_lexer)) {
+    m_lexer.SetPosition(m_lexer.GetPosition() + 5);
+    return EthyleneReading::Ethane;
+  }
+  if (!OneBondDiSuffixFollows()) return EthyleneReading::Ethene;
   // A located group named alone ("N-methyl", "1-methyl") leaves its own
   // fragment current; it waits among the pending groups like a multiplied
   // one.

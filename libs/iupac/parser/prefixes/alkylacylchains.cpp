@@ -3,8 +3,11 @@
 // ends in an acid, amide, aldehyde or nitrile carbon give no positions
 // where two or more of the chain's carbons can take the group without
 // making a longer chain. Where one carbon alone can (dimethylpropanoic
-// acid, diethylbutanoic acid) the reading stays, as do the "-ate" anions,
-// the amides and the diacids, whose groups other rules weigh.
+// acid, diethylbutanoic acid) the reading stays, as do the "-ate" anions
+// and the amides, whose groups other rules weigh. Between the two acyl ends
+// of a diacid (dimethylsuccinic acid, its esters, amides and anhydride) no
+// group lengthens the chain: the copies fail where they fit it more than
+// one way, and stay where they fit one way (dimethylmalonic acid).
 #include <algorithm>
 #include <vector>
 
@@ -50,10 +53,85 @@ unsigned GroupLength(const XqAtomBase& atom, const XqAtomBase* from, unsigned& a
   return longest;
 }
 
+// The carbons of a diacid stem's chain closed into a ring by its ending
+// (the anhydride, the imide, the anil), whose acyl carbon stem is: the
+// fragment's uncharged carbons, ring atoms among them.
+bool StemCarbonsOnRing(const Fragment& fragment, const XqAtomBase* stem,
+                       std::vector<const XqAtomBase*>& carbons) {
+  carbons.clear();
+  bool ours = false;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom || atom->GetAtomicNum() != 6) continue;
+    if (atom->GetFormalCharge() != 0) return false;
+    ours = ours || atom == stem;
+    if (std::find(carbons.begin(), carbons.end(), atom) == carbons.end()) carbons.push_back(atom);
+  }
+  return ours;
+}
+
+// True where the chain reads alike from either acyl end: its hydrogens and
+// the atoms on its two end carbons match, so positions p and n + 1 - p are
+// one place (succinic acid and its anhydride, not succinamic acid).
+bool MirrorChain(const std::vector<const XqAtomBase*>& order) {
+  const size_t n = order.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (order[i]->GetImplicitHCount() != order[n - 1 - i]->GetImplicitHCount()) return false;
+  }
+  auto endKey = [](const XqAtomBase& chainEnd, const XqAtomBase* inside) {
+    unsigned key = 0;
+    for (const XqBondBase& b : XqChem::XqBondsOf(chainEnd)) {
+      const XqAtomBase* acyl = b.GetNbr(&chainEnd);
+      if (acyl == inside || !IsAcylEnd(*acyl)) continue;
+      for (const XqBondBase& g : XqChem::XqBondsOf(*acyl)) {
+        const XqAtomBase* nbr = g.GetNbr(acyl);
+        if (nbr == &chainEnd) continue;
+        key += (nbr->GetAtomicNum() * 8 + g.GetOrder()) * 16 + nbr->GetImplicitHCount() +
+               (nbr->GetFormalCharge() < 0 ? 1000 : 0);
+      }
+    }
+    return key;
+  };
+  if (n == 1) return true;
+  return endKey(*order.front(), order[1]) == endKey(*order.back(), order[n - 2]);
+}
+
+// The number of ways, counted up to 3, that count alike groups fit on the
+// chain's hydrogens, a way and its mirror image counted once on a mirror
+// chain.
+unsigned ArrangementsOnChain(const std::vector<const XqAtomBase*>& order, unsigned count,
+                             bool mirror) {
+  const unsigned n = static_cast<unsigned>(order.size());
+  std::vector<unsigned> room(n);
+  for (unsigned i = 0; i < n; ++i) room[i] = order[i]->GetImplicitHCount();
+  std::vector<std::vector<unsigned>> found;
+  std::vector<unsigned> taken(n, 0);
+  auto walk = [&](auto& self, unsigned from, unsigned left) -> void {
+    if (found.size() >= 3) return;
+    if (left == 0) {
+      std::vector<unsigned> mirrored(taken.rbegin(), taken.rend());
+      for (const auto& f : found)
+        if (f == taken || (mirror && f == mirrored)) return;
+      found.push_back(taken);
+      return;
+    }
+    for (unsigned p = from; p < n; ++p) {
+      if (taken[p] == room[p]) continue;
+      ++taken[p];
+      self(self, p, left - 1);
+      --taken[p];
+    }
+  };
+  walk(walk, 0, count);
+  return static_cast<unsigned>(found.size());
+}
+
 }  // namespace
 
 unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
-                                    const XqAtomBase* excluded) {
+                                    const XqAtomBase* excluded, const XqAtomBase* diacidStem,
+                                    bool loneAnion) {
   if (excluded) return 0;  // a substituent keeps its reading
   // Nothing but unlocated copies of one alkyl group.
   unsigned count = 0;
@@ -74,11 +152,13 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
   }
   if (count < 2) return 0;
   std::vector<const XqAtomBase*> carbons;
-  if (!ParentCarbonsOffRing(fragment, carbons, true)) return 0;
+  const bool cyclic = !ParentCarbonsOffRing(fragment, carbons, true);
+  if (cyclic && !StemCarbonsOnRing(fragment, diacidStem, carbons)) return 0;
   // An unbranched saturated chain; its distance from an acyl end, counted
   // from the carbon next to it.
   std::vector<const XqAtomBase*> chain;
   unsigned acylEnds = 0;
+  bool otherRuleEnd = false;
   const XqAtomBase* start = nullptr;
   for (const XqAtomBase* atom : carbons) {
     if (IsAcylEnd(*atom)) continue;
@@ -87,7 +167,7 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
       const XqAtomBase* nbr = b.GetNbr(atom);
       if (b.GetOrder() != 1 || nbr->GetAtomicNum() != 6) return 0;
       if (IsAcylEnd(*nbr)) {
-        if (IsOtherRuleEnd(*nbr)) return 0;
+        otherRuleEnd = otherRuleEnd || IsOtherRuleEnd(*nbr);
         ++acylEnds;
         if (!start) start = atom;
       } else if (std::find(carbons.begin(), carbons.end(), nbr) == carbons.end()) {
@@ -99,9 +179,8 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
     if (inChain > 2) return 0;
     chain.push_back(atom);
   }
-  // A chain between two acid ends is left to the one-word esters of the
-  // diacids ("diethylsuccinate"), read once the anion reads.
-  if (!start || acylEnds != 1) return 0;
+  if (!start || acylEnds == 0 || acylEnds > 2) return 0;
+  if (acylEnds == 1 ? otherRuleEnd || cyclic : loneAnion) return 0;
   // Walk the chain from the acyl end: position p (1 the carbon beside it).
   std::vector<const XqAtomBase*> order{start};
   while (order.size() < chain.size()) {
@@ -117,6 +196,11 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
     if (!next) return 0;
     order.push_back(next);
   }
+  // Between two acyl ends (dimethylsuccinic acid, dimethylglutaric
+  // anhydride) the chain holds both ends, so no group lengthens it: the
+  // copies fail where they fit more than one way (dimethylmalonic acid and
+  // tetramethylsuccinic acid fit one).
+  if (acylEnds == 2) return ArrangementsOnChain(order, count, MirrorChain(order)) >= 2 ? count : 0;
   // A group at p makes a longer chain where fewer carbons than its own
   // length lie beyond p.
   const unsigned n = static_cast<unsigned>(order.size());

@@ -8,6 +8,10 @@
 // trihalomethyl, and the others take the lowest locants left:
 // phenyltrifluoroacetone, 2-thenoyltrifluoroacetone (4,4,4-trifluoro-1-
 // (thiophen-2-yl)butane-1,3-dione), phenyltrifluorobutanone (3-phenyl).
+// On ethane, whose two carbons are both methyls until a suffix group is
+// bonded, the copies make one end where other groups wait for the other:
+// phenyltrichloroethanol is 2,2,2-trichloro-1-phenylethanol and
+// chlorotrifluoroethane 2-chloro-1,1,1-trifluoroethane.
 #include <algorithm>
 
 #include "xqchem/xqatompred.h"
@@ -79,23 +83,44 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // groups single ones: the copies take their lowest locants together, the
   // others then the first carbon left with a hydrogen, the lowest locant
   // (phenyltrifluoroacetone is 1,1,1-trifluoro-3-phenylpropan-2-one).
-  unsigned count = 0;
-  unsigned element = 0;
+  // Single copies of other halogens count among the others on a two-carbon
+  // parent (chlorotrifluoroethane).
+  unsigned counts[4] = {};  // F, Cl, Br, I
+  unsigned others = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->locant > Role::MostHydrogens) continue;
     if (!IsUnlocatedCopy(r) || !IsHalogenPrefixAtom(*r->atom)) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens) return;
+      ++others;
       continue;
     }
-    if (element != 0 && element != r->atom->GetAtomicNum()) return;
-    element = r->atom->GetAtomicNum();
-    ++count;
+    switch (r->atom->GetAtomicNum()) {
+      case 9: ++counts[0]; break;
+      case 17: ++counts[1]; break;
+      case 35: ++counts[2]; break;
+      case 53: ++counts[3]; break;
+      default: return;
+    }
   }
-  if (count != 3) return;
+  constexpr unsigned kHalogens[4] = {9, 17, 35, 53};
+  unsigned element = 0;
+  unsigned singles = 0;
+  for (unsigned h = 0; h < 4; ++h) {
+    if (counts[h] == 3 && element == 0) {
+      element = kHalogens[h];
+    } else if (counts[h] == 1) {
+      ++singles;
+    } else if (counts[h] != 0) {
+      return;
+    }
+  }
+  if (element == 0) return;
   XqAtomBase* nextToCarbonyl = nullptr;
   XqAtomBase* only = nullptr;
+  XqAtomBase* first = nullptr;
   unsigned methyls = 0;
   bool ring = false;
+  bool ethane = false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     XqAtomBase* atom = fragment.m_atoms[i];
@@ -105,15 +130,24 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
     if (!IsMethyl(*atom, excluded, reserved, next) || atom == only || atom == nextToCarbonyl)
       continue;
     ++methyls;
+    if (!first) first = atom;
+    ethane = next == first;  // the second methyl, bonded to the first
     only = atom;
     if (!nextToCarbonyl &&
         (IsCarbonylCarbon(*next) || TakesPendingDoubleBond(*next, fragment, list)))
       nextToCarbonyl = atom;
   }
-  XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl : (!ring && methyls == 1 ? only : nullptr);
+  // Ethane whose suffix group or other prefixes wait too
+  // (phenyltrichloroethanol, chlorotrifluoroethane): the copies make the
+  // CX3 end and the others go on the first carbon, the only one left.
+  const bool ethaneEnd = !ring && methyls == 2 && ethane && others + singles > 0;
+  if (singles != 0 && !ethaneEnd) return;
+  XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl
+                       : ethaneEnd    ? only
+                                      : (!ring && methyls == 1 ? only : nullptr);
   if (!target) return;
   for (PendingAttachment* r = list; r; r = r->next) {
-    if (!IsUnlocatedCopy(r)) continue;
+    if (!IsUnlocatedCopy(r) || r->atom->GetAtomicNum() != element) continue;
     AddBond(mol, target, r->atom, 1);
     r->atom = nullptr;  // bonded: the placement passes skip it
   }
