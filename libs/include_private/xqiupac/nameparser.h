@@ -390,6 +390,13 @@ class NameParser {
   Step OnCountedOnium(TokenCode token);
   bool ReadCountedBracketCation(unsigned count, Step& step);
   bool ReadCountedBracketAnion(unsigned count, Step& step);
+  // The counted anions after a group of two or three free valences named
+  // first ("ethane-1,2-diyl dimethanesulfonate"); false (nothing read) when
+  // no such group waits or the word is no anion of one charge.
+  bool ReadDiylAnions(unsigned count, Step& step);
+  // Whether a blank and two such counted anions follow the next token
+  // ("ethylene dimethanesulfonate").
+  bool DiylAnionWordFollows();
   // Gives the records with a numeric locant, which a one-atom onium parent
   // cannot take, to the chain group written after them.
   void GiveLocatedPrefixesToGroups();

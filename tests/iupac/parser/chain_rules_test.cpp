@@ -393,6 +393,9 @@ TEST(ChainRules, NaphthAndAnthraStems) {
       {"anthra-9,10-quinone", "C1=CC=CC=2C(=O)C3=CC=CC=C3C(=O)C12"},
       {"2-ethylanthraquinone", "C(C)C1=CC=2C(C3=CC=CC=C3C(C2C=C1)=O)=O"},
       {"2-naphthyloxy", "*Oc1ccc2ccccc2c1"},
+      // The anhydride's second half copies the placed acyl group.
+      {"1-naphthoic anhydride", "C1(=CC=CC2=CC=CC=C12)C(=O)OC(=O)C1=CC=CC2=CC=CC=C12"},
+      {"2-naphthoic anhydride", "C1=C(C=CC2=CC=CC=C12)C(=O)OC(=O)C1=CC2=CC=CC=C2C=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // The endings other than -yl and -quinone need the ring position.

@@ -72,4 +72,34 @@ TEST(DiesterReadings, PrefixBeforeCountedAnionsFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The counted anions of any acid of one charge after such a group, run
+// together with di- or tri- or bracketed after bis or tris: sulfonates,
+// chain acids and thio acids (busulfan, treosulfan-type diesters). The
+// group's own prefixes go onto its chain.
+TEST(DiesterReadings, CountedAnionWordsOfAnyAcid) {
+  const NameCase cases[] = {
+      {"butane-1,4-diyl dimethanesulfonate", "CS(=O)(=O)OCCCCOS(=O)(=O)C"},
+      {"butane-1,4-diyl bis(methanesulfonate)", "CS(=O)(=O)OCCCCOS(=O)(=O)C"},
+      {"ethylene dimethanesulfonate", "CS(=O)(=O)OCCOS(=O)(=O)C"},
+      {"ethane-1,2-diyl dipropanoate", "C(CC)(=O)OCCOC(CC)=O"},
+      {"ethylene bis(propanoate)", "C(CC)(=O)OCCOC(CC)=O"},
+      {"ethane-1,2-diyl bis(4-methylbenzenesulfonate)",
+       "CC1=CC=C(C=C1)S(=O)(=O)OCCOS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"ethane-1,2-diyl ditosylate", "CC1=CC=C(C=C1)S(=O)(=O)OCCOS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"propane-1,2,3-triyl trioctadecanoate",
+       "C(CCCCCCCCCCCCCCCCC)(=O)OCC(COC(CCCCCCCCCCCCCCCCC)=O)OC(CCCCCCCCCCCCCCCCC)=O"},
+      {"propane-1,2,3-triyl tristearate",
+       "C(CCCCCCCCCCCCCCCCC)(=O)OCC(COC(CCCCCCCCCCCCCCCCC)=O)OC(CCCCCCCCCCCCCCCCC)=O"},
+      {"propane-1,2,3-triyl tris(2-ethylhexanoate)",
+       "C(C)C(C(=O)OCC(COC(C(CCCC)CC)=O)OC(C(CCCC)CC)=O)CCCC"},
+      {"ethane-1,2-diyl bis(dithiobenzoate)", "C(C1=CC=CC=C1)(=S)SCCSC(C1=CC=CC=C1)=S"},
+      {"1-methyl-1,2-ethanediyl diacetate", "C(C)(=O)OC(COC(C)=O)C"},
+      {"1-methylethane-1,2-diyl diacetate", "C(C)(=O)OC(COC(C)=O)C"},
+      {"2,2-dimethylpropane-1,3-diyl dibenzoate", "C(C1=CC=CC=C1)(=O)OCC(COC(C1=CC=CC=C1)=O)(C)C"},
+      {"2-methyl-1,3-propanediyl dimethanesulfonate", "CS(=O)(=O)OCC(COS(=O)(=O)C)C"},
+      {"(1R)-1-phenylethane-1,2-diyl diacetate", "C(C)(=O)O[C@@H](COC(C)=O)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

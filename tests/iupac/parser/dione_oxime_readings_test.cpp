@@ -81,10 +81,27 @@ TEST(DioneOximeReadings, UnreadFormsFail) {
       "pentane-2,4-dione bis(phenylhydrazone)",
       "glyoxal bis(phenylhydrazone)",
       // "benzil dioxime" reads (a count for each carbonyl group, in
-      // class_word_context_readings_test.cpp); the run-together count does not.
-      "benzil monoxime",
+      // class_word_context_readings_test.cpp), and "benzil monoxime" as
+      // "benzil monooxime" does (MonoximeIsMonooxime).
   };
   ExpectFailures(std::begin(names), std::end(names));
+}
+
+// "monoxime": the o of mono is also the first letter of oxime; the word
+// reads as "monooxime" does, and so fails where that fails.
+TEST(DioneOximeReadings, MonoximeIsMonooxime) {
+  const NameCase cases[] = {
+      {"benzil monoxime", "C1(=CC=CC=C1)C(C(=O)C1=CC=CC=C1)=NO"},
+      {"glyoxal monoxime", "C(C=O)=NO"},
+      {"biacetyl monoxime", "C(C)(C(=O)C)=NO"},
+      {"butane-2,3-dione monoxime", "CC(C(C)=O)=NO"},
+      {"cyclohexane-1,2-dione monoxime", "C1(C(CCCC1)=O)=NO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"camphorquinone monoxime", "leaves open the groups it converts"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -215,6 +215,8 @@ NameParser::Step NameParser::OnNaphth() {
         return SyntaxError();
       }
       if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      // 1-naphthoic anhydride: the second half copies the placed acyl group.
+      JoinAnhydrideHalf();
       if (word == Word::ACID && m_lexer.ScanFor(Word::ESTER)) {
         PushScope(Word::ESTER, true);
         return Step::Continue;

@@ -1,4 +1,6 @@
 // Multiplying prefixes: a run of stems (PENT A COS A) read into one number.
+#include <cstring>
+
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
 
@@ -62,7 +64,12 @@ unsigned NameParser::ParseMultiplier() {
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
   TokenCode token = lexer.NextToken();
-  if (token == Word::MONO) return 1;
+  if (token == Word::MONO) {
+    // "monoxime": the o of mono is also the first letter of oxime.
+    const char* after = lexer.GetPosition();
+    if (std::strncmp(after, "XIME", 4) == 0) lexer.SetPosition(after - 1);
+    return 1;
+  }
   if (token == Word::DI) return 2;
   unsigned sum = 0;
   unsigned lowest = 1;

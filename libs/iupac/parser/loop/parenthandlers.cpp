@@ -520,7 +520,8 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   // each of the two carbons takes one acid atom.
   if ((token == Word::ETHYLENE || token == Word::PROPYLENE) && !cation &&
       m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty() &&
-      !Scope()->pending && !m_fragment && (CountedAcidAnionsFollow() || OxoanionWordFollows())) {
+      !Scope()->pending && !m_fragment &&
+      (CountedAcidAnionsFollow() || OxoanionWordFollows() || DiylAnionWordFollows())) {
     m_lexer.NextToken();
     FragmentPtr chain = BuildCarbonChain(*m_mol, token == Word::ETHYLENE ? 2 : 3, false);
     if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();

@@ -148,6 +148,7 @@ NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
 // salt multiplier (or the count of an oxide); an element stem that follows
 // makes a chain of that many atoms.
 NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
+  if (Step step; ReadDiylAnions(count, step)) return step;
   if (m_state == ParseState::Locants && IsElementStem(m_lexer.PeekToken())) {
     if (Step step; LocatedElementGroups(count, step)) return step;
   }
@@ -292,6 +293,7 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
     return SyntaxError();
   }
   m_lexer.NextToken();
+  if (Step step; ReadDiylAnions(token == Word::BIS ? 2 : 3, step)) return step;
   if (Step step; ReadCountedBracketCation(token == Word::BIS ? 2 : 3, step)) return step;
   if (Step step; ReadCountedBracketAnion(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();

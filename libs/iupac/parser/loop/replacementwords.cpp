@@ -267,16 +267,27 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
         "sulfanyl group with its locant (2-sulfanylbenzoic acid)\n");
     return Step::Fail;
   }
+  if (!IsMonoacidStem(stem) && (Scope()->pending || Scope()->resolved) && at[-1] == ' ') {
+    // "methyl thiopropanoate": the group before the blank is no link of the
+    // chalcogen, and which oxygen of the chain acid it replaces is not named.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A thio, seleno or telluro word after a blank links no group named before it, and "
+        "which oxygen of the acid it replaces is not named: write the chain's thioate "
+        "(S-methyl propanethioate)\n");
+    return Step::Fail;
+  }
   if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
     return ModifyWaitingGroup(chalcogen);
   }
   if (ambiguous) return Step::Fail;
+  const bool dithio =
+      m_state == ParseState::Multiplier && Scope()->multiplier == 2 && InOutermostScope();
   m_lexer.NextToken();
   const TokenCode e = m_lexer.PeekToken();
   if (TakesChalcogenReplacement(e)) {
-    if (e == Word::ATE && m_state == ParseState::Multiplier && Scope()->multiplier == 2 &&
-        InOutermostScope()) {
-      // dithiocarbamate: the multiplier belongs to the replacement word.
+    if ((e == Word::ATE || e == Word::OATE) && dithio) {
+      // dithiocarbamate, dithiobenzoate: the multiplier belongs to the
+      // replacement word.
       Scope()->multiplier = 1;
       const unsigned begin = m_mol->GetAtomIndexLimit();
       if (!ParseAcidStem(stem, chalcogen)) return Step::Fail;
@@ -301,10 +312,21 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
     return ResolveAndComplete();
   }
   if (e != Word::IC && e != Word::OIC) return SyntaxError();
-  if (!parentState) return SyntaxError();
+  if (!parentState && !dithio) return SyntaxError();
   m_lexer.NextToken();
   if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
   TokenCode word = m_lexer.PeekToken();
+  if (dithio && word == Word::ACID) {
+    // dithiobenzoic acid: both oxygens of the acid group replaced.
+    m_lexer.NextToken();
+    Scope()->multiplier = 1;
+    const unsigned begin = m_mol->GetAtomIndexLimit();
+    if (!AdoptFragment(BuildTrivialAcid(stem, word, nullptr, chalcogen))) return SyntaxError();
+    ReplaceRemainingAcidOxygen(begin, chalcogen);
+    if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+    return Complete();
+  }
+  if (!parentState) return SyntaxError();
   if (word == Word::ACID) {
     m_lexer.NextToken();
     // thioacetic acid amide: the class word after the acid word.

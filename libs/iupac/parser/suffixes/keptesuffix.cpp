@@ -76,19 +76,30 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       // Each bond waits as its own record and takes one acid atom.
       NameScope& scope = *Scope();
       const unsigned m = scope.multiplier;
-      if (cyclic || !multiplied || m < 2 || m > 3 || scope.count != m || scope.pending ||
-          !InOutermostScope() || !m_wordStarts.empty()) {
+      if (cyclic || !multiplied || m < 2 || m > 3 || scope.count != m || !InOutermostScope() ||
+          !m_wordStarts.empty()) {
         return m_lexer.ReportSyntaxError();
       }
       m_lexer.NextToken();
       if (m_lexer.PeekToken() != Token::WordSeparator) return m_lexer.ReportSyntaxError();
       // The bonds of one group, no copies of a multiplied group.
       scope.multiplier = 1;
+      XqAtomBase* ends[3] = {};
       for (unsigned i = 0; i < m; ++i) {
-        XqAtomBase* at = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
+        ends[i] = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
         PopLocantHead();
-        if (!at) return m_lexer.ReportSyntaxError();
-        AddPendingAttachment(at, false, 1, 0);
+        if (!ends[i]) return m_lexer.ReportSyntaxError();
+      }
+      // The group's own prefixes ("1-methyl-1,2-ethanediyl diacetate") go
+      // onto its chain before its bonds wait for the acid atoms.
+      if (scope.pending || scope.resolved) {
+        MovePendingToResolved();
+        if (!ResolveAttachments(*m_mol, m_fragment.get(), scope.resolved, nullptr, 1)) return false;
+        ClearResolved();
+      }
+      for (unsigned i = 0; i < m; ++i) {
+        if (ends[i]->GetImplicitHCount() == 0) return m_lexer.ReportSyntaxError();
+        AddPendingAttachment(ends[i], false, 1, 0);
       }
       // The records are the group's own, no prefixes of one another.
       m_groupBondsLeft = m;
