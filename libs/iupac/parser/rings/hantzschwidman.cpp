@@ -665,11 +665,6 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
                          const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
                          XqMolBase& mol) {
   constexpr unsigned kMostAdded = 3;
-  // Only a ketone (thione, imine, ylidene) on the ring asks for added
-  // hydrogen; a ring that fails to pair for another reason
-  // ("4a-methylnaphthalene") is left to the message of the Kekule step.
-  if (std::none_of(ring.begin(), ring.end(), [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }))
-    return true;
   const auto openCount = static_cast<unsigned>(std::count(open.begin(), open.end(), true));
   std::vector<std::size_t> chosen;
   for (unsigned size = 1; size <= kMostAdded && size <= openCount; ++size) {
@@ -726,6 +721,14 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
   bool settled = true;
   for (const MancudeRing& record : mancude.rings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
+    // Only a ketone (thione, imine, ylidene) on a bare ring word asks for an
+    // added hydrogen; most such rings carry none and pair as they are, and a
+    // ring that fails to pair for another reason ("4a-methylnaphthalene") is
+    // left to the message of the Kekule step.
+    if (record.placement == MancudePlacement::AddedHydrogen &&
+        std::none_of(ring.begin(), ring.end(),
+                     [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }))
+      continue;
     // The aromatic system of the ring: its positions in locant order, then
     // the fusion atoms of a benzo ring reached through aromatic bonds.
     std::vector<XqAtomBase*> atoms = ring;
