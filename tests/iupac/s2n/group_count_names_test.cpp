@@ -14,11 +14,7 @@ using namespace XqIUPAC;
 
 namespace {
 
-struct NameCase {
-  const char* smiles;
-  const char* style;
-  const char* name;
-};
+using NameCase = StyledNameCase;
 
 void ExpectNamesReadBack(const NameCase* begin, const NameCase* end) {
   for (const NameCase* c = begin; c != end; ++c) {

@@ -30,6 +30,13 @@ inline std::string NameOf(const char* smiles, const char* style = "corvane") {
   return NameOf(smiles, Style(style));
 }
 
+// A structure, a naming style and the name expected for it.
+struct StyledNameCase {
+  const char* smiles;
+  const char* style;
+  const char* name;
+};
+
 // A part prepared as the entry prepares it (rings and aromaticity perceived).
 inline void ReadPart(XqChem::XqGraphMol& mol, const char* smiles) {
   EXPECT_TRUE(XqChem::XqReadSmilesInto(*mol, smiles)) << smiles;

@@ -16,11 +16,7 @@ using namespace XqIUPAC;
 
 namespace {
 
-struct NameCase {
-  const char* smiles;
-  const char* style;
-  const char* name;
-};
+using NameCase = StyledNameCase;
 
 TEST(StructureToName, PartAssembly) {
   XqChem::XqGraphMol empty;
