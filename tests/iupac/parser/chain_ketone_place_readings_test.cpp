@@ -146,4 +146,17 @@ TEST(ChainKetonePlaceReadings, TrihalomethylEndOfEthane) {
   ExpectFailures(std::begin(fails), std::end(fails));
 }
 
+// Propan-2-amine: the two methyls beside the amine carbon are one place, so
+// three copies of one halogen make one CX3 end. Expected structures are
+// OPSIN's.
+TEST(ChainKetonePlaceReadings, TrihalomethylEndOfPropan2Amine) {
+  const NameCase cases[] = {
+      {"trifluoropropan-2-amine", "CC(N)C(F)(F)F"},
+      // As before: the ketone, and six copies.
+      {"trifluoropropan-2-one", "CC(=O)C(F)(F)F"},
+      {"hexafluoropropan-2-ol", "OC(C(F)(F)F)C(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

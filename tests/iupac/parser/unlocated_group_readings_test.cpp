@@ -70,6 +70,26 @@ TEST(UnlocatedGroupReadings, AlkylCopiesOnDiacidChainFail) {
 
 // Copies with one arrangement on the diacid chain, located copies, ring
 // parents of the same skeleton and the one-word esters keep their readings.
+
+// Copies of one aryl group between the acid ends weigh the same: 2,2- and
+// 2,3-diphenylsuccinic acid are both known. Hydroxy copies stay read
+// (tartaric acid: two OH groups on one carbon make no stable acid).
+TEST(UnlocatedGroupReadings, ArylCopiesOnDiacidChainFail) {
+  const FailCase cases[] = {
+      {"diphenylsuccinic acid", kUndefined},      {"diethyl diphenylsuccinate", kUndefined},
+      {"diphenylsuccinic anhydride", kUndefined}, {"diphenylglutaric acid", kUndefined},
+      {"dibenzylsuccinic acid", kUndefined},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  const NameCase kept[] = {
+      {"diphenylmalonic acid", "OC(=O)C(c1ccccc1)(c1ccccc1)C(=O)O"},
+      {"phenylsuccinic acid", "OC(=O)CC(c1ccccc1)C(=O)O"},
+      {"2,3-diphenylsuccinic acid", "OC(=O)C(c1ccccc1)C(c1ccccc1)C(=O)O"},
+      {"dihydroxysuccinic acid", "OC(=O)C(O)C(O)C(=O)O"},
+      {"diphenylacetic acid", "OC(=O)C(c1ccccc1)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
 // Expected structures are OPSIN's, the arrangements checked by hand.
 TEST(UnlocatedGroupReadings, DiacidReadingsThatStay) {
   const NameCase cases[] = {

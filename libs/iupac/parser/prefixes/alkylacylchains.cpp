@@ -53,6 +53,21 @@ unsigned GroupLength(const XqAtomBase& atom, const XqAtomBase* from, unsigned& a
   return longest;
 }
 
+// The atom count and summed atomic numbers of a group not yet bonded to its
+// parent, to tell copies of one group (two phenyls) from unlike ones.
+unsigned GroupSignature(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> seen{&atom};
+  unsigned sum = 0;
+  for (size_t i = 0; i < seen.size() && seen.size() <= 40; ++i) {
+    sum += seen[i]->GetAtomicNum();
+    for (const XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return seen.size() > 40 ? 0 : static_cast<unsigned>(seen.size()) * 1000 + sum;
+}
+
 // The carbons of a diacid stem's chain closed into a ring by its ending
 // (the anhydride, the imide, the anil), whose acyl carbon stem is: the
 // fragment's uncharged carbons, ring atoms among them.
@@ -137,6 +152,7 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
   unsigned count = 0;
   unsigned length = 0;
   unsigned size = 0;
+  bool otherGroup = false;  // copies of a carbon group other than alkyl
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return 0;
@@ -144,7 +160,13 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
     }
     if (r->kind != 1 || r->locant != Role::FirstWithHydrogens) return 0;
     unsigned atoms = 0;
-    const unsigned l = GroupLength(*r->atom, nullptr, atoms);
+    unsigned l = GroupLength(*r->atom, nullptr, atoms);
+    if (l == 0 && r->atom->GetAtomicNum() == 6 && r->atom->GetFormalCharge() == 0) {
+      otherGroup = true;
+      l = 1;
+      atoms = GroupSignature(*r->atom);
+      if (atoms == 0) return 0;
+    }
     if (l == 0 || (count != 0 && (l != length || atoms != size))) return 0;
     length = l;
     size = atoms;
@@ -180,6 +202,7 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
     chain.push_back(atom);
   }
   if (!start || acylEnds == 0 || acylEnds > 2) return 0;
+  if (otherGroup && acylEnds != 2) return 0;
   if (acylEnds == 1 ? otherRuleEnd || cyclic : loneAnion) return 0;
   // Walk the chain from the acyl end: position p (1 the carbon beside it).
   std::vector<const XqAtomBase*> order{start};

@@ -75,6 +75,18 @@ bool TakesPendingDoubleBond(const XqAtomBase& atom, const Fragment& fragment,
   return false;
 }
 
+// A carbon bearing a singly bonded O, N or S outside a ring: the carbon of
+// propan-2-ol, propan-2-amine or propane-2-thiol.
+bool BearsHeteroGroup(const XqAtomBase& atom) {
+  if (AtomOnRing(atom)) return false;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = b.GetNbr(&atom);
+    const unsigned z = nbr ? nbr->GetAtomicNum() : 0;
+    if ((z == 8 || z == 16 || z == 7) && b.GetOrder() == 1 && !AtomOnRing(*nbr)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
@@ -121,6 +133,8 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   unsigned methyls = 0;
   bool ring = false;
   bool ethane = false;
+  const XqAtomBase* firstNext = nullptr;
+  bool sharedCentre = false;  // both methyls on one carbon (propan-2-ol)
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     XqAtomBase* atom = fragment.m_atoms[i];
@@ -130,7 +144,12 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
     if (!IsMethyl(*atom, excluded, reserved, next) || atom == only || atom == nextToCarbonyl)
       continue;
     ++methyls;
-    if (!first) first = atom;
+    if (!first) {
+      first = atom;
+      firstNext = next;
+    } else {
+      sharedCentre = next == firstNext;
+    }
     ethane = next == first;  // the second methyl, bonded to the first
     only = atom;
     if (!nextToCarbonyl &&
@@ -141,10 +160,15 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // (phenyltrichloroethanol, chlorotrifluoroethane): the copies make the
   // CX3 end and the others go on the first carbon, the only one left.
   const bool ethaneEnd = !ring && methyls == 2 && ethane && others + singles > 0;
-  if (singles != 0 && !ethaneEnd) return;
-  XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl
-                       : ethaneEnd    ? only
-                                      : (!ring && methyls == 1 ? only : nullptr);
+  // Propan-2-amine, its group bonded by now: the two methyls are one place,
+  // so the copies make one CX3 end and the others follow on the carbons
+  // left (trifluoropropan-2-amine is 1,1,1-trifluoropropan-2-amine).
+  const bool propan2End = !ring && methyls == 2 && sharedCentre && firstNext &&
+                          fragment.SlotCount() == 3 && BearsHeteroGroup(*firstNext);
+  if (singles != 0 && !ethaneEnd && !propan2End) return;
+  XqAtomBase* target = nextToCarbonyl            ? nextToCarbonyl
+                       : ethaneEnd || propan2End ? only
+                                                 : (!ring && methyls == 1 ? only : nullptr);
   if (!target) return;
   for (PendingAttachment* r = list; r; r = r->next) {
     if (!IsUnlocatedCopy(r) || r->atom->GetAtomicNum() != element) continue;
