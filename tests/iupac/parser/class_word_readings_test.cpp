@@ -138,6 +138,21 @@ TEST(ClassWordReadings, CarbinolTakesTheGroupsBeforeIt) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Alkenyl and aryl groups in the run before "carbinol" are the carbinol
+// carbon's too, and so are the groups before them (worked by hand).
+TEST(ClassWordReadings, CarbinolTakesAlkenylAndArylGroups) {
+  const NameCase cases[] = {
+      {"dimethylvinylcarbinol", "C=CC(C)(C)O"},
+      {"dimethylvinyl carbinol", "C=CC(C)(C)O"},
+      {"methylvinylcarbinol", "C=CC(C)O"},
+      {"diphenylmethylcarbinol", "CC(O)(c1ccccc1)c1ccccc1"},
+      {"phenylvinylcarbinol", "C=CC(O)c1ccccc1"},
+      {"diallylcarbinol", "C=CCC(O)CC=C"},
+      {"methylallylcarbinol", "C=CCC(C)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Unlocated prefixes on the phenyl of "phenylamine" leave o-, m- and p-
 // open (OPSIN reads N-chloroaniline); five fill the ring.
 TEST(ClassWordReadings, UnlocatedPrefixesOnPhenylamine) {

@@ -29,6 +29,12 @@ bool HasAromaticBond(const XqAtomBase& atom) {
   return false;
 }
 
+// A group that a run before "carbinol" names on its carbon: an open-chain
+// hydrocarbon group (methyl, vinyl, allyl) or an aryl group.
+bool IsCarbinolGroup(XqAtomBase* atom) {
+  return IsOpenChainHydrocarbonGroup(atom) || HasAromaticBond(*atom);
+}
+
 // A cation whose charged atom has every bond it can take: an ammonium or
 // phosphonium of four bonds, an oxonium or sulfonium of three, or such an
 // atom of an aromatic ring (1-methylpyridinium, pyrylium). A chalcogenide
@@ -417,12 +423,13 @@ bool NameParser::PrefixesGoToCarbinol() {
   if (word == Token::WordSeparator) word = m_lexer.NextToken();
   m_lexer.SetPosition(saved);
   if (word != Word::CARBINOL) return false;
-  // Plain unlocated alkyl groups, written without brackets; the carbinol
-  // carbon takes three groups at most, this one among them.
+  // Plain unlocated hydrocarbon groups (alkyl, alkenyl, aryl), written
+  // without brackets; the carbinol carbon takes three groups at most, this
+  // one among them ("dimethylvinylcarbinol", "diphenylmethylcarbinol").
   unsigned records = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
     if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-        !IsAcyclicAlkylGroup(r->atom)) {
+        !IsCarbinolGroup(r->atom)) {
       return false;
     }
   }

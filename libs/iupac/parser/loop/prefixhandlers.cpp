@@ -174,6 +174,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // ("methylphenethylamine" is N-methyl, as "methylcyclohexylamine").
   // Before allyl only a run that fills the central atom ("trimethylallyl-
   // silane"): fewer groups may be the allyl's ("dimethylallyl").
+  // Before "carbinol" the groups run together are the carbinol carbon's
+  // ("dimethylvinylcarbinol").
+  if (kind == 1) PrefixesGoToCarbinol();
   if (kind == 1) {
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
