@@ -587,6 +587,11 @@ class NameParser {
   // arylmethyl group and nothing else.
   bool OneUnlocatedAlkylPending();
   bool PrefixNamesOtherGroup();
+  // At a hyphen after one unlocated carbon group, when the next group ends
+  // in front of a class word of two groups ("tert-butyl-methyl ether",
+  // "allyl-4-chlorophenyl ether"): the group is the class word's other
+  // group, as before a blank; false (nothing changed) otherwise.
+  bool HyphenEndsOtherGroup();
   // An unlocated alkyl before the aryl-yl of a hydrazone class word
   // ("methylphenylhydrazone"): a group of the terminal nitrogen.
   bool PrefixNamesHydrazoneGroup();

@@ -363,4 +363,24 @@ TEST(ClassWordReadings, EnateClassWordsNameTheEster) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A hyphen between the two groups of such a class word parts them as a
+// blank does. Expected structures are OPSIN's; "allyl-4-chlorophenyl
+// ether" by hand (OPSIN puts the allyl on the ring and doubles the group).
+TEST(ClassWordReadings, HyphenPartsGroupsOfClassWords) {
+  const NameCase cases[] = {
+      {"tert-butyl-methyl ether", "COC(C)(C)C"},
+      {"Methyl-tert-butyl ether", "COC(C)(C)C"},
+      {"allyl-4-chlorophenyl ether", "C=CCOc1ccc(Cl)cc1"},
+      {"allyl-phenyl sulfoxide", "C=CCS(=O)c1ccccc1"},
+      {"allyl-1-naphthyl sulfone", "C=CCS(=O)(=O)c1cccc2ccccc12"},
+      {"propyl-1-naphthyl ether", "CCCOc1cccc2ccccc12"},
+      {"vinyl-benzyl sulfone", "C=CS(=O)(=O)Cc1ccccc1"},
+      {"ethyl-methyl ketone", "CCC(C)=O"},
+      {"methyl-phenylether", "COc1ccccc1"},
+      // As before: a located or non-carbon prefix stays on the group.
+      {"2-chloro-ethyl ether", "ClCCOCCCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

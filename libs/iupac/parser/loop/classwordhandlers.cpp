@@ -449,6 +449,40 @@ bool NameParser::PrefixNamesOtherGroup() {
   return true;
 }
 
+bool NameParser::HyphenEndsOtherGroup() {
+  NameScope& scope = *Scope();
+  const PendingAttachment* r = scope.pending;
+  if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0) return false;
+  if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+      r->atom->GetAtomicNum() != 6) {
+    return false;
+  }
+  // The group after the hyphen runs to the end of its word, brackets aside;
+  // the class word follows, apart or joined to it.
+  const char* saved = m_lexer.GetPosition();
+  TokenCode word = m_lexer.NextToken();
+  bool classWord = false;
+  for (unsigned guard = 0; guard < 32; ++guard, word = m_lexer.NextToken()) {
+    if (JoinsTwoGroups(word)) {
+      classWord = guard != 0;
+      break;
+    }
+    if (word == Token::WordSeparator) {
+      classWord = guard != 0 && JoinsTwoGroups(m_lexer.NextToken());
+      break;
+    }
+    if (word == Token::None || word == Token::End || word == Token::OpenParen ||
+        word == Token::OpenBracket || word == Token::OpenBrace) {
+      break;
+    }
+  }
+  m_lexer.SetPosition(saved);
+  if (!classWord) return false;
+  MovePendingToResolved();
+  scope.marker = scope.resolved;
+  return true;
+}
+
 bool NameParser::PrefixNamesHydrazoneGroup() {
   NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;

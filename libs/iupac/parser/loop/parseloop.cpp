@@ -298,6 +298,8 @@ NameParser::Step NameParser::OnHyphen() {
       PendingAreResidueGroups(m_lexer.PeekToken())) {
     return Step::Continue;
   }
+  // "tert-butyl-methyl ether": the hyphen parts the class word's two groups.
+  if (HyphenEndsOtherGroup()) return Step::Continue;
   MarkHyphenSegment();
   MovePendingToResolved();
   return Step::Continue;
