@@ -80,6 +80,30 @@ TEST(RingTautomers, PurineNamesThatFail) {
   ExpectFailures(std::begin(names), std::end(names));
 }
 
+// Theophylline, theobromine and paraxanthine keep the ring's numbers: a
+// prefix on the free nitrogen or on C8 goes there, and a locant of a
+// nitrogen that carries the parent's methyl names that nitrogen, which has
+// no hydrogen for the group (it is not the methyl's carbon, which would make
+// "1-methyltheophylline" 1-ethyl-3-methylxanthine). An unlocated prefix
+// goes to the ring as well, never to a methyl ("chlorotheophylline" is
+// 8-chlorotheophylline, not 1-(chloromethyl)-3-methylxanthine).
+TEST(RingTautomers, MethylxanthineRingLocants) {
+  const NameCase cases[] = {
+      {"7-methyltheophylline", "CN1C=NC=2N(C(N(C)C(C12)=O)=O)C"},
+      {"1-methyltheobromine", "CN1C(=O)N(C)C=2N=CN(C)C2C1=O"},
+      {"3-methylparaxanthine", "CN1C(N(C)C(C=2N(C=NC12)C)=O)=O"},
+      {"1-(5-oxohexyl)theobromine", "O=C(CCCCN1C(=O)N(C)C=2N=CN(C)C2C1=O)C"},
+      {"8-bromotheobromine", "BrC1=NC=2N(C(NC(C2N1C)=O)=O)C"},
+      {"7-benzyl-8-chlorotheophylline", "C(C1=CC=CC=C1)N1C(=NC=2N(C(N(C)C(C12)=O)=O)C)Cl"},
+      {"8-chloroparaxanthine", "ClC1=NC=2NC(N(C)C(C2N1C)=O)=O"},
+      {"chlorotheophylline", "ClC1=NC=2N(C(N(C)C(C2N1)=O)=O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"1-methyltheophylline", "3-chlorotheophylline", "3-methyltheobromine",
+                         "7-ethyltheobromine",   "1-methylparaxanthine", "7-methylparaxanthine"};
+  ExpectFailures(std::begin(names), std::end(names));
+}
+
 // Flavanone and isoflavanone are the 4-ones, flavanol is flavan-3-ol;
 // chromanone is the 4-one by usage and the 2-one by the lowest locant: it
 // fails.

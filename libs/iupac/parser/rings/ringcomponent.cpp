@@ -6,6 +6,7 @@
 // copied into the parser's molecule as the parent fragment.
 #include <cctype>
 
+#include "rings/xanthinemethylslots.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -413,6 +414,7 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   if (kind < 1 || kind > 4) return BuildParentRing(*m_mol, kind, locant);
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
+  ReturnXanthineMethylSlots(*fragment, word);
   if ((kind == 2 || kind == 4) && locant == 0 &&
       (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
     // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless
