@@ -120,6 +120,11 @@ struct BondDescriptor {
   unsigned code;
   XqChem::XqBondBase* bond;
   bool word = false;
+  // The chain atoms beyond the two ends that a cis or trans word relates
+  // (C1 and C4 of "trans-2-chloro-2-butene"), whatever their CIP ranks;
+  // null where the word reads as CIP's letter.
+  XqChem::XqAtomBase* before = nullptr;
+  XqChem::XqAtomBase* after = nullptr;
 };
 // The stereo descriptors that the parse handed to atoms and bonds; those
 // without a locant that found no default place, each with an atom of the

@@ -59,6 +59,30 @@ TEST(DiesterReadings, FewerAnionsThanBondsFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Counted anions of an acid of two carboxy groups after a group of as many
+// bonds: each anion would take one bond, and its other acid group is named
+// neither ester nor salt (OPSIN gives the loose anions).
+TEST(DiesterReadings, CountedDiacidAnionsOfAGroupFail) {
+  const char* message = "An ester of a dicarboxylic acid with fewer groups than acid groups";
+  const FailCase failures[] = {
+      {"propane-1,2,3-triyl trisuccinate", message},
+      {"ethane-1,2-diyl disuccinate", message},
+      {"ethane-1,2-diyl dimalonate", message},
+      {"butane-1,4-diyl bis(succinate)", message},
+      {"ethyl succinate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"propane-1,2,3-triyl tris(hydrogen succinate)",
+       "OC(=O)CCC(=O)OCC(COC(=O)CCC(O)=O)OC(=O)CCC(O)=O"},
+      {"propane-1,2,3-triyl triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+      {"ethane-1,2-diyl dibenzoate", "O=C(OCCOC(=O)c1ccccc1)c1ccccc1"},
+      {"ethylene diacetate", "CC(=O)OCCOC(C)=O"},
+      {"diethyl succinate", "CCOC(=O)CCC(=O)OCC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // The esters of parents joined by a link take one group on each parent's
 // acid (OPSIN); never the link on one anion only. (Their salts read:
 // multiplied_acid_readings_test.cpp.)

@@ -163,4 +163,26 @@ TEST(RunTogetherGroupReadings, KetoneWordJoinedToTheGroups) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Phenyl written first, as catalogues do: before a ketone word, which needs
+// two groups, and before vinyl it is the other group (OPSIN). Before an
+// ether word on an alkyl it may be the ring of benzyl or phenethyl, and the
+// reading of the spaced name stays.
+TEST(RunTogetherGroupReadings, PhenylWrittenFirstIsTheOtherGroup) {
+  const NameCase cases[] = {
+      {"Phenylvinylether", "C=COc1ccccc1"},
+      {"phenylvinyl ether", "C=COc1ccccc1"},
+      {"Phenylvinylsulfide", "C=CSc1ccccc1"},
+      {"Phenylmethylketone", "CC(=O)c1ccccc1"},
+      {"Phenylethylketone", "CCC(=O)c1ccccc1"},
+      {"Phenylvinylketone", "C=CC(=O)c1ccccc1"},
+      {"phenylmethyl ketone", "CC(=O)c1ccccc1"},
+      // Readings that were right before.
+      {"phenyl vinyl ether", "C=COc1ccccc1"},
+      {"Benzylphenylether", "C(c1ccccc1)Oc1ccccc1"},
+      {"Methylphenylether", "COc1ccccc1"},
+      {"phenylethyl ether", "c1ccc(cc1)CCOCCc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -53,6 +53,32 @@ TEST(StereoLocants, CisTransWordsRelateTheParentChain) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A lone cis or trans on a chain bond with a third group relates the chain
+// atoms on both sides, not the groups of higher CIP rank (worked by hand:
+// trans-2-chloro-2-butene has its methyls, C1 and C4, on opposite sides;
+// the acids' C1 is the carboxy carbon). Where the chain continues past a
+// bond of two groups, the chain and CIP agree (trans-2-butenoic acid as
+// OPSIN reads it); a bond at a chain end keeps CIP's reading.
+TEST(StereoLocants, LoneCisTransWordRelatesTheChainPastAThirdGroup) {
+  const NameCase cases[] = {
+      {"trans-2-chloro-2-butene", "C/C(Cl)=C/C"},
+      {"cis-2-chloro-2-butene", "C/C(Cl)=C\\C"},
+      {"trans-2-chlorobut-2-ene", "C/C(Cl)=C/C"},
+      {"cis-2-bromobut-2-ene", "C/C(Br)=C\\C"},
+      {"trans-2-bromo-2-butene", "C/C(Br)=C/C"},
+      {"trans-3-methylpent-2-ene", "C/C=C(C)/CC"},
+      {"cis-3-methylpent-2-ene", "C/C=C(C)\\CC"},
+      {"cis-3-methyl-2-pentenoic acid", "OC(=O)/C=C(C)\\CC"},
+      {"trans-3-methyl-2-pentenoic acid", "OC(=O)/C=C(C)/CC"},
+      {"trans-2-methyl-2-butenoic acid", "OC(=O)/C(C)=C/C"},
+      {"trans-2-butenoic acid", "C(\\C=C\\C)(=O)O"},
+      {"cis-2-butenoic acid", "C(\\C=C/C)(=O)O"},
+      {"cis-2-butene", "C/C=C\\C"},
+      {"trans-1-chloropropene", "Cl/C=C/C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Descriptors with nothing to set fail with the message, never vanish.
 TEST(StereoLocants, DescriptorsWithoutTargetFailWithAMessage) {
   const char* const names[] = {

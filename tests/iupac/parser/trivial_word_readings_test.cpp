@@ -147,4 +147,36 @@ TEST(TrivialWordReadings, UnreadEsterFamilies) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The oxide of an alkene parent is its epoxide (OPSIN), also where the
+// first atom of the chain is saturated and the double bond lies further
+// on; N-oxides and phosphine oxides keep their readings.
+TEST(TrivialWordReadings, AlkeneOxidesAreEpoxides) {
+  const NameCase cases[] = {
+      {"cyclopentene oxide", "C1CC2OC2C1"},
+      {"cyclohexene oxide", "C1CCC2OC2C1"},
+      {"stilbene oxide", "C1(=CC=CC=C1)C1C(C2=CC=CC=C2)O1"},
+      {"styrene oxide", "C1C(C2=CC=CC=C2)O1"},
+      {"2-pentene oxide", "CCC1OC1C"},
+      {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+      {"triphenylphosphine oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"trimethylamine oxide", "C[N+](C)(C)[O-]"},
+      {"magnesium oxide", "[Mg+2].[O-2]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A carbon parent whose first atom has no C=C and which has no one other
+// C=C for the oxygen to bridge (indene's ring bonds are settled only after
+// the parse) fails: never a ketone on its first atom.
+TEST(TrivialWordReadings, OxideOfACarbonParentWithoutOneDoubleBondFails) {
+  const char* const message = "An oxide of a carbon parent without one double bond to bridge";
+  const FailCase failures[] = {
+      {"indene oxide", message},
+      {"1H-indene oxide", message},
+      {"1,2-dihydronaphthalene oxide", message},
+      {"cyclohexane oxide", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

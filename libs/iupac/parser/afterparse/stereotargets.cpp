@@ -6,6 +6,7 @@
 // tells such a name apart, so that it fails instead of giving a structure
 // without the configuration it asks for.
 #include <algorithm>
+#include <utility>
 
 #include "acids/acidskeleton.h"
 #include "xqchem/xqatompred.h"
@@ -54,6 +55,32 @@ std::vector<std::uint32_t> NumberedDoubleBonds(const Fragment& fragment) {
       locants.push_back(i);
   }
   return locants;
+}
+
+// The chain atoms beyond the two ends of a parent's double bond between its
+// numbered atoms i and i+1: atoms i-1 and i+2, or for an acid whose slot 1
+// holds the hydroxy oxygen, the carbon that bears it. Null where the chain
+// stops at either end.
+std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*> ChainAtomsBeyond(
+    const Fragment& fragment, const XqChem::XqBondBase& bond) {
+  for (std::uint32_t i = 2; i + 2 <= fragment.SlotCount(); ++i) {
+    XqChem::XqAtomBase* a = fragment.Slot(i);
+    XqChem::XqAtomBase* b = fragment.Slot(i + 1);
+    if (!a || !b || a->GetBond(b) != &bond) continue;
+    XqChem::XqAtomBase* before = fragment.Slot(i - 1);
+    XqChem::XqAtomBase* after = fragment.Slot(i + 2);
+    if (!before || !after || after == a || !b->GetBond(after)) return {};
+    if (!a->GetBond(before)) {
+      XqChem::XqAtomBase* bearer = nullptr;
+      if (i == 2)
+        for (XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*a))
+          if (&nbr != b && nbr.GetBond(before)) bearer = &nbr;
+      if (!bearer) return {};
+      before = bearer;
+    }
+    return {before, after};
+  }
+  return {};
 }
 
 // Whether some atom already has its configuration (the stereocentres of a
@@ -135,7 +162,13 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
           taken.push_back(bond);
           m_notes.stereo.defaultBonds.push_back(bond);
         }
-        m_notes.stereo.bonds.push_back({record.code, bond, record.word != 0});
+        // A cis or trans word on a chain bond that the chain passes through
+        // relates the chain atoms on both sides ("trans-2-chloro-2-butene":
+        // the methyls trans), not the groups CIP ranks first.
+        const auto [before, after] = record.word && !bond->IsInRing() && fragment
+                                         ? ChainAtomsBeyond(*fragment, *bond)
+                                         : std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>{};
+        m_notes.stereo.bonds.push_back({record.code, bond, record.word != 0, before, after});
       } else {
         m_notes.stereo.atoms.push_back({record.code, atom, record.word != 0});
       }
@@ -183,6 +216,8 @@ bool StereoDescriptorsHeld(XqChem::XqMolBase& mol, const StereoDescriptors& ster
   // A label read back from a benzene ring bond ("(2E)-cinnamic acid", whose
   // 2 numbers the ring) is no configuration either: the bond cannot keep one.
   for (const BondDescriptor& d : stereo.bonds) {
+    // Chain atoms set directly hold whatever the CIP letter reads.
+    if (d.before && MayHoldBondConfiguration(*d.bond) && IsCipStereoBond(mol, *d.bond)) continue;
     if (!MayHoldBondConfiguration(*d.bond) ||
         GetCipBondLabel(mol, *d.bond) != static_cast<char>(d.code))
       return FailUnsetDescriptor(d.code);

@@ -811,7 +811,14 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
   for (std::size_t i = 0; i < bondCount; ++i) {
     const unsigned index = bondDescriptors[i].bond->GetIndex();
     if (index < bondLimit && bonds[index] && bonds[index] != bondDescriptors[i].bond) {
-      bondDescriptors.push_back({bondDescriptors[i].code, bonds[index]});
+      const BondDescriptor d = bondDescriptors[i];
+      auto copyOf = [&](XqAtomBase* original) -> XqAtomBase* {
+        return original && original->GetIndex() < atomLimit ? atoms[original->GetIndex()] : nullptr;
+      };
+      XqAtomBase* before = copyOf(d.before);
+      XqAtomBase* after = copyOf(d.after);
+      if (!before || !after) before = after = nullptr;
+      bondDescriptors.push_back({d.code, bonds[index], d.word, before, after});
     }
   }
   return copy;

@@ -1,10 +1,14 @@
 // Functional-class words of the parse loop: the words that close a class
 // scope (ester, oxime, hydrazone ...), ether and peroxide, and the oxide-type
 // words (an oxide of a named compound, or a binary compound).
+#include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -69,6 +73,24 @@ XqAtomBase* AlkenePartner(XqAtomBase& atom) {
     partner = other;
   }
   return partner;
+}
+
+// The one non-aromatic C=C of the part that atom belongs to, as the pair of
+// its carbons; none where the part has no such bond or several (a ring
+// whose bonds are settled after the parse, indene, has none yet).
+std::pair<XqAtomBase*, XqAtomBase*> LoneAlkeneBond(XqChem::XqMolBase& mol, XqAtomBase& atom) {
+  std::vector<unsigned> parts(mol.GetAtomIndexLimit() + 1);
+  XqChem::XqLabelComponents(mol, parts.data());
+  std::pair<XqAtomBase*, XqAtomBase*> found;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    XqAtomBase* a = bond.GetBeginAtom();
+    if (parts[a->GetIndex()] != parts[atom.GetIndex()]) continue;
+    XqAtomBase* b = bond.GetEndAtom();
+    if (AlkenePartner(*a) != b || AlkenePartner(*b) != a) continue;
+    if (found.first) return {};
+    found = {a, b};
+  }
+  return found;
 }
 
 // A record that names a singly bonded group with no locant.
@@ -359,6 +381,25 @@ TokenCode WordAfterOptionalBlank(NameLexer& lexer) {
   return word;
 }
 
+// A phenyl group on its own: six carbons in one ring of aromatic bonds,
+// nothing else joined to them yet.
+bool IsLonePhenylRing(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> seen{&atom};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const XqAtomBase* a = seen[i];
+    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0 || a->GetExplicitDegree() != 2 ||
+        seen.size() > 6) {
+      return false;
+    }
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
+      if (!bond.IsAromatic()) return false;
+      const XqAtomBase* nbr = bond.GetNbr(a);
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
+    }
+  }
+  return seen.size() == 6;
+}
+
 }  // namespace
 
 bool NameParser::OneUnlocatedAlkylPending() {
@@ -439,10 +480,25 @@ bool NameParser::PrefixesGoToCarbinol() {
   return true;
 }
 
-bool NameParser::PrefixNamesOtherGroup() {
-  if (!OneUnlocatedAlkylPending()) return false;
+bool NameParser::PrefixNamesOtherGroup(bool phenylBeforeAnyWord) {
   NameScope& scope = *Scope();
-  if (!JoinsTwoGroups(WordAfterOptionalBlank(m_lexer))) return false;
+  if (!OneUnlocatedAlkylPending()) {
+    // "Phenylmethylketone", "Phenylvinylether": a phenyl run together with
+    // the group is the other group before a ketone word, which needs two,
+    // and before vinyl, which a phenyl on either carbon would make another
+    // group (styryl); before an ether word on an alkyl it may be
+    // benzyl's or phenethyl's ring, as read today.
+    const PendingAttachment* r = scope.pending;
+    if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0 ||
+        r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+        !IsLonePhenylRing(*r->atom)) {
+      return false;
+    }
+    const TokenCode word = WordAfterOptionalBlank(m_lexer);
+    if (!JoinsTwoGroups(word) || (!phenylBeforeAnyWord && !JoinsTwoNamedGroups(word))) return false;
+  } else if (!JoinsTwoGroups(WordAfterOptionalBlank(m_lexer))) {
+    return false;
+  }
   // A group of its own: the prefixes of the group named next stop here.
   MovePendingToResolved();
   scope.marker = scope.resolved;
@@ -618,7 +674,20 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
-        if (XqAtomBase* partner = m == 1 && !fromQueue ? AlkenePartner(*target) : nullptr) {
+        XqAtomBase* partner = m == 1 && !fromQueue ? AlkenePartner(*target) : nullptr;
+        if (m == 1 && !fromQueue && !partner && target->GetAtomicNum() == 6) {
+          // A carbon parent whose first atom has no C=C ("indene oxide",
+          // "1,2-dihydronaphthalene oxide") names the epoxide of its one
+          // double bond; never a ketone on that atom.
+          std::tie(target, partner) = LoneAlkeneBond(*m_mol, *target);
+          if (!target) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "An oxide of a carbon parent without one double bond to bridge is not "
+                "defined\n");
+            return SyntaxError();
+          }
+        }
+        if (partner) {
           // The oxide or sulfide of an alkene is its epoxide or episulfide
           // (ethylene sulfide is thiirane): the chalcogen bridges the C=C,
           // not a second double bond on one carbon (a ketene).

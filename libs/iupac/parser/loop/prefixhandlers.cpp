@@ -188,7 +188,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // "ethylvinyl ether": an alkyl on the two carbons of vinyl would make
   // another chain; before a class word of two groups it is the other group,
   // as before ethyl. On allyl it may be either.
-  if (kind == 1 && token == Word::VINYL) PrefixNamesOtherGroup();
+  if (kind == 1 && token == Word::VINYL) PrefixNamesOtherGroup(true);
   if (kind == 1 && (token == Word::ALLYL || token == Word::CROTYL) &&
       RunTogetherGroupsAmbiguous()) {
     return Step::Fail;

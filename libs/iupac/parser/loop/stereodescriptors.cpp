@@ -373,6 +373,11 @@ void ApplyStereoDescriptors(XqChem::XqMolBase& mol, StereoDescriptors& stereo) {
       PrepareImineStereoBond(mol, *d.bond);
       graphTouched = true;
     }
+    if (d.before && d.after) {
+      const std::vector<XqChem::XqAtomBase*> refs = {d.before, d.after};
+      d.bond->SetStereo(refs, XqChem::XqMolTag::BondStereo, d.code == 'Z' ? 3 : 4);
+      continue;
+    }
     SetCipBondLabel(mol, *d.bond, static_cast<char>(d.code));
   }
   // A label set again on the same atom later replaces the earlier one.

@@ -99,6 +99,30 @@ XqAtomBase* ReadCountedAnion(const char* word, const char* text, XqChem::XqMolBa
   return charged;
 }
 
+// Whether the anion named after the count at `text` is that of an acid of
+// several carboxy groups ("disuccinate"): each copy would take one bond of
+// the group, and what its other acid groups carry the name does not say.
+bool CountedPolycarboxylate(const char* text) {
+  const std::string name = CountedAnionWord(text);
+  if (name.size() < 4 || name.compare(name.size() - 3, 3, "ATE") != 0) return false;
+  XqChem::XqGraphMol anion;
+  if (!ReadsQuietly(*anion, name.c_str())) return false;
+  unsigned carboxylates = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(*anion)) {
+    const int charge = atom.GetFormalCharge();
+    if (charge == 0) continue;
+    if (charge != -1 || atom.GetAtomicNum() != 8 || atom.GetExplicitDegree() != 1) return false;
+    const XqAtomBase* carbon = XqChem::XqFirst(XqChem::XqNbrsOf(atom));
+    if (!carbon || carbon->GetAtomicNum() != 6) return false;
+    bool oxo = false;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon))
+      oxo = oxo || (bond.GetOrder() == 2 && bond.GetNbr(carbon)->GetAtomicNum() == 8);
+    if (!oxo) return false;
+    ++carboxylates;
+  }
+  return carboxylates >= 2;
+}
+
 // Whether the word at `text` is two counted anions of one charge
 // ("dipropanoate", "bis(methanesulfonate)").
 bool TwoCountedAnionsAt(const char* text) {
@@ -148,7 +172,17 @@ bool NameParser::ReadDiylAnions(unsigned count, Step& step) {
   if (!charged && text - word > 3 && text[-1] == 'S' && text[0] >= 'A' && text[0] <= 'Z') {
     charged = ReadCountedAnion(word, text - 1, *anion);
   }
-  if (!charged) return false;
+  if (!charged) {
+    if (!CountedPolycarboxylate(text) &&
+        !(text - word > 3 && text[-1] == 'S' && CountedPolycarboxylate(text - 1))) {
+      return false;
+    }
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An ester of a dicarboxylic acid with fewer groups than acid groups: write \"hydrogen\" "
+        "for the half esters (\"ethane-1,2-diyl bis(hydrogen succinate)\")\n");
+    step = Step::Fail;
+    return true;
+  }
   const unsigned index = charged->GetIndex();
   MovePendingToResolved();
   for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
