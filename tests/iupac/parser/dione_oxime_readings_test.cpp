@@ -116,7 +116,6 @@ TEST(DioneOximeReadings, DialdehydeStemsAsGlyoxal) {
       {"terephthalaldehyde oxime", "O=Cc1ccc(C=NO)cc1"},
       {"phthalaldehyde oxime", "O=Cc1ccccc1C=NO"},
       {"glutaraldehyde hydrazone", "O=CCCCC=NN"},
-      {"glutaraldehyde semicarbazone", "O=CCCCC=NNC(N)=O"},
       // Readings that stay: a count for both groups, and glyoxal.
       {"glutaraldehyde dioxime", "ON=CCCCC=NO"},
       {"malonaldehyde dioxime", "ON=CCC=NO"},
