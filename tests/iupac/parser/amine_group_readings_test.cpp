@@ -73,6 +73,38 @@ TEST(AmineGroupReadings, ArylalkylInRunBeforeAmine) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Before an open-chain group of one word and "amine" (allylamine,
+// propargylamine), unlocated alkyls are groups of the nitrogen, as before
+// an alkyl's -yl ("methylethylamine"); on the group they would make another
+// chain. Expected structures worked by hand (OPSIN puts the alkyl on the
+// group's far carbon); OPSIN agrees where noted.
+TEST(AmineGroupReadings, UnlocatedAlkylsBeforeOpenChainGroupAmine) {
+  const NameCase cases[] = {
+      {"methylallylamine", "CNCC=C"},
+      {"ethylallylamine", "CCNCC=C"},
+      {"dimethylallylamine", "CN(C)CC=C"},
+      {"diethylallylamine", "CCN(CC)CC=C"},
+      {"methylallylamine hydrochloride", "CNCC=C.Cl"},
+      {"methylallylammonium chloride", "C[NH2+]CC=C.[Cl-]"},
+      {"(2-hydroxyethyl)allylamine", "OCCNCC=C"},
+      // OPSIN's.
+      {"methylpropargylamine", "CNCC#C"},
+      {"methylcrotylamine", "CNCC=CC"},
+      // Readings that stay: the N locant, other spellings, and a ring group.
+      {"N-methylallylamine", "CNCC=C"},
+      {"allylmethylamine", "CNCC=C"},
+      {"diallylmethylamine", "CN(CC=C)CC=C"},
+      {"methylisopropylamine", "CNC(C)C"},
+      {"methylbutylamine", "CCCCNC"},
+      {"2-methylallylamine", "CC(=C)CN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase fails[] = {
+      {"methylbenzylamine", "Unlocated prefixes on a benzyl ring"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
+}
+
 TEST(AmineGroupReadings, GroupsThatLeaveTheirPlacesOpenFail) {
   const FailCase cases[] = {
       // N-methyl(cyclohexylmethyl)amine, or a methyl somewhere on the ring.

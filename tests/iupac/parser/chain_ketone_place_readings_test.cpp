@@ -159,4 +159,28 @@ TEST(ChainKetonePlaceReadings, TrihalomethylEndOfPropan2Amine) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Propan-2-ol and its kin, whose suffix group is bonded after the prefixes
+// are placed: the carbon waiting for it still makes its two methyls one
+// place, so three copies of one halogen make one CX3 end. Expected
+// structures are OPSIN's.
+TEST(ChainKetonePlaceReadings, TrihalomethylEndOfPropan2Ol) {
+  const NameCase cases[] = {
+      {"trifluoropropan-2-ol", "CC(O)C(F)(F)F"},
+      {"trichloropropan-2-ol", "CC(O)C(Cl)(Cl)Cl"},
+      {"tribromopropan-2-ol", "CC(O)C(Br)(Br)Br"},
+      {"trifluoropropane-2-thiol", "CC(S)C(F)(F)F"},
+      {"methyltrifluoropropan-2-ol", "CC(C)(O)C(F)(F)F"},
+      {"2-methyltrifluoropropan-2-ol", "CC(C)(O)C(F)(F)F"},
+      {"trifluoropropan-2-yl acetate", "CC(OC(C)=O)C(F)(F)F"},
+      {"sodium trifluoropropan-2-olate", "CC([O-])C(F)(F)F.[Na+]"},
+      {"tris(trichloropropan-2-yl) phosphate",
+       "CC(OP(=O)(OC(C)C(Cl)(Cl)Cl)OC(C)C(Cl)(Cl)Cl)C(Cl)(Cl)Cl"},
+      // As before: written locants, and the CAS-style name.
+      {"1,1,3-trifluoropropan-2-ol", "FCC(O)C(F)F"},
+      {"1,1,1-trifluoropropan-2-ol", "CC(O)C(F)(F)F"},
+      {"trifluoro-2-propanol", "CC(O)C(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -153,6 +153,28 @@ TEST(ClassWordReadings, CarbinolTakesAlkenylAndArylGroups) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Every group of the run is the carbinol carbon's, also those before an
+// alkyl or aryl that other groups follow; on that group they would make
+// another chain or a tolyl (worked by hand; OPSIN agrees where noted).
+TEST(ClassWordReadings, CarbinolTakesEveryGroupOfTheRun) {
+  const NameCase cases[] = {
+      {"methylethylvinylcarbinol", "CCC(C)(O)C=C"},
+      {"methylethylvinyl carbinol", "CCC(C)(O)C=C"},
+      {"methylphenylvinylcarbinol", "CC(O)(C=C)c1ccccc1"},
+      {"methylethylallylcarbinol", "CCC(C)(O)CC=C"},
+      // OPSIN's.
+      {"methylethylphenylcarbinol", "CCC(C)(O)c1ccccc1"},
+      {"methylethylisopropylcarbinol", "CCC(C)(O)C(C)C"},
+      {"methylethylbenzylcarbinol", "CCC(C)(O)Cc1ccccc1"},
+      // As before: the groups written last, or one before the word.
+      {"ethylmethylvinylcarbinol", "CCC(C)(O)C=C"},
+      {"diethylmethylcarbinol", "CCC(C)(O)CC"},
+      {"methyldiethylcarbinol", "CCC(C)(O)CC"},
+      {"methylethyl carbinol", "CCC(C)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Unlocated prefixes on the phenyl of "phenylamine" leave o-, m- and p-
 // open (OPSIN reads N-chloroaniline); five fill the ring.
 TEST(ClassWordReadings, UnlocatedPrefixesOnPhenylamine) {

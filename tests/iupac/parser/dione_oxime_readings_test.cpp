@@ -104,4 +104,32 @@ TEST(DioneOximeReadings, MonoximeIsMonooxime) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The dialdehydes named from a dicarboxylic acid's stem read their class
+// words as glyoxal does: one word without a count converts one of the two
+// alike aldehyde groups, a count both (OPSIN). Prefixes that make the
+// groups unlike leave open which the word converts.
+TEST(DioneOximeReadings, DialdehydeStemsAsGlyoxal) {
+  const NameCase cases[] = {
+      {"glutaraldehyde oxime", "O=CCCCC=NO"},
+      {"succinaldehyde oxime", "O=CCCC=NO"},
+      {"glutaraldehyde monoxime", "O=CCCCC=NO"},
+      {"terephthalaldehyde oxime", "O=Cc1ccc(C=NO)cc1"},
+      {"phthalaldehyde oxime", "O=Cc1ccccc1C=NO"},
+      {"glutaraldehyde hydrazone", "O=CCCCC=NN"},
+      // Readings that stay: a count for both groups, and glyoxal.
+      {"glutaraldehyde dioxime", "ON=CCCCC=NO"},
+      {"malonaldehyde dioxime", "ON=CCC=NO"},
+      {"terephthalaldehyde dioxime", "ON=Cc1ccc(C=NO)cc1"},
+      {"isophthalaldehyde dioxime", "ON=Cc1cccc(C=NO)c1"},
+      {"glyoxal oxime", "O=CC=NO"},
+      {"glyoxal dioxime", "ON=CC=NO"},
+      {"succinaldehyde", "O=CCCC=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"2-methylsuccinaldehyde oxime", "leaves open the groups it converts"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

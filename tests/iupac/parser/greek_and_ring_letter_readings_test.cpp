@@ -36,6 +36,25 @@ TEST(GreekAndRingLetterReadings, GreekLettersOnNitrileAndKetoAcidChains) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// On cinnamyl the Greek letters are those of cinnamic acid: alpha is the
+// carbon next to the CH2 (carbon 2), beta the one on the ring, as in
+// alpha-amylcinnamyl alcohol, 2-benzylideneheptan-1-ol.
+TEST(GreekAndRingLetterReadings, GreekLettersOnCinnamyl) {
+  const NameCase cases[] = {
+      {"alpha-methylcinnamyl alcohol", "CC(CO)=Cc1ccccc1"},
+      {"alpha-amylcinnamyl alcohol", "CCCCCC(CO)=Cc1ccccc1"},
+      {"alpha-hexylcinnamyl alcohol", "CCCCCCC(CO)=Cc1ccccc1"},
+      {"alpha-methylcinnamyl acetate", "CC(=O)OCC(C)=Cc1ccccc1"},
+      {"alpha-methylcinnamyl chloride", "CC(CCl)=Cc1ccccc1"},
+      {"alpha-methylcinnamylamine", "CC(CN)=Cc1ccccc1"},
+      {"beta-methylcinnamyl alcohol", "CC(=CCO)c1ccccc1"},
+      // Unchanged: ring positions and the bare group.
+      {"4-methoxycinnamyl alcohol", "COc1ccc(C=CCO)cc1"},
+      {"cinnamyl alcohol", "OCC=Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // After a numeric locant, "p-" and "o-" before a word that only those
 // prefixes take (tolyl, toluidino, anisyl) are the ring-position prefixes,
 // not the phosphorus and oxygen locants of the form "3-O-methyl".

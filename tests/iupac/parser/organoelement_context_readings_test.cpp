@@ -66,8 +66,9 @@ TEST(OrganoelementContextReadings, GroupsRunTogetherBeforeMetalWord) {
 
 // Three or more plain groups and an allyl that together fill a central atom
 // are that atom's groups, as before vinyl (worked by hand: OPSIN reads a
-// trimethylallyl group). Two may name a substituted allyl ("dimethylallyl"):
-// those keep their reading.
+// trimethylallyl group). Two may name a substituted allyl ("dimethylallyl")
+// before a hydride; before "amine" they are the nitrogen's, as one is in
+// "methylallylamine" (amine_group_readings_test.cpp).
 TEST(OrganoelementContextReadings, AllylAfterRunThatFillsCentralAtom) {
   const NameCase cases[] = {
       {"trimethylallylsilane", "C[Si](C)(C)CC=C"},
@@ -78,7 +79,7 @@ TEST(OrganoelementContextReadings, AllylAfterRunThatFillsCentralAtom) {
       // As before.
       {"allyltrimethylsilane", "C[Si](C)(C)CC=C"},
       {"N,N-dimethylallylamine", "CN(C)CC=C"},
-      {"dimethylallylamine", "CC(C)(N)C=C"},
+      {"dimethylallylamine", "CN(C)CC=C"},
       {"trimethylvinylsilane", "C[Si](C)(C)C=C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

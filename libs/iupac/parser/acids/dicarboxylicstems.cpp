@@ -527,22 +527,18 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   }
   switch (e) {
     case Word::ALDEHYDE: {
-      // succinaldehyde, succinaldehyde dioxime: a class word after the blank
-      // builds its =N-X group on both acyl carbons.
+      // succinaldehyde, succinaldehyde dioxime: an oxime-type class word
+      // after the blank reads as after glyoxal, its count naming both
+      // aldehyde groups and one word without a count one of them
+      // (succinaldehyde oxime is the monoxime).
       if (!parentState) return SyntaxError();
       m_lexer.NextToken();
-      const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator) {
-        if (m_lexer.PeekToken() == Word::DI) m_lexer.NextToken();
-        const TokenCode word = m_lexer.PeekToken();
-        if (IsOximeClassWord(word)) {
-          m_lexer.NextToken();
-          ending = word;
-          break;
-        }
-      }
-      m_lexer.SetPosition(beforeBlank);
-      break;
+      const unsigned begin = mol.GetAtomIndexLimit();
+      if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
+      bool taken = false;
+      if (!TakeCarbonylClassWords(begin, false, taken)) return Step::Fail;
+      if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+      return Complete();
     }
     case Word::AMIDE:
     case Word::IMIDE:

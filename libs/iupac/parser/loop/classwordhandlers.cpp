@@ -39,6 +39,41 @@ bool IsCarbinolGroup(XqAtomBase* atom) {
   return IsOpenChainHydrocarbonGroup(atom) || HasAromaticBond(*atom);
 }
 
+// The groups a run of plain groups names from the cursor up to "carbinol"
+// ("vinyl" in "methylethylvinylcarbinol", "diethyl" in
+// "methyldiethylcarbinol"), or -1 when another word comes first. The
+// cursor is left where it was.
+int GroupsBeforeCarbinol(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  int groups = 0;
+  for (unsigned guard = 0; guard < 8; ++guard) {
+    TokenCode word = lexer.NextToken();
+    if (word == Token::WordSeparator) {
+      if (lexer.NextToken() != Word::CARBINOL) groups = -1;
+      break;
+    }
+    if (word == Word::CARBINOL) break;
+    int copies = 1;
+    if (word == Word::DI || word == Word::TRI) {
+      copies = word == Word::DI ? 2 : 3;
+      word = lexer.NextToken();
+    }
+    // An alkyl, branched alkyl or phenyl with its "-yl", or one of the
+    // one-word open-chain and benzyl groups.
+    const bool stemYl = ChainStemLength(word) != 0 || word == Word::PHEN ||
+                        PrefixClass(word) == PrefixKind::BranchedAlkyl;
+    if (stemYl ? lexer.NextToken() != Word::YL
+               : word != Word::VINYL && word != Word::ALLYL && word != Word::BENZYL) {
+      groups = -1;
+      break;
+    }
+    groups += copies;
+    if (guard == 7) groups = -1;
+  }
+  lexer.SetPosition(saved);
+  return groups;
+}
+
 // A cation whose charged atom has every bond it can take: an ammonium or
 // phosphonium of four bonds, an oxonium or sulfonium of three, or such an
 // atom of an aromatic ring (1-methylpyridinium, pyrylium). A chalcogenide
@@ -458,20 +493,27 @@ bool NameParser::UnlocatedAlkylsOnArylBeforeClassWord() {
 
 bool NameParser::PrefixesGoToCarbinol() {
   NameScope& scope = *Scope();
-  if (!InOutermostScope() || !scope.pending || scope.resolved || scope.count != 0) return false;
-  const char* saved = m_lexer.GetPosition();
-  TokenCode word = m_lexer.NextToken();
-  if (word == Token::WordSeparator) word = m_lexer.NextToken();
-  m_lexer.SetPosition(saved);
-  if (word != Word::CARBINOL) return false;
+  // Groups set aside for the carbinol carbon by a group read before this
+  // one ("methyl" of "methylethylvinylcarbinol") are the only resolved ones.
+  if (!InOutermostScope() || !scope.pending || scope.count != 0 ||
+      (scope.resolved && scope.marker != scope.resolved)) {
+    return false;
+  }
+  // The plain groups still to come before "carbinol" name it too: every
+  // group run together before the word is the carbinol carbon's
+  // ("methylethylvinylcarbinol" is 3-methylpent-1-en-3-ol).
+  const int ahead = GroupsBeforeCarbinol(m_lexer);
+  if (ahead < 0) return false;
   // Plain unlocated hydrocarbon groups (alkyl, alkenyl, aryl), written
   // without brackets; the carbinol carbon takes three groups at most, this
   // one among them ("dimethylvinylcarbinol", "diphenylmethylcarbinol").
-  unsigned records = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
-    if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
-        !IsCarbinolGroup(r->atom)) {
-      return false;
+  unsigned records = static_cast<unsigned>(ahead);
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++records) {
+      if (r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
+          !IsCarbinolGroup(r->atom)) {
+        return false;
+      }
     }
   }
   if (records > 2) return false;

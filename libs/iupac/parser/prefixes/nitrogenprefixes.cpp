@@ -586,6 +586,15 @@ bool IsOpenChainGroup(const Fragment* group) {
   return first && IsOpenChainSubstituent(first);
 }
 
+// The next word, past a hyphen, without moving the cursor.
+TokenCode WordPastHyphen(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return word;
+}
+
 // A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
 // by single bonds to carbons none of which is an acyl carbon.
 bool IsAmineNitrogen(const XqAtomBase& atom) {
@@ -706,6 +715,16 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // "chloromethyldimethylvinylsilane"): the -yl after it would make a longer
   // chain that nobody names so.
   const bool openChain = !cyclic && IsOpenChainGroup(m_fragment.get());
+  // An open-chain group of one word just before "amine" or "ammonium"
+  // (allyl, propargyl) is the alkyl of an alkylamine: the plain groups run
+  // together before it are the nitrogen's, as before an alkyl's -yl
+  // ("methylallylamine" is N-methylallylamine, as "methylethylamine" is
+  // N-methylethylamine).
+  if (locatedOnly && openChain && centralAtomNext && !hydride) {
+    const TokenCode word = WordPastHyphen(m_lexer);
+    if (word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM)
+      locatedOnly = false;
+  }
   // Before a hydride's last group, a run whose groups fill its central atom
   // names them all ("chloromethyldimethylphenylsilane", "Silane,
   // ethenyldimethylphenyl-"): no group carries another.
@@ -785,15 +804,6 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
 }
 
 namespace {
-
-// The next word, past a hyphen, without moving the cursor.
-TokenCode WordPastHyphen(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::Hyphen) word = lexer.NextToken();
-  lexer.SetPosition(saved);
-  return word;
-}
 
 }  // namespace
 

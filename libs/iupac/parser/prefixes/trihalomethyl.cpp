@@ -75,6 +75,20 @@ bool TakesPendingDoubleBond(const XqAtomBase& atom, const Fragment& fragment,
   return false;
 }
 
+// The carbon a located O, N or S group of the list is to take by a single
+// bond (the hydroxy of propan-2-ol, bonded with the prefixes after they are
+// placed).
+bool TakesPendingHeteroGroup(const XqAtomBase& atom, const Fragment& fragment,
+                             const PendingAttachment* list) {
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant)) continue;
+    const unsigned z = r->atom->GetAtomicNum();
+    if ((z == 8 || z == 16 || z == 7) && fragment.Slot(LocantNumber(r->locant)) == &atom)
+      return true;
+  }
+  return false;
+}
+
 // A carbon bearing a singly bonded O, N or S outside a ring: the carbon of
 // propan-2-ol, propan-2-amine or propane-2-thiol.
 bool BearsHeteroGroup(const XqAtomBase& atom) {
@@ -160,11 +174,16 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // (phenyltrichloroethanol, chlorotrifluoroethane): the copies make the
   // CX3 end and the others go on the first carbon, the only one left.
   const bool ethaneEnd = !ring && methyls == 2 && ethane && others + singles > 0;
-  // Propan-2-amine, its group bonded by now: the two methyls are one place,
-  // so the copies make one CX3 end and the others follow on the carbons
-  // left (trifluoropropan-2-amine is 1,1,1-trifluoropropan-2-amine).
-  const bool propan2End = !ring && methyls == 2 && sharedCentre && firstNext &&
-                          fragment.SlotCount() == 3 && BearsHeteroGroup(*firstNext);
+  // Propan-2-amine, its group bonded by now, propan-2-ol, whose hydroxy
+  // waits in the list, or propan-2-yl, whose carbon waits for its bond: the
+  // two methyls are one place, so the copies make one CX3 end and the others
+  // follow on the carbons left (trifluoropropan-2-amine is
+  // 1,1,1-trifluoropropan-2-amine and trichloropropan-2-ol
+  // 1,1,1-trichloropropan-2-ol).
+  const bool propan2End =
+      !ring && methyls == 2 && sharedCentre && firstNext && fragment.SlotCount() == 3 &&
+      (BearsHeteroGroup(*firstNext) || TakesPendingHeteroGroup(*firstNext, fragment, list) ||
+       (firstNext == excluded && reserved == 1));
   if (singles != 0 && !ethaneEnd && !propan2End) return;
   XqAtomBase* target = nextToCarbonyl            ? nextToCarbonyl
                        : ethaneEnd || propan2End ? only
