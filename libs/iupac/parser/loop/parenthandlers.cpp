@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "loop/wordsets.h"
+#include "prefixes/aminoacidprefixes.h"
 #include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -249,6 +250,8 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Complete();
   if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
+  if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
+    return Step::Fail;
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
@@ -655,6 +658,8 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
+  if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
+    return Step::Fail;
   // The other acids whose hydroxy groups are known also take an ester word
   // ("phosphoric acid tributyl ester"); the rest take none, and an ester
   // word after them would only stop the parse at a bare caret.

@@ -1,0 +1,20 @@
+// Unlocated prefixes on an amino acid: the amino nitrogen takes alkyl, aryl
+// and acyl groups, as many as it has hydrogens; other groups name no place.
+#ifndef XQIUPAC_AMINOACIDPREFIXES_H
+#define XQIUPAC_AMINOACIDPREFIXES_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// After an amino acid is built as the parent of scope: true when each
+// waiting group without a locant has its place on the amino nitrogen. A
+// group bonded through a heteroatom (hydroxyproline, chlorophenylalanine,
+// diiodotyrosine), or more groups than the nitrogen has hydrogens
+// (trimethylglycine), names none; false after the message.
+bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_AMINOACIDPREFIXES_H
