@@ -101,4 +101,33 @@ TEST(MultipliedParentBracketReadings, BracketedPrefixesOfTheParent) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// A ring name that the ring readers build from its letters ("oxolane",
+// "1,3-dioxolane", "1H-1,2,4-triazole") as the bracketed parent: the link
+// joins one copy of it at each primed locant, as it does a listed ring word.
+TEST(MultipliedParentBracketReadings, RingNamesBuiltFromTheirLetters) {
+  const NameCase cases[] = {
+      {"2,2'-methylenebis(oxolane)", "C(C1OCCC1)C1OCCC1"},
+      {"2,2'-methylenebis[oxolane]", "C(C1OCCC1)C1OCCC1"},
+      {"3,3'-methylenebis(oxolane)", "C(C1COCC1)C1COCC1"},
+      {"2,2'-oxybis(oxolane)", "O(C1OCCC1)C1OCCC1"},
+      {"4,4'-methylenebis(oxane)", "C(C1CCOCC1)C1CCOCC1"},
+      {"2,2'-methylenebis(oxepane)", "C(C1OCCCCC1)C1OCCCCC1"},
+      {"2,2'-methylenebis(1,3-dioxolane)", "C(C1OCCO1)C1OCCO1"},
+      {"4,4'-methylenebis(1,3-dioxolane)", "C(C1OCOC1)C1OCOC1"},
+      {"2,2'-methylenebis(1,3-dioxane)", "C(C1OCCCO1)C1OCCCO1"},
+      {"2,2'-methylenebis(4-methyl-1,3-dioxolane)", "C(C1OCC(O1)C)C1OCC(O1)C"},
+      {"2,2'-methylenebis(5-methyloxolane)", "C(C1OC(CC1)C)C1OC(CC1)C"},
+      {"1,1'-methylenebis(1H-1,2,4-triazole)", "C(N1N=CN=C1)N1N=CN=C1"},
+      {"1,1'-carbonylbis(1H-1,2,4-triazole)", "C(=O)(N1N=CN=C1)N1N=CN=C1"},
+      // As before: ring words of the word list.
+      {"2,2'-methylenebis(thiolane)", "C1CC(SC1)CC1CCCS1"},
+      {"2,2'-methylenebis(1,3-dithiolane)", "C1CSC(S1)CC1SCCS1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"methylenebis(oxolane)", "needs locants"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

@@ -69,6 +69,17 @@ TokenCode TakeDoubledChalcogen(NameLexer& lexer) {
   return Token::None;
 }
 
+// Past the letters at the cursor that the lexer reads as no word (the
+// "lane" of "oxolane" after "oxo", a ring name that only the ring readers
+// know), where it would stand still; false when no letter is there.
+bool SkipUnlistedLetters(NameLexer& lexer) {
+  const char* p = lexer.GetPosition();
+  if (*p < 'A' || *p > 'Z') return false;
+  while (*p >= 'A' && *p <= 'Z') ++p;
+  lexer.SetPosition(p);
+  return true;
+}
+
 // A token that names a substituent or opens one: after the multiplier of a
 // link, the first word must be a bare parent.
 bool MakesSubstituent(TokenCode token) {
@@ -259,6 +270,16 @@ unsigned NameParser::MultipliedParentCount() {
   std::vector<TokenCode> inner;
   while (count != 0) {
     token = m_lexer.NextToken();
+    // In the bracket, letters the word list does not hold are part of the
+    // parent's name; anything else the lexer cannot read ends the scan.
+    if (token == Token::None) {
+      if (!bracketed || !SkipUnlistedLetters(m_lexer)) {
+        count = 0;
+        break;
+      }
+      substituent = false;
+      continue;
+    }
     if (bracketed && inner.empty() && token == closer) {
       if (!endsWord(m_lexer.PeekToken()) || substituent) count = 0;
       break;
@@ -559,6 +580,7 @@ bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
       if (depth == 0 && t == closer) break;
       if (depth != 0) --depth;
     }
+    if (t == Token::None && !SkipUnlistedLetters(lexer)) break;
     found = t == Word::YL || t == Word::OXY || t == Word::OYL;
   }
   lexer.SetPosition(saved);

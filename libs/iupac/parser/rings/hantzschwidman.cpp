@@ -750,8 +750,14 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     std::vector<bool> open(atoms.size(), false);
     for (std::size_t i = 0; i < atoms.size() && usable; ++i) {
       XqAtomBase& atom = *atoms[i];
-      const unsigned valence = UsualRingValence(atom.GetAtomicNum());
-      if (valence == 0 || atom.GetFormalCharge() != 0) {
+      // A ring carbon made a cation or anion by its ending ("1,3-dithiol-2-
+      // ylium", "inden-1-ide") has three bonds and hydrogens in all: it pairs
+      // as a neutral ring atom does, so the hydrogen the ring lacks goes where
+      // it goes on the neutral ring (2H-1,3-dithiol-2-ylium, 1H-inden-1-ide).
+      const int charge = atom.GetFormalCharge();
+      const bool carbonIon = atom.GetAtomicNum() == 6 && (charge == 1 || charge == -1);
+      const unsigned valence = carbonIon ? 3 : UsualRingValence(atom.GetAtomicNum());
+      if (valence == 0 || (charge != 0 && !carbonIon)) {
         usable = false;
         break;
       }
