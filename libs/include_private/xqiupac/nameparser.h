@@ -657,6 +657,15 @@ class NameParser {
   // with this group fill the central atom are its own ("tributylmethoxytin",
   // "triphenylallylphosphonium"), moved on to wait for it; true when moved.
   bool RunFillsElementParent();
+  // At the end of a methoxy, ethoxy (aryloxy false) or phenoxy group
+  // (true) before a mononuclear hydride word, alone or behind a run of its
+  // other groups: unlocated alkyls waiting before the group that fit on the
+  // central atom with it are the central atom's ("tert-butylmethoxydimethyl-
+  // silane", "methylphenoxysilane"), and so are aryl groups, and beside a
+  // phenoxy halogen and alkoxy groups, in a run that fills it
+  // ("chlorodimethylphenoxysilane"): on the oxy group their places would be
+  // a guess. True after moving them on to wait for it.
+  bool RunBeforeOxyFillsHydride(bool aryloxy);
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it

@@ -84,6 +84,24 @@ TEST(CentralAtomRunReadings, HalogensBesideBracketedHaloalkyl) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// A group in brackets is one group of a run that fills the central atom
+// before the ring group last: on the ring the run would have no positions.
+TEST(CentralAtomRunReadings, BracketedOpenChainGroupInRun) {
+  const NameCase cases[] = {
+      {"(bromomethyl)dimethylphenylsilane", "BrC[Si](C)(C)c1ccccc1"},
+      {"(chloromethyl)dimethylphenylsilane", "ClC[Si](C)(C)c1ccccc1"},
+      {"(chloromethyl)dimethylphenylgermane", "ClC[Ge](C)(C)c1ccccc1"},
+      {"(1,1-dimethylethyl)dimethylphenylsilane", "CC(C)(C)[Si](C)(C)c1ccccc1"},
+      {"(4-chlorophenyl)dimethylphenylsilane", "C[Si](C)(c1ccccc1)c1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Silane, (chloromethyl)dimethylphenyl-", "ClC[Si](C)(C)c1ccccc1"},
+      {"Silane, (bromomethyl)dimethylphenyl-", "BrC[Si](C)(C)c1ccccc1"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
 // A lone halogen before the one group of magnesium, zinc or cadmium, with
 // no anion word after the metal, is the metal's (phenylmagnesium bromide):
 // on the group it would leave the metal one bond.

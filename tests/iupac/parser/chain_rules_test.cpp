@@ -80,6 +80,19 @@ TEST(ChainRules, SuffixesOnARingParent) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The nitrile oxide on a ring, as on a chain, is written charge-separated:
+// a neutral N=O on the triple-bonded nitrogen would give it five bonds.
+TEST(ChainRules, CarbonitrileOxideOnARingParent) {
+  const NameCase cases[] = {
+      {"benzenecarbonitrile oxide", "[O-][N+]#Cc1ccccc1"},
+      {"cyclohexanecarbonitrile oxide", "[O-][N+]#CC1CCCCC1"},
+      {"pyridine-3-carbonitrile oxide", "[O-][N+]#Cc1cccnc1"},
+      {"benzene-1,3-dicarbonitrile oxide", "[O-][N+]#Cc1cccc(c1)C#[N+][O-]"},
+      {"2,4,6-trimethylbenzene-1-carbonitrile oxide", "Cc1cc(C)c(C#[N+][O-])c(C)c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(ChainRules, SulfurAcidsAndTheirDerivatives) {
   const NameCase cases[] = {
       {"ethanesulfonic acid", "CCS(=O)(=O)O"},

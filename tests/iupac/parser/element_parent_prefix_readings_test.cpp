@@ -77,6 +77,60 @@ TEST(ElementParentPrefixReadings, CasHeadings) {
   ExpectCasStructures(std::begin(cases), std::end(cases));
 }
 
+// Alkyls before a methoxy, ethoxy or phenoxy group that fit on a hydride's
+// atom with it, and a run that fills the atom beside a phenoxy, are the
+// atom's: on the oxy group their places would be a guess.
+TEST(ElementParentPrefixReadings, RunBeforeAnOxyGroup) {
+  const NameCase cases[] = {
+      {"tert-butylmethoxydimethylsilane", "CO[Si](C)(C)C(C)(C)C"},
+      {"tert-butylethoxydimethylsilane", "CCO[Si](C)(C)C(C)(C)C"},
+      {"isopropylmethoxydimethylsilane", "CO[Si](C)(C)C(C)C"},
+      {"ethylmethoxydimethylsilane", "CC[Si](C)(C)OC"},
+      {"dimethylethoxyphenylsilane", "CCO[Si](C)(C)c1ccccc1"},
+      {"tert-butylmethoxydiphenylsilane", "CO[Si](c1ccccc1)(c1ccccc1)C(C)(C)C"},
+      {"tert-butyldimethylphenoxysilane", "CC(C)(C)[Si](C)(C)Oc1ccccc1"},
+      {"methylphenoxysilane", "C[SiH2]Oc1ccccc1"},
+      {"dimethylphenoxysilane", "C[SiH](C)Oc1ccccc1"},
+      {"trimethylphenoxysilane", "C[Si](C)(C)Oc1ccccc1"},
+      {"chlorodimethylphenoxysilane", "C[Si](C)(Cl)Oc1ccccc1"},
+      {"methyldiphenylphenoxysilane", "C[Si](Oc1ccccc1)(c1ccccc1)c1ccccc1"},
+      {"dimethylphenoxyphosphine", "CP(C)Oc1ccccc1"},
+      {"diethylphenoxyborane", "CCB(CC)Oc1ccccc1"},
+      {"tributylphenoxystannane", "CCCC[Sn](CCCC)(CCCC)Oc1ccccc1"},
+      {"trimethylphenoxygermane", "C[Ge](C)(C)Oc1ccccc1"},
+      // By hand: OPSIN reads a benzyloxy or benzhydryloxy group on a silicon
+      // left with hydrogens; the run fills the silicon, as in
+      // "triphenylethoxysilane".
+      {"phenylmethoxydimethylsilane", "CO[Si](C)(C)c1ccccc1"},
+      {"diphenylmethoxymethylsilane", "CO[Si](C)(c1ccccc1)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase headings[] = {
+      {"Silane, (1,1-dimethylethyl)methoxydimethyl-", "CO[Si](C)(C)C(C)(C)C"},
+      {"Silane, (1,1-dimethylethyl)methoxydiphenyl-", "CO[Si](c1ccccc1)(c1ccccc1)C(C)(C)C"},
+      {"Silane, (1,1-dimethylethyl)diphenylmethoxy-", "CO[Si](c1ccccc1)(c1ccccc1)C(C)(C)C"},
+      {"Silane, (1,1-dimethylethyl)dimethylphenoxy-", "CC(C)(C)[Si](C)(C)Oc1ccccc1"},
+      {"Stannane, tributylphenoxy-", "CCCC[Sn](CCCC)(CCCC)Oc1ccccc1"},
+  };
+  ExpectCasStructures(std::begin(headings), std::end(headings));
+}
+
+// The oxy group keeps the groups a longer alkoxy carries, those in brackets
+// or with locants, and an aryl run that does not fill the central atom. By
+// hand: the 2-ethylhexyloxy reading.
+TEST(ElementParentPrefixReadings, RunThatStaysOnTheOxyGroup) {
+  const NameCase cases[] = {
+      {"ethylhexyloxydimethylsilane", "CCCCC(CC)CO[SiH](C)C"},
+      {"diphenylmethoxysilane", "[SiH3]OC(c1ccccc1)c1ccccc1"},
+      {"(4-chlorophenyl)methoxydimethylsilane", "C[SiH](C)OCc1ccc(Cl)cc1"},
+      {"2,6-dimethylphenoxysilane", "Cc1cccc(C)c1O[SiH3]"},
+      {"tert-butyldimethyl(4-methylphenoxy)silane", "Cc1ccc(O[Si](C)(C)C(C)(C)C)cc1"},
+      {"ethoxydimethylvinylsilane", "CCO[Si](C)(C)C=C"},
+      {"dimethoxymethylphenylsilane", "CO[Si](C)(OC)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Nesting stays where brackets say so, where the counts do not fill the
 // element, before an amine or a silyl group, and on carbon parents.
 TEST(ElementParentPrefixReadings, NestingThatStays) {

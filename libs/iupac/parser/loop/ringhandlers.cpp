@@ -222,6 +222,13 @@ NameParser::Step NameParser::OnPhen() {
         m_state = ParseState::Material;
         return Step::Continue;
       }
+      // "tert-butyldimethylphenoxysilane": the groups before a phenoxy are
+      // the hydride's after it where they fit there.
+      if (next == Word::OXY && RunBeforeOxyFillsHydride(true)) {
+        AddPendingAttachment(attachment, false, 1, 0);
+        m_state = ParseState::Material;
+        return Step::Continue;
+      }
       if (next == Word::YL && UnlocatedPrefixesOnPhenylAmine()) return Step::Fail;
       bool overfilled = false;
       if (next == Word::YL && RingGroupsRunBeforePhenyl(overfilled)) {

@@ -1,7 +1,9 @@
 // Unlocated prefixes before an alkoxy group that go to the central atom
 // after it: methyls before a silyl group or silane ("dimethylethoxysilane"
 // is dimethyl(ethoxy)silane, not (dimethylethoxy)silane), and any run whose
-// count fills the element word with the alkoxy group ("tributylmethoxytin").
+// count fills the element word with the alkoxy group ("tributylmethoxytin"),
+// or alkyls that fit beside a methoxy or ethoxy group on a hydride's central
+// atom ("tert-butylmethoxydimethylsilane").
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -27,8 +29,11 @@ bool NameParser::EndAlkoxy(TokenCode suffix, unsigned length, XqAtomBase* oxygen
   for (const PendingAttachment* r = scope.pending; toSilicon && r; r = r->next)
     toSilicon = IsUnlocatedMethyl(*r);
   if (!toSilicon) {
-    // "tributylmethoxytin": a run that with the alkoxy fills the element.
-    RunFillsElementParent();
+    // "tributylmethoxytin": a run that with the alkoxy fills the element;
+    // "tert-butylmethoxydimethylsilane": alkyls before a methoxy or ethoxy
+    // that fit on the hydride's atom beside it (a longer alkoxy may carry
+    // them: "ethylhexyloxy").
+    if (!RunFillsElementParent() && length <= 2) RunBeforeOxyFillsHydride(false);
     return EndSubstituent(suffix, length, oxygen, 1);
   }
   PendingAttachment* methyls = scope.pending;

@@ -727,10 +727,13 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   }
   // Before a hydride's last group, a run whose groups fill its central atom
   // names them all ("chloromethyldimethylphenylsilane", "Silane,
-  // ethenyldimethylphenyl-"): no group carries another.
+  // ethenyldimethylphenyl-"): no group carries another. A group in brackets
+  // is one of them ("(chloromethyl)dimethylphenylsilane",
+  // "(4-chlorophenyl)dimethylphenylsilane"): nested, the run would have no
+  // positions on the group.
   unsigned runCount = 0;
   const bool fills = hydride && !locatedOnly &&
-                     RunGroupsOfCentralAtom(scope.pending, m_bracketGroup, runCount) &&
+                     RunGroupsOfCentralAtom(scope.pending, nullptr, runCount) &&
                      runCount + RecordCount(scope.resolved) == room;
   // Or the rest of a run of plain groups that a ring group before it gave
   // to the central atom ("methylphenylvinylsilane"). "diphenylmethylsilane"
@@ -859,6 +862,44 @@ bool NameParser::RunFillsElementParent() {
   // A sulfane's one group beside the last is no sure sign ("phenylmethyl-
   // sulfane"); a metal that takes two ("ethylmethoxymercury") is.
   if (!PlainRunFillsRoom(OrganometalBonds(word) != 0 ? 1 : 2)) return false;
+  MovePendingToResolved();
+  return true;
+}
+
+bool NameParser::RunBeforeOxyFillsHydride(bool aryloxy) {
+  const NameScope& scope = *Scope();
+  if (!scope.pending || scope.count != 0) return false;
+  // The hydride's word right after the oxy group, or after a run of its
+  // other groups ("...methoxydimethylsilane").
+  bool hydride = false;
+  unsigned after = 0;
+  unsigned room = CentralAtomRoom(m_lexer, &hydride);
+  if (room == 0) room = CentralAtomRoomAfterAlkyls(m_lexer, after, &hydride);
+  if (!hydride || room == 0) return false;
+  // The newest records: the last bracket's group and its copies.
+  const unsigned copies = scope.pending->atom == m_bracketGroup ? m_bracketCopies : 0;
+  unsigned records = 0;
+  bool other = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    const bool unlocated =
+        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (r->kind != 1 || !r->atom || !unlocated) return false;
+    // An alkyl, bracketed or not: "(1,1-dimethylethyl)methoxy" is no way
+    // of naming the neopentyloxy group.
+    if (IsOpenChainHydrocarbonGroup(r->atom)) continue;
+    // Aryl groups, and beside a phenoxy group the halogen and alkoxy groups
+    // that the central atom takes too; a bracketed one is the oxy group's
+    // ("(4-chlorophenyl)methoxy" is the benzyloxy group).
+    const bool centralGroup =
+        IsArylGroup(r->atom) ||
+        (aryloxy && (IsHaloalkylGroup(r->atom) || IsCentralAtomGroup(*r->atom)));
+    if (records < copies || !centralGroup) return false;
+    other = true;
+  }
+  // Alkyls that fit beside the oxy group; with other groups among them only
+  // a run that fills the central atom, as before a hydride's -yl group.
+  const unsigned taken = records + after + RecordCount(scope.resolved);
+  if (other ? taken != room : taken > room) return false;
   MovePendingToResolved();
   return true;
 }

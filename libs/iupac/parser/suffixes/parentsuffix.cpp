@@ -3,6 +3,7 @@
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
 #include "afterparse/ringcations.h"
 #include "loop/wordsets.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -14,6 +15,30 @@
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
+
+namespace {
+
+// The carbonitrile oxide groups just built, the newest records of the list:
+// their N=O would give the triple-bonded nitrogen five bonds. Written
+// charge-separated, C#[N+][O-], as the nitrile oxide of a chain.
+void SeparateNitrileOxideCharges(const PendingAttachment* r, unsigned groups) {
+  for (unsigned i = 0; i < groups && r; ++i, r = r->next) {
+    if (!r->atom) continue;
+    for (XqAtomBase& nitrogen : XqChem::XqNbrsOf(*r->atom)) {
+      if (nitrogen.GetAtomicNum() != 7) continue;
+      for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(nitrogen)) {
+        XqAtomBase* oxygen = bond.GetNbr(&nitrogen);
+        if (oxygen->GetAtomicNum() != 8 || bond.GetOrder() != 2) continue;
+        bond.SetOrder(1);
+        bond.SetIntType(1);
+        nitrogen.SetFormalCharge(1);
+        oxygen->SetFormalCharge(-1);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 unsigned ReadAttachmentOrder(NameLexer& lexer) {
   const TokenCode token = lexer.PeekToken();
@@ -282,6 +307,7 @@ bool NameParser::ParseParentSuffix() {
       const unsigned groups = Scope()->multiplier;
       MultiplySubstituentGroup(s, 1);
       EsterifyChalcogenCarboxylates(s, groups);
+      if (s == Word::CARBONITRILE_OXIDE) SeparateNitrileOxideCharges(Scope()->pending, groups);
       return FinishSuffix(0);
     }
     case ParentSuffix::Acid: return AcidSuffix(s);
