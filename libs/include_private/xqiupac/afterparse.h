@@ -143,10 +143,12 @@ struct StereoDescriptors {
 
 // What the ion settling needs of the words: the phospho prefix was read;
 // "mono" stood before an anion word after the compound (guanethidine
-// monosulfate: one base for each anion).
+// monosulfate: one base for each anion); a lambda bonding number stood in
+// the name (lambda5-azane), which the valence guard then allows.
 struct IonSettlingWords {
   bool phosphoPrefix = false;
   bool monoAnion = false;
+  bool bondingNumberStated = false;
 };
 
 // The records of the steps after the parse, as the parse leaves them.

@@ -418,7 +418,9 @@ constexpr IonSettlingStep kIonSettlingSteps[] = {
        return true;
      }},
     {"WithinUsualValences", "valences", "nothing", IonGate::Always, false,
-     [](XqMolBase& mol, const IonSettlingWords&) { return WithinUsualValences(mol); }},
+     [](XqMolBase& mol, const IonSettlingWords& words) {
+       return WithinUsualValences(mol, words.bondingNumberStated);
+     }},
 };
 
 bool GateOpen(IonGate gate, const SettlingNeeds& needs, const IonSettlingWords& words) {
@@ -448,7 +450,7 @@ bool GateOpen(IonGate gate, const SettlingNeeds& needs, const IonSettlingWords& 
 // finds that and gives the guard's verdict too.
 bool SettleIonsAndValences(XqMolBase& mol, const IonSettlingWords& words) {
   if (!words.phosphoPrefix) {
-    const ValenceScan scan = ScanValencesBeforeSettling(mol);
+    const ValenceScan scan = ScanValencesBeforeSettling(mol, words.bondingNumberStated);
     if (!scan.settlingNeeded) return scan.within;
   }
   return SettleIons(mol, words);

@@ -5,7 +5,8 @@
 // ("morphine hemisulfate"). An anion beside a neutral compound that is no
 // base fails with a message. Also the other
 // charge and valence faults of such names: a fully substituted amino acid
-// nitrogen (a betaine), a neutral nitrogen with four bonds, the groups
+// nitrogen (a betaine), a neutral nitrogen with four bonds, a nitrogen
+// with four neighbours given a fifth bond, the groups
 // before aminomethane, and the hydrogen of a half ester.
 // Expected structures are OPSIN's unless marked as worked by hand.
 #include <gtest/gtest.h>
@@ -128,6 +129,31 @@ TEST(BaseSalts, FourBondedNeutralNitrogenFails) {
       // By hand, in the five-bond form that our reader keeps.
       {"nitrobenzene", "O=N(=O)C1=CC=CC=C1"},
       {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A nitrogen bonded to four atoms has no bond left: a double bond on it as
+// well (a -ylidene or methylidene group on the bridgehead nitrogen of
+// quinuclidine or quinolizidine) gives it five bonds, charged or not, and
+// the name fails (OPSIN refuses each as an unphysical valency). A stated
+// bonding number allows the neutral one.
+TEST(BaseSalts, FifthBondOnFourNeighbourNitrogenFails) {
+  const FailCase failures[] = {
+      {"2-(quinuclidin-1-ylidene)acetic acid", "above its highest usual valence 4"},
+      {"1-ethylidene-1-azabicyclo[2.2.2]octane", "above its highest usual valence 4"},
+      {"5-methylideneoctahydro-2H-quinolizine", "above its highest usual valence 4"},
+      {"1-methylidenequinuclidin-1-ium", "above its highest usual valence 4"},
+      {"8-methyl-8-methylidene-8-azoniabicyclo[3.2.1]octane", "above its highest usual valence 4"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"trimethyl(methylidene)-lambda5-azane", "CN(=C)(C)C"},
+      {"1-methylidenepiperidin-1-ium", "C=[N+]1CCCCC1"},
+      {"2-(quinuclidin-3-ylidene)acetonitrile", "N12CC(C(CC1)CC2)=CC#N"},
+      {"quinuclidine N-oxide", "[O-][N+]12CCC(CC1)CC2"},
+      // By hand, in the five-bond form that our reader keeps.
+      {"phenylazonic acid", "ON(=O)(O)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

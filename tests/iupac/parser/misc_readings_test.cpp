@@ -175,6 +175,8 @@ TEST(MiscReadings, ValenceScanBeforeSettling) {
       {"CN(C)(C)C", true, true, nullptr},
       {"C[N+](C)(C)C.CC(=O)[O-]", true, true, nullptr},
       {"C[N+](C)(C)C", false, true, nullptr},
+      {"C=[N+]12CCC(CC1)CC2", false, false, "above its highest usual valence 4"},
+      {"O=N(=O)c1ccccc1", false, true, nullptr},
   };
   for (const auto& c : cases) {
     XqChem::XqGraphMol mol;

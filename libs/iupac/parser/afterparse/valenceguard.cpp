@@ -1,7 +1,7 @@
 // The valence guard: a name that bonds a non-metal beyond its highest usual
 // valence (a pentavalent carbon, a trivalent oxygen without a charge), or
-// gives a neutral nitrogen four bonds, names no molecule, and is refused
-// rather than read as one.
+// gives a neutral nitrogen four bonds, or a nitrogen with four neighbours a
+// fifth bond, names no molecule, and is refused rather than read as one.
 #include "afterparse/valenceguard.h"
 
 #include <cstdlib>
@@ -45,6 +45,27 @@ bool HaptoNeighbour(const XqAtomBase& atom, const XqAtomBase& nbr) {
   return false;
 }
 
+// The valence of a nitrogen with four neighbours.
+constexpr unsigned kAmmoniumValence = 4;
+
+// A nitrogen bonded to four atoms has spent its bonds (an ammonium): a
+// double bond on it as well, as a group named -ylidene on the bridgehead
+// nitrogen of quinuclidine makes, is a bond too many, charged or not. The
+// oxo drawing that the reader keeps for nitro groups and azonic acids
+// (RN(=O)(O)O) is no such bond, and a bonding number stated in the name
+// (lambda5-azane) gives a neutral nitrogen a fifth bond.
+bool FifthBondOnNitrogen(unsigned z, int charge, unsigned neighbours, unsigned valence,
+                         bool oxoBond, bool bondingNumberStated) {
+  return z == 7 && neighbours >= 4 && valence > kAmmoniumValence && !oxoBond &&
+         (charge != 0 || !bondingNumberStated);
+}
+
+// A double bond to a chalcogen.
+bool IsOxoBond(const XqChem::XqBondBase& bond, const XqAtomBase& nbr) {
+  const unsigned z = nbr.GetAtomicNum();
+  return bond.GetOrder() == 2 && (z == 8 || z == 16 || z == 34 || z == 52);
+}
+
 enum class Fault : unsigned char { None, OneShort, Above };
 
 struct Verdict {
@@ -58,13 +79,21 @@ struct Verdict {
 // are the ring bonds of a sandwich centre. Kept out of line: WithinCounted
 // runs on every atom, this one seldom.
 [[gnu::noinline]] Verdict CountCovalentBonds(const XqAtomBase& atom, unsigned z, int charge,
-                                             unsigned allowed) {
+                                             unsigned allowed, bool bondingNumberStated) {
   unsigned valence = atom.GetImplicitHCount();
+  unsigned neighbours = valence;
+  bool oxoBond = false;
   for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
     const XqAtomBase* nbr = bond.GetNbr(&atom);
-    if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) valence += bond.GetOrder();
+    if (!nbr || (!nbr->IsMetal() && !HaptoNeighbour(atom, *nbr))) {
+      valence += bond.GetOrder();
+      ++neighbours;
+      oxoBond = oxoBond || (nbr && IsOxoBond(bond, *nbr));
+    }
   }
   if (OneBondShort(z, charge, valence)) return {Fault::OneShort, valence, allowed};
+  if (FifthBondOnNitrogen(z, charge, neighbours, valence, oxoBond, bondingNumberStated))
+    return {Fault::Above, valence, kAmmoniumValence};
   if (valence <= allowed) return {};
   return {Fault::Above, valence, allowed};
 }
@@ -77,7 +106,9 @@ inline bool WithinCounted(const XqAtomBase& atom, unsigned z, int charge, unsign
   if (!row || row->rule != ElementRule::Centre) return true;
   allowed = row->highest + static_cast<unsigned>(std::abs(charge));
   const unsigned total = atom.GetValence();
-  return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total));
+  // A nitrogen with four neighbours and more than four bonds is counted.
+  return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total)) &&
+         !(z == 7 && total > kAmmoniumValence && atom.GetDegree() >= 4);
 }
 
 // The guard's message on the atom: always false.
@@ -98,13 +129,13 @@ bool Refuse(const XqAtomBase& atom, const Verdict& verdict) {
 
 }  // namespace
 
-bool WithinUsualValences(const XqChem::XqMolBase& mol) {
+bool WithinUsualValences(const XqChem::XqMolBase& mol, bool bondingNumberStated) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const unsigned z = atom.GetAtomicNum();
     const int charge = atom.GetFormalCharge();
     unsigned allowed = 0;
     if (WithinCounted(atom, z, charge, allowed)) continue;
-    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed, bondingNumberStated);
     if (verdict.fault != Fault::None) return Refuse(atom, verdict);
   }
   return true;
@@ -120,7 +151,7 @@ bool NoNeutralFourNeighbourPnictogen(const XqChem::XqMolBase& mol) {
   return true;
 }
 
-ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol) {
+ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol, bool bondingNumberStated) {
   const XqAtomBase* faulty = nullptr;
   Verdict fault;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
@@ -131,7 +162,7 @@ ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol) {
     // Past a fault only the cues of the passes matter: they may mend it.
     unsigned allowed = 0;
     if (faulty || WithinCounted(atom, z, charge, allowed)) continue;
-    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed);
+    const Verdict verdict = CountCovalentBonds(atom, z, charge, allowed, bondingNumberStated);
     if (verdict.fault == Fault::None) continue;
     faulty = &atom;
     fault = verdict;

@@ -9,8 +9,10 @@ namespace XqIUPAC {
 
 // False, with a message naming the atom, when an atom of a non-metal is
 // above its highest usual valence (each unit of charge allows one more), or
-// when a neutral nitrogen, phosphorus, arsenic or antimony has four bonds.
-bool WithinUsualValences(const XqChem::XqMolBase& mol);
+// when a neutral nitrogen, phosphorus, arsenic or antimony has four bonds,
+// or a nitrogen with four neighbours has a fifth bond (unless the name
+// states a bonding number, bondingNumberStated, and the nitrogen is neutral).
+bool WithinUsualValences(const XqChem::XqMolBase& mol, bool bondingNumberStated = false);
 
 // False, with the guard's message, when a neutral nitrogen, phosphorus,
 // arsenic or antimony has four neighbours: a group named on a ring atom of
@@ -27,7 +29,8 @@ struct ValenceScan {
   bool settlingNeeded = false;
   bool within = true;
 };
-ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol);
+ValenceScan ScanValencesBeforeSettling(const XqChem::XqMolBase& mol,
+                                       bool bondingNumberStated = false);
 
 }  // namespace XqIUPAC
 

@@ -72,6 +72,8 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   const char* p0 = lexer.GetPosition();
   std::vector<ReplacementPrefix> records;
   const char* p1 = ParseReplacementPrefixes(p0, records);
+  for (const ReplacementPrefix& record : records)
+    if (record.bondingNumber != 0) m_notes.ions.bondingNumberStated = true;
   const unsigned atomLimit = m_mol->GetAtomIndexLimit();
   auto applies = [&]() {
     return m_parent && ApplyReplacementRecords(*m_parent, records.data(), records.size());
@@ -364,6 +366,7 @@ bool NameParser::ParseLambdaName() {
     return lexer.ReportSyntaxError();
   }
   if (*p != '-') return lexer.ReportSyntaxError();
+  m_notes.ions.bondingNumberStated = true;
   lexer.SetPosition(p + 1);
   const TokenCode stem = lexer.PeekToken();
   if (ParentHydrideKind(stem) == 0) return lexer.ReportSyntaxError();

@@ -340,6 +340,7 @@ unsigned NameParser::ParseHantzschWidmanName(XqMolBase& mol, bool fusionAllowed)
         if (locantCount == kMaxHetero) return 0;
         locants[locantCount] = value;
         lambdas[locantCount] = ParseLambdaValence(q);
+        if (lambdas[locantCount] != 0) m_notes.ions.bondingNumberStated = true;
         ++locantCount;
         if (*q == ',') {
           ++q;
