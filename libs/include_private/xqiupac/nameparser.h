@@ -372,6 +372,9 @@ class NameParser {
   // True, with a message, where a list of numeric locants stands before a
   // one-bond prefix named once ("1,2-chloroethane").
   bool ExtraLocantsBeforeOnePrefix() const;
+  // True, with a message, where the numeric locant list just read holds more
+  // locants than the multiplier after it counts ("1,2,3-dichloropropane").
+  bool LocantsOutnumberMultiplier(unsigned count) const;
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
@@ -503,8 +506,13 @@ class NameParser {
                             const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseChainEndSuffix(TokenCode token, unsigned length, bool cyclic,
                            const std::vector<XqChem::XqAtomBase*>& saved);
+  // endingList: the length of the locant list written before the first
+  // ending (hexa-1,3-diene), 0 when there is none.
   bool ParseChainUnsaturation(unsigned length, bool cyclic, bool conjunctive, bool endingLocants,
-                              const std::vector<XqChem::XqAtomBase*>& saved);
+                              unsigned endingList, const std::vector<XqChem::XqAtomBase*>& saved);
+  // False, with a message, where the locant list of an ene or yne ending
+  // counts other than its multiplier (but-1,2-ene, hexa-1,3-triene).
+  bool EndingLocantsFitMultiplier(unsigned listLength, unsigned times) const;
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,

@@ -57,6 +57,71 @@ TEST(LocantCountReadings, ExtraLocantsBeforeOneGroupFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A list of more locants than the multiplier after it counts: the multiplied
+// group took the first locants and the rest were dropped ("1,2,3-dichloro-
+// propane" gave 1,2-dichloropropane). The name does not say whether a
+// locant or the multiplier is wrong. OPSIN refuses these names too.
+TEST(LocantCountReadings, MoreLocantsThanMultiplierFail) {
+  const FailCase failures[] = {
+      {"1,2,3-dichloropropane", "3 locants before a multiplier of 2"},
+      {"1,1,2-dichloroethane", "3 locants before a multiplier of 2"},
+      {"1,2,3,4-trichlorobutane", "4 locants before a multiplier of 3"},
+      {"1,2,3-dihydroxypropane", "3 locants before a multiplier of 2"},
+      {"2,4,6-diethylphenol", "3 locants before a multiplier of 2"},
+      {"2,4,6-di-tert-butylphenol", "3 locants before a multiplier of 2"},
+      {"2,4,6-bis(tert-butyl)phenol", "3 locants before a multiplier of 2"},
+      {"1,2,3-diphenylpropane", "3 locants before a multiplier of 2"},
+      {"1,2,3,4,5-tetramethylhexane", "5 locants before a multiplier of 4"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // As many locants as the multiplier counts: as before (OPSIN).
+  const NameCase cases[] = {
+      {"1,2-dichloropropane", "CC(Cl)CCl"},
+      {"1,1,2-trichloroethane", "ClCC(Cl)Cl"},
+      {"2,4,6-triethylphenol", "CCc1cc(CC)c(O)c(CC)c1"},
+      {"2,4-di-tert-butylphenol", "CC(C)(C)c1ccc(O)c(c1)C(C)(C)C"},
+      {"2,4-bis(tert-butyl)phenol", "CC(C)(C)c1ccc(O)c(c1)C(C)(C)C"},
+      {"2,4,6-tri-tert-butylphenol", "CC(C)(C)c1cc(c(O)c(c1)C(C)(C)C)C(C)(C)C"},
+      {"1,2,3-trihydroxypropane", "OCC(O)CO"},
+      {"2,2',6,6'-tetramethylbiphenyl", "Cc1cccc(C)c1-c1c(C)cccc1C"},
+      {"2,2,4,6,6-pentamethylheptane", "CC(CC(C)(C)C)CC(C)(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The locants written before an ene or yne ending name its bonds, one each:
+// a list longer or shorter than the ending's multiplier placed the bonds at
+// some of the locants and dropped the others or guessed the rest
+// ("hexa-1,3,5-diene" gave hexa-1,3-diene, "penta-1-diene" penta-1,3-diene).
+// OPSIN refuses these names too.
+TEST(LocantCountReadings, EneYneLocantsMatchMultiplier) {
+  const FailCase failures[] = {
+      {"buta-1,2,3-diene", "ending with 3 locants for a multiplier of 2"},
+      {"hexa-1,3,5-diene", "ending with 3 locants for a multiplier of 2"},
+      {"but-1,2-ene", "ending with 2 locants for a multiplier of 1"},
+      {"hex-1,2-yne", "ending with 2 locants for a multiplier of 1"},
+      {"penta-1-diene", "ending with 1 locants for a multiplier of 2"},
+      {"hexa-1,3-triene", "ending with 2 locants for a multiplier of 3"},
+      {"hex-1,3-en-5-yne", "ending with 2 locants for a multiplier of 1"},
+      {"hexa-1,3,5-diyne", "ending with 3 locants for a multiplier of 2"},
+      {"cyclohexa-1,3,5-diene", "ending with 3 locants for a multiplier of 2"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // One locant per bond, or none: as before (OPSIN).
+  const NameCase cases[] = {
+      {"buta-1,2-diene", "C=C=CC"},
+      {"hexa-1,3,5-triene", "C=CC=CC=C"},
+      {"but-1-ene", "C=CCC"},
+      {"hex-1-en-3-yne", "C=CC#CCC"},
+      {"hexa-1,3-dien-5-yne", "C=CC=CC#C"},
+      {"1,3,5-hexatriene", "C=CC=CC=C"},
+      {"pentadiene", "C=CC=CC"},
+      {"cyclohexa-1,3-diene", "C1CC=CC=C1"},
+      {"(2E,4E)-hexa-2,4-dien-1-ol", "C/C=C/C=C/CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // A located stretch ended by a hyphen that stays on the parent, though the
 // group after the hyphen has its positions, while that group shares its
 // parent carbon with a second unlocated group: the hyphen splits one

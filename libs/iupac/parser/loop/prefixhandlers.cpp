@@ -95,6 +95,20 @@ bool NameParser::ExtraLocantsBeforeOnePrefix() const {
   return true;
 }
 
+// "1,2,3-dichloropropane", "2,4,6-di-tert-butylphenol": the multiplied
+// prefix takes as many locants as its multiplier counts, and the rest would
+// be dropped. Whether a locant or a multiplier is wrong the name does not say.
+bool NameParser::LocantsOutnumberMultiplier(unsigned count) const {
+  if (m_state != ParseState::Locants || m_locantListLength <= count || Scope()->count <= count)
+    return false;
+  for (const LocantNode* node = Scope()->head; node; node = node->next)
+    if ((node->locant >> 24) != 0x7fu) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "%u locants before a multiplier of %u: the locants and the multiplier must agree\n",
+      m_locantListLength, count);
+  return true;
+}
+
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
   m_lexer.NextToken();

@@ -154,6 +154,7 @@ NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
   }
   if (m_state == ParseState::Start || m_state == ParseState::Locants ||
       m_state == ParseState::Material) {
+    if (LocantsOutnumberMultiplier(count)) return Step::Fail;
     Scope()->multiplier = count;
     m_state = ParseState::Multiplier;
   } else if (m_state == ParseState::Complete) {
@@ -225,6 +226,7 @@ NameParser::Step NameParser::OnMultiplierWord() {
         }
         return ParseElementHydride(1, n) ? Step::Continue : Step::Fail;
       }
+      if (LocantsOutnumberMultiplier(n)) return Step::Fail;
       Scope()->multiplier = n;
       m_state = ParseState::Multiplier;
       return Step::Continue;
@@ -297,6 +299,7 @@ NameParser::Step NameParser::OnBisTris(TokenCode token) {
   if (Step step; ReadCountedBracketCation(token == Word::BIS ? 2 : 3, step)) return step;
   if (Step step; ReadCountedBracketAnion(token == Word::BIS ? 2 : 3, step)) return step;
   if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
+  if (LocantsOutnumberMultiplier(token == Word::BIS ? 2 : 3)) return Step::Fail;
   Scope()->multiplier = token == Word::BIS ? 2 : 3;
   // bis-2-pyridyl ketone: the ring group's own locant, as after di-.
   if (m_lexer.PeekToken() == Token::Number && RingGroupLocantAfterMultiplier()) {

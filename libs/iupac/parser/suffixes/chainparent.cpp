@@ -137,6 +137,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   TokenCode token = m_lexer.PeekToken();
   bool toSuffix = false;
   bool endingLocants = false;
+  unsigned endingList = 0;
   XqAtomBase* attachment = nullptr;
   unsigned order = 1;
   switch (token) {
@@ -144,11 +145,14 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       m_lexer.NextToken();
       if (!ParseLocantList() || !m_lexer.Expect(Token::Hyphen)) return false;
       endingLocants = true;
+      endingList = m_locantListLength;
       break;
     case Word::A: {
       m_lexer.NextToken();
       bool multiplied = false;
+      const unsigned queued = Scope()->count;
       if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
+      if (Scope()->count > queued) endingList = m_locantListLength;
       if (!multiplied) {
         // cyclohexathione: without a multiplier only a chalcogen ketone
         // suffix may follow, on a ring without locants.
@@ -207,8 +211,21 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       break;
   }
 
-  if (!toSuffix) return ParseChainUnsaturation(n, cyclic, outer != nullptr, endingLocants, saved);
+  if (!toSuffix)
+    return ParseChainUnsaturation(n, cyclic, outer != nullptr, endingLocants, endingList, saved);
   return ParsePrincipalSuffix(n, cyclic, saved);
+}
+
+// The locants written before an ene or yne ending name one bond each: a
+// list of another length would drop locants or guess bonds (hexa-1,3,5-diene,
+// penta-1-diene).
+bool NameParser::EndingLocantsFitMultiplier(unsigned listLength, unsigned times) const {
+  if (listLength == 0 || listLength == times) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An ene or yne ending with %u locants for a multiplier of %u: the locants and the "
+      "multiplier must agree\n",
+      listLength, times);
+  return false;
 }
 
 // The unsaturation endings after a chain or ring (ene and yne, each placed
@@ -216,7 +233,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
 // yl or the suffix: but-2-ene, hex-1-ynyl, but-2-ene-1,4-dioic acid.
 // conjunctive: the chain joins an outer parent.
 bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctive,
-                                        bool endingLocants, const std::vector<XqAtomBase*>& saved) {
+                                        bool endingLocants, unsigned endingList,
+                                        const std::vector<XqAtomBase*>& saved) {
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
   // Unsaturation: ene and yne, each placed multiplier times.
@@ -246,6 +264,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
       m_lexer.SetPosition(at);
     }
+    if (!EndingLocantsFitMultiplier(endingList, times)) return false;
     const unsigned queued = Scope()->count;
     for (unsigned i = 0; i < times; ++i) {
       if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
@@ -267,6 +286,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     const unsigned before = Scope()->count;
     if (!ReadEndingLocantsAndMultiplier(multiplied)) return false;
     located = Scope()->count > before;
+    endingList = located ? m_locantListLength : 0;
   }
   if (marked && multiplied && m_lexer.PeekToken() == Word::YL && InOutermostScope() &&
       m_wordStarts.empty()) {
