@@ -64,7 +64,7 @@ bool IsSideChainGroup(const XqAtomBase& atom) {
   }
 }
 
-bool IsUnlocated(const PendingAttachment& r) {
+bool IsUnlocatedAminoAcidGroup(const PendingAttachment& r) {
   return r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens;
 }
 
@@ -77,7 +77,7 @@ bool CountGroup(const PendingAttachment& r, const Fragment& acid, unsigned& onNi
     ++onNitrogen;
     return true;
   }
-  if (!IsUnlocated(r)) return true;
+  if (!IsUnlocatedAminoAcidGroup(r)) return true;
   if (IsSideChainGroup(*r.atom)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "A group without a locant on an amino acid: which position of the side chain (or "
