@@ -96,4 +96,60 @@ TEST(AminoAcidPrefixReadings, NitrogenGroupsAndLocatedGroupsKept) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The same groups before the acyl word of an amino acid, in a peptide or on
+// another parent (before, hydroxyprolylglycine and chlorophenylalanylglycine
+// put the group on the amino nitrogen, trimethylglycylglycine gave
+// N,N-dimethylalanylglycine).
+TEST(AminoAcidPrefixReadings, HeteroatomGroupsOnAcylWordsNameNoPlace) {
+  const char* const kSideChain = "A group without a locant on an amino acid";
+  const char* const kNoHydrogen = "go to its amino nitrogen, which has no hydrogen left";
+  const FailCase cases[] = {
+      {"hydroxyprolylglycine", kSideChain},
+      {"hydroxy-prolyl-glycine", kSideChain},
+      {"chlorophenylalanylglycine", kSideChain},
+      {"diiodotyrosylglycine", kSideChain},
+      {"nitroarginylglycine", kSideChain},
+      {"cyanophenylalanylglycine", kSideChain},
+      {"glycylhydroxyprolylglycine", kSideChain},
+      {"hydroxyprolyl-4-hydroxyproline", kSideChain},
+      {"hydroxyprolylglycine hydrochloride", kSideChain},
+      {"hydroxyprolylglycine ethyl ester", kSideChain},
+      {"hydroxyprolyl chloride", kSideChain},
+      {"N-(hydroxyprolyl)aniline", kSideChain},
+      {"N-(chlorophenylalanyl)glycine", kSideChain},
+      {"prolylhydroxyproline", kSideChain},
+      {"trimethylglycylglycine", kNoHydrogen},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// Unchanged readings of acyl words: carbon and acyl groups on the nitrogen,
+// the N-nitroso and sulfonyl groups, groups already on an acyl group
+// (chloroacetyl) and every located group.
+TEST(AminoAcidPrefixReadings, AcylWordNitrogenGroupsAndLocatedGroupsKept) {
+  const NameCase cases[] = {
+      {"glycylglycine", "NCC(=O)NCC(=O)O"},
+      {"methylglycylglycine", "CNCC(=O)NCC(=O)O"},
+      {"N-methylglycylglycine", "CNCC(=O)NCC(=O)O"},
+      {"dimethylglycylglycine", "CN(C)CC(=O)NCC(=O)O"},
+      {"acetylglycylglycine", "CC(=O)NCC(=O)NCC(=O)O"},
+      {"N-acetyl-glycyl-alanine", "CC(=O)NCC(=O)NC(C)C(=O)O"},
+      {"benzylprolylglycine", "O=C(O)CNC(=O)C1CCCN1Cc1ccccc1"},
+      {"benzylcysteinylglycine", "O=C(O)CNC(=O)C(CS)NCc1ccccc1"},
+      {"chloroacetylprolylglycine", "O=C(O)CNC(=O)C1CCCN1C(=O)CCl"},
+      {"tosylprolylglycine", "Cc1ccc(S(=O)(=O)N2CCCC2C(=O)NCC(=O)O)cc1"},
+      {"nitrosoprolylglycine", "O=NN1CCCC1C(=O)NCC(=O)O"},
+      {"N-hydroxyglycylglycine", "O=C(O)CNC(=O)CNO"},
+      {"4-hydroxyprolylglycine", "O=C(O)CNC(=O)C1CC(O)CN1"},
+      {"4-hydroxy-prolyl-glycine", "O=C(O)CNC(=O)C1CC(O)CN1"},
+      {"prolyl-4-hydroxyproline", "O=C(O)C1CC(O)CN1C(=O)C1CCCN1"},
+      {"3,5-diiodotyrosylglycine", "NC(Cc1cc(I)c(O)c(I)c1)C(=O)NCC(=O)O"},
+      {"4-chlorophenylalanylglycine", "NC(Cc1ccc(Cl)cc1)C(=O)NCC(=O)O"},
+      {"S-benzylcysteinylglycine", "NC(CSCc1ccccc1)C(=O)NCC(=O)O"},
+      // Worked by hand: the fourth group on the nitrogen makes the betaine.
+      {"N,N,N-trimethylglycylglycine", "C[N+](C)(C)CC(=O)NCC(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

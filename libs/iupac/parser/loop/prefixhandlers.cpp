@@ -2,6 +2,7 @@
 // fragments (tolyl, ureido), prefixes that take the waiting prefixes (silyl,
 // ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
 // alkyl stems (isopropyl, neopentyl).
+#include "prefixes/aminoacidprefixes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -196,6 +197,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
   }
   if (!PhenethylPrefixesNamed(token, Scope()->pending)) return Step::Fail;
+  if (IsAminoAcylToken(token) && !AminoAcylPrefixesPlaced(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
     return Step::Fail;
   }

@@ -11,6 +11,8 @@
 // N-nitroso groups (nitrosoproline) keep the nitrogen.
 #include "prefixes/aminoacidprefixes.h"
 
+#include <initializer_list>
+
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -93,17 +95,14 @@ bool CountGroup(const PendingAttachment& r, const Fragment& acid, unsigned& onNi
   return true;
 }
 
-}  // namespace
-
-bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope) {
-  if (scope.count != 0) return true;
+// The groups of lists that go to the acid; false after the message when one
+// names no place.
+bool GroupsPlaced(const Fragment& acid, std::initializer_list<const PendingAttachment*> lists) {
   const XqAtomBase* nitrogen = acid.m_nAtom;
   if (!nitrogen || nitrogen->GetAtomicNum() != 7) return true;
   unsigned onNitrogen = 0;
   bool unlocatedOnNitrogen = false;
-  // The groups since the last hyphen, and those before it
-  // ("glycyl-N,N-dimethylglycine").
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+  for (const PendingAttachment* list : lists) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!CountGroup(*r, acid, onNitrogen, unlocatedOnNitrogen)) return false;
     }
@@ -115,6 +114,23 @@ bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope) {
       "hydrogen left for all of them; give the locants (N,N,N-trimethylglycine, "
       "N,2-dimethylalanine)\n");
   return false;
+}
+
+}  // namespace
+
+bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope) {
+  if (scope.count != 0) return true;
+  // The groups since the last hyphen, and those before it
+  // ("glycyl-N,N-dimethylglycine").
+  return GroupsPlaced(acid, {scope.pending, scope.resolved});
+}
+
+bool AminoAcylPrefixesPlaced(const Fragment& acyl, const NameScope& scope) {
+  if (scope.count != 0) return true;
+  // Only the groups since the last hyphen: those before it wait for the
+  // parent, unless the hyphen kept them for the acyl group
+  // ("N-acetyl-glycyl-alanine").
+  return GroupsPlaced(acyl, {scope.pending});
 }
 
 }  // namespace XqIUPAC

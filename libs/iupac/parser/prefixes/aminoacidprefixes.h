@@ -15,6 +15,11 @@ namespace XqIUPAC {
 // (trimethylglycine), names none; false after the message.
 bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope);
 
+// The same for the acyl group of an amino acid read as a prefix (prolyl,
+// phenylalanyl) and the groups read since the last hyphen
+// (hydroxyprolylglycine, chlorophenylalanylglycine).
+bool AminoAcylPrefixesPlaced(const Fragment& acyl, const NameScope& scope);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_AMINOACIDPREFIXES_H
