@@ -63,6 +63,7 @@ TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheEndNearerThePrincipalGroup) {
       {"trifluoropropane-2-carboxylic acid", "CC(C(=O)O)C(F)(F)F"},
       {"methyl trifluoropropane-2-carboxylate", "COC(=O)C(C)C(F)(F)F"},
       {"trifluorobutane-2-carboxamide", "CCC(C(N)=O)C(F)(F)F"},
+      {"trifluoropropane-2-carbonitrile", "CC(C#N)C(F)(F)F"},
       {"trifluoropropan-2-ol", "CC(O)C(F)(F)F"},
       {"hexafluoropropan-2-ol", "OC(C(F)(F)F)C(F)(F)F"},
       {"1,1,3-trichloropropan-2-ol", "ClCC(O)C(Cl)Cl"},

@@ -91,13 +91,23 @@ bool TakesPendingHeteroGroup(const XqAtomBase& atom, const Fragment& fragment,
   return false;
 }
 
-// The carbon a located carbonyl carbon of the list is to take by a single
-// bond (the carboxy carbon of propane-2-carboxylic acid).
+// A carbon triple-bonded to N: the carbon of a nitrile.
+bool IsNitrileCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = b.GetNbr(&atom);
+    if (nbr && nbr->GetAtomicNum() == 7 && b.GetOrder() == 3) return true;
+  }
+  return false;
+}
+
+// The carbon a located carbonyl or nitrile carbon of the list is to take by
+// a single bond (the carboxy carbon of propane-2-carboxylic acid).
 bool TakesPendingCarbonyl(const XqAtomBase& atom, const Fragment& fragment,
                           const PendingAttachment* list) {
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant)) continue;
-    if (IsCarbonylCarbon(*r->atom) && !AtomOnRing(*r->atom) &&
+    if ((IsCarbonylCarbon(*r->atom) || IsNitrileCarbon(*r->atom)) && !AtomOnRing(*r->atom) &&
         fragment.Slot(LocantNumber(r->locant)) == &atom)
       return true;
   }
