@@ -40,6 +40,40 @@ TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheOnlyMethylOfAChain) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// On a chain whose principal group stands on an inner carbon, the copies
+// make the CX3 end nearer that carbon, the lower-numbered end where both are
+// as near; other unlocated groups take the lowest locants left. A group on
+// a chain end, and located names, keep their readings.
+TEST(UnlocatedCopiesReadings, ThreeHalogensFillTheEndNearerThePrincipalGroup) {
+  const NameCase cases[] = {
+      {"trifluorobutan-2-ol", "CCC(O)C(F)(F)F"},
+      {"trichlorobutan-2-ol", "CCC(O)C(Cl)(Cl)Cl"},
+      {"trifluoro-2-butanol", "CCC(O)C(F)(F)F"},
+      {"trifluoropentan-2-ol", "CCCC(O)C(F)(F)F"},
+      {"trifluorohexan-3-ol", "CCCC(O)CC(F)(F)F"},
+      {"trifluoropentan-3-ol", "CCC(O)CC(F)(F)F"},
+      {"trifluoropentan-3-amine", "CCC(N)CC(F)(F)F"},
+      {"trifluorobutan-2-amine hydrochloride", "CCC(N)C(F)(F)F.Cl"},
+      {"trifluorobutane-2-thiol", "CCC(S)C(F)(F)F"},
+      {"trifluoropentane-2,4-diol", "CC(O)CC(O)C(F)(F)F"},
+      {"trifluorobutane-2,3-diol", "CC(O)C(O)C(F)(F)F"},
+      {"phenyltrifluoropropan-2-ol", "CC(O)(c1ccccc1)C(F)(F)F"},
+      {"trifluoro-2-phenylpropan-2-ol", "CC(O)(c1ccccc1)C(F)(F)F"},
+      {"phenyltrifluorobutan-2-ol", "CCC(O)(c1ccccc1)C(F)(F)F"},
+      {"trifluoropropane-2-carboxylic acid", "CC(C(=O)O)C(F)(F)F"},
+      {"methyl trifluoropropane-2-carboxylate", "COC(=O)C(C)C(F)(F)F"},
+      {"trifluorobutane-2-carboxamide", "CCC(C(N)=O)C(F)(F)F"},
+      {"trifluoropropane-2-carbonitrile", "CC(C#N)C(F)(F)F"},
+      {"trifluoropropan-2-ol", "CC(O)C(F)(F)F"},
+      {"hexafluoropropan-2-ol", "OC(C(F)(F)F)C(F)(F)F"},
+      {"1,1,3-trichloropropan-2-ol", "ClCC(O)C(Cl)Cl"},
+      {"trifluorobutyl acetate", "CC(=O)OCCCC(F)(F)F"},
+      // By hand: the lowest locants, 1,1,1 beside the -yl at 2.
+      {"trifluorobutan-2-yl acetate", "CCC(OC(C)=O)C(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Other counts, and parents without the one methyl, keep their readings
 // (worked by hand from the usual spread; the common isomers).
 TEST(UnlocatedCopiesReadings, OtherCountsKeepTheUsualSpread) {

@@ -3,7 +3,9 @@
 // 2-one, trifluorobutanone 1,1,1-trifluorobutan-2-one, ethyl trifluoroacetoacetate the
 // 4,4,4-trifluoro ester and trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists
 // write them. The methyl is the one next to a carbonyl carbon or, on an acyclic parent, its only
-// methyl; elsewhere (trichloropropane) the copies keep the usual spread.
+// methyl, or on a chain whose principal group stands on an inner carbon the
+// end nearer it (trifluorobutan-2-ol is 1,1,1-trifluorobutan-2-ol);
+// elsewhere (trichloropropane) the copies keep the usual spread.
 // Beside other unlocated single groups the copies still make the
 // trihalomethyl, and the others take the lowest locants left:
 // phenyltrifluoroacetone, 2-thenoyltrifluoroacetone (4,4,4-trifluoro-1-
@@ -89,6 +91,29 @@ bool TakesPendingHeteroGroup(const XqAtomBase& atom, const Fragment& fragment,
   return false;
 }
 
+// A carbon triple-bonded to N: the carbon of a nitrile.
+bool IsNitrileCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = b.GetNbr(&atom);
+    if (nbr && nbr->GetAtomicNum() == 7 && b.GetOrder() == 3) return true;
+  }
+  return false;
+}
+
+// The carbon a located carbonyl or nitrile carbon of the list is to take by
+// a single bond (the carboxy carbon of propane-2-carboxylic acid).
+bool TakesPendingCarbonyl(const XqAtomBase& atom, const Fragment& fragment,
+                          const PendingAttachment* list) {
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant)) continue;
+    if ((IsCarbonylCarbon(*r->atom) || IsNitrileCarbon(*r->atom)) && !AtomOnRing(*r->atom) &&
+        fragment.Slot(LocantNumber(r->locant)) == &atom)
+      return true;
+  }
+  return false;
+}
+
 // A carbon bearing a singly bonded O, N or S outside a ring: the carbon of
 // propan-2-ol, propan-2-amine or propane-2-thiol.
 bool BearsHeteroGroup(const XqAtomBase& atom) {
@@ -99,6 +124,68 @@ bool BearsHeteroGroup(const XqAtomBase& atom) {
     if ((z == 8 || z == 16 || z == 7) && b.GetOrder() == 1 && !AtomOnRing(*nbr)) return true;
   }
   return false;
+}
+
+// Whether atom is one of the first count slots of the fragment: a carbon of
+// the chain rather than a group bonded to it.
+bool InSlots(const XqAtomBase* atom, const Fragment& fragment, std::uint32_t count) {
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (fragment.m_atoms[i] == atom) return true;
+  return false;
+}
+
+// A chain carbon that carries the principal group: a singly bonded O, N or S
+// (butan-2-ol, its hydroxy bonded or waiting in the list), the free bond of
+// the -yl (butan-2-yl), or a carbonyl carbon off the chain
+// (propane-2-carboxylic acid).
+bool CarriesSuffixGroup(const XqAtomBase& atom, const Fragment& fragment,
+                        const PendingAttachment* list, const XqAtomBase* excluded,
+                        unsigned reserved, std::uint32_t count) {
+  if (BearsHeteroGroup(atom) || TakesPendingHeteroGroup(atom, fragment, list)) return true;
+  if (&atom == excluded && reserved == 1) return true;
+  if (TakesPendingCarbonyl(atom, fragment, list)) return true;
+  for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = b.GetNbr(&atom);
+    if (nbr && b.GetOrder() == 1 && IsCarbonylCarbon(*nbr) && !AtomOnRing(*nbr) &&
+        !InSlots(nbr, fragment, count))
+      return true;
+  }
+  return false;
+}
+
+// Walks the unbranched chain from one end methyl to the other and returns
+// the end nearer to a carbon carrying the principal group, the lower-numbered
+// one when both are as near (pentan-3-ol); null when the chain branches,
+// carries no such group or carries it on an end (butan-1-ol, butyl).
+XqAtomBase* EndNearerSuffix(XqAtomBase* first, XqAtomBase* last, const Fragment& fragment,
+                            const PendingAttachment* list, const XqAtomBase* excluded,
+                            unsigned reserved, std::uint32_t count) {
+  const XqAtomBase* previous = nullptr;
+  const XqAtomBase* atom = first;
+  unsigned steps = 0;
+  unsigned fromFirst = 0;
+  unsigned fromLast = 0;
+  bool found = false;
+  while (atom) {
+    if (CarriesSuffixGroup(*atom, fragment, list, excluded, reserved, count)) {
+      if (!found) fromFirst = steps;
+      fromLast = steps;
+      found = true;
+    }
+    if (atom == last) break;
+    const XqAtomBase* next = nullptr;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = b.GetNbr(atom);
+      if (!nbr || nbr == previous || !InSlots(nbr, fragment, count)) continue;
+      if (next) return nullptr;  // a branch
+      next = nbr;
+    }
+    previous = atom;
+    atom = next;
+    ++steps;
+  }
+  if (atom != last || !found || fromFirst == 0 || fromLast == steps) return nullptr;
+  return fromFirst <= steps - fromLast ? first : last;
 }
 
 }  // namespace
@@ -147,8 +234,6 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   unsigned methyls = 0;
   bool ring = false;
   bool ethane = false;
-  const XqAtomBase* firstNext = nullptr;
-  bool sharedCentre = false;  // both methyls on one carbon (propan-2-ol)
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     XqAtomBase* atom = fragment.m_atoms[i];
@@ -158,12 +243,7 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
     if (!IsMethyl(*atom, excluded, reserved, next) || atom == only || atom == nextToCarbonyl)
       continue;
     ++methyls;
-    if (!first) {
-      first = atom;
-      firstNext = next;
-    } else {
-      sharedCentre = next == firstNext;
-    }
+    if (!first) first = atom;
     ethane = next == first;  // the second methyl, bonded to the first
     only = atom;
     if (!nextToCarbonyl &&
@@ -174,20 +254,22 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // (phenyltrichloroethanol, chlorotrifluoroethane): the copies make the
   // CX3 end and the others go on the first carbon, the only one left.
   const bool ethaneEnd = !ring && methyls == 2 && ethane && others + singles > 0;
-  // Propan-2-amine, its group bonded by now, propan-2-ol, whose hydroxy
-  // waits in the list, or propan-2-yl, whose carbon waits for its bond: the
-  // two methyls are one place, so the copies make one CX3 end and the others
-  // follow on the carbons left (trifluoropropan-2-amine is
-  // 1,1,1-trifluoropropan-2-amine and trichloropropan-2-ol
-  // 1,1,1-trichloropropan-2-ol).
-  const bool propan2End =
-      !ring && methyls == 2 && sharedCentre && firstNext && fragment.SlotCount() == 3 &&
-      (BearsHeteroGroup(*firstNext) || TakesPendingHeteroGroup(*firstNext, fragment, list) ||
-       (firstNext == excluded && reserved == 1));
-  if (singles != 0 && !ethaneEnd && !propan2End) return;
-  XqAtomBase* target = nextToCarbonyl            ? nextToCarbonyl
-                       : ethaneEnd || propan2End ? only
-                                                 : (!ring && methyls == 1 ? only : nullptr);
+  // A chain whose principal group is bonded by now (propan-2-amine), waits
+  // in the list (the hydroxy of butan-2-ol) or waits for its bond
+  // (propan-2-yl): the copies make the CX3 end nearer that group, the
+  // lower-numbered one where both are as near, and the others follow on the
+  // carbons left (trifluorobutan-2-ol is 1,1,1-trifluorobutan-2-ol,
+  // trifluoropentan-3-ol 1,1,1-trifluoropentan-3-ol and
+  // phenyltrifluoropropan-2-ol 1,1,1-trifluoro-2-phenylpropan-2-ol).
+  XqAtomBase* suffixEnd =
+      !ring && methyls == 2 && !nextToCarbonyl && !ethane
+          ? EndNearerSuffix(first, only, fragment, list, excluded, reserved, scan)
+          : nullptr;
+  if (singles != 0 && !ethaneEnd && !suffixEnd) return;
+  XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl
+                       : ethaneEnd    ? only
+                       : suffixEnd    ? suffixEnd
+                                      : (!ring && methyls == 1 ? only : nullptr);
   if (!target) return;
   for (PendingAttachment* r = list; r; r = r->next) {
     if (!IsUnlocatedCopy(r) || r->atom->GetAtomicNum() != element) continue;
