@@ -513,6 +513,7 @@ class NameParser {
   // False, with a message, where the locant list of an ene or yne ending
   // counts other than its multiplier (but-1,2-ene, hexa-1,3-triene).
   bool EndingLocantsFitMultiplier(unsigned listLength, unsigned times) const;
+  bool EndingEndsName();
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,

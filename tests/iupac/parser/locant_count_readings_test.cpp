@@ -122,6 +122,37 @@ TEST(LocantCountReadings, EneYneLocantsMatchMultiplier) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The list written before the stem names the ene or yne bonds when nothing
+// after the ending takes it: a list of another length dropped locants or
+// guessed bonds ("1,3,5-hexadiene" gave hexa-1,3-diene, "1,2-butene"
+// but-2-ene). OPSIN refuses these names too. A list that a suffix takes
+// ("1,2-ethenediol") or that matches the bonds stays as it was (OPSIN).
+TEST(LocantCountReadings, LeadingEneYneLocantsMatchMultiplier) {
+  const FailCase failures[] = {
+      {"1,2,3-butadiene", "ending with 3 locants for a multiplier of 2"},
+      {"1,3,5-hexadiene", "ending with 3 locants for a multiplier of 2"},
+      {"1-pentadiene", "ending with 1 locants for a multiplier of 2"},
+      {"1,2-butene", "ending with 2 locants for a multiplier of 1"},
+      {"1,2,3-butadiyne", "ending with 3 locants for a multiplier of 2"},
+      {"1,3,5-cyclohexadiene", "ending with 3 locants for a multiplier of 2"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,3-butadiene", "C=CC=C"},
+      {"2-butene", "CC=CC"},
+      {"1,3,5-hexatriene", "C=CC=CC=C"},
+      {"1,5-hexadiene", "C=CCCC=C"},
+      {"1,3-butadiyne", "C#CC#C"},
+      {"1,4-cyclohexadiene", "C1=CCC=CC1"},
+      {"1,2-ethenediol", "OC=CO"},
+      {"2-methyl-1,3-butadiene", "CC(=C)C=C"},
+      {"1,3-hexadien-5-yne", "C=CC=CC#C"},
+      {"2,4-hexadienoic acid", "CC=CC=CC(=O)O"},
+      {"1,3-butadiene-1,4-diol", "OC=CC=CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // A located stretch ended by a hyphen that stays on the parent, though the
 // group after the hyphen has its positions, while that group shares its
 // parent carbon with a second unlocated group: the hyphen splits one

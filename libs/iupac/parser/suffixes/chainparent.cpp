@@ -228,6 +228,16 @@ bool NameParser::EndingLocantsFitMultiplier(unsigned listLength, unsigned times)
   return false;
 }
 
+// Whether the name ends with the ene or yne just read ("1,3,5-hexadiene"),
+// so that no suffix or class word follows to take the list before the stem.
+bool NameParser::EndingEndsName() {
+  const char* at = m_lexer.GetPosition();
+  if (m_lexer.PeekToken() == Word::E) m_lexer.NextToken();
+  const bool ends = m_lexer.PeekToken() == Token::End;
+  m_lexer.SetPosition(at);
+  return ends;
+}
+
 // The unsaturation endings after a chain or ring (ene and yne, each placed
 // multiplier times with the locants before it), then the substituent ending
 // yl or the suffix: but-2-ene, hex-1-ynyl, but-2-ene-1,4-dioic acid.
@@ -247,6 +257,10 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       !endingLocants && !conjunctive && Scope()->count != 0 && InOutermostScope();
   bool leadingTaken = false;
   bool multiplied = false;
+  // "1,3-butadiene": the list before the stem, and the bonds of the endings
+  // it can name (those up to the first ending with locants of its own).
+  const unsigned leadingList = leadingLocant ? Scope()->count : 0;
+  unsigned leadingBonds = 0;
   while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
     // hex-1-ynyl: the locants before the ending belong to its bonds.
     endingLocants = false;
@@ -265,6 +279,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       m_lexer.SetPosition(at);
     }
     if (!EndingLocantsFitMultiplier(endingList, times)) return false;
+    if (!located) leadingBonds += times;
     const unsigned queued = Scope()->count;
     for (unsigned i = 0; i < times; ++i) {
       if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
@@ -288,6 +303,9 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     located = Scope()->count > before;
     endingList = located ? m_locantListLength : 0;
   }
+  if (leadingList != 0 && leadingList != leadingBonds && EndingEndsName() &&
+      !EndingLocantsFitMultiplier(leadingList, leadingBonds))
+    return false;
   if (marked && multiplied && m_lexer.PeekToken() == Word::YL && InOutermostScope() &&
       m_wordStarts.empty()) {
     // but-2-ene-1,4-diyl diacetate: the group of two bonds named first, as
