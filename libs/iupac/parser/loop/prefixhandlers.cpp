@@ -103,7 +103,7 @@ bool NameParser::LocantsOutnumberMultiplier(unsigned count) const {
   if (m_state != ParseState::Locants || m_locantListLength <= count || Scope()->count <= count)
     return false;
   for (const LocantNode* node = Scope()->head; node; node = node->next)
-    if ((node->locant >> 24) != 0x7fu) return false;
+    if (LocantFamilyOf(node->locant) != LocantFamily::Numeric) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
       "%u locants before a multiplier of %u: the locants and the multiplier must agree\n",
       m_locantListLength, count);
