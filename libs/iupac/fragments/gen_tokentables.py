@@ -20,6 +20,11 @@ vocabulary.tsv separated by " | ", and how it is made:
             applied to the fragment it returns (items separated by ';');
   aminoacid body is the acid word of aminoacids.tsv: the acyl fragment;
   acid      the same, with the carboxyl OH added to the carbonyl carbon.
+In aminoacids.tsv a key N^k names the nitrogen on carbon k of the acid's
+own numbering (N^2 the amino nitrogen of the alpha carbon, N^6 the side-chain
+nitrogen of lysine; N^1 the ring nitrogen of tryptophan, atom 1 of its
+indole), so that "N6-acetyllysine" finds it; a locant N+k of a carbon that
+carries no nitrogen has no key and names no position.
 An edit "K ..." acts on the atom that stood in slot K of the base fragment
 when its builder returned it ("g1 ..." on the base's g1 atom), with one of:
 an element symbol, H0..H4, a charge (+1), a brace group of labels; "-G",

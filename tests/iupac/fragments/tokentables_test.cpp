@@ -373,7 +373,8 @@ TEST(TokenTables, AminoAcidLocants) {
     XqTest::BuiltResult result;
     result.fragment = ala.get();
     EXPECT_EQ(XqTest::MatchNotation(
-                  "[NH2]{t=N,*1,pref}[CH]{#2,alpha}([C]{#1,g1}(=[O])[OH])[CH3]{#3,beta}", *mol, 0, result),
+                  "[NH2]{t=N,*1,pref,N^2}[CH]{#2,alpha}([C]{#1,g1}(=[O])[OH])[CH3]{#3,beta}", *mol,
+                  0, result),
               "");
   }
   {
@@ -392,6 +393,19 @@ TEST(TokenTables, AminoAcidLocants) {
     EXPECT_EQ(n7->GetAtomicNum(), 7u);
     EXPECT_TRUE(n7->IsConnected(lys->GetAtom(NumericLocant(6))));
     EXPECT_NE(n7, lys->m_nAtom);
+    // N6 is the nitrogen on carbon 6, N2 the one on the alpha carbon; carbon
+    // 5 carries none, and slot 7 is no carbon.
+    EXPECT_EQ(lys->GetAtom(MakeLocant(LocantFamily::N, 6)), n7);
+    EXPECT_EQ(lys->GetAtom(MakeLocant(LocantFamily::N, 2)), lys->m_nAtom);
+    EXPECT_EQ(lys->GetAtom(MakeLocant(LocantFamily::N, 5)), nullptr);
+    EXPECT_EQ(lys->GetAtom(MakeLocant(LocantFamily::N, 7)), nullptr);
+  }
+  {
+    XqGraphMol mol;
+    FragmentPtr orn = BuildAminoAcid(*mol, 1663);
+    ASSERT_NE(orn, nullptr);
+    EXPECT_EQ(orn->GetAtom(MakeLocant(LocantFamily::N, 5)), orn->GetAtom(NumericLocant(6)));
+    EXPECT_EQ(orn->GetAtom(MakeLocant(LocantFamily::N, 6)), nullptr);
   }
 }
 
