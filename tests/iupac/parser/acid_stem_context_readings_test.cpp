@@ -109,6 +109,52 @@ TEST(AcidStemContextReadings, AminoAcidAteWordsFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The amides of amino acids ("alaninamide") are no words: they fail with a
+// message that names them, not with a bare token code. A configuration
+// letter before them keeps its own message; the amino acids with the class
+// word and the N-acyl amino acids read as before (OPSIN's, without its L).
+TEST(AcidStemContextReadings, AminoAcidAmideWordsFail) {
+  const char* message = "An amino acid's amide written with \"amide\" for its ending is not read";
+  const FailCase failures[] = {
+      {"alaninamide", message},
+      {"glycinamide", message},
+      {"phenylalaninamide", message},
+      {"N-acetylalaninamide", message},
+      {"leucinamide hydrochloride", message},
+      {"L-prolinamide", "The configuration prefixes L-, D- and DL- are not read"},
+      // Read apart at another place (a locant P, the acid word before
+      // "amide"): a syntax error there, as before.
+      {"prolinamide", "PROLINAMIDE"},
+      {"tryptophanamide", "TRYPTOPHANAMIDE"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* name : {"alaninamide", "glycinamide", "phenylalaninamide"}) {
+    XqChem::XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, name)) << name;
+    EXPECT_EQ(messages.Text().find("Unexpected token"), std::string::npos) << name;
+  }
+  const NameCase cases[] = {
+      {"N-acetylalanine", "CC(=O)NC(C)C(=O)O"},
+      {"glycylglycine", "NCC(=O)NCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The configuration letters L-, D- and DL- are not read, wherever they stand
+// in the name: each name fails with the message (by hand; OPSIN reads them).
+TEST(AcidStemContextReadings, ConfigurationLettersFailInEveryContext) {
+  const char* message = "The configuration prefixes L-, D- and DL- are not read";
+  const FailCase failures[] = {
+      {"L-alanine", message},           {"D-serine", message},
+      {"DL-alanine", message},          {"L-phenylalanine methyl ester", message},
+      {"N-acetyl-L-cysteine", message}, {"L-lysine hydrochloride", message},
+      {"D-alanyl-D-alanine", message},  {"L-alanyl-L-glutamine", message},
+      {"N-acetyl-DL-alanine", message}, {"N6-acetyl-L-lysine", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // A prefix's locant that names a ring carbon whose bonds are all taken
 // (worked by hand: furfural's C2 holds the aldehyde, naphthalene's 4a is a
 // fusion atom): the failure names the cause.

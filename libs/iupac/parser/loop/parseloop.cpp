@@ -118,19 +118,19 @@ bool NameParser::ParseName() {
 
 namespace {
 
-// The word at `at` is an amino acid's word with "ate" for its ending
-// ("glycinate", "tryptophanate"): its esters and salts are read only with
-// the acid word ("glycine methyl ester").
-bool IsAminoAcidAteWord(const char* at) {
+// The word at `at` is an amino acid's word with `ending` in place of its
+// own ("glycinate", "tryptophanate" with "ATE"; "alaninamide" with "AMIDE").
+bool IsAminoAcidWordEndingIn(const char* at, const char* ending) {
   constexpr std::size_t kLongest = 40;
+  const std::size_t e = std::strlen(ending);
   std::size_t n = 0;
   while (at[n] != '\0' && at[n] != ' ' && at[n] != ';' && at[n] != ',' && n <= kLongest) ++n;
-  if (n <= 4 || n > kLongest || std::strncmp(at + n - 3, "ATE", 3) != 0) return false;
+  if (n <= e + 1 || n > kLongest || std::strncmp(at + n - e, ending, e) != 0) return false;
   char acid[kLongest + 1];
-  std::memcpy(acid, at, n - 3);
+  std::memcpy(acid, at, n - e);
   // glycin-ate is glycine; tryptophan-ate tryptophan; glutam-ate glutamic.
-  for (const char* ending : {"E", "", "IC"}) {
-    std::strcpy(acid + n - 3, ending);
+  for (const char* own : {"E", "", "IC"}) {
+    std::strcpy(acid + n - e, own);
     NameLexer lexer(acid);
     const TokenCode word = lexer.NextToken();
     if (lexer.NextToken() == Token::End && IsAminoAcidToken(word)) return true;
@@ -156,12 +156,26 @@ bool AlkyleneAhead(const NameLexer& lexer) {
 }  // namespace
 
 bool ReportAminoAcidAteWord(const char* at) {
-  if (!at || !IsAminoAcidAteWord(at)) return false;
+  if (!at || !IsAminoAcidWordEndingIn(at, "ATE")) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
       "An amino acid's ester or salt written with \"ate\" is not read: write the acid's "
       "name with \"ester\" or \"salt\" (\"glycine methyl ester\")\n");
   return true;
 }
+
+namespace {
+
+// "alaninamide", "prolinamide": the amide of an amino acid is no word of the
+// vocabulary; say so rather than give a bare token code.
+bool ReportAminoAcidAmideWord(const char* at) {
+  if (!at || !IsAminoAcidWordEndingIn(at, "AMIDE")) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An amino acid's amide written with \"amide\" for its ending is not read "
+      "(\"alaninamide\")\n");
+  return true;
+}
+
+}  // namespace
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
   // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",
@@ -191,7 +205,7 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
     return SyntaxError();
   }
   const char* at = m_lexer.GetPosition();
-  if (ReportAminoAcidAteWord(at)) return SyntaxError();
+  if (ReportAminoAcidAteWord(at) || ReportAminoAcidAmideWord(at)) return SyntaxError();
   // The Fischer letters of amino acids and sugars ("L-alanyl-L-leucine") are
   // not read: say so rather than give a bare token code.
   if (at && (std::strncmp(at, "L-", 2) == 0 || std::strncmp(at, "D-", 2) == 0 ||
