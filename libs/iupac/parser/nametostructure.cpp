@@ -15,9 +15,11 @@
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
+#include "loop/positionnamedparents.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
+#include "rings/unreadspironames.h"
 #include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
@@ -665,6 +667,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);
     SayWhenPolycyclicVonBaeyer(name);
+    ExplainUnreadSpiroName(name);
+    ExplainTerpeneStemName(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

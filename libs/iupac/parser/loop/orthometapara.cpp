@@ -1,6 +1,7 @@
 // o-, m- and p- names: p-xylene, o-toluidine, m-cresol, p-tolyl,
 // o-dichlorobenzene. The letter names a ring position of a retained benzene
 // parent, or stands as a locant for the words that follow.
+#include "loop/positionnamedparents.h"
 #include "loop/wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -34,6 +35,7 @@ bool DialkylaminoAhead(NameLexer& lexer) {
 
 bool NameParser::FinishOrthoMetaPara() {
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  if (!PositionNamedParentEnds(m_lexer)) return false;
   m_state = ParseState::Complete;
   return true;
 }

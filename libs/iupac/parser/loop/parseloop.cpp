@@ -5,6 +5,7 @@
 // rule fails, the whole parse fails.
 #include <cstring>
 
+#include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolhandle.h"
@@ -194,6 +195,22 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
     }
   }
   if (ReportRingAssembly()) return Step::Fail;
+  // "spiro" is read only before ring sizes that fit the stem
+  // ("spiro[4.5]decane"). The forms that no rule reads (several spiro atoms,
+  // spiro unions) are named once the reading has failed.
+  if (token == Word::SPIRO) {
+    const char* at = m_lexer.GetPosition();
+    if (IsUnreadSpiroForm(m_lexer.GetText(), at)) return SyntaxError();
+    m_lexer.NextToken();
+    const bool sizes =
+        m_lexer.NextToken() == Token::OpenBracket && m_lexer.PeekToken() == Token::Number;
+    m_lexer.SetPosition(at);
+    if (sizes) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The ring sizes of the spiro[x.y] name do not fit its stem or endings\n");
+      return SyntaxError();
+    }
+  }
   // "butylene", "vinylene": an alkyl before "ene" names a group of two bonds
   // whose places the word leaves open; only the retained methylene,
   // ethylene and propylene are words.

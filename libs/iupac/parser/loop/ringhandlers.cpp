@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "loop/positionnamedparents.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -265,6 +266,20 @@ NameParser::Step NameParser::OnPhen() {
   }
 }
 
+namespace {
+
+// "ene" or "adiene" after a ring stem (norbornene, norbornadiene), not a
+// longer word on the stem (bornaprine).
+bool NorbornEneAhead(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode token = lexer.NextToken();
+  if (token == Word::A && lexer.NextToken() == Word::DI) token = lexer.NextToken();
+  lexer.SetPosition(saved);
+  return token == Word::EN;
+}
+
+}  // namespace
+
 // pyridin-2-yl written as 2-pyridyl or pyridyl, furyl, thienyl, piperidyl.
 NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   if (m_state > ParseState::Material) return SyntaxError();
@@ -284,6 +299,15 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
     if (locant == 0) return SyntaxError();
     QueueLocant(locant);
     if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  }
+  // The stems of norbornane and bornane take only "yl": "norbornene" and
+  // "norbornadiene" would need a numbering of their double bonds that the
+  // stems do not give.
+  if ((stem == Word::NORBORN || stem == Word::BORN) && NorbornEneAhead(m_lexer)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unsaturated rings named from norbornane or bornane (norbornene, norbornadiene) are "
+        "not read: write the von Baeyer name (bicyclo[2.2.1]hept-2-ene)\n");
+    return SyntaxError();
   }
   if (!m_lexer.Expect(Word::YL)) return Step::Fail;
   if (scope.tail) {
@@ -371,6 +395,7 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   m_lexer.NextToken();
   if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (!PositionNamedParentEnds(m_lexer)) return Step::Fail;
   const TokenCode next = m_lexer.PeekToken();
   if (next != Token::End && next != Token::WordSeparator && next != Token::ComponentSeparator) {
     return Step::Fail;

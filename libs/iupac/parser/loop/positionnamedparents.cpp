@@ -1,0 +1,66 @@
+// A parent named by the ring position of its second group ("p-xylene",
+// "p-menthane", "m-cresol") is a whole compound: groups may be named before
+// it ("2-chloro-p-xylene"), but no suffix or ending after it, and the
+// terpene words among them are read whole, not as stems.
+#include "loop/positionnamedparents.h"
+
+#include <cctype>
+
+#include "xqiupac/xqtokencode.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The length of the word at p when it begins with stem (lower case), in
+// either case; 0 otherwise.
+std::size_t WordOnStem(const char* p, const char* stem) {
+  std::size_t n = 0;
+  for (; stem[n]; ++n)
+    if (std::tolower(static_cast<unsigned char>(p[n])) != stem[n]) return 0;
+  while (IsNameLetter(p[n])) ++n;
+  return n;
+}
+
+// Whether the n letters at p spell word (lower case), in either case.
+bool WordIs(const char* p, std::size_t n, const char* word) {
+  std::size_t i = 0;
+  for (; i < n && word[i]; ++i)
+    if (std::tolower(static_cast<unsigned char>(p[i])) != word[i]) return false;
+  return i == n && !word[i];
+}
+
+}  // namespace
+
+bool PositionNamedParentEnds(NameLexer& lexer) {
+  if (lexer.PeekToken() != Token::Hyphen) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A parent named by ring position (p-menthane, p-cymene, p-xylene) takes no suffix: "
+      "name the compound on its ring (5-methyl-2-(propan-2-yl)cyclohexan-1-ol)\n");
+  lexer.ReportSyntaxError();
+  return false;
+}
+
+// The terpene words are read whole: p-menthane, p-cymene (groups before
+// them) and menthol. A word built on their stems with an ending of its own
+// fails wherever the lexer first stumbles in it ("p-menthan-3-ol" as the
+// locant m); the failure then says which words are read.
+bool ExplainTerpeneStemName(const char* name) {
+  for (const char* p = name; *p; ++p) {
+    if (p != name && IsNameLetter(p[-1])) continue;
+    std::size_t n = WordOnStem(p, "menth");
+    if (n == 0) n = WordOnStem(p, "cymen");
+    if (n == 0 || WordIs(p, n, "menthane") || WordIs(p, n, "cymene") || WordIs(p, n, "menthol"))
+      continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Names built on the stems of p-menthane and p-cymene (p-menthan-3-ol, p-menth-1-ene, "
+        "menthyl) are not read; of them only p-menthane, p-cymene and menthol are\n");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace XqIUPAC
