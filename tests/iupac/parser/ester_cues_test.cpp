@@ -38,6 +38,36 @@ TEST(EsterCues, OneWordEstersWithAmbiguousSubstitution) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A hyphen where the ester's blank goes, after groups without a locant:
+// read as one word the group would lengthen the acid ("ethyl-acetate" as
+// butanoate) or sit unlocated beside located prefixes. OPSIN's structures;
+// bornyl acetate and vinyl acetate by hand (OPSIN gives the substituted
+// anions); the nitro group as the reader writes it, N(=O)=O.
+TEST(EsterCues, HyphenForTheBlank) {
+  const NameCase cases[] = {
+      {"ethyl-acetate", "C(C)OC(C)=O"},
+      {"tert-butyl-acetate", "C(C)(C)(C)OC(C)=O"},
+      {"methyl-benzoate", "COC(C1=CC=CC=C1)=O"},
+      {"ethyl-butyrate", "C(C)OC(CCC)=O"},
+      {"benzyl-benzoate", "C(C1=CC=CC=C1)OC(C1=CC=CC=C1)=O"},
+      {"cetyl-palmitate", "C(CCCCCCCCCCCCCCC)OC(CCCCCCCCCCCCCCC)=O"},
+      {"bornyl-acetate", "CC(=O)OC1CC2CCC1(C)C2(C)C"},
+      {"vinyl-acetate", "C=COC(C)=O"},
+      {"ethyl-4-aminobenzoate", "C(C)OC(C1=CC=C(C=C1)N)=O"},
+      {"methyl-3,4,5-trihydroxybenzoate", "COC(C1=CC(=C(C(=C1)O)O)O)=O"},
+      {"ethyl-2-cyanoacrylate", "C(C)OC(C(=C)C#N)=O"},
+      {"4-nitrophenyl-4-aminobenzoate",
+       "N(=O)(=O)C1=CC=C(C=C1)OC(C1=CC=C(C=C1)N)=O"},
+      // No "-yl" group before the hyphen: the substituted anion stays.
+      {"chloro-acetate", "ClCC(=O)[O-]"},
+      {"2-chloro-acetate", "ClCC(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Phenyl before an open-chain acid stays as ambiguous with the hyphen as
+  // without it.
+  ExpectFailureWithText("phenyl-acetate", "both as an ester without its blank");
+}
+
 // One place for the groups, a prefix that is no "-yl" group, a located
 // group, or fewer groups than acid groups: the substituted anion stays
 // (OPSIN's reading of each name).

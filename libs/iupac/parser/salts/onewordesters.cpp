@@ -166,19 +166,34 @@ bool IsBareParent(const WordTokens& w, std::size_t from) {
   return start < w.codes.size();
 }
 
+// The groups of tokens [0, end] carry no locant and no earlier hyphen: the
+// word starts with them ("ethyl", "tert-butyl", "dimethyl").
+bool IsUnlocatedHead(const WordTokens& w, std::size_t end) {
+  for (std::size_t i = 0; i <= end; ++i) {
+    const TokenCode t = w.codes[i];
+    if (t == Token::Number || t == Token::OpenParen || t == Token::OpenBracket) return false;
+    if (t == Token::Hyphen && i + 1 <= end) return false;
+  }
+  return true;
+}
+
 // The ester read from the split at cut: the groups text[0..left) and the
 // anion from rest on. True, with mol the ester, when the split passes.
 // An arylmethyl group (benzyl, 4-nitrobenzyl) is read as the ester's even
 // where the anion has one place for it, as an alkyl before acetate is
 // ("benzylacetate" is benzyl acetate).
+// A hyphen written where the blank goes ("ethyl-acetate") is cue enough:
+// the groups then need no second place on the anion.
 bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::size_t rest,
-              unsigned groups, bool arylmethyl, unsigned traceLevel, NameReader read,
-              bool& ambiguous) {
+              unsigned groups, bool arylmethyl, bool hyphenBlank, unsigned traceLevel,
+              NameReader read, bool& ambiguous) {
   XqChem::XqGraphMol anion;
   if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
   const unsigned acids = LoneAnionCharges(*anion);
   if (acids != groups) return false;
-  if (!(arylmethyl && groups == 1) && CountDistinctPlacements(*anion, groups) < 2) return false;
+  if (!(arylmethyl && groups == 1) && !hyphenBlank &&
+      CountDistinctPlacements(*anion, groups) < 2)
+    return false;
   const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
   XqChem::XqGraphMol ester;
   if (!read(*ester, spaced.c_str(), traceLevel) || HasCharge(*ester)) return false;
@@ -271,6 +286,20 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
       continue;
     }
     const bool arylmethyl = w.codes[i] == Word::BENZYL;
+    if (w.codes[i + 1] == Token::Hyphen && IsUnlocatedHead(w, i) &&
+        (w.codes[i + 2] == Token::Number || IsBareParent(w, i + 2)) &&
+        GroupCount(w, i + 1) == acids) {
+      // "ethyl-acetate", "bornyl-acetate", "ethyl-4-aminobenzoate": groups
+      // without a locant, a hyphen and an anion that is bare or starts with
+      // its own locant. Read as one word, the group would lengthen the acid
+      // ("ethyl-acetate" as butanoate) or stand unlocated beside located
+      // prefixes; the hyphen stands for the ester's blank.
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], acids, arylmethyl, true,
+                   traceLevel, read, ambiguous))
+        return OneWordEster::Read;
+      if (ambiguous) break;
+      continue;
+    }
     if (w.codes[i + 1] == Token::Hyphen) {
       // "3-aminophenyl-4-aminobenzenesulfonate": a locant heads a group of
       // more than one word ("3-ethyl-4-methylbenzoate" keeps its
@@ -280,16 +309,16 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
           w.codes[i + 2] != Token::Number || acids != 1) {
         continue;
       }
-      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, traceLevel, read,
-                   ambiguous))
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, false,
+                   traceLevel, read, ambiguous))
         return OneWordEster::Read;
       if (ambiguous) break;
       continue;
     }
     if (w.codes[i + 1] == Token::Number || !IsBareParent(w, i + 1)) continue;
     if (GroupCount(w, i + 1) != acids) continue;
-    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl, traceLevel,
-                 read, ambiguous)) {
+    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl, false,
+                 traceLevel, read, ambiguous)) {
       return OneWordEster::Read;
     }
     if (ambiguous) break;
