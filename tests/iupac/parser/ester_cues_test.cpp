@@ -56,8 +56,7 @@ TEST(EsterCues, HyphenForTheBlank) {
       {"ethyl-4-aminobenzoate", "C(C)OC(C1=CC=C(C=C1)N)=O"},
       {"methyl-3,4,5-trihydroxybenzoate", "COC(C1=CC(=C(C(=C1)O)O)O)=O"},
       {"ethyl-2-cyanoacrylate", "C(C)OC(C(=C)C#N)=O"},
-      {"4-nitrophenyl-4-aminobenzoate",
-       "N(=O)(=O)C1=CC=C(C=C1)OC(C1=CC=C(C=C1)N)=O"},
+      {"4-nitrophenyl-4-aminobenzoate", "N(=O)(=O)C1=CC=C(C=C1)OC(C1=CC=C(C=C1)N)=O"},
       // No "-yl" group before the hyphen: the substituted anion stays.
       {"chloro-acetate", "ClCC(=O)[O-]"},
       {"2-chloro-acetate", "ClCC(=O)[O-]"},

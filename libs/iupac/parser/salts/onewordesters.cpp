@@ -191,8 +191,7 @@ bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::si
   if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
   const unsigned acids = LoneAnionCharges(*anion);
   if (acids != groups) return false;
-  if (!(arylmethyl && groups == 1) && !hyphenBlank &&
-      CountDistinctPlacements(*anion, groups) < 2)
+  if (!(arylmethyl && groups == 1) && !hyphenBlank && CountDistinctPlacements(*anion, groups) < 2)
     return false;
   const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
   XqChem::XqGraphMol ester;
