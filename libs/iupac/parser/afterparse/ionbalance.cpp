@@ -384,7 +384,7 @@ bool NameParser::NoLoneIonBeside() {
     unsigned imides = 0;        // imide and sulfonimide N-H
     unsigned sulfonamides = 0;  // sulfonamide N-H
     unsigned atoms = 0;
-    unsigned elements = 0;  // the sum of its atomic numbers
+    unsigned elements = 0;               // the sum of its atomic numbers
     const XqAtomBase* centre = nullptr;  // the atom of its acid groups
     bool oneCentre = true;               // all its acid groups on one atom (phosphoric acid)
   };

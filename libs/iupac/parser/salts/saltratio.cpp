@@ -20,7 +20,7 @@ constexpr const char* kCountWords[] = {"",     "mono",  "di",   "tri",  "tetra",
                                        "hexa", "hepta", "octa", "nona", "deca"};
 constexpr unsigned kMostCount = 10;
 
-bool SameWord(const char* begin, const char* end, const char* word) {
+bool RangeIsWord(const char* begin, const char* end, const char* word) {
   const std::size_t n = std::strlen(word);
   if (static_cast<std::size_t>(end - begin) != n) return false;
   for (std::size_t i = 0; i < n; ++i)
@@ -28,24 +28,24 @@ bool SameWord(const char* begin, const char* end, const char* word) {
   return true;
 }
 
-bool EndsWith(const char* begin, const char* end, const char* tail) {
+bool RangeEndsWith(const char* begin, const char* end, const char* tail) {
   const std::size_t n = std::strlen(tail);
-  return static_cast<std::size_t>(end - begin) > n && SameWord(end - n, end, tail);
+  return static_cast<std::size_t>(end - begin) > n && RangeIsWord(end - n, end, tail);
 }
 
 // A word after which a ratio names the parts of a salt: "salt", a
 // hydrohalide, or an anion word (sulfate, maleate, nitrite); not "hydrate",
 // whose ratio CAS writes with the salt's.
 bool IsSaltWord(const char* begin, const char* end) {
-  if (SameWord(begin, end, "salt")) return true;
-  if (SameWord(begin, end, "hydrate")) return false;
-  if (end - begin > 5 && SameWord(begin, begin + 5, "hydro") && EndsWith(begin, end, "ide"))
+  if (RangeIsWord(begin, end, "salt")) return true;
+  if (RangeIsWord(begin, end, "hydrate")) return false;
+  if (end - begin > 5 && RangeIsWord(begin, begin + 5, "hydro") && RangeEndsWith(begin, end, "ide"))
     return true;
-  return EndsWith(begin, end, "ate") || EndsWith(begin, end, "ite");
+  return RangeEndsWith(begin, end, "ate") || RangeEndsWith(begin, end, "ite");
 }
 
 // Reads the digits at p into value (at most three).
-const char* ReadCount(const char* p, unsigned& value) {
+const char* ReadRatioCount(const char* p, unsigned& value) {
   value = 0;
   const char* start = p;
   while (std::isdigit(static_cast<unsigned char>(*p)) && p - start < 3)
@@ -64,9 +64,9 @@ SaltRatioText WriteSaltRatioAsCount(const char* name, std::string& out, SaltRati
   if (!open || open == name || open[-1] != ' ') return SaltRatioText::None;
   unsigned a = 0;
   unsigned b = 0;
-  const char* p = ReadCount(open + 1, a);
+  const char* p = ReadRatioCount(open + 1, a);
   if (!p || *p != ':') return SaltRatioText::None;
-  p = ReadCount(p + 1, b);
+  p = ReadRatioCount(p + 1, b);
   if (!p || p + 1 != end || a == 0 || b == 0) return SaltRatioText::None;
   // The words before the ratio: "... sodium salt" or "... hydrochloride".
   const char* wordEnd = open;
@@ -75,7 +75,7 @@ SaltRatioText WriteSaltRatioAsCount(const char* name, std::string& out, SaltRati
   while (word > name && word[-1] != ' ') --word;
   if (word == name || !IsSaltWord(word, wordEnd)) return SaltRatioText::None;
   const char* counted = word;  // the word that takes the count
-  if (SameWord(word, wordEnd, "salt")) {
+  if (RangeIsWord(word, wordEnd, "salt")) {
     const char* before = word;
     while (before > name && before[-1] == ' ') --before;
     counted = before;
