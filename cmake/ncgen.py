@@ -81,7 +81,7 @@ def word_codes(words, cell, path, number):
     return [word_code(words, key.strip(), path, number) for key in cell.split("|")]
 
 
-_COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+_COUNTS = {2: "two", 3: "three", 4: "four", 5: "five", 6: "six", 7: "seven"}
 
 
 def tab_rows(path, count):

@@ -391,6 +391,9 @@ class NameParser {
   Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
   Step OnOniumWord(TokenCode token);
   Step OnCountedOnium(TokenCode token);
+  // "diiron trioxide": a metal of the central-atom words after its count and
+  // before the anion, the counted ions whose charge the balance settles.
+  Step OnCountedMetalAtom(TokenCode token);
   bool ReadCountedBracketCation(unsigned count, Step& step);
   bool ReadCountedBracketAnion(unsigned count, Step& step);
   // The counted anions after a group of two or three free valences named

@@ -23,6 +23,7 @@
 #include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
+#include "salts/saltratio.h"
 #include "salts/unreadesters.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -662,7 +663,17 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (blankPut) name = spaced.c_str();
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
-  const bool result = ReadPreparedName(mol, name, traceLevel);
+  // "Acetic acid sodium salt (1:1)": the ratio is read as a count word and
+  // checked on the salt read.
+  std::string counted;
+  SaltRatio ratio;
+  switch (WriteSaltRatioAsCount(name, counted, ratio)) {
+    case SaltRatioText::None: break;
+    case SaltRatioText::Rewritten: name = counted.c_str(); break;
+    case SaltRatioText::Refused: return false;
+  }
+  bool result = ReadPreparedName(mol, name, traceLevel);
+  if (result && ratio.first != 0) result = SaltRatioHolds(mol, ratio);
   if (!result) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);

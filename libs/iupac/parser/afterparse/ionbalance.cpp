@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "afterparse/baseacids.h"
-#include "salts/elementstates.h"
+#include "afterparse/nitrogenacids.h"
 #include "afterparse/strayfragments.h"
+#include "salts/elementstates.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
@@ -378,8 +379,14 @@ bool NameParser::NoLoneIonBeside() {
   struct Part {
     XqAtomBase* first = nullptr;
     int charge = 0;
-    unsigned sites = 0;   // acidic hydrogens
-    unsigned groups = 0;  // of them, those of acid groups (not phenols)
+    unsigned sites = 0;         // acidic hydrogens
+    unsigned groups = 0;        // of them, those of acid groups (not phenols)
+    unsigned imides = 0;        // imide and sulfonimide N-H
+    unsigned sulfonamides = 0;  // sulfonamide N-H
+    unsigned atoms = 0;
+    unsigned elements = 0;               // the sum of its atomic numbers
+    const XqAtomBase* centre = nullptr;  // the atom of its acid groups
+    bool oneCentre = true;               // all its acid groups on one atom (phosphoric acid)
   };
   std::vector<unsigned> labels(m_mol->GetAtomIndexLimit(), 0);
   std::vector<Part> parts(LabelPieces(*m_mol, labels.data()) + 1);
@@ -387,10 +394,20 @@ bool NameParser::NoLoneIonBeside() {
     Part& part = parts[labels[atom.GetIndex()]];
     if (!part.first) part.first = &atom;
     part.charge += atom.GetFormalCharge();
+    ++part.atoms;
+    part.elements += atom.GetAtomicNum();
     if (IsAcidicHydrogenSite(atom)) {
       ++part.sites;
-      if (IsAcidGroupSite(atom)) ++part.groups;
+      if (IsAcidGroupSite(atom)) {
+        ++part.groups;
+        const XqAtomBase* centre = AcidCentre(atom);
+        if (part.centre && part.centre != centre) part.oneCentre = false;
+        part.centre = centre;
+      }
     }
+    const NitrogenAcidity nitrogen = NitrogenAcidityOf(atom);
+    if (nitrogen == NitrogenAcidity::Imide) ++part.imides;
+    if (nitrogen == NitrogenAcidity::Sulfonamide) ++part.sulfonamides;
   }
   unsigned cations = 0;
   const Part* cation = nullptr;
@@ -400,6 +417,7 @@ bool NameParser::NoLoneIonBeside() {
   unsigned neutral = 0;
   const Part* acid = nullptr;
   bool loneElement = false;
+  bool copiesOfOne = true;  // the neutral parts are copies of one compound (a hemi salt)
   for (const Part& part : parts) {
     if (!part.first) continue;
     if (part.charge > 0) {
@@ -411,6 +429,8 @@ bool NameParser::NoLoneIonBeside() {
     negative = negative || part.charge < 0;
     if (part.charge == 0 && !IsWater(*part.first)) {
       ++neutral;
+      if (acid && (acid->atoms != part.atoms || acid->elements != part.elements))
+        copiesOfOne = false;
       acid = &part;
       const XqAtomBase& atom = *part.first;
       if (atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() == 0) loneElement = true;
@@ -425,16 +445,31 @@ bool NameParser::NoLoneIonBeside() {
     // phenols (salicylic acid sodium salt), one acid for each of its
     // charges, or every acid group's where they match its charge (succinic
     // acid calcium salt). Any other count leaves unnamed which hydrogens go
-    // (a phenol's as well, or a second acid).
+    // (a phenol's as well, or a second acid). Counted cations beside copies
+    // of one acid ("hemicalcium salt", "sesquicalcium salt") share them out
+    // evenly. A compound without an acidic O-H gives the hydrogen of its
+    // one imide or, lacking one, its one sulfonamide N-H (saccharin sodium).
+    const bool byNitrogen =
+        acid->sites == 0 && (acid->imides == 1 || (acid->imides == 0 && acid->sulfonamides == 1));
+    const unsigned sites = byNitrogen ? 1 : acid->sites;
     bool all = false;
     bool groupsOnly = false;
     int copies = 1;
-    if (neutral == 1 && countedCations == cations) {
-      all = cationCharge == 1 && acid->sites == 1;
-      groupsOnly = !all && cationCharge == static_cast<int>(acid->groups);
+    // Of the like hydroxy groups of one acid atom (phosphoric, sulfuric
+    // acid), the counted cations take as many as their charges.
+    unsigned taken = 0;
+    if (copiesOfOne && countedCations == cations && cationCharge % static_cast<int>(neutral) == 0) {
+      const int each = cationCharge / static_cast<int>(neutral);
+      all = each == 1 && sites == 1;
+      groupsOnly = !all && each == static_cast<int>(acid->groups);
+      if (!all && !groupsOnly && each > 0 && acid->oneCentre && acid->sites == acid->groups &&
+          each < static_cast<int>(acid->groups)) {
+        groupsOnly = true;
+        taken = static_cast<unsigned>(each);
+      }
     } else if (neutral == 1 && cations == 1 && countedCations == 0) {
-      if (acid->sites == 1 || acid->groups == 1) {
-        all = acid->sites == 1;
+      if (sites == 1 || acid->groups == 1) {
+        all = sites == 1;
         groupsOnly = !all;
         copies = cation->charge;
       } else {
@@ -442,14 +477,25 @@ bool NameParser::NoLoneIonBeside() {
       }
     }
     if (all || groupsOnly) {
-      const unsigned label = labels[acid->first->GetIndex()];
+      const NitrogenAcidity wanted =
+          acid->imides == 1 ? NitrogenAcidity::Imide : NitrogenAcidity::Sulfonamide;
       XqAtomBase* site = nullptr;
+      std::vector<unsigned> done(parts.size(), 0);
       for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
-        if (labels[atom.GetIndex()] != label || !IsAcidicHydrogenSite(atom)) continue;
-        if (groupsOnly && !IsAcidGroupSite(atom)) continue;
+        const unsigned label = labels[atom.GetIndex()];
+        const Part& part = parts[label];
+        if (part.charge != 0 || part.first == nullptr || IsWater(*part.first)) continue;
+        if (taken && done[label] == taken) continue;
+        if (byNitrogen) {
+          if (NitrogenAcidityOf(atom) != wanted) continue;
+          atom.SetImplicitHCount(atom.GetImplicitHCount() - 1);
+        } else {
+          if (!IsAcidicHydrogenSite(atom) || (groupsOnly && !IsAcidGroupSite(atom))) continue;
+          atom.SetImplicitHCount(0);
+        }
         site = &atom;
-        atom.SetImplicitHCount(0);
         atom.SetFormalCharge(-1);
+        ++done[label];
       }
       for (int i = 1; i < copies; ++i) CopyFragmentIntoMolecule(*this, site);
       return true;
@@ -532,11 +578,13 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
   bool oneElement = true;
   bool polyatomicAnion = false;  // a counted anion of more than one atom
   bool singleCharges = true;     // every counted anion singly charged
+  bool metalsCounted = true;     // the name writes the count of the metal
   for (const Piece& piece : pieces) {
     if (piece.metal) {
       const unsigned z = piece.metal->GetAtomicNum();
       if (openCount++ && z != element) oneElement = false;
       element = z;
+      metalsCounted = metalsCounted && piece.counted;
       continue;
     }
     rest += piece.charge;
@@ -569,6 +617,22 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       return Fail(report,
                   "The counts of the name give %s the charge %+d, not a charge of its salts\n",
                   XqChem::XqElementSymbol(element), fromCounts);
+    }
+  }
+  if (openCount && metalsCounted && oneElement && rest < 0) {
+    // The count written on the metal ("dicopper oxide", "diiron trioxide")
+    // gives its charge where the anions, each as written, balance it with
+    // one of the metal's common charges; a metal of several charges takes
+    // no other one.
+    const ElementStateRow* row = FindElementState(element);
+    const int each =
+        (-rest) % static_cast<int>(openCount) == 0 ? -rest / static_cast<int>(openCount) : 0;
+    if (IsCountedCharge(row, each)) {
+      if (fromCounts == 0) fromCounts = each;
+    } else if (row->rule == ElementRule::Several && each > 0) {
+      return Fail(report,
+                  "The counts of the name give %s the charge %+d, not a charge of its salts\n",
+                  XqChem::XqElementSymbol(element), each);
     }
   }
   for (Piece& piece : pieces) {

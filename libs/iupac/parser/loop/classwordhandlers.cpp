@@ -673,6 +673,18 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
     case ParseState::Locants:
     case ParseState::Multiplier:
     case ParseState::Complete: {
+      if (!m_fragment && m_state == ParseState::Multiplier && m_ionic && InOutermostScope() &&
+          !Scope()->pending && !Scope()->resolved) {
+        // "dialuminium trioxide": the counted dianions after the cations'
+        // word, as "calcium dichloride" counts its anions.
+        m_lexer.NextToken();
+        const unsigned begin = m_mol->GetAtomIndexLimit();
+        for (unsigned i = 0; i < Scope()->multiplier; ++i)
+          if (!BuildIon(*m_mol, token, true)) return SyntaxError();
+        NoteCountedAtoms(begin);
+        Scope()->multiplier = 1;
+        return Complete();
+      }
       // An oxide of a named compound: pyridine 1-oxide, phosphine oxides.
       if (!m_fragment) return SyntaxError();
       m_lexer.NextToken();

@@ -55,6 +55,20 @@ void CationTakesFreeProton(XqChem::XqMolBase& mol) {
   if (protons == 1) mol.DeleteAtom(proton);
 }
 
+// "sodiumacetate", "sodiumchloride" (the German "Natriumacetat" put into
+// English keeps the one word): an anion word, or an acid stem with its -ate
+// ending, straight after the metal word, read as after a blank.
+bool AnionWordRunsOn(NameLexer& lexer) {
+  const TokenCode next = lexer.PeekToken();
+  if (IsAnionWord(next, true) || ParentClass(next) == ParentKind::AnionName) return true;
+  if (!IsMonoacidStem(next) && !IsDiacidStem(next)) return false;
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const bool ate = lexer.PeekToken() == Word::ATE;
+  lexer.SetPosition(saved);
+  return ate;
+}
+
 }  // namespace
 
 using XqChem::XqAtomBase;
@@ -75,12 +89,13 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
       m_lexer.SetPosition(word);
       return OnCentralAtom(token);
     }
-    if (next == Token::WordSeparator) {
+    const bool runOn = next != Token::WordSeparator && AnionWordRunsOn(m_lexer);
+    if (next == Token::WordSeparator || runOn) {
       for (unsigned i = 0; i < m; ++i)
         if (!BuildIon(*m_mol, token, true)) return SyntaxError();
       NoteOpenMetals(begin);
       if (counted) NoteCountedAtoms(begin);
-      m_lexer.NextToken();
+      if (!runOn) m_lexer.NextToken();
       // "sodium methioninate": some of these words would otherwise be taken
       // apart as a stem and a bare syntax error.
       if (ReportAminoAcidAteWord(m_lexer.GetPosition())) return SyntaxError();

@@ -411,6 +411,10 @@ NameParser::Step NameParser::OnCentralAtom(TokenCode token) {
     m_lexer.NextToken();
     return Complete();
   }
+  if (m_state == ParseState::Multiplier && InOutermostScope() && !Scope()->pending &&
+      !Scope()->resolved && Scope()->count == 0) {
+    return OnCountedMetalAtom(token);
+  }
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
   }

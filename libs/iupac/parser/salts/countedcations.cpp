@@ -1,5 +1,6 @@
 // Counted cations of a salt written before the anion: "diammonium sulfate",
-// "bis(azanium) sulfate", "bis(tetramethylammonium) sulfate", and bracketed
+// "bis(azanium) sulfate", "bis(tetramethylammonium) sulfate", counted metals
+// of the central-atom words ("diiron trioxide"), and bracketed
 // anions counted after the cation: "magnesium bis(2-ethylhexanoate)". The
 // count is the one written, so the ions are counted atoms for the balance.
 #include <cstring>
@@ -71,6 +72,33 @@ NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
   m_lexer.NextToken();
   m_ionic = true;
   scope.multiplier = 1;
+  return Step::NewComponent;
+}
+
+NameParser::Step NameParser::OnCountedMetalAtom(TokenCode token) {
+  const char* word = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  if (m_lexer.PeekToken() != Token::WordSeparator) {
+    m_lexer.SetPosition(word);
+    return SyntaxError();
+  }
+  const unsigned begin = m_mol->GetAtomIndexLimit();
+  for (unsigned i = 0; i < Scope()->multiplier; ++i) {
+    FragmentPtr metal = BuildFragment(*m_mol, token);
+    XqChem::XqAtomBase* atom = metal ? FirstAtom(*metal) : nullptr;
+    // Only a metal of the salt table is a counted cation (not "dinitrogen
+    // tetroxide", whose centre the oxide words bond to).
+    if (!atom || !IsSaltMetal(FindElementState(atom->GetAtomicNum())) ||
+        atom->GetExplicitDegree() != 0) {
+      return SyntaxError();
+    }
+    atom->SetImplicitHCount(0);
+  }
+  NoteOpenMetals(begin);
+  NoteCountedAtoms(begin);
+  m_lexer.NextToken();
+  m_ionic = true;
+  Scope()->multiplier = 1;
   return Step::NewComponent;
 }
 

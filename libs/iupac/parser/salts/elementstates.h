@@ -22,6 +22,7 @@ struct ElementStateRow {
   int state;         // the charge of Fixed and Usual rows
   unsigned highest;  // highest oxidation state; for a centre its highest usual valence
   int other;         // of a Usual row, the other charge a count of single anions gives (0: none)
+  unsigned counted;  // bit n: a count written on the metal may give it the charge n
 };
 
 // The rows by atomic number (null where the table lists none).
@@ -36,6 +37,13 @@ inline const ElementStateRow* FindElementState(unsigned z) {
 // A metal whose salt charge the table gives or asks for.
 inline bool IsSaltMetal(const ElementStateRow* row) {
   return row && row->rule != ElementRule::Centre;
+}
+
+// A charge that a count written on the metal may give it ("dicopper oxide"
+// is Cu2O, "diiron trioxide" Fe2O3): its salt charges, or for a metal of
+// several charges the common ones.
+inline bool IsCountedCharge(const ElementStateRow* row, int charge) {
+  return row && charge > 0 && charge < 32 && (row->counted >> charge & 1u) != 0;
 }
 
 }  // namespace XqIUPAC

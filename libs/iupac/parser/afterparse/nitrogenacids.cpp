@@ -1,0 +1,45 @@
+// The acidic N-H of imides, sulfonimides and sulfonamides, which the cation
+// of a salt named beside the neutral compound takes.
+#include "afterparse/nitrogenacids.h"
+
+#include "xqchem/xqmolrange.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// The neighbour's double bonds to oxygen or sulfur, not in an aromatic ring.
+unsigned ChalcogenDoubleBonds(const XqChem::XqAtomBase& atom) {
+  unsigned n = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const unsigned z = bond.GetNbr(&atom)->GetAtomicNum();
+    if (bond.GetOrder() == 2 && !bond.IsAromatic() && (z == 8 || z == 16)) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+NitrogenAcidity NitrogenAcidityOf(const XqChem::XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetFormalCharge() != 0 || atom.GetImplicitHCount() == 0 ||
+      atom.IsAromatic()) {
+    return NitrogenAcidity::None;
+  }
+  unsigned acyl = 0;
+  unsigned sulfonyl = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqChem::XqAtomBase& nbr = *bond.GetNbr(&atom);
+    if (bond.GetOrder() != 1 || bond.IsAromatic()) return NitrogenAcidity::None;
+    const unsigned z = nbr.GetAtomicNum();
+    if (z == 6 && ChalcogenDoubleBonds(nbr) == 1) {
+      ++acyl;
+    } else if (z == 16 && ChalcogenDoubleBonds(nbr) == 2) {
+      ++sulfonyl;
+    }
+  }
+  if (acyl + sulfonyl == 2) return NitrogenAcidity::Imide;
+  if (sulfonyl == 1) return NitrogenAcidity::Sulfonamide;
+  return NitrogenAcidity::None;
+}
+
+}  // namespace XqIUPAC
