@@ -525,6 +525,10 @@ class NameParser {
   bool LeadsMultipliedParents(TokenCode token);
   bool BracketLeadsMultipliedParents();
   bool YlideneLeadsMultipliedParents();
+  // A -diyl group in brackets before multiplied parents ("4,4'-(ethane-1,2-
+  // diyl)dianiline"): whether one is at the cursor, and its reading.
+  bool DiylLinkAhead();
+  bool DiylLeadsMultipliedParents();
   unsigned MultipliedParentCount();
   bool MultipliedLocantsFit(unsigned count, LocantCode extra, LocantCode& first);
   bool KeepOneEsterGroupPerParent(unsigned count);

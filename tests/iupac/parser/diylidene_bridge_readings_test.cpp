@@ -42,10 +42,14 @@ TEST(DiylideneBridgeReadings, TwoEndedGroupBeforeMultipliedParentsFails) {
       {"1,1'-(but-2-ene-1,4-diylidene)dipiperidine", kTwoEnds},
       // The -diyl forms failed before with a bare syntax error.
       {"2,2'-(cyclohexa-2,5-diene-1,4-diyl)dipropanedinitrile", kTwoEnds},
-      {"1,1'-(but-2-ene-1,4-diyl)dipiperidine", kTwoEnds},
-      {"1,1'-(prop-1-ene-1,3-diyl)dibenzene", kTwoEnds},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // A chain -diyl of single bonds links the two parents.
+  const NameCase cases[] = {
+      {"1,1'-(but-2-ene-1,4-diyl)dipiperidine", "C(C=CCN1CCCCC1)N1CCCCC1"},
+      {"1,1'-(prop-1-ene-1,3-diyl)dibenzene", "C(=CCC1=CC=CC=C1)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // As a substituent of one parent the group gave one ylidene and dropped the

@@ -69,6 +69,22 @@ TEST(RingAssemblyClassReadings, RingAssembliesSayTheyAreNotRead) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The other shapes of such names: a ring group with its own locant, a
+// bracketed ring parent, the whole name in brackets, a charged ring.
+TEST(RingAssemblyClassReadings, AssemblyShapesSayTheyAreNotRead) {
+  const char* assembly = "Ring assemblies named with \"bi\" are not read";
+  const FailCase failures[] = {
+      {"1,1'-bi-2-naphthol", assembly},
+      {"1,1'-bi(cyclohexane)", assembly},
+      {"[2,2'-bipyridine]-4,4'-dicarboxylic acid", assembly},
+      {"2,2'-bipyridinium", assembly},
+      {"1,1'-dimethyl-4,4'-bipyridinium", assembly},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const char* names[] = {"1,1'-bi-2-naphthol", "1,1'-bi(cyclohexane)", "2,2'-bipyridinium"};
+  ExpectNoBareFailure(std::begin(names), std::end(names));
+}
+
 TEST(RingAssemblyClassReadings, BenzeneWordsWithoutTheirPlaceSaySo) {
   const char* message = "needs the place of the second: write o-, m- or p- before it";
   const FailCase failures[] = {

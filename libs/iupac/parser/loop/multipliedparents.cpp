@@ -370,9 +370,15 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   const unsigned count = MultipliedParentCount();
   // Ethylene is also a parent of its own: the multiplied suffixes it takes
   // ("ethylenedithiol") keep that reading.
+  // A conjunctive chain takes no nitrogen locant: "N,N'-ethylenediacetamide"
+  // joins two amides.
   if (token == Word::ETHYLENE) {
     m_lexer.NextToken();
-    if (ParentSuffixRowOf(m_lexer.PeekToken()) != ParentSuffix::None) {
+    const unsigned row = ParentSuffixRowOf(m_lexer.PeekToken());
+    const bool amideLink =
+        (row == ParentSuffix::Conjunctive || row == ParentSuffix::AcetConjunctive) &&
+        Scope()->head && LocantFamilyOf(Scope()->head->locant) == LocantFamily::N;
+    if (row != ParentSuffix::None && !amideLink) {
       m_lexer.SetPosition(saved);
       return false;
     }

@@ -25,25 +25,36 @@ RingWord RingWordAt(const char* at) {
   NameLexer lexer(at);
   TokenCode token = lexer.NextToken();
   if (token == Token::OpenParen) token = lexer.NextToken();
+  // "1,1'-bi-2-naphthol": the locants of the ring's own group come first.
+  if (token == Token::Hyphen) {
+    while (lexer.PeekToken() == Token::Number || lexer.PeekToken() == Token::Comma)
+      lexer.NextToken();
+    token = lexer.NextToken();
+    if (token == Token::Hyphen) token = lexer.NextToken();
+  }
   if (token == Word::CYCLO) {
-    // bi(cyclohexyl), bicyclopropyl: the word ends with its "yl".
+    // bi(cyclohexyl), bicyclopropyl, bi(cyclohexane): the word ends with its
+    // "yl" or "ane".
     const char* end = at + std::strcspn(at, " ;,");
     if (end[-1] == ')') --end;
-    const bool group = end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0;
+    const bool group = (end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0) ||
+                       (end - at > 3 && std::strncmp(end - 3, "ANE", 3) == 0);
     return group && lexer.PeekToken() != Token::OpenBracket ? RingWord::OneKindOfPlace
                                                             : RingWord::None;
   }
-  // The ring word ends the name, or its "e" or "yl" follows ("bithiophene",
-  // "bipyridyl"), not a longer word that begins with a ring's letters
-  // ("bibenzonium").
+  // The ring word ends the name, or its "e", "yl", "ium" or "ol" follows
+  // ("bithiophene", "bipyridyl", "bipyridinium", "bi-2-naphthol"), not a
+  // longer word that begins with a ring's letters ("bibenzonium").
+  auto endsWord = [](TokenCode t) {
+    return t == Token::End || t == Token::WordSeparator || t == Token::Hyphen ||
+           t == Token::CloseParen || t == Token::CloseBracket || t == Token::CloseBrace;
+  };
   const TokenCode next = lexer.NextToken();
   const TokenCode after = lexer.PeekToken();
-  const bool ends = next == Token::End || next == Token::WordSeparator || next == Token::Hyphen ||
-                    next == Token::CloseParen;
-  const bool withEnding = (next == Word::E || next == Word::YL) &&
-                          (after == Token::End || after == Token::WordSeparator ||
-                           after == Token::Hyphen || after == Token::CloseParen);
-  if (!ends && !withEnding) return RingWord::None;
+  const bool withEnding =
+      (next == Word::E || next == Word::YL || next == Word::IUM || next == Word::OL) &&
+      endsWord(after);
+  if (!endsWord(next) && !withEnding) return RingWord::None;
   if (token == Word::NAPHTH || PrefixClass(token) == PrefixKind::RingStemYl)
     return RingWord::SeveralPlaces;
   XqChem::XqGraphMol scratch;

@@ -306,6 +306,10 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   if (leadingList != 0 && leadingList != leadingBonds && EndingEndsName() &&
       !EndingLocantsFitMultiplier(leadingList, leadingBonds))
     return false;
+  if (marked && multiplied && m_lexer.PeekToken() == Word::YL && !cyclic && DiylLinkAhead()) {
+    // "4,4'-(ethene-1,2-diyl)dianiline": the group links multiplied parents.
+    return ParseMultipliedSuffix(n, cyclic, saved, true);
+  }
   if (marked && multiplied && m_lexer.PeekToken() == Word::YL && InOutermostScope() &&
       m_wordStarts.empty()) {
     // but-2-ene-1,4-diyl diacetate: the group of two bonds named first, as
