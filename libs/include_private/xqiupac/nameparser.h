@@ -1025,7 +1025,9 @@ bool HasOtherOpenChainCarbon(const Fragment& fragment, const XqChem::XqAtomBase&
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);
 // Three unlocated copies of one halogen bond to the methyl of fragment next
 // to a carbonyl carbon, or to the only methyl of an acyclic fragment
-// (trifluoroacetone, trifluoropropionic acid); elsewhere they stay.
+// (trifluoroacetone, trifluoropropionic acid), or to the chain end nearer the
+// principal group or the one end without it (trifluorobutan-2-ol,
+// trifluorobutan-1-ol); elsewhere they stay.
 void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
 // Unlocated copies of groups, each group of an even number, on a parent of
