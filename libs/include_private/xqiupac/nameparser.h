@@ -276,7 +276,12 @@ class NameParser {
   bool PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
-  bool ParseReplacedChainParent();
+  // The carbon chain of a replacement name's alkane stem as m_parent; its
+  // length, 0 when no such stem stands here.
+  unsigned ParseReplacedChainParent();
+  // The chain rule reads the ending of the replaced chain held in m_parent
+  // (3-oxapentanoic acid).
+  bool ParseReplacedChainEnding();
   // With one group named (no locant, no multiplier): the group is doubled for
   // the symmetric compound (methyl sulfide, benzyl sulfoxide).
   bool DoubleSingleGroup();
@@ -916,6 +921,11 @@ class NameParser {
   // ParseHantzschWidmanName built last as the parent (null for none);
   // TakeParentFragment takes it.
   const Fragment* m_hwParent = nullptr;
+  // A replaced chain whose ending the chain rule reads: its length, set by
+  // the special constructs, and the chain, which the chain rule adopts in
+  // place of building one.
+  unsigned m_replacedChainLength = 0;
+  FragmentPtr m_replacedChain;
   // The fused ring system that ParseFusedName built last as the parent (null
   // for none); TakeParentFragment takes it.
   const Fragment* m_fusedParent = nullptr;
@@ -963,6 +973,11 @@ unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
 // Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
 // and salts are read only with the acid's word; false for any other word.
 bool ReportAminoAcidAteWord(const char* at);
+
+// Whether the ending after a replaced chain's stem names a group on a chain
+// end carbon that only the chain rule reads (3-oxapentanoic acid,
+// 3-oxapentanedinitrile); the lexer's cursor is left where it was.
+bool ReplacedChainTakesChainRule(NameLexer& lexer);
 
 // Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
 // position; appends one record per replaced position and returns where the
