@@ -245,6 +245,9 @@ class NameParser {
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
+  // An R and an S run together in a descriptor list ("(RS)-"): the message,
+  // then a syntax error (false).
+  bool ReportRacemicPair();
   bool ParseOrthoMetaPara(unsigned family, unsigned elementFamily, unsigned position);
 
   // --- Ring parents -----------------------------------------------------------
@@ -865,6 +868,11 @@ class NameParser {
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
   bool m_relativeList = false;
+  // The end of the last descriptor list read (after its "-") and its first
+  // record in the scope: "rac-" or "rel-" right after it ("(S)-rac-butan-
+  // 2-ol") makes that list relative too.
+  const char* m_descriptorListEnd = nullptr;
+  std::size_t m_descriptorListFirst = 0;
   // The link of multiplied parents ("oxydiethanol"): the atom joined to the
   // first parent, the atom the copies join, the number of parents, the
   // unprimed locant the name gives them (0 for none) and the link's own
@@ -973,6 +981,11 @@ unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
 // Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
 // and salts are read only with the acid's word; false for any other word.
 bool ReportAminoAcidAteWord(const char* at);
+
+// A relative descriptor list (after rac- or rel-) that names one R or S
+// alone fixes nothing: that record, from the records' index first on, is
+// dropped (rac-(R)-butan-2-ol is the racemate).
+void DropLoneRelativeCentre(std::vector<StereoRecord>& records, std::size_t first);
 
 // Whether the ending after a replaced chain's stem names a group on a chain
 // end carbon that only the chain rule reads (3-oxapentanoic acid,

@@ -15,6 +15,7 @@
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
+#include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
@@ -665,6 +666,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);
     SayWhenPolycyclicVonBaeyer(name);
+    ExplainUnreadStereoWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&
