@@ -9,6 +9,7 @@
 
 #include "parser_test_util.h"
 #include "translated_test_util.h"
+#include "xqiupac/xqnamekeywords.h"
 #include "xqtestsupport.h"
 
 namespace {
