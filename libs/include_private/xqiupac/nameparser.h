@@ -245,6 +245,9 @@ class NameParser {
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
+  // An R and an S run together in a descriptor list ("(RS)-"): the message,
+  // then a syntax error (false).
+  bool ReportRacemicPair();
   bool ParseOrthoMetaPara(unsigned family, unsigned elementFamily, unsigned position);
 
   // --- Ring parents -----------------------------------------------------------
@@ -276,7 +279,12 @@ class NameParser {
   bool PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
-  bool ParseReplacedChainParent();
+  // The carbon chain of a replacement name's alkane stem as m_parent; its
+  // length, 0 when no such stem stands here.
+  unsigned ParseReplacedChainParent();
+  // The chain rule reads the ending of the replaced chain held in m_parent
+  // (3-oxapentanoic acid).
+  bool ParseReplacedChainEnding();
   // With one group named (no locant, no multiplier): the group is doubled for
   // the symmetric compound (methyl sulfide, benzyl sulfoxide).
   bool DoubleSingleGroup();
@@ -867,6 +875,11 @@ class NameParser {
   // configuration relative to the other centres it names, so a lone R or S
   // there fixes nothing (rac-(R)-butan-2-ol is the racemate).
   bool m_relativeList = false;
+  // The end of the last descriptor list read (after its "-") and its first
+  // record in the scope: "rac-" or "rel-" right after it ("(S)-rac-butan-
+  // 2-ol") makes that list relative too.
+  const char* m_descriptorListEnd = nullptr;
+  std::size_t m_descriptorListFirst = 0;
   // The link of multiplied parents ("oxydiethanol"): the atom joined to the
   // first parent, the atom the copies join, the number of parents, the
   // unprimed locant the name gives them (0 for none) and the link's own
@@ -923,6 +936,11 @@ class NameParser {
   // ParseHantzschWidmanName built last as the parent (null for none);
   // TakeParentFragment takes it.
   const Fragment* m_hwParent = nullptr;
+  // A replaced chain whose ending the chain rule reads: its length, set by
+  // the special constructs, and the chain, which the chain rule adopts in
+  // place of building one.
+  unsigned m_replacedChainLength = 0;
+  FragmentPtr m_replacedChain;
   // The fused ring system that ParseFusedName built last as the parent (null
   // for none); TakeParentFragment takes it.
   const Fragment* m_fusedParent = nullptr;
@@ -970,6 +988,16 @@ unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
 // Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
 // and salts are read only with the acid's word; false for any other word.
 bool ReportAminoAcidAteWord(const char* at);
+
+// A relative descriptor list (after rac- or rel-) that names one R or S
+// alone fixes nothing: that record, from the records' index first on, is
+// dropped (rac-(R)-butan-2-ol is the racemate).
+void DropLoneRelativeCentre(std::vector<StereoRecord>& records, std::size_t first);
+
+// Whether the ending after a replaced chain's stem names a group on a chain
+// end carbon that only the chain rule reads (3-oxapentanoic acid,
+// 3-oxapentanedinitrile); the lexer's cursor is left where it was.
+bool ReplacedChainTakesChainRule(NameLexer& lexer);
 
 // Skeletal replacement prefixes (oxa, aza, sila ...) read from the text at
 // position; appends one record per replaced position and returns where the
@@ -1032,7 +1060,9 @@ bool HasOtherOpenChainCarbon(const Fragment& fragment, const XqChem::XqAtomBase&
 bool IsBareAlkaneChain(const Fragment& fragment, const PendingAttachment* list);
 // Three unlocated copies of one halogen bond to the methyl of fragment next
 // to a carbonyl carbon, or to the only methyl of an acyclic fragment
-// (trifluoroacetone, trifluoropropionic acid); elsewhere they stay.
+// (trifluoroacetone, trifluoropropionic acid), or to the chain end nearer the
+// principal group or the one end without it (trifluorobutan-2-ol,
+// trifluorobutan-1-ol); elsewhere they stay.
 void FillTrihalomethyl(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
                        const XqChem::XqAtomBase* excluded, unsigned reserved);
 // Unlocated copies of groups, each group of an even number, on a parent of

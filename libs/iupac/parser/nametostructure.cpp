@@ -16,6 +16,7 @@
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
 #include "loop/positionnamedparents.h"
+#include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
@@ -680,6 +681,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     SayWhenPolycyclicVonBaeyer(name);
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);
+    ExplainUnreadStereoWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

@@ -101,18 +101,16 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnBareRingFail) {
 }
 
 // Unlocated copies of one halogen on an open-chain ketone of four or more
-// carbons leave their places open (trifluoropentan-3-one may be 1,1,1 or
-// 1,1,2); the trifluoromethyl next to the one carbonyl, every place filled,
-// and acetone's readings by usage stay.
+// carbons leave their places open (dichloropentan-3-one may be 1,1, 1,2 or
+// 1,5); the trifluoromethyl at the chain end nearer the one carbonyl, every
+// place filled, and acetone's readings by usage stay.
 TEST(AmbiguousUnlocatedReadings, HalogensOnKetoneChainFail) {
   const char* message =
       "Unlocated halogens on a ketone chain: their positions on the parent are not defined";
   const FailCase failures[] = {
-      {"trifluoropentan-3-one", message},
       {"hexafluorobutanone", message},
       {"dichlorobutanone", message},
       {"dichloropentan-3-one", message},
-      {"trifluoropentan-3-one oxime", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
@@ -120,6 +118,9 @@ TEST(AmbiguousUnlocatedReadings, HalogensOnKetoneChainFail) {
       {"1,1,1-trifluoropentan-3-one", "FC(F)(F)CC(=O)CC"},
       {"1,1,1,3,3,4-hexafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)CF"},
       {"trifluorobutanone", "FC(F)(F)C(=O)CC"},
+      // The trifluoromethyl at the end nearer the ketone, either end by symmetry.
+      {"trifluoropentan-3-one", "FC(F)(F)CC(=O)CC"},
+      {"trifluoropentan-3-one oxime", "FC(F)(F)CC(=NO)CC"},
       {"octafluorobutan-2-one", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
       {"octafluorobutanone", "FC(F)(F)C(=O)C(F)(F)C(F)(F)F"},
       // By hand: the common isomers these names are used for.

@@ -417,8 +417,12 @@ NameParser::Step NameParser::OnStereoWord(TokenCode token) {
 
 NameParser::Step NameParser::OnRelativeConfiguration() {
   if (m_state != ParseState::Start && m_state != ParseState::Material) return SyntaxError();
+  // Right after a descriptor list ("(S)-rac-butan-2-ol") the word makes that
+  // list relative; before one, the list that follows.
+  const bool afterList = m_lexer.GetPosition() == m_descriptorListEnd;
   const TokenCode word = m_lexer.NextToken();
   m_relativeList = word == Word::RAC || word == Word::REL;
+  if (m_relativeList && afterList) DropLoneRelativeCentre(Scope()->stereo, m_descriptorListFirst);
   return m_lexer.Expect(Token::Hyphen) ? Step::Continue : Step::Fail;
 }
 

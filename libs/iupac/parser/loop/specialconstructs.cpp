@@ -68,6 +68,7 @@ bool IsVowelSuffix(TokenCode t) {
 
 unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   hydrogenLocant = 0;
+  m_replacedChainLength = 0;
   NameLexer& lexer = m_lexer;
   const char* p0 = lexer.GetPosition();
   std::vector<ReplacementPrefix> records;
@@ -144,8 +145,14 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
       giveUp();
     }
     lexer.SetPosition(p1);
-    if (ParseReplacedChainParent()) {
-      if (applies() && ParseUnsaturationEnding()) return 3;
+    if (const unsigned n = ParseReplacedChainParent()) {
+      if (applies()) {
+        if (ReplacedChainTakesChainRule(lexer)) {
+          m_replacedChainLength = n;
+          return 3;
+        }
+        if (ParseUnsaturationEnding()) return 3;
+      }
       giveUp();
     }
   }
@@ -205,6 +212,9 @@ bool NameParser::ReadRingKetoneClassWord(TokenCode word, bool& scopeOpened) {
 
 bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   NameLexer& lexer = m_lexer;
+  // A replaced chain whose ending names a group on an end carbon: the chain
+  // rule reads it (3-oxapentanoic acid); no indicated hydrogen goes before it.
+  if (m_replacedChainLength != 0) return ParseReplacedChainEnding() && h == 0;
   bool withE = kind == 3 || kind == 4;
   // The ring word's default indicated hydrogen, kept for the rings that
   // still need it after the parse when it is not placed here.

@@ -65,6 +65,18 @@ bool RelatesRingAtoms(const XqChem::XqAtomBase& anchor) {
 
 }  // namespace
 
+void DropLoneRelativeCentre(std::vector<StereoRecord>& records, std::size_t first) {
+  std::size_t centres = 0;
+  std::size_t last = 0;
+  for (std::size_t i = first; i < records.size(); ++i) {
+    if (records[i].code == 'R' || records[i].code == 'S') {
+      ++centres;
+      last = i;
+    }
+  }
+  if (centres == 1) records.erase(records.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
 bool NameParser::ParseStereoDescriptors(bool& recognised) {
   NameLexer& lexer = m_lexer;
   const char* start = lexer.GetPosition();
@@ -97,18 +109,9 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
   const std::size_t firstRecord = Scope()->stereo.size();
   auto closeList = [&]() {
     if (!lexer.Expect(Token::CloseParen) || !lexer.Expect(Token::Hyphen)) return false;
-    if (relative) {
-      auto& records = Scope()->stereo;
-      std::size_t centres = 0;
-      std::size_t last = 0;
-      for (std::size_t i = firstRecord; i < records.size(); ++i) {
-        if (records[i].code == 'R' || records[i].code == 'S') {
-          ++centres;
-          last = i;
-        }
-      }
-      if (centres == 1) records.erase(records.begin() + static_cast<std::ptrdiff_t>(last));
-    }
+    if (relative) DropLoneRelativeCentre(Scope()->stereo, firstRecord);
+    m_descriptorListEnd = lexer.GetPosition();
+    m_descriptorListFirst = firstRecord;
     return true;
   };
 
@@ -138,6 +141,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     case Word::R:
       lexer.NextToken();
       if (lexer.PeekToken() == Token::Asterisk) lexer.NextToken();
+      if (lexer.PeekToken() == Word::S) return ReportRacemicPair();
       record('R', locant);
       break;
     case Word::S: {
@@ -145,6 +149,7 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
       const TokenCode next = lexer.PeekToken();
       if (next == Token::Hyphen && !locant) return notAList();  // (S-methyl...)
       if (next == Token::Asterisk) lexer.NextToken();
+      if (lexer.PeekToken() == Word::R) return ReportRacemicPair();
       record('S', locant);
       break;
     }
@@ -176,6 +181,8 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
       case Word::S: {
         const unsigned code = lexer.NextToken() == Word::R ? 'R' : 'S';
         if (lexer.PeekToken() == Token::Asterisk) lexer.NextToken();
+        const TokenCode next = lexer.PeekToken();
+        if (next == Word::R || next == Word::S) return ReportRacemicPair();
         record(code, locant);
         break;
       }
@@ -186,6 +193,16 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     }
   }
   return closeList();
+}
+
+// "(RS)-", "(2RS,3SR)-": the pair names a racemate, or a relative
+// configuration, in a form the descriptor lists do not read; the name fails
+// rather than give one enantiomer or drop the centres in silence.
+bool NameParser::ReportRacemicPair() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The stereo descriptors RS and SR are not read: write rac- before the R and S "
+      "descriptors (rac-(R)-butan-2-ol, rac-(2R,3S)-)\n");
+  return m_lexer.ReportSyntaxError();
 }
 
 bool NameParser::PlaceUnlocatedDescriptors() {

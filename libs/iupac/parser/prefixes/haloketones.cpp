@@ -1,8 +1,9 @@
-// Trifluoropentan-3-one may be 1,1,1- or 1,1,2-trifluoro, hexafluorobutanone
+// Dichloropentan-3-one may be 1,1-, 1,2- or 1,5-dichloro, hexafluorobutanone
 // 1,1,1,3,3,4- as well as 1,1,1,3,4,4-hexafluoro: unlocated copies of one
 // halogen on an open-chain ketone of four or more carbons give no positions
 // unless they fill every place. The copies that make the one trifluoromethyl
-// next to the carbonyl (trifluorobutanone) are bonded before this test, and
+// at the chain end nearer the carbonyl (trifluorobutanone,
+// trifluoropentan-3-one) are bonded before this test, and
 // the three-carbon acetone keeps its readings by usage (dichloroacetone is
 // 1,3, tetrafluoroacetone 1,1,3,3).
 #include <algorithm>

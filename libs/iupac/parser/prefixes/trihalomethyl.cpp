@@ -4,7 +4,10 @@
 // 4,4,4-trifluoro ester and trifluoropropionic acid 3,3,3-trifluoropropanoic acid, as chemists
 // write them. The methyl is the one next to a carbonyl carbon or, on an acyclic parent, its only
 // methyl, or on a chain whose principal group stands on an inner carbon the
-// end nearer it (trifluorobutan-2-ol is 1,1,1-trifluorobutan-2-ol);
+// end nearer it (trifluorobutan-2-ol is 1,1,1-trifluorobutan-2-ol,
+// trifluoropentan-3-one 1,1,1-trifluoropentan-3-one), or on a chain whose
+// group stands on one end the other end (trifluorobutan-1-ol is
+// 4,4,4-trifluorobutan-1-ol, trifluorobutane-1,3-diol the 4,4,4-trifluoro diol);
 // elsewhere (trichloropropane) the copies keep the usual spread.
 // Beside other unlocated single groups the copies still make the
 // trihalomethyl, and the others take the lowest locants left:
@@ -135,13 +138,15 @@ bool InSlots(const XqAtomBase* atom, const Fragment& fragment, std::uint32_t cou
 }
 
 // A chain carbon that carries the principal group: a singly bonded O, N or S
-// (butan-2-ol, its hydroxy bonded or waiting in the list), the free bond of
-// the -yl (butan-2-yl), or a carbonyl carbon off the chain
-// (propane-2-carboxylic acid).
+// (butan-2-ol, its hydroxy bonded or waiting in the list), a doubly bonded
+// one (the ketone of pentan-3-one, bonded or waiting), the free bond of the
+// -yl (butan-2-yl), or a carbonyl carbon off the chain (propane-2-carboxylic
+// acid).
 bool CarriesSuffixGroup(const XqAtomBase& atom, const Fragment& fragment,
                         const PendingAttachment* list, const XqAtomBase* excluded,
                         unsigned reserved, std::uint32_t count) {
   if (BearsHeteroGroup(atom) || TakesPendingHeteroGroup(atom, fragment, list)) return true;
+  if (IsCarbonylCarbon(atom) || TakesPendingDoubleBond(atom, fragment, list)) return true;
   if (&atom == excluded && reserved == 1) return true;
   if (TakesPendingCarbonyl(atom, fragment, list)) return true;
   for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(atom)) {
@@ -155,8 +160,10 @@ bool CarriesSuffixGroup(const XqAtomBase& atom, const Fragment& fragment,
 
 // Walks the unbranched chain from one end methyl to the other and returns
 // the end nearer to a carbon carrying the principal group, the lower-numbered
-// one when both are as near (pentan-3-ol); null when the chain branches,
-// carries no such group or carries it on an end (butan-1-ol, butyl).
+// one when both are as near (pentan-3-ol). Where one end carries the group
+// itself, the other end is the one left for the CX3 (butan-1-ol and
+// butane-1,3-diol take it at C4). Null when the chain branches, carries no
+// such group or carries it on both ends (pentane-1,5-diol).
 XqAtomBase* EndNearerSuffix(XqAtomBase* first, XqAtomBase* last, const Fragment& fragment,
                             const PendingAttachment* list, const XqAtomBase* excluded,
                             unsigned reserved, std::uint32_t count) {
@@ -184,7 +191,9 @@ XqAtomBase* EndNearerSuffix(XqAtomBase* first, XqAtomBase* last, const Fragment&
     atom = next;
     ++steps;
   }
-  if (atom != last || !found || fromFirst == 0 || fromLast == steps) return nullptr;
+  if (atom != last || !found || (fromFirst == 0 && fromLast == steps)) return nullptr;
+  if (fromFirst == 0) return last;
+  if (fromLast == steps) return first;
   return fromFirst <= steps - fromLast ? first : last;
 }
 
@@ -261,6 +270,8 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // carbons left (trifluorobutan-2-ol is 1,1,1-trifluorobutan-2-ol,
   // trifluoropentan-3-ol 1,1,1-trifluoropentan-3-ol and
   // phenyltrifluoropropan-2-ol 1,1,1-trifluoro-2-phenylpropan-2-ol).
+  // Where one end carries the group, the copies make the other end
+  // (trifluorobutan-1-ol is 4,4,4-trifluorobutan-1-ol).
   XqAtomBase* suffixEnd =
       !ring && methyls == 2 && !nextToCarbonyl && !ethane
           ? EndNearerSuffix(first, only, fragment, list, excluded, reserved, scan)

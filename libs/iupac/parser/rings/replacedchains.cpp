@@ -1,13 +1,74 @@
 // Acyclic parents of skeletal replacement names (3-oxapentane,
 // 2,5,8-trioxanonane, 2,4,6-trisilaheptane): the carbon chain named by the
-// alkane stem, whose replaced positions the caller then changes.
+// alkane stem, whose replaced positions the caller then changes. An ending
+// that names a group on a chain end carbon (3-oxapentanoic acid,
+// 3,6,9-trioxaundecanedioic acid, 3-oxapentanedinitrile) is read by the
+// chain rule on that chain, numbered as the replacement prefixes number it.
+#include <utility>
+
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
-bool NameParser::ParseReplacedChainParent() {
+namespace {
+
+// The chain rule's rows after "an" that build a group on an end carbon:
+// the acid, its ester and amide, the aldehyde, the nitrile, the acyl groups.
+bool IsChainEndRow(unsigned row) {
+  switch (row) {
+    case ChainSuffix::Aldehyde:
+    case ChainSuffix::Nitrile:
+    case ChainSuffix::Oate:
+    case ChainSuffix::Amide:
+    case ChainSuffix::Oic:
+    case ChainSuffix::Oyl:
+    case ChainSuffix::BothEndsAcid:
+    case ChainSuffix::BothEndsAcylHalide:
+    case ChainSuffix::BothEndsImidoyl:
+    case ChainSuffix::GroupParent:
+    case ChainSuffix::GroupAcid:
+    case ChainSuffix::GroupAnion:
+    case ChainSuffix::GroupAcyl:
+    case ChainSuffix::GroupSubstituent: return true;
+    default: return false;
+  }
+}
+
+// Skips a hyphened locant list ("-1,11-"); false when the hyphen that ends
+// it is missing.
+bool SkipHyphenedLocants(NameLexer& lexer) {
+  if (lexer.PeekToken() != Token::Hyphen) return true;
+  lexer.NextToken();
+  for (;;) {
+    const TokenCode t = lexer.NextToken();
+    if (t == Token::Hyphen) return true;
+    if (t == Token::End || t == Token::WordSeparator) return false;
+  }
+}
+
+bool EndingTakesChainRule(NameLexer& lexer) {
+  if (lexer.NextToken() != Word::AN) return false;
+  if (lexer.PeekToken() != Word::E) {
+    if (!SkipHyphenedLocants(lexer)) return false;
+    return IsChainEndRow(ChainSuffixRowOf(lexer.PeekToken()).kind);
+  }
+  // The kept e: locants, a multiplier, then the ending (-1,11-dioic,
+  // dinitrile); the ketones and the endings of the suffix rule after a parent
+  // (-1,5-diol) keep that rule.
+  lexer.NextToken();
+  if (!SkipHyphenedLocants(lexer)) return false;
+  if (lexer.PeekToken() == Word::DI || lexer.PeekToken() == Word::TRI) lexer.NextToken();
+  const unsigned row = KeptESuffixRowOf(lexer.PeekToken());
+  return row != KeptESuffix::None && row != KeptESuffix::Parent && row != KeptESuffix::Ketone;
+}
+
+}  // namespace
+
+unsigned NameParser::ParseReplacedChainParent() {
   const TokenCode t = m_lexer.PeekToken();
   unsigned n = ChainStemLength(t);
   if (n != 0) {
@@ -15,14 +76,34 @@ bool NameParser::ParseReplacedChainParent() {
   } else if (IsMultiplierToken(t)) {
     // Only the alkane stems themselves (pent-, hex- ...), not di- or tri-.
     n = ParseMultiplier();
-    if (n < 5) return false;
+    if (n < 5) return 0;
   }
   // A chain of one or two atoms has no inner position to replace.
-  if (n < 3) return false;
+  if (n < 3) return 0;
   FragmentPtr chain = BuildCarbonChain(*m_mol, n, false);
-  if (!chain) return false;
+  if (!chain) return 0;
   m_parent = std::move(chain);
-  return true;
+  return n;
+}
+
+bool ReplacedChainTakesChainRule(NameLexer& lexer) {
+  const char* start = lexer.GetPosition();
+  const bool chain = EndingTakesChainRule(lexer);
+  lexer.SetPosition(start);
+  return chain;
+}
+
+bool NameParser::ParseReplacedChainEnding() {
+  const unsigned n = std::exchange(m_replacedChainLength, 0u);
+  m_ringWord = 0;
+  m_hwParent = nullptr;
+  m_fusedParent = nullptr;
+  m_replacedChain = std::move(m_parent);
+  if (!m_replacedChain || Scope()->multiplier != 1) {
+    m_replacedChain.reset();
+    return m_lexer.ReportSyntaxError();
+  }
+  return ParseChainParent(n, false);
 }
 
 }  // namespace XqIUPAC

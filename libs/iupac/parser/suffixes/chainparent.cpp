@@ -2,6 +2,7 @@
 // its unsaturation endings (ene, yne) are placed, and the ending part after
 // it (yl, oxy, the locants and multiplier before a suffix) leads to the
 // principal suffix.
+#include <utility>
 #include <vector>
 
 #include "acids/acidskeleton.h"
@@ -83,7 +84,10 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
 bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
                             std::vector<XqAtomBase*>& saved) {
   XqChem::XqMolBase& mol = *m_mol;
-  FragmentPtr built = cyclic ? BuildCarbocycle(mol, n) : BuildCarbonChain(mol, n, false);
+  // A replacement name's chain (3-oxapentanoic acid) is built already.
+  FragmentPtr built = m_replacedChain ? std::move(m_replacedChain)
+                      : cyclic        ? BuildCarbocycle(mol, n)
+                                      : BuildCarbonChain(mol, n, false);
   if (!built || n == 0) return m_lexer.ReportSyntaxError();
   if (outer) {
     AddBond(mol, outer, built->Slot(n), 1);
@@ -126,9 +130,12 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
   XqChem::XqMolBase& mol = *m_mol;
   std::vector<XqAtomBase*> saved;
+  // A chain with heteroatoms in it is no carbon chain for the rules that
+  // keep unlocated alkyls from lengthening it.
+  const bool replaced = m_replacedChain != nullptr;
   if (!AdoptChain(n, cyclic, outer, saved)) return false;
   Fragment& f = *m_fragment;
-  if (!cyclic && !outer && f.SlotCount() >= n)
+  if (!cyclic && !outer && !replaced && f.SlotCount() >= n)
     m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
   m_notes.leadingEne.oneCarbonParent = n == 1 && !cyclic && !outer;
   XqAtomBase* c1 = f.Slot(1);

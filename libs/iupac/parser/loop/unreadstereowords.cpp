@@ -1,0 +1,53 @@
+// The words meso-, endo- and exo- give no configuration of each centre that
+// the descriptor lists can place, and neither "(R/S)" nor a sign written
+// "(+/-)" or "(+-)" is a form those lists read: such a name fails where the lexer stumbles on the
+// word, and the failure then names the word instead of leaving a bare caret.
+#include "loop/unreadstereowords.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// Whether text spells lower (in either case) at a word start: the start of
+// the name or after a blank, bracket, comma or hyphen.
+bool StereoWordAt(const char* name, const char* text, const char* lower) {
+  if (text > name && !std::strchr(" ([{,-", text[-1])) return false;
+  for (; *lower; ++lower, ++text)
+    if (std::tolower(static_cast<unsigned char>(*text)) != *lower) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ExplainUnreadStereoWord(const char* name) {
+  for (const char* p = name; *p; ++p) {
+    const char* said = nullptr;
+    if (StereoWordAt(name, p, "meso-")) {
+      said =
+          "The word meso- is not read: give the configuration of each centre "
+          "((2R,3S)-butane-2,3-diol)\n";
+    } else if (StereoWordAt(name, p, "endo-") || StereoWordAt(name, p, "exo-")) {
+      said =
+          "The words endo- and exo- are not read: give the R or S descriptor of each "
+          "centre\n";
+    } else if (StereoWordAt(name, p, "(r/s)") || StereoWordAt(name, p, "(s/r)")) {
+      said =
+          "The stereo descriptors R/S and S/R are not read: write rac- before the R and S "
+          "descriptors (rac-(R)-butan-2-ol)\n";
+    } else if (StereoWordAt(name, p, "(+/-)") || StereoWordAt(name, p, "(+-)")) {
+      said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
+    }
+    if (said) {
+      XqSystem::XqGlobalErrorHandler.Warning("%s", said);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace XqIUPAC
