@@ -558,6 +558,8 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},
+    {"BoraneChainsWithoutHydrogen", "BoraneChains", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return BoraneChainsWithoutHydrogen(s.parser.Notes().boranes); }},
     {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues; salt parent copies",
      StepRuns::WhileRead, [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
     {"LeadingEneLocantsFit", "LeadingEneGroups", "nothing", StepRuns::WhileRead,
