@@ -151,6 +151,12 @@ struct IonSettlingWords {
   bool bondingNumberStated = false;
 };
 
+// The boron atoms of the boron chains named by a borane stem with a
+// multiplier (diborane, tetraborane, diboranyl).
+struct BoraneChains {
+  std::vector<XqChem::XqAtomBase*> borons;
+};
+
 // The records of the steps after the parse, as the parse leaves them.
 struct AfterParseNotes {
   PurineRings purines;
@@ -164,6 +170,7 @@ struct AfterParseNotes {
   MethiodideWord methiodide;
   IonSettlingWords ions;
   StereoDescriptors stereo;
+  BoraneChains boranes;
 };
 
 // Records the ring of a trivially named purine parent for
@@ -203,6 +210,15 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
 // so would be 1-allylcyclohexanol: the locant was meant for the parent, or
 // for the double bond with the group's place unnamed).
 bool LeadingEneLocantsFit(const LeadingEneGroups& groups);
+// Records the boron atoms of a chain built from a borane stem with a
+// multiplier, for BoraneChainsWithoutHydrogen.
+void TakeBoraneChain(BoraneChains& boranes, const Fragment& chain);
+// The boranes of two or more boron atoms (diborane, B2H6; tetraborane,
+// B4H10) hold their borons together by bridging hydrogens, which a chain of
+// boron atoms does not write: a borane chain whose borons keep a hydrogen
+// fails, with a message. Chains whose hydrogens the name has all replaced
+// ("tetrahydroxydiborane", B2(OH)4) stand.
+bool BoraneChainsWithoutHydrogen(const BoraneChains& boranes);
 // The methyl of a methiodide ("pyridine methiodide") goes onto the one basic
 // nitrogen before it, which becomes the cation of the iodide. False with a
 // message when there is no such nitrogen, or more than one; true for any

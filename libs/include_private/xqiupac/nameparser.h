@@ -232,6 +232,7 @@ class NameParser {
   bool ParseSaltMultiplier(unsigned count, bool doubled);
   bool ParseParentSuffix();
   bool ParseElementHydride(unsigned count, unsigned chainLength);
+  FragmentPtr BuildStemHydride(TokenCode stem, TokenCode ending, unsigned n);
   // A chain or ring of length atoms with its endings and suffix; outer, when
   // given, is joined to the last atom (conjunctive names).
   bool ParseChainParent(unsigned length, bool cyclic, XqChem::XqAtomBase* outer = nullptr);

@@ -51,14 +51,26 @@ bool InGroup(unsigned z, const unsigned (&group)[5]) {
   return false;
 }
 
+// A carbon cation or anion with fewer than three bonds and hydrogens and no
+// aromatic bond left.
+bool IsUnderValentCarbonIon(const XqAtomBase& atom) {
+  const int charge = atom.GetFormalCharge();
+  return atom.GetAtomicNum() == 6 && (charge == 1 || charge == -1) && atom.GetValence() <= 2 &&
+         !HasAromaticBond(atom);
+}
+
 // Gives an end atom of a bond that lost its aromatic flag the hydrogens it
 // needs: a bare two-connected nitrogen one, an under-valent carbon the rest
-// of its four bonds.
+// of its four bonds, a ring carbon made a cation or anion by its ending the
+// rest of its three ("4H-1,3-dioxin-2-ylium": the CH2 between the oxygens
+// lost a hydride and keeps one hydrogen).
 void CapWithHydrogens(XqAtomBase& atom) {
   if (IsBareDivalentNitrogen(atom)) {
     atom.SetImplicitHCount(1);
   } else if (IsUnderValentCarbon(atom)) {
     atom.SetImplicitHCount(4 - atom.GetExplicitValence());
+  } else if (IsUnderValentCarbonIon(atom)) {
+    atom.SetImplicitHCount(3 - atom.GetExplicitValence());
   }
 }
 
@@ -550,6 +562,8 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"NoStrayPiecesLeft", "WholeEntries, word starts", "onePiece", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return NoStrayPiecesLeft(s); }},
+    {"BoraneChainsWithoutHydrogen", "BoraneChains", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) { return BoraneChainsWithoutHydrogen(s.parser.Notes().boranes); }},
     {"BalanceChargedIons", "charges (ScanCharges)", "ion charges, counts; cues; salt parent copies",
      StepRuns::WhileRead, [](AfterParse& s, bool) { return BalanceChargedIons(s); }},
     {"LeadingEneLocantsFit", "LeadingEneGroups", "nothing", StepRuns::WhileRead,

@@ -292,10 +292,13 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   if (m_notes.mancude.rings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
     // leaves open where it and the hydrogen go: the ring stays as named.
+    // Not "-ium", whose hydron goes to a ring nitrogen that has none, the
+    // ring's hydrogen then to another (imidazolium).
     const TokenCode next = lexer.PeekToken();
     if (next != Token::End && next != Token::Hyphen && next != Token::WordSeparator &&
         next != Token::ComponentSeparator && next != Token::CloseParen &&
-        next != Token::CloseBracket && next != Token::CloseBrace && next != Word::YL)
+        next != Token::CloseBracket && next != Token::CloseBrace && next != Word::YL &&
+        next != Word::IUM)
       m_notes.mancude.rings.pop_back();
   }
   if (lexer.PeekToken() != Word::YL) {

@@ -551,6 +551,13 @@ unsigned UsualRingValence(unsigned z) {
   }
 }
 
+// A ring nitrogen that "-ium" made a cation, with three bonds and
+// hydrogens.
+bool IsRingNitrogenCation(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 1 &&
+         atom.GetExplicitDegree() + atom.GetImplicitHCount() == 3;
+}
+
 // Whether the atoms marked in 'open' (indices into 'atoms') can all be paired
 // along the aromatic bonds between them.
 bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, XqMolBase& mol) {
@@ -571,6 +578,35 @@ bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, Xq
     }
   }
   open[first] = true;
+  return false;
+}
+
+// The hydron of "-ium" without a locant went to a bare ring nitrogen before
+// the prefixes took theirs; where a ring nitrogen with a group on it then
+// leaves the system unable to pair, the charge is that nitrogen's and the
+// hydron goes (2,3,5-triphenyltetrazolium is 2,3,5-triphenyl-2H-tetrazol-
+// 3-ium). True when that lets the system pair.
+bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
+                                   XqMolBase& mol) {
+  std::size_t cation = atoms.size();
+  for (std::size_t i = 0; i < atoms.size() && cation == atoms.size(); ++i)
+    if (IsRingNitrogenCation(*atoms[i]) && atoms[i]->GetImplicitHCount() == 1) cation = i;
+  if (cation == atoms.size()) return false;
+  XqAtomBase& hydron = *atoms[cation];
+  for (std::size_t j = 0; j < atoms.size(); ++j) {
+    XqAtomBase& nitrogen = *atoms[j];
+    if (nitrogen.GetAtomicNum() != 7 || nitrogen.GetFormalCharge() != 0 ||
+        nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
+      continue;
+    open[j] = true;
+    if (PairsAll(atoms, open, mol)) {
+      hydron.SetImplicitHCount(0);
+      hydron.SetFormalCharge(0);
+      nitrogen.SetFormalCharge(1);
+      return true;
+    }
+    open[j] = false;
+  }
   return false;
 }
 
@@ -755,10 +791,16 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       // ylium", "inden-1-ide") has three bonds and hydrogens in all: it pairs
       // as a neutral ring atom does, so the hydrogen the ring lacks goes where
       // it goes on the neutral ring (2H-1,3-dithiol-2-ylium, 1H-inden-1-ide).
+      // A ring nitrogen made a cation by "-ium" has four bonds and
+      // hydrogens in all: the hydron it took is not the ring's indicated
+      // hydrogen (imidazolium is 1H-imidazol-3-ium).
       const int charge = atom.GetFormalCharge();
       const bool carbonIon = atom.GetAtomicNum() == 6 && (charge == 1 || charge == -1);
-      const unsigned valence = carbonIon ? 3 : UsualRingValence(atom.GetAtomicNum());
-      if (valence == 0 || (charge != 0 && !carbonIon)) {
+      const bool nitrogenCation = IsRingNitrogenCation(atom);
+      const unsigned valence = carbonIon        ? 3
+                               : nitrogenCation ? 4
+                                                : UsualRingValence(atom.GetAtomicNum());
+      if (valence == 0 || (charge != 0 && !carbonIon && !nitrogenCation)) {
         usable = false;
         break;
       }
@@ -772,7 +814,8 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       if (used + 1 == valence) open[i] = true;
       else if (used + 1 < valence) usable = false;
     }
-    if (!usable || PairsAll(atoms, open, mol)) continue;
+    if (!usable || PairsAll(atoms, open, mol) || ChargeSubstitutedRingNitrogen(atoms, open, mol))
+      continue;
     if (record.placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;
@@ -782,11 +825,19 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     // five-membered ring; where none serves (cyclopenta[b]pyridine,
     // benzo[a]fluorene) the name leaves open which of several compounds it
     // means, and says so.
+    // A default position that the hydron of "-ium" took passes the
+    // hydrogen on to the lowest ring nitrogen that serves (imidazolium,
+    // pyrazolium); where none does ("pyrrolium": a carbon or the same
+    // nitrogen) the name leaves open where it goes.
+    const XqAtomBase* byDefault = record.byDefault;
+    const bool defaultTaken = byDefault && IsRingNitrogenCation(*byDefault);
+    if (defaultTaken) byDefault = nullptr;
     const auto place = [&](bool fiveRingNitrogenOnly) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (!open[i] || (record.byDefault && ring[i] != record.byDefault)) continue;
-        if (fiveRingNitrogenOnly && (ring[i]->GetAtomicNum() != 7 || !InFiveMemberedRing(*ring[i])))
+        if (!open[i] || (byDefault && ring[i] != byDefault) || IsRingNitrogenCation(*ring[i]))
           continue;
+        if ((fiveRingNitrogenOnly || defaultTaken) && ring[i]->GetAtomicNum() != 7) continue;
+        if (fiveRingNitrogenOnly && !InFiveMemberedRing(*ring[i])) continue;
         open[i] = false;
         const bool paired = PairsAll(atoms, open, mol);
         open[i] = true;
@@ -796,7 +847,14 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
       return false;
     };
-    if (record.placement != MancudePlacement::FiveRingNitrogen) {
+    if (defaultTaken && record.placement != MancudePlacement::FiveRingNitrogen) {
+      if (!place(false)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The ring cation needs an indicated hydrogen (as in 2H-pyrrol-1-ium) to say where "
+            "the ring's own hydrogen goes\n");
+        settled = false;
+      }
+    } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
       place(false);
     } else if (!place(true)) {
       XqSystem::XqGlobalErrorHandler.Warning(

@@ -274,15 +274,19 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     const TokenCode ending = m_lexer.PeekToken();
     unsigned start = UnsaturationStart(n, cyclic);
     const unsigned times = Scope()->multiplier;
-    if (cyclic && n == 5 && ending == Word::EN && times == 2) {
+    if (cyclic && ending == Word::EN) {
       // cyclopentadienyl is the group of the cyclopentadienyl metal
       // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
       // a hydrogen, and the double bonds take the other four carbons. So
-      // too the ions on C1 (cyclopentadienide, cyclopentadienylium).
+      // too the ions on C1 of any ring: the charge goes where the ring
+      // loses a hydride or a proton from its CH2, and the double bonds take
+      // the places after it (cyclopropenylium and cycloheptatrienylium are
+      // the aromatic cations, cyclonona-2,4,6,8-tetraen-1-ide the anion).
       const char* at = m_lexer.GetPosition();
       m_lexer.NextToken();
       const TokenCode after = m_lexer.PeekToken();
-      if (after == Word::YL || after == Word::IDE || after == Word::YLIUM) start = 1;
+      if (after == Word::IDE || after == Word::YLIUM || (n == 5 && times == 2 && after == Word::YL))
+        start = 1;
       m_lexer.SetPosition(at);
     }
     if (!EndingLocantsFitMultiplier(endingList, times)) return false;

@@ -452,6 +452,14 @@ bool NameParser::AcylSuffix(TokenCode s) {
   return true;
 }
 
+// The hydride of the element stem, a chain of n atoms; a borane chain is
+// noted for the check of its bridging hydrogens after the parse.
+FragmentPtr NameParser::BuildStemHydride(TokenCode stem, TokenCode ending, unsigned n) {
+  FragmentPtr hydride = BuildElementHydride(*m_mol, stem, ending, n, 0);
+  if (hydride && n > 1 && stem == Word::BORAN) TakeBoraneChain(m_notes.boranes, *hydride);
+  return hydride;
+}
+
 bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
   const TokenCode stem = m_lexer.NextToken();
   if (ParentHydrideKind(stem) == 0) return m_lexer.ReportSyntaxError();
@@ -471,13 +479,13 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
     case Word::OLATE:
     case Word::ONE:
       if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
-      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      if (!AdoptFragment(BuildStemHydride(stem, e, chainLength))) return false;
       Scope()->multiplier = 1;
       return ParseParentSuffix();
     case Word::E:
       if (m_state > ParseState::Material) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
-      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      if (!AdoptFragment(BuildStemHydride(stem, e, chainLength))) return false;
       Scope()->multiplier = 1;
       return ParseSuffixMultiplier();
     case Word::IDE:
@@ -487,7 +495,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
       if (m_state == ParseState::Multiplier) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (e == Word::IUM && chainLength == 1) GiveLocatedPrefixesToGroups();
-      if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+      if (!AdoptFragment(BuildStemHydride(stem, e, chainLength))) return false;
       Scope()->multiplier = 1;
       if (!ParseSuffixMultiplier()) return false;
       m_ionic = true;
@@ -502,7 +510,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
       m_lexer.NextToken();
       const unsigned k = ReadAttachmentOrder(m_lexer);
       if (count <= 1) {
-        if (!AdoptFragment(BuildElementHydride(mol, stem, e, chainLength, 0))) return false;
+        if (!AdoptFragment(BuildStemHydride(stem, e, chainLength))) return false;
         Fragment& f = *m_fragment;
         XqAtomBase* a = FirstAtom(f);
         XqAtomBase* far = f.Slot(chainLength);
@@ -523,7 +531,7 @@ bool NameParser::ParseElementHydride(unsigned count, unsigned chainLength) {
       } else {
         const bool fromQueue = FromQueue();
         for (unsigned i = 0; i < count; ++i) {
-          FragmentPtr h = BuildElementHydride(mol, stem, e, chainLength, 0);
+          FragmentPtr h = BuildStemHydride(stem, e, chainLength);
           AddPendingAttachment(h ? FirstAtom(*h) : nullptr, fromQueue, k, 0);
         }
         DestroyCurrentFragment();
