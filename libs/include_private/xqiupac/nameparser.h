@@ -595,8 +595,10 @@ class NameParser {
   // The outermost scope holds one unlocated plain alkyl, haloalkyl or
   // arylmethyl group and nothing else.
   bool OneUnlocatedAlkylPending();
-  // A lone phenyl counts as such a group before a ketone word, and with
-  // phenylBeforeAnyWord (at vinyl) before any class word of two groups.
+  // A lone phenyl counts as such a group before a ketone word or a class
+  // word joined to the group ("Phenylethylether"), and with
+  // phenylBeforeAnyWord (at vinyl and allyl) before any class word of two
+  // groups.
   bool PrefixNamesOtherGroup(bool phenylBeforeAnyWord = false);
   // At a hyphen after one unlocated carbon group, when the next group ends
   // in front of a class word of two groups ("tert-butyl-methyl ether",

@@ -205,8 +205,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   }
   // "ethylvinyl ether": an alkyl on the two carbons of vinyl would make
   // another chain; before a class word of two groups it is the other group,
-  // as before ethyl. On allyl it may be either.
+  // as before ethyl. On allyl an alkyl may be either; a lone phenyl is the
+  // other group ("Phenylallylether").
   if (kind == 1 && token == Word::VINYL) PrefixNamesOtherGroup(true);
+  if (kind == 1 && token == Word::ALLYL && !OneUnlocatedAlkylPending()) {
+    PrefixNamesOtherGroup(true);
+  }
   if (kind == 1 && (token == Word::ALLYL || token == Word::CROTYL) &&
       RunTogetherGroupsAmbiguous()) {
     return Step::Fail;

@@ -202,6 +202,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // the other group, as on a ring ("methylcyclohexyl ketone").
       if (order == 1) PrefixesGoToCarbinol();
       if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
+      // A lone phenyl before a longer chain's -yl and a class word
+      // ("Phenylpropylether"): the alkyl cases fail just below.
+      if (order == 1 && !cyclic && n >= 3 && !OneUnlocatedAlkylPending()) PrefixNamesOtherGroup();
       if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (order == 1 && !cyclic && HaloalkylRunOnAlkyl(n)) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
