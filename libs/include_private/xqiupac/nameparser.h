@@ -675,8 +675,20 @@ class NameParser {
   // silane", "methylphenoxysilane"), and so are aryl groups, and beside a
   // phenoxy halogen and alkoxy groups, in a run that fills it
   // ("chlorodimethylphenoxysilane"): on the oxy group their places would be
-  // a guess. True after moving them on to wait for it.
-  bool RunBeforeOxyFillsHydride(bool aryloxy);
+  // a guess. True after moving them on to wait for it. fill asks for a run
+  // that fills the central atom, as before the oxy group of a longer or
+  // substituted group ("trimethylallyloxysilane": on the allyl the methyls
+  // would branch it); oxyGroups counts the copies of a multiplied oxy group
+  // ("dimethyldiallyloxysilane").
+  bool RunBeforeOxyFillsHydride(bool aryloxy, bool fill = false, unsigned oxyGroups = 1);
+  // At the -yl of a group followed by "oxy" ("trimethylallyloxysilane"):
+  // the run before it is the hydride's after it, as RunBeforeOxyFillsHydride
+  // decides with fill; the lexer stays where it was.
+  bool RunBeforeGroupOxyFillsHydride(bool fill, unsigned oxyGroups);
+  // Unlocated methyls waiting at allyl's -yl, no other word having taken
+  // them: one goes to C2 (methallyl), two to C3 (prenyl); false, with a
+  // message, for more.
+  bool AllylMethylsPlaced(XqChem::XqAtomBase& attachment);
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it

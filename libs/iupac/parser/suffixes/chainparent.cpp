@@ -194,6 +194,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::YL:
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
+      // "trimethylcyclohexyloxysilane": a run that fills the hydride's
+      // central atom with the oxy group is the central atom's.
+      if (cyclic && order == 1) RunBeforeGroupOxyFillsHydride(true, 1);
       if (cyclic && order == 1 && UnlocatedAlkylOnRingOfAlkylamine()) return false;
       if (!cyclic && order == 1 && GroupsOverfillCentralAtom()) return false;
       PrefixesGoToAmineNitrogen(cyclic, order);
