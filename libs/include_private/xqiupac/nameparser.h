@@ -514,6 +514,15 @@ class NameParser {
   // counts other than its multiplier (but-1,2-ene, hexa-1,3-triene).
   bool EndingLocantsFitMultiplier(unsigned listLength, unsigned times) const;
   bool EndingEndsName();
+  // "1,2-butene oxide": the two locants before an alkene whose oxide or
+  // sulfide ends the name name the bond the chalcogen bridges; the ene takes
+  // the first. False, with a message, where they are no neighbours.
+  bool AlkeneOxideBondLocants(bool cyclic);
+  // "1,4-butenediol": the locants before the stem are the multiplied
+  // suffix's; an unlocated ene or yne goes to the lowest bond off their
+  // carbons (its locant queued for it); where none is left it is placed as
+  // before.
+  void UnsaturationBesideSuffixLocants(unsigned length, bool cyclic);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,
