@@ -219,6 +219,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
       RunTogetherGroupsAmbiguous()) {
     return Step::Fail;
   }
+  if (kind == 1 && token == Word::ALLYL && attachment && !AllylMethylsPlaced(*attachment)) {
+    return Step::Fail;
+  }
   if (kind == 1 && !UnsaturatedGroupPrefixPlaced(attachment, reserved)) return Step::Fail;
   if (fromQueue) SetAsideHyphenEndedHydro();
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
