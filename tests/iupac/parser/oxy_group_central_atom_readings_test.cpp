@@ -29,6 +29,8 @@ TEST(OxyGroupCentralAtomReadings, RunFillingTheCentralAtomIsItsOwn) {
       {"tributylallyloxystannane", "CCCC[Sn](CCCC)(CCCC)OCC=C"},
       {"trimethylcyclohexyloxysilane", "C[Si](C)(C)OC1CCCCC1"},
       {"trimethylbenzyloxysilane", "C[Si](C)(C)OCc1ccccc1"},
+      // A halogen among the run that fills the central atom is its too.
+      {"chlorodimethylallyloxysilane", "C[Si](C)(Cl)OCC=C"},
       // Copies of the oxy group count towards the central atom.
       {"dimethyldiallyloxysilane", "C[Si](C)(OCC=C)OCC=C"},
       // Readings that were right before.

@@ -55,7 +55,9 @@ bool NameParser::RunBeforeGroupOxyFillsHydride(bool fill, unsigned oxyGroups) {
   if (!Scope()->pending || m_lexer.PeekToken() != Word::OXY) return false;
   const char* at = m_lexer.GetPosition();
   m_lexer.NextToken();
-  const bool moved = RunBeforeOxyFillsHydride(false, fill, oxyGroups);
+  // As beside a phenoxy group, halogen and alkoxy groups in a run that
+  // fills the central atom are its own too ("chlorodimethylallyloxysilane").
+  const bool moved = RunBeforeOxyFillsHydride(true, fill, oxyGroups);
   m_lexer.SetPosition(at);
   return moved;
 }
