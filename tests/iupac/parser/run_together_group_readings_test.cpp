@@ -204,6 +204,12 @@ TEST(RunTogetherGroupReadings, PhenylWrittenFirstIsTheOtherGroup) {
       {"Phenylmethylcarbinol", "CC(O)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // A thio word joined to "ether" made an RS-O-SR ether of two thio groups.
+  const FailCase failures[] = {
+      {"Phenylethylthioether", "A thioether-type word is not read as a class word"},
+      {"Ethylphenylthioether", "A thioether-type word is not read as a class word"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -609,6 +609,15 @@ bool NameParser::PrefixNamesHydrazoneGroup() {
 
 NameParser::Step NameParser::OnEther() {
   if (m_state != ParseState::Material || !InOutermostScope()) return SyntaxError();
+  if (m_lexer.FollowsText("THIO") || m_lexer.FollowsText("SELENO") ||
+      m_lexer.FollowsText("TELLURO")) {
+    // "Phenylethylthioether" means the sulfide; read as a thio group and an
+    // ether it would join two sulfur atoms through an oxygen.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A thioether-type word is not read as a class word: name the sulfide (ethyl phenyl "
+        "sulfide)\n");
+    return SyntaxError();
+  }
   const unsigned c = CountAttachments();
   if (c == 1 && TakeEtherAlkyl()) {
     // "cannabinol methyl ether": the group waits for the alcohol's hydroxy.
