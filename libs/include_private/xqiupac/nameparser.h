@@ -526,6 +526,15 @@ class NameParser {
   // counts other than its multiplier (but-1,2-ene, hexa-1,3-triene).
   bool EndingLocantsFitMultiplier(unsigned listLength, unsigned times) const;
   bool EndingEndsName();
+  // "1,2-butene oxide": the two locants before an alkene whose oxide or
+  // sulfide ends the name name the bond the chalcogen bridges; the ene takes
+  // the first. False, with a message, where they are no neighbours.
+  bool AlkeneOxideBondLocants(bool cyclic);
+  // "1,4-butenediol": the locants before the stem are the multiplied
+  // suffix's; an unlocated ene or yne goes to the lowest bond off their
+  // carbons (its locant queued for it); where none is left it is placed as
+  // before.
+  void UnsaturationBesideSuffixLocants(unsigned length, bool cyclic);
   bool ParseMultipliedStems(unsigned length, bool cyclic);
   bool MultipliedAlkanols(unsigned length);
   bool BothEndsAcylHalides(TokenCode token, unsigned length, bool cyclic,
@@ -611,8 +620,10 @@ class NameParser {
   // The outermost scope holds one unlocated plain alkyl, haloalkyl or
   // arylmethyl group and nothing else.
   bool OneUnlocatedAlkylPending();
-  // A lone phenyl counts as such a group before a ketone word, and with
-  // phenylBeforeAnyWord (at vinyl) before any class word of two groups.
+  // A lone phenyl counts as such a group before a ketone word or a class
+  // word joined to the group ("Phenylethylether"), and with
+  // phenylBeforeAnyWord (at vinyl and allyl) before any class word of two
+  // groups.
   bool PrefixNamesOtherGroup(bool phenylBeforeAnyWord = false);
   // At a hyphen after one unlocated carbon group, when the next group ends
   // in front of a class word of two groups ("tert-butyl-methyl ether",
@@ -689,8 +700,20 @@ class NameParser {
   // silane", "methylphenoxysilane"), and so are aryl groups, and beside a
   // phenoxy halogen and alkoxy groups, in a run that fills it
   // ("chlorodimethylphenoxysilane"): on the oxy group their places would be
-  // a guess. True after moving them on to wait for it.
-  bool RunBeforeOxyFillsHydride(bool aryloxy);
+  // a guess. True after moving them on to wait for it. fill asks for a run
+  // that fills the central atom, as before the oxy group of a longer or
+  // substituted group ("trimethylallyloxysilane": on the allyl the methyls
+  // would branch it); oxyGroups counts the copies of a multiplied oxy group
+  // ("dimethyldiallyloxysilane").
+  bool RunBeforeOxyFillsHydride(bool aryloxy, bool fill = false, unsigned oxyGroups = 1);
+  // At the -yl of a group followed by "oxy" ("trimethylallyloxysilane"):
+  // the run before it is the hydride's after it, as RunBeforeOxyFillsHydride
+  // decides with fill; the lexer stays where it was.
+  bool RunBeforeGroupOxyFillsHydride(bool fill, unsigned oxyGroups);
+  // Unlocated methyls waiting at allyl's -yl, no other word having taken
+  // them: one goes to C2 (methallyl), two to C3 (prenyl); false, with a
+  // message, for more.
+  bool AllylMethylsPlaced(XqChem::XqAtomBase& attachment);
   // Before the -yl of an alkyl: an unlocated haloalkyl written without
   // brackets is still waiting ("chloromethylmethylbenzene"), no central atom
   // or class word having taken it as a group of its own; on the alkyl it

@@ -165,9 +165,11 @@ TEST(RunTogetherGroupReadings, KetoneWordJoinedToTheGroups) {
 }
 
 // Phenyl written first, as catalogues do: before a ketone word, which needs
-// two groups, and before vinyl it is the other group (OPSIN). Before an
-// ether word on an alkyl it may be the ring of benzyl or phenethyl, and the
-// reading of the spaced name stays.
+// two groups, before vinyl and allyl, and before any class word joined to
+// the group ("Phenylethylether", the one-word spelling of two groups) it is
+// the other group (OPSIN). Before an ether word apart from an alkyl it may
+// be the ring of benzyl or phenethyl, and the reading of the spaced name
+// stays.
 TEST(RunTogetherGroupReadings, PhenylWrittenFirstIsTheOtherGroup) {
   const NameCase cases[] = {
       {"Phenylvinylether", "C=COc1ccccc1"},
@@ -177,13 +179,37 @@ TEST(RunTogetherGroupReadings, PhenylWrittenFirstIsTheOtherGroup) {
       {"Phenylethylketone", "CCC(=O)c1ccccc1"},
       {"Phenylvinylketone", "C=CC(=O)c1ccccc1"},
       {"phenylmethyl ketone", "CC(=O)c1ccccc1"},
+      {"Phenylmethylether", "COc1ccccc1"},
+      {"Phenylethylether", "CCOc1ccccc1"},
+      {"Phenylpropylether", "CCCOc1ccccc1"},
+      {"Phenylbutylether", "CCCCOc1ccccc1"},
+      {"Phenylallylether", "C=CCOc1ccccc1"},
+      {"Phenylallyl ether", "C=CCOc1ccccc1"},
+      {"Phenylcyclohexylether", "C1CCC(CC1)Oc1ccccc1"},
+      {"Phenylmethylsulfide", "CSc1ccccc1"},
+      {"Phenylethylsulfide", "CCSc1ccccc1"},
+      {"Phenylallylsulfide", "C=CCSc1ccccc1"},
+      {"Phenylmethylsulfoxide", "CS(=O)c1ccccc1"},
+      {"Phenylmethylsulfone", "CS(=O)(=O)c1ccccc1"},
+      {"Phenylethylsulfone", "CCS(=O)(=O)c1ccccc1"},
+      {"Phenylethylselenide", "CC[Se]c1ccccc1"},
+      {"Phenylallylketone", "C=CCC(=O)c1ccccc1"},
+      {"Phenylpropylketone", "CCCC(=O)c1ccccc1"},
       // Readings that were right before.
       {"phenyl vinyl ether", "C=COc1ccccc1"},
       {"Benzylphenylether", "C(c1ccccc1)Oc1ccccc1"},
       {"Methylphenylether", "COc1ccccc1"},
       {"phenylethyl ether", "c1ccc(cc1)CCOCCc1ccccc1"},
+      {"Phenylethylamine", "NCCc1ccccc1"},
+      {"Phenylmethylcarbinol", "CC(O)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // A thio word joined to "ether" made an RS-O-SR ether of two thio groups.
+  const FailCase failures[] = {
+      {"Phenylethylthioether", "A thioether-type word is not read as a class word"},
+      {"Ethylphenylthioether", "A thioether-type word is not read as a class word"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -527,9 +527,12 @@ bool NameParser::PrefixNamesOtherGroup(bool phenylBeforeAnyWord) {
   if (!OneUnlocatedAlkylPending()) {
     // "Phenylmethylketone", "Phenylvinylether": a phenyl run together with
     // the group is the other group before a ketone word, which needs two,
-    // and before vinyl, which a phenyl on either carbon would make another
-    // group (styryl); before an ether word on an alkyl it may be
-    // benzyl's or phenethyl's ring, as read today.
+    // before vinyl and allyl, where an unlocated phenyl names no one group
+    // (styryl, cinnamyl), and before a class word joined to the group
+    // ("Phenylethylether", "Phenylmethylsulfid"), the one-word way of
+    // writing the two groups. Before an ether word apart from the group a
+    // phenyl on an alkyl may be benzyl's or phenethyl's ring, as read
+    // today ("phenylethyl ether").
     const PendingAttachment* r = scope.pending;
     if (!InOutermostScope() || !r || r->next || scope.resolved || scope.count != 0 ||
         r->kind != 1 || r->locant != 0 || !r->atom || r->atom == m_bracketGroup ||
@@ -537,7 +540,10 @@ bool NameParser::PrefixNamesOtherGroup(bool phenylBeforeAnyWord) {
       return false;
     }
     const TokenCode word = WordAfterOptionalBlank(m_lexer);
-    if (!JoinsTwoGroups(word) || (!phenylBeforeAnyWord && !JoinsTwoNamedGroups(word))) return false;
+    if (!JoinsTwoGroups(word)) return false;
+    if (!phenylBeforeAnyWord && !JoinsTwoNamedGroups(word) && m_lexer.PeekToken() != word) {
+      return false;
+    }
   } else if (!JoinsTwoGroups(WordAfterOptionalBlank(m_lexer))) {
     return false;
   }
@@ -603,6 +609,15 @@ bool NameParser::PrefixNamesHydrazoneGroup() {
 
 NameParser::Step NameParser::OnEther() {
   if (m_state != ParseState::Material || !InOutermostScope()) return SyntaxError();
+  if (m_lexer.FollowsText("THIO") || m_lexer.FollowsText("SELENO") ||
+      m_lexer.FollowsText("TELLURO")) {
+    // "Phenylethylthioether" means the sulfide; read as a thio group and an
+    // ether it would join two sulfur atoms through an oxygen.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A thioether-type word is not read as a class word: name the sulfide (ethyl phenyl "
+        "sulfide)\n");
+    return SyntaxError();
+  }
   const unsigned c = CountAttachments();
   if (c == 1 && TakeEtherAlkyl()) {
     // "cannabinol methyl ether": the group waits for the alcohol's hydroxy.

@@ -182,6 +182,10 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
   unsigned reserved = kind;
+  // "trimethylallyloxysilane": a run that fills the hydride's central atom
+  // with the oxy group is the central atom's; on vinyl, where an alkyl
+  // would make another chain, any run that fits there.
+  if (kind == 1) RunBeforeGroupOxyFillsHydride(token != Word::VINYL, 1);
   // N,N-dimethylbenzylamine, N-methylallylamine: the prefixes located at N
   // are the amine's. Before vinyl, where an alkyl would make another chain,
   // the plain groups are the central atom's too ("dimethylvinylsilane"), and
@@ -205,10 +209,17 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   }
   // "ethylvinyl ether": an alkyl on the two carbons of vinyl would make
   // another chain; before a class word of two groups it is the other group,
-  // as before ethyl. On allyl it may be either.
+  // as before ethyl. On allyl an alkyl may be either; a lone phenyl is the
+  // other group ("Phenylallylether").
   if (kind == 1 && token == Word::VINYL) PrefixNamesOtherGroup(true);
+  if (kind == 1 && token == Word::ALLYL && !OneUnlocatedAlkylPending()) {
+    PrefixNamesOtherGroup(true);
+  }
   if (kind == 1 && (token == Word::ALLYL || token == Word::CROTYL) &&
       RunTogetherGroupsAmbiguous()) {
+    return Step::Fail;
+  }
+  if (kind == 1 && token == Word::ALLYL && attachment && !AllylMethylsPlaced(*attachment)) {
     return Step::Fail;
   }
   if (kind == 1 && !UnsaturatedGroupPrefixPlaced(attachment, reserved)) return Step::Fail;
@@ -226,6 +237,17 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
 NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned kind,
                                                     bool viaGroupAtom) {
   const bool fromQueue = FromQueue();
+  // "dimethyldiallyloxysilane": the groups before the copies are the
+  // hydride's where they fill it beside them; the oxy word that follows
+  // turns every waiting group into its oxy group.
+  if (kind == 1 && Scope()->pending &&
+      !RunBeforeGroupOxyFillsHydride(token != Word::VINYL, Scope()->multiplier) &&
+      m_lexer.PeekToken() == Word::OXY) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Groups run together before a multiplied oxy group: whether they are its groups or "
+        "the central atom's is not named\n");
+    return SyntaxError();
+  }
   for (unsigned i = 0; i < Scope()->multiplier; ++i) {
     FragmentPtr built = BuildFragment(*m_mol, token);
     AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue,

@@ -3,7 +3,9 @@
 // is dimethyl(ethoxy)silane, not (dimethylethoxy)silane), and any run whose
 // count fills the element word with the alkoxy group ("tributylmethoxytin"),
 // or alkyls that fit beside a methoxy or ethoxy group on a hydride's central
-// atom ("tert-butylmethoxydimethylsilane").
+// atom ("tert-butylmethoxydimethylsilane"); before the oxy group of another
+// group, a run that fills the central atom with it
+// ("trimethylallyloxysilane" is allyloxytrimethylsilane).
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -47,6 +49,17 @@ bool NameParser::EndAlkoxy(TokenCode suffix, unsigned length, XqAtomBase* oxygen
   while (last->next) last = last->next;
   last->next = methyls;
   return true;
+}
+
+bool NameParser::RunBeforeGroupOxyFillsHydride(bool fill, unsigned oxyGroups) {
+  if (!Scope()->pending || m_lexer.PeekToken() != Word::OXY) return false;
+  const char* at = m_lexer.GetPosition();
+  m_lexer.NextToken();
+  // As beside a phenoxy group, halogen and alkoxy groups in a run that
+  // fills the central atom are its own too ("chlorodimethylallyloxysilane").
+  const bool moved = RunBeforeOxyFillsHydride(true, fill, oxyGroups);
+  m_lexer.SetPosition(at);
+  return moved;
 }
 
 }  // namespace XqIUPAC

@@ -866,7 +866,7 @@ bool NameParser::RunFillsElementParent() {
   return true;
 }
 
-bool NameParser::RunBeforeOxyFillsHydride(bool aryloxy) {
+bool NameParser::RunBeforeOxyFillsHydride(bool aryloxy, bool fill, unsigned oxyGroups) {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.count != 0) return false;
   // The hydride's word right after the oxy group, or after a run of its
@@ -898,8 +898,8 @@ bool NameParser::RunBeforeOxyFillsHydride(bool aryloxy) {
   }
   // Alkyls that fit beside the oxy group; with other groups among them only
   // a run that fills the central atom, as before a hydride's -yl group.
-  const unsigned taken = records + after + RecordCount(scope.resolved);
-  if (other ? taken != room : taken > room) return false;
+  const unsigned taken = records + after + RecordCount(scope.resolved) + oxyGroups - 1;
+  if (other || fill ? taken != room : taken > room) return false;
   MovePendingToResolved();
   return true;
 }

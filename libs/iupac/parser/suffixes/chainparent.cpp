@@ -201,6 +201,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::YL:
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
+      // "trimethylcyclohexyloxysilane": a run that fills the hydride's
+      // central atom with the oxy group is the central atom's.
+      if (cyclic && order == 1) RunBeforeGroupOxyFillsHydride(true, 1);
       if (cyclic && order == 1 && UnlocatedAlkylOnRingOfAlkylamine()) return false;
       if (!cyclic && order == 1 && GroupsOverfillCentralAtom()) return false;
       PrefixesGoToAmineNitrogen(cyclic, order);
@@ -209,6 +212,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // the other group, as on a ring ("methylcyclohexyl ketone").
       if (order == 1) PrefixesGoToCarbinol();
       if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
+      // A lone phenyl before a longer chain's -yl and a class word
+      // ("Phenylpropylether"): the alkyl cases fail just below.
+      if (order == 1 && !cyclic && n >= 3 && !OneUnlocatedAlkylPending()) PrefixNamesOtherGroup();
       if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (order == 1 && !cyclic && HaloalkylRunOnAlkyl(n)) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
@@ -245,6 +251,33 @@ bool NameParser::EndingEndsName() {
   return ends;
 }
 
+bool NameParser::AlkeneOxideBondLocants(bool cyclic) {
+  NameScope& scope = *Scope();
+  if (cyclic || scope.count != 2 || scope.multiplier != 1) return true;
+  const char* at = m_lexer.GetPosition();
+  bool oxide = m_lexer.NextToken() == Word::EN;
+  if (oxide && m_lexer.PeekToken() == Word::E) m_lexer.NextToken();
+  oxide = oxide && m_lexer.NextToken() == Token::WordSeparator;
+  const TokenCode word = oxide ? m_lexer.NextToken() : TokenCode{Token::None};
+  m_lexer.SetPosition(at);
+  if (word != Word::OXIDE && word != Word::SULFIDE && word != Word::SELENIDE &&
+      word != Word::TELLURIDE) {
+    return true;
+  }
+  const LocantCode first = scope.head->locant;
+  const LocantCode second = scope.tail->locant;
+  if (!IsPlainNumericLocant(first) || !IsPlainNumericLocant(second) ||
+      LocantNumber(second) != LocantNumber(first) + 1) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The locants before an alkene oxide name the bond the chalcogen bridges: two "
+        "neighbouring carbons (1,2-butene oxide)\n");
+    return false;
+  }
+  // The ene takes the first locant; the chalcogen then bridges its bond.
+  PopLocantTail();
+  return true;
+}
+
 // The unsaturation endings after a chain or ring (ene and yne, each placed
 // multiplier times with the locants before it), then the substituent ending
 // yl or the suffix: but-2-ene, hex-1-ynyl, but-2-ene-1,4-dioic acid.
@@ -268,6 +301,8 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   // it can name (those up to the first ending with locants of its own).
   const unsigned leadingList = leadingLocant ? Scope()->count : 0;
   unsigned leadingBonds = 0;
+  if (leadingLocant && !AlkeneOxideBondLocants(cyclic)) return false;
+  if (leadingLocant) UnsaturationBesideSuffixLocants(n, cyclic);
   while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
     // hex-1-ynyl: the locants before the ending belong to its bonds.
     endingLocants = false;
