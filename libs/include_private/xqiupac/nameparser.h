@@ -447,6 +447,11 @@ class NameParser {
   // (atoms from begin on) with several aldehyde or ketone groups; taken
   // tells whether they were read. False after a failure message.
   bool TakeCarbonylClassWords(unsigned begin, bool countedOnly, bool& taken);
+  // The same after a quinone, whose carbonyl oxygens are given: two for
+  // each quinone (p-benzoquinone dioxime, 1,4-naphthoquinone monoxime).
+  bool TakeQuinoneClassWords(const std::vector<XqChem::XqAtomBase*>& oxygens, bool& taken);
+  bool TakeClassWordsOf(const std::vector<XqChem::XqAtomBase*>* known, unsigned begin,
+                        bool countedOnly, bool& taken);
   // A disulfide, diselenide, ditelluride or trisulfide word after an
   // element or cation ("cadmium disulfide"): the S-S(2-) anion, or a
   // failure with a message where the element's charge does not settle the
@@ -574,6 +579,12 @@ class NameParser {
                     const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
+  // The ester scope of an acid read with its acid word and an "ester"
+  // later in the component; the groups of the ester take acidAtom.
+  bool OpenAcidEsterScope(XqChem::XqAtomBase* acidAtom);
+  // The same for a chalcogen carboxylic acid (benzenecarbothioic acid) on
+  // the current parent.
+  bool ChalcogenCarboxylicEsterScope(TokenCode suffix);
   // Drops the queued locants 1 and length that name the chain ends of a
   // suffix built at both ends (but-2-ene-1,4-dioic acid).
   void DropChainEndLocants(unsigned length);

@@ -2,6 +2,8 @@
 // naphthoic acids and their derivatives, naphthyl substituents,
 // naphthoquinones and anthraquinone. The stem's ring becomes the parent and
 // the ending sits on the ring atom of the locant given before the stem.
+#include <vector>
+
 #include "loop/wordsets.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -287,14 +289,20 @@ NameParser::Step NameParser::OnAnthra() {
   return QuinoneOxygens();
 }
 
-// Two oxo groups on the queued positions of the current ring.
+// Two oxo groups on the queued positions of the current ring, and an
+// oxime-type class word after them (1,4-naphthoquinone dioxime).
 NameParser::Step NameParser::QuinoneOxygens() {
+  std::vector<XqAtomBase*> oxygens;
   for (int i = 0; i < 2; ++i) {
     XqAtomBase* oxygen = m_mol->NewAtom(8);
     oxygen->SetImplicitHCount(2);
     AddPendingAttachment(oxygen, true, 2, 0);
+    oxygens.push_back(oxygen);
   }
-  return ResolveAndComplete();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  bool taken = false;
+  if (!TakeQuinoneClassWords(oxygens, taken)) return Step::Fail;
+  return Complete();
 }
 
 }  // namespace XqIUPAC

@@ -1,5 +1,6 @@
 // Oxime-type class words after a parent named by one word that has several
 // aldehyde or ketone groups (glyoxal dioxime, benzil dioxime, biacetyl
+// monoxime), or after a quinone (p-benzoquinone dioxime, anthraquinone
 // monoxime): a count for each group converts them all, one word without a
 // count converts one of alike groups; any other count leaves open which
 // groups it names.
@@ -42,6 +43,15 @@ std::vector<XqAtomBase*> CarbonylOxygens(XqChem::XqMolBase& mol, unsigned begin)
 }  // namespace
 
 bool NameParser::TakeCarbonylClassWords(unsigned begin, bool countedOnly, bool& taken) {
+  return TakeClassWordsOf(nullptr, begin, countedOnly, taken);
+}
+
+bool NameParser::TakeQuinoneClassWords(const std::vector<XqAtomBase*>& oxygens, bool& taken) {
+  return TakeClassWordsOf(&oxygens, 0, false, taken);
+}
+
+bool NameParser::TakeClassWordsOf(const std::vector<XqAtomBase*>* known, unsigned begin,
+                                  bool countedOnly, bool& taken) {
   taken = false;
   const char* before = m_lexer.GetPosition();
   if (m_lexer.NextToken() != Token::WordSeparator) {
@@ -52,7 +62,7 @@ bool NameParser::TakeCarbonylClassWords(unsigned begin, bool countedOnly, bool& 
   const TokenCode word = m_lexer.PeekToken();
   std::vector<XqAtomBase*> oxygens;
   if (IsOximeClassWord(word) && (count > 0 || !countedOnly))
-    oxygens = CarbonylOxygens(*m_mol, begin);
+    oxygens = known ? *known : CarbonylOxygens(*m_mol, begin);
   // One group is the parent's own rule ("vanillin oxime").
   if (oxygens.size() < 2) {
     m_lexer.SetPosition(before);

@@ -68,13 +68,18 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       m_lexer.NextToken();
       if (!AdoptFragment(BuildDerivedBenzeneParent(mol, w, position))) return false;
       return FinishOrthoMetaPara();
-    case Word::BENZOQUINONE:
+    case Word::BENZOQUINONE: {
       if (!topLevel || position == 3) return m_lexer.ReportSyntaxError();
+      const unsigned begin = mol.GetAtomIndexLimit();
       if (!AdoptBuiltFragment(position == 2 ? Word::BENZO_1_2_QUINONE : Word::BENZO_1_4_QUINONE)) {
         return false;
       }
       m_lexer.NextToken();
-      return FinishOrthoMetaPara();
+      if (!FinishOrthoMetaPara()) return false;
+      // p-benzoquinone dioxime
+      bool taken = false;
+      return TakeCarbonylClassWords(begin, false, taken);
+    }
     case Word::DI:
       // p-dimethylaminobenzaldehyde: the letter locates the amino group,
       // which takes the two alkyls.

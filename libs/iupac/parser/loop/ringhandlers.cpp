@@ -393,9 +393,14 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   if (position == 0) return SyntaxError();
   PopLocantHead();
   m_lexer.NextToken();
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (!PositionNamedParentEnds(m_lexer)) return Step::Fail;
+  // 1,4-benzoquinone dioxime
+  bool taken = false;
+  if (token == Word::BENZOQUINONE && !TakeCarbonylClassWords(begin, false, taken))
+    return Step::Fail;
   const TokenCode next = m_lexer.PeekToken();
   if (next != Token::End && next != Token::WordSeparator && next != Token::ComponentSeparator) {
     return Step::Fail;

@@ -1,8 +1,12 @@
-// Ester families that the reader has no words for. Lactones ("gamma-
-// butyrolactone", "D-glucono-1,5-lactone") and the ortho acids with their
-// esters and salts ("triethyl orthoformate", "tetraethyl orthocarbonate")
-// fail wherever the lexer first stumbles in them; the
-// failure then says which family is not read instead of leaving a bare caret.
+// Ester and class-word families that the reader has no words for.
+// Lactones ("gamma-butyrolactone", "D-glucono-1,5-lactone"), the ortho acids
+// with their esters and salts ("triethyl orthoformate", "tetraethyl
+// orthocarbonate"), semicarbazones ("acetone semicarbazone"), anhydrides of
+// two acids or of sulfonic acids ("acetic benzoic anhydride",
+// "methanesulfonic anhydride") and the esters and salts named by a
+// phosphonate or phosphonite word ("dimethyl methylphosphonate") fail
+// wherever the lexer first stumbles in them; the failure then says which
+// family is not read, and a name that reads, instead of leaving a bare caret.
 #include "salts/unreadesters.h"
 
 #include <cctype>
@@ -34,6 +38,16 @@ bool EndsWith(const char* word, std::size_t n, const char* ending) {
 bool ExplainUnreadEsterFamily(const char* name) {
   bool lactone = false;
   bool ortho = false;
+  bool semicarbazone = false;
+  bool mixedAnhydride = false;
+  bool sulfonicAnhydride = false;
+  bool phosphonate = false;
+  // The two words before the current one end in "ic" (acetic benzoic), the
+  // one before it in "sulfonic" or "sulfinic"; a word came before.
+  bool icBefore = false;
+  bool icTwoBefore = false;
+  bool sulfonicBefore = false;
+  bool wordBefore = false;
   for (const char* p = name; *p;) {
     if (!IsLetter(*p)) {
       ++p;
@@ -47,6 +61,22 @@ bool ExplainUnreadEsterFamily(const char* name) {
     // and "o-" before a ring name are position prefixes.
     ortho = ortho || (n > 5 && SpellsAt(word, "ortho", 5) &&
                       (EndsWith(word, n, "ate") || EndsWith(word, n, "ic")));
+    semicarbazone =
+        semicarbazone || EndsWith(word, n, "semicarbazone") || EndsWith(word, n, "semicarbazones");
+    const bool anhydride = n == 9 && SpellsAt(word, "anhydride", 9);
+    mixedAnhydride = mixedAnhydride || (anhydride && icBefore && icTwoBefore);
+    sulfonicAnhydride = sulfonicAnhydride || (anhydride && sulfonicBefore);
+    // dimethyl methylphosphonate, sodium phenylphosphonite: a group or an
+    // ion word before the anion word.
+    phosphonate =
+        phosphonate ||
+        (wordBefore && (EndsWith(word, n, "phosphonate") || EndsWith(word, n, "phosphonite")));
+    // The locant letters of "p-toluenesulfonic" and "S-methyl" are no words.
+    if (n == 1) continue;
+    icTwoBefore = icBefore;
+    icBefore = EndsWith(word, n, "ic");
+    sulfonicBefore = EndsWith(word, n, "sulfonic") || EndsWith(word, n, "sulfinic");
+    wordBefore = true;
   }
   if (lactone) {
     XqSystem::XqGlobalErrorHandler.Warning(
@@ -56,8 +86,26 @@ bool ExplainUnreadEsterFamily(const char* name) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Ortho acid names and their esters and salts (triethyl orthoformate, orthoperiodic acid) "
         "are not read: name the compound substitutively (triethoxymethane)\n");
+  } else if (semicarbazone) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Semicarbazone and thiosemicarbazone class words (acetone semicarbazone) are not read: "
+        "name the hydrazone of the carbamoyl group (acetone carbamoylhydrazone, "
+        "2-(propan-2-ylidene)hydrazine-1-carboxamide)\n");
+  } else if (mixedAnhydride) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Anhydrides of two acids named before \"anhydride\" (acetic benzoic anhydride) are not "
+        "read: name the acyl ester of one acid (acetyl benzoate)\n");
+  } else if (sulfonicAnhydride) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Anhydrides of sulfonic and sulfinic acids (methanesulfonic anhydride) are not read: "
+        "name the sulfonyl ester (methanesulfonyl methanesulfonate)\n");
+  } else if (phosphonate) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Esters and salts named by a phosphonate or phosphonite word (dimethyl "
+        "methylphosphonate) are not read: name the acid with its ester or salt words "
+        "(methylphosphonic acid dimethyl ester, methylphosphonic acid disodium salt)\n");
   }
-  return lactone || ortho;
+  return lactone || ortho || semicarbazone || mixedAnhydride || sulfonicAnhydride || phosphonate;
 }
 
 }  // namespace XqIUPAC

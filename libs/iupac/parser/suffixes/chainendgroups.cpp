@@ -221,7 +221,22 @@ bool NameParser::ChalcogenAcidAtC1(TokenCode token, bool cyclic,
   f.SetLocant(MakeLocant(singleFamily), single);
   f.SetLocant(MakeLocant(singleFamily, 1), single);
   AssignGreekLocants(f, false);
+  // "ethanethioic acid, S-methyl ester": the ester's groups take the atom
+  // their O- or S- locant names; without one the oxygen of the plain acid
+  // word (the O-ester, as "methyl ethanethioate"), else the acid word's
+  // own atom.
+  if (m_lexer.ScanFor(Word::ESTER))
+    return OpenAcidEsterScope(word == Word::ACID ? doubled : single);
   return EndParent(saved);
+}
+
+bool NameParser::OpenAcidEsterScope(XqAtomBase* acidAtom) {
+  if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  m_fragment->m_groupAtom1 = acidAtom;
+  m_fragment->m_groupAtom2 = nullptr;
+  PushScope(Word::ESTER, true);
+  return true;
 }
 
 }  // namespace XqIUPAC

@@ -184,6 +184,12 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
         PreferChainCarbonBeforeAmide(f);
       }
       AssignGreekLocants(f, false);
+      // "ethaneperoxoic acid, 1,1-dimethylethyl ester": the ester's group
+      // takes the acid's terminal atom.
+      if (row.group == Word::PEROXOIC && !bothEnds && f.m_groupAtom1 &&
+          m_lexer.ScanFor(Word::ESTER)) {
+        return done(OpenAcidEsterScope(f.m_groupAtom1));
+      }
       return done(EndParent(saved));
   }
 }

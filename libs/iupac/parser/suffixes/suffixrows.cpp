@@ -4,6 +4,7 @@
 // (benzenesulfonamido, cyclohexanecarboxamido) and the charged substituent
 // endings (pyridiniumyl, methanidyl).
 #include "xqchem/xqmolbase.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -65,6 +66,8 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
           }
         }
         if (!derivedRead) m_lexer.SetPosition(afterAcid);
+        if (group == s && scope.multiplier == 1 && m_lexer.ScanFor(Word::ESTER))
+          return done(ChalcogenCarboxylicEsterScope(s));
         if (group == s) {
           // The acid itself: the S- form, as the S-acid word would give.
           const bool fromQueue = FromQueue();
@@ -145,6 +148,38 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
   AddPendingAttachment(a, scope.count != 0, 1, 0);
   m_state = ParseState::Material;
   return SuffixRow::Read;
+}
+
+// "benzenecarbothioic acid, O-ethyl ester": the acid group on the parent,
+// its oxygen and chalcogen reachable by their O- and S- locants; the
+// unlocated group of the ester takes the oxygen (the O-ester, as "ethyl
+// benzenecarbothioate").
+bool NameParser::ChalcogenCarboxylicEsterScope(TokenCode suffix) {
+  if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
+  XqAtomBase* carbon = BuildChalcogenAcidCarbon(*m_mol, suffix, Word::ACID);
+  if (!carbon) return m_lexer.ReportSyntaxError();
+  XqAtomBase* oxygen = nullptr;
+  XqAtomBase* chalcogen = nullptr;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*carbon)) {
+    if (nbr.GetAtomicNum() == 8) {
+      oxygen = &nbr;
+    } else {
+      chalcogen = &nbr;
+    }
+  }
+  if (!oxygen || !chalcogen) return m_lexer.ReportSyntaxError();
+  AddPendingAttachment(carbon, FromQueue(), 1, 0);
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return false;
+  // The chalcogen mark lets the clean-up move the double bond to the
+  // chalcogen when the oxygen takes the group.
+  carbon->SetAromatic(true);
+  const unsigned z = chalcogen->GetAtomicNum();
+  const LocantCode family = z == 16   ? LocantFamily::S
+                            : z == 34 ? LocantFamily::Se
+                                      : LocantFamily::Te;
+  m_fragment->SetLocant(MakeLocant(LocantFamily::O), oxygen);
+  m_fragment->SetLocant(MakeLocant(family), chalcogen);
+  return OpenAcidEsterScope(oxygen);
 }
 
 }  // namespace XqIUPAC
