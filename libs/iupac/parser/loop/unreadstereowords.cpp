@@ -13,10 +13,8 @@ namespace XqIUPAC {
 
 namespace {
 
-// Whether text spells lower (in either case) at a word start: the start of
-// the name or after a blank, bracket, comma or hyphen.
-bool StereoWordAt(const char* name, const char* text, const char* lower) {
-  if (text > name && !std::strchr(" ([{,-", text[-1])) return false;
+// Whether text spells lower, in either case.
+bool Spells(const char* text, const char* lower) {
   for (; *lower; ++lower, ++text)
     if (std::tolower(static_cast<unsigned char>(*text)) != *lower) return false;
   return true;
@@ -26,20 +24,22 @@ bool StereoWordAt(const char* name, const char* text, const char* lower) {
 
 bool ExplainUnreadStereoWord(const char* name) {
   for (const char* p = name; *p; ++p) {
+    // The words start the name or follow a blank, bracket, comma or hyphen.
+    if (p > name && !std::strchr(" ([{,-", p[-1])) continue;
     const char* said = nullptr;
-    if (StereoWordAt(name, p, "meso-")) {
+    if (Spells(p, "meso-")) {
       said =
           "The word meso- is not read: give the configuration of each centre "
           "((2R,3S)-butane-2,3-diol)\n";
-    } else if (StereoWordAt(name, p, "endo-") || StereoWordAt(name, p, "exo-")) {
+    } else if (Spells(p, "endo-") || Spells(p, "exo-")) {
       said =
           "The words endo- and exo- are not read: give the R or S descriptor of each "
           "centre\n";
-    } else if (StereoWordAt(name, p, "(r/s)") || StereoWordAt(name, p, "(s/r)")) {
+    } else if (Spells(p, "(r/s)") || Spells(p, "(s/r)")) {
       said =
           "The stereo descriptors R/S and S/R are not read: write rac- before the R and S "
           "descriptors (rac-(R)-butan-2-ol)\n";
-    } else if (StereoWordAt(name, p, "(+/-)") || StereoWordAt(name, p, "(+-)")) {
+    } else if (Spells(p, "(+/-)") || Spells(p, "(+-)")) {
       said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
     }
     if (said) {
