@@ -4,42 +4,31 @@
 // word, and the failure then names the word instead of leaving a bare caret.
 #include "loop/unreadstereowords.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
-
-namespace {
-
-// Whether text spells lower, in either case.
-bool Spells(const char* text, const char* lower) {
-  for (; *lower; ++lower, ++text)
-    if (std::tolower(static_cast<unsigned char>(*text)) != *lower) return false;
-  return true;
-}
-
-}  // namespace
 
 bool ExplainUnreadStereoWord(const char* name) {
   for (const char* p = name; *p; ++p) {
     // The words start the name or follow a blank, bracket, comma or hyphen.
     if (p > name && !std::strchr(" ([{,-", p[-1])) continue;
     const char* said = nullptr;
-    if (Spells(p, "meso-")) {
+    if (SpellsLower(p, "meso-")) {
       said =
           "The word meso- is not read: give the configuration of each centre "
           "((2R,3S)-butane-2,3-diol)\n";
-    } else if (Spells(p, "endo-") || Spells(p, "exo-")) {
+    } else if (SpellsLower(p, "endo-") || SpellsLower(p, "exo-")) {
       said =
           "The words endo- and exo- are not read: give the R or S descriptor of each "
           "centre\n";
-    } else if (Spells(p, "(r/s)") || Spells(p, "(s/r)")) {
+    } else if (SpellsLower(p, "(r/s)") || SpellsLower(p, "(s/r)")) {
       said =
           "The stereo descriptors R/S and S/R are not read: write rac- before the R and S "
           "descriptors (rac-(R)-butan-2-ol)\n";
-    } else if (Spells(p, "(+/-)") || Spells(p, "(+-)")) {
+    } else if (SpellsLower(p, "(+/-)") || SpellsLower(p, "(+-)")) {
       said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
     }
     if (said) {

@@ -10,25 +10,19 @@
 #include <cctype>
 #include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
 namespace {
 
-// Whether the text at p spells lower, in either case.
-bool SpiroTextAt(const char* p, const char* lower) {
-  for (; *lower; ++p, ++lower)
-    if (std::tolower(static_cast<unsigned char>(*p)) != *lower) return false;
-  return true;
-}
-
 // A multiplying prefix right before "spiro" counts its spiro atoms.
 bool SpiroAtomsCounted(const char* name, const char* spiro) {
   static constexpr const char* kCounts[] = {"di", "tri", "tetra", "penta", "hexa"};
   for (const char* count : kCounts) {
     const std::size_t n = std::strlen(count);
-    if (static_cast<std::size_t>(spiro - name) >= n && SpiroTextAt(spiro - n, count)) return true;
+    if (static_cast<std::size_t>(spiro - name) >= n && SpellsLower(spiro - n, count)) return true;
   }
   return false;
 }
@@ -36,7 +30,7 @@ bool SpiroAtomsCounted(const char* name, const char* spiro) {
 // A ring name in the brackets, or "bi[" after "spiro": a spiro union.
 bool SpiroUnionAfter(const char* after) {
   if (*after == '[') return std::isalpha(static_cast<unsigned char>(after[1])) != 0;
-  return SpiroTextAt(after, "bi[");
+  return SpellsLower(after, "bi[");
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ bool IsUnreadSpiroForm(const char* name, const char* spiro) {
 
 bool ExplainUnreadSpiroName(const char* name) {
   for (const char* p = name; *p; ++p) {
-    if (!SpiroTextAt(p, "spiro") || !IsUnreadSpiroForm(name, p)) continue;
+    if (!SpellsLower(p, "spiro") || !IsUnreadSpiroForm(name, p)) continue;
     if (SpiroUnionAfter(p + 5)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Spiro unions of ring components (spiro[cyclohexane-1,1'-indene], "

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "loop/spelledword.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -58,13 +59,6 @@ unsigned LoneAnionCharges(const XqMolBase& mol) {
     }
   }
   return negative;
-}
-
-// Whether text starts with the lower-case word w, ignoring case.
-bool HasWordAt(const char* text, const char* w) {
-  for (; *w; ++w, ++text)
-    if (!*text || std::tolower(static_cast<unsigned char>(*text)) != *w) return false;
-  return true;
 }
 
 bool HasRingAtom(const XqMolBase& mol) {
@@ -201,7 +195,7 @@ bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::si
   if (CountAnhydrideOxygens(*ester) > CountAnhydrideOxygens(*anion)) return false;
   // Phenyl before an open-chain acid ("phenylbutyrate") is as often the
   // phenyl-substituted anion as the phenyl ester: no reading is safe.
-  if (left == 6 && HasWordAt(text.c_str(), "phenyl") && !HasRingAtom(*anion)) {
+  if (left == 6 && SpellsLower(text.c_str(), "phenyl") && !HasRingAtom(*anion)) {
     ambiguous = true;
     return false;
   }
@@ -229,7 +223,7 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
                               NameReader read) {
   if (std::strchr(name, ' ')) return OneWordEster::None;
   const std::size_t length = std::strlen(name);
-  if (length < 4 || !HasWordAt(name + length - 3, "ate")) return OneWordEster::None;
+  if (length < 4 || !SpellsLower(name + length - 3, "ate")) return OneWordEster::None;
   const unsigned acids = LoneAnionCharges(mol);
   if (acids == 0 || acids > 3) return OneWordEster::None;
   NameLexer lexer(name);
@@ -258,13 +252,13 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
   bool ambiguous = false;
   w.text.assign(start, w.offsets.back());
   const std::size_t n = w.text.size();
-  if (n < 4 || !HasWordAt(w.text.c_str() + n - 3, "ate")) return OneWordEster::None;
+  if (n < 4 || !SpellsLower(w.text.c_str() + n - 3, "ate")) return OneWordEster::None;
   int depth = 0;
   for (std::size_t i = 0; i < w.codes.size(); ++i) {
     depth += w.codes[i] == Token::OpenParen;
     depth -= w.codes[i] == Token::CloseParen;
     const std::size_t end = w.offsets[i + 1];
-    const bool endsInYl = end >= 2 && HasWordAt(w.text.c_str() + end - 2, "yl");
+    const bool endsInYl = end >= 2 && SpellsLower(w.text.c_str() + end - 2, "yl");
     // Only a group outside the parentheses ends the ester groups.
     w.yl.push_back(depth == 0 && endsInYl &&
                    (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0));
