@@ -73,4 +73,18 @@ TEST(RingNitrogenCationReadings, OneNitrogenRingCationFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// 1,2,3-Dithiazole keeps its hydrogen on carbon 5: a hydron on N3 beside it
+// would give the CH2 ring C1C=[NH+]SS1, which is 5H-1,2,3-dithiazol-3-ium
+// and not the conjugated cation (C2H2NS2+) that "dithiazolium" names.
+TEST(RingNitrogenCationReadings, CationWithTheRingHydrogenOnCarbonFails) {
+  const char* message = "The ring cation needs an indicated hydrogen";
+  const FailCase failures[] = {
+      {"1,2,3-dithiazolium", message},
+      {"4,5-dichloro-1,2,3-dithiazolium chloride", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {{"5H-1,2,3-dithiazol-3-ium", "C1C=[NH+]SS1"}};
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

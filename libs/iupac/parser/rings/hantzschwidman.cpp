@@ -825,18 +825,22 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     // five-membered ring; where none serves (cyclopenta[b]pyridine,
     // benzo[a]fluorene) the name leaves open which of several compounds it
     // means, and says so.
-    // A default position that the hydron of "-ium" took passes the
-    // hydrogen on to the lowest ring nitrogen that serves (imidazolium,
-    // pyrazolium); where none does ("pyrrolium": a carbon or the same
-    // nitrogen) the name leaves open where it goes.
+    // Once the hydron of "-ium" sits on a ring nitrogen, the ring's own
+    // hydrogen goes to the lowest other ring nitrogen that serves
+    // (imidazolium, pyrazolium; a default position the hydron took passes
+    // it on). Where none does, a carbon would take it and the cation would
+    // lose the ring's conjugation ("pyrrolium", "1,2,3-dithiazolium" as a
+    // CH2 ring): the name leaves open where it goes.
     const XqAtomBase* byDefault = record.byDefault;
     const bool defaultTaken = byDefault && IsRingNitrogenCation(*byDefault);
     if (defaultTaken) byDefault = nullptr;
+    bool hydronTaken = false;
+    for (const XqAtomBase* member : ring) hydronTaken = hydronTaken || IsRingNitrogenCation(*member);
     const auto place = [&](bool fiveRingNitrogenOnly) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
         if (!open[i] || (byDefault && ring[i] != byDefault) || IsRingNitrogenCation(*ring[i]))
           continue;
-        if ((fiveRingNitrogenOnly || defaultTaken) && ring[i]->GetAtomicNum() != 7) continue;
+        if ((fiveRingNitrogenOnly || hydronTaken) && ring[i]->GetAtomicNum() != 7) continue;
         if (fiveRingNitrogenOnly && !InFiveMemberedRing(*ring[i])) continue;
         open[i] = false;
         const bool paired = PairsAll(atoms, open, mol);
@@ -847,7 +851,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
       return false;
     };
-    if (defaultTaken && record.placement != MancudePlacement::FiveRingNitrogen) {
+    if (hydronTaken && record.placement != MancudePlacement::FiveRingNitrogen) {
       if (!place(false)) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "The ring cation needs an indicated hydrogen (as in 2H-pyrrol-1-ium) to say where "
