@@ -835,7 +835,8 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     const bool defaultTaken = byDefault && IsRingNitrogenCation(*byDefault);
     if (defaultTaken) byDefault = nullptr;
     bool hydronTaken = false;
-    for (const XqAtomBase* member : ring) hydronTaken = hydronTaken || IsRingNitrogenCation(*member);
+    for (const XqAtomBase* member : ring)
+      hydronTaken = hydronTaken || IsRingNitrogenCation(*member);
     const auto place = [&](bool fiveRingNitrogenOnly) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
         if (!open[i] || (byDefault && ring[i] != byDefault) || IsRingNitrogenCation(*ring[i]))
