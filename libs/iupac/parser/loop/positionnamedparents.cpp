@@ -5,7 +5,9 @@
 #include "loop/positionnamedparents.h"
 
 #include <cctype>
+#include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqiupac/xqtokencode.h"
 #include "xqsystem/xqerror.h"
 
@@ -18,19 +20,10 @@ bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) !
 // The length of the word at p when it begins with stem (lower case), in
 // either case; 0 otherwise.
 std::size_t WordOnStem(const char* p, const char* stem) {
-  std::size_t n = 0;
-  for (; stem[n]; ++n)
-    if (std::tolower(static_cast<unsigned char>(p[n])) != stem[n]) return 0;
+  if (!SpellsLower(p, stem)) return 0;
+  std::size_t n = std::strlen(stem);
   while (IsNameLetter(p[n])) ++n;
   return n;
-}
-
-// Whether the n letters at p spell word (lower case), in either case.
-bool WordIs(const char* p, std::size_t n, const char* word) {
-  std::size_t i = 0;
-  for (; i < n && word[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(p[i])) != word[i]) return false;
-  return i == n && !word[i];
 }
 
 }  // namespace
@@ -53,7 +46,8 @@ bool ExplainTerpeneStemName(const char* name) {
     if (p != name && IsNameLetter(p[-1])) continue;
     std::size_t n = WordOnStem(p, "menth");
     if (n == 0) n = WordOnStem(p, "cymen");
-    if (n == 0 || WordIs(p, n, "menthane") || WordIs(p, n, "cymene") || WordIs(p, n, "menthol"))
+    if (n == 0 || IsWordLower(p, n, "menthane") || IsWordLower(p, n, "cymene") ||
+        IsWordLower(p, n, "menthol"))
       continue;
     XqSystem::XqGlobalErrorHandler.Warning(
         "Names built on the stems of p-menthane and p-cymene (p-menthan-3-ol, p-menth-1-ene, "

@@ -5,6 +5,7 @@
 #define XQIUPAC_SPELLEDWORD_H
 
 #include <cctype>
+#include <cstring>
 
 namespace XqIUPAC {
 
@@ -14,6 +15,17 @@ inline bool SpellsLower(const char* text, const char* lower) {
   for (; *lower; ++lower, ++text)
     if (std::tolower(static_cast<unsigned char>(*text)) != *lower) return false;
   return true;
+}
+
+// Whether the n characters at `text` are the word `lower`, in either case.
+inline bool IsWordLower(const char* text, std::size_t n, const char* lower) {
+  return std::strlen(lower) == n && SpellsLower(text, lower);
+}
+
+// Whether the n characters at `text` end with `lower`, in either case.
+inline bool EndsWithLower(const char* text, std::size_t n, const char* lower) {
+  const std::size_t m = std::strlen(lower);
+  return n >= m && SpellsLower(text + n - m, lower);
 }
 
 }  // namespace XqIUPAC

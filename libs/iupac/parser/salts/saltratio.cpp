@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "afterparse/strayfragments.h"
+#include "loop/spelledword.h"
 #include "xqchem/xqmolrange.h"
 #include "xqsystem/xqerror.h"
 
@@ -21,16 +22,12 @@ constexpr const char* kCountWords[] = {"",     "mono",  "di",   "tri",  "tetra",
 constexpr unsigned kMostCount = 10;
 
 bool RangeIsWord(const char* begin, const char* end, const char* word) {
-  const std::size_t n = std::strlen(word);
-  if (static_cast<std::size_t>(end - begin) != n) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(begin[i])) != word[i]) return false;
-  return true;
+  return IsWordLower(begin, static_cast<std::size_t>(end - begin), word);
 }
 
 bool RangeEndsWith(const char* begin, const char* end, const char* tail) {
-  const std::size_t n = std::strlen(tail);
-  return static_cast<std::size_t>(end - begin) > n && RangeIsWord(end - n, end, tail);
+  const std::size_t n = static_cast<std::size_t>(end - begin);
+  return n > std::strlen(tail) && EndsWithLower(begin, n, tail);
 }
 
 // A word after which a ratio names the parts of a salt: "salt", a

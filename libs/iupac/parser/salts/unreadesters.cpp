@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -19,19 +20,6 @@ namespace XqIUPAC {
 namespace {
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-// Whether the m characters at text spell lower, in either case.
-bool SpellsAt(const char* text, const char* lower, std::size_t m) {
-  for (std::size_t i = 0; i < m; ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
-  return true;
-}
-
-// Whether the word (length n) ends with ending, in either case.
-bool EndsWith(const char* word, std::size_t n, const char* ending) {
-  const std::size_t m = std::strlen(ending);
-  return n >= m && SpellsAt(word + n - m, ending, m);
-}
 
 }  // namespace
 
@@ -56,26 +44,25 @@ bool ExplainUnreadEsterFamily(const char* name) {
     const char* word = p;
     while (IsLetter(*p)) ++p;
     const auto n = static_cast<std::size_t>(p - word);
-    lactone = lactone || EndsWith(word, n, "lactone") || EndsWith(word, n, "lactones");
+    lactone = lactone || EndsWithLower(word, n, "lactone") || EndsWithLower(word, n, "lactones");
     // orthoformate, orthoacetic: "ortho" run into an acid word; "ortho-"
     // and "o-" before a ring name are position prefixes.
-    ortho = ortho || (n > 5 && SpellsAt(word, "ortho", 5) &&
-                      (EndsWith(word, n, "ate") || EndsWith(word, n, "ic")));
-    semicarbazone =
-        semicarbazone || EndsWith(word, n, "semicarbazone") || EndsWith(word, n, "semicarbazones");
-    const bool anhydride = n == 9 && SpellsAt(word, "anhydride", 9);
+    ortho = ortho || (n > 5 && SpellsLower(word, "ortho") &&
+                      (EndsWithLower(word, n, "ate") || EndsWithLower(word, n, "ic")));
+    semicarbazone = semicarbazone || EndsWithLower(word, n, "semicarbazone") ||
+                    EndsWithLower(word, n, "semicarbazones");
+    const bool anhydride = IsWordLower(word, n, "anhydride");
     mixedAnhydride = mixedAnhydride || (anhydride && icBefore && icTwoBefore);
     sulfonicAnhydride = sulfonicAnhydride || (anhydride && sulfonicBefore);
     // dimethyl methylphosphonate, sodium phenylphosphonite: a group or an
     // ion word before the anion word.
-    phosphonate =
-        phosphonate ||
-        (wordBefore && (EndsWith(word, n, "phosphonate") || EndsWith(word, n, "phosphonite")));
+    phosphonate = phosphonate || (wordBefore && (EndsWithLower(word, n, "phosphonate") ||
+                                                 EndsWithLower(word, n, "phosphonite")));
     // The locant letters of "p-toluenesulfonic" and "S-methyl" are no words.
     if (n == 1) continue;
     icTwoBefore = icBefore;
-    icBefore = EndsWith(word, n, "ic");
-    sulfonicBefore = EndsWith(word, n, "sulfonic") || EndsWith(word, n, "sulfinic");
+    icBefore = EndsWithLower(word, n, "ic");
+    sulfonicBefore = EndsWithLower(word, n, "sulfonic") || EndsWithLower(word, n, "sulfinic");
     wordBefore = true;
   }
   if (lactone) {
