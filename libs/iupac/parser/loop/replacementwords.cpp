@@ -57,6 +57,20 @@ TokenCode OwnAcidWord(TokenCode chalcogen) {
   }
 }
 
+// Parents whose chalcogen-replaced forms are names in their own right
+// (thiouracil, thiothymine, thiohydantoin, thiobarbituric acid): a group
+// written before "thio" and such a parent may be the parent's substituent
+// as well as the link's group.
+bool HasOwnChalcogenForm(TokenCode parent) {
+  switch (parent) {
+    case Word::URACIL:
+    case Word::THYMINE:
+    case Word::HYDANTOIN:
+    case Word::BARBITURIC: return true;
+    default: return false;
+  }
+}
+
 // The carbon count of a straight-chain acid stem; 0 for the others.
 unsigned StraightStemLength(TokenCode stem) {
   switch (stem) {
@@ -274,6 +288,19 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
         "A thio, seleno or telluro word after a blank links no group named before it, and "
         "which oxygen of the acid it replaces is not named: write the chain's thioate "
         "(S-methyl propanethioate)\n");
+    return Step::Fail;
+  }
+  if (HasOwnChalcogenForm(stem) && at[-1] != ' ' && Scope()->count == 0 &&
+      (Scope()->pending || Scope()->resolved)) {
+    // "benzylthiouracil" is 6-benzyl-2-thiouracil to those who write it,
+    // never a benzylsulfanyl group on the ring nitrogen; with a locant
+    // ("6-methylthiouracil", "6-methyl-thiouracil") the name still reads
+    // both ways. A locant of the chalcogen itself ("2-thio") says which.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group before thio, seleno or telluro and uracil, thymine, hydantoin or barbituric "
+        "acid is either the link's group or a substituent of the thio parent: write the "
+        "link in brackets (5-(methylsulfanyl)uracil) or the chalcogen's locant "
+        "(6-methyl-2-thiouracil)\n");
     return Step::Fail;
   }
   if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
