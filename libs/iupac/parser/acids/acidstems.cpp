@@ -176,6 +176,15 @@ bool GreekLocantMissing(const NameScope& scope, const Fragment& fragment) {
   return false;
 }
 
+// "-amine" names an amine. After an acid stem that names no alkyl group
+// it would build the acid's amide (benzamine, gallamine as benzamide,
+// gallamide), another compound than written: the amide's ending is "-amide".
+void ReportAmineAfterAcidStem() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "\"-amine\" after a trivial acid stem (benzamine) names no compound: the acid's amide "
+      "ends in \"-amide\" (benzamide)\n");
+}
+
 bool ReportMissingGreekLocant() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "A Greek-letter locant names no carbon of the acid's chain\n");
@@ -285,6 +294,11 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   }
   if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
     return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
+  }
+  if (suffix == Word::AMINE) {
+    ReportAmineAfterAcidStem();
+    m_placementFailed = true;
+    return nullptr;
   }
   // The anions (ethyl alpha-chloroacetate) number the chain as the acid
   // does; they take the waiting prefixes while built, so the Greek letters
