@@ -16,8 +16,8 @@ using XqTest::FailCase;
 using XqTest::NameCase;
 
 constexpr const char* kGroupOrThioParent =
-    "A group before thio, seleno or telluro and uracil, thymine, hydantoin or barbituric acid is "
-    "either the link's group or a substituent of the thio parent";
+    "A group before thio, seleno or telluro and uracil, thymine, hydantoin, barbituric acid, "
+    "choline or cysteine is either the link's group or a substituent of the thio parent";
 
 // Without a locant the link would put the group's sulfur on N1 (an N-S
 // bond that no one means); with one it may be the thio parent's group as
@@ -44,6 +44,13 @@ TEST(ThioParentGroupReadings, GroupBeforeThioParentFails) {
       {"ethylthiobarbituric acid", kGroupOrThioParent},
       {"diethylthiobarbituric acid", kGroupOrThioParent},
       {"5,5-diethylthiobarbituric acid", kGroupOrThioParent},
+      // Thiocholine and selenocysteine: the link would put the sulfur on
+      // choline's oxygen (acetyl-S-O-) or the selenium on cysteine's
+      // nitrogen, where acetylthiocholine and Se-methylselenocysteine are meant.
+      {"acetylthiocholine", kGroupOrThioParent},
+      {"acetylthiocholine iodide", kGroupOrThioParent},
+      {"butyrylthiocholine", kGroupOrThioParent},
+      {"methylselenocysteine", kGroupOrThioParent},
       // A locant on thio names no link; the thio parent is no word without
       // its sulfur's locant in the vocabulary: a syntax error, as before.
       {"5,5-diethyl-2-thiobarbituric acid", "5,5-DIETHYL-2-THIOBARBITURIC ACID"},

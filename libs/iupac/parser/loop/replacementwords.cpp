@@ -58,15 +58,17 @@ TokenCode OwnAcidWord(TokenCode chalcogen) {
 }
 
 // Parents whose chalcogen-replaced forms are names in their own right
-// (thiouracil, thiothymine, thiohydantoin, thiobarbituric acid): a group
-// written before "thio" and such a parent may be the parent's substituent
-// as well as the link's group.
+// (thiouracil, thiothymine, thiohydantoin, thiobarbituric acid, thiocholine,
+// selenocysteine): a group written before "thio" and such a parent may be
+// the parent's substituent as well as the link's group.
 bool HasOwnChalcogenForm(TokenCode parent) {
   switch (parent) {
     case Word::URACIL:
     case Word::THYMINE:
     case Word::HYDANTOIN:
-    case Word::BARBITURIC: return true;
+    case Word::BARBITURIC:
+    case Word::CHOLINE:
+    case Word::CYSTEINE: return true;
     default: return false;
   }
 }
@@ -293,14 +295,15 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
   if (HasOwnChalcogenForm(stem) && at[-1] != ' ' && Scope()->count == 0 &&
       (Scope()->pending || Scope()->resolved)) {
     // "benzylthiouracil" is 6-benzyl-2-thiouracil to those who write it,
-    // never a benzylsulfanyl group on the ring nitrogen; with a locant
-    // ("6-methylthiouracil", "6-methyl-thiouracil") the name still reads
-    // both ways. A locant of the chalcogen itself ("2-thio") says which.
+    // never a benzylsulfanyl group on the ring nitrogen, and
+    // "acetylthiocholine" the thioester of thiocholine, no O-S bond; with a
+    // locant ("6-methylthiouracil", "6-methyl-thiouracil") the name still
+    // reads both ways. A locant of the chalcogen itself ("2-thio") says which.
     XqSystem::XqGlobalErrorHandler.Warning(
-        "A group before thio, seleno or telluro and uracil, thymine, hydantoin or barbituric "
-        "acid is either the link's group or a substituent of the thio parent: write the "
-        "link in brackets (5-(methylsulfanyl)uracil) or the chalcogen's locant "
-        "(6-methyl-2-thiouracil)\n");
+        "A group before thio, seleno or telluro and uracil, thymine, hydantoin, barbituric "
+        "acid, choline or cysteine is either the link's group or a substituent of the thio "
+        "parent: write the link in brackets (5-(methylsulfanyl)uracil) or the chalcogen's "
+        "locant (6-methyl-2-thiouracil)\n");
     return Step::Fail;
   }
   if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {
