@@ -459,12 +459,24 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     return Complete() == Step::Continue;
   };
 
-  if (ending == Token::End || ending == Token::ComponentSeparator ||
-      ending == Token::WordSeparator || (!IsAmideTypeEnding(ending) &&
-      !IsSubstituentEnding(ending) && !IsAnionEnding(ending) && !IsAcidAdjective(ending) &&
-      !IsAcylEnding(ending) && ending != Word::ALDEHYDE && ending != Word::IC &&
-      ending != Word::OIC && ending != Word::OSELENOIC && ending != Word::OTELLUROIC &&
-      ending != Word::OTHIOIC)) {
+  // Piperonyl, homopiperonyl and salicyl name the arylmethyl and arylethyl
+  // groups by themselves (piperonyl alcohol, salicyl alcohol):
+  // "piperonylamino" and "salicyloxy" are that group on the amino or oxy
+  // after it, not the acylamino and acyloxy of the acid, and
+  // "dipiperonylamine" the secondary amine of two of them. Salicyl after a
+  // waiting group is built on that group, which is left as it is.
+  const bool alkylNameStem = stem == Word::PIPERONYL || stem == Word::HOMOPIPERONYL ||
+                             (stem == Word::SALICYL && m_state != ParseState::Material);
+  const bool alkylGroupBeforeLink =
+      replacement == 0 && alkylNameStem &&
+      (ending == Word::AMINO || ending == Word::OXY ||
+       (ending == Word::AMINE && (scope.multiplier != 1 || stem == Word::SALICYL)));
+  if (alkylGroupBeforeLink || ending == Token::End || ending == Token::ComponentSeparator ||
+      ending == Token::WordSeparator ||
+      (!IsAmideTypeEnding(ending) && !IsSubstituentEnding(ending) && !IsAnionEnding(ending) &&
+       !IsAcidAdjective(ending) && !IsAcylEnding(ending) && ending != Word::ALDEHYDE &&
+       ending != Word::IC && ending != Word::OIC && ending != Word::OSELENOIC &&
+       ending != Word::OTELLUROIC && ending != Word::OTHIOIC)) {
     if (replacement != 0) return m_lexer.ReportSyntaxError();
     return ParseStemWithoutEnding(stem, ending);
   }

@@ -18,6 +18,41 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// Phosphoryl P(=O) and its chalcogen, arsenic and antimony kin: groups of
+// three bonds, not the phosphinoyl H2P(=O)- that their fragment gives when
+// fewer groups are named on it.
+bool IsTrivalentOxoGroupWord(TokenCode token) {
+  return token == Word::PHOSPHORYL || token == Word::THIOPHOSPHORYL ||
+         token == Word::SELENOPHOSPHORYL || token == Word::TELLUROPHOSPHORYL ||
+         token == Word::ARSORYL || token == Word::STIBORYL;
+}
+
+// "phosphorylcholine", "phosphorylbenzene": a phosphoryl-type group with
+// fewer groups than its three bonds would keep hydrogens on the central
+// atom, which no chemist means (phosphocholine, the phosphate ester, is
+// named with phospho or phosphono).
+void SayOxoGroupHydrogensLeft() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A phosphoryl-type group has three bonds; the name gives it fewer groups, which "
+      "would leave hydrogens on its central atom: name every group on it, or use phospho, "
+      "phosphono or phosphinoyl\n");
+}
+
+// The bond orders at an atom.
+unsigned BondOrderSum(const XqAtomBase& atom) {
+  unsigned sum = 0;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) sum += bond.GetOrder();
+  return sum;
+}
+
+// The bonds that the groups ended by a hyphen may still give the group
+// ("methoxy-hydroxy-phosphoryl" takes them after the parse).
+unsigned ResolvedBonds(const NameScope& scope) {
+  unsigned bonds = 0;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next) bonds += r->kind;
+  return bonds;
+}
+
 // "diethylphosphono", "(dimethylphosphono)acetic acid": unlocated plain
 // alkyl or arylmethyl groups run together before a phosphono-type group are
 // its esters, one on each hydroxy oxygen, as the groups before amino go to
@@ -292,6 +327,11 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
   }
   if (onio) m_ionic = true;
   if (Scope()->multiplier != 1) {
+    if (IsTrivalentOxoGroupWord(token) && m_lexer.PeekToken() != Token::WordSeparator &&
+        !Scope()->resolved) {
+      SayOxoGroupHydrogensLeft();
+      return Step::Fail;
+    }
     if (!onio) return RecordMultipliedPrefix(token, kind, false);
     const bool fromQueue = FromQueue();
     for (unsigned i = 0; i < Scope()->multiplier; ++i) {
@@ -303,7 +343,17 @@ NameParser::Step NameParser::OnTakingPrefix(TokenCode token, bool onio, unsigned
     m_state = ParseState::Material;
     return Step::Continue;
   }
-  return AdoptBondedPrefix(token, kind);
+  const Step step = AdoptBondedPrefix(token, kind);
+  if (step != Step::Continue || !IsTrivalentOxoGroupWord(token)) return step;
+  // The waiting groups and the bond to the parent must fill its three bonds;
+  // the halide words after a blank fill the rest ("phenylphosphoryl
+  // dichloride") and count them themselves.
+  if (m_lexer.PeekToken() != Token::WordSeparator &&
+      BondOrderSum(*FirstAtom(*m_fragment)) + kind + ResolvedBonds(*Scope()) < 5) {
+    SayOxoGroupHydrogensLeft();
+    return Step::Fail;
+  }
+  return step;
 }
 
 // carbamoyl, sulfamoyl: the waiting prefixes go to the group's nitrogen.

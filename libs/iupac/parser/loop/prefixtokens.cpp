@@ -264,7 +264,9 @@ bool NameParser::HyphenedGroupAfterMultiplier() {
 }
 
 NameParser::Step NameParser::OnMono() {
-  if (m_state == ParseState::Start || m_state == ParseState::Locants) {
+  // After a prefix as di- is ("trichloromonofluoromethane"): one group.
+  if (m_state == ParseState::Start || m_state == ParseState::Locants ||
+      m_state == ParseState::Material) {
     if (m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty()) {
       m_notes.halfEster.monoFirstWord = true;
     }
