@@ -95,6 +95,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
         if (!BuildIon(*m_mol, token, true)) return SyntaxError();
       NoteOpenMetals(begin);
       if (counted) NoteCountedAtoms(begin);
+      m_notes.alcohol.countedCations = m_notes.alcohol.countedCations || counted;
       if (!runOn) m_lexer.NextToken();
       // "sodium methioninate": some of these words would otherwise be taken
       // apart as a stem and a bare syntax error.
@@ -173,7 +174,10 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
   const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < scope.multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
-  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  if (m_state == ParseState::Multiplier) {
+    NoteCountedAtoms(begin);
+    m_notes.alcohol.countedCations = true;
+  }
   scope.multiplier = 1;
   m_ionic = true;
   return Step::NewComponent;

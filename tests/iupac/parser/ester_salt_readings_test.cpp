@@ -1,0 +1,55 @@
+// Salts and esters of named alcohols and acids that were read as another
+// molecule: a metal named with an alcohol and the anion of a polybasic acid
+// is the salt of the alcohol's ester, a group and a metal after an acid's
+// name are no organometallic beside it, and a hyphen between an aryl group
+// headed by o-, m-, p- or a locant and a bare anion stands for the ester's
+// blank. Expected structures are OPSIN's unless a comment says otherwise;
+// names whose meaning is not clear must fail with a message.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// "sodium estrone sulfate" is sodium estrone sulfate (the ester's salt), not
+// estrone beside sodium sulfate. The expected salts are OPSIN's for the names
+// with the alkyl or aryl group ("sodium phenyl sulfate", "disodium phenyl
+// phosphate"); cholesterol is OPSIN's, its sulfate written on by hand.
+TEST(EsterSaltReadings, MetalWithAlcoholAndPolybasicAnion) {
+  const NameCase cases[] = {
+      {"sodium phenol sulfate", "[Na+].[O-]S(=O)(=O)Oc1ccccc1"},
+      {"potassium phenol sulfate", "[K+].[O-]S(=O)(=O)Oc1ccccc1"},
+      {"phenol sulfate sodium", "[Na+].[O-]S(=O)(=O)Oc1ccccc1"},
+      {"sodium ethanol sulfate", "[Na+].CCOS(=O)(=O)[O-]"},
+      // Without a count the metal takes every acid group the ester leaves.
+      {"sodium phenol phosphate", "[Na+].[Na+].[O-]P(=O)([O-])Oc1ccccc1"},
+      {"disodium phenol phosphate", "[Na+].[Na+].[O-]P(=O)([O-])Oc1ccccc1"},
+      {"sodium cholesterol sulfate",
+       "CC(C)CCC[C@@H](C)[C@H]1CC[C@H]2[C@@H]3CC=C4C[C@@H](OS(=O)(=O)[O-])CC[C@]4(C)[C@H]3CC[C@]"
+       "12C.[Na+]"},
+      {"cholesterol sulfate sodium",
+       "CC(C)CCC[C@@H](C)[C@H]1CC[C@H]2[C@@H]3CC=C4C[C@@H](OS(=O)(=O)[O-])CC[C@]4(C)[C@H]3CC[C@]"
+       "12C.[Na+]"},
+      // The alkyl and aryl groups and the ester without a metal: as before.
+      {"sodium lauryl sulfate", "[Na+].CCCCCCCCCCCCOS(=O)(=O)[O-]"},
+      {"sodium phenyl sulfate", "[Na+].[O-]S(=O)(=O)Oc1ccccc1"},
+      {"phenol sulfate", "OS(=O)(=O)Oc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      // A written count or a cation of two charges that the one acid group
+      // left cannot take.
+      {"disodium phenol sulfate", "The metal ions do not balance the acid groups"},
+      {"calcium phenol sulfate", "The metal ions do not balance the acid groups"},
+      // Two hydroxy groups and one anion word.
+      {"sodium estradiol sulfate", "Which hydroxy groups carry the ester or ether is ambiguous"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
