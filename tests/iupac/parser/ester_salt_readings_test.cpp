@@ -52,4 +52,25 @@ TEST(EsterSaltReadings, MetalWithAlcoholAndPolybasicAnion) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// "carbenicillin phenyl sodium" is the sodium salt of a phenyl ester of
+// carbenicillin, which does not say which acid group the phenyl takes; it
+// was read as carbenicillin beside phenylsodium.
+TEST(EsterSaltReadings, GroupAndMetalAfterCompoundFail) {
+  const char* message = "A group and a metal named after a compound";
+  const FailCase failures[] = {
+      {"Carbenicillin Phenyl Sodium", message},  {"Carbenicillin Indanyl Sodium", message},
+      {"aspirin phenyl sodium", message},        {"acetic acid phenyl sodium", message},
+      {"benzoic acid ethyl potassium", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // The organometallic named alone: as before.
+  const NameCase cases[] = {
+      {"phenylsodium", "[Na]c1ccccc1"},
+      {"phenyl sodium", "[Na]c1ccccc1"},
+      {"ethyl potassium", "CC[K]"},
+      {"butyl lithium", "CCCC[Li]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -116,6 +116,16 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     return SyntaxError();
   }
   if (m_state == ParseState::Material) {
+    // "carbenicillin phenyl sodium": a group and a metal after a compound
+    // named in full are the metal salt of that compound's ester, not an
+    // organometallic beside it; which acid group takes the group is not
+    // said.
+    if (m_notes.alcohol.end != 0 && !m_notes.alcohol.closed) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A group and a metal named after a compound (the metal salt of its ester) are not "
+          "read\n");
+      return Step::Fail;
+    }
     // dioctyl sodium sulfosuccinate: groups of the word before and a later
     // word; the metal is the anion's counter-ion, never the groups' centre.
     if (!scope.pending && scope.resolved && scope.marker == scope.resolved) {
