@@ -73,4 +73,60 @@ TEST(EsterSaltReadings, GroupAndMetalAfterCompoundFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A hyphen where the blank goes after an aryl group that o-, m-, p- or a
+// locant places its substituent on. On a ring acid the group would stand
+// unlocated: the ester. OPSIN reads the run-together anion (2-(2-
+// methylphenyl)benzoate); the esters are worked out by hand (the nitro group
+// written as the reader keeps it, N(=O)=O).
+TEST(EsterSaltReadings, HyphenForBlankAfterLocatedArylGroup) {
+  const NameCase cases[] = {
+      {"o-tolyl-benzoate", "O=C(Oc1ccccc1C)c1ccccc1"},
+      {"p-tolyl-benzoate", "O=C(Oc1ccc(C)cc1)c1ccccc1"},
+      {"ortho-tolyl-benzoate", "O=C(Oc1ccccc1C)c1ccccc1"},
+      {"p-tolyl-4-aminobenzoate", "Nc1ccc(cc1)C(=O)Oc1ccc(C)cc1"},
+      {"p-tolyl-2-methylpropanoate", "CC(C)C(=O)Oc1ccc(C)cc1"},
+      {"4-nitrophenyl-benzoate", "O=C(Oc1ccc(cc1)N(=O)=O)c1ccccc1"},
+      {"p-nitrophenyl-benzoate", "O=C(Oc1ccc(cc1)N(=O)=O)c1ccccc1"},
+      // With the blank, and run together without the hyphen (OPSIN): as
+      // before.
+      {"m-cresyl acetate", "CC(=O)Oc1cccc(C)c1"},
+      {"p-tolylacetate", "Cc1ccc(CC(=O)[O-])cc1"},
+      {"ethyl-acetate", "CCOC(C)=O"},
+      {"O-methyl-salicylate", "COc1ccccc1C(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // A located aryl group on an open-chain acid reads as well as the
+  // substituted anion, as "phenyl-acetate" does: 4-nitrophenylacetic acid
+  // and 4-nitrophenyl acetate are both common, and so are p-tolylacetic acid
+  // and p-tolyl acetate.
+  const char* message = "The name reads both as an ester without its blank";
+  const FailCase failures[] = {
+      {"4-nitrophenyl-acetate", message}, {"4-methylphenyl-acetate", message},
+      {"p-tolyl-acetate", message},       {"meta-cresyl-acetate", message},
+      {"m-cresyl-acetate", message},      {"para-cresyl-acetate", message},
+      {"phenyl-acetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Unlocated groups run together with an anion that names unlocated prefixes
+// of its own: "phenyliodoundecynoate" (phenyl 11-iodoundec-10-ynoate) was
+// read as an anion with the phenyl and iodo groups on one chain carbon, and
+// "ethylchloroacetate" as 2-chlorobutanoate.
+TEST(EsterSaltReadings, GroupsBeforePrefixedAnionFail) {
+  const char* message = "The name reads both as an ester without its blank";
+  const FailCase failures[] = {
+      {"Phenyliodoundecynoate", message},
+      {"ethylchloroacetate", message},
+      {"phenylchloroacetate", message},
+      {"methylbromobenzoate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"phenyl 11-iodoundec-10-ynoate", "O(C(=O)CCCCCCCCC#CI)c1ccccc1"},
+      {"ethyl chloroacetate", "CCOC(=O)CCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
