@@ -26,6 +26,7 @@ struct AlcoholSide {
   // ("1,2-Propanediol, 1-acetate").
   std::vector<std::pair<unsigned, XqChem::XqAtomBase*>> hydroxyAt;
   std::vector<XqChem::XqAtomBase*> located;
+  bool countedCations = false;  // a metal cation was named with its count ("disodium")
 };
 
 struct StereoDescriptors;
@@ -45,7 +46,11 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 
 // Builds the esters and ethers on the hydroxy groups of the first component
 // when it is one neutral compound without a basic nitrogen and every later
-// component is an oxoacid anion or a recorded alkyl group.
+// component is an oxoacid anion or a recorded alkyl group. Metal cations
+// named before or after ("sodium estrone sulfate") make the salt of the
+// ester of one anion of two or more charges: its acid groups left over take
+// the cations, and metal ions that the balance added without a written count
+// go.
 // An alcohol of multiplied parents, settled before it is copied, carries
 // the esters of one parent: the words must give each hydroxy group of every
 // parent one alike group, and the groups for the copies are dropped (none

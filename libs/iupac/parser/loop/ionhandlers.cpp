@@ -95,6 +95,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
         if (!BuildIon(*m_mol, token, true)) return SyntaxError();
       NoteOpenMetals(begin);
       if (counted) NoteCountedAtoms(begin);
+      m_notes.alcohol.countedCations = m_notes.alcohol.countedCations || counted;
       if (!runOn) m_lexer.NextToken();
       // "sodium methioninate": some of these words would otherwise be taken
       // apart as a stem and a bare syntax error.
@@ -115,6 +116,16 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     return SyntaxError();
   }
   if (m_state == ParseState::Material) {
+    // "carbenicillin phenyl sodium": a group and a metal after a compound
+    // named in full are the metal salt of that compound's ester, not an
+    // organometallic beside it; which acid group takes the group is not
+    // said.
+    if (m_notes.alcohol.end != 0 && !m_notes.alcohol.closed) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A group and a metal named after a compound (the metal salt of its ester) are not "
+          "read\n");
+      return Step::Fail;
+    }
     // dioctyl sodium sulfosuccinate: groups of the word before and a later
     // word; the metal is the anion's counter-ion, never the groups' centre.
     if (!scope.pending && scope.resolved && scope.marker == scope.resolved) {
@@ -173,7 +184,10 @@ NameParser::Step NameParser::OnMetalAdjective(TokenCode token) {
   const unsigned begin = m_mol->GetAtomIndexLimit();
   for (unsigned i = 0; i < scope.multiplier; ++i)
     if (!BuildIon(*m_mol, token, true)) return SyntaxError();
-  if (m_state == ParseState::Multiplier) NoteCountedAtoms(begin);
+  if (m_state == ParseState::Multiplier) {
+    NoteCountedAtoms(begin);
+    m_notes.alcohol.countedCations = true;
+  }
   scope.multiplier = 1;
   m_ionic = true;
   return Step::NewComponent;

@@ -2,7 +2,8 @@
 // after the alcohol were read as acid anions ("acetate", "sulfate") or as
 // the alkyl groups of "alkyl ether"; each takes one hydroxy group of the
 // alcohol. A base before the acid word keeps the salt reading ("morphine
-// sulfate"), and so does a cation ("choline phosphate").
+// sulfate"), and so does a cation ("choline phosphate"); a metal named with
+// them makes the salt of the ester ("sodium estrone sulfate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -90,12 +91,11 @@ bool IsHydroxy(const XqAtomBase& o) {
   return bond->GetOrder() == 1 && c.GetAtomicNum() == 6 && !IsAcylCarbon(c);
 }
 
-// The centre of an oxoacid anion oxygen: a neutral acyl carbon or a neutral
-// B, N, P, S, As or Se atom; null for any other oxygen.
-XqAtomBase* AnionCentre(const XqAtomBase& o) {
-  if (o.GetAtomicNum() != 8 || o.GetFormalCharge() != -1 || o.GetExplicitDegree() != 1) {
-    return nullptr;
-  }
+// The centre of a terminal singly bonded oxygen that is an oxoacid's: a
+// neutral acyl carbon or a neutral B, N, P, S, As or Se atom; null for any
+// other oxygen.
+XqAtomBase* OxoacidCentre(const XqAtomBase& o) {
+  if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1) return nullptr;
   const XqBondBase* bond = XqChem::XqFirst(XqChem::XqBondsOf(o));
   XqAtomBase* c = bond->GetNbr(&o);
   if (bond->GetOrder() != 1 || c->GetFormalCharge() != 0) return nullptr;
@@ -109,6 +109,11 @@ XqAtomBase* AnionCentre(const XqAtomBase& o) {
     case 34: return c;
     default: return nullptr;
   }
+}
+
+// The centre of an oxoacid anion oxygen.
+XqAtomBase* AnionCentre(const XqAtomBase& o) {
+  return o.GetFormalCharge() == -1 ? OxoacidCentre(o) : nullptr;
 }
 
 // The oxide oxygen of a nitro group or N-oxide (N+ beside O-).
@@ -127,7 +132,63 @@ struct Unit {
   unsigned label;
   XqAtomBase* anionOxygen = nullptr;
   XqAtomBase* alkyl = nullptr;
+  int charge = 0;
 };
+
+// The components that are one metal cation each ("sodium" before or after
+// the alcohol and its acid word), by component label.
+std::vector<char> MetalCationParts(XqMolBase& mol, const std::vector<unsigned>& labels,
+                                   unsigned parts) {
+  std::vector<unsigned> atoms(parts + 1, 0);
+  std::vector<char> cation(parts + 1, 0);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned label = labels[atom.GetIndex()];
+    ++atoms[label];
+    cation[label] = atom.GetFormalCharge() > 0 && XqChem::XqIsMetalAtomicNum(atom.GetAtomicNum());
+  }
+  for (unsigned label = 1; label <= parts; ++label)
+    cation[label] = cation[label] && atoms[label] == 1;
+  return cation;
+}
+
+// The ester of a salt: the acid oxygens left on the centre of the joined
+// anion take the cations' charge, which the metal ions added by the balance
+// are dropped down to; a written count must fit as it stands.
+AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels,
+                             const std::vector<char>& cation, unsigned label, bool counted) {
+  std::vector<XqAtomBase*> acid;
+  for (XqAtomBase& o : XqChem::XqAtomsOf(mol)) {
+    if (labels[o.GetIndex()] != label || mol.IsDeleted(&o)) continue;
+    // An acid group as an anion, or with the hydrogen that the balance gave
+    // it back ("disodium estrone phosphate").
+    const bool hydroxy = o.GetFormalCharge() == 0 && o.GetImplicitHCount() == 1;
+    if ((o.GetFormalCharge() == -1 || hydroxy) && OxoacidCentre(o)) acid.push_back(&o);
+  }
+  std::vector<XqAtomBase*> metals;
+  int charge = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (!cation[labels[atom.GetIndex()]]) continue;
+    metals.push_back(&atom);
+    charge += atom.GetFormalCharge();
+  }
+  const int room = static_cast<int>(acid.size());
+  while (!counted && charge > room && !metals.empty() &&
+         charge - metals.back()->GetFormalCharge() >= room) {
+    charge -= metals.back()->GetFormalCharge();
+    mol.DeleteAtom(metals.back());
+    metals.pop_back();
+  }
+  if (charge > room || metals.empty()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The metal ions do not balance the acid groups that the ester leaves!\n");
+    return AlcoholJoin::Failed;
+  }
+  for (int i = 0; i < room; ++i) {
+    acid[i]->SetFormalCharge(i < charge ? -1 : 0);
+    acid[i]->SetImplicitHCount(i < charge ? 0 : 1);
+  }
+  return AlcoholJoin::Joined;
+}
 
 // Canonical SMILES of the molecule with one atom marked by an isotope: two
 // atoms give the same text when they are equivalent.
@@ -180,6 +241,8 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   const unsigned parts = XqChem::XqLabelComponents(mol, labels.data());
   const unsigned alcohol = labels[side.last->GetIndex()];
   if (parts < 2) return AlcoholJoin::None;
+  const std::vector<char> cation = MetalCationParts(mol, labels, parts);
+  bool salt = false;
 
   // The alcohol: one neutral component, no basic nitrogen, unless locants
   // name its hydroxy groups as the esters' ("Ethanol, 2-(dimethylamino)-,
@@ -188,6 +251,10 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   int charge = 0;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const bool before = atom.GetIndex() < end;
+    if (cation[labels[atom.GetIndex()]]) {
+      salt = true;
+      continue;
+    }
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
@@ -202,7 +269,7 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   // The components after it: acid anions or recorded alkyl groups.
   std::vector<Unit> units;
   for (unsigned label = 1; label <= parts; ++label) {
-    if (label == alcohol) continue;
+    if (label == alcohol || cation[label]) continue;
     Unit unit{label};
     int unitCharge = 0;
     XqAtomBase* centre = nullptr;
@@ -220,6 +287,7 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
         return AlcoholJoin::None;
       }
     }
+    unit.charge = unitCharge;
     if (unit.alkyl) {
       if (unit.anionOxygen || unitCharge != 0) return AlcoholJoin::None;
     } else if (!unit.anionOxygen || unitCharge >= 0) {
@@ -240,6 +308,14 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
       }
     }
     units.push_back(unit);
+  }
+
+  // A salt: one anion whose ester keeps an acid group for the cations
+  // ("sodium estrone sulfate"); else the metal is the anion's counter-ion
+  // beside the alcohol as read.
+  if (salt && (units.size() != 1 || units.front().alkyl || units.front().charge > -2 ||
+               side.parents != 1)) {
+    return AlcoholJoin::None;
   }
 
   // Locants before the ester words name the hydroxy group of each.
@@ -295,6 +371,7 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     XqAtomBase* centre = AnionCentre(*anion);
     mol.DeleteAtom(anion);
     AddBond(mol, o, centre, 1);
+    if (salt) return BalanceEsterSalt(mol, labels, cation, units[i].label, side.countedCations);
     // The acid groups left over stay as the acid: the ester is one neutral
     // molecule.
     for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

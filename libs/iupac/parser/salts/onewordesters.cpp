@@ -160,16 +160,59 @@ bool IsBareParent(const WordTokens& w, std::size_t from) {
   return start < w.codes.size();
 }
 
+// The tokens an o-, m- or p- (ortho-, meta-, para-) head takes at the start
+// of the word, with its hyphen: 2, else 0.
+std::size_t OrthoMetaParaHead(const WordTokens& w) {
+  if (w.codes.size() < 3 || w.codes[1] != Token::Hyphen) return 0;
+  switch (w.codes[0]) {
+    case Word::O:
+    case Word::M:
+    case Word::P:
+    case Word::ORTHO:
+    case Word::META:
+    case Word::PARA: return 2;
+    default: return 0;
+  }
+}
+
 // The groups of tokens [0, end] carry no locant and no earlier hyphen: the
-// word starts with them ("ethyl", "tert-butyl", "dimethyl").
+// word starts with them ("ethyl", "tert-butyl", "dimethyl"). An o-, m- or p-
+// head names a place on the group itself ("m-cresyl", "p-tolyl").
 bool IsUnlocatedHead(const WordTokens& w, std::size_t end) {
-  for (std::size_t i = 0; i <= end; ++i) {
+  for (std::size_t i = OrthoMetaParaHead(w); i <= end; ++i) {
     const TokenCode t = w.codes[i];
     if (t == Token::Number || t == Token::OpenParen || t == Token::OpenBracket) return false;
     if (t == Token::Hyphen && i + 1 <= end) return false;
   }
   return true;
 }
+
+// The anion after the groups, tokens [from, end), is unlocated and names
+// substituents of its own that no group of the ester could join
+// ("chloroacetate", "iodoundecynoate"; not "aminobenzoate", whose amino
+// would make one group with the alkyl before it).
+bool IsPrefixedParent(const WordTokens& w, std::size_t from) {
+  if (from >= w.codes.size() || IsBareParent(w, from)) return false;
+  bool prefix = false;
+  for (std::size_t i = from; i < w.codes.size(); ++i) {
+    const TokenCode t = w.codes[i];
+    if (w.yl[i] || t == Token::Number || t == Token::Hyphen || t == Token::OpenParen ||
+        t == Token::CloseParen || t == Word::AMINO || t == Word::OXY || t == Word::THIO ||
+        t == Word::SELENO || t == Word::TELLURO) {
+      return false;
+    }
+    prefix = prefix || PrefixClass(t) != 0;
+  }
+  return prefix;
+}
+
+// How a split at a hyphen or before a prefixed anion is taken.
+enum class SplitCue {
+  Plain,          // the groups must have two places on the anion
+  HyphenBlank,    // the hyphen stands for the blank
+  OpenChainBoth,  // hyphen blank on a ring acid; an open-chain acid reads both ways
+  BothWays,       // the ester and the substituted anion are both sensible
+};
 
 // The ester read from the split at cut: the groups text[0..left) and the
 // anion from rest on. True, with mol the ester, when the split passes.
@@ -178,14 +221,19 @@ bool IsUnlocatedHead(const WordTokens& w, std::size_t end) {
 // ("benzylacetate" is benzyl acetate).
 // A hyphen written where the blank goes ("ethyl-acetate") is cue enough:
 // the groups then need no second place on the anion.
+// A split that is cue enough only for an ambiguity (SplitCue::BothWays, or an
+// open-chain acid after a located aryl group and a hyphen, "4-nitrophenyl-
+// acetate" as 4-nitrophenyl acetate or (4-nitrophenyl)acetate) gives no
+// ester: ambiguous is set where the ester reads.
 bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::size_t rest,
-              unsigned groups, bool arylmethyl, bool hyphenBlank, unsigned traceLevel,
-              NameReader read, bool& ambiguous) {
+              unsigned groups, bool arylmethyl, SplitCue cue, unsigned traceLevel, NameReader read,
+              bool& ambiguous) {
   XqChem::XqGraphMol anion;
   if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
   const unsigned acids = LoneAnionCharges(*anion);
   if (acids != groups) return false;
-  if (!(arylmethyl && groups == 1) && !hyphenBlank && CountDistinctPlacements(*anion, groups) < 2)
+  if (!(arylmethyl && groups == 1) && cue == SplitCue::Plain &&
+      CountDistinctPlacements(*anion, groups) < 2)
     return false;
   const std::string spaced = text.substr(0, left) + ' ' + text.substr(rest);
   XqChem::XqGraphMol ester;
@@ -195,7 +243,8 @@ bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::si
   if (CountAnhydrideOxygens(*ester) > CountAnhydrideOxygens(*anion)) return false;
   // Phenyl before an open-chain acid ("phenylbutyrate") is as often the
   // phenyl-substituted anion as the phenyl ester: no reading is safe.
-  if (left == 6 && SpellsLower(text.c_str(), "phenyl") && !HasRingAtom(*anion)) {
+  if ((left == 6 && SpellsLower(text.c_str(), "phenyl") && !HasRingAtom(*anion)) ||
+      cue == SplitCue::BothWays || (cue == SplitCue::OpenChainBoth && !HasRingAtom(*anion))) {
     ambiguous = true;
     return false;
   }
@@ -259,9 +308,11 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     depth -= w.codes[i] == Token::CloseParen;
     const std::size_t end = w.offsets[i + 1];
     const bool endsInYl = end >= 2 && SpellsLower(w.text.c_str() + end - 2, "yl");
-    // Only a group outside the parentheses ends the ester groups.
+    // Only a group outside the parentheses ends the ester groups; the word
+    // after an o-, m- or p- head is a group of its own ("p-tolyl").
+    const bool placedWord = i == 2 && OrthoMetaParaHead(w) == 2;
     w.yl.push_back(depth == 0 && endsInYl &&
-                   (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0));
+                   (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0 || placedWord));
   }
   if (depth != 0) return OneWordEster::None;
   for (std::size_t i = 0; i + 2 < w.codes.size(); ++i) {
@@ -274,8 +325,12 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     }
     // "O-methylsalicylate": a heteroatom locant straight before a one-word
     // group that the anion follows puts the group on that atom of the anion.
+    // (In "o-tolyl-benzoate" the o is ortho: tolyl and cresyl take no
+    // locant of their own.)
+    const bool orthoWord = i == 2 && w.codes[0] == Word::O && PrefixClass(w.codes[2]) == 0 &&
+                           w.codes[i + 1] == Token::Hyphen;
     if ((i == 2 || (i == 3 && w.codes[i] == Word::YL)) && w.codes[1] == Token::Hyphen &&
-        (w.codes[0] == Word::O || w.codes[0] == Word::N || w.codes[0] == Word::S)) {
+        (w.codes[0] == Word::O || w.codes[0] == Word::N || w.codes[0] == Word::S) && !orthoWord) {
       continue;
     }
     const bool arylmethyl = w.codes[i] == Word::BENZYL;
@@ -286,9 +341,35 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
       // without a locant, a hyphen and an anion that is bare or starts with
       // its own locant. Read as one word, the group would lengthen the acid
       // ("ethyl-acetate" as butanoate) or stand unlocated beside located
-      // prefixes; the hyphen stands for the ester's blank.
-      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], acids, arylmethyl, true,
+      // prefixes; the hyphen stands for the ester's blank. An aryl group
+      // that o-, m- or p- places its substituent on ("o-tolyl-benzoate")
+      // is the ester's on a ring acid; on an open-chain acid it reads as
+      // well as the arylacetate ("p-tolyl-acetate").
+      const SplitCue cue = OrthoMetaParaHead(w) != 0 && w.codes[i + 2] != Token::Number
+                               ? SplitCue::OpenChainBoth
+                               : SplitCue::HyphenBlank;
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], acids, arylmethyl, cue,
                    traceLevel, read, ambiguous))
+        return OneWordEster::Read;
+      if (ambiguous) break;
+      continue;
+    }
+    if (w.codes[i + 1] == Token::Hyphen && w.codes[0] == Token::Number &&
+        w.codes[1] == Token::Hyphen && i >= 3 && !(i == 3 && w.codes[i] == Word::YL) &&
+        w.codes[i + 2] != Token::Number && IsBareParent(w, i + 2) && acids == 1) {
+      // "4-nitrophenyl-benzoate": a locant heads a group of more than one
+      // word and a hyphen stands before the bare anion. On a ring acid the
+      // group would stand unlocated: the ester. On an open-chain acid the
+      // name reads as well as the substituted anion ("4-nitrophenyl-
+      // acetate"). (A locant before one alkyl or aryl word, "2-propyl-
+      // benzoate", may be the anion's.)
+      bool oneLocant = true;
+      for (std::size_t k = 2; k <= i; ++k) {
+        const TokenCode t = w.codes[k];
+        if (t == Token::Number || t == Token::Hyphen || t == Token::OpenParen) oneLocant = false;
+      }
+      if (oneLocant && TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl,
+                                SplitCue::OpenChainBoth, traceLevel, read, ambiguous))
         return OneWordEster::Read;
       if (ambiguous) break;
       continue;
@@ -302,16 +383,26 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
           w.codes[i + 2] != Token::Number || acids != 1) {
         continue;
       }
-      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, false,
+      if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, SplitCue::Plain,
                    traceLevel, read, ambiguous))
         return OneWordEster::Read;
       if (ambiguous) break;
       continue;
     }
+    if (IsPrefixedParent(w, i + 1) && IsUnlocatedHead(w, i) && GroupCount(w, i + 1) == acids) {
+      // "ethylchloroacetate", "phenyliodoundecynoate": unlocated groups
+      // before an anion with unlocated prefixes of its own. Read as one
+      // word, the groups and the prefixes share the acid where nothing
+      // says how, and the ester is as likely: no reading is safe.
+      TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl,
+               SplitCue::BothWays, traceLevel, read, ambiguous);
+      if (ambiguous) break;
+      continue;
+    }
     if (w.codes[i + 1] == Token::Number || !IsBareParent(w, i + 1)) continue;
     if (GroupCount(w, i + 1) != acids) continue;
-    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl, false,
-                 traceLevel, read, ambiguous)) {
+    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl,
+                 SplitCue::Plain, traceLevel, read, ambiguous)) {
       return OneWordEster::Read;
     }
     if (ambiguous) break;
