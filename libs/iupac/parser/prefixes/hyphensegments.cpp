@@ -38,11 +38,14 @@ bool IsLocatedGroup(const PendingAttachment& r) {
   return r.atom && r.kind >= 1 && r.kind <= 3 && IsPlainNumericLocant(r.locant);
 }
 
-// A group whose locant is a letter or primed ("N-", "O-"): the atom it
-// names is the parent's own.
+// A group whose locant is an element letter or primed ("N-", "O-"): the
+// atom it names is the parent's own. Greek letters name chain carbons that
+// the group after the hyphen may have too.
 bool NamesParentOnly(const PendingAttachment& r) {
+  const std::uint32_t family = LocantFamilyOf(r.locant);
   return r.atom && r.kind >= 1 && r.kind <= 3 && r.locant > Role::SecondDoubleBond &&
-         !IsPlainNumericLocant(r.locant);
+         !IsPlainNumericLocant(r.locant) &&
+         (family < LocantFamily::Alpha || family > LocantFamily::Epsilon);
 }
 
 bool IsUnlocatedRole(LocantCode locant) {
