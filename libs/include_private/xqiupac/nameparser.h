@@ -879,12 +879,15 @@ class NameParser {
   unsigned m_state = ParseState::Start;
   unsigned m_traceLevel = 0;
   // The carbons that unlocated groups took, whether the group is an alkyl
-  // that a hyphen ended, and its hyphen stretch (ResolveAttachments).
+  // that a hyphen ended, and its hyphen stretch (ResolveAttachments); also
+  // the nitrogen of carbamoyl or sulfamoyl that took the groups before it
+  // while a hyphen stretch waited (OnCarbamoylPrefix).
   struct UnlocatedPlacement {
     XqChem::XqAtomBase* atom;
     XqChem::XqAtomBase* group;
     bool segmented;
     unsigned segment;
+    bool groupNitrogen = false;
   };
   std::vector<UnlocatedPlacement> m_unlocatedPlacements;
   XqChem::XqMolBase* m_mol;

@@ -364,9 +364,17 @@ NameParser::Step NameParser::OnCarbamoylPrefix(TokenCode token) {
   Fragment& f = *m_fragment;
   XqAtomBase* nitrogen = f.m_nAtom ? f.m_nAtom : FirstAtom(f);
   NameScope& scope = *Scope();
+  // A located stretch ended by a hyphen still waits for its carrier
+  // ("2-chloro-ethylcarbamoyl"): the unlocated groups taken here are noted
+  // as on the nitrogen, whose number no name writes: they carry it.
+  bool stretchWaits = false;
+  for (const PendingAttachment* r = scope.resolved; r && !stretchWaits; r = r->next)
+    stretchWaits = r->alternative != nullptr;
   while (PendingAttachment* r = scope.pending) {
     scope.pending = r->next;
     if (r->atom) AddBond(*m_mol, nitrogen, r->atom, r->kind);
+    if (stretchWaits && r->atom && r->kind == 1 && !IsPlainNumericLocant(r->locant))
+      m_unlocatedPlacements.push_back({nitrogen, r->atom, false, r->segment, true});
     if (r->locant > Role::MostHydrogens && r->locant != kFirstAttachment) QueueLocant(r->locant);
     delete r;
   }

@@ -38,6 +38,16 @@ bool IsLocatedGroup(const PendingAttachment& r) {
   return r.atom && r.kind >= 1 && r.kind <= 3 && IsPlainNumericLocant(r.locant);
 }
 
+// A group whose locant is an element letter or primed ("N-", "O-"): the
+// atom it names is the parent's own. Greek letters name chain carbons that
+// the group after the hyphen may have too.
+bool NamesParentOnly(const PendingAttachment& r) {
+  const std::uint32_t family = LocantFamilyOf(r.locant);
+  return r.atom && r.kind >= 1 && r.kind <= 3 && r.locant > Role::SecondDoubleBond &&
+         !IsPlainNumericLocant(r.locant) &&
+         (family < LocantFamily::Alpha || family > LocantFamily::Epsilon);
+}
+
 bool IsUnlocatedRole(LocantCode locant) {
   return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
          locant == Role::MostHydrogens;
@@ -80,6 +90,14 @@ bool IsOpenChain(const XqAtomBase* start, const XqAtomBase* parent, const XqAtom
     }
   }
   return bonds / 2 + 1 == group.size();
+}
+
+// Atoms that are all the charged oxygens of an oxoanion (the O1, O2, O3 of
+// phosphate).
+bool OnlyAnionOxygens(const std::vector<const XqAtomBase*>& atoms) {
+  return std::all_of(atoms.begin(), atoms.end(), [](const XqAtomBase* a) {
+    return a->GetAtomicNum() == 8 && a->GetFormalCharge() == -1;
+  });
 }
 
 // The carrier where the group after the hyphen is found by a walk from it:
@@ -126,10 +144,14 @@ void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
   if (Scope()->count != 0) return;
   const unsigned segment = m_openSegment;
   m_openSegment = 0;
-  // Located prefixes still waiting were written onto the group itself.
+  // Located prefixes still waiting were written onto the group itself,
+  // where it has their positions ("4-fluorophenyl"; the 6 of "6-cyclohexyl-
+  // methyloxy" is the compound group's place on the parent).
   bool groupPrefixed = false;
-  for (const PendingAttachment* r = Scope()->pending; r && !groupPrefixed; r = r->next)
-    groupPrefixed = r->segment == 0 && IsLocatedGroup(*r);
+  for (const PendingAttachment* r = Scope()->pending; r && !groupPrefixed; r = r->next) {
+    groupPrefixed = r->segment == 0 && IsLocatedGroup(*r) &&
+                    FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0);
+  }
   bool complete = true;
   for (PendingAttachment* r = Scope()->resolved; r; r = r->next) {
     if (r->segment != segment) continue;
@@ -137,7 +159,10 @@ void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
         IsLocatedGroup(*r) ? FindAtomByLocant(r->locant, &fragment, r->kind, nullptr, 0) : nullptr;
     r->source = m_adoptions;
     r->runsIntoGroup = groupPrefixed;
-    if (!r->alternative) complete = false;
+    // A letter locant ("N-(2-hydroxybenzyl)-2,5-dimethoxy-4-cyanophenyl...")
+    // names an atom that only the parent has: it stays there and leaves the
+    // numbered prefixes of the stretch to be placed.
+    if (!r->alternative && !NamesParentOnly(*r)) complete = false;
   }
   if (complete) return;
   for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
@@ -237,12 +262,21 @@ NameParser::StretchCarrier NameParser::CarrierOfStretch(Fragment& fragment,
     waiting = q->kind;
     attachment = q->atom;
   }
+  bool groupNitrogen = false;
   for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
     if (site) break;
     if (!GroupHolds(p.group, p.atom, stretch->alternative)) continue;
     site = bondedTo = p.atom;
     attachment = p.group;
+    groupNitrogen = p.groupNitrogen;
   }
+  // Names write the charged oxygens of an oxoanion and the nitrogen of
+  // carbamoyl and sulfamoyl with letters, never with the numbers their
+  // notation gives them: the ester or N-group after the hyphen carries the
+  // stretch ("2-hydroxy-ethylphosphate" is 2-hydroxyethyl phosphate, not a
+  // peroxide; "2-chloro-ethylcarbamoyl" the 2-chloroethyl group on the
+  // nitrogen, "2-chloro-phenylcarbamoyl" the 2-chlorophenyl group).
+  if (site && (groupNitrogen || OnlyAnionOxygens(kept))) return StretchCarrier::Group;
   // A lone "-ate" keeps the reading as before: the one-word ester is read
   // from it ("2-methyl-propylbutanoate").
   if (!site || FindAtomByLocant(Role::Anion, &fragment, 0, nullptr, 0))

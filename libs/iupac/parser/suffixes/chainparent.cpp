@@ -139,6 +139,28 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     m_parentChain.assign(f.m_atoms.begin(), f.m_atoms.begin() + n);
   m_notes.leadingEne.oneCarbonParent = n == 1 && !cyclic && !outer;
   XqAtomBase* c1 = f.Slot(1);
+  // "N-(2-pentyl)aniline", "4-(2-butoxy)benzoic acid", "4-(2-pentylamino)-
+  // quinoline": a bracket that holds only a locant and the chain group (with
+  // the amino, thio or oxy that links it) names the group's attachment
+  // carbon by it, as pentan-2-yl does; the bracket's place on the parent is
+  // written outside it. Read otherwise the locant would name no atom and be
+  // lost. `oxy`: the ending, not yet read, is the alkoxy group's oxy.
+  auto bracketNamesAttachment = [&](bool oxy) {
+    const NameScope& scope = *Scope();
+    if (cyclic || outer || n < 3 || InOutermostScope() || scope.count != 1 || !scope.tail ||
+        !IsPlainNumericLocant(scope.tail->locant) || scope.pending) {
+      return false;
+    }
+    const char* at = m_lexer.GetPosition();
+    if (oxy) m_lexer.NextToken();
+    TokenCode next = m_lexer.PeekToken();
+    if (!oxy && (next == Word::AMINO || next == Word::THIO || next == Word::OXY)) {
+      m_lexer.NextToken();
+      next = m_lexer.PeekToken();
+    }
+    m_lexer.SetPosition(at);
+    return next == Token::CloseParen || next == Token::CloseBracket || next == Token::CloseBrace;
+  };
 
   // The ending part before the unsaturation or the suffix.
   TokenCode token = m_lexer.PeekToken();
@@ -185,7 +207,18 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
     case Word::ANONE:
       toSuffix = true;
       break;
-    case Word::OXY: return ChainAlkoxy(n, cyclic);
+    case Word::OXY:
+      if (bracketNamesAttachment(true)) {
+        // "4-(2-butoxy)benzoic acid": the oxygen on the located carbon.
+        XqAtomBase* at = FindAtomByLocant(Scope()->tail->locant, &f, 1, nullptr, 1);
+        PopLocantTail();
+        if (!at) return m_lexer.ReportSyntaxError();
+        m_lexer.NextToken();
+        XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+        AddBond(mol, at, oxygen, 1);
+        return EndAlkoxy(Word::OXY, n, oxygen);
+      }
+      return ChainAlkoxy(n, cyclic);
     case Word::ALDEHYDE:
       // butaldehyde: the functional-class name of the aldehyde.
       return ChainAldehyde(n, cyclic, saved);
@@ -198,9 +231,15 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (!attachment) return m_lexer.ReportSyntaxError();
       return EndSubstituent(token, n, attachment, 1);
     }
-    case Word::YL:
+    case Word::YL: {
       m_lexer.NextToken();
       order = ReadAttachmentOrder(m_lexer);
+      if (order == 1 && bracketNamesAttachment(false)) {
+        XqAtomBase* at = FindAtomByLocant(Scope()->tail->locant, &f, order, nullptr, 1);
+        PopLocantTail();
+        if (!at) return m_lexer.ReportSyntaxError();
+        return EndAlkylSubstituent(token, n, at, order);
+      }
       // "trimethylcyclohexyloxysilane": a run that fills the hydride's
       // central atom with the oxy group is the central atom's.
       if (cyclic && order == 1) RunBeforeGroupOxyFillsHydride(true, 1);
@@ -220,6 +259,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndAlkylSubstituent(token, n, c1, order);
+    }
     default:
       break;
   }
