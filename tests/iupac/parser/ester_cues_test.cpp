@@ -57,6 +57,13 @@ TEST(EsterCues, HyphenForTheBlank) {
       {"methyl-3,4,5-trihydroxybenzoate", "COC(C1=CC(=C(C(=C1)O)O)O)=O"},
       {"ethyl-2-cyanoacrylate", "C(C)OC(C(=C)C#N)=O"},
       {"4-nitrophenyl-4-aminobenzoate", "N(=O)(=O)C1=CC=C(C=C1)OC(C1=CC=C(C=C1)N)=O"},
+      // The anion may start with an o-, m- or p- head as with a number
+      // (OPSIN's structures of the names written with the blank).
+      {"ethyl-p-aminobenzoate", "NC1=CC=C(C(=O)OCC)C=C1"},
+      {"Isoamyl-p-methoxycinnamate", "COC1=CC=C(C=CC(=O)OCCC(C)C)C=C1"},
+      {"2-Ethoxyethyl-p-methoxycinnamate", "COC1=CC=C(C=CC(=O)OCCOCC)C=C1"},
+      {"methyl-o-hydroxybenzoate", "OC1=C(C(=O)OC)C=CC=C1"},
+      {"ethyl-m-nitrobenzoate", "N(=O)(=O)C=1C=C(C(=O)OCC)C=CC1"},
       // No "-yl" group before the hyphen: the substituted anion stays.
       {"chloro-acetate", "ClCC(=O)[O-]"},
       {"2-chloro-acetate", "ClCC(=O)[O-]"},

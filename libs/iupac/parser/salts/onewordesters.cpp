@@ -175,6 +175,23 @@ std::size_t OrthoMetaParaHead(const WordTokens& w) {
   }
 }
 
+// The anion at from starts with a locant of its own: a number, or an o-, m-,
+// p- (ortho, meta, para) or O- head and its hyphen ("p-aminobenzoate").
+bool StartsWithOwnLocant(const WordTokens& w, std::size_t from) {
+  if (from >= w.codes.size()) return false;
+  if (w.codes[from] == Token::Number) return true;
+  if (from + 1 >= w.codes.size() || w.codes[from + 1] != Token::Hyphen) return false;
+  switch (w.codes[from]) {
+    case Word::O:
+    case Word::M:
+    case Word::P:
+    case Word::ORTHO:
+    case Word::META:
+    case Word::PARA: return true;
+    default: return false;
+  }
+}
+
 // The groups of tokens [0, end] carry no locant and no earlier hyphen: the
 // word starts with them ("ethyl", "tert-butyl", "dimethyl"). An o-, m- or p-
 // head names a place on the group itself ("m-cresyl", "p-tolyl").
@@ -335,9 +352,10 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     }
     const bool arylmethyl = w.codes[i] == Word::BENZYL;
     if (w.codes[i + 1] == Token::Hyphen && IsUnlocatedHead(w, i) &&
-        (w.codes[i + 2] == Token::Number || IsBareParent(w, i + 2)) &&
+        (StartsWithOwnLocant(w, i + 2) || IsBareParent(w, i + 2)) &&
         GroupCount(w, i + 1) == acids) {
-      // "ethyl-acetate", "bornyl-acetate", "ethyl-4-aminobenzoate": groups
+      // "ethyl-acetate", "bornyl-acetate", "ethyl-4-aminobenzoate",
+      // "isoamyl-p-methoxycinnamate": groups
       // without a locant, a hyphen and an anion that is bare or starts with
       // its own locant. Read as one word, the group would lengthen the acid
       // ("ethyl-acetate" as butanoate) or stand unlocated beside located
@@ -345,7 +363,7 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
       // that o-, m- or p- places its substituent on ("o-tolyl-benzoate")
       // is the ester's on a ring acid; on an open-chain acid it reads as
       // well as the arylacetate ("p-tolyl-acetate").
-      const SplitCue cue = OrthoMetaParaHead(w) != 0 && w.codes[i + 2] != Token::Number
+      const SplitCue cue = OrthoMetaParaHead(w) != 0 && !StartsWithOwnLocant(w, i + 2)
                                ? SplitCue::OpenChainBoth
                                : SplitCue::HyphenBlank;
       if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], acids, arylmethyl, cue,
@@ -380,7 +398,7 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
       // substituents), and the anion after the hyphen starts with its own
       // locant.
       if (w.codes[0] != Token::Number || w.codes[1] != Token::Hyphen || i < 4 ||
-          w.codes[i + 2] != Token::Number || acids != 1) {
+          !StartsWithOwnLocant(w, i + 2) || acids != 1) {
         continue;
       }
       if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 2], 1, arylmethyl, SplitCue::Plain,
