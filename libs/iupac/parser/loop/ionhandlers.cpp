@@ -626,8 +626,8 @@ bool JoinMethiodide(XqMolBase& mol, const MethiodideWord& methiodide) {
   bool basic = false;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (atom.GetIndex() >= methiodide.begin) continue;
-    basic = basic || (atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 &&
-                      IsBasicNitrogen(atom));
+    basic =
+        basic || (atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 && IsBasicNitrogen(atom));
     if (!IsQuaternizableNitrogen(atom)) continue;
     nitrogen = &atom;
     ++candidates;

@@ -201,8 +201,8 @@ bool NameParser::ParseParentSuffix() {
           // unlocated ring cation ending replaces the hydrogen the ring
           // nitrogen gained (2-dodecylisoquinolinium, as in
           // dodecylpyridinium), not one of C1.
-          if (!located && m == 1 && z == 7 && gains && h == 0 && x == f.m_nAtom && !f.m_preferredAtom &&
-              UnlocatedCarbonGroupWaits(*Scope())) {
+          if (!located && m == 1 && z == 7 && gains && h == 0 && x == f.m_nAtom &&
+              !f.m_preferredAtom && UnlocatedCarbonGroupWaits(*Scope())) {
             f.m_preferredAtom = x;
           }
         }
