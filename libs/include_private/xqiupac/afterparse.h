@@ -96,11 +96,15 @@ struct PerHalogenPrefix {
   bool hyphened = false;
 };
 
-// The methyl carbon of a methiodide word, and the atom index limit before
-// it (the base's atoms lie below).
+// The methyl carbon of a methiodide word, or the alkyl carbon of an alkyl
+// halide named after a compound (alkylHalide), and the atom index limit
+// before it (the base's atoms lie below). baseEnd: the atom index limit at
+// the last blank after a whole compound (0: none in this component).
 struct MethiodideWord {
   XqChem::XqAtomBase* carbon = nullptr;
   unsigned begin = 0;
+  unsigned baseEnd = 0;
+  bool alkylHalide = false;
 };
 
 // An R/S for an atom, or an E/Z for its first double bond. word: the E or Z

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "prefixes/halooxoanions.h"
+#include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
 #include "xqiupac/alcoholesters.h"
@@ -334,6 +335,16 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   const Step step = ResolveAndComplete();
   if (step == Step::Fail) return step;
   MoveHalogensToCentre(*m_mol, begin);
+  // "atropine methyl bromide": the alkyl halide quaternizes the base named
+  // before it, as a methiodide does.
+  if (groups == 1 && !m_notes.methiodide.carbon &&
+      (token == Word::CHLORIDE || token == Word::BROMIDE || token == Word::IODIDE)) {
+    if (XqAtomBase* carbon = QuaternizingHalideCarbon(*m_mol, begin, m_notes.methiodide.baseEnd)) {
+      m_notes.methiodide.carbon = carbon;
+      m_notes.methiodide.begin = m_notes.methiodide.baseEnd;
+      m_notes.methiodide.alkylHalide = true;
+    }
+  }
   // diethyl phosphate: whether the acid groups left free keep their
   // hydrogens is settled once the whole name is known.
   m_notes.halfEster.oxoanionBegin = begin;
@@ -420,6 +431,16 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
        m_state != ParseState::Complete) ||
       !InOutermostScope()) {
     return SyntaxError();
+  }
+  // "methionine sulfonium chloride": a bare onium word after a whole
+  // compound means that compound's own onium atom, not an SH3+ or PH4+
+  // beside it, but names neither the atom nor its new group. Ammonium is a
+  // cation of its own there ("urea ammonium nitrate").
+  if (m_state == ParseState::Complete && token != Word::AMMONIUM && !Scope()->pending) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An onium word after a compound names no ion of its own: which atom of the compound "
+        "takes the charge and the group is not named\n");
+    return Step::Fail;
   }
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
@@ -608,14 +629,34 @@ bool JoinMethiodide(XqMolBase& mol, const MethiodideWord& methiodide) {
   if (!methiodide.carbon) return true;
   XqAtomBase* carbon = methiodide.carbon;
   XqAtomBase* iodine = nullptr;
-  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon))
-    if (bond.GetNbr(carbon)->GetAtomicNum() == 53) iodine = bond.GetNbr(carbon);
+  const unsigned halogen = methiodide.alkylHalide ? 0 : 53;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+    const unsigned z = bond.GetNbr(carbon)->GetAtomicNum();
+    if (z == halogen || (halogen == 0 && (z == 17 || z == 35 || z == 53)))
+      iodine = bond.GetNbr(carbon);
+  }
   XqAtomBase* nitrogen = nullptr;
   unsigned candidates = 0;
+  bool basic = false;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atom.GetIndex() >= methiodide.begin || !IsQuaternizableNitrogen(atom)) continue;
+    if (atom.GetIndex() >= methiodide.begin) continue;
+    basic =
+        basic || (atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0 && IsBasicNitrogen(atom));
+    if (!IsQuaternizableNitrogen(atom)) continue;
     nitrogen = &atom;
     ++candidates;
+  }
+  // An alkyl halide after a compound without a basic nitrogen stays a
+  // compound of its own ("ethanol methyl bromide").
+  if (methiodide.alkylHalide && !basic) return true;
+  if (methiodide.alkylHalide && (!iodine || candidates != 1)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        candidates == 0
+            ? "An alkyl halide after a base quaternizes it, but the base has no tertiary "
+              "amine or ring nitrogen to take the group\n"
+            : "An alkyl halide after a base with more than one basic nitrogen: which "
+              "nitrogen takes the group is not named\n");
+    return false;
   }
   if (!iodine || candidates != 1) {
     XqSystem::XqGlobalErrorHandler.Warning(

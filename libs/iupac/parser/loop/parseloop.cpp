@@ -494,6 +494,7 @@ NameParser::Step NameParser::OnComponentSeparator() {
   m_lexer.NextToken();
   Reset();
   m_notes.alcohol.closed = true;
+  m_notes.methiodide.baseEnd = 0;
   return Step::NewComponent;
 }
 
@@ -503,6 +504,10 @@ NameParser::Step NameParser::OnBlank() {
     return SyntaxError();
   }
   m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
+  // A whole compound before the blank: a base that an alkyl halide named
+  // next quaternizes ("atropine methyl bromide").
+  if (m_state == ParseState::Complete && InOutermostScope())
+    m_notes.methiodide.baseEnd = m_mol->GetAtomIndexLimit();
   MovePendingToResolved();
   if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
     m_lexer.NextToken();

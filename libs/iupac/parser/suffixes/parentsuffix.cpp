@@ -18,6 +18,20 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// Unlocated groups wait for the parent, all bonded through a carbon by one
+// bond ("dodecyl", "benzyl"), none of another kind.
+bool UnlocatedCarbonGroupWaits(const NameScope& scope) {
+  bool any = false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (r->locant != Role::FirstWithHydrogens) continue;
+      if (!r->atom || r->kind != 1 || r->atom->GetAtomicNum() != 6) return false;
+      any = true;
+    }
+  }
+  return any;
+}
+
 // The carbonitrile oxide groups just built, the newest records of the list:
 // their N=O would give the triple-bonded nitrogen five bonds. Written
 // charge-separated, C#[N+][O-], as the nitrile oxide of a chain.
@@ -183,6 +197,14 @@ bool NameParser::ParseParentSuffix() {
           }
           if (gains) x->SetImplicitHCount(h + 1);
           x->SetFormalCharge(q + 1);
+          // "dodecylisoquinolinium": the unlocated carbon group before an
+          // unlocated ring cation ending replaces the hydrogen the ring
+          // nitrogen gained (2-dodecylisoquinolinium, as in
+          // dodecylpyridinium), not one of C1.
+          if (!located && m == 1 && z == 7 && gains && h == 0 && x == f.m_nAtom &&
+              !f.m_preferredAtom && UnlocatedCarbonGroupWaits(*Scope())) {
+            f.m_preferredAtom = x;
+          }
         }
       }
       Scope()->multiplier = 1;

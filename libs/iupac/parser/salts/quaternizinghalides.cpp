@@ -1,0 +1,64 @@
+// Alkyl halides named after a base ("atropine methyl bromide", "scopolamine
+// butylbromide"): the quaternizing agent of the base, as a methiodide is.
+// Drug names write the quaternary salt so; the base beside a free alkyl
+// halide is a mixture nobody names that way.
+#include "salts/quaternizinghalides.h"
+
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+bool IsQuaternizingHalogen(unsigned z) { return z == 17 || z == 35 || z == 53; }
+
+// The lowest atom index of the molecule piece that holds start.
+unsigned LowestIndexOfPiece(const XqChem::XqMolBase& mol, XqChem::XqAtomBase& start) {
+  std::vector<bool> seen(mol.GetAtomIndexLimit(), false);
+  std::vector<XqChem::XqAtomBase*> queue{&start};
+  seen[start.GetIndex()] = true;
+  unsigned lowest = start.GetIndex();
+  while (!queue.empty()) {
+    XqChem::XqAtomBase* atom = queue.back();
+    queue.pop_back();
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      XqChem::XqAtomBase* nbr = bond.GetNbr(atom);
+      if (seen[nbr->GetIndex()]) continue;
+      seen[nbr->GetIndex()] = true;
+      if (nbr->GetIndex() < lowest) lowest = nbr->GetIndex();
+      queue.push_back(nbr);
+    }
+  }
+  return lowest;
+}
+
+}  // namespace
+
+XqChem::XqAtomBase* QuaternizingHalideCarbon(XqChem::XqMolBase& mol, unsigned halide,
+                                             unsigned baseEnd) {
+  if (baseEnd == 0) return nullptr;
+  XqChem::XqAtomBase* halogen = nullptr;
+  for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() == halide) halogen = &atom;
+  if (!halogen || !IsQuaternizingHalogen(halogen->GetAtomicNum()) ||
+      halogen->GetExplicitDegree() != 1 || halogen->GetFormalCharge() != 0) {
+    return nullptr;
+  }
+  XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(*halogen));
+  XqChem::XqAtomBase* carbon = link ? link->GetNbr(halogen) : nullptr;
+  // Aryl, vinyl and acyl halides alkylate no amine: the carbon is
+  // saturated and keeps a hydrogen (CH3, CH2 or CH).
+  if (!carbon || carbon->GetAtomicNum() != 6 || carbon->IsAromatic() ||
+      carbon->GetImplicitHCount() == 0) {
+    return nullptr;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+    if (bond.GetOrder() != 1 || bond.IsAromatic()) return nullptr;
+    if (&bond != link && IsQuaternizingHalogen(bond.GetNbr(carbon)->GetAtomicNum())) return nullptr;
+  }
+  return LowestIndexOfPiece(mol, *carbon) >= baseEnd ? carbon : nullptr;
+}
+
+}  // namespace XqIUPAC
