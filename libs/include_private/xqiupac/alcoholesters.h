@@ -26,6 +26,9 @@ struct AlcoholSide {
   // ("1,2-Propanediol, 1-acetate").
   std::vector<std::pair<unsigned, XqChem::XqAtomBase*>> hydroxyAt;
   std::vector<XqChem::XqAtomBase*> located;
+  // The alcohol's word ends in the ol suffix or the alcohol class word
+  // ("2-(dimethylamino)ethanol", "1,3-propanediol"), not in a trivial name.
+  bool olEnding = false;
 };
 
 struct StereoDescriptors;
@@ -45,7 +48,10 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 
 // Builds the esters and ethers on the hydroxy groups of the first component
 // when it is one neutral compound without a basic nitrogen and every later
-// component is an oxoacid anion or a recorded alkyl group.
+// component is an oxoacid anion or a recorded alkyl group. An alcohol with a
+// basic nitrogen takes them where locants name its hydroxy groups, or where
+// its word ends in the ol suffix and one carboxylate word stands for each of
+// its hydroxy groups ("2-(dimethylamino)ethanol benzoate").
 // An alcohol of multiplied parents, settled before it is copied, carries
 // the esters of one parent: the words must give each hydroxy group of every
 // parent one alike group, and the groups for the copies are dropped (none

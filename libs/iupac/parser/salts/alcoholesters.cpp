@@ -2,7 +2,9 @@
 // after the alcohol were read as acid anions ("acetate", "sulfate") or as
 // the alkyl groups of "alkyl ether"; each takes one hydroxy group of the
 // alcohol. A base before the acid word keeps the salt reading ("morphine
-// sulfate"), and so does a cation ("choline phosphate").
+// sulfate"), and so does a cation ("choline phosphate"); an amine named by
+// its ol ending takes carboxylate words as esters ("2-(dimethylamino)ethanol
+// benzoate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -183,15 +185,22 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
 
   // The alcohol: one neutral component, no basic nitrogen, unless locants
   // name its hydroxy groups as the esters' ("Ethanol, 2-(dimethylamino)-,
-  // 1-benzoate"): without them the acid word may name the amine's salt.
+  // 1-benzoate"): without them the acid word may name the amine's salt. A
+  // word ending in the ol suffix names the hydroxy groups too, for the
+  // carboxylates counted below ("2-(dimethylamino)ethanol benzoate"); a
+  // trivial name does not ("ephedrine acetate" is a salt).
   std::vector<XqAtomBase*> hydroxy;
   int charge = 0;
+  bool basic = false;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const bool before = atom.GetIndex() < end;
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
-    if (IsBasicNitrogen(atom) && side.located.empty()) return AlcoholJoin::None;
+    if (IsBasicNitrogen(atom) && side.located.empty()) {
+      if (!side.olEnding || side.parents != 1) return AlcoholJoin::None;
+      basic = true;
+    }
     // The link of multiplied parents holds a hydrogen for each copy to come.
     bool link = false;
     for (const XqAtomBase* known : side.link) link = link || known == &atom;
@@ -225,6 +234,13 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     } else if (!unit.anionOxygen || unitCharge >= 0) {
       return AlcoholJoin::None;
     }
+    // Beside a basic nitrogen only the anion of a monocarboxylic acid names
+    // an ester: the oxoacids, sulfonic and polybasic acids ("sulfate",
+    // "mesylate", "maleate") are the usual acids of the amine's salts.
+    if (basic &&
+        (unit.alkyl || severalCentres || unitCharge != -1 || centre->GetAtomicNum() != 6)) {
+      return AlcoholJoin::None;
+    }
     if (severalCentres) {
       // A diacid anion (succinate) esterified once: its acid groups must be
       // alike.
@@ -255,6 +271,8 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   }
   // Multiplied parents: the hydroxy groups of the copies count too.
   const std::size_t hydroxyCount = hydroxy.size() * side.parents;
+  // An amine's acid words that do not match its hydroxy groups name its salt.
+  if (basic && units.size() != hydroxyCount) return AlcoholJoin::None;
   if (units.size() != hydroxyCount) {
     return Fail(hydroxyCount > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
                                  : "More acid or alkyl ether words than hydroxy groups!");
@@ -315,6 +333,9 @@ void NameParser::MarkAlcoholEnd() {
   if (!last) return;
   m_notes.alcohol.end = m_mol->GetAtomIndexLimit();
   m_notes.alcohol.last = last;
+  // The trivial-name dictionary's entries are whole components: one read
+  // here is the alcohol itself ("propranolol").
+  m_notes.alcohol.olEnding = m_lexer.FollowsText("OL ") && m_notes.wholeEntries.ranges.empty();
   // The hydroxy groups by their carbon's locant, for located ester words;
   // only a name with a digit ahead can have them.
   const char* rest = m_lexer.GetPosition();
