@@ -65,6 +65,7 @@ TEST(AminoAlcoholEsters, SaltsOfTheAmineStaySalts) {
       {"ephedrine acetate", "CN[C@H]([C@H](O)C1=CC=CC=C1)C.CC(=O)O"},
       {"2-(dimethylamino)ethanol maleate", "CN(C)CCO.OC(=O)/C=C\\C(=O)O"},
       {"2-(dimethylamino)ethanol methanesulfonate", "CN(C)CCO.CS(=O)(=O)O"},
+      {"2-(dimethylamino)ethanol 2,2,2-trifluoroacetate", "CN(C)CCO.OC(=O)C(F)(F)F"},
       {"2-(dimethylamino)ethanol diacetate", "CN(C)CCO.CC(=O)O.CC(=O)O"},
       {"3-(dimethylamino)-1,2-propanediol acetate", "CN(C)CC(O)CO.CC(=O)O"},
       {"2-(2-(2-amino-9H-purin-9-yl)ethyl)-1,3-propanediol acetate",

@@ -123,6 +123,21 @@ bool IsNitrogenOxidePair(const XqAtomBase& atom) {
   return false;
 }
 
+// An acyl carbon on a carbon of two or more halogens: the strong haloacetic
+// acids (trifluoroacetic acid) that amines' salts are made with.
+bool IsPolyhaloAcyl(const XqAtomBase& acyl) {
+  for (XqAtomBase& alpha : XqChem::XqNbrsOf(acyl)) {
+    if (alpha.GetAtomicNum() != 6) continue;
+    unsigned halogens = 0;
+    for (XqAtomBase& x : XqChem::XqNbrsOf(alpha)) {
+      const unsigned z = x.GetAtomicNum();
+      if (z == 9 || z == 17 || z == 35 || z == 53) ++halogens;
+    }
+    if (halogens >= 2) return true;
+  }
+  return false;
+}
+
 // One component after the alcohol: an acid anion (its first anion oxygen)
 // or an alkyl group of an ether word.
 struct Unit {
@@ -235,10 +250,11 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
       return AlcoholJoin::None;
     }
     // Beside a basic nitrogen only the anion of a monocarboxylic acid names
-    // an ester: the oxoacids, sulfonic and polybasic acids ("sulfate",
-    // "mesylate", "maleate") are the usual acids of the amine's salts.
-    if (basic &&
-        (unit.alkyl || severalCentres || unitCharge != -1 || centre->GetAtomicNum() != 6)) {
+    // an ester: the oxoacids, sulfonic, polybasic and haloacetic acids
+    // ("sulfate", "mesylate", "maleate", "trifluoroacetate") are the usual
+    // acids of the amine's salts.
+    if (basic && (unit.alkyl || severalCentres || unitCharge != -1 || centre->GetAtomicNum() != 6 ||
+                  IsPolyhaloAcyl(*centre))) {
       return AlcoholJoin::None;
     }
     if (severalCentres) {
