@@ -27,6 +27,9 @@ struct AlcoholSide {
   std::vector<std::pair<unsigned, XqChem::XqAtomBase*>> hydroxyAt;
   std::vector<XqChem::XqAtomBase*> located;
   bool countedCations = false;  // a metal cation was named with its count ("disodium")
+  // The alcohol's word ends in the ol suffix or the alcohol class word
+  // ("2-(dimethylamino)ethanol", "1,3-propanediol"), not in a trivial name.
+  bool olEnding = false;
 };
 
 struct StereoDescriptors;
@@ -46,7 +49,10 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 
 // Builds the esters and ethers on the hydroxy groups of the first component
 // when it is one neutral compound without a basic nitrogen and every later
-// component is an oxoacid anion or a recorded alkyl group. Metal cations
+// component is an oxoacid anion or a recorded alkyl group. An alcohol with a
+// basic nitrogen takes them where locants name its hydroxy groups, or where
+// its word ends in the ol suffix and one carboxylate word stands for each of
+// its hydroxy groups ("2-(dimethylamino)ethanol benzoate"). Metal cations
 // named before or after ("sodium estrone sulfate") make the salt of the
 // ester of one anion of two or more charges: its acid groups left over take
 // the cations, and metal ions that the balance added without a written count

@@ -181,6 +181,9 @@ class NameParser {
   // two without a locant meet on one double bond.
   bool ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment);
   void TakeSubstituentWordStereo(Fragment& fragment);
+  // Before "ester", after the blank: the group word just read follows
+  // another group word of the ester ("methyl 2-chloro-phenyl ester").
+  bool LastGroupOfMixedEster();
   // Hands the descriptors waiting in front of a dictionary name (its atoms
   // start at index begin) to the unlocated ones; false, with a syntax error
   // reported, when one carries a locant.

@@ -498,6 +498,12 @@ NameParser::Step NameParser::OnComponentSeparator() {
   return Step::NewComponent;
 }
 
+bool NameParser::LastGroupOfMixedEster() {
+  const NameScope& scope = *Scope();
+  return scope.kind == Word::ESTER && scope.marker && scope.marker != scope.resolved &&
+         m_lexer.PeekToken() == Word::ESTER;
+}
+
 NameParser::Step NameParser::OnBlank() {
   if (m_state != ParseState::Start && m_state != ParseState::Material &&
       m_state != ParseState::Complete) {
@@ -534,10 +540,14 @@ NameParser::Step NameParser::OnBlank() {
       if (next == Token::Number && !TakeHydroxyLocants()) return Step::Fail;
     }
     ClearResolved();
-  } else if (m_state == ParseState::Material && m_fragment && next != Scope()->kind) {
+  } else if (m_state == ParseState::Material && m_fragment &&
+             (next != Scope()->kind || LastGroupOfMixedEster())) {
+    // The group words of an ester take their own prefixes and descriptors,
+    // the last one before "ester" too when a group word came before it
+    // ("carbonic acid methyl 2-chloro-4-nitrophenyl ester").
     if (!ResolveSubstituentPrefixes(*m_mol, m_fragment.get())) return Step::Fail;
-    if (InOutermostScope()) TakeSubstituentWordStereo(*m_fragment);
-    DestroyCurrentFragment();
+    if (InOutermostScope() || Scope()->kind == Word::ESTER) TakeSubstituentWordStereo(*m_fragment);
+    if (next != Scope()->kind) DestroyCurrentFragment();
   }
   Scope()->marker = Scope()->resolved;
   return Step::Continue;

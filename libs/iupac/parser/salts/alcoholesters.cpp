@@ -3,7 +3,9 @@
 // the alkyl groups of "alkyl ether"; each takes one hydroxy group of the
 // alcohol. A base before the acid word keeps the salt reading ("morphine
 // sulfate"), and so does a cation ("choline phosphate"); a metal named with
-// them makes the salt of the ester ("sodium estrone sulfate").
+// them makes the salt of the ester ("sodium estrone sulfate"); an amine named
+// by its ol ending takes carboxylate words as esters ("2-(dimethylamino)ethanol
+// benzoate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -123,6 +125,21 @@ bool IsNitrogenOxidePair(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 7 && atom.GetAtomicNum() != 8) return false;
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
     if (nbr.GetAtomicNum() == want && nbr.GetFormalCharge() == -atom.GetFormalCharge()) return true;
+  return false;
+}
+
+// An acyl carbon on a carbon of two or more halogens: the strong haloacetic
+// acids (trifluoroacetic acid) that amines' salts are made with.
+bool IsPolyhaloAcyl(const XqAtomBase& acyl) {
+  for (XqAtomBase& alpha : XqChem::XqNbrsOf(acyl)) {
+    if (alpha.GetAtomicNum() != 6) continue;
+    unsigned halogens = 0;
+    for (XqAtomBase& x : XqChem::XqNbrsOf(alpha)) {
+      const unsigned z = x.GetAtomicNum();
+      if (z == 9 || z == 17 || z == 35 || z == 53) ++halogens;
+    }
+    if (halogens >= 2) return true;
+  }
   return false;
 }
 
@@ -246,9 +263,13 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
 
   // The alcohol: one neutral component, no basic nitrogen, unless locants
   // name its hydroxy groups as the esters' ("Ethanol, 2-(dimethylamino)-,
-  // 1-benzoate"): without them the acid word may name the amine's salt.
+  // 1-benzoate"): without them the acid word may name the amine's salt. A
+  // word ending in the ol suffix names the hydroxy groups too, for the
+  // carboxylates counted below ("2-(dimethylamino)ethanol benzoate"); a
+  // trivial name does not ("ephedrine acetate" is a salt).
   std::vector<XqAtomBase*> hydroxy;
   int charge = 0;
+  bool basic = false;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const bool before = atom.GetIndex() < end;
     if (cation[labels[atom.GetIndex()]]) {
@@ -258,7 +279,10 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
-    if (IsBasicNitrogen(atom) && side.located.empty()) return AlcoholJoin::None;
+    if (IsBasicNitrogen(atom) && side.located.empty()) {
+      if (!side.olEnding || side.parents != 1) return AlcoholJoin::None;
+      basic = true;
+    }
     // The link of multiplied parents holds a hydrogen for each copy to come.
     bool link = false;
     for (const XqAtomBase* known : side.link) link = link || known == &atom;
@@ -291,6 +315,14 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     if (unit.alkyl) {
       if (unit.anionOxygen || unitCharge != 0) return AlcoholJoin::None;
     } else if (!unit.anionOxygen || unitCharge >= 0) {
+      return AlcoholJoin::None;
+    }
+    // Beside a basic nitrogen only the anion of a monocarboxylic acid names
+    // an ester: the oxoacids, sulfonic, polybasic and haloacetic acids
+    // ("sulfate", "mesylate", "maleate", "trifluoroacetate") are the usual
+    // acids of the amine's salts.
+    if (basic && (unit.alkyl || severalCentres || unitCharge != -1 || centre->GetAtomicNum() != 6 ||
+                  IsPolyhaloAcyl(*centre))) {
       return AlcoholJoin::None;
     }
     if (severalCentres) {
@@ -331,6 +363,8 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
   }
   // Multiplied parents: the hydroxy groups of the copies count too.
   const std::size_t hydroxyCount = hydroxy.size() * side.parents;
+  // An amine's acid words that do not match its hydroxy groups name its salt.
+  if (basic && units.size() != hydroxyCount) return AlcoholJoin::None;
   if (units.size() != hydroxyCount) {
     return Fail(hydroxyCount > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
                                  : "More acid or alkyl ether words than hydroxy groups!");
@@ -392,6 +426,9 @@ void NameParser::MarkAlcoholEnd() {
   if (!last) return;
   m_notes.alcohol.end = m_mol->GetAtomIndexLimit();
   m_notes.alcohol.last = last;
+  // The trivial-name dictionary's entries are whole components: one read
+  // here is the alcohol itself ("propranolol").
+  m_notes.alcohol.olEnding = m_lexer.FollowsText("OL ") && m_notes.wholeEntries.ranges.empty();
   // The hydroxy groups by their carbon's locant, for located ester words;
   // only a name with a digit ahead can have them.
   const char* rest = m_lexer.GetPosition();
