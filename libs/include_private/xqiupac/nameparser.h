@@ -506,6 +506,12 @@ class NameParser {
   bool CloseCyclicEster(TokenCode token, const std::vector<XqChem::XqAtomBase*>& groupAtoms);
   void NoteOpenMetals(unsigned begin);
   bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
+  // A halide or chalcogenide word after a lone non-metal named with its
+  // oxidation number ("phosphorus(V) chloride"): the count of its atoms that
+  // bond to the element, whose charge is cleared; 0 when the word is no
+  // such anion or a written count names another one beside it, -1 (with a
+  // message) when the number gives no one-centred molecule.
+  int StockBinaryCount(TokenCode anion, unsigned written);
   Step OnBenz();
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
@@ -958,6 +964,8 @@ class NameParser {
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
+  // The lone non-metal whose oxidation number the name wrote ("sulfur(VI)").
+  XqChem::XqAtomBase* m_stockCentre = nullptr;
   std::vector<unsigned> m_wordStarts;
   bool m_wholeCompoundPer = true;
   // The copies of a multiplied group before the blank that acid groups took.

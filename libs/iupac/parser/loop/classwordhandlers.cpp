@@ -702,6 +702,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       }
       // An oxide of a named compound: pyridine 1-oxide, phosphine oxides.
       if (!m_fragment) return SyntaxError();
+      if (m_state == ParseState::Complete) {
+        // selenium(IV) oxide: SeO2, as selenium dioxide.
+        const unsigned written = Scope()->multiplier > 1 ? Scope()->multiplier : 0;
+        const int count = StockBinaryCount(token, written);
+        if (count < 0) return Step::Fail;
+        if (count > 0) Scope()->multiplier = static_cast<unsigned>(count);
+      }
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       XqAtomBase* onium = m_fragment->m_nAtom ? m_fragment->m_nAtom : FirstAtom(*m_fragment);

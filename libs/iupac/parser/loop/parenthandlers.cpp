@@ -335,6 +335,14 @@ NameParser::Step NameParser::OnElementDichalcogenide(TokenCode token) {
     Scope()->multiplier = 2;
     return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
   }
+  // selenium(IV) disulfide: the oxidation number gives the two atoms.
+  if (z != 0 && loneCentre && Scope()->multiplier == 1) {
+    const int count = StockBinaryCount(z == 16   ? Word::SULFIDE
+                                       : z == 34 ? Word::SELENIDE
+                                                 : Word::TELLURIDE,
+                                       2);
+    if (count < 0) return Step::Fail;
+  }
   const bool ion = (m_ionic && !loneCentre) || charge == 1 || charge == 2;
   if (z != 0 && !ion && row && row->rule == ElementRule::Centre && loneCentre &&
       centre->GetFormalCharge() == 0 && Scope()->multiplier == 1) {
