@@ -63,6 +63,14 @@ bool NamesAcylGroup(const PendingAttachment* records) {
   return false;
 }
 
+// A group of two or three bonds among the waiting records (benzylidene,
+// methylidyne).
+bool NamesMultiplyBondedGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && (r->kind == 2 || r->kind == 3)) return true;
+  return false;
+}
+
 // Whether a group joined through a carbon waits without a locant of its
 // own.
 bool NamesUnlocatedCarbonGroup(const PendingAttachment* records) {
@@ -209,6 +217,15 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     XqSystem::XqGlobalErrorHandler.Warning(
         "An acyl group before \"alcohol\" names no alcohol: the hydroxy on it would make an "
         "acid\n");
+    return Step::Fail;
+  }
+  if (token == Word::ALCOHOL &&
+      (NamesMultiplyBondedGroup(Scope()->pending) || NamesMultiplyBondedGroup(Scope()->resolved))) {
+    // "benzalalcohol": a hydroxy takes one bond; on a group of two or three
+    // the oxygen would make an aldehyde or a ketone, no alcohol.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group of two or three bonds before \"alcohol\" names no alcohol: the oxygen on it "
+        "would make an aldehyde or a ketone\n");
     return Step::Fail;
   }
   const bool glycerol =
