@@ -274,6 +274,9 @@ class NameParser {
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
   // false, with a message, when the word leaves its place open.
   bool QueueConventionalSuffixLocant(TokenCode word);
+  // An unlocated -one after located hydro prefixes on a ring: queues the
+  // lowest locant that can carry the ketone (3,4-dihydroisoquinolin-1(2H)-one).
+  void QueueHydroRingKetoneLocant(Fragment& ring);
   // Before a ring parent with one NH that only " oxide" follows: its one
   // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
   void PreferNitrogenBeforeOxide(Fragment& ring);
@@ -509,6 +512,12 @@ class NameParser {
   bool CloseCyclicEster(TokenCode token, const std::vector<XqChem::XqAtomBase*>& groupAtoms);
   void NoteOpenMetals(unsigned begin);
   bool SetCentreCharge(XqChem::XqAtomBase& atom, int charge, bool oxidationNumber);
+  // A halide or chalcogenide word after a lone non-metal named with its
+  // oxidation number ("phosphorus(V) chloride"): the count of its atoms that
+  // bond to the element, whose charge is cleared; 0 when the word is no
+  // such anion or a written count names another one beside it, -1 (with a
+  // message) when the number gives no one-centred molecule.
+  int StockBinaryCount(TokenCode anion, unsigned written);
   Step OnBenz();
   Step OnDicarboxylicStem(TokenCode stem);
   bool FinishOrthoMetaPara();
@@ -964,6 +973,8 @@ class NameParser {
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
+  // The lone non-metal whose oxidation number the name wrote ("sulfur(VI)").
+  XqChem::XqAtomBase* m_stockCentre = nullptr;
   std::vector<unsigned> m_wordStarts;
   bool m_wholeCompoundPer = true;
   // The copies of a multiplied group before the blank that acid groups took.

@@ -534,7 +534,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     // Unlocated alkyl groups before an amide alkylate its nitrogen; where
     // the stem has an NH of its own (anthranilamide) the name does not say
     // which nitrogen, and the groups are left to the stem.
-    if (ending == Word::AMIDE &&
+    // So do carbon groups before formanilide, whose formyl carbon would
+    // make another acid's anilide ("methylformanilide" is N-methyl).
+    if ((ending == Word::AMIDE || (ending == Word::ANILIDE && stem == Word::FORM)) &&
         (stem == Word::ACET || stem == Word::FORM ||
          !HasOtherNitrogenWithHydrogen(mol, firstNew, m_fragment->m_nAtom)) &&
         !PreferAmideNitrogen(stem == Word::ACET   ? 3

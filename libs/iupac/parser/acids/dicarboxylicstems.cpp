@@ -664,6 +664,9 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     // One part per two molecules: the compound is written twice.
     if (doubled) XqChem::XqAppendMolecule(mol, mol);
   };
+  // A count that the oxidation number written on a non-metal gives
+  // (phosphorus(V) pentachloride) bonds its anions to it as without one.
+  if (!doubled && StockBinaryCount(a, count) < 0) return false;
   // Anions after a central atom bond to it (sulfur dichloride, dibutyltin
   // dichloride); the other ions are counted pieces of a salt.
   const bool toCentre =

@@ -783,6 +783,7 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
   }
   if (atom.GetExplicitDegree() == 0) {
     atom.SetFormalCharge(charge);
+    if (oxidationNumber && row && row->rule == ElementRule::Centre) m_stockCentre = &atom;
     return true;
   }
   if (oxidationNumber) {

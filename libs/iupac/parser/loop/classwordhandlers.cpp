@@ -702,6 +702,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       }
       // An oxide of a named compound: pyridine 1-oxide, phosphine oxides.
       if (!m_fragment) return SyntaxError();
+      if (m_state == ParseState::Complete) {
+        // selenium(IV) oxide: SeO2, as selenium dioxide.
+        const unsigned written = Scope()->multiplier > 1 ? Scope()->multiplier : 0;
+        const int count = StockBinaryCount(token, written);
+        if (count < 0) return Step::Fail;
+        if (count > 0) Scope()->multiplier = static_cast<unsigned>(count);
+      }
       m_lexer.NextToken();
       const unsigned m = Scope()->multiplier;
       XqAtomBase* onium = m_fragment->m_nAtom ? m_fragment->m_nAtom : FirstAtom(*m_fragment);
@@ -799,15 +806,12 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       MovePendingToResolved();
       PendingAttachment* r = Scope()->resolved;
       if (r && !r->next && Scope()->count == 0 && r->atom && r->locant == 0 && r->kind > 1) {
-        // A doubly or triply bonded group takes that many chalcogen atoms.
-        m_lexer.NextToken();
-        XqAtomBase* atom = r->atom;
-        for (unsigned i = 0; i < r->kind; ++i) {
-          if (!AdoptBuiltFragment(token)) return Step::Fail;
-          AddBond(*m_mol, FirstAtom(*m_fragment), atom, 1);
-        }
-        ClearResolved();
-        return Complete();
+        // "methylene oxide", "benzylidene sulfide": one chalcogen on each
+        // bond of the group makes a gem-diol or dithiol (methanediol), and
+        // one doubly bonded the aldehyde, which the word does not name.
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "An oxide or other chalcogenide of a group of two or three bonds is not defined\n");
+        return SyntaxError();
       }
       if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && Scope()->count == 0) {
         // "mesityl oxide": an oxide of one group names no compound of its

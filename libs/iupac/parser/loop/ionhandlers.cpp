@@ -259,6 +259,15 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
     m_lexer.NextToken();
+    if (m_state == ParseState::Complete) {
+      // phosphorus(V) chloride: PCl5, as phosphorus pentachloride.
+      const int count = StockBinaryCount(token, 0);
+      if (count < 0) return Step::Fail;
+      if (count > 0) {
+        if (!BondAnionsToCentre(token, static_cast<unsigned>(count))) return SyntaxError();
+        return Complete();
+      }
+    }
     if (m_state == ParseState::Complete && TakesAnionBond(false)) {
       // ethylmercury chloride: the anion bonds to the substituted centre.
       if (!BondAnionsToCentre(token, 1)) return SyntaxError();

@@ -63,6 +63,14 @@ bool NamesAcylGroup(const PendingAttachment* records) {
   return false;
 }
 
+// A group of two or three bonds among the waiting records (benzylidene,
+// methylidyne).
+bool NamesMultiplyBondedGroup(const PendingAttachment* records) {
+  for (const PendingAttachment* r = records; r; r = r->next)
+    if (r->atom && (r->kind == 2 || r->kind == 3)) return true;
+  return false;
+}
+
 // Whether a group joined through a carbon waits without a locant of its
 // own.
 bool NamesUnlocatedCarbonGroup(const PendingAttachment* records) {
@@ -211,6 +219,15 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
         "acid\n");
     return Step::Fail;
   }
+  if (token == Word::ALCOHOL &&
+      (NamesMultiplyBondedGroup(Scope()->pending) || NamesMultiplyBondedGroup(Scope()->resolved))) {
+    // "benzalalcohol": a hydroxy takes one bond; on a group of two or three
+    // the oxygen would make an aldehyde or a ketone, no alcohol.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group of two or three bonds before \"alcohol\" names no alcohol: the oxygen on it "
+        "would make an aldehyde or a ketone\n");
+    return Step::Fail;
+  }
   const bool glycerol =
       token == Word::GLYCERIN || token == Word::GLYCERINE || token == Word::GLYCEROL;
   bool triester = false;
@@ -334,6 +351,14 @@ NameParser::Step NameParser::OnElementDichalcogenide(TokenCode token) {
     m_state = ParseState::Multiplier;
     Scope()->multiplier = 2;
     return OnChalcogenide(z == 16 ? Word::SULFIDE : z == 34 ? Word::SELENIDE : Word::TELLURIDE);
+  }
+  // selenium(IV) disulfide: the oxidation number gives the two atoms.
+  if (z != 0 && loneCentre && Scope()->multiplier == 1) {
+    const int count = StockBinaryCount(z == 16   ? Word::SULFIDE
+                                       : z == 34 ? Word::SELENIDE
+                                                 : Word::TELLURIDE,
+                                       2);
+    if (count < 0) return Step::Fail;
   }
   const bool ion = (m_ionic && !loneCentre) || charge == 1 || charge == 2;
   if (z != 0 && !ion && row && row->rule == ElementRule::Centre && loneCentre &&

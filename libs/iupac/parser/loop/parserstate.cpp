@@ -30,6 +30,7 @@ void NameParser::Reset() {
   m_anhydrideAcyl = nullptr;
   m_link = {};
   m_centre = nullptr;
+  m_stockCentre = nullptr;
   m_state = ParseState::Start;
 }
 

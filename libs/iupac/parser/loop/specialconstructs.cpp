@@ -289,6 +289,8 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   const std::size_t mancudeRings = m_notes.mancude.rings.size();
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
+  // 3,4-dihydroisoquinolinone: the ketone's lowest locant, as if written.
+  if (m_notes.mancude.rings.size() > mancudeRings) QueueHydroRingKetoneLocant(*q);
   if (m_notes.mancude.rings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
     // leaves open where it and the hydrogen go: the ring stays as named.

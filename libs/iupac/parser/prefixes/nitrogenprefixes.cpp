@@ -1231,6 +1231,33 @@ unsigned UnlocatedHydrocarbylGroups(const NameScope& scope) {
   return groups;
 }
 
+// A group bonded through a carbon that has no multiple bond to another
+// element (alkyl, cycloalkyl, aryl, benzyl, vinyl; not acyl, imidoyl or
+// cyano): on the formyl carbon of formamide it names another acid's amide.
+bool IsCarbonSkeletonGroup(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (bond.GetOrder() > 1 && !bond.IsAromatic() && bond.GetNbr(&atom)->GetAtomicNum() != 6)
+      return false;
+  }
+  return true;
+}
+
+// How many groups wait, where every one is an unlocated group bonded
+// through such a carbon; 0 where one is something else.
+unsigned UnlocatedCarbonSkeletonGroups(const NameScope& scope) {
+  unsigned groups = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom ||
+          !IsCarbonSkeletonGroup(*r->atom)) {
+        return 0;
+      }
+    }
+  }
+  return groups;
+}
+
 // The nitrogen of a carbamate ester: neutral, with hydrogens, on the
 // carbonyl carbon of an O-C(=O) group (urethane).
 bool IsCarbamateEsterNitrogen(const XqAtomBase& atom) {
@@ -1311,6 +1338,21 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
     }
   }
   const unsigned groups = UnlocatedAlkylGroups(scope);
+  if (formyl && groups == 0) {
+    // "cyclohexylformamide", "benzylformamide", "vinylformamide": on the
+    // formyl carbon the group would name another acid's amide
+    // (cyclohexanecarboxamide, phenylacetamide, acrylamide); the nitrogen
+    // takes it, as it takes the alkyl groups.
+    const unsigned carbonGroups = UnlocatedCarbonSkeletonGroups(scope);
+    if (carbonGroups > onNitrogen) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "More unlocated carbon groups before formamide than its nitrogen takes: on the "
+          "formyl carbon one would name another amide\n");
+      return false;
+    }
+    if (carbonGroups != 0) f->m_preferredAtom = f->m_nAtom;
+    return true;
+  }
   if (groups == 0) return true;
   if (groups > onNitrogen && formyl) {
     // "trimethylformamide": an alkyl on the formyl carbon names another
