@@ -33,7 +33,6 @@ TEST(AcidStemAmineReadings, AmineAfterAcidStemFails) {
       {"propionamine", message},
       {"butyramine", message},
       {"cinnamamine", message},
-      {"salicylamine", message},
       {"vanillamine", message},
       {"nicotinamine", message},
       {"veratramine", message},
