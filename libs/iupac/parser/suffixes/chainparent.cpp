@@ -260,6 +260,19 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndAlkylSubstituent(token, n, c1, order);
     }
+    case Word::AMINE:
+    case Word::AMIDINE:
+    case Word::OL:
+    case Word::OLATE:
+      // "hexamine", "propamidine", "cyclopentolate": the stem without the
+      // "an" of its ending is no systematic name, and those who write these
+      // words mean other compounds (hexamine is methenamine, the others are
+      // drugs), never hexan-1-amine.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A chain stem straight before \"amine\", \"amidine\", \"ol\" or \"olate\" leaves out the "
+          "\"an\" of its ending, and such words name other compounds (hexamine is methenamine): "
+          "write the saturated ending (hexan-1-amine)\n");
+      return false;
     default:
       break;
   }
