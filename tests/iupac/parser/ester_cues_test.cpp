@@ -64,6 +64,8 @@ TEST(EsterCues, HyphenForTheBlank) {
       {"2-Ethoxyethyl-p-methoxycinnamate", "COC1=CC=C(C=CC(=O)OCCOCC)C=C1"},
       {"methyl-o-hydroxybenzoate", "OC1=C(C(=O)OC)C=CC=C1"},
       {"ethyl-m-nitrobenzoate", "N(=O)(=O)C=1C=C(C(=O)OCC)C=CC1"},
+      {"p-tolyl-p-toluenesulfonate", "CC1=CC=C(C=C1)S(=O)(=O)OC1=CC=C(C=C1)C"},
+      {"4-nitrophenyl-p-toluenesulfonate", "CC1=CC=C(C=C1)S(=O)(=O)OC1=CC=C(C=C1)N(=O)=O"},
       // No "-yl" group before the hyphen: the substituted anion stays.
       {"chloro-acetate", "ClCC(=O)[O-]"},
       {"2-chloro-acetate", "ClCC(=O)[O-]"},
