@@ -15,8 +15,6 @@ namespace XqIUPAC {
 
 namespace {
 
-bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
 // The length of the word at p when it begins with stem (lower case), in
 // either case; 0 otherwise.
 std::size_t WordOnStem(const char* p, const char* stem) {

@@ -9,6 +9,9 @@
 
 namespace XqIUPAC {
 
+// Whether c is a letter of the name's text (the scans' word boundaries).
+inline bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
 // Whether the text at `text` starts with `lower` (lower case), in either
 // case. The end of the text stops the test: no character matches '\0'.
 inline bool SpellsLower(const char* text, const char* lower) {

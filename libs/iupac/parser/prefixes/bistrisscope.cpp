@@ -12,11 +12,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "loop/spelledword.h"
+
 namespace XqIUPAC {
 
 namespace {
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 bool StartsWithWord(std::string_view s, std::size_t at, const char* word) {
   for (std::size_t i = 0; word[i]; ++i) {
@@ -31,7 +31,7 @@ bool StartsWithWord(std::string_view s, std::size_t at, const char* word) {
 // the run ends in "yl" before a hyphen, a blank or the end; else npos.
 std::size_t BracketableRunEnd(std::string_view s, std::size_t start) {
   std::size_t end = start;
-  while (end < s.size() && IsLetter(s[end])) ++end;
+  while (end < s.size() && IsNameLetter(s[end])) ++end;
   if (end - start < 4 || !StartsWithWord(s, end - 2, "yl")) return std::string::npos;
   if (end < s.size() && s[end] != '-' && s[end] != ' ') return std::string::npos;
   return end;
@@ -90,7 +90,7 @@ bool BracketHyphenedBisTris(std::string_view name, std::string& out) {
     const char first = static_cast<char>(name[i] | 0x20);
     const char second = i + 1 < name.size() ? static_cast<char>(name[i + 1] | 0x20) : '\0';
     if (!(first == 'b' && second == 'i') && !(first == 't' && second == 'r')) continue;
-    if (i > 0 && IsLetter(name[i - 1])) continue;
+    if (i > 0 && IsNameLetter(name[i - 1])) continue;
     std::size_t after = 0;
     if (StartsWithWord(name, i, "bis")) {
       after = i + 3;

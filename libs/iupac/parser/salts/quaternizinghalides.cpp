@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "afterparse/strayfragments.h"
 #include "xqchem/xqmolrange.h"
 
 namespace XqIUPAC {
@@ -14,24 +15,15 @@ namespace {
 
 bool IsQuaternizingHalogen(unsigned z) { return z == 17 || z == 35 || z == 53; }
 
-// The lowest atom index of the molecule piece that holds start.
-unsigned LowestIndexOfPiece(const XqChem::XqMolBase& mol, XqChem::XqAtomBase& start) {
-  std::vector<bool> seen(mol.GetAtomIndexLimit(), false);
-  std::vector<XqChem::XqAtomBase*> queue{&start};
-  seen[start.GetIndex()] = true;
-  unsigned lowest = start.GetIndex();
-  while (!queue.empty()) {
-    XqChem::XqAtomBase* atom = queue.back();
-    queue.pop_back();
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
-      XqChem::XqAtomBase* nbr = bond.GetNbr(atom);
-      if (seen[nbr->GetIndex()]) continue;
-      seen[nbr->GetIndex()] = true;
-      if (nbr->GetIndex() < lowest) lowest = nbr->GetIndex();
-      queue.push_back(nbr);
-    }
-  }
-  return lowest;
+// The lowest atom index of the molecule piece that holds start: the
+// pieces are numbered in the order of their first atoms.
+unsigned LowestIndexOfPiece(const XqChem::XqMolBase& mol, const XqChem::XqAtomBase& start) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit(), 0);
+  LabelPieces(mol, labels.data());
+  const unsigned piece = labels[start.GetIndex()];
+  for (unsigned i = 0; i < labels.size(); ++i)
+    if (labels[i] == piece) return i;
+  return start.GetIndex();
 }
 
 }  // namespace

@@ -17,12 +17,6 @@
 
 namespace XqIUPAC {
 
-namespace {
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-}  // namespace
-
 bool ExplainUnreadEsterFamily(const char* name) {
   bool lactone = false;
   bool ortho = false;
@@ -37,12 +31,12 @@ bool ExplainUnreadEsterFamily(const char* name) {
   bool sulfonicBefore = false;
   bool wordBefore = false;
   for (const char* p = name; *p;) {
-    if (!IsLetter(*p)) {
+    if (!IsNameLetter(*p)) {
       ++p;
       continue;
     }
     const char* word = p;
-    while (IsLetter(*p)) ++p;
+    while (IsNameLetter(*p)) ++p;
     const auto n = static_cast<std::size_t>(p - word);
     lactone = lactone || EndsWithLower(word, n, "lactone") || EndsWithLower(word, n, "lactones");
     // orthoformate, orthoacetic: "ortho" run into an acid word; "ortho-"
