@@ -27,6 +27,9 @@ struct AlcoholSide {
   std::vector<std::pair<unsigned, XqChem::XqAtomBase*>> hydroxyAt;
   std::vector<XqChem::XqAtomBase*> located;
   bool countedCations = false;  // a metal cation was named with its count ("disodium")
+  // The acid word after the alcohol was counted with mono ("resorcinol
+  // monoacetate"): one hydroxy group takes it.
+  bool monoWord = false;
   // The alcohol's word ends in the ol suffix or the alcohol class word
   // ("2-(dimethylamino)ethanol", "1,3-propanediol"), not in a trivial name.
   bool olEnding = false;

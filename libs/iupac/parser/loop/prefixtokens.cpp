@@ -278,6 +278,7 @@ NameParser::Step NameParser::OnMono() {
   if (m_state == ParseState::Complete) {
     m_lexer.NextToken();
     m_notes.ions.monoAnion = true;
+    if (m_notes.alcohol.end != 0 && !m_notes.alcohol.closed) m_notes.alcohol.monoWord = true;
     return ParseSaltMultiplier(1, false) ? Step::Continue : Step::Fail;
   }
   return SyntaxError();

@@ -230,6 +230,14 @@ std::string Signature(XqMolBase& mol, const std::vector<unsigned>& labels, unsig
   return s;
 }
 
+// Whether the atoms are all equivalent in the molecule.
+bool AllAlike(XqMolBase& mol, const std::vector<XqAtomBase*>& atoms) {
+  const std::string first = MarkedSmiles(mol, *atoms.front());
+  for (std::size_t i = 1; i < atoms.size(); ++i)
+    if (MarkedSmiles(mol, *atoms[i]) != first) return false;
+  return true;
+}
+
 AlcoholJoin Fail(const char* why) {
   XqSystem::XqGlobalErrorHandler.Warning("%s\n", why);
   return AlcoholJoin::Failed;
@@ -361,10 +369,19 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
       if (std::find(hydroxy.begin(), hydroxy.end(), o) == hydroxy.end()) return AlcoholJoin::None;
     hydroxy = side.located;
   }
+  // An amine's acid words that do not match its hydroxy groups name its salt.
+  if (basic && units.size() != hydroxy.size() * side.parents) return AlcoholJoin::None;
+  // One acid word counted with mono on hydroxy groups that are all alike
+  // ("resorcinol monoacetate", "dihydroxyacetone monophosphate"): any of
+  // them gives the same ester. Unlike groups leave the choice open
+  // ("glycerol monostearate"), and so does a word without its count, which
+  // may name the diester.
+  if (side.monoWord && units.size() == 1 && side.parents == 1 && hydroxy.size() > 1 &&
+      AllAlike(mol, hydroxy)) {
+    hydroxy.resize(1);
+  }
   // Multiplied parents: the hydroxy groups of the copies count too.
   const std::size_t hydroxyCount = hydroxy.size() * side.parents;
-  // An amine's acid words that do not match its hydroxy groups name its salt.
-  if (basic && units.size() != hydroxyCount) return AlcoholJoin::None;
   if (units.size() != hydroxyCount) {
     return Fail(hydroxyCount > 1 ? "Which hydroxy groups carry the ester or ether is ambiguous!"
                                  : "More acid or alkyl ether words than hydroxy groups!");
