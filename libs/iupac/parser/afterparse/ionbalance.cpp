@@ -112,7 +112,9 @@ bool IsWater(const XqAtomBase& atom) {
 // OH, SH, SeH or TeH singly bonded to a carbon, sulfur, phosphorus, arsenic or
 // selenium that bears a double bond or is aromatic (carboxylic, sulfonic
 // and phosphonic acids, phenols, a ring thiol such as
-// 2-mercaptobenzothiazole). Alcohols, oximes and N-hydroxy groups are not.
+// 2-mercaptobenzothiazole), the OH of a halogen oxoacid (perchloric,
+// hypochlorous acid) and that of a nitrogen with a double bond to oxygen
+// (nitric, nitrous acid). Alcohols, oximes and N-hydroxy groups are not.
 bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
   if ((z != 8 && z != 16 && z != 34 && z != 52) || atom.GetImplicitHCount() != 1 ||
@@ -123,6 +125,14 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   const XqAtomBase* centre = link ? link->GetNbr(&atom) : nullptr;
   if (!centre || link->GetOrder() != 1 || link->IsAromatic()) return false;
   const unsigned c = centre->GetAtomicNum();
+  if (c == 17 || c == 35 || c == 53) return z == 8;
+  if (c == 7) {
+    if (z != 8) return false;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(*centre))
+      if (bond.GetOrder() == 2 && !bond.IsAromatic() && bond.GetNbr(centre)->GetAtomicNum() == 8)
+        return true;
+    return false;
+  }
   if (c != 6 && c != 15 && c != 16 && c != 33 && c != 34) return false;
   if (c == 6 && centre->IsAromatic()) return true;
   for (const XqBondBase& bond : XqChem::XqBondsOf(*centre))
