@@ -436,6 +436,10 @@ class NameParser {
   Step OnAnthra();
   Step QuinoneOxygens();
   Step ModifyWaitingGroup(TokenCode token);
+  // Before "mercapto" or "sulfhydryl" at `at`: the carbon groups written
+  // straight before it are the groups of thio links ("methylmercapto");
+  // ambiguous, with a message, for unlocated copies of a group.
+  bool MercaptoLinksWaitingGroup(const char* at, bool& ambiguous);
   Step OnHydrazonoOrImido(TokenCode token);
   Step OnPeroxy();
   // A word begun by "peroxy" for the ester's acid ending that no ending took.

@@ -147,7 +147,14 @@ bool NameParser::LocantsOutnumberMultiplier(unsigned count) const {
 
 NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   if (ExtraLocantsBeforeOnePrefix()) return Step::Fail;
+  const char* at = m_lexer.GetPosition();
   m_lexer.NextToken();
+  if (token == Word::MERCAPTO || token == Word::SULFHYDRYL) {
+    // "methylmercapto" is methylthio: the sulfur links the waiting group.
+    bool ambiguous = false;
+    if (MercaptoLinksWaitingGroup(at, ambiguous)) return ModifyWaitingGroup(Word::THIO);
+    if (ambiguous) return Step::Fail;
+  }
   if (token == Word::PHOSPHO) m_notes.ions.phosphoPrefix = true;
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
