@@ -418,8 +418,10 @@ bool NameParser::NoLoneIonBeside() {
   const Part* acid = nullptr;
   bool loneElement = false;
   bool copiesOfOne = true;  // the neutral parts are copies of one compound (a hemi salt)
+  bool water = false;
   for (const Part& part : parts) {
     if (!part.first) continue;
+    water = water || (part.charge == 0 && IsWater(*part.first));
     if (part.charge > 0) {
       ++cations;
       cation = &part;
@@ -502,6 +504,14 @@ bool NameParser::NoLoneIonBeside() {
     }
     XqSystem::XqGlobalErrorHandler.Warning(
         "The cation of the name has no anion to balance it: the other parts are neutral\n");
+    return false;
+  }
+  if (water && neutral == 0 && (cations != 0) != negative) {
+    // Water balances no charge: a metal or other ion beside hydrate words
+    // only ("sodium hydrate", "acetate hydrate") is no salt the name gives.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        cations ? "The cation of the name has no anion to balance it: the other parts are water\n"
+                : "The anion of the name has no cation to balance it: the other parts are water\n");
     return false;
   }
   if (negative && !cations && loneElement) {
