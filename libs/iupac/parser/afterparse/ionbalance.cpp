@@ -11,6 +11,7 @@
 #include "afterparse/nitrogenacids.h"
 #include "afterparse/strayfragments.h"
 #include "salts/elementstates.h"
+#include "salts/stockbinaries.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
@@ -319,7 +320,7 @@ bool NameParser::BalanceIons() {
       break;
     }
   }
-  return !charged || (BalanceWrittenIons() && NoLoneIonBeside());
+  return !charged || (NoBareNonMetalCation(*m_mol) && BalanceWrittenIons() && NoLoneIonBeside());
 }
 
 bool NameParser::BalanceWrittenIons() {
@@ -793,7 +794,11 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
   }
   if (atom.GetExplicitDegree() == 0) {
     atom.SetFormalCharge(charge);
-    if (oxidationNumber && row && row->rule == ElementRule::Centre) m_stockCentre = &atom;
+    // A charge number on a lone non-metal ("sulfur(6+) fluoride") names its
+    // bonds as an oxidation number does: no salt holds a bare S6+ or P5+.
+    const bool chargeNumber = charge > 0 && atom.GetImplicitHCount() == 0;
+    if ((oxidationNumber || chargeNumber) && row && row->rule == ElementRule::Centre)
+      m_stockCentre = &atom;
     return true;
   }
   if (oxidationNumber) {
