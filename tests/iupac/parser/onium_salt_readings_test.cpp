@@ -84,6 +84,11 @@ TEST(OniumSaltReadings, BareOniumWordAfterCompoundFails) {
       {"methionine sulfonium", message},
       {"dimethyl sulfide sulfonium chloride", message},
       {"triphenylphosphine phosphonium bromide", message},
+      // With its groups the onium word still means the compound's own atom,
+      // not CH3SH2+ beside the compound.
+      {"methionine methylsulfonium chloride", message},
+      {"dimethyl sulfide methylsulfonium iodide", message},
+      {"triphenylphosphine methylphosphonium bromide", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
@@ -91,6 +96,8 @@ TEST(OniumSaltReadings, BareOniumWordAfterCompoundFails) {
       {"phosphonium iodide", "[PH4+].[I-]"},
       {"trimethylsulfonium iodide", "C[S+](C)C.[I-]"},
       {"trimethyl sulfonium iodide", "C[S+](C)C.[I-]"},
+      // Worked out by hand: no atom of the onium's element before it.
+      {"ethanol methylammonium chloride", "CCO.C[NH3+].[Cl-]"},
       {"methyltriphenyl phosphonium bromide", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]"},
       // OPSIN, the nitrate written with five bonds to N as the reader writes it.
       {"urea ammonium nitrate", "NC(N)=O.[NH4+].[O-]N(=O)=O"},

@@ -11,6 +11,7 @@
 #include "afterparse/nitrogenacids.h"
 #include "afterparse/strayfragments.h"
 #include "salts/elementstates.h"
+#include "salts/stockbinaries.h"
 #include "xqchem/xqelement.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
@@ -329,7 +330,7 @@ bool NameParser::BalanceIons() {
       break;
     }
   }
-  return !charged || (BalanceWrittenIons() && NoLoneIonBeside());
+  return !charged || (NoBareNonMetalCation(*m_mol) && BalanceWrittenIons() && NoLoneIonBeside());
 }
 
 bool NameParser::BalanceWrittenIons() {
@@ -428,8 +429,10 @@ bool NameParser::NoLoneIonBeside() {
   const Part* acid = nullptr;
   bool loneElement = false;
   bool copiesOfOne = true;  // the neutral parts are copies of one compound (a hemi salt)
+  bool water = false;
   for (const Part& part : parts) {
     if (!part.first) continue;
+    water = water || (part.charge == 0 && IsWater(*part.first));
     if (part.charge > 0) {
       ++cations;
       cation = &part;
@@ -512,6 +515,14 @@ bool NameParser::NoLoneIonBeside() {
     }
     XqSystem::XqGlobalErrorHandler.Warning(
         "The cation of the name has no anion to balance it: the other parts are neutral\n");
+    return false;
+  }
+  if (water && neutral == 0 && (cations != 0) != negative) {
+    // Water balances no charge: a metal or other ion beside hydrate words
+    // only ("sodium hydrate", "acetate hydrate") is no salt the name gives.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        cations ? "The cation of the name has no anion to balance it: the other parts are water\n"
+                : "The anion of the name has no cation to balance it: the other parts are water\n");
     return false;
   }
   if (negative && !cations && loneElement) {
@@ -793,7 +804,11 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
   }
   if (atom.GetExplicitDegree() == 0) {
     atom.SetFormalCharge(charge);
-    if (oxidationNumber && row && row->rule == ElementRule::Centre) m_stockCentre = &atom;
+    // A charge number on a lone non-metal ("sulfur(6+) fluoride") names its
+    // bonds as an oxidation number does: no salt holds a bare S6+ or P5+.
+    const bool chargeNumber = charge > 0 && atom.GetImplicitHCount() == 0;
+    if ((oxidationNumber || chargeNumber) && row && row->rule == ElementRule::Centre)
+      m_stockCentre = &atom;
     return true;
   }
   if (oxidationNumber) {

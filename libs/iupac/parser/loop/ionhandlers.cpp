@@ -4,6 +4,7 @@
 // carbonate) and the salt words (citrate).
 #include <vector>
 
+#include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
@@ -68,6 +69,24 @@ bool AnionWordRunsOn(NameLexer& lexer) {
   const bool ate = lexer.PeekToken() == Word::ATE;
   lexer.SetPosition(saved);
   return ate;
+}
+
+// An uncharged piece of the molecule other than the onium's own, built from
+// the words before it, holds an uncharged atom of the onium atom's element.
+bool CompoundBeforeHoldsElement(const XqChem::XqMolBase& mol, const XqChem::XqAtomBase& onium) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  std::vector<int> charges(LabelPieces(mol, labels.data()) + 1, 0);
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    charges[labels[atom.GetIndex()]] += atom.GetFormalCharge();
+  const unsigned own = labels[onium.GetIndex()];
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned piece = labels[atom.GetIndex()];
+    if (piece != own && charges[piece] == 0 && atom.GetIndex() < onium.GetIndex() &&
+        atom.GetAtomicNum() == onium.GetAtomicNum() && atom.GetFormalCharge() == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -454,6 +473,14 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  // "methionine methylsulfonium chloride": with its groups the onium word
+  // still means the compound's own atom of that element, not CH3SH2+.
+  if (token != Word::AMMONIUM && CompoundBeforeHoldsElement(*m_mol, *FirstAtom(*m_fragment))) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An onium word after a compound names no ion of its own: which atom of the compound "
+        "takes the charge and the group is not named\n");
+    return Step::Fail;
+  }
   m_ionic = true;
   switch (m_lexer.PeekToken()) {
     case Token::WordSeparator:

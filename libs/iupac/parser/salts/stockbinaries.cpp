@@ -5,8 +5,14 @@
 // the anion gives the count of halogen or chalcogen atoms that bond to the
 // element. An odd number over a chalcogenide gives a molecule of two or
 // more atoms of the element (arsenic(III) oxide is As2O3, nitrogen(V) oxide
-// N2O5), whose bonds the name does not give.
+// N2O5), whose bonds the name does not give. A charge number written for
+// the oxidation number ("sulfur(6+) fluoride") reads the same: a bare S6+
+// or P5+ is no ion of any salt.
+#include "salts/stockbinaries.h"
+
+#include "salts/elementstates.h"
 #include "xqchem/xqelement.h"
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -31,6 +37,9 @@ int BinaryAnionCharge(TokenCode anion) {
   }
 }
 
+// The metalloids whose cations some salts hold (antimony(III) sulfate).
+bool FormsCationicSalts(unsigned z) { return z == 32 || z == 33 || z == 51 || z == 52; }
+
 }  // namespace
 
 int NameParser::StockBinaryCount(TokenCode anion, unsigned written) {
@@ -43,6 +52,12 @@ int NameParser::StockBinaryCount(TokenCode anion, unsigned written) {
   const int oxidation = centre->GetFormalCharge();
   if (oxidation <= 0) return 0;
   const unsigned z = centre->GetAtomicNum();
+  const ElementStateRow* row = FindElementState(z);
+  if (row && oxidation > static_cast<int>(row->highest)) {
+    XqSystem::XqGlobalErrorHandler.Warning("%s has no oxidation state %d\n",
+                                           XqChem::XqElementSymbol(z), oxidation);
+    return -1;
+  }
   if (oxidation % per != 0) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The oxidation state %d of %s over a chalcogenide gives a molecule of two %s atoms, "
@@ -58,6 +73,26 @@ int NameParser::StockBinaryCount(TokenCode anion, unsigned written) {
   centre->SetFormalCharge(0);
   m_stockCentre = nullptr;
   return count;
+}
+
+bool NoBareNonMetalCation(const XqChem::XqMolBase& mol) {
+  const XqChem::XqAtomBase* bare = nullptr;
+  bool anion = false;
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    anion = anion || atom.GetFormalCharge() < 0;
+    const ElementStateRow* row = FindElementState(atom.GetAtomicNum());
+    if (atom.GetFormalCharge() > 0 && atom.GetExplicitDegree() == 0 &&
+        atom.GetImplicitHCount() == 0 && row && row->rule == ElementRule::Centre &&
+        !FormsCationicSalts(atom.GetAtomicNum())) {
+      bare = &atom;
+    }
+  }
+  if (!bare || !anion) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "No salt holds a bare %s%+d ion: name the covalent compound by its counts (sulfur "
+      "hexafluoride)\n",
+      XqChem::XqElementSymbol(bare->GetAtomicNum()), bare->GetFormalCharge());
+  return false;
 }
 
 }  // namespace XqIUPAC

@@ -11,6 +11,7 @@
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -341,6 +342,17 @@ bool NameParser::ParseParentSuffix() {
         if (t) {
           PopLocantTail();
           if (TrivialAcidHoldsRing(s)) return RefuseRingBeforeRingAcidStem();
+          if (PrefixClass(s) != 0) {
+            // "imidazole-2-hydroxybenzoate": a conjunctive chain follows the
+            // ring's locant at once; a substituent prefix there begins
+            // another compound, whether a salt's other ion or the ring's
+            // own group, which the hyphen does not say.
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "A ring name, a locant and a hyphen before a substituent prefix join no chain to "
+                "the ring: write the salt's parts as separate words (imidazole salicylate) or the "
+                "ring as a group (imidazol-2-yl)\n");
+            return false;
+          }
           if (!ResolveScopeAttachmentsBeforeWaiting(mol, m_fragment.get())) return false;
           // Before a trivial chain acid the ring joins the chain's last
           // carbon, as in every conjunctive name (2-furancrotonic acid is
