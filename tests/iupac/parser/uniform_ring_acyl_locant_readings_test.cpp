@@ -3,7 +3,9 @@
 // "5-benzenesulfonylamino", "4-cyclohexanecarbonyl"), names the place of the
 // whole group on the parent after it: that ring numbers its one suffix 1.
 // Rings with positions of their own keep the locant ("3-pyridinesulfonyl
-// chloride"). Expected structures are OPSIN's.
+// chloride"). Located prefixes before a blank and a ring named by one word
+// ("6-benzyl-5-isopropyl uracil") are the ring's, as before a parent hydride.
+// Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -61,6 +63,22 @@ TEST(UniformRingAcylLocantReadings, RingLocantsStay) {
       {"1-(2-thiophenecarbonyl)piperazine", "O=C(N1CCNCC1)c1cccs1"},
       {"4-aminobenzenesulfonamide", "Nc1ccc(cc1)S(N)(=O)=O"},
       {"benzenesulfonyl chloride", "ClS(=O)(=O)c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Located prefixes, a blank, and a ring named by one word that ends the
+// name: the ring's prefixes, not the last group's.
+TEST(UniformRingAcylLocantReadings, BlankBeforeLoneRingWord) {
+  const NameCase cases[] = {
+      {"6-BENZYL-1-BENZYLOXYMETHYL-5-ISOPROPYL URACIL",
+       "CC(C)c1c(Cc2ccccc2)n(COCc2ccccc2)c(=O)[nH]c1=O"},
+      {"6-benzyl-5-isopropyl uracil", "CC(C)c1c(Cc2ccccc2)[nH]c(=O)[nH]c1=O"},
+      {"1-benzyloxymethyl-5-ethyl uracil", "CCc1cn(COCc2ccccc2)c(=O)[nH]c1=O"},
+      {"5-isopropyl uracil", "CC(C)c1c[nH]c(=O)[nH]c1=O"},
+      {"1-methyl uracil", "Cn1ccc(=O)[nH]c1=O"},
+      {"4-methyl aniline", "Cc1ccc(N)cc1"},
+      {"1-ethyl-2-methyl benzene", "CCc1ccccc1C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
