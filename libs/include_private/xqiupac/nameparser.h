@@ -852,6 +852,10 @@ class NameParser {
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
   bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
   bool AcylSuffix(TokenCode suffix);
+  // The queued locant was written before a ring whose positions are all
+  // alike, with the suffix right after the ring's word ("4-benzenesulfonyl"):
+  // it places the whole group on the next parent (uniformringsuffix.cpp).
+  bool LocantBeforeUniformRing() const;
   bool AcidSuffix(TokenCode suffix);
   bool ParseBracketedSuffix();
   // The acid-anion and ester groups of a suffix (carboxylate, sulfonate ...)

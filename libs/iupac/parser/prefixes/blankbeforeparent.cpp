@@ -1,6 +1,8 @@
 // A blank between located prefixes and a parent hydride ("1-ethyl-2-methyl
-// benzene"): the prefixes belong to the parent, as without the blank, and
-// not to the last prefix's group as before an ester or class word.
+// benzene") or a ring named by one word that ends the name
+// ("6-benzyl-5-isopropyl uracil"): the prefixes belong to the parent, as
+// without the blank, and not to the last prefix's group as before an ester
+// or class word.
 #include <cstring>
 
 #include "xqiupac/nameparser.h"
@@ -35,6 +37,18 @@ bool IsParentHydrideWord(const char* text) {
          (EndsWith(text, length, "ANE") || EndsWith(text, length, "ENE"));
 }
 
+// The word after the blank at the cursor is a ring word of the ring
+// components, read as one token that ends the component ("uracil",
+// "aniline"); the cursor stays where it was.
+bool LoneRingWordAfterBlank(NameLexer& lexer) {
+  const char* at = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode word = lexer.NextToken();
+  const char* after = lexer.GetPosition();
+  lexer.SetPosition(at);
+  return RingComponentList(word) != 0 && (*after == '\0' || *after == ';');
+}
+
 }  // namespace
 
 bool NameParser::BlankBeforeParentHydride() {
@@ -42,7 +56,7 @@ bool NameParser::BlankBeforeParentHydride() {
   if (!last || !last->atom || last->locant <= Role::EveryPosition) return false;
   const char* p = m_lexer.GetPosition();
   if (*p != ' ') return false;
-  return IsParentHydrideWord(p + 1);
+  return IsParentHydrideWord(p + 1) || LoneRingWordAfterBlank(m_lexer);
 }
 
 }  // namespace XqIUPAC

@@ -453,6 +453,7 @@ bool NameParser::AcidSuffix(TokenCode s) {
 bool NameParser::AcylSuffix(TokenCode s) {
   XqChem::XqMolBase& mol = *m_mol;
   NameScope& scope = *Scope();
+  const bool outerLocant = LocantBeforeUniformRing();
   m_lexer.NextToken();
   const char* beforeBlank = m_lexer.GetPosition();
   if (m_lexer.NextToken() == Token::WordSeparator) {
@@ -476,8 +477,10 @@ bool NameParser::AcylSuffix(TokenCode s) {
   }
   m_lexer.SetPosition(beforeBlank);
   bool ok = false;
-  XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
-  if (!ok) return m_lexer.ReportSyntaxError();
+  XqAtomBase* target =
+      outerLocant ? FirstAtom(*m_fragment) : SuffixTarget(FirstAtom(*m_fragment), ok);
+  if (!outerLocant && !ok) return m_lexer.ReportSyntaxError();
+  if (!target) return m_lexer.ReportSyntaxError();
   XqAtomBase* group = BuildSuffixGroup(mol, s, target, m_fragment.get());
   if (!group) return m_lexer.ReportSyntaxError();
   if (!ResolvePendingAttachments(mol, m_fragment.get())) return false;

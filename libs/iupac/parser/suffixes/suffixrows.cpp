@@ -125,9 +125,10 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
   }
   if (ParentSuffixRowOf(s) != ParentSuffix::Amido) return SuffixRow::NotARow;
   if (scope.multiplier != 1) return done(m_lexer.ReportSyntaxError());
+  const bool outerLocant = LocantBeforeUniformRing();
   m_lexer.NextToken();
   XqAtomBase* t = nullptr;
-  if (scope.tail && IsPlainNumericLocant(scope.tail->locant)) {
+  if (!outerLocant && scope.tail && IsPlainNumericLocant(scope.tail->locant)) {
     t = FindAtomByLocant(scope.tail->locant, m_fragment.get(), 1, nullptr, 1);
     if (t) PopLocantTail();
   }
