@@ -298,6 +298,9 @@ class NameParser {
   // The blank ahead stands between located prefixes and a parent hydride:
   // it separates nothing ("1-ethyl-2-methyl benzene").
   bool BlankBeforeParentHydride();
+  // The blank ahead stands between a run of groups and the onium word whose
+  // atom takes them: it separates nothing ("benzyltrimethyl ammonium").
+  bool BlankBeforeOniumWord();
   // The alkyl group or alkylamine of a fatty acid stem (oleyl, stearamine).
   FragmentPtr BuildFattyAlkyl(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix);
   bool ParseAlternatingChainParent(std::vector<ReplacementPrefix>& records);
@@ -701,6 +704,11 @@ class NameParser {
   // ("methylcyclohexylmethylamine"): a waiting unlocated plain alkyl may be
   // the nitrogen's or the ring's; true after the message.
   bool UnlocatedAlkylOnRingOfAlkylamine();
+  // Before the -yl of an alkyl of length carbons (two or more) that an amino
+  // prefix follows: the bracketed group before it, bonded through a ring
+  // atom, may be the nitrogen's or sit at the alkyl's far end
+  // ("[(4-chlorophenyl)ethylamino]"); true after the message.
+  bool RingGroupInBracketsBeforeAlkylAmino(unsigned length);
   // Before the -yl of an alkyl: waiting plain groups with an arylmethyl
   // among them, this group and the alkyl groups after it are more than the
   // central atom of the word after them takes

@@ -678,6 +678,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (blankPut) name = spaced.c_str();
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+  std::string multiplied;
+  if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
   // "Acetic acid sodium salt (1:1)": the ratio is read as a count word and
   // checked on the salt read.
   std::string counted;

@@ -515,7 +515,8 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Complete && InOutermostScope())
     m_notes.methiodide.baseEnd = m_mol->GetAtomIndexLimit();
   MovePendingToResolved();
-  if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
+  if (m_state == ParseState::Material && m_fragment &&
+      (BlankBeforeParentHydride() || BlankBeforeOniumWord())) {
     m_lexer.NextToken();
     return Step::Continue;
   }

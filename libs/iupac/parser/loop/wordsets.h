@@ -34,6 +34,14 @@ constexpr bool IsChalcogenoic(TokenCode token) {
   return token == Word::THIOIC || token == Word::SELENOIC || token == Word::TELLUROIC;
 }
 
+// The onium words of a cation whose central atom takes four groups
+// (benzyltrimethylammonium, tetraphenylphosphonium); a blank may part them
+// from the groups run together before them ("tetrabutyl ammonium").
+constexpr bool IsOniumOfRun(TokenCode token) {
+  return token == Word::AMMONIUM || token == Word::AMINIUM || token == Word::PHOSPHONIUM ||
+         token == Word::ARSONIUM || token == Word::STIBONIUM;
+}
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_WORDSETS_H

@@ -19,6 +19,17 @@ namespace XqIUPAC {
 // result is false.
 bool BracketHyphenedBisTris(std::string_view name, std::string& out);
 
+// When name has a list of two or three copies of one numeric locant
+// ("1,1", "2,2,2"), a hyphen, "di" or "tri" with as many copies as locants,
+// a simple prefix and "methyl", and
+// more of the word after it (the group stands on a parent), out receives the
+// name with the multiplied group written as a compound prefix
+// ("1,1-bis(hydroxymethyl)-ethylamino"): a methyl group has one position, so
+// the locants name the parent's positions of the copies, not those of the
+// simple prefix on the methyl. Otherwise out is untouched and the result is
+// false.
+bool BracketLocatedMethylCopies(std::string_view name, std::string& out);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_BISTRISSCOPE_H

@@ -2,11 +2,14 @@
 // benzene") or a ring named by one word that ends the name
 // ("6-benzyl-5-isopropyl uracil"): the prefixes belong to the parent, as
 // without the blank, and not to the last prefix's group as before an ester
-// or class word.
+// or class word. So do the groups run together before an onium word
+// ("benzyltrimethyl ammonium chloride").
 #include <cstring>
 
+#include "loop/wordsets.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -57,6 +60,18 @@ bool NameParser::BlankBeforeParentHydride() {
   const char* p = m_lexer.GetPosition();
   if (*p != ' ') return false;
   return IsParentHydrideWord(p + 1) || LoneRingWordAfterBlank(m_lexer);
+}
+
+bool NameParser::BlankBeforeOniumWord() {
+  // A run: two groups or more, each named before the blank.
+  const PendingAttachment* last = Scope()->resolved;
+  if (!last || !last->next || !InOutermostScope()) return false;
+  const char* saved = m_lexer.GetPosition();
+  const bool blank = m_lexer.NextToken() == Token::WordSeparator;
+  const TokenCode word = blank ? m_lexer.NextToken() : 0;
+  const bool group = m_lexer.PeekToken() == Word::YL;
+  m_lexer.SetPosition(saved);
+  return blank && !group && IsOniumOfRun(word);
 }
 
 }  // namespace XqIUPAC

@@ -9,6 +9,7 @@
 // other groups stay on carbon ("chloroacetamide", "chloroamphetamine").
 #include <vector>
 
+#include "loop/wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -188,6 +189,16 @@ bool AlkylAmineAhead(NameLexer& lexer) {
   return found;
 }
 
+// A chain stem's alkyl, then the amino prefix ("(phenylethyl)methylamino"
+// after the bracket).
+bool AlkylAminoAhead(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool found = ChainStemLength(lexer.NextToken()) != 0 && lexer.NextToken() == Word::YL &&
+                     lexer.PeekToken() == Word::AMINO;
+  lexer.SetPosition(saved);
+  return found;
+}
+
 // The amino prefix right after the -yl ("(2-hydroxyethyl)methylamino"), or
 // a carbamoyl-type prefix whose nitrogen takes the groups before it
 // ("(2-hydroxyethyl)methylcarbamoyl"): the nitrogen takes one group beside
@@ -282,6 +293,11 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) word = lexer.NextToken();
+  // A blank before an onium word parts nothing ("benzyltrimethyl ammonium").
+  if (word == Token::WordSeparator) {
+    word = lexer.NextToken();
+    if (!IsOniumOfRun(word)) word = Token::WordSeparator;
+  }
   const TokenCode after = lexer.PeekToken();
   if (hydride) *hydride = false;
   // An organometallic centre ("methylphenylmercury", "tributylvinyltin"):
@@ -322,6 +338,7 @@ unsigned CentralAtomRoom(NameLexer& lexer, bool* hydride = nullptr) {
   if (after == Word::YL) return 0;
   switch (word) {
     case Word::AMMONIUM:
+    case Word::AMINIUM:
     case Word::PHOSPHONIUM:
     case Word::ARSONIUM:
     case Word::STIBONIUM:
@@ -580,6 +597,18 @@ bool IsOpenChainSubstituent(XqAtomBase* atom) {
   return JoinedBonds(atom, atoms) + 1 == atoms;
 }
 
+// A carbon with single bonds only and on no ring: the attachment of an alkyl
+// group, whatever it carries further on.
+bool IsSaturatedChainCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
+      AtomOnRing(atom)) {
+    return false;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
+  return true;
+}
+
 // The group being read is an open-chain one (an alkyl or vinyl, not a ring).
 bool IsOpenChainGroup(const Fragment* group) {
   XqAtomBase* first = group ? FirstAtom(*group) : nullptr;
@@ -744,6 +773,12 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
                         PlainRunOfCentralAtom(scope.pending, m_bracketGroup, plainCount) &&
                         PlainRunOfCentralAtom(scope.resolved, nullptr, plainTaken) &&
                         plainCount + plainTaken <= room;
+  // Before an onium word, groups run together that fill its atom with this
+  // -yl are all its own ("(3-hydroxyphenyl)dimethylethylammonium"): an aryl
+  // group on the alkyl would leave the quaternary cation a hydrogen that the
+  // name has no group for.
+  const bool oniumFilled = centralAtomNext && !hydride && !locatedOnly && room == 3 &&
+                           RecordCount(scope.pending) + RecordCount(scope.resolved) == room;
   // Substituted groups in brackets, and the central atom's own groups.
   bool substituted = false;
   unsigned onCentralAtom = 0;
@@ -781,9 +816,14 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     }
     if (fills || plainRun) continue;
     if (r->locant != 0 || locatedOnly) return false;
+    if (oniumFilled && (IsArylGroup(r->atom) || IsCycloalkylGroup(r->atom))) continue;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
+    // Before an amino prefix the nitrogen takes an open-chain group, or one
+    // bonded through a carbon off any ring, whatever rings it carries further
+    // on ("[4-[(7-chloro-4-quinolinyl)amino]pentyl]ethylamino").
     const bool bracketed =
-        index < copies && !HasAromaticBond(*r->atom) && (!amino || IsOpenChainSubstituent(r->atom));
+        index < copies && !HasAromaticBond(*r->atom) &&
+        (!amino || IsOpenChainSubstituent(r->atom) || IsSaturatedChainCarbon(*r->atom));
     // Plain alkyl, arylmethyl and arylalkyl groups ("ethylcyclohexylamine",
     // "benzylethylamine", "phenethylmethylamine"); bracketed groups before a
     // chain's -yl.
@@ -1066,6 +1106,23 @@ bool NameParser::HaloalkylRunOnAlkyl(unsigned length) {
   return false;
 }
 
+bool NameParser::RingGroupInBracketsBeforeAlkylAmino(unsigned length) {
+  const NameScope& scope = *Scope();
+  if (length < 2 || scope.count != 0 || !m_bracketGroup || !AminoPrefixAhead(m_lexer)) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (r->atom != m_bracketGroup || r->kind != 1 || r->locant != 0 || !AtomOnRing(*r->atom))
+      continue;
+    // "[(4-chlorophenyl)ethylamino]": CAS names put the groups of the
+    // nitrogen so (N-(4-chlorophenyl)-N-ethyl), others mean the
+    // 2-(4-chlorophenyl)ethyl group.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A ring group in brackets before an alkyl group and \"amino\": on the nitrogen beside "
+        "the alkyl or at the far end of the alkyl is not named\n");
+    return true;
+  }
+  return false;
+}
+
 bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.count != 0 || !AlkylAmineAhead(m_lexer)) return false;
@@ -1114,9 +1171,11 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   // atom (phosphine, silane, phosphonium), right after the group or after
   // alkyl groups that run on up to it ("phenylethylmethylamine",
   // "phenylethylmethylphosphine").
+  // The amino prefix likewise: "phenylethylamino" is the amino group of
+  // phenylethylamine.
   auto amineWord = [](TokenCode word) {
     return word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM ||
-           word == Word::AMINIUM;
+           word == Word::AMINIUM || word == Word::AMINO;
   };
   // Inside brackets the words after the closing bracket
   // ("bis(phenylethyl)methylphosphine"), and after its hyphen where a CAS
@@ -1124,16 +1183,20 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   const char* saved = m_lexer.GetPosition();
   const bool bracket = scope.kind == Token::CloseParen || scope.kind == Token::CloseBracket ||
                        scope.kind == Token::CloseBrace;
-  if (bracket && m_lexer.PeekToken() == scope.kind) {
+  const bool closes = bracket && m_lexer.PeekToken() == scope.kind;
+  if (closes) {
     m_lexer.NextToken();
     if (m_lexer.PeekToken() == Token::Hyphen) m_lexer.NextToken();
   }
   // Or halogen and alkoxy groups of a hydride's central atom among the run
   // ("phenylethyltrichlorosilane").
   unsigned groups = 0;
+  // Or, after the bracket, an alkyl and the amino prefix, whose nitrogen
+  // takes the bracketed group ("[(phenylethyl)methylamino]").
   const bool ahead = amineWord(m_lexer.PeekToken()) || CentralAtomRoom(m_lexer) != 0 ||
                      CentralAtomRoomAfterAlkyls(m_lexer, groups) != 0 ||
-                     HydrideAfterHalogenRun(m_lexer, groups);
+                     HydrideAfterHalogenRun(m_lexer, groups) ||
+                     (closes && AlkylAminoAhead(m_lexer));
   // Or the group ends its word: the alkyl group of a class word or an ester
   // ("phenylethyl alcohol", "phenylpropyl acetate", "bis(phenylethyl) ether",
   // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal

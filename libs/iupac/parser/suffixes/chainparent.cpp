@@ -257,6 +257,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (order == 1 && !cyclic && n >= 3 && RunTogetherGroupsAmbiguous()) return false;
       if (order == 1 && !cyclic && HaloalkylRunOnAlkyl(n)) return false;
       if (!cyclic && order == 1 && !PlaceChainEndPrefixes(n, 1)) return false;
+      if (!cyclic && order == 1 && RingGroupInBracketsBeforeAlkylAmino(n)) return false;
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndAlkylSubstituent(token, n, c1, order);
     }
