@@ -114,11 +114,15 @@ TEST(PhenoneGreekLocantReadings, NamesThatFail) {
        "leave open whether the plain numbers name the chain or the ring"},
       {"alpha-bromo-2'-chloro-4-methoxyhexanophenone",
        "leave open whether the plain numbers name the chain or the ring"},
-      // Greek letters past the end of the chain.
-      {"beta-bromoacetophenone", "A Greek-letter locant names no carbon"},
-      {"delta-chlorobutyrophenone", "A Greek-letter locant names no carbon"},
-      {"4-butoxy-beta-bromoacetophenone", "A Greek-letter locant names no carbon"},
-      {"gamma-bromopropiophenone", "names no position of its parent"},
+      // Greek letters past the end of the chain, also where a group named
+      // before has the letter.
+      {"beta-bromoacetophenone", "A Greek-letter locant names no carbon of the phenone's chain"},
+      {"delta-chlorobutyrophenone", "A Greek-letter locant names no carbon of the phenone's chain"},
+      {"gamma-bromopropiophenone", "A Greek-letter locant names no carbon of the phenone's chain"},
+      {"4-butoxy-beta-bromoacetophenone",
+       "A Greek-letter locant names no carbon of the phenone's chain"},
+      {"4-butoxy-gamma-piperidinopropiophenone",
+       "A Greek-letter locant names no carbon of the phenone's chain"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }

@@ -317,13 +317,8 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   // acid does (alpha-bromoacetophenone, gamma-chlorobutyrophenone); the
   // phenyl built next may take the waiting prefixes at once.
   if (suffix == Word::OPHENONE && greek) {
-    if (!NumberPhenoneRingByGreek()) return nullptr;
     AssignGreekLocants(*fragment, false);
-    if (GreekLocantMissing(*Scope(), *fragment)) {
-      ReportMissingGreekLocant();
-      m_placementFailed = true;
-      return nullptr;
-    }
+    if (!NumberPhenoneRingByGreek(*fragment)) return nullptr;
   }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }

@@ -3,7 +3,8 @@
 // do ("4-fluoro-gamma-piperidinobutyrophenone" is 4'-fluoro); read in the
 // other style ("4'-fluoro-4-piperidinobutyrophenone") the 4 would land on
 // the chain. With primed numbers beside both, the name mixes the two
-// styles and leaves the plain numbers open.
+// styles and leaves the plain numbers open. A Greek letter past the chain's
+// end names no atom of the phenone, and no other group's either.
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -25,7 +26,7 @@ bool IsPrimedNumericLocant(LocantCode locant) {
 
 }  // namespace
 
-bool NameParser::NumberPhenoneRingByGreek() {
+bool NameParser::NumberPhenoneRingByGreek(const Fragment& phenone) {
   NameScope& scope = *Scope();
   bool greek = false;
   bool primed = false;
@@ -33,6 +34,12 @@ bool NameParser::NumberPhenoneRingByGreek() {
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom) continue;
+      if (IsGreekLocant(r->locant) && !phenone.HasLocant(r->locant)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A Greek-letter locant names no carbon of the phenone's chain\n");
+        m_placementFailed = true;
+        return false;
+      }
       greek = greek || IsGreekLocant(r->locant);
       primed = primed || IsPrimedNumericLocant(r->locant);
       plain = plain || IsPlainNumericLocant(r->locant);

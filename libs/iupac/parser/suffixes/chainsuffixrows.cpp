@@ -132,8 +132,8 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (row.group == Word::OPHENONE) {
     // The phenyl built next may take the waiting prefixes at once: the
     // chain's Greek letters (alpha-pyrrolidinohexanophenone) come first.
-    if (!NumberPhenoneRingByGreek()) return SuffixRow::Failed;
     AssignGreekLocants(*m_fragment, false);
+    if (!NumberPhenoneRingByGreek(*m_fragment)) return SuffixRow::Failed;
   }
   FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);
   if (!built) return done(m_lexer.ReportSyntaxError());
