@@ -284,6 +284,11 @@ class NameParser {
   // cumene): unlocated prefixes that outnumber the group's hydrogens take the
   // ring, given locants when they fill it; false, with a message, otherwise.
   bool PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring);
+  // Before a phenone parent (propiophenone, butyrophenone): beside Greek-
+  // letter chain locants the plain numbers of the waiting prefixes name the
+  // ring, and become its primed locants; false, with a message, when primed
+  // numbers are written too or a Greek letter names no carbon of the chain.
+  bool NumberPhenoneRingByGreek(const Fragment& phenone);
   unsigned ParseHantzschWidmanName(XqChem::XqMolBase& mol, bool fusionAllowed);
   bool ParseCycloalkaneParent();
   // The carbon chain of a replacement name's alkane stem as m_parent; its

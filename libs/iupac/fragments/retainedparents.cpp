@@ -66,6 +66,8 @@ void AttachPrimedRing(Fragment& target, Fragment& ring) {
 // Propiophenone as acetophenone and butyrophenone are numbered: the chain
 // carbons 1 to 3 from the C=O (2-bromopropiophenone), the ring 1' to 6'
 // (4'-chloropropiophenone); plain 4 to 6 can only mean the ring and keep it.
+// The chain carbons after the C=O are also alpha and beta
+// (beta-piperidinopropiophenone).
 FragmentPtr PropanoneChainParent(Fragment& ring, XqAtomBase* c1, XqAtomBase* c2, XqAtomBase* c3) {
   auto fragment = std::make_unique<Fragment>(6);
   XqAtomBase* chain[3] = {c1, c2, c3};
@@ -73,6 +75,8 @@ FragmentPtr PropanoneChainParent(Fragment& ring, XqAtomBase* c1, XqAtomBase* c2,
     chain[i - 1]->SetIntType(static_cast<int>(NumericLocant(i)));
     fragment->SetSlot(i, chain[i - 1]);
   }
+  fragment->SetLocant(kAlpha, c2);
+  fragment->SetLocant(kBeta, c3);
   for (std::uint32_t i = 4; i <= 6; ++i) fragment->SetSlot(i, ring.Slot(i));
   const LocantCode ringLetters[] = {MakeLocant(LocantFamily::Ortho), MakeLocant(LocantFamily::Meta),
                                     MakeLocant(LocantFamily::Para)};

@@ -313,6 +313,13 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       return nullptr;
     }
   }
+  // The phenones number their chain alpha, beta ... from the C=O as the
+  // acid does (alpha-bromoacetophenone, gamma-chlorobutyrophenone); the
+  // phenyl built next may take the waiting prefixes at once.
+  if (suffix == Word::OPHENONE && greek) {
+    AssignGreekLocants(*fragment, false);
+    if (!NumberPhenoneRingByGreek(*fragment)) return nullptr;
+  }
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 

@@ -309,6 +309,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
+    if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
     bool scopeOpened = false;

@@ -129,6 +129,12 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   if (bothEnds) DropChainEndLocants(n);
   XqAtomBase* cn = bothEnds ? m_fragment->Slot(n) : nullptr;
   if (bothEnds && !cn) return done(m_lexer.ReportSyntaxError());
+  if (row.group == Word::OPHENONE) {
+    // The phenyl built next may take the waiting prefixes at once: the
+    // chain's Greek letters (alpha-pyrrolidinohexanophenone) come first.
+    AssignGreekLocants(*m_fragment, false);
+    if (!NumberPhenoneRingByGreek(*m_fragment)) return SuffixRow::Failed;
+  }
   FragmentPtr built = BuildAcylGroup(std::move(m_fragment), c1, row.group, 1);
   if (!built) return done(m_lexer.ReportSyntaxError());
   m_fragment = std::move(built);
