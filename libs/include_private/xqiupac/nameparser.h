@@ -679,6 +679,15 @@ class NameParser {
   // ("methylphenyl carbinol" is 1-phenylethanol); false (nothing changed)
   // otherwise.
   bool PrefixesGoToCarbinol();
+  // Before the -yl of a group in front of barbituric acid or hydantoin:
+  // the waiting plain unlocated hydrocarbon groups are groups of the ring,
+  // not of this group ("ethylphenylbarbituric acid"); false (nothing
+  // changed) otherwise.
+  bool GroupsBeforeRingMethyleneParent();
+  // On barbituric acid or hydantoin (m_ringMethylene): the unlocated carbon
+  // groups of list take position 5; false after the message when more come
+  // than it has hydrogens.
+  bool CarbonGroupsOnRingMethylene(const Fragment& fragment, PendingAttachment* list);
   // After the anion word of an acid of two or more carboxy groups built from
   // atom `begin` on (tartrate, citrate): the unlocated groups waiting for it
   // esterify its carboxylate oxygens ("diethyl tartrate"). allGroups: fewer
@@ -984,6 +993,9 @@ class NameParser {
   bool m_readingRefused = false;
   bool m_placementFailed = false;                // placing waiting groups failed, with its message
   XqChem::XqAtomBase* m_keptAldehyde = nullptr;  // the parent aldehyde's carbon, keeping its H
+  // The CH2 of barbituric acid or hydantoin read as the parent, which takes
+  // the unlocated carbon groups (null for none).
+  XqChem::XqAtomBase* m_ringMethylene = nullptr;
   XqChem::XqAtomBase* m_diacidStem = nullptr;    // an acyl carbon of the last diacid stem
   bool m_diacidAnion = false;  // the anion ending of a diacid stem is taking its groups
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket

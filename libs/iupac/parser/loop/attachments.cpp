@@ -417,6 +417,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (holding) hold(-1);
   }
+  if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
   // Two unlocated groups on a parent with a nitrogen pair take one
   // nitrogen each (diphenylguanidine is N,N').
   if (HasNitrogenPair(*fragment)) {

@@ -687,6 +687,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
+  if (token == Word::BARBITURIC && m_fragment) m_ringMethylene = m_fragment->Slot(5);
   if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
     return Step::Fail;
   // The other acids whose hydroxy groups are known also take an ester word

@@ -237,6 +237,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // silane"): fewer groups may be the allyl's ("dimethylallyl").
   // Before "carbinol" the groups run together are the carbinol carbon's
   // ("dimethylvinylcarbinol").
+  // Before barbituric acid or hydantoin each plain group is the ring's
+  // ("allylisopropylbarbituric acid").
+  if (kind == 1) GroupsBeforeRingMethyleneParent();
   if (kind == 1) PrefixesGoToCarbinol();
   if (kind == 1) {
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
@@ -519,6 +522,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
       // "ethylisopropyl ether", "methylisobutyl ketone": an alkyl on a
       // branched group would make another chain; before a class word of
       // two groups, or before "carbinol", it is a group of its own.
+      if (kind == 1) GroupsBeforeRingMethyleneParent();  // "allylisobutylbarbituric acid"
       if (kind == 1 && !PrefixNamesOtherGroup()) PrefixesGoToCarbinol();
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       AddPendingAttachment(FirstAtom(*m_fragment), FromQueue(), kind, 0);

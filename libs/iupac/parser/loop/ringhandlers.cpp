@@ -214,7 +214,8 @@ NameParser::Step NameParser::OnPhen() {
       // "methylphenyl ketone" and "ethylphenyl ether" run the two groups of
       // the class word together: the alkyl is the other group.
       if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
-      if ((next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
+      if ((next == Word::YL && GroupsBeforeRingMethyleneParent()) ||
+          (next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
           (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||
           (next == Word::YL && PrefixNamesOtherGroup()) ||
           (next == Word::YL && PrefixNamesHydrazoneGroup()) ||

@@ -415,6 +415,7 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   FragmentPtr fragment = std::move(m_parent);
   if (!fragment) return nullptr;
   ReturnXanthineMethylSlots(*fragment, word);
+  if (word == Word::HYDANTOIN) m_ringMethylene = fragment->Slot(5);
   if ((kind == 2 || kind == 4) && locant == 0 &&
       (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
     // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless

@@ -249,6 +249,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
       // the other group, as on a ring ("methylcyclohexyl ketone").
+      // Before barbituric acid or hydantoin each plain group is the ring's
+      // ("ethylbutylbarbituric acid", "phenylethylbarbituric acid").
+      if (order == 1) GroupsBeforeRingMethyleneParent();
       if (order == 1) PrefixesGoToCarbinol();
       if (order == 1 && (cyclic || n <= 2)) PrefixNamesOtherGroup();
       // A lone phenyl before a longer chain's -yl and a class word
@@ -443,6 +446,9 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       m_notes.leadingEne.groups.emplace_back(c1, f.Slot(2));
     // "tributylethenyltin": the run before the group is the element's.
     if (order == 1) RunFillsElementParent();
+    // "ethylcyclohexenylbarbituric acid": the run before the group is the
+    // ring's.
+    if (order == 1) GroupsBeforeRingMethyleneParent();
     if (!cyclic && order == 1 && !UnsaturatedGroupPrefixPlaced(at, order)) return false;
     return EndSubstituent(Word::YL, n, at, order);
   }
