@@ -516,6 +516,7 @@ NameParser::Step NameParser::OnBlank() {
     m_notes.methiodide.baseEnd = m_mol->GetAtomIndexLimit();
   MovePendingToResolved();
   if (m_state == ParseState::Material && m_fragment && BlankBeforeParentHydride()) {
+    if (m_wordStarts.size() == 1) m_notes.perHalogen.blankInWord = true;
     m_lexer.NextToken();
     return Step::Continue;
   }
