@@ -90,10 +90,14 @@ struct HalfEsterWords {
 };
 
 // The halogen of a per- prefix that heads the name (0 for none), and
-// whether a hyphen sets it apart from the rest (perfluoro-2-...).
+// whether a hyphen or a blank sets it apart from the rest (perfluoro-2-...,
+// "perfluoro tert-butyl..."). blankInWord: a blank between located prefixes
+// and their parent hydride ("perfluoro-2-methyl pentane") lies inside the
+// first word.
 struct PerHalogenPrefix {
   unsigned halogen = 0;
   bool hyphened = false;
+  bool blankInWord = false;
 };
 
 // The methyl carbon of a methiodide word, or the alkyl carbon of an alkyl

@@ -538,7 +538,9 @@ bool BalanceChargedIons(AfterParse& state) {
 // ReadName). Few names have one: kept out of line.
 [[gnu::noinline]] bool PlacePerHalogen(XqMolBase& mol, const PerHalogenPrefix& per,
                                        const std::vector<unsigned>& words) {
-  const unsigned end = words.empty() ? mol.GetAtomIndexLimit() : words.front();
+  // A blank inside the first word ("perfluoro-2-methyl pentane") ends no word.
+  const std::size_t first = per.blankInWord ? 1 : 0;
+  const unsigned end = words.size() <= first ? mol.GetAtomIndexLimit() : words[first];
   if (!per.hyphened && IsAcyclicHydrocarbon(mol, end)) return false;
   ReplaceCarbonHydrogens(mol, per.halogen, end);
   return true;
@@ -680,6 +682,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   std::string multiplied;
   if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
+  std::string unbracketed;
+  if (UnbracketPerHalogenWord(name, unbracketed)) name = unbracketed.c_str();
   // "Acetic acid sodium salt (1:1)": the ratio is read as a count word and
   // checked on the salt read.
   std::string counted;

@@ -717,6 +717,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   if (replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl)) {
     PrefixesGoToAmineNitrogen(false, 1);
   }
+  // "phenylbenzoylcarbinol": the group before the acyl is the carbinol
+  // carbon's, as before any other group run together before "carbinol".
+  PrefixesGoToCarbinol();
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
   ClearPending();
   AddPendingAttachment(acyl, scope.count != 0, 1, 0);

@@ -4,6 +4,10 @@
 // would leave the methyl (and ring-fusion atoms) untouched.
 #include "afterparse/perhalogen.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
@@ -23,7 +27,9 @@ unsigned PerHalogenOf(TokenCode token) {
 }
 
 // per- at the very head of the name (nothing read before it) takes the
-// halogen prefix after it, and a hyphen, for the whole compound.
+// halogen prefix after it, and a hyphen, for the whole compound. So does a
+// blank after it: "perfluoro tert-butylcyclohexane" sets per- apart from
+// every prefix.
 bool NameParser::ReadWholeCompoundPerHalogen() {
   if (!m_wholeCompoundPer || m_state != ParseState::Start || !InOutermostScope() ||
       !m_wordStarts.empty() || m_notes.perHalogen.halogen != 0) {
@@ -32,11 +38,43 @@ bool NameParser::ReadWholeCompoundPerHalogen() {
   const unsigned halogen = PerHalogenOf(m_lexer.PeekToken());
   if (halogen == 0) return false;
   m_lexer.NextToken();
-  if (m_lexer.PeekToken() == Token::Hyphen) {
+  const TokenCode next = m_lexer.PeekToken();
+  if (next == Token::Hyphen || next == Token::WordSeparator) {
     m_lexer.NextToken();
     m_notes.perHalogen.hyphened = true;
   }
   m_notes.perHalogen.halogen = halogen;
+  return true;
+}
+
+bool UnbracketPerHalogenWord(std::string_view name, std::string& out) {
+  std::size_t open = 0;
+  for (std::string_view halogen : {"perfluoro(", "perchloro(", "perbromo(", "periodo("}) {
+    if (name.size() > halogen.size() &&
+        std::equal(halogen.begin(), halogen.end(), name.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      open = halogen.size() - 1;
+    }
+  }
+  if (open == 0) return false;
+  // The bracket must close at the end of the first word and hold no blank:
+  // in "perfluoro(propyl vinyl ether)" it holds several words, which a
+  // hyphen would not set apart.
+  unsigned depth = 0;
+  std::size_t close = open;
+  for (; close < name.size() && name[close] != ' '; ++close) {
+    if (name[close] == '(') ++depth;
+    if (name[close] == ')' && --depth == 0) break;
+  }
+  if (close >= name.size() || name[close] != ')' || close == open + 1 ||
+      (close + 1 < name.size() && name[close + 1] != ' ')) {
+    return false;
+  }
+  out.assign(name.substr(0, open));
+  out += '-';
+  out += name.substr(open + 1, close - open - 1);
+  out += name.substr(close + 1);
   return true;
 }
 

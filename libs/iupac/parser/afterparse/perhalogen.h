@@ -3,6 +3,9 @@
 #ifndef XQIUPAC_PERHALOGEN_H
 #define XQIUPAC_PERHALOGEN_H
 
+#include <string>
+#include <string_view>
+
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 
@@ -11,6 +14,12 @@ namespace XqIUPAC {
 // The atomic number of the halogen of a fluoro, chloro, bromo or iodo
 // token; 0 for any other token.
 unsigned PerHalogenOf(TokenCode token);
+
+// "perfluoro(methylcyclohexane)": a bracket round the rest of the first
+// word after a leading per- halogen only sets per- apart from the prefixes,
+// as a hyphen does. Writes the name with a hyphen in place of the bracket
+// to out; false, with out untouched, for any other name.
+bool UnbracketPerHalogenWord(std::string_view name, std::string& out);
 
 // True when the atoms of index below atomEnd are carbons and hydrogens
 // outside any ring.

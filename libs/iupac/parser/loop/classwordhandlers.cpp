@@ -33,10 +33,44 @@ bool HasAromaticBond(const XqAtomBase& atom) {
   return false;
 }
 
+// The attachment carbon of an acyl group named by its acid (acetyl,
+// benzoyl): a =O and, besides it, one bond to carbon at most.
+bool IsCarbonylAttachment(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic()) return false;
+  unsigned oxo = 0;
+  unsigned carbons = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (bond.GetOrder() == 2 && nbr->GetAtomicNum() == 8 && nbr->GetExplicitDegree() == 1) {
+      ++oxo;
+    } else if (bond.GetOrder() == 1 && nbr->GetAtomicNum() == 6) {
+      ++carbons;
+    } else {
+      return false;
+    }
+  }
+  return oxo == 1 && carbons <= 1;
+}
+
+// The attachment carbon of a cycloalkyl group (cyclohexyl): two single
+// bonds to carbons, on a ring, outside any aromatic ring.
+bool IsSaturatedRingAttachment(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0 || atom.IsAromatic() ||
+      atom.GetExplicitDegree() != 2 || !AtomOnRing(atom)) {
+    return false;
+  }
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() != 1 || bond.GetNbr(&atom)->GetAtomicNum() != 6) return false;
+  return true;
+}
+
 // A group that a run before "carbinol" names on its carbon: an open-chain
-// hydrocarbon group (methyl, vinyl, allyl) or an aryl group.
+// hydrocarbon group (methyl, vinyl, allyl), an aryl, arylmethyl or
+// cycloalkyl group, or an acyl group (benzoyl of "benzoylphenylcarbinol",
+// which is benzoin).
 bool IsCarbinolGroup(XqAtomBase* atom) {
-  return IsOpenChainHydrocarbonGroup(atom) || HasAromaticBond(*atom);
+  return IsOpenChainHydrocarbonGroup(atom) || HasAromaticBond(*atom) || IsArylmethylGroup(*atom) ||
+         IsSaturatedRingAttachment(*atom) || IsCarbonylAttachment(*atom);
 }
 
 // The groups a run of plain groups names from the cursor up to "carbinol"
@@ -48,7 +82,9 @@ int GroupsBeforeCarbinol(NameLexer& lexer) {
   int groups = 0;
   for (unsigned guard = 0; guard < 8; ++guard) {
     TokenCode word = lexer.NextToken();
-    if (word == Token::WordSeparator) {
+    // A blank, or the hyphen of a CAS inverted name ("Carbinol,
+    // methylphenyl-"), may stand before the word.
+    if (word == Token::WordSeparator || word == Token::Hyphen) {
       if (lexer.NextToken() != Word::CARBINOL) groups = -1;
       break;
     }

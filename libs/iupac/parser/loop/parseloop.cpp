@@ -515,10 +515,13 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Complete && InOutermostScope())
     m_notes.methiodide.baseEnd = m_mol->GetAtomIndexLimit();
   MovePendingToResolved();
-  if (m_state == ParseState::Material && m_fragment &&
-      (BlankBeforeParentHydride() || BlankBeforeOniumWord())) {
-    m_lexer.NextToken();
-    return Step::Continue;
+  if (m_state == ParseState::Material && m_fragment) {
+    const bool beforeParent = BlankBeforeParentHydride();
+    if (beforeParent || BlankBeforeOniumWord()) {
+      if (beforeParent && m_wordStarts.size() == 1) m_notes.perHalogen.blankInWord = true;
+      m_lexer.NextToken();
+      return Step::Continue;
+    }
   }
   // 2-propyl acetate, acetic acid 2-propyl ester: the ester's own group.
   // (After a cation, "sodium 2-propyl pentanoate", the group is the acid's.)
