@@ -48,6 +48,7 @@ bool NameParser::ReadWholeCompoundPerHalogen() {
 }
 
 bool UnbracketPerHalogenWord(std::string_view name, std::string& out) {
+  if (name.empty() || (name[0] != 'p' && name[0] != 'P')) return false;
   std::size_t open = 0;
   for (std::string_view halogen : {"perfluoro(", "perchloro(", "perbromo(", "periodo("}) {
     if (name.size() > halogen.size() &&

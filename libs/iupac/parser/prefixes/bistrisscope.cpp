@@ -165,10 +165,6 @@ bool BracketHyphenedBisTris(std::string_view name, std::string& out) {
   return true;
 }
 
-}  // namespace XqIUPAC
-
-namespace XqIUPAC {
-
 bool BracketLocatedMethylCopies(std::string_view name, std::string& out) {
   // A list of two or more locants has a comma.
   if (name.find(',') == std::string_view::npos) return false;

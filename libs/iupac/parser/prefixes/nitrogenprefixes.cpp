@@ -180,21 +180,12 @@ bool IsCycloalkylGroup(XqAtomBase* atom) {
   return bonds / 2 >= seen.size();
 }
 
-// A chain stem's alkyl, then amine (methylamine, ethylamine).
-bool AlkylAmineAhead(NameLexer& lexer) {
+// A chain stem's alkyl, then the word: amine (methylamine, ethylamine) or
+// the amino prefix ("(phenylethyl)methylamino" after the bracket).
+bool AlkylThenWordAhead(NameLexer& lexer, TokenCode word) {
   const char* saved = lexer.GetPosition();
   const bool found = ChainStemLength(lexer.NextToken()) != 0 && lexer.NextToken() == Word::YL &&
-                     lexer.PeekToken() == Word::AMINE;
-  lexer.SetPosition(saved);
-  return found;
-}
-
-// A chain stem's alkyl, then the amino prefix ("(phenylethyl)methylamino"
-// after the bracket).
-bool AlkylAminoAhead(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  const bool found = ChainStemLength(lexer.NextToken()) != 0 && lexer.NextToken() == Word::YL &&
-                     lexer.PeekToken() == Word::AMINO;
+                     lexer.PeekToken() == word;
   lexer.SetPosition(saved);
   return found;
 }
@@ -729,7 +720,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
     // "N,N-dimethylcyclohexylmethylamine": the group and an alkyl-yl run
     // together before the amine; only the N-located prefixes are the
     // nitrogen's, the others stay on the group.
-    if (!AlkylAmineAhead(m_lexer)) return false;
+    if (!AlkylThenWordAhead(m_lexer, Word::AMINE)) return false;
     locatedOnly = true;
   }
   // The newest records: the last bracket's group and its copies
@@ -1125,7 +1116,7 @@ bool NameParser::RingGroupInBracketsBeforeAlkylAmino(unsigned length) {
 
 bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
   const NameScope& scope = *Scope();
-  if (!scope.pending || scope.count != 0 || !AlkylAmineAhead(m_lexer)) return false;
+  if (!scope.pending || scope.count != 0 || !AlkylThenWordAhead(m_lexer, Word::AMINE)) return false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
     const bool unlocated =
         r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
@@ -1196,7 +1187,7 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   const bool ahead = amineWord(m_lexer.PeekToken()) || CentralAtomRoom(m_lexer) != 0 ||
                      CentralAtomRoomAfterAlkyls(m_lexer, groups) != 0 ||
                      HydrideAfterHalogenRun(m_lexer, groups) ||
-                     (closes && AlkylAminoAhead(m_lexer));
+                     (closes && AlkylThenWordAhead(m_lexer, Word::AMINO));
   // Or the group ends its word: the alkyl group of a class word or an ester
   // ("phenylethyl alcohol", "phenylpropyl acetate", "bis(phenylethyl) ether",
   // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal
