@@ -116,6 +116,9 @@ class NameParser {
   // --- Scopes and records (the scope stack, scopestack.h) ------------------
   void ClearScopes();
   void PopScope() { m_scopes.Pop(); }
+  // Opens the scope of a bracket closed by closer; the open hyphen stretch
+  // waits outside it.
+  void OpenBracketScope(unsigned closer);
   void Reset();
   NameScope* PushScope(unsigned kind, bool movePending);
   void MovePendingToResolved() { m_scopes.MovePendingToResolved(); }

@@ -97,6 +97,10 @@ struct NameScope {
   LocantNode* head = nullptr;
   LocantNode* tail = nullptr;
   FragmentPtr saved;  // the parser's fragment when the scope opened
+  // A bracket keeps the enclosing scope's open hyphen stretch for it: the
+  // groups inside the bracket do not close a stretch written before it
+  // ("1-methyl-5-(phenylmethyl)-1H-benzimidazol-2-ylmethanol").
+  unsigned outerOpenSegment = 0;
 };
 
 // The stack of scopes; it always holds the outermost scope.

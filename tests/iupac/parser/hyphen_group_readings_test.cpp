@@ -130,4 +130,22 @@ TEST(HyphenGroupReadings, UnlocatedPrefixOnUnsaturatedChainGroupFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A bracket between the stretch and the hyphen that ends it keeps the
+// stretch open: the groups inside the bracket are its own, and the located
+// prefixes before it go with the ring group after the hyphen, not onto the
+// one-carbon parent (the methyl went to the methanol carbon before).
+TEST(HyphenGroupReadings, BracketInsideStretchKeepsItOpen) {
+  const NameCase cases[] = {
+      {"1-methyl-5-(phenylmethyl)-1H-benzimidazol-2-ylmethanol",
+       "CN1C(=NC2=C1C=CC(=C2)CC2=CC=CC=C2)CO"},
+      {"4-{[1-Methyl-5-(2-Methyl-Benzoimidazol-1-Ylmethyl)-1h-Benzoimidazol-2-Ylmethyl]-Amino}-"
+       "Benzamidine",
+       "CN1C(=NC2=C1C=CC(=C2)CN2C(=NC1=C2C=CC=C1)C)CNC1=CC=C(C(=N)N)C=C1"},
+      // No hyphen after the bracket: the ring is the parent, as before.
+      {"1-methyl-5-(phenylmethyl)benzimidazole", "CN1C=NC2=C1C=CC(=C2)CC2=CC=CC=C2"},
+      {"3,5-dibromo-4-(methoxy)-phenylpyruvic acid", "BrC=1C=C(C=C(C1OC)Br)CC(C(=O)O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

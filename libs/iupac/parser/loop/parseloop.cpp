@@ -400,7 +400,7 @@ NameParser::Step NameParser::OnEnd() {
 
 NameParser::Step NameParser::OnOpenBracket(TokenCode token) {
   if (m_state > ParseState::Material) return SyntaxError();
-  PushScope(token == Token::OpenBrace ? Token::CloseBrace : Token::CloseBracket, false);
+  OpenBracketScope(token == Token::OpenBrace ? Token::CloseBrace : Token::CloseBracket);
   m_lexer.NextToken();
   return Step::Continue;
 }
@@ -413,8 +413,13 @@ NameParser::Step NameParser::OnOpenParen() {
     if (!ParseStereoDescriptors(consumed)) return Step::Fail;
     if (consumed) return Step::Continue;
   }
-  PushScope(Token::CloseParen, false);
+  OpenBracketScope(Token::CloseParen);
   return Step::Continue;
+}
+
+void NameParser::OpenBracketScope(unsigned closer) {
+  PushScope(closer, false)->outerOpenSegment = m_openSegment;
+  m_openSegment = 0;
 }
 
 NameParser::Step NameParser::OnCloser(TokenCode token) {
@@ -443,6 +448,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     // A bracket that only groups prefixes: its records join the enclosing
     // scope's collected list, or, right after prefixes that still wait for
     // the next group, those prefixes ("tert-butyl(dimethyl)silyl").
+    m_openSegment = scope->outerOpenSegment;
     if (outer->pending && WordFollowsCloser(m_lexer)) {
       m_scopes.PopJoiningPending();
     } else {
@@ -466,6 +472,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     if (!m_fragment) m_fragment = OneAtomFragment(atom);
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
     if (scope->count != 0) return SyntaxError();
+    m_openSegment = scope->outerOpenSegment;
     PopScope();
     const unsigned m = Scope()->multiplier;
     const bool fromQueue = FromQueue();
