@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "prefixes/groupatoms.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -51,20 +52,6 @@ bool NamesParentOnly(const PendingAttachment& r) {
 bool IsUnlocatedRole(LocantCode locant) {
   return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
          locant == Role::MostHydrogens;
-}
-
-// The atoms of the group that holds `start`, without `parent` (the parent
-// atom it is bonded to; null for a group not bonded yet).
-std::vector<const XqAtomBase*> GroupAtoms(const XqAtomBase* start, const XqAtomBase* parent) {
-  std::vector<const XqAtomBase*> seen{start};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
-      const XqAtomBase* nbr = b.GetNbr(seen[i]);
-      if (nbr != parent && std::find(seen.begin(), seen.end(), nbr) == seen.end())
-        seen.push_back(nbr);
-    }
-  }
-  return seen;
 }
 
 bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* atom) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/groupatoms.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -28,13 +29,8 @@ namespace {
 // The group of the atom (not yet bonded to its parent) holds carbon atoms
 // only: an alkyl, alkenyl, aryl or arylalkyl group with no other atom.
 bool IsHydrocarbonGroup(const XqAtomBase& atom) {
-  std::vector<const XqAtomBase*> seen{&atom};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (seen[i]->GetAtomicNum() != 6 || seen[i]->GetFormalCharge() != 0) return false;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
-      if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
-    }
-  }
+  for (const XqAtomBase* a : GroupAtoms(&atom, nullptr))
+    if (a->GetAtomicNum() != 6 || a->GetFormalCharge() != 0) return false;
   return true;
 }
 
@@ -48,23 +44,12 @@ bool IsCarbonAttachedGroup(const XqAtomBase& atom) {
   return true;
 }
 
-// The atoms of the group of the atom, counted through its bonds.
-std::size_t GroupSize(const XqAtomBase& atom) {
-  std::vector<const XqAtomBase*> seen{&atom};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i])) {
-      if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
-    }
-  }
-  return seen.size();
-}
-
 // Two groups that look alike from their attachment atoms: copies of one
 // multiplied prefix ("tetramethyl").
 bool SameLookingGroup(const XqAtomBase& a, const XqAtomBase& b) {
   return a.GetImplicitHCount() == b.GetImplicitHCount() &&
          a.GetExplicitDegree() == b.GetExplicitDegree() && a.IsAromatic() == b.IsAromatic() &&
-         GroupSize(a) == GroupSize(b);
+         GroupAtoms(&a, nullptr).size() == GroupAtoms(&b, nullptr).size();
 }
 
 bool IsUnlocatedCarbonGroup(const PendingAttachment& r) {
