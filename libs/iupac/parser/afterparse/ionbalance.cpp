@@ -525,6 +525,13 @@ bool NameParser::NoLoneIonBeside() {
                 : "The anion of the name has no cation to balance it: the other parts are water\n");
     return false;
   }
+  if (cations > 1 && !negative && neutral == 0 && !water) {
+    // A metal named beside a compound that is itself a cation ("sodium
+    // thiamine"): no anion balances either.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The cations of the name have no anion to balance them\n");
+    return false;
+  }
   if (negative && !cations && loneElement) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The anion of the name stands beside an uncharged element: write the counts, as in "

@@ -209,6 +209,32 @@ void CopyCisTrans(XqMolBase& mol, unsigned bondLimit, IndexMap<XqAtomBase>& atom
   }
 }
 
+// A configuration set on an atom of the copied group itself (a stereocentre
+// of a dictionary compound: the second naproxen of "calcium naproxen") goes
+// onto the copy, with the copied neighbours in the same order.
+void CopyTetrahedralStereo(XqMolBase& mol, unsigned atomLimit, IndexMap<XqAtomBase>& atoms) {
+  std::vector<XqAtomBase*> nbrs;
+  std::vector<XqAtomBase*> copiedNbrs;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    const unsigned index = atom.GetIndex();
+    if (index >= atomLimit || !atoms[index] ||
+        !atom.HasStereoSpecified(XqChem::XqMolTag::AtomStereo)) {
+      continue;
+    }
+    nbrs.clear();
+    copiedNbrs.clear();
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+      nbrs.push_back(&nbr);
+      copiedNbrs.push_back(nbr.GetIndex() < atomLimit ? atoms[nbr.GetIndex()] : nullptr);
+    }
+    bool copied = true;
+    for (const XqAtomBase* nbr : copiedNbrs) copied = copied && nbr;
+    if (!copied) continue;
+    const unsigned value = atom.GetStereo(nbrs, XqChem::XqMolTag::AtomStereo);
+    if (value != 0) atoms[index]->SetStereo(copiedNbrs, XqChem::XqMolTag::AtomStereo, value);
+  }
+}
+
 // A terminal chalcogen of an acid group (its anion atom or OH): it takes a
 // single bond and no more.
 const char* const kGroupBondsMessage =
@@ -788,6 +814,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
     }
   }
   CopyCisTrans(mol, bondLimit, atoms, bonds);
+  CopyTetrahedralStereo(mol, atomLimit, atoms);
   // A copied ring settles its hydrogen as the original does
   // ("di(pyrrol-2-yl)methanone").
   auto& rings = parser.Notes().mancude.rings;

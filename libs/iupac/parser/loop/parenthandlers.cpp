@@ -12,11 +12,21 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
 namespace {
+
+// Whether a blank and a halide word (chloride, bromide) follow the cursor.
+bool HalideWordFollows(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool halide =
+      lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(lexer.NextToken());
+  lexer.SetPosition(saved);
+  return halide;
+}
 
 // Class words that join two groups: one group named alone is doubled
 // (methyl sulfide, benzyl sulfoxide).
@@ -269,6 +279,10 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
   if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
     return Step::Fail;
+  if (IsAminoAcidToken(token) && m_fragment && HalideWordFollows(m_lexer) &&
+      !SulfoniumHalideUnnamed(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word

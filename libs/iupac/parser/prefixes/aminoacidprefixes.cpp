@@ -11,6 +11,7 @@
 // N-nitroso groups (nitrosoproline) keep the nitrogen.
 #include "prefixes/aminoacidprefixes.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "xqchem/xqmolrange.h"
@@ -116,7 +117,45 @@ bool GroupsPlaced(const Fragment& acid, std::initializer_list<const PendingAttac
   return false;
 }
 
+// A sulfur of the acid's side chain between two carbons (methionine's).
+bool HasThioetherSulfur(const Fragment& acid) {
+  for (std::uint32_t n = 1; n <= acid.SlotCount(); ++n) {
+    const XqAtomBase* atom = acid.Slot(n);
+    if (!atom || atom->GetAtomicNum() != 16 || atom->GetFormalCharge() != 0 ||
+        atom->GetImplicitHCount() != 0) {
+      continue;
+    }
+    unsigned carbons = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) carbons += nbr.GetAtomicNum() == 6;
+    if (carbons == 2 && atom->GetExplicitDegree() == 2) return true;
+  }
+  return false;
+}
+
+// An unlocated group bonded through a carbon without a double bond to oxygen:
+// an alkyl, aryl or arylmethyl group, not an acyl group.
+bool IsUnlocatedAlkylOrArylGroup(const PendingAttachment& r) {
+  return r.atom && r.kind == 1 && IsUnlocatedAminoAcidGroup(r) && r.atom->GetAtomicNum() == 6 &&
+         !HasDoubleBondToOxygen(*r.atom);
+}
+
 }  // namespace
+
+bool SulfoniumHalideUnnamed(const Fragment& acid, const NameScope& scope) {
+  if (scope.count != 0 || !HasThioetherSulfur(acid)) return true;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!IsUnlocatedAlkylOrArylGroup(*r)) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A group without a locant on methionine before a halide word names its sulfonium "
+          "salt (methylmethionine chloride is S-methylmethioninium chloride), which is not "
+          "built from these words; for the salt of the amino nitrogen give the locant "
+          "(N-methylmethionine hydrochloride)\n");
+      return false;
+    }
+  }
+  return true;
+}
 
 bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope) {
   if (scope.count != 0) return true;

@@ -20,6 +20,14 @@ bool AminoAcidPrefixesPlaced(const Fragment& acid, const NameScope& scope);
 // (hydroxyprolylglycine, chlorophenylalanylglycine).
 bool AminoAcylPrefixesPlaced(const Fragment& acyl, const NameScope& scope);
 
+// After an amino acid with a thioether sulfur (methionine) is built as the
+// parent of scope, with a halide word after it: false, with the message,
+// when a carbon group without a locant waits for it ("methylmethionine
+// chloride"). Such a name means the sulfonium salt (vitamin U), which the
+// acid's words do not build; the amino nitrogen's hydrohalide is another
+// compound.
+bool SulfoniumHalideUnnamed(const Fragment& acid, const NameScope& scope);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_AMINOACIDPREFIXES_H
