@@ -34,6 +34,7 @@ struct DicarboxylicStemRow {
     unsigned locant;
     bool cis;
   } stereo[2];
+  bool noRing;  // the acid groups cannot close a ring (fumaric, terephthalic)
 };
 
 constexpr DicarboxylicStemRow kDicarboxylicStems[] = {
@@ -69,6 +70,20 @@ bool IsDicarboxylicEndingWithoutNitrogen(TokenCode ending) {
   }
 }
 
+// The endings that close a ring between the two acyl carbons.
+bool EndingClosesRing(TokenCode ending) {
+  switch (ending) {
+    case Word::ANHYDRIDE:
+    case Word::IMIDE:
+    case Word::IMIDO:
+    case Word::ANIL:
+    case Word::IMIDIDE:
+    case Word::IMIDIUM:
+    case Word::HYDRAZIDE: return true;
+    default: return false;
+  }
+}
+
 // Gives the N locant to the skeleton's nitrogen when it has exactly one
 // nitrogen with hydrogen (ring nitrogens of pyridine stems have none).
 void MarkStemNitrogen(XqMolBase& mol, unsigned firstNew, Fragment& f) {
@@ -93,6 +108,17 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
   for (const DicarboxylicStemRow& r : kDicarboxylicStems)
     if (r.stem == stem) row = &r;
   if (!row) return nullptr;
+  if (row->noRing && EndingClosesRing(ending)) {
+    // Trans across a double bond or meta or para on a ring, the two acid
+    // groups cannot meet in a ring: building one anyway would give the cis
+    // acid's ring (fumaric anhydride as maleic anhydride) or a bridge that
+    // no benzene ring can span.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An anhydride, imide, anil or cyclic hydrazide of a dicarboxylic acid whose two acid "
+        "groups cannot meet in a ring (fumaric, terephthalic acid) names no compound\n");
+    m_placementFailed = true;
+    return nullptr;
+  }
   XqMolBase& mol = *m_mol;
   AcidSkeleton skeleton;
   const unsigned firstNew = mol.CountAtoms();

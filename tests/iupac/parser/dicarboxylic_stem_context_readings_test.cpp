@@ -1,0 +1,73 @@
+// The dicarboxylic acid stems in contexts beyond their plain acid: the
+// ring-closing endings on acids whose acid groups cannot meet. Expected
+// structures are OPSIN's unless a comment says otherwise; names that describe
+// no molecule must fail with a message.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Trans across a double bond, or meta or para on a ring, two acid groups
+// cannot close the ring of an anhydride, imide, anil or cyclic hydrazide:
+// the ring would be the cis acid's (fumaric anhydride as maleic anhydride)
+// or a bridge no benzene ring can span. OPSIN builds such rings; by hand
+// these names describe no molecule.
+TEST(DicarboxylicStemContextReadings, RingEndingOnAcidGroupsThatCannotMeetFails) {
+  const char* message = "whose two acid groups cannot meet in a ring";
+  const FailCase failures[] = {
+      {"fumaric anhydride", message},
+      {"mesaconic anhydride", message},
+      {"fumarimide", message},
+      {"fumaric hydrazide", message},
+      {"fumaranil", message},
+      {"fumaric acid anhydride", message},
+      {"terephthalic anhydride", message},
+      {"isophthalic anhydride", message},
+      {"terephthalimide", message},
+      {"isophthalimide", message},
+      {"terephthalanil", message},
+      {"terephthalic hydrazide", message},
+      {"dinicotinic anhydride", message},
+      {"dipicolinic anhydride", message},
+      {"dipicolinimide", message},
+      {"lutidinic anhydride", message},
+      {"isocinchomeronic anhydride", message},
+      {"uvitic anhydride", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Acid groups on neighbouring ring atoms, cis, peri or on one chain close
+  // their rings as before; the other endings of the same stems read.
+  const NameCase cases[] = {
+      {"maleic anhydride", "C1(\\C=C/C(=O)O1)=O"},
+      {"citraconic anhydride", "C1(\\C(\\C)=C/C(=O)O1)=O"},
+      {"phthalic anhydride", "C1(C=2C(C(=O)O1)=CC=CC2)=O"},
+      {"homophthalic anhydride", "C1(CC=2C(C(=O)O1)=CC=CC2)=O"},
+      {"quinolinic anhydride", "N1=C2C(=O)OC(C2=CC=C1)=O"},
+      {"maleimide", "C1(C=CC(N1)=O)=O"},
+      {"phthalimide", "C1(C=2C(C(N1)=O)=CC=CC2)=O"},
+      // by hand: OPSIN reads the peri anhydride as two naphthoic acids, and
+      // the cyclopropane anhydride and the anil not at all.
+      {"naphthalic anhydride", "O=C1OC(=O)c2cccc3cccc1c23"},
+      {"caronic anhydride", "CC1(C)C2C1C(=O)OC2=O"},
+      {"maleanil", "O=C1C=CC(=O)N1c1ccccc1"},
+      // by hand: the cyclic hydrazide of maleic acid (OPSIN: an open one).
+      {"maleic hydrazide", "O=C1C=CC(=O)NN1"},
+      {"fumaric acid", "OC(=O)/C=C/C(O)=O"},
+      {"fumaronitrile", "N#C/C=C/C#N"},
+      {"fumaryl chloride", "ClC(=O)/C=C/C(Cl)=O"},
+      {"diethyl fumarate", "CCOC(=O)/C=C/C(=O)OCC"},
+      {"terephthalamide", "NC(=O)c1ccc(cc1)C(N)=O"},
+      {"isophthaloyl dichloride", "ClC(=O)c1cccc(c1)C(Cl)=O"},
+      {"dimethyl terephthalate", "COC(=O)c1ccc(cc1)C(=O)OC"},
+      {"dipicolinic acid", "OC(=O)c1cccc(n1)C(O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
