@@ -1,7 +1,7 @@
 // The dicarboxylic acid stems in contexts beyond their plain acid: the
-// ring-closing endings on acids whose acid groups cannot meet. Expected
-// structures are OPSIN's unless a comment says otherwise; names that describe
-// no molecule must fail with a message.
+// ring-closing endings on acids whose acid groups cannot meet and Greek-letter
+// locants on the chain stems. Expected structures are OPSIN's unless a comment
+// says otherwise; names that describe no molecule must fail with a message.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -68,6 +68,33 @@ TEST(DicarboxylicStemContextReadings, RingEndingOnAcidGroupsThatCannotMeetFails)
       {"dipicolinic acid", "OC(=O)c1cccc(n1)C(O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The chain stems number alpha, beta ... from the carbon next to the first
+// acyl carbon, as the chain diacids do (alpha-ketoglutaric acid is
+// 2-oxopentanedioic acid).
+TEST(DicarboxylicStemContextReadings, GreekLocantsOnChainStems) {
+  const NameCase cases[] = {
+      {"α-ketoglutaric acid", "O=C(C(=O)O)CCC(=O)O"},
+      {"β-ketoglutaric acid", "O=C(CC(=O)O)CC(=O)O"},
+      {"α-methylglutaric acid", "CC(C(=O)O)CCC(=O)O"},
+      {"β,β-dimethylglutaric anhydride", "CC1(CC(=O)OC(C1)=O)C"},
+      {"α-aminoadipic acid", "NC(C(=O)O)CCCC(=O)O"},
+      {"α-bromosuccinic acid", "BrC(C(=O)O)CC(=O)O"},
+      {"α,β-dibromosuccinic acid", "BrC(C(=O)O)C(C(=O)O)Br"},
+      {"diethyl α-bromomalonate", "BrC(C(=O)OCC)C(=O)OCC"},
+      {"dimethyl α-ketoglutarate", "O=C(C(=O)OC)CCC(=O)OC"},
+      {"disodium α-ketoglutarate", "O=C(C(=O)[O-])CCC(=O)[O-].[Na+].[Na+]"},
+      {"α-methylfumaric acid", "C/C(/C(=O)O)=C\\C(=O)O"},
+      {"alpha-ketoglutaric acid", "O=C(C(=O)O)CCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // A Greek letter beyond the chain names no carbon (by hand: malonic
+  // acid has one carbon between its acid groups).
+  const FailCase failures[] = {
+      {"γ-bromomalonic acid", "names no position"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

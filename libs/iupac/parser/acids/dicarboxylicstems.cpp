@@ -137,6 +137,11 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
     SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
   XqAtomBase* const c1 = skeleton.acyl[0];
   XqAtomBase* const c2 = skeleton.acyl[1];
+  // A chain numbered from one acyl carbon to the other takes Greek letters
+  // from the carbon next to the first (alpha-ketoglutaric acid), as the
+  // chain's diacid does.
+  if (row->k1 == 1 && row->k2 == f.SlotCount() && f.Slot(1) == c1 && f.Slot(row->k2) == c2)
+    AssignGreekLocants(f, true);
   m_diacidStem = c1;
   const unsigned k[2] = {row->k1, row->k2};
   XqAtomBase* const acyl[2] = {c1, c2};
