@@ -1,7 +1,8 @@
 // The dicarboxylic acid stems in contexts beyond their plain acid: the
-// ring-closing endings on acids whose acid groups cannot meet and Greek-letter
-// locants on the chain stems. Expected structures are OPSIN's unless a comment
-// says otherwise; names that describe no molecule must fail with a message.
+// ring-closing endings on acids whose acid groups cannot meet, Greek-letter
+// locants on the chain stems and the diamide and dihydrazide class words.
+// Expected structures are OPSIN's unless a comment says otherwise; names that
+// describe no molecule must fail with a message.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -95,6 +96,25 @@ TEST(DicarboxylicStemContextReadings, GreekLocantsOnChainStems) {
       {"γ-bromomalonic acid", "names no position"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// "diamide" and "dihydrazide" after the acid name both acid groups: the
+// diamide, and two open hydrazides where "hydrazide" alone closes the ring.
+TEST(DicarboxylicStemContextReadings, DiamideAndDihydrazideClassWords) {
+  const NameCase cases[] = {
+      {"adipic acid diamide", "C(CCCCC(=O)N)(=O)N"},
+      {"succinic acid diamide", "C(CCC(=O)N)(=O)N"},
+      {"maleic acid diamide", "C(\\C=C/C(=O)N)(=O)N"},
+      {"phthalic acid diamide", "C(C=1C(C(=O)N)=CC=CC1)(=O)N"},
+      {"adipic acid dihydrazide", "C(CCCCC(=O)NN)(=O)NN"},
+      {"succinic acid dihydrazide", "C(CCC(=O)NN)(=O)NN"},
+      // by hand: without "acid" the same (OPSIN reads neither).
+      {"adipic dihydrazide", "C(CCCCC(=O)NN)(=O)NN"},
+      // The esters after the acid word read as before.
+      {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+      {"succinic acid hydrazide", "O=C1CCC(=O)NN1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -650,18 +650,37 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       if (!parentState) return SyntaxError();
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
-      const TokenCode word = m_lexer.NextToken();
       auto isClassWord = [](TokenCode t) {
         return t == Word::AMIDE || t == Word::MONOAMIDE || t == Word::ALDEHYDE ||
                t == Word::ANHYDRIDE || t == Word::HYDRAZIDE;
       };
-      if (isClassWord(word)) {
+      // The class word at the cursor, consumed: "diamide" and "dihydrazide"
+      // name the group on both acid groups, the diamide and the two open
+      // hydrazides (adipic acid dihydrazide) where "hydrazide" alone closes
+      // the ring; 0, with the cursor kept, for any other word.
+      auto takeClassWord = [&]() -> TokenCode {
+        const char* at = m_lexer.GetPosition();
+        TokenCode word = m_lexer.NextToken();
+        if (word == Word::DIAMIDE) return Word::AMIDE;
+        if (word == Word::DI) {
+          const TokenCode group = m_lexer.NextToken();
+          if (group == Word::AMIDE) return Word::AMIDE;
+          if (group == Word::HYDRAZIDE) return Word::OHYDRAZIDE;
+        } else if (isClassWord(word)) {
+          return word;
+        }
+        m_lexer.SetPosition(at);
+        return 0;
+      };
+      if (const TokenCode word = takeClassWord()) {
         ending = word;
-      } else if (word == Word::ACID) {
+      } else if (m_lexer.NextToken() == Word::ACID) {
         ending = Word::ACID;
         const char* afterAcid = m_lexer.GetPosition();
-        if (m_lexer.NextToken() == Token::WordSeparator && isClassWord(m_lexer.PeekToken())) {
-          ending = m_lexer.NextToken();
+        TokenCode word = 0;
+        if (m_lexer.NextToken() == Token::WordSeparator) word = takeClassWord();
+        if (word) {
+          ending = word;
         } else {
           m_lexer.SetPosition(afterAcid);
         }
