@@ -1,8 +1,8 @@
 // The dicarboxylic acid stems in contexts beyond their plain acid: the
 // ring-closing endings on acids whose acid groups cannot meet, Greek-letter
-// locants on the chain stems and the diamide and dihydrazide class words.
-// Expected structures are OPSIN's unless a comment says otherwise; names that
-// describe no molecule must fail with a message.
+// locants on the chain stems and the diamide and dihydrazide class words;
+// and the "-oate" anion of the pyrazine acid stem. Expected structures are OPSIN's unless a comment says
+// otherwise; names that describe no molecule must fail with a message.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -113,6 +113,20 @@ TEST(DicarboxylicStemContextReadings, DiamideAndDihydrazideClassWords) {
       // The esters after the acid word read as before.
       {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
       {"succinic acid hydrazide", "O=C1CCC(=O)NN1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The pyrazine acid stem with the "-oate" ending is the acid's anion, not
+// the pyrazine ring.
+TEST(DicarboxylicStemContextReadings, PyrazinoateAnion) {
+  const NameCase cases[] = {
+      {"pyrazinoate", "N1=C(C=NC=C1)C(=O)[O-]"},
+      {"sodium pyrazinoate", "N1=C(C=NC=C1)C(=O)[O-].[Na+]"},
+      {"methyl pyrazinoate", "N1=C(C=NC=C1)C(=O)OC"},
+      {"methyl 5-chloropyrazinoate", "ClC=1N=CC(=NC1)C(=O)OC"},
+      {"pyrazinoic acid", "N1=C(C=NC=C1)C(=O)O"},
+      {"pyrazinamide", "N1=C(C=NC=C1)C(=O)N"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
