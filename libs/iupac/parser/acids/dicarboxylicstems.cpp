@@ -34,6 +34,7 @@ struct DicarboxylicStemRow {
     unsigned locant;
     bool cis;
   } stereo[2];
+  bool noRing;  // the acid groups cannot close a ring (fumaric, terephthalic)
 };
 
 constexpr DicarboxylicStemRow kDicarboxylicStems[] = {
@@ -69,6 +70,20 @@ bool IsDicarboxylicEndingWithoutNitrogen(TokenCode ending) {
   }
 }
 
+// The endings that close a ring between the two acyl carbons.
+bool EndingClosesRing(TokenCode ending) {
+  switch (ending) {
+    case Word::ANHYDRIDE:
+    case Word::IMIDE:
+    case Word::IMIDO:
+    case Word::ANIL:
+    case Word::IMIDIDE:
+    case Word::IMIDIUM:
+    case Word::HYDRAZIDE: return true;
+    default: return false;
+  }
+}
+
 // Gives the N locant to the skeleton's nitrogen when it has exactly one
 // nitrogen with hydrogen (ring nitrogens of pyridine stems have none).
 void MarkStemNitrogen(XqMolBase& mol, unsigned firstNew, Fragment& f) {
@@ -93,6 +108,17 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
   for (const DicarboxylicStemRow& r : kDicarboxylicStems)
     if (r.stem == stem) row = &r;
   if (!row) return nullptr;
+  if (row->noRing && EndingClosesRing(ending)) {
+    // Trans across a double bond or meta or para on a ring, the two acid
+    // groups cannot meet in a ring: building one anyway would give the cis
+    // acid's ring (fumaric anhydride as maleic anhydride) or a bridge that
+    // no benzene ring can span.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An anhydride, imide, anil or cyclic hydrazide of a dicarboxylic acid whose two acid "
+        "groups cannot meet in a ring (fumaric, terephthalic acid) names no compound\n");
+    m_placementFailed = true;
+    return nullptr;
+  }
   XqMolBase& mol = *m_mol;
   AcidSkeleton skeleton;
   const unsigned firstNew = mol.CountAtoms();
@@ -111,6 +137,11 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
     SetCisTransDoubleBond(row->stereo[i].locant, f, row->stereo[i].cis);
   XqAtomBase* const c1 = skeleton.acyl[0];
   XqAtomBase* const c2 = skeleton.acyl[1];
+  // A chain numbered from one acyl carbon to the other takes Greek letters
+  // from the carbon next to the first (alpha-ketoglutaric acid), as the
+  // chain's diacid does.
+  if (row->k1 == 1 && row->k2 == f.SlotCount() && f.Slot(1) == c1 && f.Slot(row->k2) == c2)
+    AssignGreekLocants(f, true);
   m_diacidStem = c1;
   const unsigned k[2] = {row->k1, row->k2};
   XqAtomBase* const acyl[2] = {c1, c2};
@@ -619,18 +650,37 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       if (!parentState) return SyntaxError();
       m_lexer.NextToken();
       if (!m_lexer.Expect(Token::WordSeparator)) return Step::Fail;
-      const TokenCode word = m_lexer.NextToken();
       auto isClassWord = [](TokenCode t) {
         return t == Word::AMIDE || t == Word::MONOAMIDE || t == Word::ALDEHYDE ||
                t == Word::ANHYDRIDE || t == Word::HYDRAZIDE;
       };
-      if (isClassWord(word)) {
+      // The class word at the cursor, consumed: "diamide" and "dihydrazide"
+      // name the group on both acid groups, the diamide and the two open
+      // hydrazides (adipic acid dihydrazide) where "hydrazide" alone closes
+      // the ring; 0, with the cursor kept, for any other word.
+      auto takeClassWord = [&]() -> TokenCode {
+        const char* at = m_lexer.GetPosition();
+        TokenCode word = m_lexer.NextToken();
+        if (word == Word::DIAMIDE) return Word::AMIDE;
+        if (word == Word::DI) {
+          const TokenCode group = m_lexer.NextToken();
+          if (group == Word::AMIDE) return Word::AMIDE;
+          if (group == Word::HYDRAZIDE) return Word::OHYDRAZIDE;
+        } else if (isClassWord(word)) {
+          return word;
+        }
+        m_lexer.SetPosition(at);
+        return 0;
+      };
+      if (const TokenCode word = takeClassWord()) {
         ending = word;
-      } else if (word == Word::ACID) {
+      } else if (m_lexer.NextToken() == Word::ACID) {
         ending = Word::ACID;
         const char* afterAcid = m_lexer.GetPosition();
-        if (m_lexer.NextToken() == Token::WordSeparator && isClassWord(m_lexer.PeekToken())) {
-          ending = m_lexer.NextToken();
+        TokenCode word = 0;
+        if (m_lexer.NextToken() == Token::WordSeparator) word = takeClassWord();
+        if (word) {
+          ending = word;
         } else {
           m_lexer.SetPosition(afterAcid);
         }

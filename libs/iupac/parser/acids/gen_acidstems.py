@@ -5,7 +5,8 @@ usage: gen_acidstems.py <vocabulary.tsv> <stems.tsv> <out.inc>
 
 Each row gives a stem word, the acid it names as SMILES (atom maps :n carry
 the locants) and notes: "i-j cis" or "i-j trans" for a double bond of
-defined configuration, "locants a and b on one atom". A table of
+defined configuration, "locants a and b on one atom", "no ring" for two acid
+groups that cannot close a ring between them. A table of
 monocarboxylic stems (header: stem, acid, acyl_locant, notes) gives the acyl
 carbon's locant and becomes AcidStemRow initialisers; a table of
 dicarboxylic stems (header: stem, acid, k1, k2, t1, t2, notes) gives the
@@ -66,14 +67,18 @@ def main():
                 if int(b) != int(a) + 1:
                     fail('%s:%d: a double bond joins neighbouring locants' % (sys.argv[2], lineno))
             share = '%s, %s' % shared[0] if shared else '0, 0'
+            no_ring = 'no ring' in notes
             if columns == 4:
+                if no_ring:
+                    fail('%s:%d: "no ring" in a monocarboxylic stem' % (sys.argv[2], lineno))
                 out.append('{%d, "%s", %s, %d, {%s}, %s},  // %s'
                            % (code, smiles, numbers, len(bonds), stereo, share, word))
             else:
                 if shared:
                     fail('%s:%d: shared locants in a dicarboxylic stem' % (sys.argv[2], lineno))
-                out.append('{%d, "%s", %s, %d, {%s}},  // %s'
-                           % (code, smiles, numbers, len(bonds), stereo, word))
+                out.append('{%d, "%s", %s, %d, {%s}, %s},  // %s'
+                           % (code, smiles, numbers, len(bonds), stereo,
+                              'true' if no_ring else 'false', word))
     text = '\n'.join(out) + '\n'
     try:
         with open(sys.argv[3], encoding='utf-8') as f:
