@@ -36,6 +36,9 @@ bool IsHaloalkylGroup(XqChem::XqAtomBase* atom);
 // ring or of a double bond. Before an alkylamine it is a group of the
 // nitrogen ("benzylmethylamine"), as an alkyl is.
 bool IsArylmethylGroup(const XqChem::XqAtomBase& atom);
+// An aryl group (not yet bonded to its parent): its attachment atom is a
+// ring atom of an aromatic or Kekule ring (phenyl, naphthyl, tolyl).
+bool IsArylGroup(XqChem::XqAtomBase* atom);
 // The bond lies on a ring: its two atoms are joined by another path.
 bool LiesOnRing(const XqChem::XqBondBase& bond);
 // One of the atom's bonds lies on a ring.

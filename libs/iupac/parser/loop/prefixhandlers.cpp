@@ -84,6 +84,38 @@ bool EsterifyAcidPrefix(XqChem::XqMolBase& mol, const NameScope& scope, XqAtomBa
   return true;
 }
 
+// "4-nitrophenylphosphonobutanoyl", "diphenylphosphonoacetate": unlocated
+// aryl or haloalkyl groups run together before a phosphono-type group, as
+// many as its hydroxy oxygens, may be its esters (the nitrophenyl ester of
+// a phosphonate hapten, the diphenyl ester of a phosphonoacetate), as the
+// alkyl groups are, or groups of the parent beside it. Which one the name
+// does not say, and on the parent they would give another molecule. True
+// (with the message) when the waiting groups are of that kind.
+bool AcidPrefixEsterUnnamed(const NameScope& scope, XqAtomBase* centre) {
+  if (!centre || !scope.pending || scope.count != 0) return false;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next)
+    if (r->alternative) return false;
+  unsigned free = 0;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*centre)) {
+    const XqAtomBase* o = bond.GetNbr(centre);
+    if (bond.GetOrder() == 1 && o->GetAtomicNum() == 8 && o->GetImplicitHCount() == 1) ++free;
+  }
+  unsigned groups = 0;
+  bool other = false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++groups) {
+    if (groups == free || r->kind != 1 || !r->atom || r->locant != Role::FirstWithHydrogens)
+      return false;
+    const bool ester = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom);
+    if (!ester && !IsArylGroup(r->atom) && !IsHaloalkylGroup(r->atom)) return false;
+    other = other || !ester;
+  }
+  if (!other) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated aryl or haloalkyl groups before phosphono, arsono or stibono: on its hydroxy "
+      "oxygens (an ester) or on the parent is not named\n");
+  return true;
+}
+
 // A group with a ring of its own (veratryl, vanillyl) numbers that ring: a
 // waiting prefix whose locant names one of its atoms other than the
 // attachment atom ("6-nitroveratryl") goes to that ring atom, and fails on
@@ -182,9 +214,12 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   }
   if (m < 2) {
     XqAtomBase* group = BuildSubstituent(*m_mol, token);
-    if ((token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) &&
-        EsterifyAcidPrefix(*m_mol, scope, group)) {
-      ClearPending();
+    if (token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) {
+      if (EsterifyAcidPrefix(*m_mol, scope, group)) {
+        ClearPending();
+      } else if (AcidPrefixEsterUnnamed(scope, group)) {
+        return Step::Fail;
+      }
     }
     AddPendingAttachment(group, fromQueue, 1, 0);
   } else {

@@ -142,6 +142,8 @@ unsigned JoinedBonds(XqAtomBase* start, unsigned& atoms) {
   return ends / 2;
 }
 
+}  // namespace
+
 // An aryl group: its attachment atom is a ring atom of an aromatic or
 // Kekule ring (phenyl, naphthyl, tolyl).
 bool IsArylGroup(XqAtomBase* atom) {
@@ -156,6 +158,8 @@ bool IsArylGroup(XqAtomBase* atom) {
   unsigned atoms = 0;
   return JoinedBonds(atom, atoms) >= atoms;
 }
+
+namespace {
 
 // A cycloalkyl group: a hydrocarbon group with a ring whose attachment is
 // a saturated ring carbon (cyclohexyl, cyclopropyl).
