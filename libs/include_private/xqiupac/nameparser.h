@@ -1178,6 +1178,15 @@ unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttach
 // Zero otherwise.
 unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
                                       const XqChem::XqAtomBase* excluded);
+// Two or more unlocated copies of one hydroxy, mercapto, amino or nitro
+// group, with at most one other group (placed first, as usual), on an open
+// chain parent (no substituent): bonded one to each other carbon free of
+// heteroatoms where there are as many such carbons as copies
+// (trihydroxypropane, dimercaptopropanol), all to the only one where it has
+// the room; false (with a warning) where the chain gives no such placement
+// (dihydroxybutane); true and nothing done for other lists and parents.
+bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, PendingAttachment* list,
+                               const XqChem::XqAtomBase* excluded);
 // The count of unlocated copies of one saturated open-chain alkyl group,
 // two or more and nothing else, on a bare saturated chain ending in an
 // acid, amide, aldehyde or nitrile carbon where two or more of its carbons

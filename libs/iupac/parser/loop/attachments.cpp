@@ -475,6 +475,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
+  if (!PlaceUnlocatedGroupCopies(mol, *fragment, list, excluded)) return false;
   const bool loneAnion = m_wordStarts.empty() && !m_ionic;
   if (UnlocatedAlkylsOnAcylChain(*fragment, list, excluded, m_diacidStem,
                                  loneAnion && m_diacidAnion) != 0) {
