@@ -120,6 +120,17 @@ XqAtomBase* FindByRole(LocantCode role, Fragment& fragment, unsigned count,
         XqAtomBase* lettered = fragment.GetAtom(NumericLocant(i + 1, 1));
         if (IsShortOfOneBond(lettered)) return lettered;
       }
+      // Then the later letters (4b, 10b, 10c): without them the unlocated
+      // hydro prefixes that saturate fluorene, phenanthrene or pyrene
+      // outright ("dodecahydrophenanthrene") would find no atom for the last
+      // hydrogens.
+      for (std::uint32_t i = 0; i < scan; ++i) {
+        for (std::uint32_t letter = 2; letter <= 15; ++letter) {
+          XqAtomBase* lettered = fragment.GetAtom(NumericLocant(i + 1, letter));
+          if (!lettered) break;
+          if (IsShortOfOneBond(lettered)) return lettered;
+        }
+      }
       return nullptr;
     case Role::DehydroCarbon:
       for (std::uint32_t i = 0; i < scan; ++i) {

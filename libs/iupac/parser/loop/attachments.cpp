@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "loop/strandedhydro.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -121,6 +122,35 @@ bool AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
   }
   atom.SetImplicitHCount(h + 1);
   return true;
+}
+
+// Unlocated hydro prefixes take the first atoms short of one bond; where that
+// leaves ring carbons with no partner for their double bond, the ring's
+// settling gives each a hydrogen. One such carbon is the indicated hydrogen
+// that the name leaves out ("tetrahydropyran"), and a located group on an
+// atom that the prefixes reached takes the hydrogen they gave it there, so
+// that one more carbon keeps the count of the name ("octahydro-4a(2H)-
+// naphthalenol"). Beyond that the hydrogens would outnumber the name's
+// ("decahydro-9H-fluorene" would become the dodecahydro compound): the name
+// does not say which double bond stays, and it fails. The atoms held for a
+// double-bonded group are no such carbon.
+bool HydroLeavesDoubleBondPartners(Fragment& fragment, const PendingAttachment* list,
+                                   std::span<XqAtomBase* const> hydrogenated,
+                                   std::span<XqAtomBase* const> held) {
+  unsigned stranded = StrandedByHydro(hydrogenated, held);
+  if (stranded <= 1) return true;
+  --stranded;
+  for (const PendingAttachment* r = list; r && stranded > 0; r = r->next) {
+    if (r->kind == 5 || r->kind == 6 || IsRoleKey(r->locant)) continue;
+    XqAtomBase* atom = FindAtomByLocant(r->locant, &fragment, 0, nullptr, 0);
+    if (atom && std::find(hydrogenated.begin(), hydrogenated.end(), atom) != hydrogenated.end())
+      --stranded;
+  }
+  if (stranded == 0) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated hydro prefixes leave a ring atom without a partner for its double bond: "
+      "which double bond stays is not defined; write the hydro locants\n");
+  return false;
 }
 
 // Dehydro prefixes take their hydrogens in pairs from neighbouring atoms:
@@ -327,6 +357,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;
   bool chainIndicated = false;
+  std::vector<XqAtomBase*> unlocatedHydroAtoms;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
     if (!atom) return false;
@@ -346,11 +377,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (atom->HasStereoSpecified(XqChem::XqMolTag::AnyStereo)) {
         atom->SetStereo({}, XqChem::XqMolTag::AtomStereo, 0);
       }
-    } else if (!AddOneHydrogen(*atom, r.locant == Role::ShortOfOneBond) && r.hydroPrefix) {
+    } else if (!AddOneHydrogen(*atom, r.locant == Role::ShortOfOneBond)) {
       // "2,3-dihydropiperidine": the parent has no double bond there for
       // the hydrogen to saturate, and the name means no molecule.
-      saturatedHydro = true;
-      return false;
+      if (r.hydroPrefix) {
+        saturatedHydro = true;
+        return false;
+      }
+    } else if (r.locant == Role::ShortOfOneBond) {
+      unlocatedHydroAtoms.push_back(atom);
     }
     return true;
   };
@@ -442,6 +477,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (!settleHydrogen(*r)) return notSettled();
     }
     if (holding) hold(-1);
+  }
+  if (!unlocatedHydroAtoms.empty() &&
+      !HydroLeavesDoubleBondPartners(*fragment, list, unlocatedHydroAtoms, {held, heldCount})) {
+    return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
   // Two unlocated groups on a parent with a nitrogen pair take one

@@ -341,8 +341,12 @@ bool NameParser::RingGroupLocantAhead() {
   const LocantCode locant = ParseLocant(false);
   bool ringGroup = locant != 0 && m_lexer.NextToken() == Token::Hyphen;
   if (ringGroup) {
+    // A ring stem with its own yl ("2-pyridyl", "1-adamantyl"), or a ring
+    // word with yl after it ("2-naphthyl", "1-pyrenyl", "2-naphthalenyl").
     const TokenCode word = m_lexer.NextToken();
-    ringGroup = (word == Word::NAPHTH && m_lexer.PeekToken() == Word::YL) ||
+    const bool ringWord = word == Word::NAPHTH || word == Word::QUINOLIN || word == Word::PYRAZIN ||
+                          RingComponentList(word) != 0;
+    ringGroup = (ringWord && m_lexer.PeekToken() == Word::YL) ||
                 PrefixClass(word) == PrefixKind::RingStemYl;
   }
   m_lexer.SetPosition(at);
@@ -350,9 +354,9 @@ bool NameParser::RingGroupLocantAhead() {
 }
 
 bool NameParser::RingGroupLocantAfterMultiplier() {
-  // "di-2-pyridyl ketone", "di-1-naphthyl ether": one locant, then a ring
-  // group read with -yl, whose attachment the locant names in every copy
-  // (as in "di(1-naphthyl)").
+  // "di-2-pyridyl ketone", "di-1-naphthyl ether", "di-1-pyrenylmethane": one
+  // locant, then a ring group read with -yl, whose attachment the locant
+  // names in every copy (as in "di(1-naphthyl)").
   if (!RingGroupLocantAhead()) return false;
   const LocantCode locant = ParseLocant(false);
   m_lexer.NextToken();
