@@ -72,6 +72,20 @@ TEST(RingNitrogenGroupReadings, OtherReadingsStay) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// "3-morpholinone", the locant before the ring word with the ketone run on
+// (4-(4-aminophenyl)-3-morpholinone): morpholin-3-one, as with
+// "2-piperidinone".
+TEST(RingNitrogenGroupReadings, LocatedSuffixRunOn) {
+  const NameCase cases[] = {
+      {"3-morpholinone", "O=C1COCCN1"},
+      {"2-morpholinone", "O=C1CNCCO1"},
+      {"4-methyl-3-morpholinone", "CN1CCOCC1=O"},
+      {"4-(4-aminophenyl)-3-morpholinone", "Nc1ccc(cc1)N1CCOCC1=O"},
+      {"3-thiomorpholinone", "O=C1CSCCN1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(RingNitrogenGroupReadings, UnnamedPlacesFail) {
   const char* groups = "More unlocated groups before morpholine than its nitrogen takes";
   const char* suffix = "A suffix without a locant after morpholine leaves open";
@@ -80,8 +94,10 @@ TEST(RingNitrogenGroupReadings, UnnamedPlacesFail) {
       {"dimethylmorpholine", groups},
       {"trimethylmorpholine", groups},
       {"dimethylthiomorpholine", groups},
-      // by hand: a carbonyl or sulfonyl group on the nitrogen (the
-      // reagents) or on C2
+      // by hand: the 2- or 3-one; a carbonyl or sulfonyl group on the
+      // nitrogen (the reagents) or on C2
+      {"morpholinone", suffix},
+      {"morpholinol", suffix},
       {"morpholinecarboxaldehyde", suffix},
       {"morpholinecarbonyl chloride", suffix},
       {"morpholinesulfonyl chloride", suffix},
