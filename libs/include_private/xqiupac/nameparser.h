@@ -283,6 +283,11 @@ class NameParser {
   // Before a ring parent with one NH that only " oxide" follows: its one
   // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
   void PreferNitrogenBeforeOxide(Fragment& ring);
+  // Before a saturated ring whose NH the names mean: morpholine's one
+  // unlocated group goes to its nitrogen ("acetylmorpholine"; more, or an
+  // unlocated suffix, fail: false with a message), two groups on a ring with
+  // two NH to both ("diacetylpiperazine").
+  bool PreferRingNitrogens(Fragment& ring);
   // Before a benzene parent that carries one group (aniline, toluene,
   // cumene): unlocated prefixes that outnumber the group's hydrogens take the
   // ring, given locants when they fill it; false, with a message, otherwise.

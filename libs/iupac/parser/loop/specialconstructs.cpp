@@ -308,6 +308,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
         m_state != ParseState::Material)
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
+    if (!PreferRingNitrogens(*q)) return false;
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;

@@ -1,0 +1,124 @@
+// Unlocated groups before a saturated ring whose NH the names mean.
+// Morpholine and its chalcogen analogues ("methylmorpholine",
+// "acetylmorpholine", "tosylmorpholine", "benzoylthiomorpholine"): the
+// N-substituted ring is the compound these names are sold and cited as. The
+// first ring atom with hydrogens is C2, beside the ring's oxygen: an acyl
+// group there would be a ketone, an amino or hydroxy group a hemiaminal
+// ether, that no one names so. More unlocated groups than the nitrogen takes
+// name no places for the rest ("dimethylmorpholine" is sold as the 2,6-,
+// 2,5-, 3,5- and 2,2-isomers), nor does a suffix without a locant right after
+// the ring word ("morpholinone").
+// A ring with two NH (piperazine, imidazolidine): two unlocated groups take
+// both nitrogens ("diacetylpiperazine", "dibenzylpiperazine",
+// "dinitrosopiperazine" are 1,4-), not the first nitrogen and the carbon
+// beside it. Alone, the one group already takes N1, the first place.
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// A saturated ring nitrogen with one hydrogen and two ring bonds.
+bool IsRingNH(const XqChem::XqAtomBase* n) {
+  return n && n->GetAtomicNum() == 7 && n->GetImplicitHCount() == 1 &&
+         n->GetExplicitDegree() == 2 && n->GetFormalCharge() == 0 && !n->IsAromatic();
+}
+
+// Morpholine's shape: six saturated ring atoms, a chalcogen at 1, the ring's
+// NH at 4.
+bool IsMorpholineRing(const Fragment& ring) {
+  const XqChem::XqAtomBase* x = ring.Slot(1);
+  if (!x || ring.m_nPrimeAtom || ring.Slot(4) != ring.m_nAtom || !IsRingNH(ring.m_nAtom))
+    return false;
+  const unsigned element = x->GetAtomicNum();
+  if (element != 8 && element != 16 && element != 34 && element != 52) return false;
+  for (std::uint32_t i = 2; i <= 6; ++i) {
+    const XqChem::XqAtomBase* atom = ring.Slot(i);
+    if (!atom || (i != 4 && atom->GetAtomicNum() != 6) || atom->IsAromatic()) return false;
+  }
+  // Six ring atoms: C6 closes the ring on the chalcogen (not 1,4-oxazepane).
+  for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*x))
+    if (&nbr == ring.Slot(6)) return true;
+  return false;
+}
+
+// Two ring NH, the first of them at position 1 (piperazine, imidazolidine).
+bool HasTwoRingNH(const Fragment& ring) {
+  return ring.Slot(1) == ring.m_nAtom && IsRingNH(ring.m_nAtom) && IsRingNH(ring.m_nPrimeAtom) &&
+         ring.m_nAtom != ring.m_nPrimeAtom;
+}
+
+// Whether the suffix's locants, queued or after the hyphen at p, name
+// position 4, the nitrogen, or are no plain numbers
+// ("methylmorpholine-4-carboxylic acid", "methylmorpholine-N-..."): the group
+// then keeps C2.
+bool SuffixNamesNitrogen(const NameScope& scope, const char* p) {
+  for (const LocantNode* node = scope.head; node; node = node->next)
+    if (node->locant == NumericLocant(4) || !IsPlainNumericLocant(node->locant)) return true;
+  if (*p != '-') return false;
+  for (++p;; ++p) {
+    unsigned number = 0;
+    if (*p < '0' || *p > '9') return true;
+    while (*p >= '0' && *p <= '9') number = number * 10 + static_cast<unsigned>(*p++ - '0');
+    if (number == 4) return true;
+    if (*p != ',') return false;
+  }
+}
+
+}  // namespace
+
+bool NameParser::PreferRingNitrogens(Fragment& ring) {
+  if (ring.m_preferredAtom) return true;
+  const bool morpholine = IsMorpholineRing(ring);
+  if (!morpholine && !HasTwoRingNH(ring)) return true;
+  unsigned groups = 0;
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom) return true;  // hydro prefixes change the ring
+      if (r->locant != Role::FirstWithHydrogens) continue;
+      if (r->kind != 1) return true;  // a ylidene group has no place on an NH
+      ++groups;
+    }
+  }
+  // Locants still queued are the suffix's ("methyl-3-morpholinone",
+  // "methylmorpholin-3-one"), as are those after a hyphen.
+  const TokenCode next = m_lexer.PeekToken();
+  const bool located = Scope()->count != 0 || next == Token::Hyphen;
+  const bool suffixFollows = next != Token::End && next != Token::WordSeparator &&
+                             next != Token::ComponentSeparator && next != Token::Hyphen &&
+                             next != Token::CloseParen && next != Token::CloseBracket &&
+                             next != Token::CloseBrace && next != Word::IUM;
+  if (!morpholine) {
+    // A suffix may take a nitrogen or bring its own rule for the groups
+    // ("dimethylimidazolidine-2,4-dione"), and a cation ending may mean
+    // both groups on one nitrogen.
+    if (groups != 2 || suffixFollows || located || next == Word::IUM) return true;
+    ring.m_preferredAtom = ring.m_nAtom;  // and the second group N'
+    return true;
+  }
+  if (suffixFollows && !located) {
+    if (groups != 0) return true;
+    // "morpholinone" (2- or 3-one), "morpholinecarbonyl chloride" (the
+    // 4-carbonyl chloride is the reagent): the suffix's place is not named.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A suffix without a locant after morpholine leaves open whether the nitrogen or a ring "
+        "carbon carries it: write its locant (morpholine-4-carbaldehyde, morpholin-3-one)\n");
+    return false;
+  }
+  if (groups == 0 || SuffixNamesNitrogen(*Scope(), m_lexer.GetPosition())) return true;
+  if (groups > ring.m_nAtom->GetImplicitHCount()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "More unlocated groups before morpholine than its nitrogen takes: where the others go "
+        "on the ring is not named\n");
+    return false;
+  }
+  ring.m_preferredAtom = ring.m_nAtom;
+  return true;
+}
+
+}  // namespace XqIUPAC
