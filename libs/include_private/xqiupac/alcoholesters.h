@@ -35,6 +35,7 @@ struct AlcoholSide {
   bool olEnding = false;
 };
 
+class NameParser;
 struct StereoDescriptors;
 
 enum class AlcoholJoin {
@@ -64,14 +65,17 @@ bool IsBasicNitrogen(const XqChem::XqAtomBase& n);
 // the esters of one parent: the words must give each hydroxy group of every
 // parent one alike group, and the groups for the copies are dropped (none
 // that a stereo descriptor names).
-AlcoholJoin BuildAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side,
-                               const StereoDescriptors& stereo);
+// One alcohol word before the anion of a polybasic oxoacid without a count
+// names the half ester only where usage gives it (the sulfates and
+// phosphates of drugs and metabolites: "estrone sulfate"); a carbonate is
+// the full ester ("guaiacol carbonate"), for which the alcohol is copied;
+// any other such anion ("sulfite", "borate") leaves the choice open.
+AlcoholJoin BuildAlcoholEsters(NameParser& parser);
 // Builds the esters and ethers of an alcohol named first on its hydroxy
 // groups ("phenol acetate", "cannabinol methyl ether"); false, with a
 // message, when the name is such a name but the groups do not match. Call
 // once the molecule is settled.
-bool JoinAlcoholEsters(XqChem::XqMolBase& mol, const AlcoholSide& side,
-                       const StereoDescriptors& stereo);
+bool JoinAlcoholEsters(NameParser& parser);
 
 }  // namespace XqIUPAC
 

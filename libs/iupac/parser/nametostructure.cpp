@@ -594,9 +594,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
        return false;
      }},
     {"JoinAlcoholEsters", "AlcoholSide", "esters, ethers", StepRuns::WhileRead,
-     [](AfterParse& s, bool) {
-       return JoinAlcoholEsters(s.mol, s.parser.Notes().alcohol, s.parser.Notes().stereo);
-     }},
+     [](AfterParse& s, bool) { return JoinAlcoholEsters(s.parser); }},
     {"JoinMethiodide", "MethiodideWord", "quaternary iodide", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return JoinMethiodide(s.mol, s.parser.Notes().methiodide); }},
     {"CopyMultipliedParents", "the multiplied link", "parent copies", StepRuns::WhileRead,

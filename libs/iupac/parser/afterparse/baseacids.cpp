@@ -108,6 +108,18 @@ bool MetalBalancesAnion(const XqChem::XqMolBase& mol) {
   return true;
 }
 
+// Whether a metal stands outside the anions: a metal at the centre of an
+// anion ("permanganate", "stiborate") balances nothing.
+bool MetalOutsideAnions(const XqChem::XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
+  std::vector<int> charges(LabelPieces(mol, labels.data()) + 1, 0);
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    charges[labels[atom.GetIndex()]] += atom.GetFormalCharge();
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.IsMetal() && charges[labels[atom.GetIndex()]] >= 0) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
@@ -123,7 +135,10 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
   bool metal = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
     if (atom.IsMetal()) metal = true;
-  if (metal) return MetalBalancesAnion(mol);
+  if (metal) {
+    if (!MetalBalancesAnion(mol)) return false;
+    if (MetalOutsideAnions(mol)) return true;
+  }
 
   struct Part {
     XqAtomBase* first = nullptr;

@@ -136,8 +136,12 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       return OrthoMetaParaSubstituent(w, position);
     default: break;
   }
+  // After a cation and a blank the letter starts the anion's word, as a
+  // numeric locant does ("pyridinium p-toluenesulfonate"). After a neutral
+  // compound it stays refused: the anion word may name its ester.
+  const bool afterCation = m_state == ParseState::Complete && m_ionic;
   if (m_state != ParseState::Start && m_state != ParseState::Locants &&
-      m_state != ParseState::Material) {
+      m_state != ParseState::Material && !afterCation) {
     return m_lexer.ReportSyntaxError();
   }
   QueueLocant(MakeLocant(alternative));

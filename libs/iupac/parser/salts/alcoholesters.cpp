@@ -13,12 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "xqchem/xqatompred.h"
+#include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/afterparse.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -207,6 +211,30 @@ AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels
   return AlcoholJoin::Joined;
 }
 
+enum class UsageEster { Half, Full, Open };
+
+// What one alcohol word before the anion of a polybasic oxoacid names, by
+// the centre of the anion: the half ester of sulfuric and phosphoric acid
+// (drug and metabolite names: "estrone sulfate", "pyridoxal phosphate"),
+// the full ester of carbonic acid, whose half esters are no compounds one
+// names ("guaiacol carbonate", "thymol carbonate"); any other acid leaves
+// the choice open ("sulfite", "borate", "phosphite").
+UsageEster HalfEsterByUsage(const XqAtomBase& centre) {
+  unsigned doubled = 0;
+  for (const XqBondBase& bond : XqChem::XqBondsOf(centre))
+    if (bond.GetOrder() == 2) ++doubled;
+  switch (centre.GetAtomicNum()) {
+    case 6: {
+      unsigned oxygens = 0;
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(centre)) oxygens += nbr.GetAtomicNum() == 8;
+      return doubled == 1 && oxygens == 3 ? UsageEster::Full : UsageEster::Half;
+    }
+    case 15: return doubled == 1 ? UsageEster::Half : UsageEster::Open;
+    case 16: return doubled == 2 ? UsageEster::Half : UsageEster::Open;
+    default: return UsageEster::Open;
+  }
+}
+
 // Canonical SMILES of the molecule with one atom marked by an isotope: two
 // atoms give the same text when they are equivalent.
 std::string MarkedSmiles(XqMolBase& mol, XqAtomBase& atom) {
@@ -255,10 +283,43 @@ bool NamedByStereo(const StereoDescriptors& stereo, const std::vector<unsigned>&
   return false;
 }
 
+// A copy of the alcohol, component label alcohol, for the second group of
+// a full ester; its hydroxy oxygen is returned. Stereo that a trivial name's
+// entry set on the atoms goes with a copy of the atoms; descriptors still
+// to be placed go with the parser's copy of the group; null, with nothing
+// copied, when the alcohol holds both.
+XqAtomBase* CopyAlcohol(NameParser& parser, const std::vector<unsigned>& labels, unsigned alcohol,
+                        XqAtomBase& hydroxy) {
+  XqMolBase& mol = parser.Molecule();
+  bool set = false;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] == alcohol &&
+        atom.HasStereoSpecified(XqChem::XqMolTag::AtomStereo)) {
+      set = true;
+    }
+  }
+  if (!set) return CopyFragmentIntoMolecule(parser, &hydroxy);
+  if (NamedByStereo(parser.Notes().stereo, labels, alcohol)) return nullptr;
+  std::vector<unsigned> member(mol.GetAtomIndexLimit(), 0);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    member[atom.GetIndex()] = labels[atom.GetIndex()] == alcohol ? 1 : 0;
+  XqChem::XqPartPredT<XqAtomBase> pred(member.data(), static_cast<unsigned>(member.size()));
+  pred.selectedPart = 1;
+  std::vector<XqAtomBase*> toCopy(mol.GetAtomIndexLimit(), nullptr);
+  XqChem::XqGraphMol handle(1);
+  XqMolBase& copy = *handle;
+  if (!XqChem::XqCopySubset(copy, mol, pred, false, false, toCopy.data())) return nullptr;
+  std::vector<XqAtomBase*> toMol(copy.GetAtomIndexLimit(), nullptr);
+  if (!XqChem::XqAppendMolecule(mol, copy, toMol.data())) return nullptr;
+  return toMol[toCopy[hydroxy.GetIndex()]->GetIndex()];
+}
+
 }  // namespace
 
-AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
-                               const StereoDescriptors& stereo) {
+AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
+  XqMolBase& mol = parser.Molecule();
+  const AlcoholSide& side = parser.Notes().alcohol;
+  const StereoDescriptors& stereo = parser.Notes().stereo;
   if (side.end == 0 || side.closed || !side.last) return AlcoholJoin::None;
   // Atoms keep their order when the molecule is compacted.
   const unsigned end = side.last->GetIndex() + 1;
@@ -412,6 +473,28 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     units.resize(hydroxy.size());
   }
 
+  // The second alcohol of a full ester that the name gives by usage.
+  XqAtomBase* second = nullptr;
+  if (units.size() == 1 && !units.front().alkyl && units.front().charge <= -2 &&
+      side.parents == 1 && !side.monoWord && !salt && side.located.empty()) {
+    switch (HalfEsterByUsage(*AnionCentre(*units.front().anionOxygen))) {
+      case UsageEster::Half: break;
+      case UsageEster::Full:
+        // The copy is made before the ester bonds, so it holds the alcohol
+        // alone.
+        second = CopyAlcohol(parser, labels, alcohol, *hydroxy.front());
+        if (!second) {
+          return Fail(
+              "Stereo descriptors on an alcohol whose trivial name sets its stereo are not "
+              "copied to the second group of the full ester!");
+        }
+        break;
+      case UsageEster::Open:
+        return Fail(
+            "Whether the alcohol esterifies one or every acid group of the anion is not named: "
+            "write \"hydrogen\" for the half ester, or name the full ester by its groups");
+    }
+  }
   for (std::size_t i = 0; i < units.size(); ++i) {
     XqAtomBase* o = hydroxy[i];
     if (units[i].alkyl) {
@@ -422,6 +505,14 @@ AlcoholJoin BuildAlcoholEsters(XqMolBase& mol, const AlcoholSide& side,
     XqAtomBase* centre = AnionCentre(*anion);
     mol.DeleteAtom(anion);
     AddBond(mol, o, centre, 1);
+    if (second) {
+      for (XqAtomBase& other : XqChem::XqNbrsOf(*centre)) {
+        if (AnionCentre(other) != centre) continue;
+        mol.DeleteAtom(&other);
+        break;
+      }
+      AddBond(mol, second, centre, 1);
+    }
     if (salt) return BalanceEsterSalt(mol, labels, cation, units[i].label, side.countedCations);
     // The acid groups left over stay as the acid: the ester is one neutral
     // molecule.
@@ -538,8 +629,9 @@ bool NameParser::TakeEtherAlkyl() {
   return true;
 }
 
-bool JoinAlcoholEsters(XqMolBase& mol, const AlcoholSide& side, const StereoDescriptors& stereo) {
-  switch (BuildAlcoholEsters(mol, side, stereo)) {
+bool JoinAlcoholEsters(NameParser& parser) {
+  const AlcoholSide& side = parser.Notes().alcohol;
+  switch (BuildAlcoholEsters(parser)) {
     case AlcoholJoin::Joined: return true;
     case AlcoholJoin::Failed: return false;
     case AlcoholJoin::None: break;

@@ -1,6 +1,8 @@
 // Principal suffixes on a parent already in place (propan-2-ol,
 // hexane-1,6-diamine, pyridin-1-ium, pyridin-2-yl), and parent hydrides
 // named by an element stem (silane, azanium, boranuide, disulfanyl).
+#include <string_view>
+
 #include "afterparse/ringcations.h"
 #include "loop/wordsets.h"
 #include "xqchem/xqmolrange.h"
@@ -51,6 +53,16 @@ void SeparateNitrileOxideCharges(const PendingAttachment* r, unsigned groups) {
       }
     }
   }
+}
+
+// The rest of a word after a conjunctive chain's yl ending is an anion
+// word alone ("pyridine-4-methylbenzenesulfonate"): letters up to the blank
+// or the end, ending in -ate.
+bool AnionWordRestAfterYl(const char* rest) {
+  std::size_t length = 0;
+  while (rest[length] >= 'A' && rest[length] <= 'Z') ++length;
+  if (rest[length] != '\0' && rest[length] != ' ') return false;
+  return std::string_view(rest, length).ends_with("ATE") && length > 3;
 }
 
 }  // namespace
@@ -292,7 +304,18 @@ bool NameParser::ParseParentSuffix() {
       if (!ok) return m_lexer.ReportSyntaxError();
       m_state = ParseState::Material;
       m_lexer.NextToken();
-      return ParseChainParent(ChainStemLength(s), false, target);
+      if (!ParseChainParent(ChainStemLength(s), false, target)) return false;
+      // "pyridine-4-methylbenzenesulfonate" is the salt of pyridine with
+      // 4-methylbenzenesulfonic acid, its hyphen standing for the blank; read
+      // as the conjunctive group it would make the ester of another acid.
+      if (m_lexer.FollowsText("YL") && AnionWordRestAfterYl(m_lexer.GetPosition())) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A compound joined by a hyphen to an anion word would be read as a conjunctive "
+            "group esterifying another acid: for the salt write the blank (\"pyridine "
+            "4-methylbenzenesulfonate\")\n");
+        return false;
+      }
+      return true;
     }
     case ParentSuffix::AcetConjunctive: {
       if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(true);
