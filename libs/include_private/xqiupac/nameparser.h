@@ -305,6 +305,11 @@ class NameParser {
   // The chain rule reads the ending of the replaced chain held in m_parent
   // (3-oxapentanoic acid).
   bool ParseReplacedChainEnding();
+  LocantCode ReplacedChainEndingLocant();
+  // An ending on the last carbon of the replaced chain ("-13-oic acid"):
+  // the chain and the waiting locants are numbered from that end; false,
+  // with a message, for a locant that names no end carbon.
+  bool NumberReplacedChainFromLastCarbon(unsigned n);
   // With one group named (no locant, no multiplier): the group is doubled for
   // the symmetric compound (methyl sulfide, benzyl sulfoxide).
   bool DoubleSingleGroup();

@@ -83,6 +83,23 @@ std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*> ChainAtomsBeyond(
   return {};
 }
 
+// Whether the only double bonds of the atom of chain locant k go back to
+// the atom of k-1: a chain's double bond takes its lower locant, so "3E" on
+// hexa-2,4-dienoic acid names no double bond (the 2-ene's is "2E").
+bool NamesBondBelowLocant(const Fragment& fragment, LocantCode locant,
+                          const XqChem::XqAtomBase& atom) {
+  if (!IsPlainNumericLocant(locant) || LocantNumber(locant) < 2) return false;
+  const XqChem::XqAtomBase* below = fragment.Slot(LocantNumber(locant) - 1);
+  if (!below || fragment.Slot(LocantNumber(locant)) != &atom) return false;
+  bool back = false;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (bond.GetOrder() != 2 || bond.IsAromatic()) continue;
+    if (bond.GetNbr(&atom) != below || bond.IsInRing()) return false;
+    back = true;
+  }
+  return back;
+}
+
 // Whether some atom already has its configuration (the stereocentres of a
 // retained name such as dorzolamide).
 bool CarriesAtomConfiguration(const XqChem::XqMolBase& mol) {
@@ -146,6 +163,8 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
         continue;
       }
+      if (record.locant && fragment && NamesBondBelowLocant(*fragment, record.locant, *atom))
+        return FailUnsetDescriptor(record.code);
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
         // The parent's default double bond may be a ring bond (cinnamic
         // acid), never a stereo bond: then the descriptor seeks its bond as

@@ -63,6 +63,44 @@ bool RelatesRingAtoms(const XqChem::XqAtomBase& anchor) {
   return substituted >= 2;
 }
 
+// Whether an end of the double bond carries a second double bond.
+bool CumulatedDoubleBond(const XqChem::XqBondBase& bond) {
+  for (const XqChem::XqAtomBase* end : {bond.GetBeginAtom(), bond.GetEndAtom()})
+    for (const XqChem::XqBondBase& other : XqChem::XqBondsOf(*end))
+      if (&other != &bond && other.GetOrder() == 2) return true;
+  return false;
+}
+
+// Whether an E or Z without a locant that took its parent's first double
+// bond leaves another stereo bond of its molecule that no descriptor names
+// (and that no descriptor still to be placed can take): the letter could
+// then be that bond's ("(E)-but-2-enyl but-2-enoate", where the E may be the
+// alcohol's or the acid's; "(E)-hexa-2,4-dienoic acid").
+bool DefaultBondLetterAmbiguous(XqChem::XqMolBase& mol, const StereoDescriptors& stereo,
+                                const XqChem::XqBondBase& chosen) {
+  std::vector<const XqChem::XqBondBase*> named;
+  for (const BondDescriptor& d : stereo.bonds) named.push_back(d.bond);
+  for (const AtomDescriptor& d : stereo.atoms)
+    if (d.code == 'E' || d.code == 'Z') named.push_back(XqChem::XqFirstDoubleBond(*d.atom));
+  std::size_t waiting = 0;
+  for (const AtomDescriptor& d : stereo.unlocated)
+    if (d.code == 'E' || d.code == 'Z') ++waiting;
+  std::vector<unsigned> parts(mol.GetAtomIndexLimit() + 1);
+  XqChem::XqLabelComponents(mol, parts.data());
+  const unsigned part = parts[chosen.GetBeginAtom()->GetIndex()];
+  std::size_t free = 0;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+    if (&bond == &chosen || parts[bond.GetBeginAtom()->GetIndex()] != part) continue;
+    if (std::find(named.begin(), named.end(), &bond) != named.end()) continue;
+    if (bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo) || !IsCipStereoBond(mol, bond))
+      continue;
+    // A bond of an allene (hepta-4,5-dienoate) holds no E or Z.
+    if (CumulatedDoubleBond(bond)) continue;
+    ++free;
+  }
+  return free > waiting;
+}
+
 }  // namespace
 
 void DropLoneRelativeCentre(std::vector<StereoRecord>& records, std::size_t first) {
@@ -231,6 +269,17 @@ bool NameParser::PlaceUnlocatedDescriptors() {
     m_notes.stereo.unlocated.push_back(
         {m_notes.stereo.bonds[i].code, bond->GetBeginAtom(), m_notes.stereo.bonds[i].word});
     m_notes.stereo.bonds.erase(m_notes.stereo.bonds.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (const BondDescriptor& d : m_notes.stereo.bonds) {
+    const bool isDefault =
+        std::find(m_notes.stereo.defaultBonds.begin(), m_notes.stereo.defaultBonds.end(), d.bond) !=
+        m_notes.stereo.defaultBonds.end();
+    if (isDefault && DefaultBondLetterAmbiguous(mol, m_notes.stereo, *d.bond)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The stereo descriptor %c without a locant could name more than one double bond!\n",
+          static_cast<char>(d.code));
+      return m_lexer.ReportSyntaxError();
+    }
   }
   // Connected parts by atom index, labelled once when a descriptor has an
   // anchor: a descriptor belongs to its own component ((R)-butan-2-ol;

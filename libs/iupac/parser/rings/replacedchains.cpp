@@ -4,6 +4,9 @@
 // that names a group on a chain end carbon (3-oxapentanoic acid,
 // 3,6,9-trioxaundecanedioic acid, 3-oxapentanedinitrile) is read by the
 // chain rule on that chain, numbered as the replacement prefixes number it.
+// The heteroatoms take the low locants, so such an ending may stand on the
+// last carbon ("2,5,8,11-tetraoxatridecan-13-oic acid").
+#include <algorithm>
 #include <utility>
 
 #include "xqiupac/fragmentbuilders.h"
@@ -11,6 +14,7 @@
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -48,6 +52,31 @@ bool SkipHyphenedLocants(NameLexer& lexer) {
     if (t == Token::Hyphen) return true;
     if (t == Token::End || t == Token::WordSeparator) return false;
   }
+}
+
+// The chain rule's rows after "an" that build one group on C1.
+bool IsOneEndRow(unsigned row) {
+  switch (row) {
+    case ChainSuffix::Aldehyde:
+    case ChainSuffix::Nitrile:
+    case ChainSuffix::Oate:
+    case ChainSuffix::Amide:
+    case ChainSuffix::Oic:
+    case ChainSuffix::Oyl: return true;
+    default: return false;
+  }
+}
+
+// Locant k of a chain of n read from its other end.
+LocantCode FromOtherEnd(LocantCode code, unsigned n) {
+  if (!IsPlainNumericLocant(code) || LocantNumber(code) < 1 || LocantNumber(code) > n) return code;
+  return NumericLocant(n + 1 - LocantNumber(code));
+}
+
+void RenumberRecordsFromOtherEnd(PendingAttachment* record, const PendingAttachment* end,
+                                 unsigned n) {
+  for (; record && record != end; record = record->next)
+    record->locant = FromOtherEnd(record->locant, n);
 }
 
 bool EndingTakesChainRule(NameLexer& lexer) {
@@ -93,6 +122,46 @@ bool ReplacedChainTakesChainRule(NameLexer& lexer) {
   return chain;
 }
 
+// The one locant written before an ending that builds its group on C1
+// ("-13-oic acid"), read ahead; 0 when there is none or another form.
+LocantCode NameParser::ReplacedChainEndingLocant() {
+  const char* start = m_lexer.GetPosition();
+  LocantCode locant = 0;
+  if (m_lexer.NextToken() == Word::AN && m_lexer.NextToken() == Token::Hyphen) {
+    const LocantCode read = ParseLocant(false);
+    if (read != 0 && m_lexer.NextToken() == Token::Hyphen &&
+        IsOneEndRow(ChainSuffixRowOf(m_lexer.PeekToken()).kind)) {
+      locant = read;
+    }
+  }
+  m_lexer.SetPosition(start);
+  return locant;
+}
+
+// The ending's group on the last carbon: the chain is numbered from its
+// other end, and so are the locants of the prefixes and stereo descriptors
+// waiting for it, so that the group takes C1 and every other locant keeps
+// its atom.
+bool NameParser::NumberReplacedChainFromLastCarbon(unsigned n) {
+  const LocantCode locant = ReplacedChainEndingLocant();
+  if (locant == 0 || locant == NumericLocant(1)) return true;
+  if (locant != NumericLocant(n)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The group of this ending stands on an end carbon of the chain: locant 1 or %u, not "
+        "the locant written\n",
+        n);
+    return false;
+  }
+  Fragment& chain = *m_replacedChain;
+  if (chain.SlotCount() < n) return m_lexer.ReportSyntaxError();
+  std::reverse(chain.m_atoms.begin(), chain.m_atoms.begin() + n);
+  NameScope& scope = *Scope();
+  RenumberRecordsFromOtherEnd(scope.pending, nullptr, n);
+  RenumberRecordsFromOtherEnd(scope.resolved, scope.marker, n);
+  for (StereoRecord& record : scope.stereo) record.locant = FromOtherEnd(record.locant, n);
+  return true;
+}
+
 bool NameParser::ParseReplacedChainEnding() {
   const unsigned n = std::exchange(m_replacedChainLength, 0u);
   m_ringWord = 0;
@@ -102,6 +171,10 @@ bool NameParser::ParseReplacedChainEnding() {
   if (!m_replacedChain || Scope()->multiplier != 1) {
     m_replacedChain.reset();
     return m_lexer.ReportSyntaxError();
+  }
+  if (!NumberReplacedChainFromLastCarbon(n)) {
+    m_replacedChain.reset();
+    return false;
   }
   return ParseChainParent(n, false);
 }
