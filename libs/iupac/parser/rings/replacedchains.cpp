@@ -20,16 +20,24 @@ namespace XqIUPAC {
 
 namespace {
 
-// The chain rule's rows after "an" that build a group on an end carbon:
-// the acid, its ester and amide, the aldehyde, the nitrile, the acyl groups.
-bool IsChainEndRow(unsigned row) {
+// The chain rule's rows after "an" that build one group on C1.
+bool IsOneEndRow(unsigned row) {
   switch (row) {
     case ChainSuffix::Aldehyde:
     case ChainSuffix::Nitrile:
     case ChainSuffix::Oate:
     case ChainSuffix::Amide:
     case ChainSuffix::Oic:
-    case ChainSuffix::Oyl:
+    case ChainSuffix::Oyl: return true;
+    default: return false;
+  }
+}
+
+// The chain rule's rows after "an" that build a group on an end carbon:
+// the acid, its ester and amide, the aldehyde, the nitrile, the acyl groups.
+bool IsChainEndRow(unsigned row) {
+  if (IsOneEndRow(row)) return true;
+  switch (row) {
     case ChainSuffix::BothEndsAcid:
     case ChainSuffix::BothEndsAcylHalide:
     case ChainSuffix::BothEndsImidoyl:
@@ -51,19 +59,6 @@ bool SkipHyphenedLocants(NameLexer& lexer) {
     const TokenCode t = lexer.NextToken();
     if (t == Token::Hyphen) return true;
     if (t == Token::End || t == Token::WordSeparator) return false;
-  }
-}
-
-// The chain rule's rows after "an" that build one group on C1.
-bool IsOneEndRow(unsigned row) {
-  switch (row) {
-    case ChainSuffix::Aldehyde:
-    case ChainSuffix::Nitrile:
-    case ChainSuffix::Oate:
-    case ChainSuffix::Amide:
-    case ChainSuffix::Oic:
-    case ChainSuffix::Oyl: return true;
-    default: return false;
   }
 }
 
