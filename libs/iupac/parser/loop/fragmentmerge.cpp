@@ -1,15 +1,12 @@
 // Fragment merging and adoption: carrying locants from one fragment to
 // another, replacing the current fragment without losing the numbering of
 // the older one, and the small groups that hang on one atom.
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
-#include "prefixes/groupatoms.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -52,33 +49,6 @@ void RegisterBySlot(Fragment& fragment, XqAtomBase* atom, unsigned slot, unsigne
   }
   atom->SetIntType(static_cast<int>(role));
   if (number != 0) fragment.SetLocant(role | (number << 8), atom);
-}
-
-bool IsGreekLetterKey(LocantCode locant) {
-  const std::uint32_t family = LocantFamilyOf(locant);
-  return !IsRoleKey(locant) && family >= LocantFamily::Alpha && family <= LocantFamily::Epsilon;
-}
-
-// Whether the atom is bonded, directly or through others, to the fragment's
-// first atom; `piece` caches the atoms found so far for that fragment.
-bool InPieceOf(const Fragment& fragment, const XqAtomBase* atom,
-               std::vector<const XqAtomBase*>& piece) {
-  if (piece.empty()) {
-    const XqAtomBase* first = nullptr;
-    for (std::uint32_t n = 1; n <= fragment.SlotCount() && !first; ++n) first = fragment.Slot(n);
-    if (!first) return true;
-    piece = GroupAtoms(first, nullptr);
-  }
-  return std::find(piece.begin(), piece.end(), atom) != piece.end();
-}
-
-// Whether a prefix of a hyphen-ended stretch waits with the locant and was
-// followed by the group of adoption `group` (hyphensegments.cpp numbers it).
-bool StretchBeforeGroupNames(const NameScope& scope, LocantCode locant, unsigned group) {
-  for (const PendingAttachment* list : {scope.pending, scope.resolved})
-    for (const PendingAttachment* r = list; r; r = r->next)
-      if (r->atom && r->locant == locant && r->segment != 0 && r->source == group) return true;
-  return false;
 }
 
 }  // namespace
@@ -168,19 +138,8 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
     if (!fragment->m_nPrimeAtom) fragment->m_nPrimeAtom = old->m_nPrimeAtom;
     if (!fragment->m_groupAtom1) fragment->m_groupAtom1 = old->m_groupAtom1;
     if (!fragment->m_groupAtom2) fragment->m_groupAtom2 = old->m_groupAtom2;
-    std::vector<const XqAtomBase*> piece;
     for (const LocantMap::Entry& entry : old->m_locantMap) {
-      if (fragment->HasLocant(entry.first)) continue;
-      // The Greek letters of a group that waits, not yet bonded, for this
-      // parent name its own chain: a Greek-located prefix of the parent
-      // must not reach it ("4-ethyl-beta-bromotoluene"), unless the prefix
-      // ended a stretch that this group, unlocated, followed right after
-      // the hyphen ("beta-bromo-ethylbenzene").
-      if (IsGreekLetterKey(entry.first) && !InPieceOf(*fragment, entry.second, piece) &&
-          !StretchBeforeGroupNames(*Scope(), entry.first, m_adoptions - 1)) {
-        continue;
-      }
-      fragment->SetLocant(entry.first, entry.second);
+      if (!fragment->HasLocant(entry.first)) fragment->SetLocant(entry.first, entry.second);
     }
   }
   m_fragment = std::move(fragment);
