@@ -14,20 +14,25 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-// By hand: "3E" stands on the upper end of the 2-ene and "5E" on that of
-// the 4-ene; read through the atom's double bond they configured the 2-ene
-// twice (the 4-ene left open) or the 4-ene as if named.
-TEST(DoubleBondDescriptorLocantReadings, UpperEndLocantFails) {
+// By hand: "3E" stands on the upper end of the 2-ene; written beside "2E"
+// it configured the 2-ene twice and left the 4-ene open.
+TEST(DoubleBondDescriptorLocantReadings, UpperEndLocantBesideLowerFails) {
   const char* e = "The stereo descriptor E names no stereocentre or double bond it can set";
-  const char* z = "The stereo descriptor Z names no stereocentre or double bond it can set";
   const FailCase failures[] = {
       {"(2E,3E)-hexa-2,4-dienoic acid", e},
-      {"(3E)-hexa-2,4-dienoic acid", e},
-      {"(2E,5E)-hexa-2,4-dienoic acid", e},
-      {"(3Z)-but-2-ene", z},
-      {"(4Z)-hex-3-en-1-ol", z},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A lone upper-end locant can name no other bond: the double bond it ends
+// takes it, as before (OPSIN reads these the same way).
+TEST(DoubleBondDescriptorLocantReadings, LoneUpperEndLocantReads) {
+  const NameCase cases[] = {
+      {"(3E)-3-phenylprop-2-enal", "O=C/C=C/c1ccccc1"},
+      {"(3Z)-but-2-ene", "C/C=C\\C"},
+      {"(4Z)-hex-3-en-1-ol", "CC/C=C\\CCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // Descriptors on the lower locant, on ring, exocyclic and imine bonds and

@@ -163,8 +163,15 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
         continue;
       }
-      if (record.locant && fragment && NamesBondBelowLocant(*fragment, record.locant, *atom))
+      // Only where the lower locant is written too ("(2E,3E)"): a lone
+      // upper-end locant ("(3E)-3-phenylprop-2-enal") can name no other bond.
+      if (record.locant && fragment && NamesBondBelowLocant(*fragment, record.locant, *atom) &&
+          std::any_of(records.begin(), records.end(), [&record](const StereoRecord& other) {
+            return (other.code == 'E' || other.code == 'Z') &&
+                   other.locant == NumericLocant(LocantNumber(record.locant) - 1);
+          })) {
         return FailUnsetDescriptor(record.code);
+      }
       if (XqChem::XqBondBase* bond = XqChem::XqFirstDoubleBond(*atom)) {
         // The parent's default double bond may be a ring bond (cinnamic
         // acid), never a stereo bond: then the descriptor seeks its bond as

@@ -94,8 +94,13 @@ bool DefaultBondLetterAmbiguous(XqChem::XqMolBase& mol, const StereoDescriptors&
     if (std::find(named.begin(), named.end(), &bond) != named.end()) continue;
     if (bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo) || !IsCipStereoBond(mol, bond))
       continue;
-    // A bond of an allene (hepta-4,5-dienoate) holds no E or Z.
-    if (CumulatedDoubleBond(bond)) continue;
+    // A bond of an allene (hepta-4,5-dienoate) holds no E or Z. Names leave
+    // the configuration of C=N bonds (imidic acids, amidines) unsaid as a
+    // rule: only a second C=C makes the letter ambiguous.
+    if (CumulatedDoubleBond(bond) || bond.GetBeginAtom()->GetAtomicNum() != 6 ||
+        bond.GetEndAtom()->GetAtomicNum() != 6) {
+      continue;
+    }
     ++free;
   }
   return free > waiting;
