@@ -488,6 +488,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
               "Stereo descriptors on an alcohol whose trivial name sets its stereo are not "
               "copied to the second group of the full ester!");
         }
+        // The copy's atoms are new: they belong to the alcohol's part.
+        labels.resize(mol.GetAtomIndexLimit() + 1, alcohol);
         break;
       case UsageEster::Open:
         return Fail(
