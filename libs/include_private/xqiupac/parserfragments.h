@@ -31,6 +31,12 @@ enum : LocantCode {
 };
 }  // namespace Role
 
+// The roles a prefix written without a locant waits with.
+inline constexpr bool IsUnlocatedRole(LocantCode locant) {
+  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
+         locant == Role::MostHydrogens;
+}
+
 // The attachment roles of the nitrogen family: N, N', N'', N'''.
 inline constexpr LocantCode kFirstAttachment = 0x03000000;
 inline constexpr LocantCode kSecondAttachment = 0x03000001;

@@ -43,11 +43,6 @@ bool CarriesHeteroGroup(const XqAtomBase& carbon) {
   return false;
 }
 
-bool IsUnlocatedRole(LocantCode locant) {
-  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
-         locant == Role::MostHydrogens;
-}
-
 // The hydrogens of atom that a group may take.
 unsigned FreeHydrogens(const XqAtomBase& atom, const XqAtomBase* excluded, unsigned reserved) {
   const unsigned h = atom.GetImplicitHCount();

@@ -49,11 +49,6 @@ bool NamesParentOnly(const PendingAttachment& r) {
          (family < LocantFamily::Alpha || family > LocantFamily::Epsilon);
 }
 
-bool IsUnlocatedRole(LocantCode locant) {
-  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
-         locant == Role::MostHydrogens;
-}
-
 bool GroupHolds(const XqAtomBase* start, const XqAtomBase* parent, const XqAtomBase* atom) {
   const std::vector<const XqAtomBase*> group = GroupAtoms(start, parent);
   return std::find(group.begin(), group.end(), atom) != group.end();

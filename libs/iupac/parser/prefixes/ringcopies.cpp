@@ -111,8 +111,7 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
       waiting = r;
       continue;
     }
-    const bool unlocated = r->locant == Role::FirstWithHydrogens ||
-                           r->locant == Role::LastWithHydrogens || r->locant == Role::MostHydrogens;
+    const bool unlocated = IsUnlocatedRole(r->locant);
     if (!unlocated || r->gathered || (r->kind != 1 && r->kind != 2)) return false;
     if (first && (r->kind != first->kind || r->locant != first->locant ||
                   !SameGroup(*r->atom, *first->atom))) {

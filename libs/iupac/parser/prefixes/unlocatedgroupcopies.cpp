@@ -25,11 +25,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool IsUnlocatedCopyRole(LocantCode locant) {
-  return locant == Role::FirstWithHydrogens || locant == Role::LastWithHydrogens ||
-         locant == Role::MostHydrogens;
-}
-
 // The shape of a waiting OH, SH or NH2 (the lone atom with hydrogens) or
 // nitro group (N with its two oxygens): its element, or 0 for another group.
 unsigned CopyGroupElement(const XqAtomBase& atom) {
@@ -84,7 +79,7 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   for (PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) continue;
     if (r->kind != 1) return true;
-    const unsigned z = IsUnlocatedCopyRole(r->locant) ? CopyGroupElement(*r->atom) : 0;
+    const unsigned z = IsUnlocatedRole(r->locant) ? CopyGroupElement(*r->atom) : 0;
     Shape* same = nullptr;
     for (unsigned i = 0; i < kinds; ++i)
       if (z != 0 && shapes[i].element == z) same = &shapes[i];
