@@ -40,19 +40,70 @@ bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
   return true;
 }
 
+namespace {
+
+// Suffixes whose group ends a chain at C1 with a double or triple bond or
+// with a carbon that keeps a hydrogen: an unlocated ene or yne there would
+// overfill the carbon or make a ketene.
+bool IsChainEndingSuffix(TokenCode t) {
+  switch (t) {
+    case Word::AMIDE:
+    case Word::OYL:
+    case Word::OHYDRAZIDE:
+    case Word::IMIDAMIDE:
+    case Word::IMIDIC:
+    case Word::IMIDATE:
+    case Word::IMIDOYL:
+    case Word::NITRILE:
+    case Word::NITRILE_OXIDE:
+    case Word::ENITRILE:
+    case Word::ENITRILE_OXIDE:
+    case Word::HYDRAZIDE:
+    case Word::THIOAMIDE:
+    case Word::SELENOAMIDE:
+    case Word::TELLUROAMIDE:
+    case Word::THIOHYDRAZIDE:
+    case Word::SELENOHYDRAZIDE:
+    case Word::TELLUROHYDRAZIDE:
+    case Word::DITHIOATE:
+    case Word::DITHIOIC:
+    case Word::DISELENOATE:
+    case Word::DISELENOIC:
+    case Word::DITELLUROATE:
+    case Word::DITELLUROIC:
+    case Word::PEROXOATE:
+    case Word::PEROXOIC:
+    case Word::HYDROXAMATE:
+    case Word::HYDROXAMIC:
+    case Word::HYDRAZONIC:
+    case Word::HYDRAZONAMIDE:
+    case Word::THIOYL:
+    case Word::SELENOYL:
+    case Word::TELLUROYL: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 // The slot of the first carbon an unlocated ene or yne may take: the
 // suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one);
 // on a ring the ketone takes C1 and the bond the lowest place after it
-// (cyclohexenone is cyclohex-2-en-1-one).
+// (cyclohexenone is cyclohex-2-en-1-one). A chain's C1 that a suffix group
+// ends leaves no room for the bond (propenenitrile is prop-2-enenitrile,
+// propenethial never the thioketene).
 unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   const char* saved = m_lexer.GetPosition();
   m_lexer.NextToken();  // the EN or YN
   TokenCode next = m_lexer.NextToken();
   unsigned start = 0;
-  auto atC1 = [](TokenCode t) {
-    return t == Word::AL || t == Word::IMINE || t == Word::OATE || t == Word::OIC ||
-           t == Word::ONITRILE || t == Word::ONITRILE_OXIDE || t == Word::SELENAL ||
-           t == Word::TELLURAL || t == Word::THIAL;
+  auto atC1 = [cyclic](TokenCode t) {
+    if (t == Word::AL || t == Word::IMINE || t == Word::OATE || t == Word::OIC ||
+        t == Word::ONITRILE || t == Word::ONITRILE_OXIDE || t == Word::SELENAL ||
+        t == Word::TELLURAL || t == Word::THIAL) {
+      return true;
+    }
+    return !cyclic && IsChainEndingSuffix(t);
   };
   auto ketone = [](TokenCode t) {
     return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
@@ -62,10 +113,14 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
     const TokenCode after = m_lexer.NextToken();
     if (after == Word::DI) {
       const TokenCode suffix = m_lexer.NextToken();
-      if (suffix == Word::AL || suffix == Word::OATE || suffix == Word::OIC) start = n > 2 ? 1 : 0;
+      if (suffix == Word::AL || suffix == Word::OATE || suffix == Word::OIC ||
+          (!cyclic && suffix == Word::NITRILE)) {
+        start = n > 2 ? 1 : 0;
+      }
     } else if (after == Word::DIOATE || after == Word::DIOIC || after == Word::SELENOATE ||
-               after == Word::SELENOIC || after == Word::TELLUROATE ||
-               after == Word::TELLUROIC || after == Word::THIOATE || after == Word::THIOIC) {
+               after == Word::SELENOIC || after == Word::TELLUROATE || after == Word::TELLUROIC ||
+               after == Word::THIOATE || after == Word::THIOIC ||
+               (!cyclic && (after == Word::DIAMIDE || after == Word::DIOYL || atC1(after)))) {
       start = n > 2 ? 1 : 0;
     } else if (ketone(after)) {
       start = ketoneStart;
