@@ -58,6 +58,24 @@ std::uint32_t ScanLength(const Fragment& fragment) {
                                                        : fragment.SlotCount();
 }
 
+// An atom other than carbon singly bonded to a carbon that is doubly bonded
+// to another atom other than carbon: the OH of an acid group, the NH2 of an
+// amide, the SH of a thioacid.
+bool IsAcylGroupHeteroatom(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() == 6) return false;
+  for (const XqBondBase& single : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* carbon = single.GetNbr(&atom);
+    if (!carbon || carbon->GetAtomicNum() != 6 || single.GetOrder() != 1) continue;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(*carbon)) {
+      const XqAtomBase* other = bond.GetNbr(carbon);
+      if (other != &atom && other && other->GetAtomicNum() != 6 && bond.GetOrder() == 2) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 XqAtomBase* FirstAnion(const Fragment& fragment, const XqAtomBase* excluded) {
   const std::uint32_t scan = ScanLength(fragment);
   for (std::uint32_t i = 0; i < scan; ++i) {
@@ -98,14 +116,21 @@ XqAtomBase* FindByRole(LocantCode role, Fragment& fragment, unsigned count,
     case Role::MostHydrogens: {
       XqAtomBase* best = nullptr;
       long threshold = static_cast<long>(count) - 1;
-      for (std::uint32_t i = 0; i < scan; ++i) {
-        XqAtomBase* atom = atoms[i];
-        if (!atom || atom == excluded) continue;
-        const long h = atom->GetImplicitHCount();
-        if (h > threshold) {
-          best = atom;
-          threshold = h;
+      // The hydrogens of an acid's OH or an amide's NH2 are the group's own
+      // ("heptafluorobutanoic acid" has its seven fluorines on carbon): they
+      // are taken only when no other atom has one left (dichlorourea).
+      for (const bool acylHydrogens : {false, true}) {
+        for (std::uint32_t i = 0; i < scan; ++i) {
+          XqAtomBase* atom = atoms[i];
+          if (!atom || atom == excluded) continue;
+          if (!acylHydrogens && IsAcylGroupHeteroatom(*atom)) continue;
+          const long h = atom->GetImplicitHCount();
+          if (h > threshold) {
+            best = atom;
+            threshold = h;
+          }
         }
+        if (best) break;
       }
       if (excluded &&
           static_cast<long>(excluded->GetImplicitHCount()) > threshold + static_cast<long>(reserved)) {

@@ -293,6 +293,13 @@ NameParser::Step NameParser::OnHyphen() {
           "(tributylamine, dibutyl ether)\n");
       return Step::Fail;
     }
+    // "di-isopropyl", "tri-isobutyl", "di-iodo": the hyphen parts two i's
+    // and nothing else.
+    const char before = after[-2];
+    if ((before == 'I' || before == 'i' || before == 'A' || before == 'a') &&
+        (after[0] == 'I' || after[0] == 'i')) {
+      return Step::Continue;
+    }
     switch (m_lexer.PeekToken()) {
       case Word::M:
       case Word::O:

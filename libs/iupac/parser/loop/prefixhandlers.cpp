@@ -2,6 +2,7 @@
 // fragments (tolyl, ureido), prefixes that take the waiting prefixes (silyl,
 // ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
 // alkyl stems (isopropyl, neopentyl).
+#include "prefixes/acetoxygroups.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -214,6 +215,14 @@ NameParser::Step NameParser::OnSimplePrefix(TokenCode token) {
   }
   if (m < 2) {
     XqAtomBase* group = BuildSubstituent(*m_mol, token);
+    // "phenylacetoxy" is (phenylacetyl)oxy; a central atom's run stays its
+    // own ("triphenylacetoxysilane").
+    LocantCode acylLocant = 0;
+    if (token == Word::ACETOXY && ParentHydrideKind(m_lexer.PeekToken()) == 0 &&
+        GroupsNameAcetoxyAcyl(*m_mol, scope, group, acylLocant) && acylLocant != 0) {
+      QueueLocant(acylLocant);
+      fromQueue = true;
+    }
     if (token == Word::PHOSPHONO || token == Word::ARSONO || token == Word::STIBONO) {
       if (EsterifyAcidPrefix(*m_mol, scope, group)) {
         ClearPending();

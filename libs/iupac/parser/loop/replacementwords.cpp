@@ -194,7 +194,13 @@ NameParser::Step NameParser::OnHydrazonoOrImido(TokenCode token) {
   const char* start = m_lexer.GetPosition();
   m_lexer.NextToken();
   const TokenCode stem = m_lexer.PeekToken();
-  if (IsMonoacidStem(stem)) {
+  // A group written against "hydrazono" is its own: "phenylhydrazonoacetic
+  // acid" is (phenylhydrazono)acetic acid and "benzylidenehydrazonoacetic
+  // acid" (benzylidenehydrazono)acetic acid, not a group on the hydrazonic
+  // acid of acetic acid.
+  const bool groupsOnHydrazono =
+      token == Word::HYDRAZONO && Scope()->pending && Scope()->pending->atom;
+  if (IsMonoacidStem(stem) && !groupsOnHydrazono) {
     m_lexer.NextToken();
     if (!TakesNitrogenReplacement(m_lexer.PeekToken())) return SyntaxError();
     return ParseAcidStem(stem, token) ? Step::Continue : Step::Fail;

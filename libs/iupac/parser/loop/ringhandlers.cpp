@@ -21,15 +21,21 @@ namespace {
 
 // In a bracket, unlocated one-atom prefixes before "phenylmethyl" are the
 // methyl's ("(chlorophenylmethyl)" is chloro(phenyl)methyl): on the ring
-// their position would be a guess, on the methyl it is the only one.
+// their position would be a guess, on the methyl it is the only one. So are
+// ring groups, bracketed or not, as they are before a parent
+// ("[(4-chlorophenyl)phenylmethyl]", "(cyclohexylphenylmethyl)"); a run of
+// both kinds, or more groups than the methyl takes, stays as it is.
 bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
   if (!scope.outer || !scope.pending) return false;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens ||
-        r->atom->GetExplicitDegree() != 0) {
-      return false;
-    }
+  unsigned records = 0;
+  unsigned ringGroups = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens) return false;
+    if (r->atom->GetExplicitDegree() == 0) continue;
+    if (!AtomOnRing(*r->atom) && !IsArylmethylGroup(*r->atom)) return false;
+    ++ringGroups;
   }
+  if (ringGroups != 0 && (ringGroups != records || records > 2)) return false;
   const char* saved = lexer.GetPosition();
   bool methyl = lexer.PeekToken() == Word::METH;
   if (methyl) lexer.NextToken();

@@ -1461,7 +1461,15 @@ void NameParser::PreferChainCarbonBeforeAmide(Fragment& f) {
   if (!any) return;
   f.m_preferredAtom = c2;
   // The copies of a multiplied group too fill C2 first (dichloroethanamide
-  // is 2,2-dichloroacetamide), not the atom with the most hydrogens left.
+  // is 2,2-dichloroacetamide), not the atom with the most hydrogens left;
+  // more copies than C2 takes fill the chain's carbons
+  // ("heptafluorobutanamide"), not the nitrogen.
+  unsigned copies = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->locant == Role::MostHydrogens) ++copies;
+  }
+  if (copies > c2->GetImplicitHCount()) return;
   for (PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (PendingAttachment* r = list; r; r = r->next)
       if (r->atom && r->locant == Role::MostHydrogens) r->locant = Role::FirstWithHydrogens;
