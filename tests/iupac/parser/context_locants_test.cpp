@@ -98,6 +98,20 @@ TEST(ContextLocants, TwoBenzofurylIsBenzofuran2yl) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The other trivial stems of benzo-fused rings with a number: the number is
+// the ring position of the free bond.
+TEST(ContextLocants, BenzoFusedRingStemGroups) {
+  const NameCase cases[] = {
+      {"3-benzofuryl methyl ketone", "CC(=O)C1=COC2=C1C=CC=C2"},
+      {"2-benzofurylmethanol", "O1C(=CC2=C1C=CC=C2)CO"},
+      {"3-benzothienylmethanol", "S1C=C(C2=C1C=CC=C2)CO"},
+      {"2-indolylacetic acid", "N1C(=CC2=CC=CC=C12)CC(=O)O"},
+      {"2-benzimidazolylmethanol", "N1=C(NC2=C1C=CC=C2)CO"},
+      {"2-benzoxazolylmethanol", "O1C(=NC2=C1C=CC=C2)CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // o-, m- and p- before a trivially named acid stem name the positions of its
 // benzene ring from the carbon that bears the acid, with every ending and
 // in the CAS ester and inverted forms.

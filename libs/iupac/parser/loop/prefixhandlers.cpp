@@ -260,6 +260,16 @@ static XqAtomBase* PrefixAttachment(const Fragment& fragment, bool viaGroupAtom)
   return FirstAtom(fragment);
 }
 
+// A metal group of one atom ("chloromercurio", "bromozincio") numbers no
+// position a waiting prefix could name: one numbered prefix before it is the
+// metal's, and its number the group's ("4-chloromercuriobenzoic acid").
+// Several ("2,4-dichloromercurio") would leave a number without its group.
+static bool NumberedPrefixBeforeLoneMetal(const Fragment& group, const PendingAttachment* pending) {
+  const XqAtomBase* metal = group.SlotCount() == 1 ? group.Slot(1) : nullptr;
+  return metal && metal->IsMetal() && pending && !pending->next && pending->atom &&
+         pending->kind == 1 && IsPlainNumericLocant(pending->locant);
+}
+
 NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
   // A group of one bond takes one locant; a divalent one may bridge two
   // (3,4-methylenedioxy).
@@ -267,6 +277,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
+  if (NumberedPrefixBeforeLoneMetal(*m_fragment, Scope()->pending)) {
+    BondPendingTo(attachment);
+    AddPendingAttachment(attachment, Scope()->count != 0, kind, 0);
+    m_state = ParseState::Material;
+    return Step::Continue;
+  }
   unsigned reserved = kind;
   // "trimethylallyloxysilane": a run that fills the hydride's central atom
   // with the oxy group is the central atom's; on vinyl, where an alkyl
