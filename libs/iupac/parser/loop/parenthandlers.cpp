@@ -5,6 +5,7 @@
 
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
+#include "prefixes/amphetamineprefixes.h"
 #include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -284,6 +285,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Step::Fail;
   }
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
+  if (m_fragment && !AmphetamineRingPrefixesNamed(token, *m_fragment, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an
