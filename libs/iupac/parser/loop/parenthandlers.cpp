@@ -6,6 +6,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
+#include "prefixes/cholinegroups.h"
 #include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -562,6 +563,7 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
                                  m_state == ParseState::Complete) && InOutermostScope()
                               : m_state <= ParseState::Material && m_state != ParseState::Multiplier;
   if (!allowed) return SyntaxError();
+  if (token == Word::CHOLINE && !CholineGroupsNamed(*Scope())) return Step::Fail;
   // ethylene diacetate, propylene carbonate: before the counted anions of
   // its esters, or an oxoanion whose oxygens close a ring with it, ethylene
   // is the group -CH2CH2-, ethane-1,2-diyl, and propylene propane-1,2-diyl;
