@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acids/acidskeleton.h"
+#include "acids/aminohippuric.h"
 #include "loop/wordsets.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -292,6 +293,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       }
     if (hydroxys == 1) fragment->SetLocant(kOxygenKey, stemHydroxy);
   }
+  if (stem == Word::HIPPUR) QueueAminohippuricPosition(*Scope());
   if (modifier == 0 && IsFattyAlkylForm(stem, suffix, *fragment, acyl)) {
     return BuildFattyAlkyl(std::move(fragment), acyl, suffix);
   }

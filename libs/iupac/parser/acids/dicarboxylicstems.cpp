@@ -7,6 +7,7 @@
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
 #include "prefixes/halooxoanions.h"
+#include "prefixes/imidenitrogengroups.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -697,6 +698,10 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       return Complete();
   }
   if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
+  if (stem == Word::SUCCIN && ending == Word::IMIDE &&
+      !PlaceSuccinimideNitrogenGroup(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if ((e == Word::IC && ending == Word::ACID) && m_lexer.ScanFor(Word::ESTER)) {
     PushScope(Word::ESTER, true);

@@ -5,6 +5,8 @@
 
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
+#include "prefixes/amphetamineprefixes.h"
+#include "prefixes/cholinegroups.h"
 #include "salts/elementstates.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -284,6 +286,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Step::Fail;
   }
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
+  if (m_fragment && !AmphetamineRingPrefixesNamed(token, *m_fragment, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an
@@ -560,6 +563,7 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
                                  m_state == ParseState::Complete) && InOutermostScope()
                               : m_state <= ParseState::Material && m_state != ParseState::Multiplier;
   if (!allowed) return SyntaxError();
+  if (token == Word::CHOLINE && !CholineGroupsNamed(*Scope())) return Step::Fail;
   // ethylene diacetate, propylene carbonate: before the counted anions of
   // its esters, or an oxoanion whose oxygens close a ring with it, ethylene
   // is the group -CH2CH2-, ethane-1,2-diyl, and propylene propane-1,2-diyl;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/wordsets.h"
+#include "prefixes/uracilgroups.h"
 #include "xqchem/xqmolrange.h"
 
 #include "xqiupac/fragmentbuilders.h"
@@ -309,6 +310,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
     if (!PreferRingNitrogens(*q)) return false;
+    if (!PlaceUnlocatedOnUracil(word, *q, *Scope())) return false;
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;

@@ -23,6 +23,7 @@
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -57,10 +58,81 @@ bool FillsWholeCarbons(const Fragment& f, unsigned length, unsigned count, unsig
   return filled == count;
 }
 
+// A lone OH, SH or NH2 group (hydroxy, mercapto, amino): its element, else 0.
+unsigned LoneHydrogenGroupElement(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if ((z == 7 || z == 8 || z == 16) && atom.GetExplicitDegree() == 0 &&
+      atom.GetImplicitHCount() > 0 && atom.GetFormalCharge() == 0) {
+    return z;
+  }
+  return 0;
+}
+
+// Whether the words after the group are a blank and a class word of two
+// groups that ends the name ("ether", "sulfide", "disulfide", "ketone").
+bool ClassWordOfTwoGroupsFollows(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  bool follows = lexer.NextToken() == Token::WordSeparator;
+  if (follows) {
+    const TokenCode word = lexer.NextToken();
+    follows = word == Word::ETHER || word == Word::SULFIDE || word == Word::DISULFIDE ||
+              word == Word::SELENIDE || word == Word::TELLURIDE || word == Word::KETONE;
+    const TokenCode after = lexer.NextToken();
+    follows = follows && (after == Token::End || after == Token::ComponentSeparator);
+  }
+  lexer.SetPosition(saved);
+  return follows;
+}
+
 }  // namespace
 
 bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   NameScope& scope = *Scope();
+  if (length <= 2 && scope.count == 0 && m_fragment) {
+    // Two copies of one halogen, hydroxy, mercapto or amino group on an
+    // ethyl or methyl group: before a class word of two groups the count
+    // may be the groups' ("dichloroethyl ether" is sold as bis(2-chloroethyl)
+    // ether, "dihydroxyethyl sulfide" is thiodiglycol) or the prefix's;
+    // elsewhere two such groups on the far carbon of an ethyl group make a
+    // gem-diol, -dithiol or -diamine that no one means.
+    unsigned copies = 0;
+    unsigned element = 0;
+    bool same = true;
+    for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+      const bool unlocated =
+          r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+      if (!r->atom || r->kind != 1 || !unlocated) {
+        same = false;
+        break;
+      }
+      const unsigned z = r->atom->GetAtomicNum();
+      const bool lone = LoneHydrogenGroupElement(*r->atom) != 0 ||
+                        (IsHalogenPrefixAtom(*r->atom) && r->atom->GetExplicitDegree() == 0);
+      if (!lone || (copies != 0 && z != element)) {
+        same = false;
+        break;
+      }
+      element = z;
+      ++copies;
+    }
+    // The group is the name's only one ("difluoromethyl" after another
+    // group and a blank is the ether's second group, as written).
+    const bool onlyGroup = m_wordStarts.empty() && InOutermostScope();
+    if (same && copies == 2 && onlyGroup && ClassWordOfTwoGroupsFollows(m_lexer)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Two unlocated copies of a group on a methyl or ethyl group before a class word of two "
+          "groups: the count may be the groups' or the prefix's; write bis(2-chloroethyl) ether "
+          "or bis(2,2-dichloroethyl) ether\n");
+      return false;
+    }
+    if (same && copies >= 2 && length == 2 && element != 0 &&
+        LoneHydrogenGroupElement(*scope.pending->atom) != 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated copies of a hydroxy, mercapto or amino group on an ethyl group would share "
+          "its far carbon: their places are not named\n");
+      return false;
+    }
+  }
   if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
   unsigned records = 0;
   bool oxygen = false;

@@ -85,6 +85,26 @@ bool IsArylmethylGroup(const XqAtomBase& atom) {
   return false;
 }
 
+namespace {
+
+// An acyl group of a carboxylic acid: bonded through a carbon with a double
+// bond to oxygen and no other bond but to carbon (formyl, acetyl, benzoyl).
+bool IsCarboxylicAcylGroup(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0) return false;
+  bool oxo = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const unsigned element = bond.GetNbr(&atom)->GetAtomicNum();
+    if (bond.GetOrder() == 2 && element == 8) {
+      oxo = true;
+    } else if (bond.GetOrder() != 1 || element != 6) {
+      return false;
+    }
+  }
+  return oxo;
+}
+
+}  // namespace
+
 // A lone halogen atom named as a prefix (chloro, bromo).
 bool IsHalogenPrefixAtom(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
@@ -1289,6 +1309,23 @@ unsigned UnlocatedHydrocarbylGroups(const NameScope& scope) {
   return groups;
 }
 
+// How many groups wait, where every one is an unlocated plain alkyl,
+// arylmethyl or acyl group (benzyl, acetyl, benzoyl) and one at least is
+// not a plain alkyl; 0 otherwise.
+unsigned UnlocatedArylmethylOrAcylGroups(const NameScope& scope) {
+  unsigned groups = 0;
+  bool other = false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
+      if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom) return 0;
+      if (IsAcyclicAlkylGroup(r->atom)) continue;
+      if (!IsArylmethylGroup(*r->atom) && !IsCarboxylicAcylGroup(*r->atom)) return 0;
+      other = true;
+    }
+  }
+  return other ? groups : 0;
+}
+
 // A group bonded through a carbon that has no multiple bond to another
 // element (alkyl, cycloalkyl, aryl, benzyl, vinyl; not acyl, imidoyl or
 // cyano): on the formyl carbon of formamide it names another acid's amide.
@@ -1370,6 +1407,13 @@ bool NameParser::PreferAmineNitrogen() {
   // Two amine nitrogens: the name does not tell which one the groups take.
   if (f->m_nPrimeAtom && IsAmineNitrogen(*f->m_nPrimeAtom)) return true;
   PreferNitrogenForAlkyls(*f, f->m_nAtom);
+  // A benzyl or acyl group takes the amine's nitrogen as an alkyl does
+  // ("benzylamphetamine", "acetylamphetamine"): on a ring carbon it would
+  // name a compound no one writes so.
+  if (!f->m_preferredAtom && Scope()->count == 0) {
+    const unsigned groups = UnlocatedArylmethylOrAcylGroups(*Scope());
+    if (groups != 0 && groups <= f->m_nAtom->GetImplicitHCount()) f->m_preferredAtom = f->m_nAtom;
+  }
   return true;
 }
 

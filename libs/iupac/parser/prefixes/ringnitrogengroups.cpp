@@ -11,7 +11,16 @@
 // A ring with two NH (piperazine, imidazolidine): two unlocated groups take
 // both nitrogens ("diacetylpiperazine", "dibenzylpiperazine",
 // "dinitrosopiperazine" are 1,4-), not the first nitrogen and the carbon
-// beside it. Alone, the one group already takes N1, the first place.
+// beside it; copies of a small group too, which would otherwise seek the
+// ring's CH2 ("dinitrosopiperazine", "dichloropiperazine"). Alone, the one
+// group already takes N1, the first place.
+// A bare ring of carbons and one NH (piperidine, pyrrolidine, azetidine)
+// takes one unlocated group on its nitrogen; more name no places for the
+// rest ("dimethylpiperidine" is sold as the 2,6-, 3,5-, 2,2- and other
+// isomers, "tetramethylpiperidine" as 2,2,6,6- and 2,2,4,6-), where the
+// first free places would give the 1,2-isomer that no one means.
+#include <algorithm>
+
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -53,6 +62,24 @@ bool HasTwoRingNH(const Fragment& ring) {
          ring.m_nAtom != ring.m_nPrimeAtom;
 }
 
+// A bare saturated ring of carbons with its one NH at position 1: each
+// carbon still a CH2 (piperidine, pyrrolidine, azepane).
+bool IsBareAzacycloalkane(const Fragment& ring) {
+  if (ring.Slot(1) != ring.m_nAtom || !IsRingNH(ring.m_nAtom) || ring.m_nPrimeAtom) return false;
+  const std::uint32_t scan = std::min(ring.m_searchCount, ring.SlotCount());
+  if (scan < 3) return false;
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = ring.m_atoms[i];
+    if (!atom) return false;
+    if (atom == ring.m_nAtom) continue;
+    if (atom->GetAtomicNum() != 6 || atom->IsAromatic() || atom->GetImplicitHCount() != 2 ||
+        atom->GetExplicitDegree() != 2 || atom->GetFormalCharge() != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Whether the suffix's locants, queued or after the hyphen at p, name
 // position 4, the nitrogen, or are no plain numbers
 // ("methylmorpholine-4-carboxylic acid", "methylmorpholine-N-..."): the group
@@ -75,12 +102,20 @@ bool SuffixNamesNitrogen(const NameScope& scope, const char* p) {
 bool NameParser::PreferRingNitrogens(Fragment& ring) {
   if (ring.m_preferredAtom) return true;
   const bool morpholine = IsMorpholineRing(ring);
-  if (!morpholine && !HasTwoRingNH(ring)) return true;
+  const bool twoNH = !morpholine && HasTwoRingNH(ring);
+  const bool oneNH = !morpholine && !twoNH && IsBareAzacycloalkane(ring);
+  if (!morpholine && !twoNH && !oneNH) return true;
+  // Unlocated groups, and the copies of a small group, which the placement
+  // would give the atoms with the most hydrogens.
+  auto unlocated = [](const PendingAttachment& r) {
+    return r.locant == Role::FirstWithHydrogens ||
+           (r.locant == Role::MostHydrogens && r.multiplied);
+  };
   unsigned groups = 0;
   for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom) return true;  // hydro prefixes change the ring
-      if (r->locant != Role::FirstWithHydrogens) continue;
+      if (!unlocated(*r)) continue;
       if (r->kind != 1) return true;  // a ylidene group has no place on an NH
       ++groups;
     }
@@ -93,12 +128,23 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
                              next != Token::ComponentSeparator && next != Token::Hyphen &&
                              next != Token::CloseParen && next != Token::CloseBracket &&
                              next != Token::CloseBrace && next != Word::IUM;
+  if (oneNH) {
+    if (groups < 2 || suffixFollows || located || next == Word::IUM) return true;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "More unlocated groups before a ring with one NH than its nitrogen takes: where the "
+        "others go on the ring is not named\n");
+    return false;
+  }
   if (!morpholine) {
     // A suffix may take a nitrogen or bring its own rule for the groups
     // ("dimethylimidazolidine-2,4-dione"), and a cation ending may mean
     // both groups on one nitrogen.
     if (groups != 2 || suffixFollows || located || next == Word::IUM) return true;
     ring.m_preferredAtom = ring.m_nAtom;  // and the second group N'
+    for (PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
+      for (PendingAttachment* r = list; r; r = r->next)
+        if (r->atom && unlocated(*r)) r->locant = Role::FirstWithHydrogens;
+    }
     return true;
   }
   if (suffixFollows && !located) {
