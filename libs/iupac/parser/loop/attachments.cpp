@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loop/strandedhydro.h"
+#include "prefixes/haloalkanecopies.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -540,6 +541,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "%s unlocated halogens on an alkane chain: their positions on the parent are not "
         "defined\n",
         halogens == 3 ? "Three" : "Two");
+    return false;
+  }
+  if (HalogenCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on the chain: their positions on the parent are not "
+        "defined\n");
     return false;
   }
   if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {
