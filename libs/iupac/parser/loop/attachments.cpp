@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loop/strandedhydro.h"
+#include "prefixes/haloalkanecopies.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -150,6 +151,38 @@ bool HydroLeavesDoubleBondPartners(Fragment& fragment, const PendingAttachment* 
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated hydro prefixes leave a ring atom without a partner for its double bond: "
       "which double bond stays is not defined; write the hydro locants\n");
+  return false;
+}
+
+// Located hydro prefixes that leave ring carbons with no partner for their
+// double bond name no molecule ("1,3,5,7-tetrahydronaphthalene": C2 and C6
+// sit between saturated atoms), and the ring's settling would give each such
+// carbon a hydrogen the name does not give. One such carbon is the indicated
+// hydrogen that the name leaves out ("2,3-dihydroindene"); a carbon that a
+// located group of the name or the substituent's own bond takes
+// ("1,3-dihydroindol-2-one", two groups on one carbon), or a fusion carbon,
+// is none.
+bool HydroLocantsLeaveDoubleBondPartners(Fragment& fragment, const PendingAttachment* list,
+                                         std::span<XqAtomBase* const> hydrogenated,
+                                         XqAtomBase* excluded) {
+  std::vector<XqAtomBase*> taken;
+  if (excluded) taken.push_back(excluded);
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind == 5 || r->kind == 6 || IsRoleKey(r->locant)) continue;
+    if (XqAtomBase* atom = FindAtomByLocant(r->locant, &fragment, 0, nullptr, 0))
+      taken.push_back(atom);
+  }
+  // A fusion carbon has no hydrogen to name: a group of another list of
+  // the name may take it ("10,13-dimethyl-...-tetradecahydro-1H-
+  // cyclopenta[a]phenanthren-17-yl").
+  for (XqAtomBase* atom : hydrogenated) {
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (nbr.GetImplicitHCount() == 0) taken.push_back(&nbr);
+  }
+  if (StrandedByHydro(hydrogenated, taken) <= 1) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The hydro locants leave ring atoms without a partner for their double bonds: no "
+      "molecule has hydrogens at these positions\n");
   return false;
 }
 
@@ -358,6 +391,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   bool saturatedHydro = false;
   bool chainIndicated = false;
   std::vector<XqAtomBase*> unlocatedHydroAtoms;
+  std::vector<XqAtomBase*> locatedHydroAtoms;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
     if (!atom) return false;
@@ -386,6 +420,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       }
     } else if (r.locant == Role::ShortOfOneBond) {
       unlocatedHydroAtoms.push_back(atom);
+    } else if (r.kind == 5 && r.hydroPrefix) {
+      locatedHydroAtoms.push_back(atom);
     }
     return true;
   };
@@ -478,6 +514,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (holding) hold(-1);
   }
+  // A substituent's groups may wait in another list: parents only.
+  if (!excluded && !locatedHydroAtoms.empty() &&
+      !HydroLocantsLeaveDoubleBondPartners(*fragment, list, locatedHydroAtoms, excluded)) {
+    return false;
+  }
   if (!unlocatedHydroAtoms.empty() &&
       !HydroLeavesDoubleBondPartners(*fragment, list, unlocatedHydroAtoms, {held, heldCount})) {
     return false;
@@ -500,6 +541,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "%s unlocated halogens on an alkane chain: their positions on the parent are not "
         "defined\n",
         halogens == 3 ? "Three" : "Two");
+    return false;
+  }
+  if (HalogenCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on the chain: their positions on the parent are not "
+        "defined\n");
     return false;
   }
   if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {

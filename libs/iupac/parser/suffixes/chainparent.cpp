@@ -17,6 +17,22 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// Whether the locant written before an ene or yne ending names no bond of
+// the chain or ring: a number past its atoms, or its last chain atom
+// ("hept-7-ene", "but-4-en-1-ol"). Placing the bond at the first free place
+// instead would give another molecule; the message is said here.
+bool EndingLocantNamesNoBond(const Fragment& fragment, LocantCode locant) {
+  if (!IsPlainNumericLocant(locant) || fragment.GetBond(locant)) return false;
+  if (fragment.GetAtom(locant) && LocantNumber(locant) < fragment.SlotCount()) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Locant %u of an ene or yne ending names no bond of its parent!\n", LocantNumber(locant));
+  return true;
+}
+
+}  // namespace
+
 // Locants between hyphens and a multiplying prefix before an ending
 // (buta-1,3-diene, propane-1,2,3-triol): false after a reported error.
 bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
@@ -440,6 +456,8 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     if (!located) leadingBonds += times;
     const unsigned queued = Scope()->count;
     for (unsigned i = 0; i < times; ++i) {
+      if (endingList != 0 && Scope()->tail && EndingLocantNamesNoBond(f, Scope()->tail->locant))
+        return m_lexer.ReportSyntaxError();
       if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
     }
     if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
