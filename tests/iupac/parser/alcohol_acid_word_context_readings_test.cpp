@@ -105,7 +105,7 @@ TEST(AlcoholAcidWordContextReadings, AnisylBeforeAParentIsMethoxyphenyl) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// One group before a silicate, borate or phosphite without a cation names
+// One group before a silicate or borate without a cation names
 // no anion one meets alone; by usage it is the full ester, whose count the
 // name leaves out: it fails. The anions of one charge, the phosphate
 // monoesters and the counted esters keep their readings (OPSIN; the
@@ -113,12 +113,12 @@ TEST(AlcoholAcidWordContextReadings, AnisylBeforeAParentIsMethoxyphenyl) {
 TEST(AlcoholAcidWordContextReadings, OneGroupBeforeASilicateOrBorateFails) {
   const char* message = "One group before the anion of an acid with several acid groups";
   const FailCase failures[] = {
-      {"ethyl silicate", message},  {"ethyl orthosilicate", message}, {"methyl silicate", message},
-      {"ethyl borate", message},    {"methyl borate", message},       {"phenyl borate", message},
-      {"ethyl phosphite", message},
+      {"ethyl silicate", message}, {"ethyl orthosilicate", message}, {"methyl silicate", message},
+      {"ethyl borate", message},   {"methyl borate", message},       {"phenyl borate", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
+      {"ethyl phosphite", "CCOP([O-])[O-]"},
       {"methyl sulfate", "COS(=O)(=O)[O-]"},
       {"ethyl carbonate", "CCOC(=O)[O-]"},
       {"phenyl phosphate", "[O-]P(=O)([O-])Oc1ccccc1"},

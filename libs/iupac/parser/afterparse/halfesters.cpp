@@ -57,20 +57,12 @@ bool IsEsterOxygen(const XqAtomBase& atom) {
   return centre && carbon;
 }
 
-// The free O- of a silicate, borate or phosphite (a phosphorus without a
-// double bond): acids whose esters of one group are no compounds one names.
+// The free O- of a silicate or borate: acids whose esters of one group are
+// no compounds one names.
 bool FullEsterByUsage(const XqAtomBase& oxygen) {
   const XqBondBase* bond = XqChem::XqFirst(XqChem::XqBondsOf(oxygen));
-  const XqAtomBase& centre = *bond->GetNbr(&oxygen);
-  switch (centre.GetAtomicNum()) {
-    case 5:
-    case 14: return true;
-    case 15:
-      for (const XqBondBase& b : XqChem::XqBondsOf(centre))
-        if (b.GetOrder() == 2) return false;
-      return true;
-    default: return false;
-  }
+  const unsigned centre = bond->GetNbr(&oxygen)->GetAtomicNum();
+  return centre == 5 || centre == 14;
 }
 
 // The free O- of a carboxylate group.
@@ -144,8 +136,8 @@ bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
   if (words.oxoanionGroups < 2 && !words.monoFirstWord) {
     // One group without a count keeps the anion it has always read as: of
     // one charge ("methyl sulfate", "ethyl carbonate"), and the phosphate
-    // monoesters ("phenyl phosphate", "4-nitrophenyl phosphate"). The
-    // silicates, borates and phosphites of one group name no anion one
+    // monoesters ("phenyl phosphate", "4-nitrophenyl phosphate") and
+    // phosphites. The silicates and borates of one group name no anion one
     // meets alone: by usage they are the full esters ("ethyl silicate").
     if (words.oxoanionGroups != 1 || free.size() < 2 || !FullEsterByUsage(*free.front())) {
       return true;

@@ -26,8 +26,8 @@ bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
 // the neutral ester is meant, so the acid groups no group took keep their
 // hydrogens where the count of groups is named (a multiplier, "mono" or
 // groups named one by one). One group without a count keeps the anion it
-// names ("methyl sulfate", "phenyl phosphate"); before a silicate, borate
-// or phosphite ("ethyl silicate", "ethyl borate", by usage the full esters)
+// names ("methyl sulfate", "phenyl phosphate"); before a silicate or
+// borate ("ethyl silicate", "ethyl borate", by usage the full esters)
 // the name does not say how many groups the acid carries: false with a
 // message. Any other molecule stays as it is.
 bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
