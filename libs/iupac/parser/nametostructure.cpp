@@ -573,8 +573,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"KeepHalfEsterAcid", "HalfEsterWords", "free acid groups", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        if (s.parser.Notes().halfEster.monoFirstWord) KeepHalfEsterAcid(s.mol);
-       SettleOxoacidEster(s.mol, s.parser.Notes().halfEster);
-       return true;
+       return SettleOxoacidEster(s.mol, s.parser.Notes().halfEster);
      }},
     {"RefuseBareHalfEster", "HalfEsterWords", "nothing", StepRuns::WhileRead,
      [](AfterParse& s, bool) {

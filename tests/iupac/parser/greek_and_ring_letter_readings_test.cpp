@@ -68,7 +68,8 @@ TEST(GreekAndRingLetterReadings, RingLetterWordAfterNumericLocant) {
       {"2-o-anisidinoethanol", "COc1ccccc1NCCO"},
       {"1,1-di-p-tolylethane", "CC(c1ccc(C)cc1)c1ccc(C)cc1"},
       {"2-p-toluoylbenzoic acid", "Cc1ccc(cc1)C(=O)c1ccccc1C(=O)O"},
-      {"3-p-anisylpropanoic acid", "COc1ccc(cc1)CCCC(=O)O"},
+      // By hand: p-anisyl before its parent is 4-methoxyphenyl.
+      {"3-p-anisylpropanoic acid", "COc1ccc(cc1)CCC(=O)O"},
       // Unchanged: the oxygen locant before other words and before an acyl
       // group, the bracketed forms.
       {"4-O-acetylbenzene-1,4-diol", "CC(=O)Oc1ccc(O)cc1"},

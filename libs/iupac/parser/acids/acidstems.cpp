@@ -683,6 +683,16 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     return esterOrComplete(Word::ACID);
   }
 
+  // "dihydrocinnamyl" is two hydrocinnamyl groups, or cinnamyl with two
+  // hydrogens added, which is hydrocinnamyl itself ("dihydrocinnamyl
+  // alcohol" is 3-phenylpropan-1-ol).
+  if (stem == Word::HYDROCINNAM && ending == Word::YL && scope.multiplier == 2 &&
+      m_lexer.FollowsText("DIHYDROCINNAM")) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "\"dihydrocinnamyl\" names two hydrocinnamyl groups or one cinnamyl group with two "
+        "hydrogens added (3-phenylpropyl): write \"bis(3-phenylpropyl)\" or \"3-phenylpropyl\"\n");
+    return false;
+  }
   // Acyl endings: acetyl, acetyl chloride, thioacetyl.
   m_lexer.NextToken();
   if (scope.multiplier != 1) {

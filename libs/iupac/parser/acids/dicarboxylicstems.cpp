@@ -3,13 +3,18 @@
 // dichloride. The stem's skeleton comes from its acid; the ending builds
 // its groups on both acyl carbons, or the ring it closes between them.
 #include <memory>
+#include <string>
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
+#include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolcopy.h"
+#include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -99,6 +104,44 @@ void MarkStemNitrogen(XqMolBase& mol, unsigned firstNew, Fragment& f) {
   stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
   f.m_nAtom = stemNitrogen;
   f.SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
+}
+
+// Canonical SMILES of the molecule read afresh with its rings aromatic, so
+// that the Kekule bonds of a ring do not tell its alike positions apart
+// (isophthalate); empty where the text cannot be read.
+std::string SettledCanonicalSmiles(const XqMolBase& mol) {
+  XqChem::XqGraphMol copy;
+  if (!XqChem::XqReadSmilesInto(*copy, XqChem::XqSmilesOf(mol, XqChem::XqSmilesWriteFlag::Isomeric),
+                                false, false)) {
+    return std::string();
+  }
+  XqChem::XqPerceiveRings(*copy);
+  XqChem::XqPerceiveAromaticity(*copy, XqChem::XqAromaticModelDefault, true, 0, false);
+  return XqChem::XqWriteCanonicalIsomericSmiles(*copy);
+}
+
+// Whether the ester of `ester` (its oxygen bonded to the acid carbon and
+// to one group) gives the same molecule as the ester of the anion oxygen
+// `anion` of the other acid group: the group is moved over and back.
+bool HalfEsterSidesAlike(XqMolBase& mol, const XqAtomBase& acyl, XqAtomBase& ester,
+                         XqAtomBase& anion) {
+  XqChem::XqBondBase* link = nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(ester))
+    if (bond.GetNbr(&ester) != &acyl) link = &bond;
+  if (!link) return true;
+  XqAtomBase* group = link->GetNbr(&ester);
+  const std::string asRead = SettledCanonicalSmiles(mol);
+  mol.DeleteBond(link);
+  // The bonds change alone: every atom keeps its hydrogens.
+  XqChem::XqBondBase* moved = mol.NewBond(&anion, group, 1);
+  ester.SetFormalCharge(-1);
+  anion.SetFormalCharge(0);
+  const bool alike = SettledCanonicalSmiles(mol) == asRead;
+  mol.DeleteBond(moved);
+  mol.NewBond(&ester, group, 1);
+  ester.SetFormalCharge(0);
+  anion.SetFormalCharge(-1);
+  return alike;
 }
 
 }  // namespace
@@ -195,9 +238,16 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           r->next = hydrogens;
           hydrogens = r;
         }
+        // Whether the name says the compound is the half ester: "mono",
+        // "hydrogen" or a cation named before ("sodium methyl succinate");
+        // without them a later step refuses the name as it stands.
+        bool halfEster = m_notes.halfEster.monoFirstWord || hydrogens != nullptr;
+        for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+          halfEster = halfEster || atom.GetFormalCharge() > 0;
         m_diacidAnion = true;
         const bool resolved = ResolvePendingAttachments(mol, &f);
         m_diacidAnion = false;
+        const unsigned bondsBefore = oxygens[0]->GetExplicitDegree();
         if (resolved) ResolveDicarboxylate(f, oxygens[0], oxygens[1], row->t1, row->t2);
         while (PendingAttachment* r = hydrogens) {
           hydrogens = r->next;
@@ -205,6 +255,18 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           Scope()->pending = r;
         }
         if (!resolved) return nullptr;
+        // One unlocated group went to the first acid group: the name says
+        // which only where the other gives the same ester.
+        if (halfEster && bondsBefore == 1 && oxygens[0]->GetExplicitDegree() == 2 &&
+            oxygens[1]->GetFormalCharge() == -1 &&
+            !HalfEsterSidesAlike(mol, *acyl[0], *oxygens[0], *oxygens[1])) {
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "One group before the anion of a dicarboxylic acid whose acid groups differ: which "
+              "of them carries the ester is not named: give the group its acid group's locant "
+              "(4-methyl hydrogen itaconate)\n");
+          m_placementFailed = true;
+          return nullptr;
+        }
       }
       break;
     }

@@ -57,6 +57,14 @@ bool IsEsterOxygen(const XqAtomBase& atom) {
   return centre && carbon;
 }
 
+// The free O- of a silicate or borate: acids whose esters of one group are
+// no compounds one names.
+bool FullEsterByUsage(const XqAtomBase& oxygen) {
+  const XqBondBase* bond = XqChem::XqFirst(XqChem::XqBondsOf(oxygen));
+  const unsigned centre = bond->GetNbr(&oxygen)->GetAtomicNum();
+  return centre == 5 || centre == 14;
+}
+
 // The free O- of a carboxylate group.
 bool IsCarboxylateAnion(const XqAtomBase& atom) {
   if (!IsAcidAnion(atom) || atom.GetAtomicNum() != 8) return false;
@@ -108,30 +116,43 @@ void KeepHalfEsterAcid(XqChem::XqMolBase& mol) {
   }
 }
 
-void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
+bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words) {
   // A carboxylic acid's anion word has its own refusal (RefuseBareHalfEster).
-  if (words.oxoanionEnd == 0 || words.diacidAnionWord) return;
+  if (words.oxoanionEnd == 0 || words.diacidAnionWord) return true;
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
-  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return;
+  if (XqChem::XqLabelComponents(mol, labels.data()) != 1) return true;
   std::vector<XqAtomBase*> free;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const int charge = atom.GetFormalCharge();
-    if (charge > 0) return;
+    if (charge > 0) return true;
     if (charge == 0) continue;
     const unsigned i = atom.GetIndex();
     if (charge != -1 || i < words.oxoanionBegin || i >= words.oxoanionEnd || !IsChalcogen(atom) ||
         atom.GetExplicitDegree() != 1) {
-      return;
+      return true;
     }
     free.push_back(&atom);
   }
-  // One group without a count ("methyl sulfate", "ethyl carbonate") keeps
-  // the anion it has always read as.
-  if (words.oxoanionGroups < 2 && !words.monoFirstWord) return;
+  if (words.oxoanionGroups < 2 && !words.monoFirstWord) {
+    // One group without a count keeps the anion it has always read as: of
+    // one charge ("methyl sulfate", "ethyl carbonate"), and the phosphate
+    // monoesters ("phenyl phosphate", "4-nitrophenyl phosphate") and
+    // phosphites. The silicates and borates of one group name no anion one
+    // meets alone: by usage they are the full esters ("ethyl silicate").
+    if (words.oxoanionGroups != 1 || free.size() < 2 || !FullEsterByUsage(*free.front())) {
+      return true;
+    }
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "One group before the anion of an acid with several acid groups, and no cation: the "
+        "name does not say how many groups the acid carries: write the count for the full "
+        "ester (triethyl borate) or \"hydrogen\" for the acid ester\n");
+    return false;
+  }
   for (XqAtomBase* atom : free) {
     atom->SetFormalCharge(0);
     atom->SetImplicitHCount(1);
   }
+  return true;
 }
 
 }  // namespace XqIUPAC

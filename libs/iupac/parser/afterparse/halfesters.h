@@ -25,9 +25,12 @@ bool RefuseBareHalfEster(const XqChem::XqMolBase& mol);
 // one piece without a cation ("diethyl phosphate", "dimethyl phosphite"):
 // the neutral ester is meant, so the acid groups no group took keep their
 // hydrogens where the count of groups is named (a multiplier, "mono" or
-// groups named one by one). Any other molecule, one group without a count
-// among them ("methyl sulfate"), stays as it is.
-void SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
+// groups named one by one). One group without a count keeps the anion it
+// names ("methyl sulfate", "phenyl phosphate"); before a silicate or
+// borate ("ethyl silicate", "ethyl borate", by usage the full esters)
+// the name does not say how many groups the acid carries: false with a
+// message. Any other molecule stays as it is.
+bool SettleOxoacidEster(XqChem::XqMolBase& mol, const HalfEsterWords& words);
 
 }  // namespace XqIUPAC
 

@@ -250,9 +250,19 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, uns
   const TokenCode parent = word == Word::CUMENYL    ? Word::CUMENE
                            : word == Word::PHENETYL ? Word::PHENETOLE
                                                     : Word::TOLUENE;
-  // Anisal and anisyl hang by the carbon of the anis- stem.
-  const bool anis = word == Word::ANISAL || word == Word::ANISYL;
+  // Anisal and anisyl hang by the carbon of the anis- stem, the
+  // methoxybenzyl of "p-anisyl alcohol" and "p-anisyl chloride". Joined to
+  // the parent it names as a prefix ("tri-p-anisylphosphine",
+  // "2-p-anisyl-1,3-indandione") p-anisyl is methoxyphenyl, as p-tolyl is
+  // methylphenyl; one before "amine" stays the methoxybenzyl of the
+  // catalogues' "anisylamine".
+  const TokenCode next = m_lexer.PeekToken();
+  const bool aryl = word == Word::ANISYL && order == 1 && next != Token::WordSeparator &&
+                    next != Token::End && next != Token::ComponentSeparator &&
+                    (next != Word::AMINE || Scope()->multiplier > 1);
+  const bool anis = (word == Word::ANISAL || word == Word::ANISYL) && !aryl;
   auto build = [&]() {
+    if (aryl) return BuildSubstitutedBenzeneParent(*m_mol, Word::ANISOLE, position);
     if (anis) return BuildDerivedBenzeneParent(*m_mol, Word::ANIS, position);
     return substituted ? BuildSubstitutedBenzeneParent(*m_mol, parent, position)
                        : BuildDerivedBenzeneParent(*m_mol, word, position);

@@ -2,7 +2,9 @@
 // and palmitoleyl are the acids' alkyl groups (C1 a CH2), as the saturated
 // stearyl and lauryl are; stearamine, oleamine and palmitamine are the
 // alkylamines, not the amides, and so are piperonylamine and
-// homopiperonylamine.
+// homopiperonylamine. Hydrocinnamyl is 3-phenylpropyl, the saturated
+// cinnamyl (hydrocinnamyl alcohol, hydrocinnamylamine); its acyl group is
+// hydrocinnamoyl.
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -34,6 +36,7 @@ bool IsFattyChain(const Fragment& fragment, const XqChem::XqAtomBase* acyl) {
 
 bool IsFattyAlkylForm(TokenCode stem, TokenCode suffix, const Fragment& fragment,
                       const XqChem::XqAtomBase* acyl) {
+  if (suffix == Word::YL && stem == Word::HYDROCINNAM) return true;
   if (suffix == Word::YL) return IsFattyAlkylStem(stem) && IsFattyChain(fragment, acyl);
   return suffix == Word::AMINE && (IsFattyChain(fragment, acyl) || IsAlkylNameStem(stem));
 }

@@ -211,6 +211,15 @@ AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels
   return AlcoholJoin::Joined;
 }
 
+// A basic nitrogen of an aromatic ring, or one bonded to an aromatic ring
+// atom (the amino groups of cytosine and adenine): a weak base.
+bool IsAromaticBaseNitrogen(const XqAtomBase& n) {
+  if (n.IsAromatic()) return true;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(n))
+    if (nbr.IsAromatic()) return true;
+  return false;
+}
+
 enum class UsageEster { Half, Full, Open };
 
 // What one alcohol word before the anion of a polybasic oxoacid names, by
@@ -339,6 +348,10 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   std::vector<XqAtomBase*> hydroxy;
   int charge = 0;
   bool basic = false;
+  // A trivial name whose basic nitrogens are all on or in aromatic rings
+  // (the nucleosides' bases, pyridoxine): its counted phosphate words are
+  // read below.
+  bool weakBase = false;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const bool before = atom.GetIndex() < end;
     if (cation[labels[atom.GetIndex()]]) {
@@ -349,8 +362,13 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     if (!before) continue;
     charge += atom.GetFormalCharge();
     if (IsBasicNitrogen(atom) && side.located.empty()) {
-      if (!side.olEnding || side.parents != 1) return AlcoholJoin::None;
-      basic = true;
+      if (side.olEnding && side.parents == 1) {
+        basic = true;
+      } else if (IsAromaticBaseNitrogen(atom) && side.parents == 1) {
+        weakBase = true;
+      } else {
+        return AlcoholJoin::None;
+      }
     }
     // The link of multiplied parents holds a hydrogen for each copy to come.
     bool link = false;
@@ -386,6 +404,13 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     } else if (!unit.anionOxygen || unitCharge >= 0) {
       return AlcoholJoin::None;
     }
+    // Beside a weak base only phosphate words name esters, and only counted
+    // ones: "monophosphate" is the ester of one hydroxy group (the
+    // nucleotides); "phosphate" alone may name the base's salt.
+    if (weakBase && (basic || unit.alkyl || severalCentres || centre->GetAtomicNum() != 15 ||
+                     HalfEsterByUsage(*centre) != UsageEster::Half)) {
+      return AlcoholJoin::None;
+    }
     // Beside a basic nitrogen only the anion of a monocarboxylic acid names
     // an ester: the oxoacids, sulfonic, polybasic and haloacetic acids
     // ("sulfate", "mesylate", "maleate", "trifluoroacetate") are the usual
@@ -409,6 +434,16 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       }
     }
     units.push_back(unit);
+  }
+
+  if (weakBase && !side.monoWord) {
+    if (units.size() < 2) return AlcoholJoin::None;
+    // "cytidine diphosphate": the condensed acid's ester of a nucleotide,
+    // or the base's salt with two molecules of the acid.
+    return Fail(
+        "Counted phosphate words after a compound with a basic ring nitrogen name the ester of "
+        "the condensed acid (a nucleoside diphosphate) or the salt of the base: neither is read "
+        "from these words");
   }
 
   // A salt: one anion whose ester keeps an acid group for the cations
