@@ -1,7 +1,8 @@
-// Greek-letter locants beside groups placed by a locant of the parent.
-// Expected structures are OPSIN's unless a comment says otherwise;
-// names whose Greek letter names no position of the parent must fail with
-// a message.
+// Greek-letter locants beside groups placed by a locant of the parent, and
+// an N among the locants of a multiplied prefix before the group of an
+// amine. Expected structures are OPSIN's (nitro written N(=O)=O, as this
+// library writes it) unless a comment says otherwise; names whose Greek
+// letter names no position of the parent must fail with a message.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -48,6 +49,34 @@ TEST(LocatedGroupGreekLocantReadings, GreekLetterOfParentChainReads) {
       {"alpha-methyladamantanemethylamine", "CC(N)C12CC3CC(CC(C3)C1)C2"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// "N,alpha-dimethylphenethylamine": the N-located copies of the prefix are
+// the amine's, the others the group's; before "N,alpha" failed.
+TEST(LocatedGroupGreekLocantReadings, NitrogenAmongLocantsBeforeAmineGroup) {
+  const NameCase cases[] = {
+      {"N,alpha-dimethylphenethylamine", "CNC(CC1=CC=CC=C1)C"},
+      {"N,\xce\xb1-dimethylbenzylamine", "CNC(C1=CC=CC=C1)C"},
+      {"alpha,N-dimethylbenzylamine", "CC(C1=CC=CC=C1)NC"},
+      {"4-chloro-N,alpha-dimethylphenethylamine", "ClC1=CC=C(CC(C)NC)C=C1"},
+      {"N,N,alpha-trimethylbenzylamine", "CN(C)C(C1=CC=CC=C1)C"},
+      {"N,alpha,alpha-trimethylphenethylamine", "CNC(CC1=CC=CC=C1)(C)C"},
+      {"N,alpha-diethylphenethylamine", "C(C)NC(CC1=CC=CC=C1)CC"},
+      {"N,beta-dimethylphenethylamine", "CNCC(C1=CC=CC=C1)C"},
+      {"N,4-dimethylbenzylamine", "CNCC1=CC=C(C=C1)C"},
+      {"N,N,4-trimethylbenzylamine", "CN(C)CC1=CC=C(C=C1)C"},
+      {"N-benzyl-N,alpha-dimethylphenethylamine", "C(C1=CC=CC=C1)N(C)C(CC1=CC=CC=C1)C"},
+      {"(alphaS)-N,alpha-dimethylphenethylamine", "CN[C@H](CC1=CC=CC=C1)C"},
+      {"N,alpha-dimethylbenzylamine hydrochloride", "Cl.CNC(C1=CC=CC=C1)C"},
+      // Without a Greek letter, as before.
+      {"N,N-dimethylbenzylamine", "CN(C)CC1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // by hand: no amine after the group; the N has no place, as before.
+  const FailCase failures[] = {
+      {"N,alpha-dimethylbenzyl alcohol", "Locant N of a prefix names no position"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace
