@@ -1,12 +1,15 @@
 // Fragment merging and adoption: carrying locants from one fragment to
 // another, replacing the current fragment without losing the numbering of
 // the older one, and the small groups that hang on one atom.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "prefixes/groupatoms.h"
 #include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -49,6 +52,34 @@ void RegisterBySlot(Fragment& fragment, XqAtomBase* atom, unsigned slot, unsigne
   }
   atom->SetIntType(static_cast<int>(role));
   if (number != 0) fragment.SetLocant(role | (number << 8), atom);
+}
+
+bool IsGreekLetterKey(LocantCode locant) {
+  const std::uint32_t family = LocantFamilyOf(locant);
+  return !IsRoleKey(locant) && family >= LocantFamily::Alpha && family <= LocantFamily::Epsilon;
+}
+
+// Whether the atom belongs to a waiting group that its record places by a
+// numeral or an element letter of the parent ("4-ethoxy", "N-ethyl"); a
+// group placed by a Greek letter stands on a chain that the letters count.
+bool InLocatedWaitingGroup(const NameScope& scope, const XqAtomBase* atom) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || IsRoleKey(r->locant) || IsGreekLetterKey(r->locant)) continue;
+      const std::vector<const XqAtomBase*> group = GroupAtoms(r->atom, nullptr);
+      if (std::find(group.begin(), group.end(), atom) != group.end()) return true;
+    }
+  }
+  return false;
+}
+
+// A parent with a carbon of its own, not a bare heteroatom word ("amine"),
+// whose Greek letters are those of the alkyl group on it ("gamma-phenyl-n-
+// propylamine").
+bool HasCarbonAtom(const Fragment& fragment) {
+  for (const XqAtomBase* atom : fragment.m_atoms)
+    if (atom && atom->GetAtomicNum() == 6) return true;
+  return false;
 }
 
 }  // namespace
@@ -123,6 +154,7 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
   m_adoptedSlots = fragment->SlotCount();
   if (m_openSegment != 0) NoteSegmentAlternatives(*fragment);
   if (Fragment* old = m_fragment.get()) {
+    const bool carbonParent = HasCarbonAtom(*fragment);
     if (old->SlotCount() > fragment->SlotCount()) {
       // The older fragment's later positions stay reachable.
       for (std::uint32_t i = 0; i < fragment->SlotCount(); ++i)
@@ -139,7 +171,17 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
     if (!fragment->m_groupAtom1) fragment->m_groupAtom1 = old->m_groupAtom1;
     if (!fragment->m_groupAtom2) fragment->m_groupAtom2 = old->m_groupAtom2;
     for (const LocantMap::Entry& entry : old->m_locantMap) {
-      if (!fragment->HasLocant(entry.first)) fragment->SetLocant(entry.first, entry.second);
+      if (fragment->HasLocant(entry.first)) continue;
+      // The Greek letters of a group placed by a locant of a carbon parent
+      // name that group's own chain, never the parent's: a Greek-located
+      // prefix of a parent without that letter fails ("4-ethoxy-beta-
+      // bromotoluene", "N-ethyl-alpha-chloroaniline") instead of landing on
+      // the group.
+      if (carbonParent && IsGreekLetterKey(entry.first) &&
+          InLocatedWaitingGroup(*Scope(), entry.second)) {
+        continue;
+      }
+      fragment->SetLocant(entry.first, entry.second);
     }
   }
   m_fragment = std::move(fragment);

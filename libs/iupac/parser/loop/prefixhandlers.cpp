@@ -3,6 +3,7 @@
 // ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
 // alkyl stems (isopropyl, neopentyl).
 #include "prefixes/acetoxygroups.h"
+#include "prefixes/aminelocantsplit.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -301,6 +302,8 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // ("allylisopropylbarbituric acid").
   if (kind == 1) GroupsBeforeRingMethyleneParent();
   if (kind == 1) PrefixesGoToCarbinol();
+  // "N,alpha-dimethylphenethylamine": the N-located copies are the amine's.
+  if (kind == 1) SplitNitrogenLocatedCopies(*Scope(), m_fragment.get(), m_lexer);
   if (kind == 1) {
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
