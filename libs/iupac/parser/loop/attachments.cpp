@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loop/strandedhydro.h"
+#include "prefixes/amidegroupword.h"
 #include "prefixes/haloalkanecopies.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
@@ -720,6 +721,8 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
     return false;
   }
   MovePendingToResolved();
+  if (fragment && InOutermostScope() && m_wordStarts.size() == 1 && !m_ionic)
+    SendGroupWordToAmideNitrogen(mol, *fragment, Scope()->marker);
   if (!ResolveAttachments(mol, fragment, Scope()->resolved, excluded, reserved)) return false;
   ClearResolved();
   return ResolveScopeStereo(mol, fragment);

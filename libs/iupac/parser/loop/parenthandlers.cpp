@@ -46,6 +46,20 @@ bool NamesTwoGroups(TokenCode token) {
   }
 }
 
+// The class words whose carbonyl or oxime carbon ends between the two groups
+// named before them, as the ketone words' does.
+bool IsKetoxOrPolyketoneWord(TokenCode token) {
+  switch (token) {
+    case Word::DIKETONE:
+    case Word::KETOXIME:
+    case Word::SELENOKETOXIME:
+    case Word::TELLUROKETOXIME:
+    case Word::THIOKETOXIME:
+    case Word::TRIKETONE: return true;
+    default: return false;
+  }
+}
+
 // A waiting group with a numeric locant that no group after a hyphen takes
 // ("2-methyl-2-propyllithium", "2-methylmagnesium bromide"): a lone central
 // atom has no numbered positions, so the name does not tell which group
@@ -209,10 +223,13 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
         "named, not two (pyridine-3-selenone)\n");
     return Step::Fail;
   }
-  if (ketoneWord && CountAttachments() == 1 && Scope()->count == 0) {
+  if ((ketoneWord || IsKetoxOrPolyketoneWord(token)) && CountAttachments() == 1 &&
+      Scope()->count == 0) {
     // One group before a ketone word leaves the other one unnamed: a
     // run-together pair ("methylphenyl ketone", "ethylmethyl ketone") reads as
     // one group, and building the lone group's aldehyde names another compound.
+    // So too before a ketoxime or a diketone: "methyl ketoxime" would be
+    // acetaldoxime, "phenyl diketone" phenylglyoxal.
     XqSystem::XqGlobalErrorHandler.Warning(
         "A ketone named with one group: the second group is not named\n");
     return Step::Fail;
