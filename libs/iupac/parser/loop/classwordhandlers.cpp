@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -445,11 +446,7 @@ bool JoinsTwoNamedGroups(TokenCode token) {
 // whether it stands apart ("ethylphenyl ether") or is joined to the groups
 // ("ethylphenylether", as German and other languages write it).
 TokenCode WordAfterOptionalBlank(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::WordSeparator) word = lexer.NextToken();
-  lexer.SetPosition(saved);
-  return word;
+  return PeekWordPast(lexer, Token::WordSeparator);
 }
 
 // A phenyl group on its own: six carbons in one ring of aromatic bonds,

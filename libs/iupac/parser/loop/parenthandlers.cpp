@@ -3,6 +3,7 @@
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
 #include <cstring>
 
+#include "loop/peekword.h"
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
@@ -444,11 +445,7 @@ namespace {
 // The word after the blank is "hydride", which the lexer reads as the
 // hydrogen word.
 bool HydrideWordAfterBlank(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::WordSeparator) word = lexer.NextToken();
-  lexer.SetPosition(saved);
-  return word == Word::H;
+  return PeekWordPast(lexer, Token::WordSeparator) == Word::H;
 }
 
 }  // namespace

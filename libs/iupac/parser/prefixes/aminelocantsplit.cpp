@@ -3,23 +3,12 @@
 // N-located copies are the amine's, the rest the group's own.
 #include "prefixes/aminelocantsplit.h"
 
+#include "loop/peekword.h"
+
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
-
-namespace {
-
-// The word after the group's -yl, past one hyphen; the cursor is kept.
-TokenCode WordAfterGroup(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::Hyphen) word = lexer.NextToken();
-  lexer.SetPosition(saved);
-  return word;
-}
-
-}  // namespace
 
 bool SplitNitrogenLocatedCopies(NameScope& scope, Fragment* group, NameLexer& lexer) {
   if (!group || !scope.pending || scope.count != 0) return false;
@@ -37,7 +26,7 @@ bool SplitNitrogenLocatedCopies(NameScope& scope, Fragment* group, NameLexer& le
   }
   if (onNitrogen == 0 || onNitrogen > 2 || onGroup == 0) return false;
   if (FindAtomByLocant(kFirstAttachment, group, 1, nullptr, 0)) return false;
-  if (WordAfterGroup(lexer) != Word::AMINE) return false;
+  if (PeekWordPast(lexer, Token::Hyphen) != Word::AMINE) return false;
   // Unlink the N-located records, keeping their order (newest first), and
   // put them in front of the records that wait for the parent.
   PendingAttachment* moved = nullptr;

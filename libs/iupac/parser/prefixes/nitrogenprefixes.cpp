@@ -9,6 +9,7 @@
 // other groups stay on carbon ("chloroacetamide", "chloroamphetamine").
 #include <vector>
 
+#include "loop/peekword.h"
 #include "loop/wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -630,15 +631,6 @@ bool IsOpenChainGroup(const Fragment* group) {
   return first && IsOpenChainSubstituent(first);
 }
 
-// The next word, past a hyphen, without moving the cursor.
-TokenCode WordPastHyphen(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::Hyphen) word = lexer.NextToken();
-  lexer.SetPosition(saved);
-  return word;
-}
-
 // A nitrogen of an amine: neutral, not aromatic, with hydrogens, and bonded
 // by single bonds to carbons none of which is an acyl carbon.
 bool IsAmineNitrogen(const XqAtomBase& atom) {
@@ -765,7 +757,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // ("methylallylamine" is N-methylallylamine, as "methylethylamine" is
   // N-methylethylamine).
   if (locatedOnly && openChain && centralAtomNext && !hydride) {
-    const TokenCode word = WordPastHyphen(m_lexer);
+    const TokenCode word = PeekWordPast(m_lexer, Token::Hyphen);
     if (word == Word::AMINE || word == Word::AMINE_OXIDE || word == Word::AMMONIUM)
       locatedOnly = false;
   }
@@ -868,7 +860,7 @@ namespace {
 bool NameParser::PlainRunFillsCentralAtom() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
-  const TokenCode word = WordPastHyphen(m_lexer);
+  const TokenCode word = PeekWordPast(m_lexer, Token::Hyphen);
   if (word == Word::AMINE || word == Word::AMINE_OXIDE) return false;
   // Two groups may name a substituted allyl as well: "dimethylallyl" is
   // often the prenyl group.
@@ -901,7 +893,7 @@ bool ElementGroupEndsHalide(NameLexer& lexer) {
 bool NameParser::RunFillsElementParent() {
   const NameScope& scope = *Scope();
   if (!scope.pending || scope.resolved || scope.count != 0) return false;
-  const TokenCode word = WordPastHyphen(m_lexer);
+  const TokenCode word = PeekWordPast(m_lexer, Token::Hyphen);
   // An amine's groups keep their own rules ("diphenylmethylamine"); a silyl
   // or stannyl group is no parent: the waiting groups would pass it by
   // ("dibutylmethoxystannylbenzene"). Before a halide word that ends the
