@@ -59,18 +59,19 @@ bool IsGreekLetterKey(LocantCode locant) {
   return !IsRoleKey(locant) && family >= LocantFamily::Alpha && family <= LocantFamily::Epsilon;
 }
 
-// Whether the atom belongs to a waiting group that its record places by a
-// numeral or an element letter of the parent ("4-ethoxy", "N-ethyl"); a
-// group placed by a Greek letter stands on a chain that the letters count.
-bool InLocatedWaitingGroup(const NameScope& scope, const XqAtomBase* atom) {
+// The atoms of the waiting groups that their records place by a numeral or
+// an element letter of the parent ("4-ethoxy", "N-ethyl"); a group placed
+// by a Greek letter stands on a chain that the letters count.
+std::vector<const XqAtomBase*> LocatedWaitingGroupAtoms(const NameScope& scope) {
+  std::vector<const XqAtomBase*> atoms;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom || IsRoleKey(r->locant) || IsGreekLetterKey(r->locant)) continue;
       const std::vector<const XqAtomBase*> group = GroupAtoms(r->atom, nullptr);
-      if (std::find(group.begin(), group.end(), atom) != group.end()) return true;
+      atoms.insert(atoms.end(), group.begin(), group.end());
     }
   }
-  return false;
+  return atoms;
 }
 
 // A parent with a carbon of its own, not a bare heteroatom word ("amine"),
@@ -170,6 +171,9 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
     if (!fragment->m_nPrimeAtom) fragment->m_nPrimeAtom = old->m_nPrimeAtom;
     if (!fragment->m_groupAtom1) fragment->m_groupAtom1 = old->m_groupAtom1;
     if (!fragment->m_groupAtom2) fragment->m_groupAtom2 = old->m_groupAtom2;
+    // Gathered once, at the first Greek-letter key.
+    std::vector<const XqAtomBase*> locatedGroupAtoms;
+    bool locatedGroupsKnown = false;
     for (const LocantMap::Entry& entry : old->m_locantMap) {
       if (fragment->HasLocant(entry.first)) continue;
       // The Greek letters of a group placed by a locant of a carbon parent
@@ -177,9 +181,15 @@ bool NameParser::AdoptFragment(FragmentPtr fragment) {
       // prefix of a parent without that letter fails ("4-ethoxy-beta-
       // bromotoluene", "N-ethyl-alpha-chloroaniline") instead of landing on
       // the group.
-      if (carbonParent && IsGreekLetterKey(entry.first) &&
-          InLocatedWaitingGroup(*Scope(), entry.second)) {
-        continue;
+      if (carbonParent && IsGreekLetterKey(entry.first)) {
+        if (!locatedGroupsKnown) {
+          locatedGroupAtoms = LocatedWaitingGroupAtoms(*Scope());
+          locatedGroupsKnown = true;
+        }
+        if (std::find(locatedGroupAtoms.begin(), locatedGroupAtoms.end(), entry.second) !=
+            locatedGroupAtoms.end()) {
+          continue;
+        }
       }
       fragment->SetLocant(entry.first, entry.second);
     }
