@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -19,11 +20,6 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 namespace {
-
-bool IsHalogenAtom(const XqAtomBase& atom) {
-  const unsigned z = atom.GetAtomicNum();
-  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetExplicitDegree() == 0;
-}
 
 // A nitro group: N with its two oxygens and nothing else.
 bool IsNitroGroup(const XqAtomBase& atom) {
@@ -63,7 +59,7 @@ bool PlaceUnlocatedOnUracil(TokenCode word, const Fragment& ring, NameScope& sco
   }
   if (!group) return true;
   const XqAtomBase& atom = *group->atom;
-  if (IsHalogenAtom(atom) || IsNitroGroup(atom) || IsTrifluoromethylGroup(atom)) {
+  if (IsHalogenPrefixAtom(atom) || IsNitroGroup(atom) || IsTrifluoromethylGroup(atom)) {
     const XqAtomBase* c5 = ring.GetAtom(NumericLocant(5));
     if (c5 && c5->GetAtomicNum() == 6 && c5->GetImplicitHCount() > 0)
       group->locant = NumericLocant(5);
