@@ -35,6 +35,18 @@ bool UnlocatedCarbonGroupWaits(const NameScope& scope) {
   return any;
 }
 
+// The centre of a metallocene that binds this ring carbon together with its
+// ring neighbours (ferrocene's iron), or null.
+XqAtomBase* SandwichCentre(const XqAtomBase& carbon) {
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) {
+    if (nbr.GetAtomicNum() == 6) continue;
+    unsigned shared = 0;
+    for (const XqAtomBase& other : XqChem::XqNbrsOf(nbr))
+      if (&other != &carbon && carbon.GetBond(&other) && ++shared == 2) return &nbr;
+  }
+  return nullptr;
+}
+
 // The carbonitrile oxide groups just built, the newest records of the list:
 // their N=O would give the triple-bonded nitrogen five bonds. Written
 // charge-separated, C#[N+][O-], as the nitrile oxide of a chain.
@@ -200,6 +212,10 @@ bool NameParser::ParseParentSuffix() {
         } else if (s == Word::YLIUM) {
           if (h > 0) x->SetImplicitHCount(h - 1);
           x->SetFormalCharge(q + 1);
+        } else if (XqAtomBase* centre = located || m != 1 ? nullptr : SandwichCentre(*x)) {
+          // "ferrocenium" is the metallocene with its metal oxidized by one,
+          // as chemists use the word, not a ring carbon holding a hydron.
+          centre->SetFormalCharge(centre->GetFormalCharge() + 1);
         } else {
           const unsigned z = x->GetAtomicNum();
           bool gains = true;
