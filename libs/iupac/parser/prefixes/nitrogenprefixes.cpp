@@ -973,8 +973,8 @@ namespace {
 // ("(4-chlorophenyl)phenyl ether", "cyclopropylphenylmethanone",
 // "(4-chlorophenyl)phenylacetic acid", "dichloro(4-chlorophenyl)phenyl-
 // silane"), else 0. The amines are left to their own rule. hydride tells a
-// mononuclear hydride, whose central atom also takes halogen and alkoxy
-// groups; esterAnion an anion word (acetate) that takes the ester groups
+// mononuclear hydride or methane, whose central atom also takes halogen and
+// alkoxy groups; esterAnion an anion word (acetate) that takes the ester groups
 // named before it; amide acetamide, whose nitrogen takes the groups with
 // an N locant.
 unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord, bool& esterAnion,
@@ -999,6 +999,10 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
       if (ending == Word::OL) room = 2;
       if (ending == Word::E) room = 3;
       if (lexer.PeekToken() != Token::End) room = 0;
+      // Methane's carbon, as a hydride's central atom, also takes the
+      // halogen and alkoxy groups of the run ("chloro(4-chlorophenyl)-
+      // phenylmethane", the CAS heading "Methane, chloro...phenyl-").
+      hydride = room == 3;
     } else if (word == Word::ACET) {
       // The alpha carbon of acetic acid, of its esters and salts (acetate),
       // of acetamide, acetonitrile and the acetyl halides.
