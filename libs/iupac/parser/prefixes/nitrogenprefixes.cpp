@@ -1175,6 +1175,26 @@ void NameParser::PlaceArylOnGlycineAlpha() {
   }
 }
 
+namespace {
+
+// A hyphen where a blank belongs, before the word of a functional-class name
+// that ends the name: labels write "phenylethyl-alcohol" and
+// "phenylethyl-chloride" for "phenylethyl alcohol" and "phenylethyl chloride".
+bool HyphenForBlankBeforeClassWord(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  bool classWord = lexer.NextToken() == Token::Hyphen;
+  if (classWord) {
+    const TokenCode word = lexer.NextToken();
+    classWord = (word == Word::ALCOHOL || word == Word::MERCAPTAN || IsHalideClassWord(word) ||
+                 JoinsTwoGroups(word)) &&
+                lexer.PeekToken() == Token::End;
+  }
+  lexer.SetPosition(saved);
+  return classWord;
+}
+
+}  // namespace
+
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
   if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment) return true;
@@ -1213,7 +1233,8 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal
   // ("phenylethylmagnesium bromide", "phenylethyllithium").
   const bool wordEnds = !ahead && (m_lexer.PeekToken() == Token::WordSeparator ||
-                                   ParentClass(m_lexer.PeekToken()) == ParentKind::Metal);
+                                   ParentClass(m_lexer.PeekToken()) == ParentKind::Metal ||
+                                   HyphenForBlankBeforeClassWord(m_lexer));
   m_lexer.SetPosition(saved);
   if (!ahead && !wordEnds) return true;
   unsigned records = 0;
