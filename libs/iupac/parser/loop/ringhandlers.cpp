@@ -25,8 +25,12 @@ namespace {
 // ring groups, bracketed or not, as they are before a parent
 // ("[(4-chlorophenyl)phenylmethyl]", "(cyclohexylphenylmethyl)"); a run of
 // both kinds, or more groups than the methyl takes, stays as it is.
+// Outside a bracket ring groups pass too where the methyl ends the word, as
+// the group of a class word or an ester ("(4-chlorophenyl)phenylmethyl
+// chloride", "bis(4-methoxyphenyl)phenylmethyl chloride"): on the ring they
+// would make a biphenylyl group with no position named.
 bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
-  if (!scope.outer || !scope.pending) return false;
+  if (!scope.pending) return false;
   unsigned records = 0;
   unsigned ringGroups = 0;
   for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
@@ -36,12 +40,16 @@ bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
     ++ringGroups;
   }
   if (ringGroups != 0 && (ringGroups != records || records > 2)) return false;
+  if (!scope.outer && ringGroups == 0) return false;
   const char* saved = lexer.GetPosition();
   bool methyl = lexer.PeekToken() == Word::METH;
   if (methyl) lexer.NextToken();
   methyl = methyl && lexer.PeekToken() == Word::YL;
   if (methyl) lexer.NextToken();
-  methyl = methyl && lexer.PeekToken() == scope.kind;
+  const TokenCode after = lexer.PeekToken();
+  methyl = methyl && (scope.outer ? after == scope.kind
+                                  : after == Token::WordSeparator || after == Token::End ||
+                                        after == Token::ComponentSeparator);
   lexer.SetPosition(saved);
   return methyl;
 }

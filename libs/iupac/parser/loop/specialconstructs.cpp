@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/wordsets.h"
+#include "prefixes/ringnitrogengroups.h"
 #include "prefixes/uracilgroups.h"
 #include "xqchem/xqmolrange.h"
 
@@ -337,6 +338,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     order = lexer.PeekToken() == Word::IDEN ? 2 : 3;
     lexer.NextToken();
   }
+  c = MorpholinylAttachment(*q, Scope()->pending, c, order);
   if (multiplier < 2) {
     if (!AdoptFragment(std::move(q))) return false;
     XqAtomBase* atom = FindAtomByLocant(c, m_fragment.get(), 1, nullptr, 1);

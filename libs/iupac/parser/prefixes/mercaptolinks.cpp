@@ -5,6 +5,7 @@
 // as two prefixes the group and the SH would share one parent carbon, or the
 // name fail, where every writer of such names means the thioether.
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -18,12 +19,18 @@ bool NameParser::MercaptoLinksWaitingGroup(const char* at, bool& ambiguous) {
       before != ']') {
     return false;
   }
-  // Groups bonded to the sulfur by a carbon; a waiting group with the O or S
-  // locant of an ester names its place, not a link.
+  // Groups bonded to the sulfur by a carbon, or by the nitrogen of a
+  // saturated ring ("morpholinylmercaptobenzothiazole", a sulfenamide); a
+  // waiting group with the O or S locant of an ester names its place, not a
+  // link.
+  auto linking = [](const XqChem::XqAtomBase& atom) {
+    return atom.GetAtomicNum() == 6 || (atom.GetAtomicNum() == 7 && !atom.IsAromatic() &&
+                                        atom.GetFormalCharge() == 0 && AtomOnRing(atom));
+  };
   unsigned groups = 0;
   bool unlocated = false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (r->kind != 1 || !r->atom || r->atom->GetAtomicNum() != 6) return false;
+    if (r->kind != 1 || !r->atom || !linking(*r->atom)) return false;
     const std::uint32_t family = LocantFamilyOf(r->locant);
     if (family == LocantFamily::O || family == LocantFamily::S) return false;
     if (IsRoleKey(r->locant)) unlocated = true;

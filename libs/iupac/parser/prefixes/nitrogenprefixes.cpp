@@ -973,8 +973,8 @@ namespace {
 // ("(4-chlorophenyl)phenyl ether", "cyclopropylphenylmethanone",
 // "(4-chlorophenyl)phenylacetic acid", "dichloro(4-chlorophenyl)phenyl-
 // silane"), else 0. The amines are left to their own rule. hydride tells a
-// mononuclear hydride, whose central atom also takes halogen and alkoxy
-// groups; esterAnion an anion word (acetate) that takes the ester groups
+// mononuclear hydride or methane, whose central atom also takes halogen and
+// alkoxy groups; esterAnion an anion word (acetate) that takes the ester groups
 // named before it; amide acetamide, whose nitrogen takes the groups with
 // an N locant.
 unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord, bool& esterAnion,
@@ -999,6 +999,10 @@ unsigned ParentRoomBesidePhenyl(NameLexer& lexer, bool& hydride, bool& classWord
       if (ending == Word::OL) room = 2;
       if (ending == Word::E) room = 3;
       if (lexer.PeekToken() != Token::End) room = 0;
+      // Methane's carbon, as a hydride's central atom, also takes the
+      // halogen and alkoxy groups of the run ("chloro(4-chlorophenyl)-
+      // phenylmethane", the CAS heading "Methane, chloro...phenyl-").
+      hydride = room == 3;
     } else if (word == Word::ACET) {
       // The alpha carbon of acetic acid, of its esters and salts (acetate),
       // of acetamide, acetonitrile and the acetyl halides.
@@ -1171,6 +1175,26 @@ void NameParser::PlaceArylOnGlycineAlpha() {
   }
 }
 
+namespace {
+
+// A hyphen where a blank belongs, before the word of a functional-class name
+// that ends the name: labels write "phenylethyl-alcohol" and
+// "phenylethyl-chloride" for "phenylethyl alcohol" and "phenylethyl chloride".
+bool HyphenForBlankBeforeClassWord(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  bool classWord = lexer.NextToken() == Token::Hyphen;
+  if (classWord) {
+    const TokenCode word = lexer.NextToken();
+    classWord = (word == Word::ALCOHOL || word == Word::MERCAPTAN || IsHalideClassWord(word) ||
+                 JoinsTwoGroups(word)) &&
+                lexer.PeekToken() == Token::End;
+  }
+  lexer.SetPosition(saved);
+  return classWord;
+}
+
+}  // namespace
+
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();
   if (length < 2 || !scope.pending || scope.count != 0 || !m_fragment) return true;
@@ -1209,7 +1233,8 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal
   // ("phenylethylmagnesium bromide", "phenylethyllithium").
   const bool wordEnds = !ahead && (m_lexer.PeekToken() == Token::WordSeparator ||
-                                   ParentClass(m_lexer.PeekToken()) == ParentKind::Metal);
+                                   ParentClass(m_lexer.PeekToken()) == ParentKind::Metal ||
+                                   HyphenForBlankBeforeClassWord(m_lexer));
   m_lexer.SetPosition(saved);
   if (!ahead && !wordEnds) return true;
   unsigned records = 0;

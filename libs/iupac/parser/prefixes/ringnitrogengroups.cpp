@@ -19,6 +19,10 @@
 // rest ("dimethylpiperidine" is sold as the 2,6-, 3,5-, 2,2- and other
 // isomers, "tetramethylpiperidine" as 2,2,6,6- and 2,2,4,6-), where the
 // first free places would give the 1,2-isomer that no one means.
+// By the same usage an unlocated -yl of morpholine is the 4-yl
+// ("morpholinylethyl chloride"), not the first ring atom with hydrogens.
+#include "prefixes/ringnitrogengroups.h"
+
 #include <algorithm>
 
 #include "xqchem/xqmolrange.h"
@@ -98,6 +102,21 @@ bool SuffixNamesNitrogen(const NameScope& scope, const char* p) {
 }
 
 }  // namespace
+
+LocantCode MorpholinylAttachment(const Fragment& ring, const PendingAttachment* pending,
+                                 LocantCode locant, unsigned order) {
+  if (locant != Role::FirstWithHydrogens || order != 1 || !IsMorpholineRing(ring)) return locant;
+  // The first atom with hydrogens is C2, beside the chalcogen: a group
+  // there is written with its number ("morpholin-2-yl", "2-morpholinyl").
+  // Groups before the word keep that reading unless each names its place,
+  // and not the nitrogen's.
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    if (!r->atom || !IsPlainNumericLocant(r->locant) || r->locant == NumericLocant(4)) {
+      return locant;
+    }
+  }
+  return NumericLocant(4);
+}
 
 bool NameParser::PreferRingNitrogens(Fragment& ring) {
   if (ring.m_preferredAtom) return true;
