@@ -12,6 +12,7 @@
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/haloalkanecopies.h"
+#include "prefixes/halogensetsonchains.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -548,6 +549,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on the chain: their positions on the parent are not "
         "defined\n");
+    return false;
+  }
+  const std::vector<StereoRecord>& stereo = Scope()->stereo;
+  const bool cisTrans = std::any_of(stereo.begin(), stereo.end(), [](const StereoRecord& s) {
+    return s.code == 'E' || s.code == 'Z';
+  });
+  if (HalogenSetFitsMoreThanOneWay(*fragment, list, excluded, cisTrans)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogens on the chain: their positions on the parent are not defined\n");
     return false;
   }
   if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {

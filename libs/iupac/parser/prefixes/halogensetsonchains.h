@@ -1,0 +1,32 @@
+// Unlocated halogens of two or more elements, or on a chain with a double or
+// triple bond, that the chain takes in more than one way: tetrafluoropropene
+// is 2,3,3,3 (HFO-1234yf) as well as 1,3,3,3 (HFO-1234ze), and
+// chlorodifluoroethane 1-chloro-1,1-difluoro as well as 1-chloro-1,2-difluoro.
+#ifndef XQIUPAC_HALOGENSETSONCHAINS_H
+#define XQIUPAC_HALOGENSETSONCHAINS_H
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+class Fragment;
+struct PendingAttachment;
+
+// Whether list holds two or more unlocated halogens and nothing else still
+// to place, for a parent (not a substituent) that is an unbranched chain of
+// carbons alone, the halogens are of two or more elements or the chain has a
+// double or triple bond (or they are two fluorines on ethane, 1,1 and 1,2
+// both in use), and they fit on the chain in more than one way, mirror images
+// counted once. Readings of one compound by usage pass: every hydrogen of
+// ethane replaced by halogens of two elements takes the even spread
+// of the unlettered refrigerant (dichlorotetrafluoroethane is CFC-114,
+// 1,2-dichloro-1,1,2,2-tetrafluoroethane), and two chlorines, bromines or
+// iodines on a two-carbon chain stay 1,2 (dichloroethylene) as on ethane, as
+// do two fluorines on ethylene where cisTrans says the name gives its double
+// bond a configuration ("cis-difluoroethylene"), which only 1,2 has.
+bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
+                                  const XqChem::XqAtomBase* excluded, bool cisTrans);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_HALOGENSETSONCHAINS_H
