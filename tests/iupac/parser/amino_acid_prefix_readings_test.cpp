@@ -135,7 +135,7 @@ TEST(AminoAcidPrefixReadings, AcylWordNitrogenGroupsAndLocatedGroupsKept) {
       {"acetylglycylglycine", "CC(=O)NCC(=O)NCC(=O)O"},
       {"N-acetyl-glycyl-alanine", "CC(=O)NCC(=O)NC(C)C(=O)O"},
       {"benzylprolylglycine", "O=C(O)CNC(=O)C1CCCN1Cc1ccccc1"},
-      {"benzylcysteinylglycine", "O=C(O)CNC(=O)C(CS)NCc1ccccc1"},
+      {"N-benzylcysteinylglycine", "O=C(O)CNC(=O)C(CS)NCc1ccccc1"},
       {"chloroacetylprolylglycine", "O=C(O)CNC(=O)C1CCCN1C(=O)CCl"},
       {"tosylprolylglycine", "Cc1ccc(S(=O)(=O)N2CCCC2C(=O)NCC(=O)O)cc1"},
       {"nitrosoprolylglycine", "O=NN1CCCC1C(=O)NCC(=O)O"},

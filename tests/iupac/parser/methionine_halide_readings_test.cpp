@@ -36,7 +36,7 @@ TEST(MethionineHalideReadings, OtherMethionineNamesAsBefore) {
       {"N-methylmethionine hydrochloride", "CNC(CCSC)C(=O)O.Cl"},
       {"methionine hydrochloride", "NC(CCSC)C(=O)O.Cl"},
       {"N-acetylmethionine", "CC(=O)NC(CCSC)C(=O)O"},
-      {"methylcysteine hydrochloride", "CNC(CS)C(=O)O.Cl"},
+      {"N-methylcysteine hydrochloride", "CNC(CS)C(=O)O.Cl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

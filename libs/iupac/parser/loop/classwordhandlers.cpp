@@ -8,6 +8,7 @@
 
 #include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
+#include "salts/estersidechoice.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
@@ -307,6 +308,12 @@ bool IsLoneHydrogen(const XqAtomBase* atom) {
          atom->GetImplicitHCount() == 0 && atom->GetFormalCharge() == 0;
 }
 
+// The hydroxy oxygen of an acid group that no group has taken.
+bool IsFreeHydroxy(const XqAtomBase* atom) {
+  return atom && atom->GetAtomicNum() == 8 && atom->GetExplicitDegree() == 1 &&
+         atom->GetImplicitHCount() == 1 && atom->GetFormalCharge() == 0;
+}
+
 }  // namespace
 
 NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
@@ -368,6 +375,12 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     m_fragment = std::move(saved);
   } else if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
     AddBond(*m_mol, r->atom, group1, 1);
+    // The other acid group stays an acid: the name says which one the group
+    // takes only where the two are alike.
+    if (token == Word::ESTER && IsFreeHydroxy(group2) &&
+        !EsterSidesNamed(*m_mol, *group1, r->atom, *group2, nullptr)) {
+      return Step::Fail;
+    }
     m_fragment = std::move(saved);
   } else if (twoRecords && IsPlainGroupRecord(r) && IsPlainGroupRecord(r->next) && group2) {
     // "butanedioic acid (2R)-dimethyl ester": a descriptor before groups
@@ -378,6 +391,10 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     }
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
+    if (token == Word::ESTER &&
+        !EsterSidesNamed(*m_mol, *group1, r->atom, *group2, r->next->atom)) {
+      return Step::Fail;
+    }
     m_fragment = std::move(saved);
   } else if (const std::vector<XqAtomBase*> groups =
                  EsterGroupAtoms(r, group1, group2, saved.get());

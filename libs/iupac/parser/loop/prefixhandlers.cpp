@@ -309,6 +309,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
   }
   if (!PhenethylPrefixesNamed(token, Scope()->pending)) return Step::Fail;
+  // "phenylglycyl" is the acyl group of phenylglycine, its aryl group on the
+  // alpha carbon.
+  if (token == Word::GLYCYL) PlaceArylOnGlycineAlpha();
   if (IsAminoAcylToken(token) && !AminoAcylPrefixesPlaced(*m_fragment, *Scope())) {
     return Step::Fail;
   }

@@ -8,13 +8,21 @@
 // which position, and the nitrogen is never meant: the name fails. So too
 // where the nitrogen has no hydrogen left for a carbon group (trimethylglycine,
 // glycyl-N,N-dimethylglycine): the group would land on the alpha carbon.
-// N-nitroso groups (nitrosoproline) keep the nitrogen.
+// N-nitroso groups (nitrosoproline) keep the nitrogen. A carbon group that
+// usage puts elsewhere fails too: on glycine the cycloalkyl, tert-alkyl,
+// vinyl, allyl and propargyl groups of the non-standard amino acids
+// (tert-butylglycine is tert-leucine), and on an acid whose side chain has a
+// ring or an SH, OH or NH any carbon group (methyltyrosine is metirosine,
+// benzylcysteine S-benzylcysteine).
 #include "prefixes/aminoacidprefixes.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -67,6 +75,92 @@ bool IsSideChainGroup(const XqAtomBase& atom) {
   }
 }
 
+// The alpha carbon: the amino nitrogen's neighbour bonded to the carbonyl
+// carbon.
+const XqAtomBase* AlphaCarbon(const Fragment& acid) {
+  const XqAtomBase* carbonyl = acid.m_groupAtom1;
+  if (!carbonyl || !acid.m_nAtom) return nullptr;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*acid.m_nAtom))
+    if (nbr.IsConnected(carbonyl)) return &nbr;
+  return nullptr;
+}
+
+// What the side chain offers a carbon group besides the amino nitrogen.
+struct SideChainPlaces {
+  bool ring = false;            // ring positions (phenylalanine, histidine)
+  bool heteroHydrogen = false;  // an SH, OH or NH (cysteine, serine, lysine)
+};
+
+// An acid OH or amide NH2: its carbon is doubly bonded to oxygen.
+bool OnAcylCarbon(const XqAtomBase& atom) {
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == 6 && HasDoubleBondToOxygen(nbr)) return true;
+  return false;
+}
+
+// The side chain's atoms are the acid's own (made after its nitrogen, the
+// first atom of every acid), reached from the alpha carbon without going
+// back through it or the nitrogen (proline's ring closes on the nitrogen).
+SideChainPlaces InspectSideChain(const Fragment& acid, const XqAtomBase& alpha) {
+  SideChainPlaces places;
+  const XqAtomBase* nitrogen = acid.m_nAtom;
+  const unsigned first = nitrogen->GetIndex();
+  std::vector<std::pair<const XqAtomBase*, const XqAtomBase*>> seen;  // atom, reached from
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(alpha)) {
+    if (&nbr != nitrogen && &nbr != acid.m_groupAtom1 && nbr.GetIndex() >= first)
+      seen.emplace_back(&nbr, &alpha);
+  }
+  for (std::size_t i = 0; i < seen.size() && seen.size() < 64; ++i) {
+    const auto [atom, from] = seen[i];
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && !OnAcylCarbon(*atom))
+      places.heteroHydrogen = true;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (&nbr == from || &nbr == &alpha || &nbr == nitrogen || nbr.GetIndex() < first) continue;
+      bool known = false;
+      for (const auto& entry : seen) known = known || entry.first == &nbr;
+      if (known) {
+        places.ring = true;
+      } else {
+        seen.emplace_back(&nbr, atom);
+      }
+    }
+  }
+  return places;
+}
+
+// A carbon group that usage puts on glycine's alpha carbon, the side chain of
+// a non-standard amino acid: a cycloalkyl group, or a tert-alkyl, vinyl,
+// allyl or propargyl group (cyclohexylglycine, tert-butylglycine,
+// allylglycine).
+bool NamesGlycineSideChain(XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || HasAromaticBond(atom) || IsArylGroup(&atom)) return false;
+  if (AtomOnRing(atom)) return true;
+  if (!IsOpenChainHydrocarbonGroup(&atom)) return false;
+  unsigned carbons = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase& nbr = *bond.GetNbr(&atom);
+    ++carbons;
+    if (bond.GetOrder() > 1) return true;
+    for (const XqChem::XqBondBase& next : XqChem::XqBondsOf(nbr))
+      if (next.GetOrder() > 1) return true;
+  }
+  return carbons == 3;
+}
+
+// An unlocated carbon group (not an acyl group) that the amino nitrogen would
+// take where the acid offers other places that usage gives such a group:
+// glycine's alpha carbon for the groups above, the ring of an aromatic side
+// chain (methyltyrosine is metirosine, alpha-methyltyrosine) or an SH, OH
+// or NH of the side chain (benzylcysteine is S-benzylcysteine).
+bool NamesOtherPlace(const Fragment& acid, XqAtomBase& group) {
+  if (group.GetAtomicNum() != 6 || HasDoubleBondToOxygen(group)) return false;
+  const XqAtomBase* alpha = AlphaCarbon(acid);
+  if (!alpha) return false;
+  if (alpha->GetImplicitHCount() == 2) return NamesGlycineSideChain(group);
+  const SideChainPlaces places = InspectSideChain(acid, *alpha);
+  return places.ring || places.heteroHydrogen;
+}
+
 bool IsUnlocatedAminoAcidGroup(const PendingAttachment& r) {
   return r.locant == Role::FirstWithHydrogens || r.locant == Role::MostHydrogens;
 }
@@ -89,6 +183,13 @@ bool CountGroup(const PendingAttachment& r, const Fragment& acid, unsigned& onNi
     return false;
   }
   // Not an aryl group that glycine's alpha carbon took (phenylglycine).
+  if (acid.m_preferredAtom == acid.m_nAtom && NamesOtherPlace(acid, *r.atom)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group without a locant on an amino acid: the amino nitrogen, the alpha carbon and "
+        "the side chain may each take it, and the name does not say which; give its locant "
+        "(N-methyltyrosine, alpha-methyltyrosine, S-benzylcysteine, 2-cyclohexylglycine)\n");
+    return false;
+  }
   if (acid.m_preferredAtom == acid.m_nAtom) {
     ++onNitrogen;
     unlocatedOnNitrogen = true;

@@ -1,0 +1,85 @@
+// Ester groups named without locants before "ester" on an acid of two acid
+// groups: "succinic acid monomethyl ester" is one molecule, "itaconic acid
+// monomethyl ester" two (the methyl on the acid group at C1 or at C4), as
+// "monomethyl itaconate" is. The groups are exchanged between the two acid
+// oxygens and the molecules compared.
+#include "salts/estersidechoice.h"
+
+#include <string>
+
+#include "xqchem/xqaromaticity.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqchem/xqmolrange.h"
+#include "xqchem/xqrings.h"
+#include "xqchem/xqsmiles.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqMolBase;
+
+namespace {
+
+// The molecule's canonical text once read back and its aromatic rings
+// perceived, so that Kekule bonds do not tell alike ring positions apart;
+// empty where the text cannot be read.
+std::string ComparableSmiles(const XqMolBase& mol) {
+  XqChem::XqGraphMol copy;
+  if (!XqChem::XqReadSmilesInto(*copy, XqChem::XqSmilesOf(mol, XqChem::XqSmilesWriteFlag::Isomeric),
+                                false, false)) {
+    return std::string();
+  }
+  XqChem::XqPerceiveRings(*copy);
+  XqChem::XqPerceiveAromaticity(*copy, XqChem::XqAromaticModelDefault, true, 0, false);
+  return XqChem::XqWriteCanonicalIsomericSmiles(*copy);
+}
+
+XqChem::XqBondBase* BondBetween(XqAtomBase& atom, const XqAtomBase* other) {
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetNbr(&atom) == other) return &bond;
+  return nullptr;
+}
+
+// Moves the groups over to the other oxygen; each oxygen's hydrogen goes
+// with the place its group leaves or takes.
+void ExchangeGroups(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
+                    XqAtomBase* secondGroup) {
+  if (firstGroup) mol.DeleteBond(BondBetween(first, firstGroup));
+  if (secondGroup) mol.DeleteBond(BondBetween(second, secondGroup));
+  if (firstGroup) mol.NewBond(&second, firstGroup, 1);
+  if (secondGroup) mol.NewBond(&first, secondGroup, 1);
+  const unsigned hydrogens = first.GetImplicitHCount();
+  first.SetImplicitHCount(second.GetImplicitHCount());
+  second.SetImplicitHCount(hydrogens);
+}
+
+}  // namespace
+
+bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
+                     XqAtomBase* secondGroup) {
+  if (firstGroup == secondGroup) return true;
+  if ((firstGroup && !BondBetween(first, firstGroup)) ||
+      (secondGroup && !BondBetween(second, secondGroup))) {
+    return true;
+  }
+  const std::string asRead = ComparableSmiles(mol);
+  ExchangeGroups(mol, first, firstGroup, second, secondGroup);
+  const bool alike = ComparableSmiles(mol) == asRead;
+  ExchangeGroups(mol, second, firstGroup, first, secondGroup);
+  if (alike || asRead.empty()) return true;
+  if (firstGroup && secondGroup) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Two groups before \"ester\" on an acid whose acid groups differ: which acid group "
+        "carries which group is not named: give each group its acid group's locant "
+        "(itaconic acid 1-ethyl 4-methyl ester)\n");
+  } else {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "One group before \"ester\" on an acid whose acid groups differ: which of them carries "
+        "the ester is not named: give the group its acid group's locant (itaconic acid "
+        "4-methyl ester)\n");
+  }
+  return false;
+}
+
+}  // namespace XqIUPAC
