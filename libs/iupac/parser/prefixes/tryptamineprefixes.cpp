@@ -5,9 +5,8 @@
 // "methoxytryptamine", "hydroxytryptamine" and "chlorotryptamine" name the
 // 4-, 5-, 6- and 7-isomers alike; without a locant they would take the
 // nitrogen (a chloramine) or the ring's NH, which no one means: the name
-// fails. One alkyl alone is the N- as often as the alpha-group
-// ("methyltryptamine" is N-methyltryptamine or alpha-methyltryptamine,
-// "ethyltryptamine" etryptamine, the alpha one): the name fails too.
+// fails. One alkyl alone stays the nitrogen's ("methyltryptamine" is
+// N-methyltryptamine, as "methylamphetamine" is methamphetamine).
 #include "prefixes/tryptamineprefixes.h"
 
 #include <initializer_list>
@@ -54,12 +53,6 @@ bool TryptaminePrefixesNamed(TokenCode word, const NameScope& scope) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes on tryptamine's ring: their positions are not named (write "
         "5-methoxytryptamine, or N- for the nitrogen)\n");
-    return false;
-  }
-  if (alkyls == 1 && others == 0 && onNitrogen == 0) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "One unlocated alkyl group on tryptamine: on the nitrogen or on the alpha carbon? Both "
-        "are in use (write N-methyltryptamine, or 1-(1H-indol-3-yl)propan-2-amine)\n");
     return false;
   }
   return true;

@@ -1,5 +1,5 @@
 // Unlocated groups before tryptamine: those its amino nitrogen does not take
-// name no place, and one alkyl alone names none either.
+// name no place.
 #ifndef XQIUPAC_TRYPTAMINEPREFIXES_H
 #define XQIUPAC_TRYPTAMINEPREFIXES_H
 
@@ -10,9 +10,7 @@ namespace XqIUPAC {
 
 // Before tryptamine is given the waiting records of scope: false, after the
 // message, where an unlocated group would land on the ring (a halogen, an
-// oxygen group, or more groups than the amino nitrogen takes) or where one
-// unlocated alkyl group stands alone, whose carbon (N or alpha) is in use
-// both ways.
+// oxygen group, or more groups than the amino nitrogen takes).
 bool TryptaminePrefixesNamed(TokenCode word, const NameScope& scope);
 
 }  // namespace XqIUPAC
