@@ -11,6 +11,7 @@
 
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
+#include "prefixes/diamidegroupword.h"
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "xqchem/xqatompred.h"
@@ -731,8 +732,10 @@ bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
     return false;
   }
   MovePendingToResolved();
-  if (fragment && InOutermostScope() && m_wordStarts.size() == 1 && !m_ionic)
+  if (fragment && InOutermostScope() && m_wordStarts.size() == 1 && !m_ionic) {
     SendGroupWordToAmideNitrogen(mol, *fragment, Scope()->marker);
+    if (!GroupWordBeforeDiamidePlaced(*fragment, Scope()->resolved, Scope()->marker)) return false;
+  }
   if (!ResolveAttachments(mol, fragment, Scope()->resolved, excluded, reserved)) return false;
   ClearResolved();
   return ResolveScopeStereo(mol, fragment);

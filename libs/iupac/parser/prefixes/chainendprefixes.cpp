@@ -94,10 +94,13 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     // may be the groups' ("dichloroethyl ether" is sold as bis(2-chloroethyl)
     // ether, "dihydroxyethyl sulfide" is thiodiglycol) or the prefix's;
     // elsewhere two such groups on the far carbon of an ethyl group make a
-    // gem-diol, -dithiol or -diamine that no one means.
+    // gem-diol, -dithiol or -diamine that no one means. The count of any
+    // other characteristic prefix is as open there ("dicyanoethyl ether",
+    // "dimethoxyethyl ether": bis(2-methoxyethyl) ether is diglyme).
     unsigned copies = 0;
     unsigned element = 0;
     bool same = true;
+    bool lone = true;
     for (const PendingAttachment* r = scope.pending; r; r = r->next) {
       const bool unlocated =
           r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
@@ -106,12 +109,15 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
         break;
       }
       const unsigned z = r->atom->GetAtomicNum();
-      const bool lone = LoneHydrogenGroupElement(*r->atom) != 0 ||
-                        (IsHalogenPrefixAtom(*r->atom) && r->atom->GetExplicitDegree() == 0);
-      if (!lone || (copies != 0 && z != element)) {
+      const bool loneGroup = LoneHydrogenGroupElement(*r->atom) != 0 ||
+                             (IsHalogenPrefixAtom(*r->atom) && r->atom->GetExplicitDegree() == 0);
+      // The two copies of one multiplied characteristic prefix ("dicyano").
+      const bool doubled = r->multiplied && r->copies == 2 && IsCharacteristicGroup(*r->atom);
+      if ((!loneGroup && !doubled) || (copies != 0 && z != element)) {
         same = false;
         break;
       }
+      lone = lone && loneGroup;
       element = z;
       ++copies;
     }
@@ -125,7 +131,7 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
           "or bis(2,2-dichloroethyl) ether\n");
       return false;
     }
-    if (same && copies >= 2 && length == 2 && element != 0 &&
+    if (same && lone && copies >= 2 && length == 2 && element != 0 &&
         LoneHydrogenGroupElement(*scope.pending->atom) != 0) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Unlocated copies of a hydroxy, mercapto or amino group on an ethyl group would share "

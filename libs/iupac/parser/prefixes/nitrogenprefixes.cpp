@@ -11,6 +11,7 @@
 
 #include "loop/peekword.h"
 #include "loop/wordsets.h"
+#include "prefixes/nitrosoalkyls.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -1313,12 +1314,16 @@ unsigned UnlocatedAlkylsBesideNumbered(const NameScope& scope) {
 }
 
 // How many groups wait, where every one is an unlocated plain alkyl, aryl
-// or arylmethyl group; 0 where one is something else.
+// or arylmethyl group or a nitroso group; 0 where one is something else.
 unsigned UnlocatedHydrocarbylGroups(const NameScope& scope) {
   unsigned groups = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next, ++groups) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens || !r->atom) return 0;
+      // The nitroso of a nitrosamine ("nitrosomethylurethane",
+      // "nitrosourethane"): on the ester's alkyl it would be a C-nitroso
+      // group that no one names so.
+      if (IsNitrosoNitrogen(*r->atom)) continue;
       if (!IsAcyclicAlkylGroup(r->atom) && !IsArylGroup(r->atom) && !IsArylmethylGroup(*r->atom))
         return 0;
     }

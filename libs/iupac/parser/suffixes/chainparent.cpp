@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acids/acidskeleton.h"
+#include "prefixes/nitrosoalkyls.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -316,6 +317,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (cyclic && order == 1) RunBeforeGroupOxyFillsHydride(true, 1);
       if (cyclic && order == 1 && UnlocatedAlkylOnRingOfAlkylamine()) return false;
       if (!cyclic && order == 1 && GroupsOverfillCentralAtom()) return false;
+      // "nitrosomethylurea": the nitroso waits for the parent's nitrogen.
+      if (!cyclic && order == 1 && NitrosoOfNitrogenParent(m_lexer, *Scope()))
+        MovePendingToResolved();
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is

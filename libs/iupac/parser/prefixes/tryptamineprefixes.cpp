@@ -1,0 +1,61 @@
+// Unlocated groups before tryptamine. Its amino nitrogen takes alkyl, benzyl
+// and acyl groups: "dimethyltryptamine", "diisopropyltryptamine",
+// "methylisopropyltryptamine" and "acetyltryptamine" are N-substituted by
+// usage. A halogen or an oxygen group belongs on the ring, where
+// "methoxytryptamine", "hydroxytryptamine" and "chlorotryptamine" name the
+// 4-, 5-, 6- and 7-isomers alike; without a locant they would take the
+// nitrogen (a chloramine) or the ring's NH, which no one means: the name
+// fails. One alkyl alone stays the nitrogen's ("methyltryptamine" is
+// N-methyltryptamine, as "methylamphetamine" is methamphetamine).
+#include "prefixes/tryptamineprefixes.h"
+
+#include <initializer_list>
+
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A carbonyl carbon as the group's attachment: acetyl, benzoyl.
+bool IsCarbonylGroupAtom(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TryptaminePrefixesNamed(TokenCode word, const NameScope& scope) {
+  if (word != Word::TRYPTAMINE || scope.count != 0) return true;
+  unsigned alkyls = 0;
+  unsigned others = 0;
+  unsigned onNitrogen = 0;
+  bool ring = false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->kind != 1) continue;
+      if (r->locant == kFirstAttachment) ++onNitrogen;
+      if (!IsUnlocatedRole(r->locant)) continue;
+      if (IsAcyclicAlkylGroup(r->atom)) ++alkyls;
+      else if (IsArylmethylGroup(*r->atom) || IsCarbonylGroupAtom(*r->atom)) ++others;
+      else ring = true;
+    }
+  }
+  // The amino nitrogen has two hydrogens.
+  if (ring || alkyls + others + onNitrogen > 2) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefixes on tryptamine's ring: their positions are not named (write "
+        "5-methoxytryptamine, or N- for the nitrogen)\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace XqIUPAC
