@@ -64,8 +64,10 @@ TEST(BaseSalts, UncountedAnionOfSeveralChargesFails) {
 // their readings.
 TEST(BaseSalts, OtherSaltsAndEstersKeepTheirReadings) {
   const NameCase cases[] = {
-      // By hand: a balanced salt of the cation named first.
-      {"choline phosphate", "OCC[N+](C)(C)C.OCC[N+](C)(C)C.OCC[N+](C)(C)C.[O-]P(=O)([O-])[O-]"},
+      // By hand: a salt of the cation named first.
+      {"choline chloride", "OCC[N+](C)(C)C.[Cl-]"},
+      // The phosphate word after choline names its ester, phosphocholine.
+      {"choline phosphate", "C[N+](C)(C)CCOP(=O)(O)O"},
       {"ammonium sulfate", "S(=O)(=O)([O-])[O-].[NH4+].[NH4+]"},
       {"morphine hydrochloride",
        "Cl.C1=CC(O)=C2C=3[C@@]45[C@@H](O2)[C@@H](O)C=C[C@H]4[C@@H](CC13)N(C)CC5"},

@@ -45,11 +45,12 @@ TEST(AlcoholEsterNames, AcidWordOnTheHydroxyGroup) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// A base or a cation before the acid word keeps the salt (the cations
-// balanced against the anion: three cholines to one phosphate).
+// A base or a cation before the acid word keeps the salt (a carboxylate
+// after choline; its phosphate word names the ester, phosphocholine).
 TEST(AlcoholEsterNames, BaseOrCationFirstStaysASalt) {
   EXPECT_EQ(Parts("morphine hydrogen sulfate"), 2u);
-  EXPECT_EQ(Parts("choline phosphate"), 4u);
+  EXPECT_EQ(Parts("choline salicylate"), 2u);
+  EXPECT_EQ(Parts("choline phosphate"), 1u);
   EXPECT_EQ(Parts("sodium acetate"), 2u);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "loop/chalcogenoxides.h"
 #include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
 #include "salts/estersidechoice.h"
@@ -774,6 +775,19 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         return Complete();
       }
       const bool fromQueue = FromQueue();
+      // Without locants the oxides of a compound whose nitrogen makes no
+      // amine oxide may be its sulfur's ("thiourea dioxide").
+      XqAtomBase* chalcogen = nullptr;
+      if (token == Word::OXIDE && !fromQueue && m > 0) {
+        std::vector<XqAtomBase*> targets;
+        for (unsigned i = 0; i < m; ++i) {
+          XqAtomBase* t = i == 1 && m_fragment->m_nPrimeAtom ? m_fragment->m_nPrimeAtom : onium;
+          if (t) targets.push_back(t);
+        }
+        if (targets.size() == m && OxidesOnChalcogen(targets, chalcogen) == OxideTarget::Failed) {
+          return SyntaxError();
+        }
+      }
       if (XqAtomBase* h = FirstAtom(*m_fragment); m == 1 && !fromQueue && IsLoneHydrogen(h)) {
         // deuterium oxide, tritium sulfide: the chalcogen binds two atoms
         // of the hydrogen isotope.
@@ -792,6 +806,8 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (fromQueue) {
           target = FindAtomByLocant(Scope()->tail->locant, m_fragment.get(), 0, nullptr, 0);
           PopLocantTail();
+        } else if (chalcogen) {
+          target = chalcogen;
         } else if (i == 1 && m_fragment->m_nPrimeAtom) {
           target = m_fragment->m_nPrimeAtom;
         } else {
@@ -800,7 +816,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
-        XqAtomBase* partner = m == 1 && !fromQueue ? AlkenePartner(*target) : nullptr;
+        XqAtomBase* partner = m == 1 && !fromQueue && !chalcogen ? AlkenePartner(*target) : nullptr;
         if (m == 1 && !fromQueue && !partner && target->GetAtomicNum() == 6) {
           // A carbon parent whose first atom has no C=C ("indene oxide",
           // "1,2-dihydronaphthalene oxide") names the epoxide of its one

@@ -2,10 +2,12 @@
 // after the alcohol were read as acid anions ("acetate", "sulfate") or as
 // the alkyl groups of "alkyl ether"; each takes one hydroxy group of the
 // alcohol. A base before the acid word keeps the salt reading ("morphine
-// sulfate"), and so does a cation ("choline phosphate"); a metal named with
-// them makes the salt of the ester ("sodium estrone sulfate"); an amine named
-// by its ol ending takes carboxylate words as esters ("2-(dimethylamino)ethanol
-// benzoate").
+// sulfate"), and so does a cation before any acid word but a phosphate or
+// sulfate ("choline chloride"), which names the ester of the cation's
+// hydroxy group ("choline phosphate", "thiamine monophosphate"); a metal
+// named with them makes the salt of the ester ("sodium estrone sulfate"); an
+// amine named by its ol ending takes carboxylate words as esters
+// ("2-(dimethylamino)ethanol benzoate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -220,6 +222,31 @@ bool IsAromaticBaseNitrogen(const XqAtomBase& n) {
   return false;
 }
 
+// A nitrogen cation that no acid made: N+ without hydrogen and without an
+// oxide (the trimethylammonio group of choline, the thiazolium nitrogen of
+// thiamine).
+bool IsPermanentCationNitrogen(const XqAtomBase& n) {
+  return n.GetAtomicNum() == 7 && n.GetFormalCharge() == 1 && n.GetImplicitHCount() == 0 &&
+         !IsNitrogenOxidePair(n);
+}
+
+// A component of one atom that a cationic alcohol's ester keeps beside it:
+// a halide ion (-1, "thiamine monophosphate chloride") or water (0, a
+// hydrate); -2 for any other component.
+int LoneCounterIon(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  const XqAtomBase* only = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] != label) continue;
+    if (only) return -2;
+    only = &atom;
+  }
+  if (!only) return -2;
+  const unsigned z = only->GetAtomicNum();
+  if ((z == 9 || z == 17 || z == 35 || z == 53) && only->GetFormalCharge() == -1) return -1;
+  if (z == 8 && only->GetFormalCharge() == 0 && only->GetImplicitHCount() == 2) return 0;
+  return -2;
+}
+
 enum class UsageEster { Half, Full, Open };
 
 // What one alcohol word before the anion of a polybasic oxoacid names, by
@@ -264,6 +291,18 @@ std::string Signature(XqMolBase& mol, const std::vector<unsigned>& labels, unsig
     s += static_cast<char>(atom.GetExplicitDegree());
     s += static_cast<char>(atom.GetFormalCharge() + 8);
   }
+  return s;
+}
+
+// The atoms of one component as sorted element/degree/charge codes: a copy
+// of the component gives the same codes whatever the order of its atoms.
+std::string SortedSignature(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  std::string s = Signature(mol, labels, label);
+  std::vector<std::string> codes;
+  for (std::size_t i = 0; i + 2 < s.size(); i += 3) codes.push_back(s.substr(i, 3));
+  std::sort(codes.begin(), codes.end());
+  s.clear();
+  for (const std::string& code : codes) s += code;
   return s;
 }
 
@@ -352,6 +391,18 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   // (the nucleosides' bases, pyridoxine): its counted phosphate words are
   // read below.
   bool weakBase = false;
+  // An alcohol whose charge is that of nitrogen cations no acid made
+  // (choline, thiamine): those are no bases, and its phosphate word may name
+  // the ester (below).
+  bool cationic = false;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] != alcohol || atom.GetFormalCharge() == 0) continue;
+    if (!IsPermanentCationNitrogen(atom)) {
+      cationic = false;
+      break;
+    }
+    cationic = true;
+  }
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     const bool before = atom.GetIndex() < end;
     if (cation[labels[atom.GetIndex()]]) {
@@ -361,6 +412,7 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
+    if (cationic && IsPermanentCationNitrogen(atom)) continue;
     if (IsBasicNitrogen(atom) && side.located.empty()) {
       if (side.olEnding && side.parents == 1) {
         basic = true;
@@ -375,12 +427,29 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     for (const XqAtomBase* known : side.link) link = link || known == &atom;
     if (IsHydroxy(atom) && !link) hydroxy.push_back(&atom);
   }
-  if (charge != 0 || hydroxy.empty()) return AlcoholJoin::None;
+  if ((charge != 0 && !cationic) || hydroxy.empty()) return AlcoholJoin::None;
 
-  // The components after it: acid anions or recorded alkyl groups.
+  // The components after it: acid anions or recorded alkyl groups; beside a
+  // cationic alcohol also the copies of it that the balance added for the
+  // anion's charges.
   std::vector<Unit> units;
+  std::vector<unsigned> copies;
+  int halides = 0;
+  const std::string alcoholSignature =
+      cationic ? SortedSignature(mol, labels, alcohol) : std::string();
   for (unsigned label = 1; label <= parts; ++label) {
     if (label == alcohol || cation[label]) continue;
+    if (cationic && SortedSignature(mol, labels, label) == alcoholSignature) {
+      copies.push_back(label);
+      continue;
+    }
+    if (cationic) {
+      const int kept = LoneCounterIon(mol, labels, label);
+      if (kept != -2) {
+        halides -= kept;
+        continue;
+      }
+    }
     Unit unit{label};
     int unitCharge = 0;
     XqAtomBase* centre = nullptr;
@@ -399,6 +468,12 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       }
     }
     unit.charge = unitCharge;
+    // Beside a cationic alcohol only the anion of sulfuric or phosphoric
+    // acid may name an ester (below); any other names the salt.
+    if (cationic && (unit.alkyl || !centre || severalCentres || centre->GetAtomicNum() == 6 ||
+                     HalfEsterByUsage(*centre) != UsageEster::Half || unitCharge > -2)) {
+      return AlcoholJoin::None;
+    }
     if (unit.alkyl) {
       if (unit.anionOxygen || unitCharge != 0) return AlcoholJoin::None;
     } else if (!unit.anionOxygen || unitCharge >= 0) {
@@ -436,7 +511,35 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     units.push_back(unit);
   }
 
-  if (weakBase && !side.monoWord) {
+  if (cationic) {
+    // "choline phosphate", "thiamine monophosphate": a cation with a
+    // polybasic anion and no count of its own names the monoester of its
+    // hydroxy group (phosphocholine), whose acid groups stay as the acid, as
+    // the dictionary's phosphocholine holds them; the salt would need copies
+    // of the cation that no word gives. Other anions ("choline chloride",
+    // "thiamine nitrate", "choline bitartrate") name the salt.
+    // A halide ion named with the ester balances the cation ("thiamine
+    // monophosphate chloride"); the copies that the balance added for it go
+    // too.
+    if (units.empty() || salt || side.parents != 1 || !side.located.empty() ||
+        hydroxy.size() != 1 || (halides != 0 && halides != charge)) {
+      return AlcoholJoin::None;
+    }
+    if (units.size() > 1) {
+      // "thiamine diphosphate", "thiamine triphosphate": the ester of the
+      // condensed acid, which these words do not build; the salt with
+      // several anions is not meant either.
+      return Fail(
+          "Counted phosphate or sulfate words after a cationic alcohol name the ester of the "
+          "condensed acid (thiamine diphosphate), which is not read from these words");
+    }
+    std::vector<XqAtomBase*> dropped;
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+      if (std::find(copies.begin(), copies.end(), labels[atom.GetIndex()]) != copies.end())
+        dropped.push_back(&atom);
+    }
+    for (XqAtomBase* atom : dropped) mol.DeleteAtom(atom);
+  } else if (weakBase && !side.monoWord) {
     if (units.size() < 2) return AlcoholJoin::None;
     // "cytidine diphosphate": the condensed acid's ester of a nucleotide,
     // or the base's salt with two molecules of the acid.

@@ -1,0 +1,108 @@
+// Oxide words without locants that name the S-oxide of a compound with
+// nitrogen: thiourea dioxide is the S,S-dioxide (formamidinesulfinic acid),
+// never two N-oxides of its NH2 groups.
+#include "loop/chalcogenoxides.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+using XqChem::XqBondBase;
+
+namespace {
+
+bool DoublyBondedToHetero(const XqAtomBase& carbon) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    if (bond.GetOrder() != 2 || bond.IsAromatic()) continue;
+    const unsigned z = bond.GetNbr(&carbon)->GetAtomicNum();
+    if (z == 7 || z == 8 || z == 16 || z == 34 || z == 52) return true;
+  }
+  return false;
+}
+
+// Whether the atom lies on a ring: two of its neighbours are joined by a
+// path that does not pass through it.
+bool OnRingPath(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> nbrs;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) nbrs.push_back(&nbr);
+  if (nbrs.size() < 2) return false;
+  std::vector<const XqAtomBase*> seen{&atom, nbrs.front()};
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    for (const XqAtomBase& next : XqChem::XqNbrsOf(*seen[i])) {
+      if (std::find(seen.begin(), seen.end(), &next) != seen.end()) continue;
+      if (std::find(nbrs.begin() + 1, nbrs.end(), &next) != nbrs.end()) return true;
+      seen.push_back(&next);
+    }
+  }
+  return false;
+}
+
+// A nitrogen that an oxide word makes an N-oxide of: a neutral tertiary
+// amine or ring nitrogen without hydrogen, or the NH of a ring thioamide,
+// whose N-oxide is the N-hydroxy compound ("pyridine-2-thione oxide",
+// pyrithione). The NH2 or NH of a thiourea or an open-chain thioamide, and
+// the NH of a ring amine ("phenothiazine", "thiomorpholine"), make none.
+bool TakesAmineOxide(const XqAtomBase& n) {
+  if (n.GetFormalCharge() != 0) return false;
+  bool acyl = false;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(n))
+    if (nbr.GetAtomicNum() == 6 && DoublyBondedToHetero(nbr)) acyl = true;
+  if (!OnRingPath(n)) return !acyl && n.GetImplicitHCount() == 0;
+  return acyl || n.GetImplicitHCount() == 0;
+}
+
+// A neutral S, Se or Te without hydrogen of a sulfide (two single or ring
+// bonds) or a thione (one double bond to carbon): it takes one or two oxides.
+bool TakesChalcogenOxide(const XqAtomBase& x) {
+  const unsigned z = x.GetAtomicNum();
+  if ((z != 16 && z != 34 && z != 52) || x.GetFormalCharge() != 0 || x.GetImplicitHCount() != 0)
+    return false;
+  const unsigned degree = x.GetExplicitDegree();
+  for (XqBondBase& bond : XqChem::XqBondsOf(x)) {
+    const bool aromatic = bond.IsAromatic();
+    if (degree == 2 && bond.GetOrder() != 1 && !aromatic) return false;
+    if (degree == 1 && (bond.GetOrder() != 2 || aromatic || bond.GetNbr(&x)->GetAtomicNum() != 6))
+      return false;
+  }
+  return degree == 1 || degree == 2;
+}
+
+}  // namespace
+
+OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, XqAtomBase*& chalcogen) {
+  chalcogen = nullptr;
+  bool refused = false;
+  for (const XqAtomBase* t : targets) {
+    if (t->GetAtomicNum() != 7) continue;
+    if (!TakesAmineOxide(*t) || std::count(targets.begin(), targets.end(), t) > 1) refused = true;
+  }
+  if (!refused) return OxideTarget::Kept;
+  // The compound's atoms, walked from the first target.
+  std::vector<XqAtomBase*> seen{targets.front()};
+  std::vector<XqAtomBase*> found;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (TakesChalcogenOxide(*seen[i])) found.push_back(seen[i]);
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i]))
+      if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
+  }
+  if (found.empty()) return OxideTarget::Kept;
+  if (found.size() > 1) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Which sulfur takes the oxide word is not named: give its locant (\"5,5-dioxide\")\n");
+    return OxideTarget::Failed;
+  }
+  if (targets.size() > 2) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A sulfur takes two oxides at most: more are not defined for this compound\n");
+    return OxideTarget::Failed;
+  }
+  chalcogen = found.front();
+  return OxideTarget::Moved;
+}
+
+}  // namespace XqIUPAC
