@@ -102,7 +102,9 @@ bool NameParser::IsPlainAfterNextToken() {
   if (next == Token::Hyphen || next == Word::MONO || next == Word::DI) {
     plain = false;
   } else if (IsMultiplierToken(next)) {
-    ParseMultiplier();
+    // "octatetraene": a multiplier from tetra on keeps its "a" before the
+    // ene or yne it counts.
+    if (ParseMultiplier() >= 4 && m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
     const TokenCode after = m_lexer.PeekToken();
     plain = after != Word::EN && after != Word::YN;
   }

@@ -457,6 +457,16 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       m_lexer.SetPosition(at);
     }
     if (!EndingLocantsFitMultiplier(endingList, times)) return false;
+    if (!cyclic && times >= 4 && endingList == 0 && Scope()->count < times) {
+      // Four or more bonds on a chain fit many ways, and the names without
+      // locants are those of the natural polyenes, whose bonds are not the
+      // first ones of the chain (eicosapentaenoic acid is the 5,8,11,14,17-
+      // acid): the lowest places would give another compound.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "An ene or yne ending of four or more bonds on a chain needs a locant for each bond: "
+          "write them (icosa-5,8,11,14,17-pentaenoic acid)\n");
+      return false;
+    }
     if (!located) leadingBonds += times;
     const unsigned queued = Scope()->count;
     for (unsigned i = 0; i < times; ++i) {
