@@ -161,19 +161,34 @@ bool HydroLeavesDoubleBondPartners(Fragment& fragment, const PendingAttachment* 
 // double bond name no molecule ("1,3,5,7-tetrahydronaphthalene": C2 and C6
 // sit between saturated atoms), and the ring's settling would give each such
 // carbon a hydrogen the name does not give. One such carbon is the indicated
-// hydrogen that the name leaves out ("2,3-dihydroindene"); a carbon that a
-// located group of the name or the substituent's own bond takes
+// hydrogen that the name leaves out ("2,3-dihydroindene"); a carbon whose
+// located groups, with the suffix's or the substituent's own bond
+// (`excluded`, of order `reserved`), take two of its bonds
 // ("1,3-dihydroindol-2-one", two groups on one carbon), or a fusion carbon,
-// is none.
+// is none. One single bond leaves the carbon short of its partner still
+// ("1,3,5,7-tetrahydronaphthalen-2-ol").
 bool HydroLocantsLeaveDoubleBondPartners(Fragment& fragment, const PendingAttachment* list,
                                          std::span<XqAtomBase* const> hydrogenated,
-                                         XqAtomBase* excluded) {
+                                         XqAtomBase* excluded, unsigned reserved) {
+  // A substituent's other groups may wait in another list: with a suffix or
+  // a substituent's bond, only where that atom is itself stranded ("-2-ol",
+  // "-2-yl" on C2 of "1,3,5,7-tetrahydronaphthalene").
+  if (excluded && StrandedByHydro(hydrogenated, {}) ==
+                      StrandedByHydro(hydrogenated, std::span<XqAtomBase* const>(&excluded, 1))) {
+    return true;
+  }
   std::vector<XqAtomBase*> taken;
-  if (excluded) taken.push_back(excluded);
+  std::vector<XqAtomBase*> once;
+  auto take = [&](XqAtomBase* atom, unsigned order) {
+    if (order >= 2 || std::find(once.begin(), once.end(), atom) != once.end())
+      taken.push_back(atom);
+    else once.push_back(atom);
+  };
+  if (excluded) take(excluded, reserved);
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (r->kind == 5 || r->kind == 6 || IsRoleKey(r->locant)) continue;
     if (XqAtomBase* atom = FindAtomByLocant(r->locant, &fragment, 0, nullptr, 0))
-      taken.push_back(atom);
+      take(atom, r->kind);
   }
   // A fusion carbon has no hydrogen to name: a group of another list of
   // the name may take it ("10,13-dimethyl-...-tetradecahydro-1H-
@@ -517,9 +532,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (holding) hold(-1);
   }
-  // A substituent's groups may wait in another list: parents only.
-  if (!excluded && !locatedHydroAtoms.empty() &&
-      !HydroLocantsLeaveDoubleBondPartners(*fragment, list, locatedHydroAtoms, excluded)) {
+  if (!locatedHydroAtoms.empty() && !HydroLocantsLeaveDoubleBondPartners(
+                                        *fragment, list, locatedHydroAtoms, excluded, reserved)) {
     return false;
   }
   if (!unlocatedHydroAtoms.empty() &&

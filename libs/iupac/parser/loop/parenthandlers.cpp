@@ -10,6 +10,7 @@
 #include "prefixes/cholinegroups.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/elementstates.h"
+#include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -217,6 +218,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return OnElementDichalcogenide(token);
   }
   if (!allowed || !InOutermostScope()) return SyntaxError();
+  if (HydroAndKetoneLeaveIsomersOpen(*Scope(), token)) return Step::Fail;
   if (NamesTwoGroups(token) && m_lexer.GetPosition()[-1] == '-') {
     // "pyridine-3-selenone": a class word is a word of its own; joined by a
     // hyphen to a parent it would double that parent's one group.

@@ -9,6 +9,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/uracilgroups.h"
+#include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
 
 #include "xqiupac/fragmentbuilders.h"
@@ -292,7 +293,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   FragmentPtr q = TakeParentFragment(kind, h);
   if (!q) return lexer.ReportSyntaxError();
   // 3,4-dihydroisoquinolinone: the ketone's lowest locant, as if written.
-  if (m_notes.mancude.rings.size() > mancudeRings) QueueHydroRingKetoneLocant(*q);
+  if (m_notes.mancude.rings.size() > mancudeRings) {
+    if (HydroAndKetoneLeaveIsomersOpen(*Scope(), lexer.PeekToken())) return false;
+    QueueHydroRingKetoneLocant(*q);
+  }
   if (m_notes.mancude.rings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
     // leaves open where it and the hydrogen go: the ring stays as named.

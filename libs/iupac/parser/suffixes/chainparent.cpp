@@ -20,16 +20,51 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// Whether the locant written before an ene or yne ending names no bond of
-// the chain or ring: a number past its atoms, or its last chain atom
-// ("hept-7-ene", "but-4-en-1-ol"). Placing the bond at the first free place
-// instead would give another molecule; the message is said here.
-bool EndingLocantNamesNoBond(const Fragment& fragment, LocantCode locant) {
+// Whether a numeric locant names no bond of the chain or ring: a number
+// past its atoms, or its last chain atom ("hept-7-ene", "but-4-en-1-ol").
+bool LocantNamesNoBond(const Fragment& fragment, LocantCode locant) {
   if (!IsPlainNumericLocant(locant) || fragment.GetBond(locant)) return false;
-  if (fragment.GetAtom(locant) && LocantNumber(locant) < fragment.SlotCount()) return false;
+  return !fragment.GetAtom(locant) || LocantNumber(locant) >= fragment.SlotCount();
+}
+
+void SayEndingLocantNamesNoBond(unsigned number) {
   XqSystem::XqGlobalErrorHandler.Warning(
-      "Locant %u of an ene or yne ending names no bond of its parent!\n", LocantNumber(locant));
+      "Locant %u of an ene or yne ending names no bond of its parent!\n", number);
+}
+
+// Whether the locant written before an ene or yne ending names no bond.
+// Placing the bond at the first free place instead would give another
+// molecule; the message is said here.
+bool EndingLocantNamesNoBond(const Fragment& fragment, LocantCode locant) {
+  if (!LocantNamesNoBond(fragment, locant)) return false;
+  SayEndingLocantNamesNoBond(LocantNumber(locant));
   return true;
+}
+
+// Where the chain's ending leads, past the kept e and one suffix token (a
+// "yl" with its order): whether the chain is the parent, the suffix ending
+// the word ("4-butenoic acid", "7-heptene"), or a group whose bracket closes
+// there ("(4-butenyl)"). Otherwise a locant before the stem may name a place
+// of what follows ("4-propenamidobenzoic acid", "4-propenylphenol").
+bool EndingEndsWordOrBracket(NameLexer& lexer, bool inBracket) {
+  const char* at = lexer.GetPosition();
+  TokenCode next = lexer.NextToken();
+  if (next == Word::E) next = lexer.NextToken();
+  bool yl = false;
+  if (next == Word::YL) {
+    ReadAttachmentOrder(lexer);
+    yl = true;
+  }
+  if (next != Token::End && next != Token::WordSeparator && next != Token::ComponentSeparator &&
+      next != Token::Comma) {
+    next = yl ? lexer.PeekToken() : lexer.NextToken();
+  }
+  lexer.SetPosition(at);
+  if (inBracket)
+    return next == Token::CloseParen || next == Token::CloseBracket || next == Token::CloseBrace;
+  // An outer group's "4-propenyl phenol" may name the parent after a blank.
+  return !yl && (next == Token::End || next == Token::WordSeparator ||
+                 next == Token::ComponentSeparator || next == Token::Comma);
 }
 
 }  // namespace
@@ -435,6 +470,13 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   unsigned leadingBonds = 0;
   if (leadingLocant && !AlkeneOxideBondLocants(cyclic)) return false;
   if (leadingLocant) UnsaturationBesideSuffixLocants(n, cyclic);
+  // "7-heptene", "4-butenoic acid", "(4-butenyl)": a locant queued before
+  // the stem that names no bond, which the first ending without locants of
+  // its own passes over (0: none). Where no other word can take it, the
+  // name means no molecule.
+  const unsigned queuedBeforeStem = conjunctive ? 0 : Scope()->count;
+  unsigned strayLocant = 0;
+  unsigned unlocatedBonds = 0;
   while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
     // hex-1-ynyl: the locants before the ending belong to its bonds.
     endingLocants = false;
@@ -469,9 +511,14 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     }
     if (!located) leadingBonds += times;
     const unsigned queued = Scope()->count;
+    if (endingList == 0 && !located) unlocatedBonds += times;
     for (unsigned i = 0; i < times; ++i) {
       if (endingList != 0 && Scope()->tail && EndingLocantNamesNoBond(f, Scope()->tail->locant))
         return m_lexer.ReportSyntaxError();
+      if (endingList == 0 && queuedBeforeStem != 0 && strayLocant == 0 && Scope()->tail &&
+          LocantNamesNoBond(f, Scope()->tail->locant)) {
+        strayLocant = LocantNumber(Scope()->tail->locant);
+      }
       if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
     }
     if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
@@ -496,6 +543,13 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   if (leadingList != 0 && leadingList != leadingBonds && EndingEndsName() &&
       !EndingLocantsFitMultiplier(leadingList, leadingBonds))
     return false;
+  // One locant for each bond is the bonds' list ("1,4-butenedioic acid"
+  // lists the acid's carbons instead).
+  if (strayLocant != 0 && queuedBeforeStem == unlocatedBonds &&
+      EndingEndsWordOrBracket(m_lexer, !InOutermostScope())) {
+    SayEndingLocantNamesNoBond(strayLocant);
+    return m_lexer.ReportSyntaxError();
+  }
   if (marked && multiplied && m_lexer.PeekToken() == Word::YL && !cyclic && DiylLinkAhead()) {
     // "4,4'-(ethene-1,2-diyl)dianiline": the group links multiplied parents.
     return ParseMultipliedSuffix(n, cyclic, saved, true);
