@@ -6,15 +6,13 @@
 #include <string>
 
 #include "acids/acidskeleton.h"
+#include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
-#include "xqchem/xqaromaticity.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
-#include "xqchem/xqsmiles.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -104,20 +102,6 @@ void MarkStemNitrogen(XqMolBase& mol, unsigned firstNew, Fragment& f) {
   stemNitrogen->SetIntType(static_cast<int>(MakeLocant(LocantFamily::N)));
   f.m_nAtom = stemNitrogen;
   f.SetLocant(MakeLocant(LocantFamily::N, 1), stemNitrogen);
-}
-
-// Canonical SMILES of the molecule read afresh with its rings aromatic, so
-// that the Kekule bonds of a ring do not tell its alike positions apart
-// (isophthalate); empty where the text cannot be read.
-std::string SettledCanonicalSmiles(const XqMolBase& mol) {
-  XqChem::XqGraphMol copy;
-  if (!XqChem::XqReadSmilesInto(*copy, XqChem::XqSmilesOf(mol, XqChem::XqSmilesWriteFlag::Isomeric),
-                                false, false)) {
-    return std::string();
-  }
-  XqChem::XqPerceiveRings(*copy);
-  XqChem::XqPerceiveAromaticity(*copy, XqChem::XqAromaticModelDefault, true, 0, false);
-  return XqChem::XqWriteCanonicalIsomericSmiles(*copy);
 }
 
 // Whether the ester of `ester` (its oxygen bonded to the acid carbon and

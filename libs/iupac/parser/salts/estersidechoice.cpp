@@ -7,11 +7,9 @@
 
 #include <string>
 
-#include "xqchem/xqaromaticity.h"
+#include "loop/settledsmiles.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
-#include "xqchem/xqrings.h"
-#include "xqchem/xqsmiles.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -20,20 +18,6 @@ using XqChem::XqAtomBase;
 using XqChem::XqMolBase;
 
 namespace {
-
-// The molecule's canonical text once read back and its aromatic rings
-// perceived, so that Kekule bonds do not tell alike ring positions apart;
-// empty where the text cannot be read.
-std::string ComparableSmiles(const XqMolBase& mol) {
-  XqChem::XqGraphMol copy;
-  if (!XqChem::XqReadSmilesInto(*copy, XqChem::XqSmilesOf(mol, XqChem::XqSmilesWriteFlag::Isomeric),
-                                false, false)) {
-    return std::string();
-  }
-  XqChem::XqPerceiveRings(*copy);
-  XqChem::XqPerceiveAromaticity(*copy, XqChem::XqAromaticModelDefault, true, 0, false);
-  return XqChem::XqWriteCanonicalIsomericSmiles(*copy);
-}
 
 XqChem::XqBondBase* BondBetween(XqAtomBase& atom, const XqAtomBase* other) {
   for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
@@ -63,9 +47,9 @@ bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, 
       (secondGroup && !BondBetween(second, secondGroup))) {
     return true;
   }
-  const std::string asRead = ComparableSmiles(mol);
+  const std::string asRead = SettledCanonicalSmiles(mol);
   ExchangeGroups(mol, first, firstGroup, second, secondGroup);
-  const bool alike = ComparableSmiles(mol) == asRead;
+  const bool alike = SettledCanonicalSmiles(mol) == asRead;
   ExchangeGroups(mol, second, firstGroup, first, secondGroup);
   if (alike || asRead.empty()) return true;
   if (firstGroup && secondGroup) {
