@@ -575,6 +575,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated halogens on the chain: their positions on the parent are not defined\n");
     return false;
   }
+  if (RingGroupCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated ring groups on the chain: their positions on the parent are not defined\n");
+    return false;
+  }
   if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated halogens on a ketone chain: their positions on the parent are not "

@@ -1,5 +1,6 @@
-// Unlocated halogens of several elements, or on an unsaturated chain: the
-// name gives their places only where the chain takes them one way.
+// Unlocated halogens of several elements, or on an unsaturated chain, and
+// unlocated ring groups on a bare chain: the name gives their places only
+// where the chain takes them one way.
 #include "prefixes/halogensetsonchains.h"
 
 #include <algorithm>
@@ -75,37 +76,15 @@ struct HalogenSetWalk {
   }
 };
 
-}  // namespace
-
-bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
-                                  const XqAtomBase* excluded, bool cisTrans) {
-  if (excluded) return false;  // a substituent (tetrafluoropropenyl) keeps its reading
-  HalogenCounts copies{};
-  unsigned count = 0;
-  for (const PendingAttachment* r = list; r; r = r->next) {
-    if (r->kind == 1 && !r->atom) continue;  // bonded already (the CF3 of a trifluoro name)
-    // A lone copy of one halogen waits for the first free carbon, copies of
-    // a multiplied one for the carbon with most hydrogens.
-    if (!r->atom || r->kind != 1 ||
-        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens))
-      return false;
-    const unsigned element = HalogenIndexOf(r->atom->GetAtomicNum());
-    if (element == 4 || !IsHalogenPrefixAtom(*r->atom)) return false;
-    ++copies[element];
-    ++count;
-  }
-  if (count < 2) return false;
-  const auto elements = std::count_if(copies.begin(), copies.end(), [](unsigned n) { return n; });
+// Reads the parent as an unbranched chain of carbons alone, in slot order,
+// into the walk: the hydrogens left per carbon, the halogens bonded already,
+// and whether the chain reads the same backwards. False for any other parent.
+bool ReadBareChain(const Fragment& fragment, HalogenSetWalk& walk, bool& unsaturated,
+                   unsigned& total) {
   std::vector<const XqAtomBase*> carbons;
   if (!ParentCarbonsOffRing(fragment, carbons) || carbons.size() < 2) return false;
-  // An unbranched chain, its carbons in slot order; other than its own
-  // carbons only halogens bonded already.
-  HalogenSetWalk walk;
-  walk.copies = copies;
   walk.carried.assign(carbons.size(), HalogenCounts{});
   std::vector<unsigned> orders;
-  bool unsaturated = false;
-  unsigned total = 0;
   for (std::size_t i = 0; i < carbons.size(); ++i) {
     const XqAtomBase* atom = carbons[i];
     unsigned chainBonds = 0;
@@ -127,13 +106,61 @@ bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachm
     walk.room.push_back(atom->GetImplicitHCount());
     total += walk.room.back();
   }
+  walk.ownMirror = std::equal(orders.begin(), orders.end(), orders.rbegin());
+  return true;
+}
+
+// Whether the waiting group's attachment atom lies in a ring of the group
+// (phenyl, naphthyl; not benzyl): two of its neighbours meet without it.
+bool InRingOfItsGroup(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> nbrs;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) nbrs.push_back(&nbr);
+  if (nbrs.size() < 2) return false;
+  std::vector<const XqAtomBase*> seen{&atom, nbrs[0]};
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    for (const XqAtomBase& next : XqChem::XqNbrsOf(*seen[i])) {
+      if (std::find(seen.begin(), seen.end(), &next) != seen.end()) continue;
+      if (std::find(nbrs.begin() + 1, nbrs.end(), &next) != nbrs.end()) return true;
+      seen.push_back(&next);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
+                                  const XqAtomBase* excluded, bool cisTrans) {
+  if (excluded) return false;  // a substituent (tetrafluoropropenyl) keeps its reading
+  HalogenCounts copies{};
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind == 1 && !r->atom) continue;  // bonded already (the CF3 of a trifluoro name)
+    // A lone copy of one halogen waits for the first free carbon, copies of
+    // a multiplied one for the carbon with most hydrogens.
+    if (!r->atom || r->kind != 1 ||
+        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens))
+      return false;
+    const unsigned element = HalogenIndexOf(r->atom->GetAtomicNum());
+    if (element == 4 || !IsHalogenPrefixAtom(*r->atom)) return false;
+    ++copies[element];
+    ++count;
+  }
+  if (count < 2) return false;
+  const auto elements = std::count_if(copies.begin(), copies.end(), [](unsigned n) { return n; });
+  HalogenSetWalk walk;
+  walk.copies = copies;
+  bool unsaturated = false;
+  unsigned total = 0;
+  if (!ReadBareChain(fragment, walk, unsaturated, total)) return false;
+  const std::size_t carbonCount = walk.room.size();
   if (count > total) return false;
   if (elements < 2 && !unsaturated) {
     // Copies of one halogen on an alkane have their own tests; two
     // fluorines on ethane are 1,1 (the propellant HFC-152a) as well as 1,2.
-    if (copies[0] != 2 || carbons.size() != 2) return false;
+    if (copies[0] != 2 || carbonCount != 2) return false;
   }
-  if (carbons.size() == 2) {
+  if (carbonCount == 2) {
     // A perhaloethane of two halogens: the even spread of the unlettered
     // refrigerant, as the copies are placed one by one on the carbon with
     // most hydrogens (trichlorotrifluoroethane is CFC-113). A third halogen
@@ -143,8 +170,30 @@ bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachm
     // cis- or trans-difluoroethylene can only be.
     if (elements == 1 && count == 2 && (copies[0] == 0 || (unsaturated && cisTrans))) return false;
   }
-  walk.ownMirror = std::equal(orders.begin(), orders.end(), orders.rbegin());
   return walk.Place(0, 0, copies[0]);
+}
+
+bool RingGroupCopiesFitMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
+                                      const XqAtomBase* excluded) {
+  if (excluded) return false;  // a substituent (diphenylethyl) keeps its reading
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 ||
+        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens) ||
+        r->atom->GetAtomicNum() != 6 || !InRingOfItsGroup(*r->atom)) {
+      return false;
+    }
+    ++count;
+  }
+  if (count < 2) return false;
+  // Copies of different ring groups spread more ways than copies of one:
+  // counted as one group, a second way is a second way still.
+  HalogenSetWalk walk;
+  walk.copies = {count, 0, 0, 0};
+  bool unsaturated = false;
+  unsigned total = 0;
+  if (!ReadBareChain(fragment, walk, unsaturated, total) || count > total) return false;
+  return walk.Place(0, 0, count);
 }
 
 }  // namespace XqIUPAC

@@ -27,6 +27,15 @@ struct PendingAttachment;
 bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
                                   const XqChem::XqAtomBase* excluded, bool cisTrans);
 
+// Whether list holds two or more unlocated ring groups bonded through a ring
+// atom (phenyl) and nothing else still to place, for a parent that is an
+// unbranched chain of carbons alone, and they fit on it in more than one way:
+// diphenylethane is 1,1 as well as bibenzyl, diphenylbutadiene the 1,4-diene
+// as well as 1,1. A copy on a chain end does not lengthen the chain, as an
+// alkyl's would, so the ways are the chain's own.
+bool RingGroupCopiesFitMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
+                                      const XqChem::XqAtomBase* excluded);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_HALOGENSETSONCHAINS_H
