@@ -15,11 +15,14 @@ namespace {
 
 bool IsChalcogenNumber(unsigned z) { return z == 8 || z == 16 || z == 34 || z == 52; }
 
-// The acyl or sulfur atom of an amide nitrogen: its one neighbour, a carbon
-// doubly bonded to a chalcogen and bonded to no other nitrogen (a urea's
-// nitrogens share the groups out), or a sulfur, selenium or tellurium atom
-// (sulfonamide, sulfinamide, sulfenamide), in either case not the first atom
-// of a bare class word. Null for any other nitrogen.
+bool AnyNegativeAtom(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetFormalCharge() < 0) return true;
+  return false;
+}
+
+}  // namespace
+
 const XqAtomBase* AmideAtomOf(const XqAtomBase& n, const XqAtomBase* first) {
   if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() == 0)
     return nullptr;
@@ -46,14 +49,6 @@ const XqAtomBase* AmideAtomOf(const XqAtomBase& n, const XqAtomBase* first) {
   if (!parent && acyl == first) return nullptr;
   return z != 6 || doublyBonded ? acyl : nullptr;
 }
-
-bool AnyNegativeAtom(const XqMolBase& mol) {
-  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.GetFormalCharge() < 0) return true;
-  return false;
-}
-
-}  // namespace
 
 void SendGroupWordToAmideNitrogen(const XqMolBase& mol, Fragment& parent, PendingAttachment* word) {
   if (!word) return;

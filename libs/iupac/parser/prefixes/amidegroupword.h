@@ -5,12 +5,20 @@
 #include "xqiupac/fragment.h"
 
 namespace XqChem {
+class XqAtomBase;
 class XqMolBase;
 }
 
 namespace XqIUPAC {
 
 struct PendingAttachment;
+
+// The acyl or sulfur atom of an amide nitrogen: its one neighbour, a carbon
+// doubly bonded to a chalcogen and bonded to no other nitrogen (a urea's
+// nitrogens share the groups out), or a sulfur, selenium or tellurium atom
+// (sulfonamide, sulfinamide, sulfenamide), in either case not `first`, the
+// first atom of a bare class word. Null for any other nitrogen.
+const XqChem::XqAtomBase* AmideAtomOf(const XqChem::XqAtomBase& n, const XqChem::XqAtomBase* first);
 
 // "cyclohexyl benzothiazolesulfenamide", "ethyl cyclohexanecarboxamide": a
 // word of carbon groups alone before a word whose one amide nitrogen keeps

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "prefixes/amidegroupword.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/scopestack.h"
@@ -19,25 +20,12 @@ using XqChem::XqBondBase;
 
 namespace {
 
-// A neutral NH2 bonded by a single bond to a carbon that carries a doubly
-// bonded oxygen or sulfur and no other nitrogen: the nitrogen of a primary
-// amide group (not of a urea, whose nitrogens share the groups out).
+// The acyl carbon of a primary amide's NH2 (not of a urea, whose nitrogens
+// share the groups out, nor of a sulfonamide).
 const XqAtomBase* PrimaryAmideCarbon(const XqAtomBase* n) {
-  if (!n || n->GetAtomicNum() != 7 || n->GetFormalCharge() != 0 || n->GetImplicitHCount() != 2 ||
-      n->GetExplicitDegree() != 1)
-    return nullptr;
-  const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(*n));
-  if (!link || link->GetOrder() != 1) return nullptr;
-  const XqAtomBase* acyl = link->GetNbr(n);
-  if (acyl->GetAtomicNum() != 6) return nullptr;
-  bool carbonyl = false;
-  for (const XqBondBase& bond : XqChem::XqBondsOf(*acyl)) {
-    const XqAtomBase* other = bond.GetNbr(acyl);
-    const unsigned z = other->GetAtomicNum();
-    if (z == 7 && other != n) return nullptr;
-    if (bond.GetOrder() == 2 && (z == 8 || z == 16)) carbonyl = true;
-  }
-  return carbonyl ? acyl : nullptr;
+  if (!n || n->GetImplicitHCount() != 2) return nullptr;
+  const XqAtomBase* acyl = AmideAtomOf(*n, nullptr);
+  return acyl && acyl->GetAtomicNum() == 6 ? acyl : nullptr;
 }
 
 // The atoms met layer by layer from start, each layer as the sorted list of
