@@ -176,9 +176,13 @@ std::vector<char> MetalCationParts(XqMolBase& mol, const std::vector<unsigned>& 
 
 // The ester of a salt: the acid oxygens left on the centre of the joined
 // anion take the cations' charge, which the metal ions added by the balance
-// are dropped down to; a written count must fit as it stands.
+// are dropped down to; a written count must fit as it stands. offset is the
+// charge of the rest beside the metals: the cation of a cationic alcohol
+// less the halide ions named with it ("calcium choline phosphate
+// chloride").
 AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels,
-                             const std::vector<char>& cation, unsigned label, bool counted) {
+                             const std::vector<char>& cation, unsigned label, bool counted,
+                             int offset) {
   std::vector<XqAtomBase*> acid;
   for (XqAtomBase& o : XqChem::XqAtomsOf(mol)) {
     if (labels[o.GetIndex()] != label || mol.IsDeleted(&o)) continue;
@@ -188,7 +192,7 @@ AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels
     if ((o.GetFormalCharge() == -1 || hydroxy) && OxoacidCentre(o)) acid.push_back(&o);
   }
   std::vector<XqAtomBase*> metals;
-  int charge = 0;
+  int charge = offset;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (!cation[labels[atom.GetIndex()]]) continue;
     metals.push_back(&atom);
@@ -200,6 +204,15 @@ AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels
     charge -= metals.back()->GetFormalCharge();
     mol.DeleteAtom(metals.back());
     metals.pop_back();
+  }
+  if (offset != 0 && (charge > room || charge < 0)) {
+    // "calcium choline phosphate": the salt of two esters or the salt with
+    // a halide beside the ester; the name gives neither.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The metal ions and the cation of the ester do not balance the acid groups that the "
+        "ester leaves: name the halide that balances them (\"calcium choline phosphate "
+        "chloride\") or the salt of two esters by its groups!\n");
+    return AlcoholJoin::Failed;
   }
   if (charge > room || metals.empty()) {
     XqSystem::XqGlobalErrorHandler.Warning(
@@ -231,10 +244,12 @@ bool IsPermanentCationNitrogen(const XqAtomBase& n) {
 }
 
 // A component of one atom that a cationic alcohol's ester keeps beside it:
-// a halide ion (-1, "thiamine monophosphate chloride") or water (0, a
-// hydrate); -2 for any other component.
-int LoneCounterIon(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
-  const XqAtomBase* only = nullptr;
+// a halide ion (-1, "thiamine monophosphate chloride"), water (0, a
+// hydrate) or a hydrogen halide (1, "thiamine monophosphate
+// hydrochloride"), set in only; -2 for any other component.
+int LoneCounterIon(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label,
+                   XqAtomBase*& only) {
+  only = nullptr;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (labels[atom.GetIndex()] != label) continue;
     if (only) return -2;
@@ -242,7 +257,9 @@ int LoneCounterIon(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned
   }
   if (!only) return -2;
   const unsigned z = only->GetAtomicNum();
-  if ((z == 9 || z == 17 || z == 35 || z == 53) && only->GetFormalCharge() == -1) return -1;
+  const bool halogen = z == 9 || z == 17 || z == 35 || z == 53;
+  if (halogen && only->GetFormalCharge() == -1) return -1;
+  if (halogen && only->GetFormalCharge() == 0 && only->GetImplicitHCount() == 1) return 1;
   if (z == 8 && only->GetFormalCharge() == 0 && only->GetImplicitHCount() == 2) return 0;
   return -2;
 }
@@ -434,7 +451,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   // anion's charges.
   std::vector<Unit> units;
   std::vector<unsigned> copies;
-  int halides = 0;
+  int counterIons = 0;
+  std::vector<XqAtomBase*> hydrogenHalides;
   const std::string alcoholSignature =
       cationic ? SortedSignature(mol, labels, alcohol) : std::string();
   for (unsigned label = 1; label <= parts; ++label) {
@@ -444,9 +462,14 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       continue;
     }
     if (cationic) {
-      const int kept = LoneCounterIon(mol, labels, label);
+      XqAtomBase* only = nullptr;
+      const int kept = LoneCounterIon(mol, labels, label, only);
+      if (kept == 1) {
+        hydrogenHalides.push_back(only);
+        continue;
+      }
       if (kept != -2) {
-        halides -= kept;
+        counterIons -= kept;
         continue;
       }
     }
@@ -468,6 +491,13 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       }
     }
     unit.charge = unitCharge;
+    // Beside a cationic alcohol a singly charged anion is a counter-ion,
+    // as a halide is ("thiamine monophosphate nitrate"): alone it names the
+    // salt ("thiamine nitrate").
+    if (cationic && !unit.alkyl && unitCharge == -1) {
+      ++counterIons;
+      continue;
+    }
     // Beside a cationic alcohol only the anion of sulfuric or phosphoric
     // acid may name an ester (below); any other names the salt.
     if (cationic && (unit.alkyl || !centre || severalCentres || centre->GetAtomicNum() == 6 ||
@@ -511,6 +541,7 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     units.push_back(unit);
   }
 
+  int saltOffset = 0;
   if (cationic) {
     // "choline phosphate", "thiamine monophosphate": a cation with a
     // polybasic anion and no count of its own names the monoester of its
@@ -518,11 +549,23 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     // the dictionary's phosphocholine holds them; the salt would need copies
     // of the cation that no word gives. Other anions ("choline chloride",
     // "thiamine nitrate", "choline bitartrate") name the salt.
-    // A halide ion named with the ester balances the cation ("thiamine
-    // monophosphate chloride"); the copies that the balance added for it go
-    // too.
-    if (units.empty() || salt || side.parents != 1 || !side.located.empty() ||
-        hydroxy.size() != 1 || (halides != 0 && halides != charge)) {
+    // A halide or other singly charged ion named with the ester balances
+    // the cation ("thiamine monophosphate chloride"); the copies that the
+    // balance added for it go too. A hydrogen halide gives that ion
+    // ("thiamine monophosphate hydrochloride"): the ester's acid groups
+    // keep their protons. With a metal ("calcium choline phosphate
+    // chloride") the acid groups take the charge of the metal and of the
+    // cation that the counter-ions leave; the sulfate ester keeps no acid
+    // group for a metal.
+    const std::size_t ionized =
+        salt || counterIons >= charge
+            ? 0
+            : std::min<std::size_t>(hydrogenHalides.size(),
+                                    static_cast<std::size_t>(charge - counterIons));
+    if (units.empty() || side.parents != 1 || !side.located.empty() || hydroxy.size() != 1 ||
+        (!salt && counterIons + static_cast<int>(ionized) != 0 &&
+         counterIons + static_cast<int>(ionized) != charge) ||
+        (salt && AnionCentre(*units.front().anionOxygen)->GetAtomicNum() != 15)) {
       return AlcoholJoin::None;
     }
     if (units.size() > 1) {
@@ -539,6 +582,11 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
         dropped.push_back(&atom);
     }
     for (XqAtomBase* atom : dropped) mol.DeleteAtom(atom);
+    for (std::size_t i = 0; i < ionized; ++i) {
+      hydrogenHalides[i]->SetFormalCharge(-1);
+      hydrogenHalides[i]->SetImplicitHCount(0);
+    }
+    saltOffset = charge - counterIons;
   } else if (weakBase && !side.monoWord) {
     if (units.size() < 2) return AlcoholJoin::None;
     // "cytidine diphosphate": the condensed acid's ester of a nucleotide,
@@ -653,7 +701,12 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       }
       AddBond(mol, second, centre, 1);
     }
-    if (salt) return BalanceEsterSalt(mol, labels, cation, units[i].label, side.countedCations);
+    if (salt) {
+      // The balance adds copies of the cationic alcohol, not of the metal:
+      // the metals stand as written ("choline phosphate disodium salt").
+      return BalanceEsterSalt(mol, labels, cation, units[i].label, side.countedCations || cationic,
+                              saltOffset);
+    }
     // The acid groups left over stay as the acid: the ester is one neutral
     // molecule.
     for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
