@@ -1,6 +1,6 @@
-// Oxide words without locants that name the S-oxide of a compound with
-// nitrogen: thiourea dioxide is the S,S-dioxide (formamidinesulfinic acid),
-// never two N-oxides of its NH2 groups.
+// Oxide words without locants that name the S-oxide of a compound whose
+// nitrogen or carbon takes no oxide: thiourea dioxide is the S,S-dioxide
+// (formamidinesulfinic acid), never two N-oxides of its NH2 groups.
 #include "loop/chalcogenoxides.h"
 
 #include <algorithm>
@@ -42,13 +42,44 @@ bool OnRingPath(const XqAtomBase& atom) {
   return false;
 }
 
+// A carbon of an aryl ring or of a C=C: an aromatic atom or bond, or a
+// plain double bond to carbon.
+bool IsUnsaturatedCarbon(const XqAtomBase& c) {
+  if (c.GetAtomicNum() != 6) return false;
+  if (c.IsAromatic()) return true;
+  for (XqBondBase& bond : XqChem::XqBondsOf(c)) {
+    if (bond.IsAromatic()) return true;
+    if (bond.GetOrder() == 2 && bond.GetNbr(&c)->GetAtomicNum() == 6) return true;
+  }
+  return false;
+}
+
+// A nitrogen of three single bonds, two of them to aryl or vinyl carbons
+// or in an aromatic ring (the N of phenothiazine, carbazole or a
+// diphenylamine): its lone pair is the rings', and by usage it makes no
+// N-oxide ("10-methylphenothiazine oxide" is the sulfoxide). A ring
+// nitrogen of two bonds (pyridine) is none.
+bool IsDiarylNitrogen(const XqAtomBase& n) {
+  if (n.GetExplicitDegree() + n.GetImplicitHCount() != 3) return false;
+  unsigned unsaturated = 0;
+  for (XqBondBase& bond : XqChem::XqBondsOf(n)) {
+    if (bond.IsAromatic() || IsUnsaturatedCarbon(*bond.GetNbr(&n))) {
+      ++unsaturated;
+    } else if (bond.GetOrder() != 1) {
+      return false;
+    }
+  }
+  return unsaturated >= 2;
+}
+
 // A nitrogen that an oxide word makes an N-oxide of: a neutral tertiary
 // amine or ring nitrogen without hydrogen, or the NH of a ring thioamide,
 // whose N-oxide is the N-hydroxy compound ("pyridine-2-thione oxide",
-// pyrithione). The NH2 or NH of a thiourea or an open-chain thioamide, and
-// the NH of a ring amine ("phenothiazine", "thiomorpholine"), make none.
+// pyrithione). The NH2 or NH of a thiourea or an open-chain thioamide, the
+// NH of a ring amine ("phenothiazine", "thiomorpholine"), and a nitrogen
+// between two aryl rings make none.
 bool TakesAmineOxide(const XqAtomBase& n) {
-  if (n.GetFormalCharge() != 0) return false;
+  if (n.GetFormalCharge() != 0 || IsDiarylNitrogen(n)) return false;
   bool acyl = false;
   for (XqAtomBase& nbr : XqChem::XqNbrsOf(n))
     if (nbr.GetAtomicNum() == 6 && DoublyBondedToHetero(nbr)) acyl = true;
@@ -74,10 +105,14 @@ bool TakesChalcogenOxide(const XqAtomBase& x) {
 
 }  // namespace
 
-OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, XqAtomBase*& chalcogen) {
+OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epoxide,
+                              XqAtomBase*& chalcogen) {
   chalcogen = nullptr;
   bool refused = false;
   for (const XqAtomBase* t : targets) {
+    // A carbon takes one oxide, and only as the epoxide of its C=C
+    // ("dibenzothiophene dioxide" is the sulfone).
+    if (t->GetAtomicNum() == 6 && !epoxide) refused = true;
     if (t->GetAtomicNum() != 7) continue;
     if (!TakesAmineOxide(*t) || std::count(targets.begin(), targets.end(), t) > 1) refused = true;
   }

@@ -1,7 +1,8 @@
 // An oxide word without locants after a compound whose nitrogen would take
-// no amine oxide but whose sulfur can take the oxides ("thiourea dioxide",
-// "phenothiazine dioxide", "thiomorpholine oxide"): the sulfoxide or the
-// sulfone is the compound these names mean.
+// no amine oxide, or whose carbon no oxide, but whose sulfur can take the
+// oxides ("thiourea dioxide", "10-methylphenothiazine oxide",
+// "dibenzothiophene dioxide"): the sulfoxide or the sulfone is the compound
+// these names mean.
 #ifndef XQIUPAC_CHALCOGENOXIDES_H
 #define XQIUPAC_CHALCOGENOXIDES_H
 
@@ -19,12 +20,14 @@ enum class OxideTarget {
 
 // targets holds the atom each oxide of the word would take, one per oxide,
 // all of one compound. Where one of them is a nitrogen that makes no amine
-// oxide (it has hydrogen, it is a thioamide's or amide's nitrogen, or it
-// would take two oxides) and the compound has one neutral sulfur, selenium
-// or tellurium with two bonds and no hydrogen (a sulfide or a thione), the
-// oxides go there: chalcogen is set to it. More than two oxides, or several
-// such chalcogens, fail the name.
-OxideTarget OxidesOnChalcogen(const std::vector<XqChem::XqAtomBase*>& targets,
+// oxide (it has hydrogen, it is a thioamide's or amide's nitrogen, it lies
+// between two aryl rings, or it would take two oxides), or a carbon that
+// takes no epoxide (epoxide is false: the word has more than one oxide or
+// the compound no C=C to bridge), and the compound has one neutral sulfur,
+// selenium or tellurium with two bonds and no hydrogen (a sulfide or a
+// thione), the oxides go there: chalcogen is set to it. More than two
+// oxides, or several such chalcogens, fail the name.
+OxideTarget OxidesOnChalcogen(const std::vector<XqChem::XqAtomBase*>& targets, bool epoxide,
                               XqChem::XqAtomBase*& chalcogen);
 
 }  // namespace XqIUPAC

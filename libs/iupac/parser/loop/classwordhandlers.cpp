@@ -776,7 +776,8 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       }
       const bool fromQueue = FromQueue();
       // Without locants the oxides of a compound whose nitrogen makes no
-      // amine oxide may be its sulfur's ("thiourea dioxide").
+      // amine oxide, or whose carbon has no C=C to bridge, may be its
+      // sulfur's ("thiourea dioxide", "dibenzothiophene dioxide").
       XqAtomBase* chalcogen = nullptr;
       if (token == Word::OXIDE && !fromQueue && m > 0) {
         std::vector<XqAtomBase*> targets;
@@ -784,7 +785,10 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           XqAtomBase* t = i == 1 && m_fragment->m_nPrimeAtom ? m_fragment->m_nPrimeAtom : onium;
           if (t) targets.push_back(t);
         }
-        if (targets.size() == m && OxidesOnChalcogen(targets, chalcogen) == OxideTarget::Failed) {
+        const bool epoxide = m == 1 && onium && onium->GetAtomicNum() == 6 &&
+                             (AlkenePartner(*onium) || LoneAlkeneBond(*m_mol, *onium).first);
+        if (targets.size() == m &&
+            OxidesOnChalcogen(targets, epoxide, chalcogen) == OxideTarget::Failed) {
           return SyntaxError();
         }
       }
@@ -801,11 +805,22 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         AddBond(*m_mol, twin, x, 1);
         return Complete();
       }
+      std::vector<const XqAtomBase*> located;
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;
         if (fromQueue) {
           target = FindAtomByLocant(Scope()->tail->locant, m_fragment.get(), 0, nullptr, 0);
           PopLocantTail();
+          // "thiourea 1,1-dioxide", "morpholine 4,4-dioxide": a nitrogen
+          // takes one oxide; a second on it is no compound.
+          if (target && target->GetAtomicNum() == 7 &&
+              std::find(located.begin(), located.end(), target) != located.end()) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "A nitrogen takes one oxide: the locant of a second oxide names no sulfur or "
+                "other atom that takes it\n");
+            return SyntaxError();
+          }
+          located.push_back(target);
         } else if (chalcogen) {
           target = chalcogen;
         } else if (i == 1 && m_fragment->m_nPrimeAtom) {
