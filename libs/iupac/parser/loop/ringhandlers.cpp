@@ -6,6 +6,7 @@
 
 #include "loop/positionnamedparents.h"
 #include "prefixes/hyphenforblank.h"
+#include "prefixes/ringnitrogengroups.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -349,6 +350,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
     return SyntaxError();
   }
   if (!m_lexer.Expect(Word::YL)) return Step::Fail;
+  const bool numberAlone = scope.count == 1;
   if (scope.tail) {
     const LocantCode tail = scope.tail->locant;
     const std::uint32_t family = LocantFamilyOf(tail);
@@ -381,6 +383,9 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   const bool fromQueue = FromQueue();
   if (fromQueue) SetAsideHyphenEndedHydro();
   if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
+  // "2-piperidylethanol": the number may be the ring's or the chain's.
+  if (numberAlone && kind == 1 && RingYlNumberMayBeTheChains(*m_fragment, at, m_lexer))
+    return Step::Fail;
   XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
   if (!atom) return SyntaxError();
   // "methyl-2-pyridyl ketone": before a class word of two groups the alkyl
