@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "loop/positionnamedparents.h"
+#include "prefixes/hyphenforblank.h"
+#include "prefixes/ringnitrogengroups.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -19,6 +21,20 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// A saturated ring with an NH, named by its ring word, whose nitrogen takes
+// one unlocated group: the group run together before it is the nitrogen's.
+bool IsSaturatedNRingWord(TokenCode word) {
+  switch (word) {
+    case Word::AZETIDIN:
+    case Word::MORPHOLIN:
+    case Word::PIPERAZIN:
+    case Word::PIPERIDIN:
+    case Word::PYRROLIDIN:
+    case Word::THIOMORPHOLIN: return true;
+    default: return false;
+  }
+}
+
 // In a bracket, unlocated one-atom prefixes before "phenylmethyl" are the
 // methyl's ("(chlorophenylmethyl)" is chloro(phenyl)methyl): on the ring
 // their position would be a guess, on the methyl it is the only one. So are
@@ -28,7 +44,10 @@ namespace {
 // Outside a bracket ring groups pass too where the methyl ends the word, as
 // the group of a class word or an ester ("(4-chlorophenyl)phenylmethyl
 // chloride", "bis(4-methoxyphenyl)phenylmethyl chloride"): on the ring they
-// would make a biphenylyl group with no position named.
+// would make a biphenylyl group with no position named; so where a hyphen
+// stands for that blank ("(4-chlorophenyl)phenylmethyl-chloride"), and
+// before a saturated ring whose nitrogen takes the group
+// ("(4-chlorophenyl)phenylmethylpiperazine", the 1-substituted piperazine).
 bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
   if (!scope.pending) return false;
   unsigned records = 0;
@@ -49,7 +68,9 @@ bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
   const TokenCode after = lexer.PeekToken();
   methyl = methyl && (scope.outer ? after == scope.kind
                                   : after == Token::WordSeparator || after == Token::End ||
-                                        after == Token::ComponentSeparator);
+                                        after == Token::ComponentSeparator ||
+                                        (ringGroups != 0 && (HyphenForBlankBeforeClassWord(lexer) ||
+                                                             IsSaturatedNRingWord(after))));
   lexer.SetPosition(saved);
   return methyl;
 }
@@ -329,6 +350,7 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
     return SyntaxError();
   }
   if (!m_lexer.Expect(Word::YL)) return Step::Fail;
+  const bool numberAlone = scope.count == 1;
   if (scope.tail) {
     const LocantCode tail = scope.tail->locant;
     const std::uint32_t family = LocantFamilyOf(tail);
@@ -361,6 +383,9 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   const bool fromQueue = FromQueue();
   if (fromQueue) SetAsideHyphenEndedHydro();
   if (!AdoptFragment(BuildParentRing(mol, stem, 0))) return Step::Fail;
+  // "2-piperidylethanol": the number may be the ring's or the chain's.
+  if (numberAlone && kind == 1 && RingYlNumberMayBeTheChains(*m_fragment, at, m_lexer))
+    return Step::Fail;
   XqAtomBase* atom = FindAtomByLocant(at, m_fragment.get(), 1, nullptr, 1);
   if (!atom) return SyntaxError();
   // "methyl-2-pyridyl ketone": before a class word of two groups the alkyl

@@ -328,6 +328,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   const unsigned multiplier = Scope()->multiplier;
   const bool fromQueue = Scope()->count >= (multiplier < 1 ? 1 : multiplier) && Scope()->count > 0;
   LocantCode c = Role::FirstWithHydrogens;
+  const bool numberAlone = Scope()->count == 1;
   if (Scope()->count > 0 && Scope()->tail) {
     c = Scope()->tail->locant;
     PopLocantTail();
@@ -342,6 +343,9 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     order = lexer.PeekToken() == Word::IDEN ? 2 : 3;
     lexer.NextToken();
   }
+  // "2-morpholinylethanol": the number may be the ring's or the chain's.
+  if (numberAlone && order == 1 && RingYlNumberMayBeTheChains(*q, c, lexer)) return false;
+  if (UnlocatedGroupsBeforeMorpholinyl(*q, Scope()->pending, c, order)) return false;
   c = MorpholinylAttachment(*q, Scope()->pending, c, order);
   if (multiplier < 2) {
     if (!AdoptFragment(std::move(q))) return false;

@@ -11,6 +11,7 @@
 
 #include "loop/peekword.h"
 #include "loop/wordsets.h"
+#include "prefixes/hyphenforblank.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -1175,26 +1176,6 @@ void NameParser::PlaceArylOnGlycineAlpha() {
     }
   }
 }
-
-namespace {
-
-// A hyphen where a blank belongs, before the word of a functional-class name
-// that ends the name: labels write "phenylethyl-alcohol" and
-// "phenylethyl-chloride" for "phenylethyl alcohol" and "phenylethyl chloride".
-bool HyphenForBlankBeforeClassWord(NameLexer& lexer) {
-  const char* saved = lexer.GetPosition();
-  bool classWord = lexer.NextToken() == Token::Hyphen;
-  if (classWord) {
-    const TokenCode word = lexer.NextToken();
-    classWord = (word == Word::ALCOHOL || word == Word::MERCAPTAN || IsHalideClassWord(word) ||
-                 JoinsTwoGroups(word)) &&
-                lexer.PeekToken() == Token::End;
-  }
-  lexer.SetPosition(saved);
-  return classWord;
-}
-
-}  // namespace
 
 bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   NameScope& scope = *Scope();

@@ -118,6 +118,39 @@ LocantCode MorpholinylAttachment(const Fragment& ring, const PendingAttachment* 
   return NumericLocant(4);
 }
 
+bool UnlocatedGroupsBeforeMorpholinyl(const Fragment& ring, const PendingAttachment* pending,
+                                      LocantCode locant, unsigned order) {
+  if (locant != Role::FirstWithHydrogens || order != 1 || !IsMorpholineRing(ring)) return false;
+  bool unlocated = false;
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    unlocated =
+        unlocated ||
+        (r->atom && (r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens));
+  }
+  if (!unlocated) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated groups before morpholinyl without a locant: neither where they go nor where "
+      "the ring attaches is named (2-(2-methylmorpholin-4-yl)ethanol, "
+      "1-(4-methylmorpholin-2-yl)ethanol)\n");
+  return true;
+}
+
+bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  if (lexer.PeekToken() == Token::Hyphen) lexer.NextToken();
+  const unsigned chainLength = ChainStemLength(lexer.PeekToken());
+  lexer.SetPosition(saved);
+  if (!IsPlainNumericLocant(number) || LocantNumber(number) > chainLength) return false;
+  if (!IsMorpholineRing(ring) && !HasTwoRingNH(ring) && !IsBareAzacycloalkane(ring)) return false;
+  const XqChem::XqAtomBase* atom = ring.Slot(LocantNumber(number));
+  if (!atom || atom->GetAtomicNum() != 6) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A number before a ring group that usually attaches through its nitrogen, run together "
+      "with a chain, may be the ring's or the chain's: write the group's own locant "
+      "(2-(morpholin-4-yl)ethanol, 2-(morpholin-2-yl)ethanol)\n");
+  return true;
+}
+
 bool NameParser::PreferRingNitrogens(Fragment& ring) {
   if (ring.m_preferredAtom) return true;
   const bool morpholine = IsMorpholineRing(ring);

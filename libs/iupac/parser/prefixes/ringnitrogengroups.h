@@ -5,6 +5,7 @@
 
 #include "xqiupac/fragment.h"
 #include "xqiupac/scopestack.h"
+#include "xqiupac/xqnamelexer.h"
 
 namespace XqIUPAC {
 
@@ -17,6 +18,24 @@ namespace XqIUPAC {
 // other case keeps locant.
 LocantCode MorpholinylAttachment(const Fragment& ring, const PendingAttachment* pending,
                                  LocantCode locant, unsigned order);
+
+// Whether number, written alone before the -yl of a saturated ring whose
+// unlocated -yl is its nitrogen (morpholine, piperidine, piperazine) and
+// naming a ring carbon, may as well be the locant of the chain run together
+// after the group, the chain stem ahead of the lexer, also past a hyphen
+// ("2-morpholinyl-ethanol", as the CAS heading "Ethanol, 2-morpholinyl-"
+// reads): "2-morpholinylethanol" is 2-(morpholin-4-yl)ethanol as often as a
+// morpholin-2-yl compound, and the number alone does not say which. Warns
+// when it may; the lexer's position is kept.
+// Whether unlocated groups of pending wait before an unlocated -yl of
+// morpholine or a chalcogen analogue ("methylmorpholinylethanol"): neither
+// the group's place nor the ring's attachment is named, where the 4-yl of
+// "morpholinylethanol" is meant and the groups could be the ring's carbons'
+// or the chain's. Warns when they do.
+bool UnlocatedGroupsBeforeMorpholinyl(const Fragment& ring, const PendingAttachment* pending,
+                                      LocantCode locant, unsigned order);
+
+bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer);
 
 }  // namespace XqIUPAC
 
