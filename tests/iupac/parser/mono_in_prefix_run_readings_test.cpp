@@ -18,7 +18,7 @@ TEST(MonoInPrefixRunReadings, MonoAfterAPrefix) {
       {"dichloromonofluoromethane", "ClC(F)Cl"},
       {"chlorodifluoromonobromomethane", "ClC(Br)(F)F"},
       {"monochloromonofluoromethane", "ClCF"},
-      {"trichloromonofluoroethane", "ClC(CF)(Cl)Cl"},
+      {"pentachloromonofluoroethane", "ClC(Cl)(Cl)C(F)(Cl)Cl"},
       {"dimethylmonochlorosilane", "C[SiH](Cl)C"},
       // As before: mono first, and after locants.
       {"monofluorotrichloromethane", "FC(Cl)(Cl)Cl"},
@@ -28,6 +28,10 @@ TEST(MonoInPrefixRunReadings, MonoAfterAPrefix) {
   // by hand: mono stands for one group and takes no second multiplier.
   const FailCase failures[] = {
       {"chloromonodifluoromethane", "CHLOROMONODIFLUOROMETHANE"},
+      // by hand: one fluorine beside three chlorines on ethane is more than
+      // one CFC-131 isomer.
+      {"trichloromonofluoroethane",
+       "Unlocated halogens on the chain: their positions on the parent are not defined"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -575,9 +575,18 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated halogens on the chain: their positions on the parent are not defined\n");
     return false;
   }
-  if (RingGroupCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
+  // A parent chain named by its stem has its alkyls weighed by the
+  // chain-length rules once the records are placed.
+  const CarbonGroupCopies carbonCopies =
+      CarbonGroupCopiesFitMoreThanOneWay(*fragment, list, excluded, m_parentChain.empty());
+  if (carbonCopies == CarbonGroupCopies::RingWays) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated ring groups on the chain: their positions on the parent are not defined\n");
+    return false;
+  }
+  if (carbonCopies == CarbonGroupCopies::AlkylWays) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated alkyl groups on the chain: their positions are not defined\n");
     return false;
   }
   if (UnlocatedHalogensOnKetone(*fragment, list, excluded) != 0) {

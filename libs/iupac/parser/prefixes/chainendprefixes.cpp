@@ -158,7 +158,12 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     ++records;
     oxygen = oxygen || z == 8;
   }
-  if (length > 2 && records > 1) {
+  // On an ethyl group a run that fills the far carbon and part of the near
+  // one is as open: tetrafluoroethyl is 1,1,2,2- (the ethers of commerce)
+  // as well as 1,2,2,2- (desflurane's).
+  const XqAtomBase* farCarbon = length == 2 ? m_fragment->Slot(2) : nullptr;
+  const bool pastFarCarbon = halogen != 0 && farCarbon && records > farCarbon->GetImplicitHCount();
+  if ((length > 2 && records > 1) || pastFarCarbon) {
     if (halogen == 0) return true;
     if (!FillsWholeCarbons(*m_fragment, length, records, reserved)) {
       XqSystem::XqGlobalErrorHandler.Warning(

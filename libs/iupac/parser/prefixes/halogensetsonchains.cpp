@@ -1,10 +1,12 @@
 // Unlocated halogens of several elements, or on an unsaturated chain, and
-// unlocated ring groups on a bare chain: the name gives their places only
-// where the chain takes them one way.
+// unlocated ring groups (and, on ethylene, alkyls) on a bare chain or one
+// with a hydroxy or mercapto group: the name gives their places only where
+// the chain takes them one way.
 #include "prefixes/halogensetsonchains.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
@@ -79,11 +81,16 @@ struct HalogenSetWalk {
 // Reads the parent as an unbranched chain of carbons alone, in slot order,
 // into the walk: the hydrogens left per carbon, the halogens bonded already,
 // and whether the chain reads the same backwards. False for any other parent.
+// With fixed, a chain carbon may also carry an O or S group by a single bond
+// (the hydroxy of ethanol): it stays where it is, and the chain reads the
+// same backwards only where those groups do too.
 bool ReadBareChain(const Fragment& fragment, HalogenSetWalk& walk, bool& unsaturated,
-                   unsigned& total) {
+                   unsigned& total, std::vector<unsigned>* fixed = nullptr) {
   std::vector<const XqAtomBase*> carbons;
-  if (!ParentCarbonsOffRing(fragment, carbons) || carbons.size() < 2) return false;
+  if (!ParentCarbonsOffRing(fragment, carbons, fixed != nullptr) || carbons.size() < 2)
+    return false;
   walk.carried.assign(carbons.size(), HalogenCounts{});
+  if (fixed) fixed->assign(carbons.size(), 0);
   std::vector<unsigned> orders;
   for (std::size_t i = 0; i < carbons.size(); ++i) {
     const XqAtomBase* atom = carbons[i];
@@ -97,7 +104,12 @@ bool ReadBareChain(const Fragment& fragment, HalogenSetWalk& walk, bool& unsatur
       } else if (i > 0 && nbr == carbons[i - 1]) {
         ++chainBonds;
       } else {
-        const unsigned element = nbr ? HalogenIndexOf(nbr->GetAtomicNum()) : 4;
+        const unsigned z = nbr ? nbr->GetAtomicNum() : 0;
+        const unsigned element = HalogenIndexOf(z);
+        if (element == 4 && fixed && (z == 8 || z == 16) && b.GetOrder() == 1) {
+          (*fixed)[i] += z;
+          continue;
+        }
         if (element == 4 || b.GetOrder() != 1) return false;
         ++walk.carried[i][element];
       }
@@ -110,21 +122,29 @@ bool ReadBareChain(const Fragment& fragment, HalogenSetWalk& walk, bool& unsatur
   return true;
 }
 
-// Whether the waiting group's attachment atom lies in a ring of the group
-// (phenyl, naphthyl; not benzyl): two of its neighbours meet without it.
-bool InRingOfItsGroup(const XqAtomBase& atom) {
-  std::vector<const XqAtomBase*> nbrs;
-  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) nbrs.push_back(&nbr);
-  if (nbrs.size() < 2) return false;
-  std::vector<const XqAtomBase*> seen{&atom, nbrs[0]};
-  for (std::size_t i = 1; i < seen.size(); ++i) {
-    for (const XqAtomBase& next : XqChem::XqNbrsOf(*seen[i])) {
-      if (std::find(seen.begin(), seen.end(), &next) != seen.end()) continue;
-      if (std::find(nbrs.begin() + 1, nbrs.end(), &next) != nbrs.end()) return true;
-      seen.push_back(&next);
+// What a waiting group bonded through a carbon is, as far as the placement
+// of its copies goes: a group with a ring (phenyl, benzyl, tolyl), a plain
+// alkyl (carbons alone, single bonds, no ring), or another group.
+enum class CopyGroup { Other, Ring, Alkyl };
+
+CopyGroup CopyGroupOf(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return CopyGroup::Other;
+  std::vector<const XqAtomBase*> seen{&atom};
+  unsigned bondEnds = 0;
+  bool plain = true;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen.size() > 64) return CopyGroup::Other;
+    plain = plain && seen[i]->GetAtomicNum() == 6;
+    for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*seen[i])) {
+      const XqAtomBase* nbr = b.GetNbr(seen[i]);
+      ++bondEnds;
+      plain = plain && b.GetOrder() == 1 && !b.IsAromatic();
+      if (std::find(seen.begin(), seen.end(), nbr) == seen.end()) seen.push_back(nbr);
     }
   }
-  return false;
+  // A connected group has a ring where it has as many bonds as atoms.
+  if (bondEnds / 2 >= seen.size()) return CopyGroup::Ring;
+  return plain ? CopyGroup::Alkyl : CopyGroup::Other;
 }
 
 }  // namespace
@@ -173,27 +193,70 @@ bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachm
   return walk.Place(0, 0, copies[0]);
 }
 
-bool RingGroupCopiesFitMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
-                                      const XqAtomBase* excluded) {
-  if (excluded) return false;  // a substituent (diphenylethyl) keeps its reading
+CarbonGroupCopies CarbonGroupCopiesFitMoreThanOneWay(const Fragment& fragment,
+                                                     const PendingAttachment* list,
+                                                     const XqAtomBase* excluded, bool alkylsToo) {
+  // A substituent (diphenylethyl) keeps its reading.
+  if (excluded) return CarbonGroupCopies::OneWay;
   unsigned count = 0;
+  bool alkyls = false;
+  // The chain slots an O or S group waits for: its locant's (ethan-1-ol),
+  // or, unlocated and ahead of the copies (the hydroxy of ethanol, the two
+  // of ethanediol), the first carbons in turn, as the placement gives them.
+  // They keep their place and take one hydrogen each.
+  std::vector<std::pair<std::uint32_t, unsigned>> held;  // slot, element
+  unsigned unlocatedHeld = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
-    if (!r->atom || r->kind != 1 ||
-        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens) ||
-        r->atom->GetAtomicNum() != 6 || !InRingOfItsGroup(*r->atom)) {
-      return false;
+    if (!r->atom) return CarbonGroupCopies::OneWay;
+    const unsigned z = r->atom->GetAtomicNum();
+    if (r->kind == 1 && (z == 8 || z == 16)) {
+      if (IsPlainNumericLocant(r->locant)) {
+        held.emplace_back(LocantNumber(r->locant), z);
+      } else if (r->locant == Role::FirstWithHydrogens && count == 0 && unlocatedHeld < 2) {
+        held.emplace_back(++unlocatedHeld, z);
+      } else {
+        return CarbonGroupCopies::OneWay;
+      }
+      continue;
     }
+    if (r->kind != 1 ||
+        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens)) {
+      return CarbonGroupCopies::OneWay;
+    }
+    const CopyGroup group = CopyGroupOf(*r->atom);
+    if (group == CopyGroup::Other || (group == CopyGroup::Alkyl && !alkylsToo))
+      return CarbonGroupCopies::OneWay;
+    alkyls = alkyls || group == CopyGroup::Alkyl;
     ++count;
   }
-  if (count < 2) return false;
-  // Copies of different ring groups spread more ways than copies of one:
+  if (count < 2) return CarbonGroupCopies::OneWay;
+  // Copies of different groups spread more ways than copies of one:
   // counted as one group, a second way is a second way still.
   HalogenSetWalk walk;
   walk.copies = {count, 0, 0, 0};
   bool unsaturated = false;
   unsigned total = 0;
-  if (!ReadBareChain(fragment, walk, unsaturated, total) || count > total) return false;
-  return walk.Place(0, 0, count);
+  std::vector<unsigned> fixed;
+  if (!ReadBareChain(fragment, walk, unsaturated, total, &fixed)) return CarbonGroupCopies::OneWay;
+  std::vector<const XqAtomBase*> carbons;
+  ParentCarbonsOffRing(fragment, carbons, true);
+  for (const auto& [slot, element] : held) {
+    const XqAtomBase* carbon =
+        slot >= 1 && slot <= fragment.SlotCount() ? fragment.Slot(slot) : nullptr;
+    const auto at = std::find(carbons.begin(), carbons.end(), carbon);
+    if (at == carbons.end()) return CarbonGroupCopies::OneWay;
+    const std::size_t i = static_cast<std::size_t>(at - carbons.begin());
+    if (walk.room[i] == 0) return CarbonGroupCopies::OneWay;
+    --walk.room[i];
+    --total;
+    fixed[i] += element;
+  }
+  // Alkyls beside an O or S group (on glycerol) may be its ethers as well.
+  if (alkyls && std::any_of(fixed.begin(), fixed.end(), [](unsigned key) { return key != 0; }))
+    return CarbonGroupCopies::OneWay;
+  walk.ownMirror = walk.ownMirror && std::equal(fixed.begin(), fixed.end(), fixed.rbegin());
+  if (count > total || !walk.Place(0, 0, count)) return CarbonGroupCopies::OneWay;
+  return alkyls ? CarbonGroupCopies::AlkylWays : CarbonGroupCopies::RingWays;
 }
 
 }  // namespace XqIUPAC

@@ -27,14 +27,26 @@ struct PendingAttachment;
 bool HalogenSetFitsMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
                                   const XqChem::XqAtomBase* excluded, bool cisTrans);
 
-// Whether list holds two or more unlocated ring groups bonded through a ring
-// atom (phenyl) and nothing else still to place, for a parent that is an
-// unbranched chain of carbons alone, and they fit on it in more than one way:
-// diphenylethane is 1,1 as well as bibenzyl, diphenylbutadiene the 1,4-diene
-// as well as 1,1. A copy on a chain end does not lengthen the chain, as an
-// alkyl's would, so the ways are the chain's own.
-bool RingGroupCopiesFitMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
-                                      const XqChem::XqAtomBase* excluded);
+// What CarbonGroupCopiesFitMoreThanOneWay found: one way (or no run of
+// copies it weighs), or a second way for copies of ring groups alone, or for
+// copies that include a plain alkyl.
+enum class CarbonGroupCopies { OneWay, RingWays, AlkylWays };
+
+// Whether list holds two or more unlocated carbon groups with a ring
+// (phenyl, benzyl, tolyl) and, where alkylsToo, plain alkyls, besides at most
+// located O or S groups (the hydroxy of ethan-1-ol), for a parent that is an
+// unbranched chain of carbons alone (its O and S groups aside), and they fit
+// on it in more than one way: diphenylethane is 1,1 as well as bibenzyl,
+// diphenylbutadiene the 1,4-diene as well as 1,1, dibenzylethane
+// 1,4-diphenylbutane as well as the 1,1 compound, diphenylethanol 1,1, 1,2
+// and 2,2. Plain alkyls are weighed only on a parent whose chain the
+// chain-length rules do not weigh (dimethylethylene is isobutylene as well as
+// but-2-ene); a ring group on a chain end makes no longer chain of the
+// chain's kind, so the ways are the chain's own.
+CarbonGroupCopies CarbonGroupCopiesFitMoreThanOneWay(const Fragment& fragment,
+                                                     const PendingAttachment* list,
+                                                     const XqChem::XqAtomBase* excluded,
+                                                     bool alkylsToo);
 
 }  // namespace XqIUPAC
 

@@ -209,11 +209,13 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
   // parent (chlorotrifluoroethane).
   unsigned counts[4] = {};  // F, Cl, Br, I
   unsigned others = 0;
+  unsigned otherHalogens = 0;  // lone halogens among the others
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->locant > Role::MostHydrogens) continue;
     if (!IsUnlocatedCopy(r) || !IsHalogenPrefixAtom(*r->atom)) {
       if (r->kind != 1 || r->locant != Role::FirstWithHydrogens) return;
       ++others;
+      if (IsHalogenPrefixAtom(*r->atom)) ++otherHalogens;
       continue;
     }
     switch (r->atom->GetAtomicNum()) {
@@ -277,6 +279,11 @@ void FillTrihalomethyl(XqMolBase& mol, const Fragment& fragment, PendingAttachme
           ? EndNearerSuffix(first, only, fragment, list, excluded, reserved, scan)
           : nullptr;
   if (singles != 0 && !ethaneEnd && !suffixEnd) return;
+  // A single other halogen beside three chlorines, bromines or iodines on
+  // ethane has no such usage (trichlorofluoroethane is sold as 1,1,1-
+  // trichloro-2-fluoro and as 1,1,2-trichloro-2-fluoro): the set is weighed
+  // as a whole.
+  if (singles + otherHalogens != 0 && ethaneEnd && element != 9) return;
   XqAtomBase* target = nextToCarbonyl ? nextToCarbonyl
                        : ethaneEnd    ? only
                        : suffixEnd    ? suffixEnd
