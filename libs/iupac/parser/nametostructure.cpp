@@ -15,16 +15,20 @@
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
+#include "dictionary/unreadglycolnames.h"
+#include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
+#include "rings/greeknaphthalenelocants.h"
 #include "rings/unreadspironames.h"
 #include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
 #include "salts/saltratio.h"
+#include "salts/spacedelementstates.h"
 #include "salts/unreadesters.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
@@ -699,6 +703,10 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);
     ExplainUnreadStereoWord(name);
+    ExplainHyphenedOxide(name);
+    ExplainSpacedElementState(name);
+    ExplainGreekNaphthaleneLocant(name);
+    ExplainUnreadGlycolName(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/chalcogenoxides.h"
+#include "loop/hyphenedoxides.h"
 #include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
 #include "salts/estersidechoice.h"
@@ -896,8 +897,10 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       }
       if (token == Word::OXIDE && IsPlainGroupRecord(r) && !r->next && Scope()->count == 0) {
         // "mesityl oxide": an oxide of one group names no compound of its
-        // own (the alcohol it would give is no oxide).
-        XqSystem::XqGlobalErrorHandler.Warning("An oxide of a single group is not defined\n");
+        // own (the alcohol it would give is no oxide). "pyridine-1-oxide"
+        // is no group's: its failure is told after the reading.
+        if (!OxideLocantsHyphened(m_lexer.GetText(), m_lexer.GetPosition()))
+          XqSystem::XqGlobalErrorHandler.Warning("An oxide of a single group is not defined\n");
         return SyntaxError();
       }
       if (token != Word::OXIDE) DoubleSingleGroup();

@@ -1,6 +1,7 @@
 // The words meso-, endo- and exo- give no configuration of each centre that
 // the descriptor lists can place, and neither "(R/S)" nor a sign written
-// "(+/-)" or "(+-)" is a form those lists read: such a name fails where the lexer stumbles on the
+// "(+/-)" or "(+-)", nor a sign written with the minus sign U+2212, is a
+// form those lists read: such a name fails where the lexer stumbles on the
 // word, and the failure then names the word instead of leaving a bare caret.
 #include "loop/unreadstereowords.h"
 
@@ -30,6 +31,12 @@ bool ExplainUnreadStereoWord(const char* name) {
           "descriptors (rac-(R)-butan-2-ol)\n";
     } else if (SpellsLower(p, "(+/-)") || SpellsLower(p, "(+-)")) {
       said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
+    } else if (std::strncmp(p, "(\xe2\x88\x92)", 5) == 0) {
+      // The minus sign U+2212 in UTF-8: the sign of rotation is read as a
+      // hyphen only.
+      said =
+          "The minus sign U+2212 of an optical rotation is not read: write the sign with a "
+          "hyphen ((-)-menthol)\n";
     }
     if (said) {
       XqSystem::XqGlobalErrorHandler.Warning("%s", said);
