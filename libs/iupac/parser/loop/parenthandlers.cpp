@@ -8,6 +8,7 @@
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
 #include "prefixes/cholinegroups.h"
+#include "prefixes/nitrosoalkyls.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -309,6 +310,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (m_fragment && !AmphetamineRingPrefixesNamed(token, *m_fragment, *Scope())) return Step::Fail;
   if (!TryptaminePrefixesNamed(token, *Scope())) return Step::Fail;
+  if (!NitrosoGroupsOfParentNamed(token, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an

@@ -68,20 +68,33 @@ unsigned LoneHydrogenGroupElement(const XqAtomBase& atom) {
   return 0;
 }
 
-// Whether the words after the group are a blank and a class word of two
-// groups that ends the name ("ether", "sulfide", "disulfide", "ketone").
-bool ClassWordOfTwoGroupsFollows(NameLexer& lexer) {
+// What follows a doubled prefix's group where its count may be the groups'.
+enum class CountedGroupsWord {
+  None,
+  TwoGroupClassWord,  // "ether", "sulfide", "ketone": two groups of the name
+  EsterAnionWord,     // "phosphite", "sulfate": an anion that takes two ester groups
+};
+
+// The words after the group: a class word of two groups ("ether",
+// "sulfide", "disulfide", "ketone"), after a blank or run together with it
+// ("dichloroethylether"), or a blank and the anion of an oxoacid that takes
+// two ester groups ("phosphite", "sulfate", "carbonate"), ending the name.
+CountedGroupsWord CountedGroupsWordFollows(NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
-  bool follows = lexer.NextToken() == Token::WordSeparator;
-  if (follows) {
-    const TokenCode word = lexer.NextToken();
-    follows = word == Word::ETHER || word == Word::SULFIDE || word == Word::DISULFIDE ||
-              word == Word::SELENIDE || word == Word::TELLURIDE || word == Word::KETONE;
-    const TokenCode after = lexer.NextToken();
-    follows = follows && (after == Token::End || after == Token::ComponentSeparator);
+  TokenCode word = lexer.NextToken();
+  const bool blank = word == Token::WordSeparator;
+  if (blank) word = lexer.NextToken();
+  CountedGroupsWord kind = CountedGroupsWord::None;
+  if (word == Word::ETHER || word == Word::SULFIDE || word == Word::DISULFIDE ||
+      word == Word::SELENIDE || word == Word::TELLURIDE || word == Word::KETONE) {
+    kind = CountedGroupsWord::TwoGroupClassWord;
+  } else if (blank && (word == Word::PHOSPHITE || word == Word::PHOSPHATE ||
+                       word == Word::SULFATE || word == Word::SULFITE || word == Word::CARBONATE)) {
+    kind = CountedGroupsWord::EsterAnionWord;
   }
+  const TokenCode after = lexer.NextToken();
   lexer.SetPosition(saved);
-  return follows;
+  return after == Token::End || after == Token::ComponentSeparator ? kind : CountedGroupsWord::None;
 }
 
 }  // namespace
@@ -124,11 +137,24 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     // The group is the name's only one ("difluoromethyl" after another
     // group and a blank is the ether's second group, as written).
     const bool onlyGroup = m_wordStarts.empty() && InOutermostScope();
-    if (same && copies == 2 && onlyGroup && ClassWordOfTwoGroupsFollows(m_lexer)) {
+    const CountedGroupsWord after = same && copies == 2 && onlyGroup
+                                        ? CountedGroupsWordFollows(m_lexer)
+                                        : CountedGroupsWord::None;
+    if (after == CountedGroupsWord::TwoGroupClassWord) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Two unlocated copies of a group on a methyl or ethyl group before a class word of two "
           "groups: the count may be the groups' or the prefix's; write bis(2-chloroethyl) ether "
           "or bis(2,2-dichloroethyl) ether\n");
+      return false;
+    }
+    // "dicyanoethyl phosphite" is sold as bis(2-cyanoethyl) phosphite; with
+    // the count the prefix's the one ester group leaves an anion without
+    // its cation.
+    if (after == CountedGroupsWord::EsterAnionWord) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Two unlocated copies of a group on a methyl or ethyl group before the anion of an "
+          "ester: the count may be the ester groups' or the prefix's; write bis(2-cyanoethyl) "
+          "phosphite, or the cation of a 2,2-dicyanoethyl ester\n");
       return false;
     }
     if (same && lone && copies >= 2 && length == 2 && element != 0 &&

@@ -4,10 +4,14 @@
 // nitrogen that takes the alkyl, as "methylnitrosourea" does.
 #include "prefixes/nitrosoalkyls.h"
 
+#include <initializer_list>
+
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -19,7 +23,29 @@ namespace {
 // a hydrogen beside one of them.
 bool IsNitrogenParentWord(TokenCode word) {
   return word == Word::ANILINE || word == Word::UREA || word == Word::URETHANE ||
-         word == Word::AMINE;
+         word == Word::GUANIDINE || word == Word::AMINE;
+}
+
+// Urea and guanidine: two nitrogens with hydrogens that groups may take.
+bool HasTwoAminoNitrogens(TokenCode word) { return word == Word::UREA || word == Word::GUANIDINE; }
+
+// The word after the parent: the end of the name or of its component, or a
+// blank before a salt's word.
+bool IsEndOfParent(TokenCode word) {
+  return word == Token::End || word == Token::WordSeparator || word == Token::ComponentSeparator;
+}
+
+// The open-chain alkyls written with a hyphen after the group before them
+// ("methyl-tert-butyl").
+bool IsHyphenedAlkylWord(TokenCode word) {
+  return word == Word::TERT_BUTYL || word == Word::SEC_BUTYL || word == Word::TERT_AMYL ||
+         word == Word::TERT_PENTYL;
+}
+
+// The groups of one word that an amine's nitrogen takes beside an alkyl.
+bool IsNitrosoAmineGroupWord(TokenCode word) {
+  return word == Word::VINYL || word == Word::ALLYL || word == Word::PROPARGYL ||
+         IsHyphenedAlkylWord(word);
 }
 
 }  // namespace
@@ -31,29 +57,80 @@ bool IsNitrosoNitrogen(const XqAtomBase& atom) {
   return bond && bond->GetOrder() == 2 && bond->GetNbr(&atom)->GetAtomicNum() == 8;
 }
 
-bool NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
+NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
   const PendingAttachment* only = scope.pending;
   // Unlocated, or with the N that the alkyl-yl has not ("N-nitrosomethylurea").
   if (!only || only->next || scope.resolved || scope.count != 0 || !only->atom || only->kind != 1 ||
       (only->locant != Role::FirstWithHydrogens && only->locant != kFirstAttachment) ||
       only->multiplied || !IsNitrosoNitrogen(*only->atom)) {
-    return false;
+    return NitrosoPlace::Elsewhere;
   }
-  // One more open-chain group may stand between ("nitrosomethylethylamine",
-  // "nitrosomethylvinylamine").
   const char* saved = lexer.GetPosition();
+  // One more group may stand between ("nitrosomethylethylamine",
+  // "nitrosomethylvinylamine", "nitrosomethylcyclohexylamine",
+  // "nitrosomethyl-tert-butylamine").
+  bool between = false;
   TokenCode word = lexer.NextToken();
-  const bool stem = ChainStemLength(word) != 0 || PrefixClass(word) == PrefixKind::BranchedAlkyl;
-  if (stem || word == Word::VINYL || word == Word::ALLYL || word == Word::PROPARGYL) {
+  if (word == Token::Hyphen) {
+    word = lexer.NextToken();
+    if (!IsHyphenedAlkylWord(word)) word = Token::None;
+  }
+  bool stem = false;
+  if (word == Word::CYCLO) {
+    // The ring's size: a chain stem or a multiplier ("cyclohexyl").
+    word = lexer.NextToken();
+    stem = ChainStemLength(word) != 0 || IsMultiplierToken(word);
+    while (stem && IsMultiplierToken(lexer.PeekToken())) lexer.NextToken();
+    if (!stem) word = Token::None;
+  }
+  stem = stem || ChainStemLength(word) != 0 || PrefixClass(word) == PrefixKind::BranchedAlkyl ||
+         word == Word::PHEN;
+  if (stem || IsNitrosoAmineGroupWord(word)) {
     if (stem && lexer.NextToken() != Word::YL) word = Token::None;
     word = word != Token::None ? lexer.NextToken() : word;
-    // Only an amine's nitrogen takes both groups.
-    if (word != Word::AMINE) word = Token::None;
+    between = true;
   }
   const TokenCode after = lexer.NextToken();
   lexer.SetPosition(saved);
-  return IsNitrogenParentWord(word) && (after == Token::End || after == Token::WordSeparator ||
-                                        after == Token::ComponentSeparator);
+  if (!IsNitrogenParentWord(word) || !IsEndOfParent(after)) return NitrosoPlace::Elsewhere;
+  // Only an amine's nitrogen takes both groups; urea's or guanidine's
+  // other nitrogen may take either ("nitrosomethylethylurea").
+  if (between && word != Word::AMINE)
+    return HasTwoAminoNitrogens(word) ? NitrosoPlace::Unnamed : NitrosoPlace::Elsewhere;
+  // Guanidine's groups go to its nitrogens by rules of their own, which
+  // would part the nitroso from its alkyl.
+  return word == Word::GUANIDINE ? NitrosoPlace::Unnamed : NitrosoPlace::Nitrogen;
+}
+
+bool NitrosoGroupsOfParentNamed(TokenCode word, const NameScope& scope) {
+  if (!HasTwoAminoNitrogens(word) || scope.count != 0) return true;
+  unsigned nitroso = 0;
+  unsigned groups = 0;
+  bool nitrosoFirst = false;  // written before the groups (newest record first)
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+      nitrosoFirst = IsNitrosoNitrogen(*r->atom);
+      if (nitrosoFirst) {
+        ++nitroso;
+      } else {
+        ++groups;
+      }
+    }
+  }
+  // "nitrosodimethylurea": 1,3-dimethyl-1-nitroso or 1,1-dimethyl-3-nitroso;
+  // "nitrosodimethylguanidine" likewise. A nitroso written before the parent
+  // ("bis(2-chloroethyl)nitrosourea") keeps its reading.
+  if (nitroso != 1 || !nitrosoFirst || groups < (word == Word::UREA ? 2u : 1u)) return true;
+  SayNitrosoNitrogenUnnamed();
+  return false;
+}
+
+void SayNitrosoNitrogenUnnamed() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An unlocated nitroso before two groups and urea, or before an alkyl and guanidine: which "
+      "nitrogen takes the nitroso with which group is not named (write "
+      "1-methyl-1-nitroso-3-phenylurea, 1-methyl-1-nitrosoguanidine)\n");
 }
 
 }  // namespace XqIUPAC

@@ -3,6 +3,7 @@
 #ifndef XQIUPAC_NITROSOALKYLS_H
 #define XQIUPAC_NITROSOALKYLS_H
 
+#include "xqiupac/parserwords_generated.h"
 #include "xqiupac/scopestack.h"
 #include "xqiupac/xqnamelexer.h"
 
@@ -12,16 +13,36 @@ namespace XqIUPAC {
 // one double bond, to an oxygen.
 bool IsNitrosoNitrogen(const XqChem::XqAtomBase& atom);
 
+// Where an unlocated nitroso read before an open-chain alkyl group goes.
+enum class NitrosoPlace {
+  Elsewhere,  // not a nitrosamine's nitroso: the usual placement
+  Nitrogen,   // the nitrogen of the parent that takes the alkyl
+  Unnamed,    // a nitrogen of the parent, but which one is not named
+};
+
 // At the -yl of an open-chain alkyl group read with scope's waiting records:
 // whether they are one unlocated nitroso and the words after the -yl are
-// further alkyl groups, if any, and then a parent whose nitrogen takes them
-// and keeps a hydrogen (aniline, urea, urethane, an amine). Such
-// a nitroso is the nitrogen's ("nitrosomethylaniline" is
-// N-methyl-N-nitrosoaniline, "nitrosomethylethylamine" the
-// N-nitroso amine): the carbon of an alkyl takes no nitroso that way, a
-// CH2-N=O being the oxime's tautomer that no one names so. The caller leaves
-// it for the parent.
-bool NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope);
+// another group, if any, and then a parent whose nitrogen takes them and
+// keeps a hydrogen (aniline, urea, urethane, guanidine, an amine). Such a
+// nitroso is the nitrogen's ("nitrosomethylaniline" is
+// N-methyl-N-nitrosoaniline, "nitrosomethylethylamine" and
+// "nitrosomethylcyclohexylamine" the N-nitroso amines): the carbon of an
+// alkyl takes no nitroso that way, a CH2-N=O being the oxime's tautomer that
+// no one names so. The caller leaves it for the parent. Before urea a
+// second group leaves open which nitrogen takes which
+// ("nitrosomethylphenylurea"), and guanidine's nitrogens take groups by
+// rules that would part the nitroso from its alkyl: Unnamed, for the caller
+// to fail (after SayNitrosoNitrogenUnnamed).
+NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope);
+
+// Before urea or guanidine is given the waiting records of scope: false,
+// after the message, where an unlocated nitroso waits with more groups than
+// name one nitrogen for it ("nitrosodimethylurea": 1,3-dimethyl-1-nitroso-
+// or 1,1-dimethyl-3-nitrosourea).
+bool NitrosoGroupsOfParentNamed(TokenCode word, const NameScope& scope);
+
+// The message of a nitroso whose nitrogen of urea or guanidine is not named.
+void SayNitrosoNitrogenUnnamed();
 
 }  // namespace XqIUPAC
 

@@ -353,8 +353,14 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (cyclic && order == 1 && UnlocatedAlkylOnRingOfAlkylamine()) return false;
       if (!cyclic && order == 1 && GroupsOverfillCentralAtom()) return false;
       // "nitrosomethylurea": the nitroso waits for the parent's nitrogen.
-      if (!cyclic && order == 1 && NitrosoOfNitrogenParent(m_lexer, *Scope()))
-        MovePendingToResolved();
+      if (!cyclic && order == 1) {
+        const NitrosoPlace nitroso = NitrosoOfNitrogenParent(m_lexer, *Scope());
+        if (nitroso == NitrosoPlace::Nitrogen) MovePendingToResolved();
+        if (nitroso == NitrosoPlace::Unnamed) {
+          SayNitrosoNitrogenUnnamed();
+          return false;
+        }
+      }
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
