@@ -245,6 +245,11 @@ class IndexMap {
   T** m_data;
 };
 
+// The walk copies the whole piece the atom belongs to, so each copied atom
+// and bond lies in a ring exactly where its original does. The flags go with
+// the copy: a copy made after the rings were perceived (the second alcohol of
+// "phenol carbonate") is not perceived again, and the canonical writer ranks
+// atoms by them.
 void CopyGroup(XqMolBase& mol, XqAtomBase& source, IndexMap<XqAtomBase>& atoms,
                IndexMap<XqBondBase>& bonds) {
   for (XqBondBase& bond : XqChem::XqBondsOf(source)) {
@@ -254,11 +259,13 @@ void CopyGroup(XqMolBase& mol, XqAtomBase& source, IndexMap<XqAtomBase>& atoms,
     XqAtomBase* nbr = bond.GetNbr(&source);
     if (!atoms[nbr->GetIndex()]) {
       atoms[nbr->GetIndex()] = CloneAtom(mol, *nbr);
+      atoms[nbr->GetIndex()]->SetInRing(nbr->IsInRing());
       CopyGroup(mol, *nbr, atoms, bonds);
     }
     XqBondBase* copy =
         mol.NewBond(atoms[source.GetIndex()], atoms[nbr->GetIndex()], bond.GetOrder());
     copy->SetAromatic(bond.IsAromatic());
+    copy->SetInRing(bond.IsInRing());
     bonds[bond.GetIndex()] = copy;
   }
 }
@@ -918,6 +925,7 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
   IndexMap<XqAtomBase> atoms(atomLimit);
   IndexMap<XqBondBase> bonds(bondLimit);
   XqAtomBase* copy = CloneAtom(mol, *atom);
+  copy->SetInRing(atom->IsInRing());
   atoms[atom->GetIndex()] = copy;
   CopyGroup(mol, *atom, atoms, bonds);
   // Stereo descriptors follow the copied atoms and bonds. Entries are

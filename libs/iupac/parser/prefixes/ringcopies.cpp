@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -170,14 +171,25 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   // acid, benzaldehyde); other groups already on it (toluene, the esters of phthalate,
   // acetophenone, tyrosine) bring their own rules for where the copies go.
   const XqAtomBase* bearer = nullptr;
+  unsigned bearers = 0;
+  bool otherGroup = false;
   for (const XqAtomBase* atom : atoms) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (std::find(atoms.begin(), atoms.end(), &nbr) != atoms.end()) continue;
-      if (bearer || waiting || !IsSmallCharacteristicGroup(*atom, nbr, kept, searched))
-        return false;
+      otherGroup = otherGroup || !IsSmallCharacteristicGroup(*atom, nbr, kept, searched);
       bearer = atom;
+      ++bearers;
     }
   }
+  if (bearers >= 2) {
+    // Two or more groups of the parent on a benzene ring (the cresols,
+    // resorcinol, hydroquinone): where no atom off the ring is searched
+    // (thymol's isopropyl is), the copies go to the ring, at places the name
+    // leaves open unless they fit one way.
+    if (waiting || offRing) return false;
+    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies);
+  }
+  if (bearer && (waiting || otherGroup)) return false;
   if (offRing && !bearer) return false;
   auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
     return atom->GetImplicitHCount() >= kind;

@@ -1,0 +1,27 @@
+// Unlocated copies of one group on a benzene ring that carries two or more
+// groups of its parent already: tribromo-m-cresol is sold as the 2,4,6-isomer,
+// dinitro-o-cresol as 4,6 and di-tert-butylhydroquinone as 2,5, none of them
+// at the lowest free places.
+#ifndef XQIUPAC_RINGCOPIESBESIDEGROUPS_H
+#define XQIUPAC_RINGCOPIESBESIDEGROUPS_H
+
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// Whether count copies, each taking kind bonds, fit on the free places of
+// ring in more than one way. ring holds the six carbons of one ring, each
+// with one group or a hydrogen to give; two or more of them carry groups. The
+// copies fill the ring (one molecule), or leave one place free where every
+// free place is alike by the symmetry of the ring and its groups
+// (trimethylhydroquinone), or else fit more than one way. False where the
+// ring is of another shape, and for carbon copies (carbonCopies) beside an
+// acid group, whose ester groups they may be.
+bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
+                                             unsigned count, unsigned kind, bool carbonCopies);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_RINGCOPIESBESIDEGROUPS_H
