@@ -22,11 +22,11 @@ TEST(HydroLocantReadings, StrandedRingCarbonsFail) {
       {"1,3,5,7-tetrahydroquinoline", message},
       {"2,4,6,8-tetrahydroquinoline", message},
       {"2,4-dihydrofuran", message},
-      {"1,3-dihydroanthracene", "Failed to Kekulize structure!"},
       // by hand: C2 alone between two saturated atoms leaves the other
-      // seven carbons an odd count: no Kekule form, as before.
-      {"1,3-dihydronaphthalene", "Failed to Kekulize structure!"},
-      {"2,4-dihydroquinoline", "Failed to Kekulize structure!"},
+      // seven carbons an odd count, two atoms without a partner in all.
+      {"1,3-dihydroanthracene", message},
+      {"1,3-dihydronaphthalene", message},
+      {"2,4-dihydroquinoline", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "loop/hydropairing.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/diamidegroupword.h"
@@ -545,6 +546,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   if (!unlocatedHydroAtoms.empty() &&
       !HydroLeavesDoubleBondPartners(*fragment, list, unlocatedHydroAtoms, {held, heldCount})) {
+    return false;
+  }
+  if (!excluded && (!locatedHydroAtoms.empty() || !unlocatedHydroAtoms.empty()) &&
+      !SettleHydroPairing(*fragment, list, locatedHydroAtoms, unlocatedHydroAtoms,
+                          m_notes.mancude)) {
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;

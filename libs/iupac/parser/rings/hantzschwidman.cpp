@@ -725,6 +725,34 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
   return true;
 }
 
+// A ketone on a ring whose default position for the indicated hydrogen a
+// group took ("1-phenyl-3-methylpyrazol-5-one": the phenyl on N1) needs an
+// added hydrogen that the name leaves out. One ring position that lets the
+// rest pair takes it; of several (N2 or C4 there) the name does not say
+// which: false, with a message. Where none serves, the Kekule step says so.
+bool PlaceHydrogenBesideTakenDefault(const std::vector<XqAtomBase*>& ring,
+                                     const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
+                                     XqMolBase& mol) {
+  std::vector<std::size_t> serving;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (!open[i]) continue;
+    open[i] = false;
+    if (PairsAll(atoms, open, mol)) serving.push_back(i);
+    open[i] = true;
+  }
+  if (serving.empty()) return true;
+  if (serving.size() == 1) {
+    XqAtomBase& atom = *ring[serving.front()];
+    atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+    return true;
+  }
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The ring ketone needs its added hydrogen (as in 1-methyl-1H-pyrazol-5(4H)-one) once a "
+      "group holds the ring's own hydrogen position: %zuH or %zuH can take it\n",
+      serving[0] + 1, serving[1] + 1);
+  return false;
+}
+
 }  // namespace
 
 void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqAtomBase* byDefault,
@@ -860,7 +888,9 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
         settled = false;
       }
     } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
-      place(false);
+      const auto ketone = [](XqAtomBase* a) { return HasPlainDoubleBond(*a); };
+      if (!place(false) && byDefault && std::any_of(ring.begin(), ring.end(), ketone))
+        settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open, mol) && settled;
     } else if (!place(true)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
