@@ -32,6 +32,21 @@ TEST(NitrosoAmineGroupReadings, NitrosoBeforeAlkylAndAnotherGroup) {
       {"nitrosoethyl-tert-butylamine", "CCN(N=O)C(C)(C)C"},
       {"nitrosomethyl-sec-butylamine", "CCC(C)N(C)N=O"},
       {"nitrosomethylphenylamine", "CN(N=O)c1ccccc1"},
+      // by hand: chains named by multiplier stems, and "n-" (normal) or N-
+      // before the second group (OPSIN puts the nitroso on the methyl, and
+      // before a pentyl or longer chain we put the nitrosomethyl on the
+      // chain's first carbon).
+      {"nitrosomethylpentylamine", "CCCCCN(C)N=O"},
+      {"nitrosomethylpentylamine hydrochloride", "CCCCCN(C)N=O.Cl"},
+      {"nitrosoethylpentylamine", "CCCCCN(CC)N=O"},
+      {"nitrosomethylhexylamine", "CCCCCCN(C)N=O"},
+      {"nitrosomethyldodecylamine", "CCCCCCCCCCCCN(C)N=O"},
+      {"nitrosomethyl-n-butylamine", "CCCCN(C)N=O"},
+      {"NITROSOMETHYL-N-BUTYLAMINE", "CCCCN(C)N=O"},
+      {"nitrosomethyl-N-butylamine", "CCCCN(C)N=O"},
+      {"nitrosomethyl-n-pentylamine hydrochloride", "CCCCCN(C)N=O.Cl"},
+      {"nitrosoethyl-n-propylamine", "CCCN(CC)N=O"},
+      {"nitrosomethyl-n-octylamine", "CCCCCCCCN(C)N=O"},
       // As before (OPSIN).
       {"methylcyclohexylamine", "CNC1CCCCC1"},
       {"methyl-tert-butylamine", "CNC(C)(C)C"},
@@ -54,6 +69,8 @@ TEST(NitrosoAmineGroupReadings, NitrosoBeforeAlkylAndAnotherGroup) {
       // Guanidine.
       {"nitrosomethylguanidine", urea},
       {"nitrosoethylguanidine", urea},
+      {"nitrosomethylhexylurea", urea},
+      {"nitrosomethyl-n-butylurea", urea},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

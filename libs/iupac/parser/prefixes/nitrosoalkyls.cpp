@@ -73,15 +73,26 @@ NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) {
     word = lexer.NextToken();
-    if (!IsHyphenedAlkylWord(word)) word = Token::None;
+    if (word == Word::N && lexer.PeekToken() == Token::Hyphen) {
+      // "nitrosomethyl-n-butylamine": n- (normal), or the locant N, puts
+      // the chain on the amine's nitrogen either way.
+      lexer.NextToken();
+      word = lexer.NextToken();
+      if (ChainStemLength(word) == 0 && !IsMultiplierToken(word)) word = Token::None;
+    } else if (!IsHyphenedAlkylWord(word)) {
+      word = Token::None;
+    }
   }
   bool stem = false;
   if (word == Word::CYCLO) {
-    // The ring's size: a chain stem or a multiplier ("cyclohexyl").
     word = lexer.NextToken();
-    stem = ChainStemLength(word) != 0 || IsMultiplierToken(word);
-    while (stem && IsMultiplierToken(lexer.PeekToken())) lexer.NextToken();
-    if (!stem) word = Token::None;
+    if (ChainStemLength(word) == 0 && !IsMultiplierToken(word)) word = Token::None;
+  }
+  if (IsMultiplierToken(word)) {
+    // Chains and rings of five carbons and more are named by multiplier
+    // stems ("pentyl", "dodecyl", "cyclohexyl"); "-yl" must follow.
+    stem = true;
+    while (IsMultiplierToken(lexer.PeekToken())) lexer.NextToken();
   }
   stem = stem || ChainStemLength(word) != 0 || PrefixClass(word) == PrefixKind::BranchedAlkyl ||
          word == Word::PHEN;
