@@ -41,6 +41,8 @@ TEST(NitrosoAmineGroupReadings, NitrosoBeforeAlkylAndAnotherGroup) {
       {"nitrosoethylpentylamine", "CCCCCN(CC)N=O"},
       {"nitrosomethylhexylamine", "CCCCCCN(C)N=O"},
       {"nitrosomethyldodecylamine", "CCCCCCCCCCCCN(C)N=O"},
+      {"nitrosomethyltetradecylamine", "CCCCCCCCCCCCCCN(C)N=O"},
+      {"nitrosomethyloctadecylamine", "CCCCCCCCCCCCCCCCCCN(C)N=O"},
       {"nitrosomethyl-n-butylamine", "CCCCN(C)N=O"},
       {"NITROSOMETHYL-N-BUTYLAMINE", "CCCCN(C)N=O"},
       {"nitrosomethyl-N-butylamine", "CCCCN(C)N=O"},

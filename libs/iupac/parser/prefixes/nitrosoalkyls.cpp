@@ -90,9 +90,10 @@ NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
   }
   if (IsMultiplierToken(word)) {
     // Chains and rings of five carbons and more are named by multiplier
-    // stems ("pentyl", "dodecyl", "cyclohexyl"); "-yl" must follow.
+    // stems ("pentyl", "dodecyl", "hexadecyl" with the "a" of hexa,
+    // "cyclohexyl"); "-yl" must follow.
     stem = true;
-    while (IsMultiplierToken(lexer.PeekToken())) lexer.NextToken();
+    while (IsMultiplierToken(lexer.PeekToken()) || lexer.PeekToken() == Word::A) lexer.NextToken();
   }
   stem = stem || ChainStemLength(word) != 0 || PrefixClass(word) == PrefixKind::BranchedAlkyl ||
          word == Word::PHEN;
