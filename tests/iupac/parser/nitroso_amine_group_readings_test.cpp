@@ -32,6 +32,10 @@ TEST(NitrosoAmineGroupReadings, NitrosoBeforeAlkylAndAnotherGroup) {
       {"nitrosoethyl-tert-butylamine", "CCN(N=O)C(C)(C)C"},
       {"nitrosomethyl-sec-butylamine", "CCC(C)N(C)N=O"},
       {"nitrosomethylphenylamine", "CN(N=O)c1ccccc1"},
+      // by hand: one alkyl leaves aniline's nitrogen its hydrogen for the
+      // nitroso; the located form reads (OPSIN).
+      {"nitrosoethylaniline", "CCN(N=O)c1ccccc1"},
+      {"N-ethyl-N-methyl-4-nitrosoaniline", "CCN(C)c1ccc(N=O)cc1"},
       // by hand: chains named by multiplier stems, and "n-" (normal) or N-
       // before the second group (OPSIN puts the nitroso on the methyl, and
       // before a pentyl or longer chain we put the nitrosomethyl on the
@@ -73,6 +77,16 @@ TEST(NitrosoAmineGroupReadings, NitrosoBeforeAlkylAndAnotherGroup) {
       {"nitrosoethylguanidine", urea},
       {"nitrosomethylhexylurea", urea},
       {"nitrosomethyl-n-butylurea", urea},
+      // Aniline's nitrogen takes both groups; the nitroso is the ring's at a
+      // place not named, as in "nitrosodimethylaniline" (OPSIN puts it on
+      // the methyl's carbon).
+      {"nitrosomethylethylaniline", "the nitroso's place on the ring is not named"},
+      {"NITROSOMETHYLETHYLANILINE", "the nitroso's place on the ring is not named"},
+      {"nitrosomethylbutylaniline", "the nitroso's place on the ring is not named"},
+      {"nitrosomethyl-n-butylaniline", "the nitroso's place on the ring is not named"},
+      {"nitrosomethylpentylaniline hydrochloride", "the nitroso's place on the ring is not named"},
+      {"nitrosomethylphenylaniline", "the nitroso's place on the ring is not named"},
+      {"nitrosodimethylaniline", "their positions are not defined"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -107,6 +107,10 @@ NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
   if (!IsNitrogenParentWord(word) || !IsEndOfParent(after)) return NitrosoPlace::Elsewhere;
   // Only an amine's nitrogen takes both groups; urea's or guanidine's
   // other nitrogen may take either ("nitrosomethylethylurea").
+  // Aniline's nitrogen takes both groups and keeps no hydrogen for the
+  // nitroso, which is then the ring's at a place not named
+  // ("nitrosomethylethylaniline", as "nitrosodimethylaniline").
+  if (between && word == Word::ANILINE) return NitrosoPlace::RingOnly;
   if (between && word != Word::AMINE)
     return HasTwoAminoNitrogens(word) ? NitrosoPlace::Unnamed : NitrosoPlace::Elsewhere;
   // Guanidine's groups go to its nitrogens by rules of their own, which
@@ -143,6 +147,12 @@ void SayNitrosoNitrogenUnnamed() {
       "An unlocated nitroso before two groups and urea, or before an alkyl and guanidine: which "
       "nitrogen takes the nitroso with which group is not named (write "
       "1-methyl-1-nitroso-3-phenylurea, 1-methyl-1-nitrosoguanidine)\n");
+}
+
+void SayNitrosoRingPlaceUnnamed() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An unlocated nitroso before two groups and aniline: the nitrogen takes both groups, and "
+      "the nitroso's place on the ring is not named (write N-ethyl-N-methyl-4-nitrosoaniline)\n");
 }
 
 }  // namespace XqIUPAC

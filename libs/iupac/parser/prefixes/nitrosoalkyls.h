@@ -18,6 +18,7 @@ enum class NitrosoPlace {
   Elsewhere,  // not a nitrosamine's nitroso: the usual placement
   Nitrogen,   // the nitrogen of the parent that takes the alkyl
   Unnamed,    // a nitrogen of the parent, but which one is not named
+  RingOnly,   // aniline's nitrogen takes both groups; the ring place is not named
 };
 
 // At the -yl of an open-chain alkyl group read with scope's waiting records:
@@ -43,6 +44,10 @@ bool NitrosoGroupsOfParentNamed(TokenCode word, const NameScope& scope);
 
 // The message of a nitroso whose nitrogen of urea or guanidine is not named.
 void SayNitrosoNitrogenUnnamed();
+
+// The message of a nitroso before two groups and aniline, whose nitrogen
+// takes both groups ("nitrosomethylethylaniline").
+void SayNitrosoRingPlaceUnnamed();
 
 }  // namespace XqIUPAC
 

@@ -360,6 +360,10 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
           SayNitrosoNitrogenUnnamed();
           return false;
         }
+        if (nitroso == NitrosoPlace::RingOnly) {
+          SayNitrosoRingPlaceUnnamed();
+          return false;
+        }
       }
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
