@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rings/aromaticpairing.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/scopestack.h"
@@ -43,29 +44,6 @@ bool CollectRingPositions(const Fragment& fragment, std::vector<XqAtomBase*>& po
     if (positions.size() > kLargestHydroSystem) return false;
   }
   return true;
-}
-
-// Whether the open positions pair along aromatic bonds with at most `spare`
-// of them left over; `steps` bounds the search (true once spent).
-bool PairsWithSpare(const std::vector<XqAtomBase*>& positions, std::vector<bool>& open,
-                    unsigned spare, unsigned& steps) {
-  if (++steps > kMostPairingSteps) return true;
-  std::size_t first = 0;
-  while (first < positions.size() && !open[first]) ++first;
-  if (first == positions.size()) return true;
-  open[first] = false;
-  bool paired = false;
-  for (std::size_t j = first + 1; j < positions.size() && !paired; ++j) {
-    if (!open[j]) continue;
-    const XqBondBase* bond = positions[first]->GetBond(positions[j]);
-    if (!bond || !bond->IsAromatic()) continue;
-    open[j] = false;
-    paired = PairsWithSpare(positions, open, spare, steps);
-    open[j] = true;
-  }
-  if (!paired && spare > 0) paired = PairsWithSpare(positions, open, spare - 1, steps);
-  open[first] = true;
-  return paired;
 }
 
 // The bonds that the located groups of the list will take on the atom.
@@ -115,10 +93,10 @@ bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
     open[i] =
         IsShortOfOneBond(atom) && LocatedBondsOn(fragment, list, atom) <= atom->GetImplicitHCount();
   }
-  unsigned steps = 0;
-  if (PairsWithSpare(positions, open, 0, steps)) return true;
-  steps = 0;
-  if (!PairsWithSpare(positions, open, spare, steps)) {
+  unsigned steps = kMostPairingSteps;
+  if (PairsAlongAromaticBonds(positions, open, 0, steps)) return true;
+  steps = kMostPairingSteps;
+  if (!PairsAlongAromaticBonds(positions, open, spare, steps)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         !located.empty()
             ? "The hydro locants leave ring atoms without a partner for their double bonds: "
@@ -129,8 +107,8 @@ bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
   }
   // More than one left over (groups on the atoms the prefixes reached take
   // their hydrogens) stays with the ring's settling.
-  steps = 0;
-  if (!PairsWithSpare(positions, open, 1, steps)) return true;
+  steps = kMostPairingSteps;
+  if (!PairsAlongAromaticBonds(positions, open, 1, steps)) return true;
   // An open position with no open neighbour takes the hydrogen in the
   // ring's settling; so does the default position of the ring's indicated
   // hydrogen.
@@ -147,8 +125,8 @@ bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
     if (!open[i]) continue;
     if (!HasOpenNeighbour(positions, open, i)) return true;
     open[i] = false;
-    steps = 0;
-    if (PairsWithSpare(positions, open, 0, steps)) serving.push_back(i);
+    steps = kMostPairingSteps;
+    if (PairsAlongAromaticBonds(positions, open, 0, steps)) serving.push_back(i);
     open[i] = true;
   }
   if (serving.empty()) return true;

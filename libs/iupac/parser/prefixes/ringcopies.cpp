@@ -20,17 +20,7 @@ namespace {
 // Whether two waiting groups are built alike as far as their first atom and
 // its neighbours show: copies of one prefix or suffix are.
 bool SameGroup(const XqAtomBase& a, const XqAtomBase& b) {
-  auto shape = [](const XqAtomBase& atom) {
-    std::vector<unsigned> keys;
-    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
-      const XqAtomBase* nbr = bond.GetNbr(&atom);
-      keys.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-  };
-  return a.GetAtomicNum() == b.GetAtomicNum() && a.GetFormalCharge() == b.GetFormalCharge() &&
-         a.GetImplicitHCount() == b.GetImplicitHCount() && shape(a) == shape(b);
+  return GroupShapeKey(a) == GroupShapeKey(b);
 }
 
 // Whether the group that first bonds to ring atom ring is a small

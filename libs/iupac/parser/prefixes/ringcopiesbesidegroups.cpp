@@ -18,20 +18,6 @@ bool InRingList(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* at
   return std::find(ring.begin(), ring.end(), atom) != ring.end();
 }
 
-// A key of a group as far as its first atom and that atom's neighbours show
-// it: the OH and the CH3 of a cresol differ, the two OH of resorcinol do not.
-std::vector<unsigned> RingGroupShapeKey(const XqAtomBase& first) {
-  std::vector<unsigned> key;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(first)) {
-    const XqAtomBase* nbr = bond.GetNbr(&first);
-    key.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
-  }
-  std::sort(key.begin(), key.end());
-  key.push_back(first.GetAtomicNum() * 1024 + first.GetImplicitHCount() * 16 +
-                static_cast<unsigned>(first.GetFormalCharge() + 8));
-  return key;
-}
-
 // Whether the group is an acid group or its anion (COOH, COO-, SO3H): an
 // oxygen with a hydrogen or a negative charge beside an oxo oxygen.
 bool IsAcidGroupOnRing(const XqAtomBase& first) {
@@ -50,6 +36,18 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
 }
 
 }  // namespace
+
+std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
+  std::vector<unsigned> key;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(first)) {
+    const XqAtomBase* nbr = bond.GetNbr(&first);
+    key.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
+  }
+  std::sort(key.begin(), key.end());
+  key.push_back(first.GetAtomicNum() * 1024 + first.GetImplicitHCount() * 16 +
+                static_cast<unsigned>(first.GetFormalCharge() + 8));
+  return key;
+}
 
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*>& ring,
                                              unsigned count, unsigned kind, bool carbonCopies) {
@@ -101,7 +99,7 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
     // Carbon groups before the ring's acid groups may be their ester groups
     // ("dimethylphthalate"), not ring copies.
     if (carbonCopies && IsAcidGroupOnRing(*group)) return false;
-    const std::vector<unsigned> key = RingGroupShapeKey(*group);
+    const std::vector<unsigned> key = GroupShapeKey(*group);
     auto known = std::find(kinds.begin(), kinds.end(), key);
     if (known == kinds.end()) known = kinds.insert(kinds.end(), key);
     label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;

@@ -11,6 +11,11 @@
 
 namespace XqIUPAC {
 
+// A key of a group as far as its first atom and that atom's neighbours show
+// it: copies of one prefix have one key; the OH and the CH3 of a cresol
+// differ, the two OH of resorcinol do not.
+std::vector<unsigned> GroupShapeKey(const XqChem::XqAtomBase& first);
+
 // Whether count copies, each taking kind bonds, fit on the free places of
 // ring in more than one way. ring holds the six carbons of one ring, each
 // with one group or a hydrogen to give; two or more of them carry groups. The

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "rings/aromaticpairing.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
@@ -560,25 +562,9 @@ bool IsRingNitrogenCation(const XqAtomBase& atom) {
 
 // Whether the atoms marked in 'open' (indices into 'atoms') can all be paired
 // along the aromatic bonds between them.
-bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, XqMolBase& mol) {
-  std::size_t first = 0;
-  while (first < atoms.size() && !open[first]) ++first;
-  if (first == atoms.size()) return true;
-  open[first] = false;
-  for (std::size_t j = first + 1; j < atoms.size(); ++j) {
-    if (!open[j]) continue;
-    const XqBondBase* bond = mol.GetBond(atoms[first], atoms[j]);
-    if (!bond || !bond->IsAromatic()) continue;
-    open[j] = false;
-    const bool paired = PairsAll(atoms, open, mol);
-    open[j] = true;
-    if (paired) {
-      open[first] = true;
-      return true;
-    }
-  }
-  open[first] = true;
-  return false;
+bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open) {
+  unsigned stepsLeft = std::numeric_limits<unsigned>::max();
+  return PairsAlongAromaticBonds(atoms, open, 0, stepsLeft);
 }
 
 // The hydron of "-ium" without a locant went to a bare ring nitrogen before
@@ -586,8 +572,7 @@ bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open, Xq
 // leaves the system unable to pair, the charge is that nitrogen's and the
 // hydron goes (2,3,5-triphenyltetrazolium is 2,3,5-triphenyl-2H-tetrazol-
 // 3-ium). True when that lets the system pair.
-bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
-                                   XqMolBase& mol) {
+bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open) {
   std::size_t cation = atoms.size();
   for (std::size_t i = 0; i < atoms.size() && cation == atoms.size(); ++i)
     if (IsRingNitrogenCation(*atoms[i]) && atoms[i]->GetImplicitHCount() == 1) cation = i;
@@ -599,7 +584,7 @@ bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::v
         nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
       continue;
     open[j] = true;
-    if (PairsAll(atoms, open, mol)) {
+    if (PairsAll(atoms, open)) {
       hydron.SetImplicitHCount(0);
       hydron.SetFormalCharge(0);
       nitrogen.SetFormalCharge(1);
@@ -669,7 +654,7 @@ void CollectAddedHydrogens(const std::vector<XqAtomBase*>& atoms, std::size_t ri
                            std::vector<bool>& open, XqMolBase& mol, std::size_t from, unsigned left,
                            std::vector<std::size_t>& chosen, AddedHydrogenSets& sets) {
   if (left == 0) {
-    if (!PairsAll(atoms, open, mol)) return;
+    if (!PairsAll(atoms, open)) return;
     const bool nitrogens = std::all_of(
         chosen.begin(), chosen.end(), [&](std::size_t i) { return atoms[i]->GetAtomicNum() == 7; });
     if (sets.count++ == 0) sets.first = chosen;
@@ -731,13 +716,13 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
 // rest pair takes it; of several (N2 or C4 there) the name does not say
 // which: false, with a message. Where none serves, the Kekule step says so.
 bool PlaceHydrogenBesideTakenDefault(const std::vector<XqAtomBase*>& ring,
-                                     const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
-                                     XqMolBase& mol) {
+                                     const std::vector<XqAtomBase*>& atoms,
+                                     std::vector<bool>& open) {
   std::vector<std::size_t> serving;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     if (!open[i]) continue;
     open[i] = false;
-    if (PairsAll(atoms, open, mol)) serving.push_back(i);
+    if (PairsAll(atoms, open)) serving.push_back(i);
     open[i] = true;
   }
   if (serving.empty()) return true;
@@ -842,8 +827,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       if (used + 1 == valence) open[i] = true;
       else if (used + 1 < valence) usable = false;
     }
-    if (!usable || PairsAll(atoms, open, mol) || ChargeSubstitutedRingNitrogen(atoms, open, mol))
-      continue;
+    if (!usable || PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
     if (record.placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;
@@ -872,7 +856,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
         if ((fiveRingNitrogenOnly || hydronTaken) && ring[i]->GetAtomicNum() != 7) continue;
         if (fiveRingNitrogenOnly && !InFiveMemberedRing(*ring[i])) continue;
         open[i] = false;
-        const bool paired = PairsAll(atoms, open, mol);
+        const bool paired = PairsAll(atoms, open);
         open[i] = true;
         if (!paired) continue;
         ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
@@ -890,7 +874,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
       const auto ketone = [](XqAtomBase* a) { return HasPlainDoubleBond(*a); };
       if (!place(false) && byDefault && std::any_of(ring.begin(), ring.end(), ketone))
-        settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open, mol) && settled;
+        settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open) && settled;
     } else if (!place(true)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
