@@ -308,6 +308,64 @@ bool BalanceDoubleSalt(const std::vector<Piece>& pieces, int written, int anions
   return true;
 }
 
+// A cation that carries acid groups of its own, named with a metal and the
+// anions of the cation ("phosphocholine chloride calcium salt"): the metal
+// takes the acid groups' hydrogens, as in any salt of the acid, before the
+// balance would add an anion that the name does not give. The groups give
+// up as many hydrogens as the name's charges are over, where they all sit
+// on one atom (the phosphate of phosphocholine) or each gives one; a name
+// with a neutral compound beside them keeps its own salt reading.
+void IonizeCationAcidGroups(XqMolBase& mol) {
+  struct Part {
+    int charge = 0;
+    unsigned atoms = 0;
+    bool metal = false;
+    bool water = false;
+    std::vector<XqAtomBase*> sites;  // the hydrogens of its acid groups
+    const XqAtomBase* centre = nullptr;
+    bool oneCentre = true;
+  };
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit(), 0);
+  std::vector<Part> parts(LabelPieces(mol, labels.data()) + 1);
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    Part& part = parts[labels[atom.GetIndex()]];
+    part.charge += atom.GetFormalCharge();
+    ++part.atoms;
+    part.metal = atom.GetFormalCharge() > 0 && IsSaltMetal(FindElementState(atom.GetAtomicNum()));
+    part.water = IsWater(atom);
+    if (IsAcidicHydrogenSite(atom) && IsAcidGroupSite(atom)) {
+      part.sites.push_back(&atom);
+      const XqAtomBase* centre = AcidCentre(atom);
+      if (part.centre && part.centre != centre) part.oneCentre = false;
+      part.centre = centre;
+    }
+  }
+  int total = 0;
+  bool metal = false;
+  Part* acid = nullptr;
+  for (std::size_t label = 1; label < parts.size(); ++label) {
+    Part& part = parts[label];
+    total += part.charge;
+    if (part.atoms == 1 && (part.metal || part.water)) {
+      metal = metal || part.metal;
+      continue;
+    }
+    if (!part.sites.empty()) {
+      if (part.charge <= 0 || acid) return;
+      acid = &part;
+    } else if (part.charge == 0) {
+      return;
+    }
+  }
+  if (!metal || !acid || total <= 0) return;
+  const std::size_t over = static_cast<std::size_t>(total);
+  if (over > acid->sites.size() || (!acid->oneCentre && over != acid->sites.size())) return;
+  for (std::size_t i = 0; i < over; ++i) {
+    acid->sites[i]->SetImplicitHCount(0);
+    acid->sites[i]->SetFormalCharge(-1);
+  }
+}
+
 }  // namespace
 
 void NameParser::NoteCountedAtoms(unsigned begin) {
@@ -330,7 +388,10 @@ bool NameParser::BalanceIons() {
       break;
     }
   }
-  return !charged || (NoBareNonMetalCation(*m_mol) && BalanceWrittenIons() && NoLoneIonBeside());
+  if (!charged) return true;
+  if (!NoBareNonMetalCation(*m_mol)) return false;
+  IonizeCationAcidGroups(*m_mol);
+  return BalanceWrittenIons() && NoLoneIonBeside();
 }
 
 bool NameParser::BalanceWrittenIons() {
