@@ -40,6 +40,14 @@ bool IsCarboxylicHydroxy(const XqAtomBase& atom) {
   return false;
 }
 
+// A hydrogen halide of a salt name ("hydrochloride"): a lone neutral
+// halogen atom with one hydrogen.
+bool IsHydrogenHalideAtom(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 9 || z == 17 || z == 35 || z == 53) && atom.GetFormalCharge() == 0 &&
+         atom.GetImplicitHCount() == 1 && atom.GetExplicitDegree() == 0;
+}
+
 }  // namespace
 
 void ChargeBetaineNitrogen(XqChem::XqMolBase& mol) {
@@ -61,8 +69,23 @@ void ChargeBetaineNitrogen(XqChem::XqMolBase& mol) {
   }
   if (!hydroxy) return;
   nitrogen->SetFormalCharge(1);
-  hydroxy->SetImplicitHCount(0);
-  hydroxy->SetFormalCharge(-1);
+  // The hydrochloride of a betaine is the salt of its cation: the acid
+  // group keeps its hydrogen and the halide balances the nitrogen
+  // ("N,N,N-trimethylglycine hydrochloride" is (carboxymethyl)trimethyl-
+  // ammonium chloride). With more than one hydrogen halide the name gives
+  // no such salt, and the inner salt stays beside them.
+  XqAtomBase* halide = nullptr;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (!IsHydrogenHalideAtom(atom)) continue;
+    if (halide) {
+      halide = nullptr;
+      break;
+    }
+    halide = &atom;
+  }
+  XqAtomBase* anion = halide ? halide : hydroxy;
+  anion->SetImplicitHCount(0);
+  anion->SetFormalCharge(-1);
 }
 
 }  // namespace XqIUPAC
