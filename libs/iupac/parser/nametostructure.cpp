@@ -30,6 +30,7 @@
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
 #include "salts/unreadesters.h"
+#include "salts/unreadionwords.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
@@ -676,6 +677,8 @@ bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
 }  // namespace
 
 bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
+  // Betaine, carnitine, bitartrate: words that no rule reads.
+  if (RefuseUnreadIonWord(name)) return false;
   std::string spaced;
   const bool blankPut = InsertEsterBlank(name, spaced);
   if (blankPut) name = spaced.c_str();
