@@ -7,7 +7,10 @@
 // hydroxy group ("choline phosphate", "thiamine monophosphate"); a metal
 // named with them makes the salt of the ester ("sodium estrone sulfate"); an
 // amine named by its ol ending takes carboxylate words as esters
-// ("2-(dimethylamino)ethanol benzoate").
+// ("2-(dimethylamino)ethanol benzoate"), a trivial name whose basic
+// nitrogens are aromatic takes them too ("metronidazole benzoate"), and an
+// amine's trivial name takes an anion word that holds an alkyl ester group
+// of its own ("quinine ethylcarbonate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -145,6 +148,31 @@ bool IsPolyhaloAcyl(const XqAtomBase& acyl) {
       if (z == 9 || z == 17 || z == 35 || z == 53) ++halogens;
     }
     if (halogens >= 2) return true;
+  }
+  return false;
+}
+
+// An anion word that names an ester group of its own: an oxygen of the
+// component between an acyl carbon and an alkyl carbon ("ethylcarbonate",
+// "ethyl succinate").
+bool AnionHoldsAlkylEster(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  for (XqAtomBase& o : XqChem::XqAtomsOf(mol)) {
+    if (labels[o.GetIndex()] != label || o.GetAtomicNum() != 8 || o.GetFormalCharge() != 0 ||
+        o.GetExplicitDegree() != 2) {
+      continue;
+    }
+    bool acyl = false;
+    bool alkyl = false;
+    for (XqAtomBase& c : XqChem::XqNbrsOf(o)) {
+      if (c.GetAtomicNum() != 6 || c.IsAromatic()) break;
+      if (IsAcylCarbon(c)) {
+        acyl = true;
+      } else {
+        alkyl = true;
+        for (XqBondBase& bond : XqChem::XqBondsOf(c)) alkyl = alkyl && bond.GetOrder() == 1;
+      }
+    }
+    if (acyl && alkyl) return true;
   }
   return false;
 }
@@ -405,9 +433,13 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   int charge = 0;
   bool basic = false;
   // A trivial name whose basic nitrogens are all on or in aromatic rings
-  // (the nucleosides' bases, pyridoxine): its counted phosphate words are
-  // read below.
+  // (the nucleosides' bases, pyridoxine): its counted phosphate words and
+  // its carboxylate words are read below.
   bool weakBase = false;
+  // A trivial name with a nitrogen that a carboxylic acid protonates: its
+  // acid words name its salt, but for the anions that hold an alkyl ester
+  // group of their own (below).
+  bool amine = false;
   // An alcohol whose charge is that of nitrogen cations no acid made
   // (choline, thiamine): those are no bases, and its phosphate word may name
   // the ester (below).
@@ -435,6 +467,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
         basic = true;
       } else if (IsAromaticBaseNitrogen(atom) && side.parents == 1) {
         weakBase = true;
+      } else if (side.parents == 1) {
+        amine = true;
       } else {
         return AlcoholJoin::None;
       }
@@ -445,6 +479,9 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     if (IsHydroxy(atom) && !link) hydroxy.push_back(&atom);
   }
   if ((charge != 0 && !cationic) || hydroxy.empty()) return AlcoholJoin::None;
+  if (amine && (cationic || salt)) return AlcoholJoin::None;
+  if (amine) weakBase = false;
+  std::size_t carboxylates = 0;
 
   // The components after it: acid anions or recorded alkyl groups; beside a
   // cationic alcohol also the copies of it that the balance added for the
@@ -509,11 +546,25 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     } else if (!unit.anionOxygen || unitCharge >= 0) {
       return AlcoholJoin::None;
     }
-    // Beside a weak base only phosphate words name esters, and only counted
+    const bool monocarboxylate = !unit.alkyl && !severalCentres && unitCharge == -1 &&
+                                 centre->GetAtomicNum() == 6 && !IsPolyhaloAcyl(*centre);
+    // Beside an amine only an anion that holds an alkyl ester group names an
+    // ester: "quinine ethylcarbonate" is the carbonate of quinine and
+    // ethanol, as the half esters of carbonic acid are no acids that salts
+    // are made with; "ephedrine acetate" and "quinine salicylate" are salts.
+    if (amine && (!monocarboxylate || !AnionHoldsAlkylEster(mol, labels, label))) {
+      return AlcoholJoin::None;
+    }
+    // Beside a weak base the anion of a monocarboxylic acid names the ester:
+    // such an acid does not protonate a ring nitrogen of a nucleoside or a
+    // nitroimidazole ("metronidazole benzoate", "pyridoxine tripalmitate").
+    // Of the other acids only phosphate words name esters, and only counted
     // ones: "monophosphate" is the ester of one hydroxy group (the
     // nucleotides); "phosphate" alone may name the base's salt.
-    if (weakBase && (basic || unit.alkyl || severalCentres || centre->GetAtomicNum() != 15 ||
-                     HalfEsterByUsage(*centre) != UsageEster::Half)) {
+    if (weakBase && monocarboxylate) {
+      ++carboxylates;
+    } else if (weakBase && (basic || unit.alkyl || severalCentres || centre->GetAtomicNum() != 15 ||
+                            HalfEsterByUsage(*centre) != UsageEster::Half)) {
       return AlcoholJoin::None;
     }
     // Beside a basic nitrogen only the anion of a monocarboxylic acid names
@@ -587,6 +638,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
       hydrogenHalides[i]->SetImplicitHCount(0);
     }
     saltOffset = charge - counterIons;
+  } else if (weakBase && carboxylates != 0) {
+    if (carboxylates != units.size()) return AlcoholJoin::None;
   } else if (weakBase && !side.monoWord) {
     if (units.size() < 2) return AlcoholJoin::None;
     // "cytidine diphosphate": the condensed acid's ester of a nucleotide,

@@ -299,6 +299,18 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         }
         return ChalcogenKetone(next, n, cyclic, saved);
       }
+      // The vowel stands before a counted ene or yne ending: run together
+      // with a counted ketone or aldehyde suffix alone it gives no chain's
+      // name. "ethadione" is a drug's name (the oxazolidinediones'
+      // ending), not glyoxal, and "butadial" would drop its count.
+      const TokenCode next = m_lexer.PeekToken();
+      if (next == Word::ONE || next == Word::AL) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The vowel \"a\" after a chain stem comes before a counted ene or yne ending "
+            "(buta-1,3-diene); the ketones and aldehydes of a saturated chain follow \"ane\" "
+            "(ethanedione, butanedial)\n");
+        return m_lexer.ReportSyntaxError();
+      }
       break;
     }
     case Word::AN: {
