@@ -364,6 +364,14 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
           SayNitrosoRingPlaceUnnamed();
           return false;
         }
+        if (nitroso == NitrosoPlace::AmineFull) {
+          SayNitrosoAmineFull();
+          return false;
+        }
+        if (nitroso == NitrosoPlace::EsterOrNitrogen) {
+          SayNitrosoCarbamateGroupsUnnamed();
+          return false;
+        }
       }
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
