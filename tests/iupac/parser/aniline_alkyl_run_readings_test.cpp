@@ -23,6 +23,7 @@ TEST(AnilineAlkylRunReadings, RunNamesTheNitrogensTwoGroups) {
       {"methylhexylaniline", "CN(C1=CC=CC=C1)CCCCCC"},
       {"methylbutylaniline hydrochloride", "Cl.CN(C1=CC=CC=C1)CCCC"},
       {"METHYLETHYLANILINE", "CN(C1=CC=CC=C1)CC"},
+      {"methylbutyl-aniline", "CN(C1=CC=CC=C1)CCCC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -34,6 +35,8 @@ TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
       {"diethylaniline", "C(C)N(C1=CC=CC=C1)CC"},
       {"methylaniline", "CNC1=CC=CC=C1"},
       {"methylisopropylaniline", "CN(C1=CC=CC=C1)C(C)C"},
+      // Located, the group is one: N-(2-methylbutyl)aniline.
+      {"2-methylbutyl-aniline", "CCC(C)CNC1=CC=CC=C1"},
       {"methylpropylamine", "CNCCC"},
       {"methylethylamine", "CNCC"},
       {"ethylisopropylamine", "C(C)NC(C)C"},

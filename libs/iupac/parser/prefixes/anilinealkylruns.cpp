@@ -17,7 +17,9 @@ bool AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
     return false;
   }
   const char* saved = lexer.GetPosition();
-  bool aniline = lexer.NextToken() == Word::ANILINE;
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();  // "methylbutyl-aniline"
+  bool aniline = word == Word::ANILINE;
   if (aniline) {
     // The end of the name, of its component, or a blank before a salt's
     // word ("methylbutylaniline hydrochloride").
