@@ -13,6 +13,7 @@
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/diamidegroupword.h"
+#include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "xqchem/xqatompred.h"
@@ -557,6 +558,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // Two unlocated groups on a parent with a nitrogen pair take one
   // nitrogen each (diphenylguanidine is N,N').
   if (HasNitrogenPair(*fragment)) {
+    if (ArylPairOnDiamineUnplaced(*fragment, list)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Two unlocated aryl groups on ethylenediamine: the N,N' and the 1,2 compounds are both "
+          "named so (write N,N'-diphenylethylenediamine or 1,2-diphenylethylenediamine)\n");
+      return false;
+    }
     PendingAttachment* unlocated[3] = {};
     unsigned n = 0;
     for (PendingAttachment* r = list; r && n < 3; r = r->next) {
@@ -588,6 +595,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated halogens on the chain: their positions on the parent are not defined\n");
     return false;
   }
+  // "cis-dimethylethylene": a configuration of the double bond needs one
+  // group on each carbon.
+  if (cisTrans) SpreadCisTransPairOnEthylene(*fragment, list, excluded);
   // A parent chain named by its stem has its alkyls weighed by the
   // chain-length rules once the records are placed.
   const CarbonGroupCopies carbonCopies =

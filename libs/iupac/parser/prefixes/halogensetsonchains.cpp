@@ -259,4 +259,27 @@ CarbonGroupCopies CarbonGroupCopiesFitMoreThanOneWay(const Fragment& fragment,
   return alkyls ? CarbonGroupCopies::AlkylWays : CarbonGroupCopies::RingWays;
 }
 
+bool SpreadCisTransPairOnEthylene(const Fragment& fragment, PendingAttachment* list,
+                                  const XqAtomBase* excluded) {
+  if (excluded || !list || !list->next || list->next->next) return false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 ||
+        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens) ||
+        CopyGroupOf(*r->atom) == CopyGroup::Other) {
+      return false;
+    }
+  }
+  HalogenSetWalk walk;
+  bool unsaturated = false;
+  unsigned total = 0;
+  // Two CH2 carbons joined by a double bond.
+  if (!ReadBareChain(fragment, walk, unsaturated, total) || walk.room.size() != 2 ||
+      walk.room[0] != 2 || walk.room[1] != 2 || !unsaturated) {
+    return false;
+  }
+  list->locant = Role::FirstWithHydrogens;
+  list->next->locant = Role::LastWithHydrogens;
+  return true;
+}
+
 }  // namespace XqIUPAC

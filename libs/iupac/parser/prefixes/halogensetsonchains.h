@@ -48,6 +48,15 @@ CarbonGroupCopies CarbonGroupCopiesFitMoreThanOneWay(const Fragment& fragment,
                                                      const XqChem::XqAtomBase* excluded,
                                                      bool alkylsToo);
 
+// Where list holds two unlocated carbon groups (plain alkyls or groups with
+// a ring) and nothing else, for a parent that is ethylene, bare: the first
+// record goes to one carbon and the second to the other. A name that gives
+// the double bond a configuration ("cis-dimethylethylene",
+// "trans-diphenylethylene") can only mean that placing, which alone has one
+// (but-2-ene, stilbene); the caller asks only then. True where it moved them.
+bool SpreadCisTransPairOnEthylene(const Fragment& fragment, PendingAttachment* list,
+                                  const XqChem::XqAtomBase* excluded);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_HALOGENSETSONCHAINS_H

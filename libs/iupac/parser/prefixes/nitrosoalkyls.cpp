@@ -48,6 +48,14 @@ bool IsNitrosoAmineGroupWord(TokenCode word) {
          IsHyphenedAlkylWord(word);
 }
 
+// The first word of a group that "di" before it copies ("dimethyl",
+// "diphenyl", "dicyclohexyl"), as opposed to a chain named by multiplier
+// stems alone ("didecyl" and "tridecyl" are not told apart here).
+bool StartsCopiedGroup(TokenCode word) {
+  return ChainStemLength(word) != 0 || word == Word::PHEN || word == Word::CYCLO ||
+         PrefixClass(word) == PrefixKind::BranchedAlkyl;
+}
+
 }  // namespace
 
 bool IsNitrosoNitrogen(const XqAtomBase& atom) {
@@ -60,7 +68,11 @@ bool IsNitrosoNitrogen(const XqAtomBase& atom) {
 NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
   const PendingAttachment* only = scope.pending;
   // Unlocated, or with the N that the alkyl-yl has not ("N-nitrosomethylurea").
-  if (!only || only->next || scope.resolved || scope.count != 0 || !only->atom || only->kind != 1 ||
+  // An ester's group written apart before it waits for the parent
+  // ("ethyl nitrosomethylcarbamate"): carbamate alone takes one.
+  const bool groupApart = scope.resolved && scope.marker == scope.resolved;
+  if (!only || only->next || (scope.resolved && !groupApart) || scope.count != 0 || !only->atom ||
+      only->kind != 1 ||
       (only->locant != Role::FirstWithHydrogens && only->locant != kFirstAttachment) ||
       only->multiplied || !IsNitrosoNitrogen(*only->atom)) {
     return NitrosoPlace::Elsewhere;
@@ -83,6 +95,9 @@ NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
       word = Token::None;
     }
   }
+  // "nitrosomethyldiphenylamine": two copies of a group between.
+  const bool copies = word == Word::DI && StartsCopiedGroup(lexer.PeekToken());
+  if (copies) word = lexer.NextToken();
   bool stem = false;
   if (word == Word::CYCLO) {
     word = lexer.NextToken();
@@ -102,9 +117,20 @@ NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope) {
     word = word != Token::None ? lexer.NextToken() : word;
     between = true;
   }
+  // "carbamate", "carbamic acid ethyl ester": the acid stem and its ending.
+  const bool carbamate =
+      word == Word::CARBAM && (lexer.PeekToken() == Word::ATE || lexer.PeekToken() == Word::IC);
+  if (carbamate) lexer.NextToken();
   const TokenCode after = lexer.NextToken();
   lexer.SetPosition(saved);
-  if (!IsNitrogenParentWord(word) || !IsEndOfParent(after)) return NitrosoPlace::Elsewhere;
+  if (!(IsNitrogenParentWord(word) || carbamate) || !IsEndOfParent(after) ||
+      (groupApart && !carbamate)) {
+    return NitrosoPlace::Elsewhere;
+  }
+  // The amine's nitrogen takes the alkyl and both copies: the nitroso's
+  // place, on a ring or elsewhere, is not named.
+  if (copies) return word == Word::AMINE ? NitrosoPlace::AmineFull : NitrosoPlace::Elsewhere;
+  if (carbamate) return between ? NitrosoPlace::EsterOrNitrogen : NitrosoPlace::Nitrogen;
   // Only an amine's nitrogen takes both groups; urea's or guanidine's
   // other nitrogen may take either ("nitrosomethylethylurea").
   // Aniline's nitrogen takes both groups and keeps no hydrogen for the
@@ -153,6 +179,20 @@ void SayNitrosoRingPlaceUnnamed() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "An unlocated nitroso before two groups and aniline: the nitrogen takes both groups, and "
       "the nitroso's place on the ring is not named (write N-ethyl-N-methyl-4-nitrosoaniline)\n");
+}
+
+void SayNitrosoAmineFull() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An unlocated nitroso before an alkyl and two more groups of an amine: the nitrogen takes "
+      "the three groups, and the nitroso's place is not named (write "
+      "N-methyl-4-nitroso-N-phenylaniline)\n");
+}
+
+void SayNitrosoCarbamateGroupsUnnamed() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An unlocated nitroso before two groups and carbamate: the nitrogen takes the nitroso and "
+      "one group, and which group is the ester's is not named (write butyl "
+      "methyl(nitroso)carbamate)\n");
 }
 
 }  // namespace XqIUPAC

@@ -15,10 +15,12 @@ bool IsNitrosoNitrogen(const XqChem::XqAtomBase& atom);
 
 // Where an unlocated nitroso read before an open-chain alkyl group goes.
 enum class NitrosoPlace {
-  Elsewhere,  // not a nitrosamine's nitroso: the usual placement
-  Nitrogen,   // the nitrogen of the parent that takes the alkyl
-  Unnamed,    // a nitrogen of the parent, but which one is not named
-  RingOnly,   // aniline's nitrogen takes both groups; the ring place is not named
+  Elsewhere,        // not a nitrosamine's nitroso: the usual placement
+  Nitrogen,         // the nitrogen of the parent that takes the alkyl
+  Unnamed,          // a nitrogen of the parent, but which one is not named
+  RingOnly,         // aniline's nitrogen takes both groups; the ring place is not named
+  AmineFull,        // the amine's nitrogen takes three groups; the nitroso's place is not named
+  EsterOrNitrogen,  // before carbamate: which group is the ester's is not named
 };
 
 // At the -yl of an open-chain alkyl group read with scope's waiting records:
@@ -33,7 +35,13 @@ enum class NitrosoPlace {
 // second group leaves open which nitrogen takes which
 // ("nitrosomethylphenylurea"), and guanidine's nitrogens take groups by
 // rules that would part the nitroso from its alkyl: Unnamed, for the caller
-// to fail (after SayNitrosoNitrogenUnnamed).
+// to fail (after SayNitrosoNitrogenUnnamed). Copies of a group between
+// and an amine ("nitrosomethyldiphenylamine") leave the nitrogen no room
+// for the nitroso: AmineFull, for the caller to fail (after
+// SayNitrosoAmineFull). Carbamate's nitrogen takes the nitroso with the
+// alkyl ("ethyl nitrosomethylcarbamate"); with a second group between,
+// either group may be the ester's ("nitrosomethylethylcarbamate"):
+// EsterOrNitrogen (SayNitrosoCarbamateGroupsUnnamed).
 NitrosoPlace NitrosoOfNitrogenParent(NameLexer& lexer, const NameScope& scope);
 
 // Before urea or guanidine is given the waiting records of scope: false,
@@ -48,6 +56,14 @@ void SayNitrosoNitrogenUnnamed();
 // The message of a nitroso before two groups and aniline, whose nitrogen
 // takes both groups ("nitrosomethylethylaniline").
 void SayNitrosoRingPlaceUnnamed();
+
+// The message of a nitroso before an alkyl and copies of a group before
+// an amine, whose nitrogen takes all three ("nitrosomethyldiphenylamine").
+void SayNitrosoAmineFull();
+
+// The message of a nitroso before two groups and carbamate
+// ("nitrosomethylethylcarbamate").
+void SayNitrosoCarbamateGroupsUnnamed();
 
 }  // namespace XqIUPAC
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acids/acidskeleton.h"
+#include "prefixes/anilinealkylruns.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -376,8 +377,21 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
           SayNitrosoRingPlaceUnnamed();
           return false;
         }
+        if (nitroso == NitrosoPlace::AmineFull) {
+          SayNitrosoAmineFull();
+          return false;
+        }
+        if (nitroso == NitrosoPlace::EsterOrNitrogen) {
+          SayNitrosoCarbamateGroupsUnnamed();
+          return false;
+        }
       }
       PrefixesGoToAmineNitrogen(cyclic, order);
+      // "methylbutylaniline": the run names the nitrogen's two groups.
+      if (!cyclic && order == 1 && AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup)) {
+        MovePendingToResolved();
+        Scope()->marker = Scope()->resolved;
+      }
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
       // the other group, as on a ring ("methylcyclohexyl ketone").

@@ -123,6 +123,16 @@ bool NameParser::MultipliedAlkanols(unsigned n) {
   m_lexer.NextToken();
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
+  if (!m_fragment && m_lexer.PeekToken() == Word::AMINE) {
+    // "diethanolamine", "nitrosodiethanolamine": the trade words of the
+    // hydroxyalkylamines join the alcohols to "amine", which no rule reads
+    // as the link of a multiplied parent.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A multiplied alcohol run together with \"amine\" (\"diethanolamine\") is not read: "
+        "name the groups of the nitrogen (bis(2-hydroxyethyl)amine, "
+        "nitrosobis(2-hydroxyethyl)amine)\n");
+    return false;
+  }
   if (!m_fragment) return m_lexer.ReportSyntaxError();
   const bool located = scope.count >= m;
   for (unsigned i = 0; i < m; ++i) {
