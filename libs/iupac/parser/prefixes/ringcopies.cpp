@@ -1,7 +1,8 @@
 // Dichlorobenzene, benzenediol and cyclohexanedione are each sold as 1,2-,
 // 1,3- and 1,4-isomers, and dichlorophenol and dinitrophenol as several: unlocated copies
 // of one group on a bare ring parent, or on one with a single characteristic group, give no
-// positions while the ring has more places than copies.
+// positions while the ring has more places than copies; nor beside a prefix with a
+// locant of its own (dibromo-4-hydroxybenzonitrile) on such a ring.
 #include <algorithm>
 #include <vector>
 
@@ -62,6 +63,14 @@ bool OneCopyEach(const std::vector<const XqAtomBase*>& atoms, unsigned kind) {
   return true;
 }
 
+// Whether the atom is a carbon with single bonds only (an alkyl carbon).
+bool IsSaturatedCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
+  return true;
+}
+
 }  // namespace
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
@@ -90,6 +99,10 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   unsigned count = 0;
   const PendingAttachment* first = nullptr;
   const PendingAttachment* waiting = nullptr;
+  // Groups with a locant of their own ("4-hydroxy" beside "dibromo") take
+  // their places first; on the ring they bear on it like groups of the
+  // parent.
+  std::vector<const PendingAttachment*> located;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return false;  // hydro prefixes change the ring
@@ -103,6 +116,10 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
       continue;
     }
     const bool unlocated = IsUnlocatedRole(r->locant);
+    if (r->kind == 1 && !r->gathered && r->locant > Role::SecondDoubleBond) {
+      located.push_back(r);
+      continue;
+    }
     if (!unlocated || r->gathered || (r->kind != 1 && r->kind != 2)) return false;
     if (first && (r->kind != first->kind || r->locant != first->locant ||
                   !SameGroup(*r->atom, *first->atom))) {
@@ -140,10 +157,15 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   // Only ring atoms, and more of them free to take a group than copies.
   std::vector<const XqAtomBase*> atoms;
   bool offRing = false;
+  bool offRingAlkyl = true;
   for (const XqAtomBase* atom : searched) {
     if (std::find(atoms.begin(), atoms.end(), atom) != atoms.end()) continue;
+    // Aniline's nitrogen, which these copies do not reach, is no place for
+    // them.
+    if (atom == nitrogen && !reachedNitrogen && !AtomOnRing(*atom)) continue;
     if (!AtomOnRing(*atom)) {
       offRing = true;
+      offRingAlkyl = offRingAlkyl && IsSaturatedCarbon(*atom);
       continue;
     }
     atoms.push_back(atom);
@@ -157,6 +179,22 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
         atoms.push_back(nbr);
     }
   }
+  std::vector<LocatedRingGroup> onRing;
+  for (const PendingAttachment* r : located) {
+    const XqAtomBase* place =
+        FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), r->kind, nullptr, 0);
+    if (!place || place == r->atom) return false;
+    // A group on a group of the parent (the N of N-methylaniline) leaves
+    // the ring's places as they are.
+    if (std::find(atoms.begin(), atoms.end(), place) == atoms.end()) continue;
+    for (const LocatedRingGroup& l : onRing)
+      if (l.place == place) return false;
+    onRing.push_back({place, r->atom, r->kind});
+  }
+  auto isLocatedPlace = [&onRing](const XqAtomBase* atom) {
+    return std::any_of(onRing.begin(), onRing.end(),
+                       [atom](const LocatedRingGroup& l) { return l.place == atom; });
+  };
   // A bare ring, or a ring with one characteristic group (phenol, benzoic
   // acid, benzaldehyde); other groups already on it (toluene, the esters of phthalate,
   // acetophenone, tyrosine) bring their own rules for where the copies go.
@@ -171,19 +209,49 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
       ++bearers;
     }
   }
+  // On a ring with no group of its own and all places alike (benzene), the
+  // located groups' locants are numbered with the copies and may leave
+  // only the lowest free places for them ("dichloro-4-nitrobenzene" is
+  // 1,2-dichloro-4-nitrobenzene): such names keep their reading.
+  const unsigned parentBearers = bearers;
+  if (!onRing.empty() && parentBearers == 0 && !waiting && AllPositionsAlike(atoms)) return false;
+  for (const LocatedRingGroup& l : onRing) {
+    bearer = l.place;
+    ++bearers;
+  }
+  // The free places: ring atoms that can take a copy, but for those the
+  // located groups take.
+  auto places = std::count_if(atoms.begin(), atoms.end(), [&](const XqAtomBase* atom) {
+    return atom->GetImplicitHCount() >= kind && !isLocatedPlace(atom);
+  });
   if (bearers >= 2) {
     // Two or more groups of the parent on a benzene ring (the cresols,
-    // resorcinol, hydroquinone): where no atom off the ring is searched
-    // (thymol's isopropyl is), the copies go to the ring, at places the name
-    // leaves open unless they fit one way.
-    if (waiting || offRing) return false;
-    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies);
+    // resorcinol, hydroquinone): the copies go to the ring, at places the
+    // name leaves open unless they fit one way.
+    if (waiting) return false;
+    if (offRing) {
+      // A parent numbered whole with its alkyl groups (thymol, carvacrol,
+      // p-cymene): the placement would put the copies on the alkyl carbons,
+      // where a chemist writing "dibromothymol" means the ring, at places
+      // the name leaves open.
+      if (!offRingAlkyl || parentBearers < 2 || atoms.size() != 6 || places == 0) return false;
+      std::vector<const XqAtomBase*> free;
+      for (const XqAtomBase* atom : atoms)
+        if (atom->GetImplicitHCount() != 0 && !isLocatedPlace(atom)) free.push_back(atom);
+      if (!OneCopyEach(free, kind)) return false;
+      return places <= static_cast<long>(count) ||
+             CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing);
+    }
+    // Beside located groups on a ring other than benzene's, copies that
+    // leave two or more places free fit more than one way.
+    if (!onRing.empty() && atoms.size() != 6) return places > static_cast<long>(count) + 1;
+    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing);
   }
-  if (bearer && (waiting || otherGroup)) return false;
+  // A waiting group beside a located one is a second group on the ring,
+  // and two groups leave no place of four or more free that is like
+  // every other.
+  if (bearer && ((waiting && onRing.empty()) || otherGroup)) return false;
   if (offRing && !bearer) return false;
-  auto places = std::count_if(atoms.begin(), atoms.end(), [kind](const XqAtomBase* atom) {
-    return atom->GetImplicitHCount() >= kind;
-  });
   // The waiting group takes one place and bears on the ring like one there.
   if (waiting) {
     --places;

@@ -35,6 +35,26 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
   return oxo && acidic;
 }
 
+// The key GroupShapeKey gives a located group once it is bonded to a ring
+// carbon: the ring carbon as a neighbour, and the first atom with the
+// hydrogens or charge the bond takes.
+std::vector<unsigned> LocatedGroupShapeKey(const LocatedRingGroup& located) {
+  const XqAtomBase& first = *located.group;
+  std::vector<unsigned> key;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(first)) {
+    const XqAtomBase* nbr = bond.GetNbr(&first);
+    key.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
+  }
+  key.push_back(6 * 64 + located.kind * 8);
+  std::sort(key.begin(), key.end());
+  const unsigned h = first.GetImplicitHCount();
+  int charge = first.GetFormalCharge();
+  if (h == 0 && located.kind == 1 && charge == -1 && first.GetAtomicNum() != 6) charge = 0;
+  key.push_back(first.GetAtomicNum() * 1024 + (h > located.kind ? h - located.kind : 0) * 16 +
+                static_cast<unsigned>(charge + 8));
+  return key;
+}
+
 }  // namespace
 
 std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
@@ -50,7 +70,8 @@ std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
 }
 
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*>& ring,
-                                             unsigned count, unsigned kind, bool carbonCopies) {
+                                             unsigned count, unsigned kind, bool carbonCopies,
+                                             const std::vector<LocatedRingGroup>& located) {
   constexpr unsigned kSize = 6;
   if (ring.size() != kSize || kind == 0) return false;
   // The ring atoms in their order round the ring.
@@ -89,6 +110,19 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
     }
     if (ringNbrs != 2) return false;
     const unsigned h = atom.GetImplicitHCount();
+    auto named = std::find_if(located.begin(), located.end(),
+                              [&atom](const LocatedRingGroup& l) { return l.place == &atom; });
+    if (named != located.end()) {
+      // A located group takes all the hydrogens its place has.
+      if (group || h != named->kind) return false;
+      if (carbonCopies && IsAcidGroupOnRing(*named->group)) return false;
+      const std::vector<unsigned> key = LocatedGroupShapeKey(*named);
+      auto known = std::find(kinds.begin(), kinds.end(), key);
+      if (known == kinds.end()) known = kinds.insert(kinds.end(), key);
+      label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
+      ++groups;
+      continue;
+    }
     if (!group) {
       // One copy on each free place, no more.
       if (h < kind || h >= 2 * kind) return false;

@@ -16,16 +16,26 @@ namespace XqIUPAC {
 // differ, the two OH of resorcinol do not.
 std::vector<unsigned> GroupShapeKey(const XqChem::XqAtomBase& first);
 
+// A prefix named with a locant on a ring atom, not bonded yet: group, its
+// first atom, will take kind bonds to ring atom place.
+struct LocatedRingGroup {
+  const XqChem::XqAtomBase* place;
+  const XqChem::XqAtomBase* group;
+  unsigned kind;
+};
+
 // Whether count copies, each taking kind bonds, fit on the free places of
 // ring in more than one way. ring holds the six carbons of one ring, each
-// with one group or a hydrogen to give; two or more of them carry groups. The
-// copies fill the ring (one molecule), or leave one place free where every
-// free place is alike by the symmetry of the ring and its groups
-// (trimethylhydroquinone), or else fit more than one way. False where the
+// with one group or a hydrogen to give; two or more of them carry groups,
+// bonded or located ("dibromo-4-hydroxybenzonitrile"). The copies fill the
+// ring (one molecule), or leave one place free where every free place is
+// alike by the symmetry of the ring and its groups (trimethylhydroquinone),
+// or else fit more than one way. False where the
 // ring is of another shape, and for carbon copies (carbonCopies) beside an
 // acid group, whose ester groups they may be.
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
-                                             unsigned count, unsigned kind, bool carbonCopies);
+                                             unsigned count, unsigned kind, bool carbonCopies,
+                                             const std::vector<LocatedRingGroup>& located);
 
 }  // namespace XqIUPAC
 

@@ -1,0 +1,120 @@
+// Unlocated copies of one group on a ring beside a prefix with a locant of
+// its own ("dibromo-4-hydroxybenzonitrile", bromoxynil with its copies'
+// locants dropped; "dichloro-4-nitrophenol"), and copies before a parent
+// numbered whole with its alkyl groups ("dibromothymol"). The located prefix
+// fixes one place, not the copies' places: on a ring with a group of its own
+// or a fixed numbering such names fail unless the copies fill the ring or
+// leave one place free where every free place is alike. Thymol's, carvacrol's
+// and p-cymene's alkyl carbons take no copy a chemist writes before the name.
+// Expected structures are OPSIN's, with nitro written N(=O)=O as this parser
+// builds it; OPSIN's readings of the failing names (the lowest free places,
+// or the alkyl carbons of thymol) are not the molecules meant.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqIUPAC::UninvertCasName;
+using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+const char* const kRingCopies =
+    "Unlocated copies of one group on a ring: their positions on the parent are not defined";
+
+TEST(RingCopiesBesideLocatedReadings, CopiesBesideALocatedPrefixFail) {
+  const FailCase failures[] = {
+      {"dibromo-4-hydroxybenzonitrile", kRingCopies},
+      {"diiodo-4-hydroxybenzonitrile", kRingCopies},
+      {"DIBROMO-4-HYDROXYBENZONITRILE", kRingCopies},
+      {"4-hydroxy-dibromobenzonitrile", kRingCopies},
+      {"dichloro-4-nitrophenol", kRingCopies},
+      {"dibromo-4-nitrophenol", kRingCopies},
+      {"dichloro-2-nitrophenol", kRingCopies},
+      {"4-nitro-dichlorophenol", kRingCopies},
+      {"trichloro-4-nitrophenol", kRingCopies},
+      {"tribromo-3-methylphenol", kRingCopies},
+      {"dinitro-2-methylphenol", kRingCopies},
+      {"2-methyl-dinitrophenol", kRingCopies},
+      {"dimethyl-4-nitrophenol", kRingCopies},
+      {"dichloro-4-methoxyphenol", kRingCopies},
+      {"dibromo-4-hydroxybenzoic acid", kRingCopies},
+      {"diiodo-4-hydroxybenzoic acid", kRingCopies},
+      {"dichloro-4-aminobenzoic acid", kRingCopies},
+      {"dibromo-4-hydroxybenzaldehyde", kRingCopies},
+      {"dibromo-4-aminobenzenesulfonic acid", kRingCopies},
+      {"dichloro-4-hydroxybenzenesulfonic acid", kRingCopies},
+      // Aniline's nitrogen takes no halogen copies; they go to the ring.
+      {"dichloro-4-nitroaniline", kRingCopies},
+      {"dibromo-4-methylaniline", kRingCopies},
+      {"dichloro-N-methylaniline", kRingCopies},
+      {"dichloro-N,N-dimethylaniline", kRingCopies},
+      // Rings numbered from a fixed atom.
+      {"dichloro-3-nitropyridine", kRingCopies},
+      {"dichloro-4-methylpyridine", kRingCopies},
+      {"dichloro-4-methylquinoline", kRingCopies},
+      {"dichloro-2-methylnaphthalene", kRingCopies},
+      {"dibromo-6-methoxy-2-naphthol", kRingCopies},
+      // Esters and salts.
+      {"dibromo-4-hydroxybenzoic acid methyl ester", kRingCopies},
+      {"sodium dichloro-4-nitrophenolate", kRingCopies},
+      {"dichloro-4-nitroaniline hydrochloride", kRingCopies},
+      {"dichloro-4-hydroxybenzonitrile sodium salt", kRingCopies},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // CAS inverted names, put back in reading order as the program does.
+  for (const char* name :
+       {"Phenol, tribromo-3-methyl-", "Phenol, dichloro-4-nitro-",
+        "Benzonitrile, dibromo-4-hydroxy-", "Benzoic acid, dibromo-4-hydroxy-, methyl ester"}) {
+    ExpectFailureWithText(UninvertCasName(name).c_str(), kRingCopies);
+  }
+}
+
+TEST(RingCopiesBesideLocatedReadings, CopiesOnThymolAndCymeneFail) {
+  const FailCase failures[] = {
+      {"dibromothymol", kRingCopies},     {"dichlorothymol", kRingCopies},
+      {"dinitrothymol", kRingCopies},     {"tribromothymol", kRingCopies},
+      {"dimethylthymol", kRingCopies},    {"dibromocarvacrol", kRingCopies},
+      {"dichlorocarvacrol", kRingCopies}, {"dibromo-p-cymene", kRingCopies},
+      {"dinitro-p-cymene", kRingCopies},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(RingCopiesBesideLocatedReadings, CopiesThatFitOneWayRead) {
+  const NameCase cases[] = {
+      // With their locants.
+      {"3,5-dibromo-4-hydroxybenzonitrile", "BrC=1C=C(C#N)C=C(C1O)Br"},
+      {"2,6-dichloro-4-nitrophenol", "ClC1=C(C(=CC(=C1)N(=O)=O)Cl)O"},
+      {"2,4,6-tribromo-3-methylphenol", "BrC1=C(C(=CC(=C1C)Br)Br)O"},
+      {"3,5-diiodo-4-hydroxybenzoic acid", "IC=1C=C(C(=O)O)C=C(C1O)I"},
+      {"methyl 3,5-dichloro-4-hydroxybenzoate", "ClC=1C=C(C(=O)OC)C=C(C1O)Cl"},
+      {"2,6-dibromo-4-methylaniline", "BrC1=C(N)C(=CC(=C1)C)Br"},
+      // The copies fill the ring.
+      {"tetrachloro-4-nitrophenol", "ClC1=C(C(=C(C(=C1O)Cl)Cl)N(=O)=O)Cl"},
+      {"tetrafluoro-4-methylbenzoic acid", "FC1=C(C(=C(C(=C1C(=O)O)F)F)C)F"},
+      {"tetrachloro-4-hydroxybenzonitrile", "ClC1=C(C(=C(C(=C1C#N)Cl)Cl)O)Cl"},
+      {"tetrabromo-4-aminophenol", "BrC1=C(C(=C(C(=C1O)Br)Br)N)Br"},
+      {"tetrafluoro-1,4-dinitrobenzene", "FC1=C(C(=C(C(=C1N(=O)=O)F)F)N(=O)=O)F"},
+      // One place stays free, and every free place is alike.
+      {"trichloro-4-hydroxyphenol", "ClC=1C(=C(C(=C(C1)O)Cl)Cl)O"},
+      {"trimethyl-4-hydroxyphenol", "CC=1C(=C(C(=C(C1)O)C)C)O"},
+      // Carbon copies before aniline go to its nitrogen.
+      {"dimethyl-4-nitroaniline", "CN(C1=CC=C(C=C1)N(=O)=O)C"},
+      // On bare benzene the located prefix is numbered with the copies,
+      // which take the lowest places left: 1,2-dichloro-4-nitrobenzene.
+      {"dichloro-4-nitrobenzene", "ClC1=C(C=CC(=C1)N(=O)=O)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Phenol, 2,6-dichloro-4-nitro-", "ClC1=C(C(=CC(=C1)N(=O)=O)Cl)O"},
+      {"Phenol, tetrachloro-4-nitro-", "ClC1=C(C(=C(C(=C1O)Cl)Cl)N(=O)=O)Cl"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
+}  // namespace
