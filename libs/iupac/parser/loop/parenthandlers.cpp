@@ -9,6 +9,7 @@
 #include "prefixes/amphetamineprefixes.h"
 #include "prefixes/cholinegroups.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -309,6 +310,10 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   }
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (m_fragment && !AmphetamineRingPrefixesNamed(token, *m_fragment, *Scope())) return Step::Fail;
+  if (wordClass == ParentKind::OneWordParent && m_fragment &&
+      !TrivialRingPrefixPlaced(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (!TryptaminePrefixesNamed(token, *Scope())) return Step::Fail;
   if (!NitrosoGroupsOfParentNamed(token, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {

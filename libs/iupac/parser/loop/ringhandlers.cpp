@@ -7,6 +7,7 @@
 #include "loop/positionnamedparents.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "prefixes/trivialringprefixes.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -439,6 +440,7 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
+  if (!TrivialRingPrefixPlaced(*m_fragment, scope)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (!PositionNamedParentEnds(m_lexer)) return Step::Fail;
   // 1,4-benzoquinone dioxime

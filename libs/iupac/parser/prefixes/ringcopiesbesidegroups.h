@@ -27,6 +27,13 @@ std::vector<unsigned> GroupShapeKey(const XqChem::XqAtomBase& first);
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
                                              unsigned count, unsigned kind, bool carbonCopies);
 
+// Whether one group of kind bonds fits on the free places of ring (six
+// carbons as above, one or more with groups) in more than one way: two or
+// more places are free and not all alike (resorcinol's 2, 4 and 5; not
+// hydroquinone's four). False where the ring is of another shape.
+bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
+                                      unsigned kind);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_RINGCOPIESBESIDEGROUPS_H
