@@ -7,6 +7,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
+#include "prefixes/chainacidprefix.h"
 #include "prefixes/cholinegroups.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "prefixes/trivialringprefixes.h"
@@ -731,6 +732,10 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
   if (token == Word::BARBITURIC && m_fragment) m_ringMethylene = m_fragment->Slot(5);
+  if ((token == Word::LEVULINIC || token == Word::LAEVULINIC) && m_fragment &&
+      !ChainAcidPrefixPlaced(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
     return Step::Fail;
   // The other acids whose hydroxy groups are known also take an ester word
