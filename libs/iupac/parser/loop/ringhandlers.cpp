@@ -237,6 +237,8 @@ NameParser::Step NameParser::OnPhen() {
         return oxygen;
       };
       if (scope.multiplier >= 2) {
+        // "trimethyldiphenylpropylamine": as before one phenyl group.
+        if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
         const bool fromQueue = FromQueue();
         for (unsigned i = 0; i < scope.multiplier; ++i) {
           FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
