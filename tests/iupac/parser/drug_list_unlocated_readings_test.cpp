@@ -17,15 +17,15 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-// Resorcinol, catechol, eugenol, thymol and the cresols and xylenes named
-// by position fix their own groups but not the ring places left free.
+// Resorcinol, catechol, eugenol, thymol and the cresols named by position
+// fix their own groups but not the ring places left free.
 TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialBenzeneParentFails) {
   const char* message = "Unlocated prefix on a benzene parent named by a trivial name";
   const FailCase failures[] = {
       {"hexylresorcinol", message},  {"HEXYLRESORCINOL", message},  {"amylmetacresol", message},
       {"amyl-m-cresol", message},    {"methyleugenol", message},    {"acetyleugenol", message},
       {"methylresorcinol", message}, {"benzylresorcinol", message}, {"nitroresorcinol", message},
-      {"methylcatechol", message},   {"chloro-m-cresol", message},  {"chloro-m-xylene", message},
+      {"methylcatechol", message},   {"chloro-m-cresol", message},  
       {"chloroguaiacol", message},   {"methylthymol", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
@@ -39,6 +39,8 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialBenzeneParentFails) {
       {"tert-butylhydroquinone", "CC(C)(C)c1cc(O)ccc1O"},
       {"chlorohydroquinone", "Clc1cc(O)ccc1O"},
       {"chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
+      // No phenol: the lowest free ring place, as before.
+      {"chloro-m-xylene", "Cc1cccc(C)c1Cl"},
       {"hexylbenzene-1,3-diol", "CCCCCCc1c(O)cccc1O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
@@ -93,8 +95,9 @@ TEST(DrugListUnlocatedReadings, AlkylsBeforeRingAcidDiamideFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// A chain acid named by a trivial stem with two or more unlike free
-// carbons: "aminobutyric acid" is GABA as often as 2-aminobutyric acid.
+// An amino or ring group on a chain acid named by a trivial stem with two
+// or more unlike free carbons: "aminobutyric acid" is GABA as often as
+// 2-aminobutyric acid.
 TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialChainAcidFails) {
   const char* message = "Unlocated prefix on a chain acid named by a trivial name";
   const FailCase failures[] = {
@@ -108,7 +111,6 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialChainAcidFails) {
       {"Aminolevulinic Acid HCl", message},
       {"phenylbutyric acid", message},
       {"aminopropionic acid", message},
-      {"hydroxybutyric acid", message},
       {"aminovaleric acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
@@ -123,6 +125,8 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialChainAcidFails) {
       {"chloroacetic acid", "ClCC(=O)O"},
       {"trichloroacetic acid", "ClC(Cl)(Cl)C(=O)O"},
       {"chloropivalic acid", "ClCC(C)(C)C(=O)O"},
+      // Groups other than amino and ring groups take C2, as before.
+      {"chloropropionic acid", "CC(Cl)C(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

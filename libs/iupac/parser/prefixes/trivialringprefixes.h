@@ -1,5 +1,5 @@
-// One unlocated group before a benzene parent named by a trivial word
-// (resorcinol, eugenol, m-cresol) whose free ring places are not alike.
+// One unlocated group before a phenol named by a trivial word (resorcinol,
+// eugenol, m-cresol) whose free ring places are not alike.
 #ifndef XQIUPAC_TRIVIALRINGPREFIXES_H
 #define XQIUPAC_TRIVIALRINGPREFIXES_H
 
@@ -10,8 +10,9 @@ namespace XqIUPAC {
 
 // After a benzene parent named by a trivial word is built as the parent of
 // scope: false, after the message, where the one unlocated group waiting in
-// the scope would go to a ring carbon and the ring's free places are not
-// all alike, so that the name gives no place for it.
+// the scope would go to a carbon of a ring that bears a hydroxy group and
+// the ring's free places are not all alike, so that the name gives no place
+// for it.
 bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope);
 
 }  // namespace XqIUPAC
