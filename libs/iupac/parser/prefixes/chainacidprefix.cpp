@@ -3,9 +3,11 @@
 // sold as 6-aminohexanoic acid, "aminobutyric acid" names GABA as often as
 // 2-aminobutyric acid, "phenylbutyric acid" is the 4-phenyl drug and
 // "aminolevulinic acid" the 5-amino one, while the first free carbon would
-// give the 2-substituted acid each time. Where the chain has two or more
-// unlike carbons free the name fails; where it has one (chloroacetic acid)
-// or all are alike (the methyls of pivalic acid) it keeps its reading.
+// give the 2-substituted acid each time. For an amino or a ring group,
+// where the chain has two or more unlike carbons free, the name fails;
+// where it has one (phenylacetic acid) or all are alike (the methyls of
+// pivalic acid) it keeps its reading, and so do the other groups, which
+// take C2 ("chloropropionic acid", "ethylmercaptopropionic acid").
 #include "prefixes/chainacidprefix.h"
 
 #include <algorithm>
@@ -45,6 +47,9 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope) {
     }
   }
   if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return true;
+  // Amino and ring groups: the ones the drug names put at the far end.
+  const XqAtomBase& group = *unlocated->atom;
+  if (group.GetAtomicNum() != 7 && !AtomOnRing(group)) return true;
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6) return true;
   std::vector<const XqAtomBase*> free;
