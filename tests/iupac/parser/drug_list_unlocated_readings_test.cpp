@@ -25,8 +25,8 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialBenzeneParentFails) {
       {"hexylresorcinol", message},  {"HEXYLRESORCINOL", message},  {"amylmetacresol", message},
       {"amyl-m-cresol", message},    {"methyleugenol", message},    {"acetyleugenol", message},
       {"methylresorcinol", message}, {"benzylresorcinol", message}, {"nitroresorcinol", message},
-      {"methylcatechol", message},   {"chloro-m-cresol", message},  
-      {"chloroguaiacol", message},   {"methylthymol", message},
+      {"methylcatechol", message},   {"chloro-m-cresol", message},  {"chloroguaiacol", message},
+      {"methylthymol", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // With the place named, or where every free place is alike: as before.
