@@ -1473,7 +1473,9 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
     if (carbonGroups != 0) f->m_preferredAtom = f->m_nAtom;
     return true;
   }
-  if (groups == 0 && !formyl && acylRoom == 0 && onNitrogen != 0 &&
+  // A group word before the amide ("phenyl benzamide") is the nitrogen's
+  // by its own rule.
+  if (groups == 0 && !formyl && acylRoom == 0 && onNitrogen != 0 && !scope.marker &&
       UnlocatedCarbonSkeletonGroups(scope) != 0 && AmideOfFreeRing(*f->m_nAtom)) {
     // "hydroxymethylnicotinamide", "phenylbenzamide": a carbon group other
     // than a plain alkyl fits the nitrogen (N-(hydroxymethyl)nicotinamide,

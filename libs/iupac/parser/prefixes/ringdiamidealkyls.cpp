@@ -37,6 +37,8 @@ bool NitrogenBesideFreeRing(const XqAtomBase* nitrogen) {
 }  // namespace
 
 bool RingDiamideAlkylsNamed(const Fragment& parent, const NameScope& scope) {
+  // A group word before the diamide ("ethyl phthalamide") has its own rule.
+  if (scope.marker) return true;
   if (!NitrogenBesideFreeRing(parent.m_nAtom) || !NitrogenBesideFreeRing(parent.m_nPrimeAtom))
     return true;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
