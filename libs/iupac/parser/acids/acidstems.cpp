@@ -8,6 +8,7 @@
 #include "acids/acidskeleton.h"
 #include "acids/aminohippuric.h"
 #include "loop/wordsets.h"
+#include "prefixes/chainacidprefix.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -451,6 +452,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
     if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
+    if (suffix == Word::ACID && !ChainAcidPrefixPlaced(*m_fragment, scope)) return false;
     m_keptAldehyde = aldehyde ? acyl : nullptr;
     const bool resolved = ResolveScopeAttachments(mol, m_fragment.get(), m_keptAldehyde, 1);
     m_keptAldehyde = nullptr;

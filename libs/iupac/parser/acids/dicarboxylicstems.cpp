@@ -10,6 +10,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
+#include "prefixes/ringdiamidealkyls.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -744,6 +745,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       return Complete();
   }
   if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
+  if (ending == Word::AMIDE && !RingDiamideAlkylsNamed(*m_fragment, *Scope())) return Step::Fail;
   if (stem == Word::SUCCIN && ending == Word::IMIDE &&
       !PlaceSuccinimideNitrogenGroup(*m_fragment, *Scope())) {
     return Step::Fail;

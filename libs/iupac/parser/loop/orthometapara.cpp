@@ -3,6 +3,7 @@
 // parent, or stands as a locant for the words that follow.
 #include "loop/positionnamedparents.h"
 #include "loop/wordsets.h"
+#include "prefixes/trivialringprefixes.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parentrings.h"
@@ -67,6 +68,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       if (!topLevel) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (!AdoptFragment(BuildDerivedBenzeneParent(mol, w, position))) return false;
+      if (!TrivialRingPrefixPlaced(*m_fragment, *Scope())) return false;
       return FinishOrthoMetaPara();
     case Word::BENZOQUINONE: {
       if (!topLevel || position == 3) return m_lexer.ReportSyntaxError();

@@ -7,8 +7,10 @@
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
+#include "prefixes/chainacidprefix.h"
 #include "prefixes/cholinegroups.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -309,6 +311,10 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   }
   if (wordClass == ParentKind::OneWordParent && !PreferAmineNitrogen()) return Step::Fail;
   if (m_fragment && !AmphetamineRingPrefixesNamed(token, *m_fragment, *Scope())) return Step::Fail;
+  if (wordClass == ParentKind::OneWordParent && m_fragment &&
+      !TrivialRingPrefixPlaced(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (!TryptaminePrefixesNamed(token, *Scope())) return Step::Fail;
   if (!NitrosoGroupsOfParentNamed(token, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
@@ -726,6 +732,10 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
   if (token == Word::BARBITURIC && m_fragment) m_ringMethylene = m_fragment->Slot(5);
+  if ((token == Word::LEVULINIC || token == Word::LAEVULINIC) && m_fragment &&
+      !ChainAcidPrefixPlaced(*m_fragment, *Scope())) {
+    return Step::Fail;
+  }
   if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
     return Step::Fail;
   // The other acids whose hydroxy groups are known also take an ester word

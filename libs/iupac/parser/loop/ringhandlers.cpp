@@ -7,6 +7,7 @@
 #include "loop/positionnamedparents.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "prefixes/trivialringprefixes.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -236,6 +237,8 @@ NameParser::Step NameParser::OnPhen() {
         return oxygen;
       };
       if (scope.multiplier >= 2) {
+        // "trimethyldiphenylpropylamine": as before one phenyl group.
+        if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
         const bool fromQueue = FromQueue();
         for (unsigned i = 0; i < scope.multiplier; ++i) {
           FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
@@ -439,6 +442,7 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
+  if (!TrivialRingPrefixPlaced(*m_fragment, scope)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (!PositionNamedParentEnds(m_lexer)) return Step::Fail;
   // 1,4-benzoquinone dioxime

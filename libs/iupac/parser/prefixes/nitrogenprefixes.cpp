@@ -1377,6 +1377,21 @@ bool IsCarbamateEsterNitrogen(const XqAtomBase& atom) {
   return oxo && ester;
 }
 
+// Whether the amide nitrogen's acyl carbon is bonded to a ring that has a
+// carbon with a hydrogen left (benzamide, nicotinamide): a group named
+// before the amide may go to that ring as well as to the nitrogen.
+bool AmideOfFreeRing(const XqAtomBase& nitrogen) {
+  for (const XqAtomBase& acyl : XqChem::XqNbrsOf(nitrogen)) {
+    if (acyl.GetAtomicNum() != 6) continue;
+    for (const XqAtomBase& ring : XqChem::XqNbrsOf(acyl)) {
+      if (ring.GetAtomicNum() != 6 || !AtomOnRing(ring)) continue;
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(ring))
+        if (AtomOnRing(nbr) && nbr.GetAtomicNum() == 6 && nbr.GetImplicitHCount() > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void NameParser::PreferNitrogenForAlkyls(Fragment& f, XqAtomBase* nitrogen) {
@@ -1457,6 +1472,19 @@ bool NameParser::PreferAmideNitrogen(unsigned acylRoom, bool formyl) {
     }
     if (carbonGroups != 0) f->m_preferredAtom = f->m_nAtom;
     return true;
+  }
+  // A group word before the amide ("phenyl benzamide") is the nitrogen's
+  // by its own rule.
+  if (groups == 0 && !formyl && acylRoom == 0 && onNitrogen != 0 && !scope.marker &&
+      UnlocatedCarbonSkeletonGroups(scope) != 0 && AmideOfFreeRing(*f->m_nAtom)) {
+    // "hydroxymethylnicotinamide", "phenylbenzamide": a carbon group other
+    // than a plain alkyl fits the nitrogen (N-(hydroxymethyl)nicotinamide,
+    // benzanilide) as well as the ring; the first free ring place would
+    // pick the ring without the name saying so.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated carbon group before the amide of a ring acid: on its nitrogen or on the "
+        "ring? Give N- or the ring locant (N-(hydroxymethyl)nicotinamide)\n");
+    return false;
   }
   if (groups == 0) return true;
   if (groups > onNitrogen && formyl) {

@@ -35,6 +35,24 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
   return oxo && acidic;
 }
 
+}  // namespace
+
+std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
+  std::vector<unsigned> key;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(first)) {
+    const XqAtomBase* nbr = bond.GetNbr(&first);
+    key.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
+  }
+  std::sort(key.begin(), key.end());
+  key.push_back(first.GetAtomicNum() * 1024 + first.GetImplicitHCount() * 16 +
+                static_cast<unsigned>(first.GetFormalCharge() + 8));
+  return key;
+}
+
+namespace {
+
+constexpr unsigned kRingSize = 6;
+
 // The key GroupShapeKey gives a located group once it is bonded to a ring
 // carbon: the ring carbon as a neighbour, and the first atom with the
 // hydrogens or charge the bond takes.
@@ -55,29 +73,23 @@ std::vector<unsigned> LocatedGroupShapeKey(const LocatedRingGroup& located) {
   return key;
 }
 
-}  // namespace
+// The places of a benzene ring round the ring: 0 for a place free for a
+// group of kind bonds, else the number of its group's kind. False where
+// the ring is of another shape; carbonCopies as for
+// CopiesBesideRingGroupsFitMoreThanOneWay.
+struct RingPlaces {
+  std::array<unsigned, kRingSize> label{};
+  unsigned groups = 0;
+  unsigned places = 0;
+};
 
-std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
-  std::vector<unsigned> key;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(first)) {
-    const XqAtomBase* nbr = bond.GetNbr(&first);
-    key.push_back(nbr->GetAtomicNum() * 64 + bond.GetOrder() * 8 + nbr->GetImplicitHCount());
-  }
-  std::sort(key.begin(), key.end());
-  key.push_back(first.GetAtomicNum() * 1024 + first.GetImplicitHCount() * 16 +
-                static_cast<unsigned>(first.GetFormalCharge() + 8));
-  return key;
-}
-
-bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*>& ring,
-                                             unsigned count, unsigned kind, bool carbonCopies,
-                                             const std::vector<LocatedRingGroup>& located) {
-  constexpr unsigned kSize = 6;
-  if (ring.size() != kSize || kind == 0) return false;
+bool ReadRingPlaces(const std::vector<const XqAtomBase*>& ring, unsigned kind, bool carbonCopies,
+                    const std::vector<LocatedRingGroup>& located, RingPlaces& out) {
+  if (ring.size() != kRingSize || kind == 0) return false;
   // The ring atoms in their order round the ring.
-  std::array<const XqAtomBase*, kSize> cycle{};
+  std::array<const XqAtomBase*, kRingSize> cycle{};
   cycle[0] = ring.front();
-  for (unsigned i = 1; i < kSize; ++i) {
+  for (unsigned i = 1; i < kRingSize; ++i) {
     const XqAtomBase* next = nullptr;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*cycle[i - 1])) {
       if (!InRingList(ring, &nbr) || (i >= 2 && &nbr == cycle[i - 2]) || &nbr == cycle[0]) continue;
@@ -89,13 +101,9 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
     if (!next) return false;
     cycle[i] = next;
   }
-  if (!cycle[kSize - 1]->IsConnected(cycle[0])) return false;
-  // Each place: 0 when free for a copy, else the number of its group's kind.
-  std::array<unsigned, kSize> label{};
+  if (!cycle[kRingSize - 1]->IsConnected(cycle[0])) return false;
   std::vector<std::vector<unsigned>> kinds;
-  unsigned groups = 0;
-  unsigned places = 0;
-  for (unsigned i = 0; i < kSize; ++i) {
+  for (unsigned i = 0; i < kRingSize; ++i) {
     const XqAtomBase& atom = *cycle[i];
     if (atom.GetAtomicNum() != 6) return false;
     const XqAtomBase* group = nullptr;
@@ -119,14 +127,14 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
       const std::vector<unsigned> key = LocatedGroupShapeKey(*named);
       auto known = std::find(kinds.begin(), kinds.end(), key);
       if (known == kinds.end()) known = kinds.insert(kinds.end(), key);
-      label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
-      ++groups;
+      out.label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
+      ++out.groups;
       continue;
     }
     if (!group) {
       // One copy on each free place, no more.
       if (h < kind || h >= 2 * kind) return false;
-      ++places;
+      ++out.places;
       continue;
     }
     if (h != 0) return false;
@@ -136,34 +144,54 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
     const std::vector<unsigned> key = GroupShapeKey(*group);
     auto known = std::find(kinds.begin(), kinds.end(), key);
     if (known == kinds.end()) known = kinds.insert(kinds.end(), key);
-    label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
-    ++groups;
+    out.label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
+    ++out.groups;
   }
-  if (groups < 2 || places <= count) return false;
-  if (places > count + 1) return true;
-  // One place stays free: one molecule only where each free place is the
-  // image of every other under a turn or mirror of the ring that keeps the
-  // groups in their places.
+  return true;
+}
+
+// Whether each free place is the image of every other under a turn or
+// mirror of the ring that keeps the groups in their places.
+bool FreePlacesAlike(const std::array<unsigned, kRingSize>& label) {
   auto image = [](unsigned i, unsigned turn, bool mirror) {
-    return ((mirror ? kSize - i : i) + turn) % kSize;
+    return ((mirror ? kRingSize - i : i) + turn) % kRingSize;
   };
   const unsigned first =
       static_cast<unsigned>(std::find(label.begin(), label.end(), 0u) - label.begin());
-  for (unsigned q = 0; q < kSize; ++q) {
+  for (unsigned q = 0; q < kRingSize; ++q) {
     if (label[q] != 0) continue;
     bool reached = false;
-    for (unsigned turn = 0; turn < kSize && !reached; ++turn) {
+    for (unsigned turn = 0; turn < kRingSize && !reached; ++turn) {
       for (bool mirror : {false, true}) {
         if (image(first, turn, mirror) != q) continue;
         bool keeps = true;
-        for (unsigned i = 0; i < kSize && keeps; ++i)
+        for (unsigned i = 0; i < kRingSize && keeps; ++i)
           keeps = label[image(i, turn, mirror)] == label[i];
         if (keeps) reached = true;
       }
     }
-    if (!reached) return true;
+    if (!reached) return false;
   }
-  return false;
+  return true;
+}
+
+}  // namespace
+
+bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*>& ring,
+                                             unsigned count, unsigned kind, bool carbonCopies,
+                                             const std::vector<LocatedRingGroup>& located) {
+  RingPlaces places;
+  if (!ReadRingPlaces(ring, kind, carbonCopies, located, places)) return false;
+  if (places.groups < 2 || places.places <= count) return false;
+  if (places.places > count + 1) return true;
+  // One place stays free: one molecule only where every free place is alike.
+  return !FreePlacesAlike(places.label);
+}
+
+bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqAtomBase*>& ring, unsigned kind) {
+  RingPlaces places;
+  if (!ReadRingPlaces(ring, kind, false, {}, places)) return false;
+  return places.groups >= 1 && places.places >= 2 && !FreePlacesAlike(places.label);
 }
 
 }  // namespace XqIUPAC

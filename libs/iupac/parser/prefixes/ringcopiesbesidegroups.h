@@ -37,6 +37,13 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqA
                                              unsigned count, unsigned kind, bool carbonCopies,
                                              const std::vector<LocatedRingGroup>& located);
 
+// Whether one group of kind bonds fits on the free places of ring (six
+// carbons as above, one or more with groups) in more than one way: two or
+// more places are free and not all alike (resorcinol's 2, 4 and 5; not
+// hydroquinone's four). False where the ring is of another shape.
+bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
+                                      unsigned kind);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_RINGCOPIESBESIDEGROUPS_H

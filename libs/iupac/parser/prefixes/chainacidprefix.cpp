@@ -1,0 +1,78 @@
+// One unlocated group on a trivially named chain acid. The trivial name
+// fixes the chain but not the carbon of the group: "aminocaproic acid" is
+// sold as 6-aminohexanoic acid, "aminobutyric acid" names GABA as often as
+// 2-aminobutyric acid, "phenylbutyric acid" is the 4-phenyl drug and
+// "aminolevulinic acid" the 5-amino one, while the first free carbon would
+// give the 2-substituted acid each time. For an amino or a ring group,
+// where the chain has two or more unlike carbons free, the name fails;
+// where it has one (phenylacetic acid) or all are alike (the methyls of
+// pivalic acid) it keeps its reading, and so do the other groups, which
+// take C2 ("chloropropionic acid", "ethylmercaptopropionic acid").
+#include "prefixes/chainacidprefix.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// A key of a chain carbon by its own hydrogens and its neighbours' shapes.
+std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
+  std::vector<std::vector<unsigned>> shape{GroupShapeKey(carbon)};
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) shape.push_back(GroupShapeKey(nbr));
+  std::sort(shape.begin() + 1, shape.end());
+  return shape;
+}
+
+}  // namespace
+
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope) {
+  const PendingAttachment* unlocated = nullptr;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+      // Copies of one group, or several groups, have their own rules.
+      if (unlocated) return true;
+      unlocated = r;
+    }
+  }
+  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return true;
+  // Amino and ring groups: the ones the drug names put at the far end.
+  const XqAtomBase& group = *unlocated->atom;
+  if (group.GetAtomicNum() != 7 && !AtomOnRing(group)) return true;
+  const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
+  if (!target || target->GetAtomicNum() != 6) return true;
+  std::vector<const XqAtomBase*> free;
+  const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = parent.m_atoms[i];
+    if (!atom) continue;
+    if (AtomOnRing(*atom)) return true;
+    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 &&
+        std::find(free.begin(), free.end(), atom) == free.end()) {
+      free.push_back(atom);
+    }
+  }
+  if (free.size() < 2) return true;
+  const auto shape = ChainCarbonShape(*free.front());
+  if (std::all_of(free.begin() + 1, free.end(),
+                  [&shape](const XqAtomBase* atom) { return ChainCarbonShape(*atom) == shape; })) {
+    return true;
+  }
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a chain acid named by a trivial name: the name gives none of its free "
+      "carbons (6-aminocaproic acid, 4-aminobutyric acid)\n");
+  return false;
+}
+
+}  // namespace XqIUPAC

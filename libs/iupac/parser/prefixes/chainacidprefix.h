@@ -1,0 +1,20 @@
+// One unlocated group on a trivially named chain acid ("aminocaproic
+// acid", "phenylbutyric acid", "aminolevulinic acid").
+#ifndef XQIUPAC_CHAINACIDPREFIX_H
+#define XQIUPAC_CHAINACIDPREFIX_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// After an acid without a ring, named by a trivial stem, is built as the
+// parent of scope: false, after the message, where the one unlocated group
+// waiting in the scope, an amino or a ring group, would go to a chain carbon
+// and two or more chain carbons unlike each other have a hydrogen to give,
+// so that the name gives no place for it.
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_CHAINACIDPREFIX_H

@@ -1,0 +1,75 @@
+// Unlocated groups before a benzene parent named by a trivial word. The
+// word fixes its own groups but not the places of the ring left free:
+// "hexylresorcinol" is sold as 4-hexylresorcinol, "amylmetacresol" as the
+// 6-amyl-m-cresol, and "methyleugenol" is the methyl ether of eugenol,
+// while the first free ring place would give 2-hexylresorcinol,
+// 2-amyl-m-cresol and a ring methyl. On such a phenol, where the free
+// places are not alike, the name fails; where they are (methylhydroquinone)
+// or where the group goes to an atom off the ring (an amine's nitrogen) it
+// keeps its reading, and so do the parents without a hydroxy group, whose
+// unlocated prefixes take the lowest free ring place (chloro-o-xylene).
+#include "prefixes/trivialringprefixes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The atoms of the ring system that atom lies on, reached over ring bonds.
+std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> ring{&atom};
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*ring[i])) {
+      const XqAtomBase* nbr = bond.GetNbr(ring[i]);
+      if (LiesOnRing(bond) && std::find(ring.begin(), ring.end(), nbr) == ring.end())
+        ring.push_back(nbr);
+    }
+  }
+  return ring;
+}
+
+// Whether a carbon of ring bears a hydroxy group: the parent is a phenol.
+bool BearsHydroxy(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (nbr.GetAtomicNum() == 8 && nbr.GetExplicitDegree() == 1 && nbr.GetImplicitHCount() > 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
+  const PendingAttachment* unlocated = nullptr;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+      // Copies of one group, or several groups, have their own rules.
+      if (unlocated) return true;
+      unlocated = r;
+    }
+  }
+  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return true;
+  const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
+  if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
+  if (!BearsHydroxy(ring) || !OneGroupOnRingFitsMoreThanOneWay(ring, 1)) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a benzene parent named by a trivial name: its free ring places are "
+      "not alike and the name gives none (4-hexylresorcinol, 6-amyl-m-cresol)\n");
+  return false;
+}
+
+}  // namespace XqIUPAC
