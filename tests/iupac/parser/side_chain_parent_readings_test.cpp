@@ -95,4 +95,37 @@ TEST(SideChainParentReadings, LocatedAndSideChainFormsRead) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+// A suffix without a locant after toluene, cumene or styrene: the ring
+// (o-, m- or p-) and the side chain both take it ("toluenesulfonic acid" is
+// used for the p-isomer and for the mixture, "sodium cumenesulfonate" for the
+// ring isomers); OPSIN puts it on the side chain. The located forms read, and
+// a group written before the blank of an ester is the ester's.
+TEST(SideChainParentReadings, UnlocatedSuffixAfterSideChainParentFails) {
+  constexpr const char* message =
+      "Unlocated suffix after a benzene parent with a carbon side chain: its place on the ring";
+  const FailCase failures[] = {
+      {"toluenesulfonic acid", message},    {"toluenesulfonyl chloride", message},
+      {"sodium toluenesulfonate", message}, {"toluenethiol", message},
+      {"sodium cumenesulfonate", message},  {"styrenesulfonic acid", message},
+      {"toluenedisulfonic acid", message},  {"methyl chlorotoluene-4-sulfonate", kSideChain},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"p-toluenesulfonic acid", "Cc1ccc(cc1)S(=O)(=O)O"},
+      {"4-toluenesulfonic acid", "Cc1ccc(cc1)S(=O)(=O)O"},
+      {"toluene-4-sulfonic acid", "Cc1ccc(cc1)S(=O)(=O)O"},
+      {"toluene-alpha-thiol", "SCc1ccccc1"},
+      {"cumene-4-sulfonic acid", "CC(C)c1ccc(cc1)S(=O)(=O)O"},
+      {"4-styrenesulfonic acid", "C=Cc1ccc(cc1)S(=O)(=O)O"},
+      {"methyl p-toluenesulfonate", "COS(=O)(=O)c1ccc(C)cc1"},
+      {"butyl p-toluenesulfonate", "CCCCOS(=O)(=O)c1ccc(C)cc1"},
+      {"methyl toluene-4-sulfonate", "COS(=O)(=O)c1ccc(C)cc1"},
+      // A hyphen for the blank of the ester.
+      {"methyl-p-toluenesulfonate", "COS(=O)(=O)c1ccc(C)cc1"},
+      {"ethyl-toluene-4-sulfonate", "CCOS(=O)(=O)c1ccc(C)cc1"},
+      {"sodium p-toluenesulfonate", "Cc1ccc(cc1)S(=O)(=O)[O-].[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
