@@ -1,12 +1,13 @@
 // Unlocated prefixes before a benzene parent that carries a carbon side
-// chain (toluene, cumene, styrene): the ring and the chain both take them,
-// and chemists mean the ring isomers (chlorotoluene and dinitrotoluene are
-// sold as the o-, m- and p- or the 2,4- and 2,6-isomers, aminotoluene is
-// toluidine) or, for nitrostyrene, the ring isomers and beta-nitrostyrene,
-// so the names that give no place fail; located forms, alpha or beta for the
-// side chain and the trihalomethyl of toluene's trivial names read. Expected
-// structures are OPSIN's (nitro written N(=O)=O, as our reader draws it)
-// unless a comment says they were worked by hand.
+// chain (toluene, cumene, styrene, and the phenyl group before ethylene or
+// acetylene): the ring and the chain both take them, and chemists mean the
+// ring isomers (chlorotoluene and dinitrotoluene are sold as the o-, m- and
+// p- or the 2,4- and 2,6-isomers, aminotoluene is toluidine) or, for
+// nitrostyrene, the ring isomers and beta-nitrostyrene, so the names that
+// give no place fail; located forms, alpha or beta for the side chain and
+// the trihalomethyl of toluene's trivial names read. Expected structures are
+// OPSIN's (nitro written N(=O)=O, as our reader draws it) unless a comment
+// says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -124,6 +125,30 @@ TEST(SideChainParentReadings, UnlocatedSuffixAfterSideChainParentFails) {
       {"methyl-p-toluenesulfonate", "COS(=O)(=O)c1ccc(C)cc1"},
       {"ethyl-toluene-4-sulfonate", "CCOS(=O)(=O)c1ccc(C)cc1"},
       {"sodium p-toluenesulfonate", "Cc1ccc(cc1)S(=O)(=O)[O-].[Na+]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A phenyl group run on before ethylene or acetylene with unlocated prefixes
+// before it: the prefixes may be the ring's or the chain's ("methylphenyl-
+// ethylene" is 2-vinyltoluene, alpha- or beta-methylstyrene), as before
+// ethane or acetic acid. By hand; OPSIN puts them on the chain
+// (alpha-methylstyrene, 1-phenylpropyne).
+TEST(SideChainParentReadings, UnlocatedPrefixesBeforePhenylEthyleneFail) {
+  constexpr const char* message = "on the ring (o-, m- or p-) or on the chain is not named";
+  const FailCase failures[] = {
+      {"methylphenylethylene", message},
+      {"chlorophenylethylene", message},
+      {"chlorophenylacetylene", message},
+      {"methylphenylacetylene", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1-methyl-1-phenylethylene", "CC(=C)c1ccccc1"},
+      {"(4-chlorophenyl)ethylene", "Clc1ccc(cc1)C=C"},
+      {"(4-methylphenyl)acetylene", "Cc1ccc(cc1)C#C"},
+      {"phenylethylene", "C=Cc1ccccc1"},
+      {"phenylacetylene", "C#Cc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
