@@ -115,11 +115,16 @@ TEST(AmbiguousEscapeReadings, CopiesBesideEtherAndChainFail) {
       {"chloroanisole", "ClC1=C(C=CC=C1)OC"},
       {"3,4-dimethoxycinnamaldehyde", "COC=1C=C(C=CC=O)C=CC1OC"},
       {"4-chlorocinnamaldehyde", "ClC1=CC=C(C=CC=O)C=C1"},
-      // Toluene's and acetophenone's carbons take the copies, as before.
-      {"dichlorotoluene", "ClC(C1=CC=CC=C1)Cl"},
+      // Acetophenone's carbons take the copies, as before.
       {"dichloroacetophenone", "ClC(C(=O)C1=CC=CC=C1)Cl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // Dichlorotoluene names the ring isomers (2,4-, 2,6-, 3,4- ...), whose
+  // places it leaves open; benzal chloride is alpha,alpha-dichlorotoluene.
+  const FailCase ringIsomers[] = {
+      {"dichlorotoluene", "their places on the ring (o-, m- or p-) are not named"},
+  };
+  ExpectFailures(std::begin(ringIsomers), std::end(ringIsomers));
 }
 
 }  // namespace

@@ -80,16 +80,18 @@ bool PrefixesPassPhenylToMethyl(NameLexer& lexer, const NameScope& scope) {
 // beside a phenyl group: a chain stem's parent (propanoic acid) or its
 // alkylamine (ethylamine), not an alkyl group before another parent
 // ("phenylmethylbenzene"); a trivial chain acid's stem (acetic, propionic,
-// acrylic acid) or acetone; or glycine or glycyl, whose alpha carbon takes
+// acrylic acid), acetone, ethylene or acetylene; or glycine or glycyl, whose alpha carbon takes
 // the aryl group of an arylglycine ("hydroxyphenylglycine" does not say where the
 // hydroxy goes: by usage the 4-hydroxy compound, amoxicillin's side chain).
 bool ChainParentAhead(NameLexer& lexer) {
   switch (lexer.PeekToken()) {
     case Word::ACET:
     case Word::ACETONE:
+    case Word::ACETYLENE:
     case Word::ACRYL:
     case Word::BUTYR:
     case Word::CROTON:
+    case Word::ETHYLENE:
     case Word::GLYCINE:
     case Word::GLYCYL:
     case Word::ISOBUTYR:

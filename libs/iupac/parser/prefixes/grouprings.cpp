@@ -1,10 +1,20 @@
-// Unlocated prefixes before aniline, toluene or cumene that outnumber the
-// hydrogens of the parent's group cannot all be the group's, and a chemist
-// writing "pentafluoroaniline" or "pentafluorotoluene" means the ring filled.
-// Those the group can take stay its own ("dichloroaniline" is N,N-
-// dichloroaniline, "trichlorotoluene" benzotrichloride). Only filling every
-// free ring position defines the places; fewer leave them open and the name
-// fails.
+// Unlocated prefixes before aniline, toluene, cumene or styrene that
+// outnumber the hydrogens of the parent's group cannot all be the group's,
+// and a chemist writing "pentafluoroaniline" or "pentafluorotoluene" means
+// the ring filled.
+// Only filling every free ring position defines the places; fewer leave them
+// open and the name fails.
+// Those the group can take stay its own on aniline ("methylaniline" is
+// N-methylaniline). On toluene, cumene and styrene they do not:
+// chlorotoluene, nitrotoluene and dichlorotoluene are sold as ring isomers
+// (benzyl chloride is alpha-chlorotoluene), nitrostyrene is used for the
+// ring isomers as well as for beta-nitrostyrene, so the name leaves their
+// places open and fails.
+// Three copies of one halogen are the trihalomethyl group of toluene's
+// trivial names ("trifluorotoluene" is benzotrifluoride).
+#include <cctype>
+#include <cstring>
+
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -20,18 +30,50 @@ namespace {
 constexpr std::uint32_t kRingSlots = 6;
 
 // The group atom of the parent word, or null for any other word. The group
-// carbon of toluene and cumene takes the slot of its ring carbon.
+// carbon of toluene and cumene takes the slot of its ring carbon; styrene's
+// vinyl group is reached by its Greek locants, the CH2 by beta.
 const XqAtomBase* GroupAtom(TokenCode word, const Fragment& ring) {
   switch (word) {
     case Word::ANILINE: return ring.m_nAtom;
     case Word::TOLUENE:
     case Word::TOLUOL:
     case Word::CUMENE: return ring.Slot(1);
+    case Word::STYRENE: return ring.GetAtom(MakeLocant(LocantFamily::Beta));
     default: return nullptr;
   }
 }
 
 bool IsUnlocated(const PendingAttachment& r) { return r.atom && r.locant <= Role::MostHydrogens; }
+
+// A name without a blank that ends in "ate": a carbon group before the parent
+// may be the ester's, written with a hyphen or nothing for the blank
+// ("methyl-p-toluenesulfonate"), which the one-word ester reading places.
+bool EndsInAteWithoutBlank(const char* text) {
+  const std::size_t n = std::strlen(text);
+  if (n < 3 || std::strchr(text, ' ')) return false;
+  const char* end = text + n - 3;
+  return std::tolower(static_cast<unsigned char>(end[0])) == 'a' &&
+         std::tolower(static_cast<unsigned char>(end[1])) == 't' &&
+         std::tolower(static_cast<unsigned char>(end[2])) == 'e';
+}
+
+// The unlocated prefixes are three copies of one halogen, which fill the
+// methyl group of toluene.
+bool TrihalomethylOnToluene(TokenCode word, const NameScope& scope) {
+  if (word != Word::TOLUENE && word != Word::TOLUOL) return false;
+  unsigned copies = 0;
+  unsigned element = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!IsUnlocated(*r)) continue;
+      if (!IsHalogenPrefixAtom(*r->atom)) return false;
+      if (element != 0 && r->atom->GetAtomicNum() != element) return false;
+      element = r->atom->GetAtomicNum();
+      ++copies;
+    }
+  }
+  return copies == 3;
+}
 
 }  // namespace
 
@@ -50,17 +92,28 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
     }
   }
   unsigned unlocated = 0;
+  // Those written after the last blank: a group before it may be an ester's
+  // ("methyl p-toluenesulfonate"). The link of multiplied parents
+  // ("oxybis(toluene)") is none of them: its own rule places it.
+  const unsigned wordStart = m_wordStarts.empty() ? 0 : m_wordStarts.back();
+  const bool oneWordEster = EndsInAteWithoutBlank(m_lexer.GetText());
+  unsigned unlocatedInWord = 0;
+  unsigned groupTaken = 0;
   for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom) continue;
       if (IsUnlocated(*r)) {
         if (r->kind != 1) return true;
         ++unlocated;
+        if (r->atom->GetIndex() >= wordStart && r->atom != m_link.join &&
+            !(oneWordEster && r->atom->GetAtomicNum() == 6))
+          ++unlocatedInWord;
         continue;
       }
       const XqAtomBase* atom = r->locant > Role::SecondDoubleBond
                                    ? FindAtomByLocant(r->locant, &ring, r->kind, nullptr, 0)
                                    : nullptr;
+      if (atom == group) groupTaken += r->kind;
       // Removed in place, so that the slots stay in ring order.
       unsigned kept = 0;
       for (unsigned i = 0; i < freeCount; ++i) {
@@ -71,7 +124,18 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
       freeCount = kept;
     }
   }
-  if (unlocated <= group->GetImplicitHCount()) return true;
+  const unsigned groupHydrogens = group->GetImplicitHCount();
+  if (unlocated <= groupHydrogens) {
+    // Where located prefixes fill the group ("chloro-alpha,alpha,alpha-
+    // trifluorotoluene") the others can only be the ring's.
+    if (word == Word::ANILINE || unlocatedInWord == 0 || groupTaken >= groupHydrogens ||
+        (groupTaken == 0 && TrihalomethylOnToluene(word, *Scope())))
+      return true;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefixes before a benzene parent with a carbon side chain: their places on "
+        "the ring (o-, m- or p-) are not named, nor alpha or beta for the side chain\n");
+    return false;
+  }
   if (unlocated != freeCount) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes on the ring of a substituted benzene: their positions are not "
