@@ -111,14 +111,39 @@ TEST(AmbiguousChainCopiesReadings, HeteroCopiesOnAnilineFail) {
       {"dimethylaniline", "CN(C1=CC=CC=C1)C"},
       {"diethylaniline", "C(C)N(C1=CC=CC=C1)CC"},
       {"diacetylaniline", "C(C)(=O)N(C1=CC=CC=C1)C(C)=O"},
-      // A single copy keeps its reading.
-      {"chloroaniline", "ClNC1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const NameCase cas[] = {
       {"Benzenamine, 3,4-dichloro-", "ClC=1C=C(N)C=CC1Cl"},
   };
   ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
+// One group that is not a carbon group before aniline: N-chloroaniline or
+// N-nitroaniline is not what "chloroaniline" or "nitroaniline" means (the
+// ring isomers are), and the name gives no ring place. Carbon groups stay
+// the nitrogen's; a located N or ring place reads.
+TEST(AmbiguousChainCopiesReadings, OneHeteroGroupOnAnilineFails) {
+  const char* const text = "Unlocated prefixes before aniline that are not carbon groups";
+  const FailCase failures[] = {
+      {"chloroaniline", text},        {"nitroaniline", text},
+      {"methoxyaniline", text},       {"hydroxyaniline", text},
+      {"aminoaniline", text},         {"methylthioaniline", text},
+      {"CHLOROANILINE", text},        {"chloroaniline hydrochloride", text},
+      {"N-methylnitroaniline", text},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // OPSIN's, with the nitro groups written uncharged as this parser builds
+  // them.
+  const NameCase cases[] = {
+      {"N-chloroaniline", "ClNC1=CC=CC=C1"},
+      {"4-chloroaniline", "ClC1=CC=C(N)C=C1"},
+      {"p-nitroaniline", "O=N(=O)C1=CC=C(N)C=C1"},
+      {"methylaniline", "CNC1=CC=CC=C1"},
+      {"acetylaniline", "C(C)(=O)NC1=CC=CC=C1"},
+      {"N-methyl-4-nitroaniline", "CNC1=CC=C(C=C1)N(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // The CH=CH-COOH of cinnamic acid bears on the ring like a COOH: the copies'

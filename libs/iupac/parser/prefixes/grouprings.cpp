@@ -4,8 +4,8 @@
 // the ring filled.
 // Only filling every free ring position defines the places; fewer leave them
 // open and the name fails.
-// Those the group can take stay its own on aniline ("methylaniline" is
-// N-methylaniline). On toluene, cumene and styrene they do not:
+// Carbon groups the group can take stay its own on aniline ("methylaniline"
+// is N-methylaniline); other groups there fail. On toluene, cumene and styrene they do not:
 // chlorotoluene, nitrotoluene and dichlorotoluene are sold as ring isomers
 // (benzyl chloride is alpha-chlorotoluene), nitrostyrene is used for the
 // ring isomers as well as for beta-nitrostyrene, so the name leaves their
@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "prefixes/nitrosoalkyls.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -98,6 +99,7 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   const unsigned wordStart = m_wordStarts.empty() ? 0 : m_wordStarts.back();
   const bool oneWordEster = EndsInAteWithoutBlank(m_lexer.GetText());
   unsigned unlocatedInWord = 0;
+  unsigned heteroInWord = 0;
   unsigned groupTaken = 0;
   for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
@@ -106,8 +108,10 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
         if (r->kind != 1) return true;
         ++unlocated;
         if (r->atom->GetIndex() >= wordStart && r->atom != m_link.join &&
-            !(oneWordEster && r->atom->GetAtomicNum() == 6))
+            !(oneWordEster && r->atom->GetAtomicNum() == 6)) {
           ++unlocatedInWord;
+          if (r->atom->GetAtomicNum() != 6 && !IsNitrosoNitrogen(*r->atom)) ++heteroInWord;
+        }
         continue;
       }
       const XqAtomBase* atom = r->locant > Role::SecondDoubleBond
@@ -128,6 +132,17 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   if (unlocated <= groupHydrogens) {
     // Where located prefixes fill the group ("chloro-alpha,alpha,alpha-
     // trifluorotoluene") the others can only be the ring's.
+    // Aniline's nitrogen takes carbon groups ("methylaniline") and a nitroso
+    // (N-nitroso-N-methylaniline); one halogen, nitro, alkoxy or amino group
+    // there makes a compound that is not the one meant ("chloroaniline",
+    // "nitroaniline" are sold as ring isomers), and the name gives no ring
+    // place. Copies of one such group meet the ring-copies rule.
+    if (word == Word::ANILINE && heteroInWord == 1 && groupTaken < groupHydrogens) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated prefixes before aniline that are not carbon groups: their places on the "
+          "ring (o-, m- or p-) are not named, nor N- for the nitrogen\n");
+      return false;
+    }
     if (word == Word::ANILINE || unlocatedInWord == 0 || groupTaken >= groupHydrogens ||
         (groupTaken == 0 && TrihalomethylOnToluene(word, *Scope())))
       return true;
