@@ -15,6 +15,7 @@
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
+#include "dictionary/prefixedtrivialnames.h"
 #include "dictionary/unreadglycolnames.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
@@ -710,6 +711,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainSpacedElementState(name);
     ExplainGreekNaphthaleneLocant(name);
     ExplainUnreadGlycolName(name);
+    ExplainPrefixedTrivialName(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

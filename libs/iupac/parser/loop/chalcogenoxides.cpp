@@ -4,9 +4,11 @@
 #include "loop/chalcogenoxides.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqsmiles.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -103,6 +105,25 @@ bool TakesChalcogenOxide(const XqAtomBase& x) {
   return degree == 1 || degree == 2;
 }
 
+// Whether the atoms are alike by the symmetry of their molecule: the
+// canonical SMILES with one of them marked by an isotope is the same text
+// for each.
+bool ChalcogensAlike(const std::vector<XqAtomBase*>& atoms) {
+  const XqChem::XqMolBase* mol = atoms.front()->GetParent();
+  if (!mol) return false;
+  auto marked = [mol](XqAtomBase& atom) {
+    const unsigned saved = atom.GetIsotope();
+    atom.SetIsotope(1);
+    std::string text = XqChem::XqWriteCanonicalIsomericSmiles(*mol);
+    atom.SetIsotope(saved);
+    return text;
+  };
+  const std::string first = marked(*atoms.front());
+  for (std::size_t i = 1; i < atoms.size(); ++i)
+    if (marked(*atoms[i]) != first) return false;
+  return true;
+}
+
 }  // namespace
 
 OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epoxide,
@@ -111,8 +132,10 @@ OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epox
   bool refused = false;
   for (const XqAtomBase* t : targets) {
     // A carbon takes one oxide, and only as the epoxide of its C=C
-    // ("dibenzothiophene dioxide" is the sulfone).
+    // ("dibenzothiophene dioxide" is the sulfone); an ether oxygen takes
+    // none ("1,4-oxathiane oxide" is the sulfoxide).
     if (t->GetAtomicNum() == 6 && !epoxide) refused = true;
+    if (t->GetAtomicNum() == 8 && t->GetFormalCharge() == 0) refused = true;
     if (t->GetAtomicNum() != 7) continue;
     if (!TakesAmineOxide(*t) || std::count(targets.begin(), targets.end(), t) > 1) refused = true;
   }
@@ -127,9 +150,20 @@ OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epox
   }
   if (found.empty()) return OxideTarget::Kept;
   if (found.size() > 1) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Which sulfur takes the oxide word is not named: give its locant (\"5,5-dioxide\")\n");
-    return OxideTarget::Failed;
+    if (!ChalcogensAlike(found)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Which sulfur takes the oxide word is not named: give its locant (\"5,5-dioxide\")\n");
+      return OxideTarget::Failed;
+    }
+    // Sulfurs alike by symmetry ("thianthrene oxide", "1,4-dithiane oxide"):
+    // one oxide on either is the same compound, but two may sit on one
+    // sulfur or one on each.
+    if (targets.size() > 1) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Which sulfur takes the oxide word is not named: the oxides may sit on one of the like "
+          "sulfurs or one on each; give their locants (\"5,5-dioxide\" or \"5,10-dioxide\")\n");
+      return OxideTarget::Failed;
+    }
   }
   if (targets.size() > 2) {
     XqSystem::XqGlobalErrorHandler.Warning(

@@ -788,10 +788,20 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         }
         const bool epoxide = m == 1 && onium && onium->GetAtomicNum() == 6 &&
                              (AlkenePartner(*onium) || LoneAlkeneBond(*m_mol, *onium).first);
-        if (targets.size() == m &&
-            OxidesOnChalcogen(targets, epoxide, chalcogen) == OxideTarget::Failed) {
-          return SyntaxError();
-        }
+        // A bare ring nitrogen that takes the ring's own hydrogen only after
+        // the parse ("2-chlorophenothiazine", 10H) is an NH for the oxide
+        // word.
+        XqAtomBase* laterNH = nullptr;
+        for (const MancudeRing& ring : m_notes.mancude.rings)
+          if (onium && ring.byDefault == onium && onium->GetAtomicNum() == 7 &&
+              onium->GetExplicitDegree() == 2 && onium->GetImplicitHCount() == 0)
+            laterNH = onium;
+        if (laterNH) laterNH->SetImplicitHCount(1);
+        const OxideTarget placed = targets.size() == m
+                                       ? OxidesOnChalcogen(targets, epoxide, chalcogen)
+                                       : OxideTarget::Kept;
+        if (laterNH) laterNH->SetImplicitHCount(0);
+        if (placed == OxideTarget::Failed) return SyntaxError();
       }
       if (XqAtomBase* h = FirstAtom(*m_fragment); m == 1 && !fromQueue && IsLoneHydrogen(h)) {
         // deuterium oxide, tritium sulfide: the chalcogen binds two atoms

@@ -5,6 +5,7 @@
 // rule fails, the whole parse fails.
 #include <cstring>
 
+#include "dictionary/prefixedtrivialnames.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
 #include "xqchem/xqmolbase.h"
@@ -229,7 +230,8 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
              std::strncmp(at, "DL-", 3) == 0)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The configuration prefixes L-, D- and DL- are not read\n");
-  } else {
+  } else if (!IsPrefixedTrivialName(m_lexer.GetText(), at)) {
+    // (A trivial name after a prefix is explained once the name has failed.)
     XqSystem::XqGlobalErrorHandler.Warning("Unexpected token %04x!", static_cast<unsigned>(token));
   }
   return SyntaxError();

@@ -873,8 +873,21 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
     } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
       const auto ketone = [](XqAtomBase* a) { return HasPlainDoubleBond(*a); };
-      if (!place(false) && byDefault && std::any_of(ring.begin(), ring.end(), ketone))
-        settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open) && settled;
+      if (!place(false) && byDefault) {
+        const auto at = std::find(ring.begin(), ring.end(), byDefault);
+        const bool defaultOpen =
+            at != ring.end() && open[static_cast<std::size_t>(at - ring.begin())];
+        if (std::any_of(ring.begin(), ring.end(), ketone)) {
+          settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open) && settled;
+        } else if (!defaultOpen && byDefault->GetImplicitHCount() > 0) {
+          // Hydro prefixes took the default position ("2,3-dihydropyran"):
+          // the indicated hydrogen goes to the lowest position that lets
+          // the rest pair, as the lowest locant of 2,3-dihydro-4H-pyran
+          // (3,4-dihydro-2H-pyran) gives it.
+          byDefault = nullptr;
+          place(false);
+        }
+      }
     } else if (!place(true)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The fused name needs an indicated hydrogen (as in 1H-) to say where its "
