@@ -1,10 +1,9 @@
 // Handlers of the benzene words: benz- (benzoic acid, benzenamine), phen-
 // (phenol, phenoxy, phenyl), the ring stems read with -yl (2-pyridyl, furyl,
 // piperidyl) and the benzenes named by one position (p-xylene, o-cresol).
-#include <cctype>
-#include <cstring>
 
 #include "loop/positionnamedparents.h"
+#include "loop/spelledword.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
@@ -110,16 +109,6 @@ bool ChainParentAhead(NameLexer& lexer) {
   return parent;
 }
 
-// A name of one word ending in "ate".
-bool IsOneWordAnionName(const char* text) {
-  const std::size_t length = std::strlen(text);
-  if (length < 3 || std::strchr(text, ' ')) return false;
-  const char* end = text + length - 3;
-  return std::tolower(static_cast<unsigned char>(end[0])) == 'a' &&
-         std::tolower(static_cast<unsigned char>(end[1])) == 't' &&
-         std::tolower(static_cast<unsigned char>(end[2])) == 'e';
-}
-
 }  // namespace
 
 bool NameParser::UnlocatedPrefixesOnPhenylAmine() {
@@ -160,7 +149,7 @@ bool NameParser::UnlocatedPrefixesOnPhenylBeforeChain() {
   // "ethylphenylacetate": an alkyl before a one-word anion of one acid group
   // may be its ester's group, which the one-word ester reading weighs once
   // the anion reads.
-  if (records == 1 && alkyls && IsOneWordAnionName(m_lexer.GetText())) return false;
+  if (records == 1 && alkyls && IsOneWordAteName(m_lexer.GetText())) return false;
   // "chlorophenylacetic acid": the chloro may be the ring's (o-, m- or p-)
   // or the chain's (alpha), and "methylphenylacetamide" the nitrogen's too.
   XqSystem::XqGlobalErrorHandler.Warning(

@@ -31,6 +31,12 @@ inline bool EndsWithLower(const char* text, std::size_t n, const char* lower) {
   return n >= m && SpellsLower(text + n - m, lower);
 }
 
+// Whether text is one word (no blank) ending in "ate", in either case: a
+// one-word ester or anion name ("methyl-p-toluenesulfonate").
+inline bool IsOneWordAteName(const char* text) {
+  return !std::strchr(text, ' ') && EndsWithLower(text, std::strlen(text), "ate");
+}
+
 }  // namespace XqIUPAC
 
 #endif

@@ -11,9 +11,9 @@
 #include "prefixes/chainacidprefix.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
+#include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -37,16 +37,9 @@ std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
 }  // namespace
 
 bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope) {
-  const PendingAttachment* unlocated = nullptr;
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
-      // Copies of one group, or several groups, have their own rules.
-      if (unlocated) return true;
-      unlocated = r;
-    }
-  }
-  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return true;
+  // Copies of one group, or several groups, have their own rules.
+  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope);
+  if (!unlocated) return true;
   // Amino and ring groups: the ones the drug names put at the far end.
   const XqAtomBase& group = *unlocated->atom;
   if (group.GetAtomicNum() != 7 && !AtomOnRing(group)) return true;

@@ -12,9 +12,8 @@
 // places open and fails.
 // Three copies of one halogen are the trihalomethyl group of toluene's
 // trivial names ("trifluorotoluene" is benzotrifluoride).
-#include <cctype>
-#include <cstring>
 
+#include "loop/spelledword.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
@@ -45,18 +44,6 @@ const XqAtomBase* GroupAtom(TokenCode word, const Fragment& ring) {
 }
 
 bool IsUnlocated(const PendingAttachment& r) { return r.atom && r.locant <= Role::MostHydrogens; }
-
-// A name without a blank that ends in "ate": a carbon group before the parent
-// may be the ester's, written with a hyphen or nothing for the blank
-// ("methyl-p-toluenesulfonate"), which the one-word ester reading places.
-bool EndsInAteWithoutBlank(const char* text) {
-  const std::size_t n = std::strlen(text);
-  if (n < 3 || std::strchr(text, ' ')) return false;
-  const char* end = text + n - 3;
-  return std::tolower(static_cast<unsigned char>(end[0])) == 'a' &&
-         std::tolower(static_cast<unsigned char>(end[1])) == 't' &&
-         std::tolower(static_cast<unsigned char>(end[2])) == 'e';
-}
 
 // The unlocated prefixes are three copies of one halogen, which fill the
 // methyl group of toluene.
@@ -97,7 +84,7 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   // ("methyl p-toluenesulfonate"). The link of multiplied parents
   // ("oxybis(toluene)") is none of them: its own rule places it.
   const unsigned wordStart = m_wordStarts.empty() ? 0 : m_wordStarts.back();
-  const bool oneWordEster = EndsInAteWithoutBlank(m_lexer.GetText());
+  const bool oneWordEster = IsOneWordAteName(m_lexer.GetText());
   unsigned unlocatedInWord = 0;
   unsigned heteroInWord = 0;
   unsigned groupTaken = 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -52,16 +53,9 @@ bool BearsHydroxy(const std::vector<const XqAtomBase*>& ring) {
 }  // namespace
 
 bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
-  const PendingAttachment* unlocated = nullptr;
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
-      // Copies of one group, or several groups, have their own rules.
-      if (unlocated) return true;
-      unlocated = r;
-    }
-  }
-  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return true;
+  // Copies of one group, or several groups, have their own rules.
+  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope);
+  if (!unlocated) return true;
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);

@@ -1,0 +1,23 @@
+// The one unlocated prefix a trivially named parent waits for.
+#include "prefixes/loneunlocatedprefix.h"
+
+#include <initializer_list>
+
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope) {
+  const PendingAttachment* unlocated = nullptr;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+      if (unlocated) return nullptr;
+      unlocated = r;
+    }
+  }
+  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return nullptr;
+  return unlocated;
+}
+
+}  // namespace XqIUPAC
