@@ -26,21 +26,44 @@ constexpr std::size_t kShortestTrivialName = 6;
 constexpr std::size_t kLongestTrivialName = 64;
 
 // Whether key (upper case) is a row of the dictionary.
-bool IsDictionaryKey(const std::string& key) {
+bool IsDictionaryKey(const char* key) {
   const auto rows = DictionaryRows();
-  const auto it = std::lower_bound(rows.begin(), rows.end(), key,
-                                   [](const DictionaryRow& row, const std::string& k) {
-                                     return std::strcmp(row.name, k.c_str()) < 0;
-                                   });
-  return it != rows.end() && key == it->name;
+  const auto it = std::lower_bound(
+      rows.begin(), rows.end(), key,
+      [](const DictionaryRow& row, const char* k) { return std::strcmp(row.name, k) < 0; });
+  return it != rows.end() && std::strcmp(key, it->name) == 0;
 }
 
 // Whether the grammar reads key as one word of its own vocabulary
 // ("ANILINE", "PYRIDINE"): prefixes on such a word are read as usual.
-bool IsVocabularyWord(const std::string& key) {
-  NameLexer lexer(key.c_str());
+bool IsVocabularyWord(const char* key) {
+  NameLexer lexer(key);
   const TokenCode first = lexer.NextToken();
   return first != 0 && lexer.PeekToken() == Token::End;
+}
+
+// One word of the name (up to a blank, ";" or the end) in upper case, so
+// that each of its ends is looked up without copying it again.
+struct UpperWord {
+  char text[kLongestTrivialName + 1];
+  std::size_t size = 0;
+};
+
+// The word at `at` in upper case; false where it is longer than any key.
+bool ReadUpperWord(const char* at, UpperWord& word) {
+  word.size = 0;
+  for (const char* p = at; *p && *p != ' ' && *p != ';'; ++p) {
+    if (word.size == kLongestTrivialName) return false;
+    word.text[word.size++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  }
+  word.text[word.size] = '\0';
+  return true;
+}
+
+// Whether key, an end of an upper-case word, is a trivial name of the
+// dictionary that the grammar does not read as a word of its own.
+bool IsTrivialNameKey(const char* key, std::size_t size) {
+  return size >= kShortestTrivialName && IsDictionaryKey(key) && !IsVocabularyWord(key);
 }
 
 // Whether the text just before `at` (back to `begin`) ends a substituent
@@ -50,6 +73,10 @@ bool EndsSubstituentPrefix(const char* begin, const char* at) {
   const char* end = at;
   if (end > begin && end[-1] == '-') --end;
   const auto n = static_cast<std::size_t>(end - begin);
+  // Every ending below ends in l, y or o.
+  if (n == 0) return false;
+  const char last = static_cast<char>(std::tolower(static_cast<unsigned char>(end[-1])));
+  if (last != 'l' && last != 'y' && last != 'o') return false;
   static const char* const kEndings[] = {"yl",   "oxy",   "chloro", "bromo", "fluoro",
                                          "iodo", "nitro", "amino",  "cyano", "hydro"};
   for (const char* ending : kEndings)
@@ -57,20 +84,7 @@ bool EndsSubstituentPrefix(const char* begin, const char* at) {
   return false;
 }
 
-// The trivial name that the word at `at` (up to a blank, ";" or the end)
-// spells, in upper case; empty when it is none, or one the grammar reads.
-std::string TrivialNameAt(const char* at) {
-  std::string key;
-  for (const char* p = at; *p && *p != ' ' && *p != ';'; ++p) {
-    if (key.size() == kLongestTrivialName) return {};
-    key += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-  }
-  if (key.size() < kShortestTrivialName || !IsDictionaryKey(key) || IsVocabularyWord(key))
-    return {};
-  return key;
-}
-
-void SayPrefixedTrivialName(const std::string& key) {
+void SayPrefixedTrivialName(const char* key) {
   std::string lower = key;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   XqSystem::XqGlobalErrorHandler.Warning(
@@ -85,25 +99,49 @@ bool IsPrefixedTrivialName(const char* text, const char* at) {
   if (!text || !at || at <= text || !IsNameLetter(*at)) return false;
   const char* word = at;
   while (word > text && word[-1] != ' ' && word[-1] != ';') --word;
-  return EndsSubstituentPrefix(word, at) && !TrivialNameAt(at).empty();
+  if (!EndsSubstituentPrefix(word, at)) return false;
+  UpperWord upper;
+  return ReadUpperWord(at, upper) && IsTrivialNameKey(upper.text, upper.size);
 }
 
 bool ExplainPrefixedTrivialName(const char* name) {
   const char* word = name;
+  UpperWord upper;
   for (const char* p = name;; ++p) {
     if (*p != '\0' && *p != ' ' && *p != ';') continue;
     // The longest trivial name that ends the word, where a prefix ending
     // stands before it; a word that is a trivial name itself
     // ("hydrocortisone") or one after some other text fails for another
-    // reason.
-    const bool wholeName = !TrivialNameAt(word).empty();
-    for (const char* at = word + 1; at < p && !wholeName; ++at) {
-      if (!IsNameLetter(*at) || static_cast<std::size_t>(p - at) > kLongestTrivialName) continue;
-      const std::string key = TrivialNameAt(at);
-      if (key.empty()) continue;
-      if (!EndsSubstituentPrefix(word, at)) break;
-      SayPrefixedTrivialName(key);
-      return true;
+    // reason. A word longer than any key is looked up from the first
+    // letter whose end fits.
+    const auto length = static_cast<std::size_t>(p - word);
+    const std::size_t skip = length > kLongestTrivialName ? length - kLongestTrivialName : 0;
+    if (ReadUpperWord(word + skip, upper)) {
+      // The first end that is a trivial name after a prefix ending; then
+      // the word itself and the ends that start before it must be none.
+      // Most words have no prefix ending before a key, so few ends are
+      // looked up.
+      const std::size_t first = skip == 0 ? 1 : skip;
+      auto isKeyAt = [&](std::size_t i) {
+        if (!IsNameLetter(word[i])) return false;
+        const std::size_t offset = i - skip;
+        return IsTrivialNameKey(upper.text + offset, upper.size - offset);
+      };
+      std::size_t found = length;
+      for (std::size_t i = first; i + kShortestTrivialName <= length; ++i) {
+        if (EndsSubstituentPrefix(word, word + i) && isKeyAt(i)) {
+          found = i;
+          break;
+        }
+      }
+      if (found != length) {
+        bool longer = skip == 0 && IsTrivialNameKey(upper.text, upper.size);
+        for (std::size_t i = first; i < found && !longer; ++i) longer = isKeyAt(i);
+        if (!longer) {
+          SayPrefixedTrivialName(upper.text + (found - skip));
+          return true;
+        }
+      }
     }
     if (*p == '\0') return false;
     word = p + 1;
