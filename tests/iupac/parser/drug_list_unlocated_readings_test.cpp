@@ -1,6 +1,7 @@
 // Unlocated groups before parents named by a trivial word, where the first
 // free place would name another molecule than the one the drug lists mean:
-// benzene parents whose free ring places are not alike ("hexylresorcinol"),
+// benzene parents whose free ring places are not alike ("hexylresorcinol",
+// "chloro-p-toluidine"),
 // the amides of ring acids, whose nitrogen takes the group as well as the
 // ring ("hydroxymethylnicotinamide", "tetraethylphthalamide"), the chain
 // acids ("aminocaproic acid"), and alkyls before a diphenylalkylamine.
@@ -42,6 +43,25 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialBenzeneParentFails) {
       // No phenol: the lowest free ring place, as before.
       {"chloro-m-xylene", "Cc1cccc(C)c1Cl"},
       {"hexylbenzene-1,3-diol", "CCCCCCc1c(O)cccc1O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The toluidines and anisidines likewise: "chloro-p-toluidine" is sold as
+// the 2- and as the 3-chloro compound, and "methyl-p-toluidine" usually
+// means the N-methyl one. A named place, or the nitrogen, reads.
+TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialArylamineFails) {
+  const char* message = "Unlocated prefix on a benzene parent named by a trivial name";
+  const FailCase failures[] = {
+      {"chloro-p-toluidine", message}, {"nitro-p-toluidine", message},
+      {"nitro-o-toluidine", message},  {"chloro-m-toluidine", message},
+      {"methyl-p-toluidine", message}, {"bromo-p-anisidine", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2-chloro-p-toluidine", "ClC1=C(N)C=CC(=C1)C"},
+      {"N-methyl-p-toluidine", "CNC1=CC=C(C=C1)C"},
+      {"p-toluidine", "NC1=CC=C(C=C1)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

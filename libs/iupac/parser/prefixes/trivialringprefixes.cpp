@@ -3,10 +3,11 @@
 // "hexylresorcinol" is sold as 4-hexylresorcinol, "amylmetacresol" as the
 // 6-amyl-m-cresol, and "methyleugenol" is the methyl ether of eugenol,
 // while the first free ring place would give 2-hexylresorcinol,
-// 2-amyl-m-cresol and a ring methyl. On such a phenol, where the free
+// 2-amyl-m-cresol and a ring methyl; "chloro-p-toluidine" is sold as the
+// 2- and as the 3-chloro compound. On such a phenol or arylamine, where the free
 // places are not alike, the name fails; where they are (methylhydroquinone)
 // or where the group goes to an atom off the ring (an amine's nitrogen) it
-// keeps its reading, and so do the parents without a hydroxy group, whose
+// keeps its reading, and so do the parents without a hydroxy or amino group, whose
 // unlocated prefixes take the lowest free ring place (chloro-o-xylene).
 #include "prefixes/trivialringprefixes.h"
 
@@ -39,12 +40,14 @@ std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
   return ring;
 }
 
-// Whether a carbon of ring bears a hydroxy group: the parent is a phenol.
-bool BearsHydroxy(const std::vector<const XqAtomBase*>& ring) {
+// Whether a carbon of ring bears a hydroxy or an amino group: the parent is
+// a phenol or an arylamine (cresol, toluidine, anisidine).
+bool BearsHydroxyOrAmino(const std::vector<const XqAtomBase*>& ring) {
   for (const XqAtomBase* atom : ring) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (nbr.GetAtomicNum() == 8 && nbr.GetExplicitDegree() == 1 && nbr.GetImplicitHCount() > 0)
-        return true;
+      if (nbr.GetExplicitDegree() != 1) continue;
+      if (nbr.GetAtomicNum() == 8 && nbr.GetImplicitHCount() > 0) return true;
+      if (nbr.GetAtomicNum() == 7 && nbr.GetImplicitHCount() == 2) return true;
     }
   }
   return false;
@@ -59,7 +62,7 @@ bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
-  if (!BearsHydroxy(ring) || !OneGroupOnRingFitsMoreThanOneWay(ring, 1)) return true;
+  if (!BearsHydroxyOrAmino(ring) || !OneGroupOnRingFitsMoreThanOneWay(ring, 1)) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a benzene parent named by a trivial name: its free ring places are "
       "not alike and the name gives none (4-hexylresorcinol, 6-amyl-m-cresol)\n");
