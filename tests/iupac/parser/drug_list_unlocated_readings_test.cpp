@@ -58,8 +58,20 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialArylamineFails) {
       {"methyl-p-toluidine", message}, {"bromo-p-anisidine", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // A group that is not a carbon group goes to the ring of a
+  // phenylenediamine, not to a nitrogen (OPSIN errs here), and the name
+  // gives no place for it; carbon groups and a nitroso stay the nitrogen's.
+  const char* arylamine = "Unlocated prefix that is not a carbon group before an arylamine";
+  const FailCase hetero[] = {
+      {"chloro-p-phenylenediamine", arylamine},  {"nitro-p-phenylenediamine", arylamine},
+      {"nitro-o-phenylenediamine", arylamine},   {"chloro-m-phenylenediamine", arylamine},
+      {"methoxy-p-phenylenediamine", arylamine},
+  };
+  ExpectFailures(std::begin(hetero), std::end(hetero));
   const NameCase cases[] = {
       {"2-chloro-p-toluidine", "ClC1=C(N)C=CC(=C1)C"},
+      {"methyl-p-phenylenediamine", "CNC1=CC=C(C=C1)N"},
+      {"acetyl-p-phenylenediamine", "C(C)(=O)NC1=CC=C(C=C1)N"},
       {"N-methyl-p-toluidine", "CNC1=CC=C(C=C1)C"},
       {"p-toluidine", "NC1=CC=C(C=C1)C"},
   };

@@ -8,13 +8,17 @@
 // places are not alike, the name fails; where they are (methylhydroquinone)
 // or where the group goes to an atom off the ring (an amine's nitrogen) it
 // keeps its reading, and so do the parents without a hydroxy or amino group, whose
-// unlocated prefixes take the lowest free ring place (chloro-o-xylene).
+// unlocated prefixes take the lowest free ring place (chloro-o-xylene). A
+// group that is not a carbon group does not go to the amine's nitrogen
+// either: "chloro-p-phenylenediamine" and "nitro-p-phenylenediamine" are
+// the ring compounds, and such names fail.
 #include "prefixes/trivialringprefixes.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "prefixes/loneunlocatedprefix.h"
+#include "prefixes/nitrosoalkyls.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -53,6 +57,15 @@ bool BearsHydroxyOrAmino(const std::vector<const XqAtomBase*>& ring) {
   return false;
 }
 
+// Whether atom is an NH2 group on a ring carbon.
+bool IsRingAmino(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetExplicitDegree() != 1 || atom.GetImplicitHCount() != 2)
+    return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (!AtomOnRing(nbr)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
@@ -60,6 +73,14 @@ bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
   const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope);
   if (!unlocated) return true;
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
+  if (target && IsRingAmino(*target) && unlocated->atom->GetAtomicNum() != 6 &&
+      !IsNitrosoNitrogen(*unlocated->atom)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix that is not a carbon group before an arylamine named by a trivial "
+        "name: its place on the ring is not named, nor N- for the nitrogen "
+        "(2-chloro-p-phenylenediamine)\n");
+    return false;
+  }
   if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
   if (!BearsHydroxyOrAmino(ring) || !OneGroupOnRingFitsMoreThanOneWay(ring, 1)) return true;
