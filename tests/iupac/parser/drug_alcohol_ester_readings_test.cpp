@@ -74,6 +74,34 @@ TEST(DrugAlcoholEsterReadings, CarboxylateWordsAfterAWeakBaseNameTheEster) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The plain aliphatic acids of three to eleven carbons name the esters of
+// drugs, not the salts of their amines: after an amine with a ring and one
+// hydroxy group the word is its ester (OPSIN's readings of the esters'
+// systematic names). The ring imine of oxazepam and lorazepam between two
+// aryl rings is a weak base: their acetates are esters too.
+TEST(DrugAlcoholEsterReadings, AliphaticAcidWordsAfterAnAmineNameTheEster) {
+  const char* perphenazineEnanthate = "C(CCCCCC)(=O)OCCN1CCN(CC1)CCCN1C2=CC=CC=C2SC=2C=CC(=CC12)Cl";
+  const NameCase cases[] = {
+      {"perphenazine enanthate", perphenazineEnanthate},
+      {"PERPHENAZINE ENANTHATE", perphenazineEnanthate},
+      {"perphenazine valerate", "C(CCCC)(=O)OCCN1CCN(CC1)CCCN1C2=CC=CC=C2SC=2C=CC(=CC12)Cl"},
+      {"haloperidol propionate", "C(CC)(=O)OC1(CCN(CC1)CCCC(=O)C1=CC=C(C=C1)F)C1=CC=C(C=C1)Cl"},
+      {"propranolol butyrate", "C(CCC)(=O)OC(CNC(C)C)COC1=CC=CC2=CC=CC=C12"},
+      {"oxazepam acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=CC=CC=C1)C=C(C=C2)Cl)=O"},
+      {"Oxazepam Acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=CC=CC=C1)C=C(C=C2)Cl)=O"},
+      {"lorazepam acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=C(C=CC=C1)Cl)C=C(C=C2)Cl)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Several hydroxy groups leave the ester's place open.
+  const char* which = "Which hydroxy groups carry the ester or ether is ambiguous";
+  const FailCase failures[] = {
+      {"erythromycin propionate", which},
+      {"etilefrine pivalate", which},
+      {"epinephrine dipivalate", which},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // A word that does not say which of several hydroxy groups it esterifies,
 // or more words than hydroxy groups, fail: these read as the salt before.
 TEST(DrugAlcoholEsterReadings, EsterWordsWithoutTheirHydroxyGroupFail) {
@@ -100,6 +128,12 @@ TEST(DrugAlcoholEsterReadings, SaltsStaySalts) {
       {"quinine salicylate", QUININE_WITH("") ".OC1=C(C(=O)O)C=CC=C1"},
       {"quinine acetate", QUININE_WITH("") ".CC(=O)O"},
       {"ephedrine acetate", "CN[C@H]([C@H](O)C1=CC=CC=C1)C.CC(=O)O"},
+      // Fatty acids and lactic acid beside an amine, and any carboxylic
+      // acid beside an open-chain amino alcohol, name salts.
+      {"haloperidol lactate", "OC1(CCN(CC1)CCCC(=O)C1=CC=C(C=C1)F)C1=CC=C(C=C1)Cl.CC(O)C(=O)O"},
+      {"ethanolamine oleate", "NCCO.CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
+      {"ethanolamine propionate", "NCCO.CCC(=O)O"},
+      {"triethanolamine valerate", "OCCN(CCO)CCO.CCCCC(=O)O"},
       {"metronidazole hydrochloride", "Cl.CC=1N(C(=CN1)[N+](=O)[O-])CCO"},
       {"metronidazole maleate", "CC=1N(C(=CN1)[N+](=O)[O-])CCO.C(\\C=C/C(=O)O)(=O)O"},
       {"gemcitabine hydrochloride", "Cl.NC1=NC(N(C=C1)[C@@H]1O[C@@H]([C@H](C1(F)F)O)CO)=O"},

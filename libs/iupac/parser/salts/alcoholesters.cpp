@@ -10,7 +10,9 @@
 // ("2-(dimethylamino)ethanol benzoate"), a trivial name whose basic
 // nitrogens are aromatic takes them too ("metronidazole benzoate"), and an
 // amine's trivial name takes an anion word that holds an alkyl ester group
-// of its own ("quinine ethylcarbonate").
+// of its own ("quinine ethylcarbonate") and, where it has a ring, the word
+// of a plain aliphatic acid of three to eleven carbons ("perphenazine
+// enanthate").
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -177,6 +179,27 @@ bool AnionHoldsAlkylEster(XqMolBase& mol, const std::vector<unsigned>& labels, u
   return false;
 }
 
+// An anion word of a plain aliphatic acid of three to eleven carbons
+// (propionate, butyrate, pivalate, valerate, enanthate, decanoate,
+// cypionate): the esters of drugs are named with these words, while the
+// salts of amines are made with the strong, the polybasic and the common
+// acids (acetate, lactate, benzoate) and the soaps with the fatty acids
+// (laurate, stearate, oleate).
+bool IsEsterAcidAnion(XqMolBase& mol, const std::vector<unsigned>& labels, unsigned label) {
+  unsigned carbons = 0;
+  unsigned oxygens = 0;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (labels[atom.GetIndex()] != label) continue;
+    if (atom.IsAromatic()) return false;
+    switch (atom.GetAtomicNum()) {
+      case 6: ++carbons; break;
+      case 8: ++oxygens; break;
+      default: return false;
+    }
+  }
+  return oxygens == 2 && carbons >= 3 && carbons <= 11;
+}
+
 // One component after the alcohol: an acid anion (its first anion oxygen)
 // or an alkyl group of an ether word.
 struct Unit {
@@ -254,12 +277,26 @@ AlcoholJoin BalanceEsterSalt(XqMolBase& mol, const std::vector<unsigned>& labels
   return AlcoholJoin::Joined;
 }
 
-// A basic nitrogen of an aromatic ring, or one bonded to an aromatic ring
-// atom (the amino groups of cytosine and adenine): a weak base.
+// The carbon of an imine between two aromatic rings (the 5-aryl ring
+// imine of oxazepam and lorazepam): conjugated with both, its nitrogen is a
+// weak base, as an aniline's is.
+bool IsDiarylImineCarbon(const XqAtomBase& c) {
+  if (c.GetAtomicNum() != 6 || c.IsAromatic()) return false;
+  unsigned aryls = 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(c)) aryls += nbr.IsAromatic();
+  return aryls == 2;
+}
+
+// A basic nitrogen of an aromatic ring, one bonded to an aromatic ring
+// atom (the amino groups of cytosine and adenine) or the nitrogen of a
+// diaryl imine: a weak base.
 bool IsAromaticBaseNitrogen(const XqAtomBase& n) {
   if (n.IsAromatic()) return true;
-  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(n))
+  for (const XqBondBase& bond : XqChem::XqBondsOf(n)) {
+    const XqAtomBase& nbr = *bond.GetNbr(&n);
     if (nbr.IsAromatic()) return true;
+    if (bond.GetOrder() == 2 && IsDiarylImineCarbon(nbr)) return true;
+  }
   return false;
 }
 
@@ -440,6 +477,9 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   // acid words name its salt, but for the anions that hold an alkyl ester
   // group of their own (below).
   bool amine = false;
+  // A ring in the alcohol: an open-chain amino alcohol (ethanolamine,
+  // triethanolamine) is a base that salts are made with, whatever the acid.
+  bool ring = false;
   // An alcohol whose charge is that of nitrogen cations no acid made
   // (choline, thiamine): those are no bases, and its phosphate word may name
   // the ester (below).
@@ -461,6 +501,7 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     if (before != (labels[atom.GetIndex()] == alcohol)) return AlcoholJoin::None;
     if (!before) continue;
     charge += atom.GetFormalCharge();
+    ring = ring || atom.IsInRing();
     if (cationic && IsPermanentCationNitrogen(atom)) continue;
     if (IsBasicNitrogen(atom) && side.located.empty()) {
       if (side.olEnding && side.parents == 1) {
@@ -551,8 +592,12 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     // Beside an amine only an anion that holds an alkyl ester group names an
     // ester: "quinine ethylcarbonate" is the carbonate of quinine and
     // ethanol, as the half esters of carbonic acid are no acids that salts
-    // are made with; "ephedrine acetate" and "quinine salicylate" are salts.
-    if (amine && (!monocarboxylate || !AnionHoldsAlkylEster(mol, labels, label))) {
+    // are made with; so does the anion of a plain aliphatic acid that names
+    // drug esters after a drug with a ring ("fluphenazine decanoate",
+    // "perphenazine enanthate"). "ephedrine acetate", "quinine salicylate"
+    // and "ethanolamine propionate" are salts.
+    if (amine && (!monocarboxylate || (!AnionHoldsAlkylEster(mol, labels, label) &&
+                                       (!ring || !IsEsterAcidAnion(mol, labels, label))))) {
       return AlcoholJoin::None;
     }
     // Beside a weak base the anion of a monocarboxylic acid names the ester:
