@@ -157,6 +157,7 @@ struct IonSettlingWords {
   bool phosphoPrefix = false;
   bool monoAnion = false;
   bool bondingNumberStated = false;
+  bool metalSalt = false;  // a metal named with "salt" after the compound
 };
 
 // The boron atoms of the boron chains named by a borane stem with a

@@ -48,6 +48,12 @@ TEST(CationAcidSaltReadings, MetalTakesTheCationsAcidGroups) {
   const FailCase failures[] = {
       {"phosphocholine calcium salt", "The cations of the name have no anion to balance them"},
       {"phosphocholine disodium salt", "The cations of the name have no anion to balance them"},
+      // Choline chloride has no acid group for the metal: its ions
+      // balance without it.
+      {"choline chloride calcium salt", "The metal of the salt has no acid group to take"},
+      {"Choline Chloride Calcium Salt", "The metal of the salt has no acid group to take"},
+      {"choline chloride sodium salt", "The metal of the salt has no acid group to take"},
+      {"choline bromide calcium salt", "The metal of the salt has no acid group to take"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

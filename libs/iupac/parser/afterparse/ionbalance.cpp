@@ -366,6 +366,29 @@ void IonizeCationAcidGroups(XqMolBase& mol) {
   }
 }
 
+// The metal of "... calcium salt" takes the hydrogens of the compound's
+// acid groups, or balances anions that the compound leaves: a compound
+// without either ("choline chloride calcium salt", whose ions balance
+// already) leaves the metal nothing to balance but anions that the name
+// does not give.
+bool MetalSaltHasAcid(const XqMolBase& mol) {
+  std::vector<unsigned> labels(mol.GetAtomIndexLimit(), 0);
+  std::vector<unsigned> atoms(LabelPieces(mol, labels.data()) + 1, 0);
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) ++atoms[labels[atom.GetIndex()]];
+  int rest = 0;
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atoms[labels[atom.GetIndex()]] == 1 && atom.GetFormalCharge() > 0 && atom.IsMetal())
+      continue;
+    if (IsAcidicHydrogenSite(atom) || NitrogenAcidityOf(atom) != NitrogenAcidity::None) return true;
+    rest += atom.GetFormalCharge();
+  }
+  if (rest < 0) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The metal of the salt has no acid group to take and no anion to balance: the compound "
+      "before it is no acid\n");
+  return false;
+}
+
 }  // namespace
 
 void NameParser::NoteCountedAtoms(unsigned begin) {
@@ -391,6 +414,7 @@ bool NameParser::BalanceIons() {
   if (!charged) return true;
   if (!NoBareNonMetalCation(*m_mol)) return false;
   IonizeCationAcidGroups(*m_mol);
+  if (m_notes.ions.metalSalt && !MetalSaltHasAcid(*m_mol)) return false;
   return BalanceWrittenIons() && NoLoneIonBeside();
 }
 

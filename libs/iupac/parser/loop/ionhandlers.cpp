@@ -178,6 +178,7 @@ NameParser::Step NameParser::OnMetal(TokenCode token) {
     if (m_lexer.PeekToken() == Word::SALT) {
       m_lexer.NextToken();
       CationTakesFreeProton(*m_mol);
+      m_notes.ions.metalSalt = true;
     }
     if (m_lexer.PeekToken() != Token::End) return SyntaxError();
     m_ionic = true;
