@@ -87,6 +87,10 @@ TEST(DrugAlcoholEsterReadings, AliphaticAcidWordsAfterAnAmineNameTheEster) {
       {"perphenazine valerate", "C(CCCC)(=O)OCCN1CCN(CC1)CCCN1C2=CC=CC=C2SC=2C=CC(=CC12)Cl"},
       {"haloperidol propionate", "C(CC)(=O)OC1(CCN(CC1)CCCC(=O)C1=CC=C(C=C1)F)C1=CC=C(C=C1)Cl"},
       {"propranolol butyrate", "C(CCC)(=O)OC(CNC(C)C)COC1=CC=CC2=CC=CC=C12"},
+      // The hydrochloride of the ester.
+      {"perphenazine enanthate hydrochloride",
+       "C(CCCCCC)(=O)OCCN1CCN(CC1)CCCN1C2=CC=CC=C2SC=2C=CC(=CC12)Cl.Cl"},
+      {"propranolol propionate hydrochloride", "C(CC)(=O)OC(CNC(C)C)COC1=CC=CC2=CC=CC=C12.Cl"},
       {"oxazepam acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=CC=CC=C1)C=C(C=C2)Cl)=O"},
       {"Oxazepam Acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=CC=CC=C1)C=C(C=C2)Cl)=O"},
       {"lorazepam acetate", "C(C)(=O)OC1C(NC2=C(C(=N1)C1=C(C=CC=C1)Cl)C=C(C=C2)Cl)=O"},

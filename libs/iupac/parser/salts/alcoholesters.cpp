@@ -551,6 +551,12 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
         continue;
       }
     }
+    // "perphenazine enanthate hydrochloride": the hydrochloride of the
+    // base's ester; the hydrogen halide stays beside it.
+    if (!cationic && (amine || basic || weakBase)) {
+      XqAtomBase* only = nullptr;
+      if (LoneCounterIon(mol, labels, label, only) == 1) continue;
+    }
     Unit unit{label};
     int unitCharge = 0;
     XqAtomBase* centre = nullptr;
@@ -637,6 +643,7 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     units.push_back(unit);
   }
 
+  if (units.empty()) return AlcoholJoin::None;
   int saltOffset = 0;
   if (cationic) {
     // "choline phosphate", "thiamine monophosphate": a cation with a
