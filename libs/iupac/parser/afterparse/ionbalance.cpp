@@ -376,13 +376,16 @@ bool MetalSaltHasAcid(const XqMolBase& mol) {
   std::vector<unsigned> atoms(LabelPieces(mol, labels.data()) + 1, 0);
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) ++atoms[labels[atom.GetIndex()]];
   int rest = 0;
+  bool ions = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (atoms[labels[atom.GetIndex()]] == 1 && atom.GetFormalCharge() > 0 && atom.IsMetal())
       continue;
     if (IsAcidicHydrogenSite(atom) || NitrogenAcidityOf(atom) != NitrogenAcidity::None) return true;
     rest += atom.GetFormalCharge();
+    ions = ions || atom.GetFormalCharge() != 0;
   }
-  if (rest < 0) return true;
+  // A neutral compound is the lone-ion check's to refuse.
+  if (rest < 0 || !ions) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "The metal of the salt has no acid group to take and no anion to balance: the compound "
       "before it is no acid\n");
