@@ -1,15 +1,18 @@
-// Two unlocated alkyl groups run together before aniline are the two groups
-// of its nitrogen, as before "amine" ("methylethylamine"): on the group
-// named second the first would make a branched group whose branch the name
-// does not place ("methylbutyl" may be 1-, 2- or 3-methylbutyl), where
-// chemists writing "methylbutylaniline" mean N-butyl-N-methylaniline.
-// Expected structures are OPSIN's.
+// An unlocated alkyl group run together with another carbon group before
+// aniline names the two groups of its nitrogen, as before "amine"
+// ("methylethylamine"): on the group named second the alkyl would take a
+// place the name does not give ("methylbutyl" may be 1-, 2- or
+// 3-methylbutyl, "methylvinyl" 1- or 2-methylvinyl, "methylphenyl" a
+// tolyl group), where chemists writing "methylbutylaniline" mean
+// N-butyl-N-methylaniline and "methylphenylaniline" N-methyldiphenylamine.
+// Expected structures are OPSIN's but where noted (by hand).
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
@@ -28,6 +31,48 @@ TEST(AnilineAlkylRunReadings, RunNamesTheNitrogensTwoGroups) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(AnilineAlkylRunReadings, AlkylWithUnsaturatedRingOrArylGroup) {
+  const NameCase cases[] = {
+      // By hand: OPSIN puts the methyl on the vinyl or allyl group.
+      {"methylvinylaniline", "CN(C=C)C1=CC=CC=C1"},
+      {"ethylvinylaniline", "CCN(C=C)C1=CC=CC=C1"},
+      {"methylallylaniline", "CN(CC=C)C1=CC=CC=C1"},
+      {"methylvinylaniline hydrochloride", "Cl.CN(C=C)C1=CC=CC=C1"},
+      {"methylpropargylaniline", "CN(C1=CC=CC=C1)CC#C"},
+      {"methylcyclohexylaniline", "CN(C1=CC=CC=C1)C1CCCCC1"},
+      {"ethylcyclopentylaniline", "C(C)N(C1=CC=CC=C1)C1CCCC1"},
+      {"methylphenylaniline", "CN(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"ethylphenylaniline", "C(C)N(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"methylphenylaniline hydrochloride", "Cl.CN(C1=CC=CC=C1)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Numbered ring places written before a hyphen stay the ring's.
+TEST(AnilineAlkylRunReadings, RingPlacesBeforeTheRun) {
+  const NameCase cases[] = {
+      {"4-chloro-methylbutylaniline", "ClC1=CC=C(N(CCCC)C)C=C1"},
+      {"4-nitro-methylphenylaniline", "O=N(=O)C1=CC=C(N(C2=CC=CC=C2)C)C=C1"},
+      {"3-bromo-methylcyclohexylaniline", "BrC=1C=C(N(C2CCCCC2)C)C=CC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Anilinium puts unlocated groups on its ring: the run is not read as the
+// nitrogen's pair there. Groups that are not carbon groups run together with
+// methyl may be the methyl's or the ring's ("chloromethylaniline" is also
+// read as a chlorotoluidine).
+TEST(AnilineAlkylRunReadings, UnnamedPlacesFail) {
+  const XqTest::FailCase cases[] = {
+      {"methylbutylanilinium chloride", "before anilinium"},
+      {"methylphenylanilinium chloride", "before anilinium"},
+      {"chloromethylaniline", "run together with methyl before aniline"},
+      {"hydroxymethylaniline", "run together with methyl before aniline"},
+      {"methoxymethylaniline", "run together with methyl before aniline"},
+  };
+  XqTest::ExpectFailures(std::begin(cases), std::end(cases));
+}
+
 TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
   const NameCase cases[] = {
       {"ethylmethylaniline", "C(C)N(C1=CC=CC=C1)C"},
@@ -40,8 +85,35 @@ TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
       {"methylpropylamine", "CNCCC"},
       {"methylethylamine", "CNCC"},
       {"ethylisopropylamine", "C(C)NC(C)C"},
+      // A group named before a ring or vinyl group and the -yl of methyl is
+      // that group's (benzyl, allyl, cyclohexylmethyl).
+      {"phenylmethylaniline", "C1(=CC=CC=C1)CNC1=CC=CC=C1"},
+      {"vinylmethylaniline", "C(=C)CNC1=CC=CC=C1"},
+      {"cyclohexylmethylaniline", "C1(CCCCC1)CNC1=CC=CC=C1"},
+      {"N-methyl-N-vinylaniline", "CN(C1=CC=CC=C1)C=C"},
+      {"2-methylaniline", "CC1=C(N)C=CC=C1"},
+      {"4-methyl-N-phenylaniline", "CC1=CC=C(NC2=CC=CC=C2)C=C1"},
+      {"2-methyl-N-phenylaniline", "CC1=C(NC2=CC=CC=C2)C=CC=C1"},
+      {"methylphenylamine", "CNC1=CC=CC=C1"},
+      {"methylvinyl ketone", "CC(=O)C=C"},
+      {"methylphenyl ketone", "CC(=O)C1=CC=CC=C1"},
+      // By hand: methallyl chloride, as sold.
+      {"methylallyl chloride", "CC(=C)CCl"},
+      // Bracketed, or on a longer chain, the group is one.
+      {"(chloromethyl)aniline", "ClCNC1=CC=CC=C1"},
+      {"chloroethylaniline", "ClCCNC1=CC=CC=C1"},
+      {"nitrosomethylaniline", "O=NN(C)C1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(AnilineAlkylRunReadings, CasInvertedNamesReadAsBefore) {
+  const NameCase cases[] = {
+      {"Benzenamine, N-methyl-N-vinyl-", "CN(C1=CC=CC=C1)C=C"},
+      {"Benzenamine, N-cyclohexyl-N-methyl-", "C1(CCCCC1)N(C1=CC=CC=C1)C"},
+      {"Benzenamine, 4-chloro-N-methyl-N-phenyl-", "ClC1=CC=C(C=C1)N(C1=CC=CC=C1)C"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST(NitrogenParentGroupReadings, NitrosoBeforeAlkylIsTheNitrogens) {
       {"methylnitrosourea", "CN(N=O)C(N)=O"},
       {"N-methyl-N-nitrosoaniline", "CN(N=O)c1ccccc1"},
       {"4-nitroso-N-methylaniline", "CNc1ccc(N=O)cc1"},
-      {"chloromethylaniline", "ClCNc1ccccc1"},
-      {"nitromethylaniline", "O=N(=O)CNc1ccccc1"},
+      // by hand: in brackets the group is one.
+      {"(chloromethyl)aniline", "ClCNc1ccccc1"},
+      {"(nitromethyl)aniline", "O=N(=O)CNc1ccccc1"},
       {"hydroxymethylurea", "OCNC(N)=O"},
       // by hand: carmustine, as before (a urea's nitrogens share the groups).
       {"Bischloroethyl nitrosourea", "ClCCNC(=O)N(CCCl)N=O"},
@@ -60,6 +61,13 @@ TEST(NitrogenParentGroupReadings, NitrosoBeforeAlkylIsTheNitrogens) {
       {"Benzenamine, N-methyl-N-nitroso-", "CN(N=O)c1ccccc1"},
   };
   ExpectCasStructures(std::begin(casCases), std::end(casCases));
+  // Other groups than nitroso on methyl may be the methyl's or the ring's
+  // (N-methyl-4-nitroaniline is sold as nitromethylaniline).
+  const FailCase failures[] = {
+      {"chloromethylaniline", "run together with methyl before aniline"},
+      {"nitromethylaniline", "run together with methyl before aniline"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Tryptamine's amino nitrogen takes alkyl, benzyl and acyl groups by usage

@@ -5,6 +5,7 @@
 #include "prefixes/acetoxygroups.h"
 #include "prefixes/aminelocantsplit.h"
 #include "prefixes/aminoacidprefixes.h"
+#include "prefixes/anilinealkylruns.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -307,6 +308,16 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (kind == 1) {
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
+    // "methylvinylaniline", "methylallylaniline": the run names the
+    // nitrogen's two groups.
+    const AnilineRun run = attachment && IsOpenChainHydrocarbonGroup(attachment)
+                               ? AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup)
+                               : AnilineRun::Other;
+    if (run == AnilineRun::Unnamed) return Step::Fail;
+    if (run == AnilineRun::Nitrogen) {
+      MovePendingToResolved();
+      Scope()->marker = Scope()->resolved;
+    }
   }
   if (!PhenethylPrefixesNamed(token, Scope()->pending)) return Step::Fail;
   // "phenylglycyl" is the acyl group of phenylglycine, its aryl group on the

@@ -4,6 +4,7 @@
 
 #include "loop/positionnamedparents.h"
 #include "loop/spelledword.h"
+#include "prefixes/anilinealkylruns.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
@@ -247,6 +248,15 @@ NameParser::Step NameParser::OnPhen() {
       // "methylphenyl ketone" and "ethylphenyl ether" run the two groups of
       // the class word together: the alkyl is the other group.
       if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
+      // "methylphenylaniline" is N-methyldiphenylamine.
+      if (next == Word::YL) {
+        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, scope, m_bracketGroup);
+        if (run == AnilineRun::Unnamed) return Step::Fail;
+        if (run == AnilineRun::Nitrogen) {
+          MovePendingToResolved();
+          scope.marker = scope.resolved;
+        }
+      }
       if ((next == Word::YL && GroupsBeforeRingMethyleneParent()) ||
           (next == Word::YL && PrefixesPassPhenylToMethyl(m_lexer, scope)) ||
           (next == Word::YL && PrefixesGoToAmineNitrogen(false, 1)) ||

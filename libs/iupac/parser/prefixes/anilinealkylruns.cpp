@@ -1,34 +1,74 @@
-// Two alkyl groups run together before aniline: the nitrogen's pair.
+// Groups run together before aniline: the nitrogen's pair, or no place.
 #include "prefixes/anilinealkylruns.h"
 
+#include "prefixes/nitrosoalkyls.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
-bool AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
-                           const XqChem::XqAtomBase* bracketGroup) {
+namespace {
+
+// The aniline or anilinium word after the -yl just read, where it ends the
+// name, its component, or its word before a salt's word ("methylbutylaniline
+// hydrochloride"); 0 otherwise. A hyphen may come first
+// ("methylbutyl-aniline"). The lexer stays where it was.
+TokenCode AnilineWordEndingComponent(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
+  TokenCode after = Token::None;
+  if (word == Word::ANILINE || word == Word::ANILINIUM) after = lexer.NextToken();
+  lexer.SetPosition(saved);
+  const bool ends =
+      after == Token::End || after == Token::WordSeparator || after == Token::ComponentSeparator;
+  return ends ? word : 0;
+}
+
+}  // namespace
+
+AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
+                                 const XqChem::XqAtomBase* bracketGroup) {
   const PendingAttachment* only = scope.pending;
-  if (scope.outer || !only || only->next || scope.resolved || scope.count != 0 || !only->atom ||
+  if (scope.outer || !only || only->next || scope.count != 0 || !only->atom ||
       only->atom == bracketGroup || only->kind != 1 || only->multiplied ||
       (only->locant != Role::FirstWithHydrogens && only->locant != 0) ||
       !IsAcyclicAlkylGroup(only->atom)) {
-    return false;
+    return AnilineRun::Other;
   }
-  const char* saved = lexer.GetPosition();
-  TokenCode word = lexer.NextToken();
-  if (word == Token::Hyphen) word = lexer.NextToken();  // "methylbutyl-aniline"
-  bool aniline = word == Word::ANILINE;
-  if (aniline) {
-    // The end of the name, of its component, or a blank before a salt's
-    // word ("methylbutylaniline hydrochloride").
-    const TokenCode after = lexer.NextToken();
-    aniline =
-        after == Token::End || after == Token::WordSeparator || after == Token::ComponentSeparator;
+  // Ring places written before a hyphen ("4-chloro-") are the parent's.
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant) || !r->segment)
+      return AnilineRun::Other;
   }
-  lexer.SetPosition(saved);
-  return aniline;
+  const TokenCode word = AnilineWordEndingComponent(lexer);
+  if (word == 0) return AnilineRun::Other;
+  if (word == Word::ANILINE) return AnilineRun::Nitrogen;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Two groups run together before anilinium: the nitrogen's groups are not named so "
+      "(write N-butyl-N-methylanilinium)\n");
+  return AnilineRun::Unnamed;
+}
+
+bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& scope,
+                                          const XqChem::XqAtomBase* bracketGroup) {
+  if (scope.outer || !scope.pending || scope.resolved || scope.count != 0) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    const bool unlocated =
+        r->locant == 0 || r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated || r->atom == bracketGroup ||
+        r->atom->GetAtomicNum() == 6 || IsNitrosoNitrogen(*r->atom)) {
+      return false;
+    }
+  }
+  if (AnilineWordEndingComponent(lexer) != Word::ANILINE) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated groups run together with methyl before aniline: whether they are the methyl's "
+      "or the ring's, and where, is not named (write N-(chloromethyl)aniline, "
+      "4-(chloromethyl)aniline or 4-chloro-N-methylaniline)\n");
+  return true;
 }
 
 }  // namespace XqIUPAC

@@ -1,5 +1,7 @@
-// Two alkyl groups run together before aniline ("methylbutylaniline"): both
-// are the nitrogen's, as they are before "amine".
+// Groups run together before aniline: an alkyl and another carbon group
+// are the nitrogen's two groups, as before "amine" ("methylvinylaniline");
+// groups that are not carbon groups on methyl name no place
+// ("chloromethylaniline").
 #ifndef XQIUPAC_ANILINEALKYLRUNS_H
 #define XQIUPAC_ANILINEALKYLRUNS_H
 
@@ -8,17 +10,40 @@
 
 namespace XqIUPAC {
 
-// At the -yl of an open-chain alkyl group: whether scope's waiting records
-// are one unlocated plain alkyl written without brackets (not
-// bracketGroup), the word after the -yl is aniline and aniline ends its
-// component. Such a run names the two groups of aniline's nitrogen
-// ("methylbutylaniline" is N-butyl-N-methylaniline, "methylethylaniline"
-// N-ethyl-N-methylaniline), as "ethylmethylaniline" and
-// "methylethylamine" are read; on the alkyl the first group would make a
-// branched group whose branch the name does not place (1-, 2- or
-// 3-methylbutyl). The caller sets the record aside for the parent.
-bool AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
-                           const XqChem::XqAtomBase* bracketGroup);
+// What a run of one alkyl and a carbon group before aniline names.
+enum class AnilineRun {
+  Other,     // no such run: the rules that follow read the groups
+  Nitrogen,  // the two groups of aniline's nitrogen
+  Unnamed,   // before anilinium: the name fails, after a message
+};
+
+// At the -yl of a carbon group (an alkyl, cycloalkyl, vinyl, allyl or
+// phenyl group): whether scope's waiting records are one unlocated plain
+// alkyl written without brackets (not bracketGroup), any records before it
+// are numbered places of the parent that a hyphen ended
+// ("4-chloro-methylbutylaniline"), and the word after the -yl is aniline or
+// anilinium and ends its component. Before aniline such a run names the two
+// groups of its nitrogen ("methylbutylaniline" is N-butyl-N-methylaniline,
+// "methylvinylaniline" N-methyl-N-vinylaniline, "methylphenylaniline"
+// N-methyldiphenylamine), as "ethylmethylaniline" and "methylethylamine"
+// are read; on the group the alkyl would take a place the name does not
+// give (1-, 2- or 3-methylbutyl, 1- or 2-methylvinyl, 2-, 3- or
+// 4-methylphenyl). Anilinium puts unlocated groups on its ring, so there the
+// nitrogen's pair is not named and the name fails. The caller sets the
+// records aside for the parent (Nitrogen) or fails (Unnamed).
+AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
+                                 const XqChem::XqAtomBase* bracketGroup);
+
+// At the -yl of methyl: whether scope's waiting records are unlocated
+// groups written without brackets that are not carbon groups (nor a
+// nitroso, the nitrosamine's), nothing else waits, and aniline follows as
+// above; true after the message. "chloromethylaniline",
+// "trifluoromethylaniline" and "hydroxymethylaniline" may name the group on
+// the nitrogen, the group on the ring (4-aminobenzotrifluoride is sold as
+// trifluoromethylaniline) or the groups apart (a chlorotoluidine), and no
+// place of the ring is named.
+bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& scope,
+                                          const XqChem::XqAtomBase* bracketGroup);
 
 }  // namespace XqIUPAC
 

@@ -387,10 +387,20 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         }
       }
       PrefixesGoToAmineNitrogen(cyclic, order);
-      // "methylbutylaniline": the run names the nitrogen's two groups.
-      if (!cyclic && order == 1 && AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup)) {
-        MovePendingToResolved();
-        Scope()->marker = Scope()->resolved;
+      // "chloromethylaniline": the chloro's place is not named.
+      if (!cyclic && order == 1 && n == 1 &&
+          UnlocatedGroupsOnMethylBeforeAniline(m_lexer, *Scope(), m_bracketGroup)) {
+        return false;
+      }
+      // "methylbutylaniline", "methylcyclohexylaniline": the run names the
+      // nitrogen's two groups.
+      if (order == 1) {
+        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup);
+        if (run == AnilineRun::Unnamed) return false;
+        if (run == AnilineRun::Nitrogen) {
+          MovePendingToResolved();
+          Scope()->marker = Scope()->resolved;
+        }
       }
       // "ethylmethyl ketone": on a methyl or ethyl group an unlocated alkyl
       // would make another chain; before a class word of two groups it is
