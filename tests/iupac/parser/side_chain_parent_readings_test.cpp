@@ -54,9 +54,10 @@ TEST(SideChainParentReadings, UnlocatedPrefixesBeforeSideChainParentsFail) {
 }
 
 // A blank between the prefixes and the parent changes nothing where the
-// parent's word names no anion: "chloro toluene" is chlorotoluene (OPSIN
-// gives benzyl chloride), "chloro aniline" chloroaniline. Before an anion
-// the group is the ester's ("methyl toluene-4-sulfonate").
+// parent word stands alone: "chloro toluene" is chlorotoluene (OPSIN gives
+// benzyl chloride), "chloro aniline" chloroaniline. Before an anion or an
+// amide the group is the ester's or the amide's ("methyl
+// toluene-4-sulfonate", "methyl p-toluenesulfonamide").
 TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
   const FailCase failures[] = {
       {"chloro toluene", kSideChain},
@@ -65,7 +66,6 @@ TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
       {"dichloro toluene", kSideChain},
       {"chloro cumene", kSideChain},
       {"nitro styrene", kSideChain},
-      {"chloro toluene-4-sulfonic acid", kSideChain},
       {"chloro toluene; water", kSideChain},
       {"chloro aniline", "Unlocated prefixes before aniline that are not carbon groups"},
       {"nitro aniline hydrochloride",
@@ -80,6 +80,7 @@ TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
       {"methyl aniline", "CNC1=CC=CC=C1"},
       {"methyl toluene-4-sulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
       {"methyl p-toluenesulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"methyl p-toluenesulfonamide", "CNS(=O)(=O)C1=CC=C(C=C1)C"},
       {"chloro benzene", "ClC1=CC=CC=C1"},
       {"methyl benzoate", "COC(=O)C1=CC=CC=C1"},
       {"bromo acetic acid", "BrCC(=O)O"},

@@ -43,15 +43,6 @@ const XqAtomBase* GroupAtom(TokenCode word, const Fragment& ring) {
   }
 }
 
-// Whether the rest of the word at text, up to a blank, a component
-// separator or the end, ends in "ate" or "ite": an anion, whose ester group
-// may be named before the blank.
-bool WordEndsInAnion(const char* text) {
-  std::size_t n = 0;
-  while (text[n] != '\0' && text[n] != ' ' && text[n] != ';') ++n;
-  return EndsWithLower(text, n, "ate") || EndsWithLower(text, n, "ite");
-}
-
 bool IsUnlocated(const PendingAttachment& r) { return r.atom && r.locant <= Role::MostHydrogens; }
 
 // The unlocated prefixes are three copies of one halogen, which fill the
@@ -90,12 +81,15 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   }
   unsigned unlocated = 0;
   // Those written after the last blank: a group before it may be an ester's
-  // ("methyl p-toluenesulfonate"). Where the parent's word names no anion
-  // nothing in it can take that group, and a blank between prefix and
-  // parent changes nothing: "chloro toluene" is chlorotoluene, not benzyl
-  // chloride. The link of multiplied parents ("oxybis(toluene)") is none of
-  // them: its own rule places it.
-  const bool blankChangesNothing = InOutermostScope() && !WordEndsInAnion(m_lexer.GetPosition());
+  // ("methyl p-toluenesulfonate") or an amide's ("methyl
+  // p-toluenesulfonamide"). Where the parent word stands alone nothing in
+  // it can take that group, and a blank between prefix and parent changes
+  // nothing: "chloro toluene" is chlorotoluene, not benzyl chloride. The
+  // link of multiplied parents ("oxybis(toluene)") is none of them: its own
+  // rule places it.
+  const char after = *m_lexer.GetPosition();
+  const bool blankChangesNothing =
+      InOutermostScope() && (after == '\0' || after == ' ' || after == ';');
   const unsigned wordStart = m_wordStarts.empty() || blankChangesNothing ? 0 : m_wordStarts.back();
   const bool oneWordEster = IsOneWordAteName(m_lexer.GetText());
   unsigned unlocatedInWord = 0;
