@@ -1212,8 +1212,11 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
                                     const XqChem::XqAtomBase* diacidStem, bool loneAnion);
 // Two or more unlocated copies of one group, and nothing else, on a bare
 // ring parent, with more free places than copies (dichlorobenzene,
-// cyclohexanedione): the name leaves their positions open. A parent
-// aldehyde's carbon (kept) belongs to its characteristic group.
+// cyclohexanedione): the name leaves their positions open. So too beside
+// other groups where they fit more than one way, and in an aryl group
+// (excluded its attachment atom) beside another group on its ring
+// ("dibromo-4-hydroxyphenyl"). A parent aldehyde's carbon (kept) belongs
+// to its characteristic group.
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqChem::XqAtomBase* excluded,
                              const XqChem::XqAtomBase* kept = nullptr);

@@ -1,6 +1,7 @@
 // Unlocated copies of one group on a ring beside a prefix with a locant of
 // its own ("dibromo-4-hydroxybenzonitrile", bromoxynil with its copies'
-// locants dropped; "dichloro-4-nitrophenol"), and copies before a parent
+// locants dropped; "dichloro-4-nitrophenol"; in an aryl group,
+// "dibromo-4-hydroxyphenyl acetate"), and copies before a parent
 // numbered whole with its alkyl groups ("dibromothymol"). The located prefix
 // fixes one place, not the copies' places: on a ring with a group of its own
 // or a fixed numbering such names fail unless the copies fill the ring or
@@ -72,6 +73,66 @@ TEST(RingCopiesBesideLocatedReadings, CopiesBesideALocatedPrefixFail) {
         "Benzonitrile, dibromo-4-hydroxy-", "Benzoic acid, dibromo-4-hydroxy-, methyl ester"}) {
     ExpectFailureWithText(UninvertCasName(name).c_str(), kRingCopies);
   }
+}
+
+// In an aryl group the bond to the rest of the name holds place 1, so the
+// copies beside a located prefix take no places from the numbering:
+// "dibromo-4-hydroxyphenyl" fits 2,3, 2,5, 2,6 and 3,5 (OPSIN gives 2,3).
+// On benzene a located prefix at 1 leaves them open the same way
+// ("dichloro-1,4-dimethoxybenzene": 2,3, 2,5 and 2,6).
+TEST(RingCopiesBesideLocatedReadings, CopiesInArylGroupsAndBesideLocantOneFail) {
+  const FailCase failures[] = {
+      {"dibromo-4-hydroxyphenyl acetate", kRingCopies},
+      {"dichloro-4-nitrophenyl 4-methylbenzenesulfonate", kRingCopies},
+      {"dinitro-4-methylphenyl acetate", kRingCopies},
+      {"trichloro-4-methylphenyl methyl ether", kRingCopies},
+      {"(dichloro-4-nitrophenoxy)acetic acid", kRingCopies},
+      {"2-(dichloro-4-methylphenoxy)propanoic acid", kRingCopies},
+      {"sodium (dichloro-4-methylphenoxy)acetate", kRingCopies},
+      {"dichloro-4-methoxybenzyl alcohol", kRingCopies},
+      {"(dibromo-4-hydroxyphenyl)methanol", kRingCopies},
+      {"dibromo-4-nitrobenzoyl chloride", kRingCopies},
+      {"N-(dichloro-4-hydroxyphenyl)acetamide", kRingCopies},
+      {"N-(dinitro-2-chlorophenyl)acetamide", kRingCopies},
+      {"2-(dichloro-4-nitroanilino)ethanol", kRingCopies},
+      {"bis(dichloro-4-nitrophenyl) ether", kRingCopies},
+      {"ethyl (tribromo-4-hydroxyphenyl)acetate", kRingCopies},
+      // Two places stay free, not alike: 2 beside the bond, 4 across.
+      {"dichloro-3,5-dimethylphenyl acetate", kRingCopies},
+      {"dichloro-1,4-dimethoxybenzene", kRingCopies},
+      {"dibromo-1,4-dimethoxy-benzene", kRingCopies},
+      {"1,4-dimethoxy-dichlorobenzene", kRingCopies},
+      {"dichloro-1-nitrobenzene", kRingCopies},
+      {"tetrachloro-1-nitrobenzene", kRingCopies},
+      {"dibromo-1,3-dimethylbenzene", kRingCopies},
+      {"trichloro-1,3-dinitrobenzene", kRingCopies},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* name :
+       {"Acetic acid, dibromo-4-hydroxyphenyl ester", "Benzene, dichloro-1,4-dimethoxy-"}) {
+    ExpectFailureWithText(UninvertCasName(name).c_str(), kRingCopies);
+  }
+}
+
+// Aryl groups whose copies have locants, fill the ring or stand alone, and
+// copies beside located groups on benzene that fill it or leave one place
+// free where every free place is alike, keep their readings (OPSIN's).
+TEST(RingCopiesBesideLocatedReadings, ArylGroupCopiesThatFitOneWayRead) {
+  const NameCase cases[] = {
+      {"2,4-dibromophenyl acetate", "C(C)(=O)OC1=C(C=C(C=C1)Br)Br"},
+      {"3,5-dichloro-4-hydroxyphenyl acetate", "C(C)(=O)OC1=CC(=C(C(=C1)Cl)O)Cl"},
+      {"2,4,6-trimethylphenyl acetate", "C(C)(=O)OC1=C(C=C(C=C1C)C)C"},
+      {"pentachlorophenyl acetate", "C(C)(=O)OC1=C(C(=C(C(=C1Cl)Cl)Cl)Cl)Cl"},
+      {"tetrachloro-4-methoxyphenyl acetate", "C(C)(=O)OC1=C(C(=C(C(=C1Cl)Cl)OC)Cl)Cl"},
+      {"trichloro-3,5-dimethylphenyl acetate", "C(C)(=O)OC1=C(C(=C(C(=C1Cl)C)Cl)C)Cl"},
+      {"N-(tetrafluoro-4-hydroxyphenyl)acetamide", "FC1=C(C(=C(C(=C1NC(C)=O)F)F)O)F"},
+      {"2-(3,5-dichloro-4-methylphenoxy)propanoic acid", "ClC=1C=C(OC(C(=O)O)C)C=C(C1C)Cl"},
+      {"trichloro-1,3,5-trimethylbenzene", "ClC1=C(C(=C(C(=C1C)Cl)C)Cl)C"},
+      {"dichloro-1,3,5-trimethylbenzene", "ClC1=C(C(=C(C=C1C)C)Cl)C"},
+      {"tetrafluoro-1,4-dimethoxybenzene", "FC1=C(C(=C(C(=C1OC)F)F)OC)F"},
+      {"pentachloronitrobenzene", "ClC1=C(C(=C(C(=C1N(=O)=O)Cl)Cl)Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 TEST(RingCopiesBesideLocatedReadings, CopiesOnThymolAndCymeneFail) {

@@ -53,6 +53,41 @@ TEST(SideChainParentReadings, UnlocatedPrefixesBeforeSideChainParentsFail) {
   ExpectFailureWithText(UninvertCasName("Toluene, chloro-").c_str(), kSideChain);
 }
 
+// A blank between the prefixes and the parent changes nothing where the
+// parent word stands alone: "chloro toluene" is chlorotoluene (OPSIN gives
+// benzyl chloride), "chloro aniline" chloroaniline. Before an anion or an
+// amide the group is the ester's or the amide's ("methyl
+// toluene-4-sulfonate", "methyl p-toluenesulfonamide").
+TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
+  const FailCase failures[] = {
+      {"chloro toluene", kSideChain},
+      {"nitro toluene", kSideChain},
+      {"methyl toluene", kSideChain},
+      {"dichloro toluene", kSideChain},
+      {"chloro cumene", kSideChain},
+      {"nitro styrene", kSideChain},
+      {"chloro toluene; water", kSideChain},
+      {"chloro aniline", "Unlocated prefixes before aniline that are not carbon groups"},
+      {"nitro aniline hydrochloride",
+       "Unlocated prefixes before aniline that are not carbon groups"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-chloro toluene", "ClC1=CC=C(C=C1)C"},
+      {"alpha-chloro toluene", "ClCC1=CC=CC=C1"},
+      {"pentafluoro toluene", "FC1=C(C(=C(C(=C1C)F)F)F)F"},
+      {"trifluoro toluene", "FC(C1=CC=CC=C1)(F)F"},
+      {"methyl aniline", "CNC1=CC=CC=C1"},
+      {"methyl toluene-4-sulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"methyl p-toluenesulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"methyl p-toluenesulfonamide", "CNS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"chloro benzene", "ClC1=CC=CC=C1"},
+      {"methyl benzoate", "COC(=O)C1=CC=CC=C1"},
+      {"bromo acetic acid", "BrCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(SideChainParentReadings, LocatedAndSideChainFormsRead) {
   const NameCase cases[] = {
       {"alpha-chlorotoluene", "ClCc1ccccc1"},

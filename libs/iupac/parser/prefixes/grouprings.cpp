@@ -81,9 +81,16 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   }
   unsigned unlocated = 0;
   // Those written after the last blank: a group before it may be an ester's
-  // ("methyl p-toluenesulfonate"). The link of multiplied parents
-  // ("oxybis(toluene)") is none of them: its own rule places it.
-  const unsigned wordStart = m_wordStarts.empty() ? 0 : m_wordStarts.back();
+  // ("methyl p-toluenesulfonate") or an amide's ("methyl
+  // p-toluenesulfonamide"). Where the parent word stands alone nothing in
+  // it can take that group, and a blank between prefix and parent changes
+  // nothing: "chloro toluene" is chlorotoluene, not benzyl chloride. The
+  // link of multiplied parents ("oxybis(toluene)") is none of them: its own
+  // rule places it.
+  const char after = *m_lexer.GetPosition();
+  const bool blankChangesNothing =
+      InOutermostScope() && (after == '\0' || after == ' ' || after == ';');
+  const unsigned wordStart = m_wordStarts.empty() || blankChangesNothing ? 0 : m_wordStarts.back();
   const bool oneWordEster = IsOneWordAteName(m_lexer.GetText());
   unsigned unlocatedInWord = 0;
   unsigned heteroInWord = 0;

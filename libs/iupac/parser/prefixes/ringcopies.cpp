@@ -2,7 +2,8 @@
 // 1,3- and 1,4-isomers, and dichlorophenol and dinitrophenol as several: unlocated copies
 // of one group on a bare ring parent, or on one with a single characteristic group, give no
 // positions while the ring has more places than copies; nor beside a prefix with a
-// locant of its own (dibromo-4-hydroxybenzonitrile) on such a ring.
+// locant of its own (dibromo-4-hydroxybenzonitrile) on such a ring, or in an aryl group
+// (dibromo-4-hydroxyphenyl acetate).
 #include <algorithm>
 #include <vector>
 
@@ -75,7 +76,6 @@ bool IsSaturatedCarbon(const XqAtomBase& atom) {
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqAtomBase* excluded, const XqAtomBase* kept) {
-  if (excluded) return false;  // a substituent (dichlorophenyl) keeps its reading
   // The atoms the placement searches for unlocated groups: no other atom
   // takes a copy. Gathered once, when first needed: most lists are no run
   // of copies and stop before.
@@ -209,12 +209,31 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
       ++bearers;
     }
   }
+  // A substituent ring (dichlorophenyl, dichlorobenzyl) keeps its reading
+  // but beside another group on the ring, located or placed before the
+  // copies: the bond to the rest of the name holds place 1 and the copies
+  // get no locants from the numbering ("dibromo-4-hydroxyphenyl" fits 2,3,
+  // 2,5, 2,6 and 3,5).
+  if (excluded) {
+    const bool attachedOnRing = std::find(atoms.begin(), atoms.end(), excluded) != atoms.end();
+    if (waiting || bearers + onRing.size() + (attachedOnRing ? 1 : 0) < 2) return false;
+    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing,
+                                                   attachedOnRing ? excluded : nullptr);
+  }
   // On a ring with no group of its own and all places alike (benzene), the
   // located groups' locants are numbered with the copies and may leave
   // only the lowest free places for them ("dichloro-4-nitrobenzene" is
-  // 1,2-dichloro-4-nitrobenzene): such names keep their reading.
+  // 1,2-dichloro-4-nitrobenzene): such names keep their reading. Not where
+  // a located group holds place 1: the numbering then starts with it and
+  // gives the copies nothing ("dichloro-1,4-dimethoxybenzene" fits 2,3, 2,5
+  // and 2,6).
   const unsigned parentBearers = bearers;
-  if (!onRing.empty() && parentBearers == 0 && !waiting && AllPositionsAlike(atoms)) return false;
+  const bool locatedHoldsOne =
+      std::any_of(located.begin(), located.end(),
+                  [](const PendingAttachment* r) { return r->locant == NumericLocant(1); });
+  if (!onRing.empty() && parentBearers == 0 && !waiting && !locatedHoldsOne &&
+      AllPositionsAlike(atoms))
+    return false;
   for (const LocatedRingGroup& l : onRing) {
     bearer = l.place;
     ++bearers;

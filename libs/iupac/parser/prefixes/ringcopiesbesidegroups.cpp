@@ -84,7 +84,8 @@ struct RingPlaces {
 };
 
 bool ReadRingPlaces(const std::vector<const XqAtomBase*>& ring, unsigned kind, bool carbonCopies,
-                    const std::vector<LocatedRingGroup>& located, RingPlaces& out) {
+                    const std::vector<LocatedRingGroup>& located, const XqAtomBase* attachment,
+                    RingPlaces& out) {
   if (ring.size() != kRingSize || kind == 0) return false;
   // The ring atoms in their order round the ring.
   std::array<const XqAtomBase*, kRingSize> cycle{};
@@ -118,6 +119,16 @@ bool ReadRingPlaces(const std::vector<const XqAtomBase*>& ring, unsigned kind, b
     }
     if (ringNbrs != 2) return false;
     const unsigned h = atom.GetImplicitHCount();
+    if (&atom == attachment) {
+      // The bond to the rest of the name: a group like no other on the ring.
+      if (group) return false;
+      const std::vector<unsigned> key{0};
+      auto known = std::find(kinds.begin(), kinds.end(), key);
+      if (known == kinds.end()) known = kinds.insert(kinds.end(), key);
+      out.label[i] = static_cast<unsigned>(known - kinds.begin()) + 1;
+      ++out.groups;
+      continue;
+    }
     auto named = std::find_if(located.begin(), located.end(),
                               [&atom](const LocatedRingGroup& l) { return l.place == &atom; });
     if (named != located.end()) {
@@ -179,9 +190,10 @@ bool FreePlacesAlike(const std::array<unsigned, kRingSize>& label) {
 
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*>& ring,
                                              unsigned count, unsigned kind, bool carbonCopies,
-                                             const std::vector<LocatedRingGroup>& located) {
+                                             const std::vector<LocatedRingGroup>& located,
+                                             const XqAtomBase* attachment) {
   RingPlaces places;
-  if (!ReadRingPlaces(ring, kind, carbonCopies, located, places)) return false;
+  if (!ReadRingPlaces(ring, kind, carbonCopies, located, attachment, places)) return false;
   if (places.groups < 2 || places.places <= count) return false;
   if (places.places > count + 1) return true;
   // One place stays free: one molecule only where every free place is alike.
@@ -190,7 +202,7 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
 
 bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqAtomBase*>& ring, unsigned kind) {
   RingPlaces places;
-  if (!ReadRingPlaces(ring, kind, false, {}, places)) return false;
+  if (!ReadRingPlaces(ring, kind, false, {}, nullptr, places)) return false;
   return places.groups >= 1 && places.places >= 2 && !FreePlacesAlike(places.label);
 }
 

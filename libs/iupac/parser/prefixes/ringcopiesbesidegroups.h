@@ -32,10 +32,13 @@ struct LocatedRingGroup {
 // alike by the symmetry of the ring and its groups (trimethylhydroquinone),
 // or else fit more than one way. False where the
 // ring is of another shape, and for carbon copies (carbonCopies) beside an
-// acid group, whose ester groups they may be.
+// acid group, whose ester groups they may be. The ring atom of an aryl
+// substituent that bonds to the rest of the name (attachment, not bonded
+// yet) counts as a group of its own.
 bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
                                              unsigned count, unsigned kind, bool carbonCopies,
-                                             const std::vector<LocatedRingGroup>& located);
+                                             const std::vector<LocatedRingGroup>& located,
+                                             const XqChem::XqAtomBase* attachment = nullptr);
 
 // Whether one group of kind bonds fits on the free places of ring (six
 // carbons as above, one or more with groups) in more than one way: two or
