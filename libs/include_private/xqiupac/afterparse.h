@@ -60,6 +60,10 @@ struct MancudeRings {
   // A ring that needs an indicated hydrogen was named with a prefix without
   // a locant ("methylindole"): where the group and the hydrogen go is open.
   bool unlocatedPrefixLeftOpen = false;
+  // A ring group named without the locant of its free valence was copied
+  // ("indolyl ether", "diindolylmethane"): the copies leave open where each
+  // attaches and where its ring's hydrogen goes.
+  bool unlocatedGroupCopied = false;
 };
 
 // Atom index ranges [begin, end) of the trivial-name dictionary's entries:

@@ -643,6 +643,10 @@ class NameParser {
   // "tetra-o-tolyl", "tetra-2-pyridyl": after the multiplier's final "a", a
   // hyphen and the group's own o-, m- or p- or ring locant (nothing read).
   bool HyphenedGroupAfterMultiplier();
+  // "tetroxide", "tetraoxide": the oxide word comes next, after the
+  // multiplier's final "a" where it is written (read up to the oxide word
+  // when true; nothing read when false).
+  bool OxideWordAfterMultiplier();
   // Before the alkyl-yl of an alkylamine ("ethylmethylamine"): the waiting
   // plain acyclic alkyl or bracketed prefixes become groups of the nitrogen
   // instead of the alkyl's own, and so do the prefixes located at N

@@ -252,6 +252,9 @@ struct SettlingCues {
   // A prefix without a locant left open where a ring's indicated hydrogen
   // goes ("methylindole").
   bool unlocatedPrefixLeftOpen = false;
+  // Copies of a ring group without the locant of its free valence
+  // ("indolyl ether").
+  bool unlocatedGroupCopied = false;
 };
 
 // The ring perception of a tree, whose bonds SettleAromaticBonds took out of
@@ -330,6 +333,12 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "A prefix without a locant on a ring that needs an indicated hydrogen leaves open "
             "where the group and the hydrogen go: write the group's locant (1-methylindole)\n");
+      } else if (cues.unlocatedGroupCopied) {
+        // The copies of the group keep no rule for the ring's hydrogen.
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A ring group without the locant of its free valence, named more than once, leaves "
+            "open where each copy attaches and where its ring's hydrogen goes: write the "
+            "group's locant (bis(1H-indol-3-yl) ether)\n");
       } else if (NoNeutralFourNeighbourPnictogen(mol)) {
         ReportCarbonWithoutHydrogen(mol);
         XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
@@ -589,6 +598,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"SettleParsed", "cues, MancudeRings", "bonds, hydrogens, rings, aromaticity", StepRuns::Always,
      [](AfterParse& s, bool read) {
        s.cues.unlocatedPrefixLeftOpen = s.parser.Notes().mancude.unlocatedPrefixLeftOpen;
+       s.cues.unlocatedGroupCopied = s.parser.Notes().mancude.unlocatedGroupCopied;
        return SettleParsed(s.mol, read, s.cues);
      }},
     {"PlacePerHalogen", "PerHalogenPrefix, word starts", "carbon hydrogens", StepRuns::WhileRead,

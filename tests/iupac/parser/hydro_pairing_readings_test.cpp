@@ -31,6 +31,49 @@ TEST(HydroPairingReadings, HydroLocantsThatLeaveTwoAtomsUnpairedFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The same hydro locants on a ring group: the group's own bond is a single
+// bond and gives its atom no partner ("1,3-dihydro-2-naphthylamine" leaves
+// C2 and one atom of C4-C8a over, as 1,3-dihydronaphthalene does; worked out
+// by hand). Located groups that pair read as before (OPSIN's structures).
+TEST(HydroPairingReadings, HydroLocantsOnARingGroup) {
+  const char* message = "The hydro locants leave ring atoms without a partner";
+  const FailCase failures[] = {
+      {"1,3-dihydro-2-naphthylamine", message},
+      {"1,3-dihydro-2-naphthyl acetate", message},
+      {"(1,3-dihydro-2-naphthyl)methanol", message},
+      {"1,3,5,7-tetrahydronaphthalen-2-yl acetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,2,3,4-tetrahydro-2-naphthylamine", "NC1Cc2ccccc2CC1"},
+      {"3,4-dihydro-2-naphthyl acetate", "CC(=O)OC1=Cc2ccccc2CC1"},
+      {"2,3-dihydro-1H-inden-2-yl acetate", "CC(=O)OC1Cc2ccccc2C1"},
+      {"4-oxo-1,4-dihydroquinolin-3-yl acetate", "CC(=O)Oc1c[nH]c2ccccc2c1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Copies of a ring group named without the locant of its free valence keep
+// no rule for the ring's hydrogen: where each copy attaches and where its
+// hydrogen goes is open, and the name fails with a message that says so
+// (by hand); with the locant the copies read (OPSIN's structures).
+TEST(HydroPairingReadings, CopiesOfAnUnlocatedRingGroup) {
+  const char* message = "leaves open where each copy attaches";
+  const FailCase failures[] = {
+      {"dihydropyranyl ether", message},
+      {"pyranyl ether", message},
+      {"indolyl ether", message},
+      {"diindolylmethane", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"bis(1H-indol-3-yl) ether", "c1ccc2c(c1)c(c[nH]2)Oc1c[nH]c2ccccc12"},
+      {"dihydropyran-2-yl ether", "C1CC(OC=C1)OC1CCC=CO1"},
+      {"dihydropyranyl acetate", "CC(=O)OC1CCC=CO1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(HydroPairingReadings, UnlocatedHydroTakesTheLowestLocants) {
   const NameCase cases[] = {
       {"dihydropyran", "C1CC=COC1"},

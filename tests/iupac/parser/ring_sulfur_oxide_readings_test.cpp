@@ -72,4 +72,37 @@ TEST(RingSulfurOxideReadings, OneOxideOnLikeSulfurs) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An oxide word without locants after a compound with more than one sulfur
+// that takes oxides: the count leaves no choice only where it fills every
+// sulfur with two ("thianthrene tetroxide" is the 5,5,10,10-tetraoxide,
+// OPSIN's structure); two or three oxides may sit on one sulfur or spread
+// over several ("1,4-dithiane dioxide": 1,1 or 1,4), and the name fails
+// (by hand). The located forms read.
+TEST(RingSulfurOxideReadings, OxideCountOnSeveralSulfurs) {
+  const NameCase cases[] = {
+      {"thianthrene tetroxide", "O=S1(=O)c2ccccc2S(=O)(=O)c2ccccc21"},
+      {"thianthrene tetraoxide", "O=S1(=O)c2ccccc2S(=O)(=O)c2ccccc21"},
+      {"thianthrene 5,5,10,10-tetroxide", "O=S1(=O)c2ccccc2S(=O)(=O)c2ccccc21"},
+      {"1,4-dithiane tetraoxide", "O=S1(=O)CCS(=O)(=O)CC1"},
+      {"1,4-dithiane 1,1,4,4-tetroxide", "O=S1(=O)CCS(=O)(=O)CC1"},
+      {"1,4-dithiane 1,1-dioxide", "O=S1(=O)CCSCC1"},
+      {"1,4-dithiane 1,4-dioxide", "O=S1CCS(=O)CC1"},
+      {"1,3-dithiane oxide", "O=S1CCCSC1"},
+      // One sulfur of its kind: as before.
+      {"thiane dioxide", "O=S1(=O)CCCCC1"},
+      {"thiazolidine dioxide", "O=S1(=O)CCNC1"},
+      {"tetrahydrothiophene dioxide", "O=S1(=O)CCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* twoWays = "may sit on one of the like sulfurs or one on each";
+  const char* which = "Which sulfur takes the oxide word is not named";
+  const FailCase failures[] = {
+      {"1,4-dithiane dioxide", twoWays},         {"1,3-dithiane dioxide", twoWays},
+      {"1,3-dithiolane dioxide", twoWays},       {"1,4-dithiane trioxide", twoWays},
+      {"1,3,5-trithiane trioxide", twoWays},     {"2-methyl-1,4-dithiane oxide", which},
+      {"2-chlorothianthrene tetraoxide", which},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

@@ -549,9 +549,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       !HydroLeavesDoubleBondPartners(*fragment, list, unlocatedHydroAtoms, {held, heldCount})) {
     return false;
   }
-  if (!excluded && (!locatedHydroAtoms.empty() || !unlocatedHydroAtoms.empty()) &&
-      !SettleHydroPairing(*fragment, list, locatedHydroAtoms, unlocatedHydroAtoms,
-                          m_notes.mancude)) {
+  if ((!locatedHydroAtoms.empty() || !unlocatedHydroAtoms.empty()) &&
+      !SettleHydroPairing(*fragment, list, locatedHydroAtoms, unlocatedHydroAtoms, m_notes.mancude,
+                          excluded, reserved)) {
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
@@ -975,7 +975,12 @@ XqAtomBase* CopyFragmentIntoMolecule(NameParser& parser, XqAtomBase* atom) {
   auto& rings = parser.Notes().mancude.rings;
   const std::size_t ringCount = rings.size();
   for (std::size_t i = 0; i < ringCount; ++i) {
-    if (!rings[i].copied) continue;
+    if (!rings[i].copied) {
+      const XqAtomBase* first = rings[i].atoms.empty() ? nullptr : rings[i].atoms.front();
+      if (first && first->GetIndex() < atomLimit && atoms[first->GetIndex()])
+        parser.Notes().mancude.unlocatedGroupCopied = true;
+      continue;
+    }
     auto record = rings[i];
     const auto copyOf = [&](XqAtomBase* original) -> XqAtomBase* {
       const unsigned index = original->GetIndex();

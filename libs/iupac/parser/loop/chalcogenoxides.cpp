@@ -126,20 +126,22 @@ bool ChalcogensAlike(const std::vector<XqAtomBase*>& atoms) {
 
 }  // namespace
 
-OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epoxide,
-                              XqAtomBase*& chalcogen) {
-  chalcogen = nullptr;
+OxideTarget OxidesOnChalcogen(std::vector<XqAtomBase*>& targets, bool epoxide) {
   bool refused = false;
+  bool onChalcogen = true;
   for (const XqAtomBase* t : targets) {
     // A carbon takes one oxide, and only as the epoxide of its C=C
     // ("dibenzothiophene dioxide" is the sulfone); an ether oxygen takes
     // none ("1,4-oxathiane oxide" is the sulfoxide).
     if (t->GetAtomicNum() == 6 && !epoxide) refused = true;
     if (t->GetAtomicNum() == 8 && t->GetFormalCharge() == 0) refused = true;
+    if (!TakesChalcogenOxide(*t)) onChalcogen = false;
     if (t->GetAtomicNum() != 7) continue;
     if (!TakesAmineOxide(*t) || std::count(targets.begin(), targets.end(), t) > 1) refused = true;
   }
-  if (!refused) return OxideTarget::Kept;
+  // Oxides that already stand on a sulfur are that sulfur's unless the
+  // compound has another one to take them ("1,4-dithiane dioxide").
+  if (!refused && !onChalcogen) return OxideTarget::Kept;
   // The compound's atoms, walked from the first target.
   std::vector<XqAtomBase*> seen{targets.front()};
   std::vector<XqAtomBase*> found;
@@ -148,12 +150,18 @@ OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epox
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i]))
       if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
   }
-  if (found.empty()) return OxideTarget::Kept;
+  if (found.empty() || (!refused && found.size() == 1)) return OxideTarget::Kept;
   if (found.size() > 1) {
     if (!ChalcogensAlike(found)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Which sulfur takes the oxide word is not named: give its locant (\"5,5-dioxide\")\n");
       return OxideTarget::Failed;
+    }
+    // Two oxides on each of the like sulfurs leave no choice ("thianthrene
+    // tetroxide" is the 5,5,10,10-tetraoxide).
+    if (targets.size() == 2 * found.size()) {
+      for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = found[i / 2];
+      return OxideTarget::Moved;
     }
     // Sulfurs alike by symmetry ("thianthrene oxide", "1,4-dithiane oxide"):
     // one oxide on either is the same compound, but two may sit on one
@@ -161,7 +169,8 @@ OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epox
     if (targets.size() > 1) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Which sulfur takes the oxide word is not named: the oxides may sit on one of the like "
-          "sulfurs or one on each; give their locants (\"5,5-dioxide\" or \"5,10-dioxide\")\n");
+          "sulfurs or one on each; give their locants (as in \"thianthrene 5,5-dioxide\" or "
+          "\"5,10-dioxide\")\n");
       return OxideTarget::Failed;
     }
   }
@@ -170,7 +179,7 @@ OxideTarget OxidesOnChalcogen(const std::vector<XqAtomBase*>& targets, bool epox
         "A sulfur takes two oxides at most: more are not defined for this compound\n");
     return OxideTarget::Failed;
   }
-  chalcogen = found.front();
+  std::fill(targets.begin(), targets.end(), found.front());
   return OxideTarget::Moved;
 }
 

@@ -14,7 +14,7 @@ namespace XqIUPAC {
 
 enum class OxideTarget {
   Kept,    // the targets stand as they are
-  Moved,   // every oxide goes to the one chalcogen returned
+  Moved,   // the targets now hold the chalcogens that take the oxides
   Failed,  // the oxides have no place: a message was given
 };
 
@@ -25,13 +25,14 @@ enum class OxideTarget {
 // a carbon that takes no epoxide (epoxide is false: the word has more than
 // one oxide or the compound no C=C to bridge), and the compound has one
 // neutral sulfur, selenium or tellurium with two bonds and no hydrogen (a
-// sulfide or a thione), the oxides go there: chalcogen is set to it. So
-// does one oxide where several such chalcogens are alike by symmetry
-// (thianthrene). More than two oxides, oxides that several unlike
-// chalcogens could take, or two for several alike ones (on one or one on
-// each), fail the name.
-OxideTarget OxidesOnChalcogen(const std::vector<XqChem::XqAtomBase*>& targets, bool epoxide,
-                              XqChem::XqAtomBase*& chalcogen);
+// sulfide or a thione), the oxides go there. So does one oxide where
+// several such chalcogens are alike by symmetry (thianthrene), and two on
+// each where the count fills every one of them ("thianthrene tetroxide").
+// More than two oxides on one, oxides that several unlike chalcogens could
+// take, or another count for several alike ones (two on one or one on
+// each), fail the name; so do oxides that stand on such a chalcogen where
+// the compound has more of them ("1,4-dithiane dioxide").
+OxideTarget OxidesOnChalcogen(std::vector<XqChem::XqAtomBase*>& targets, bool epoxide);
 
 }  // namespace XqIUPAC
 

@@ -779,7 +779,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       // Without locants the oxides of a compound whose nitrogen makes no
       // amine oxide, or whose carbon has no C=C to bridge, may be its
       // sulfur's ("thiourea dioxide", "dibenzothiophene dioxide").
-      XqAtomBase* chalcogen = nullptr;
+      std::vector<XqAtomBase*> chalcogens;
       if (token == Word::OXIDE && !fromQueue && m > 0) {
         std::vector<XqAtomBase*> targets;
         for (unsigned i = 0; i < m; ++i) {
@@ -797,11 +797,11 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
               onium->GetExplicitDegree() == 2 && onium->GetImplicitHCount() == 0)
             laterNH = onium;
         if (laterNH) laterNH->SetImplicitHCount(1);
-        const OxideTarget placed = targets.size() == m
-                                       ? OxidesOnChalcogen(targets, epoxide, chalcogen)
-                                       : OxideTarget::Kept;
+        const OxideTarget placed =
+            targets.size() == m ? OxidesOnChalcogen(targets, epoxide) : OxideTarget::Kept;
         if (laterNH) laterNH->SetImplicitHCount(0);
         if (placed == OxideTarget::Failed) return SyntaxError();
+        if (placed == OxideTarget::Moved) chalcogens = std::move(targets);
       }
       if (XqAtomBase* h = FirstAtom(*m_fragment); m == 1 && !fromQueue && IsLoneHydrogen(h)) {
         // deuterium oxide, tritium sulfide: the chalcogen binds two atoms
@@ -832,8 +832,8 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
             return SyntaxError();
           }
           located.push_back(target);
-        } else if (chalcogen) {
-          target = chalcogen;
+        } else if (!chalcogens.empty()) {
+          target = chalcogens[i];
         } else if (i == 1 && m_fragment->m_nPrimeAtom) {
           target = m_fragment->m_nPrimeAtom;
         } else {
@@ -842,7 +842,8 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);
         if (!oxygen || !FirstAtom(*oxygen)) return SyntaxError();
-        XqAtomBase* partner = m == 1 && !fromQueue && !chalcogen ? AlkenePartner(*target) : nullptr;
+        XqAtomBase* partner =
+            m == 1 && !fromQueue && chalcogens.empty() ? AlkenePartner(*target) : nullptr;
         if (m == 1 && !fromQueue && !partner && target->GetAtomicNum() == 6) {
           // A carbon parent whose first atom has no C=C ("indene oxide",
           // "1,2-dihydronaphthalene oxide") names the epoxide of its one

@@ -71,7 +71,8 @@ bool HasOpenNeighbour(const std::vector<XqAtomBase*>& positions, const std::vect
 
 bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
                         std::span<XqAtomBase* const> located,
-                        std::span<XqAtomBase* const> unlocated, const MancudeRings& mancude) {
+                        std::span<XqAtomBase* const> unlocated, const MancudeRings& mancude,
+                        const XqAtomBase* excluded, unsigned reserved) {
   const XqAtomBase* hydrogenated = located.empty() ? unlocated.front() : located.front();
   // A located group on an atom that an unlocated prefix reached takes the
   // hydrogen given there ("octahydro-4a(2H)-naphthalenol"): one more atom
@@ -93,6 +94,16 @@ bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
     open[i] =
         IsShortOfOneBond(atom) && LocatedBondsOn(fragment, list, atom) <= atom->GetImplicitHCount();
   }
+  if (excluded) {
+    // A substituent's other lists may still take its open atoms
+    // ("10,13-dimethyl-...-tetradecahydro-1H-cyclopenta[a]phenanthren-17-yl"):
+    // only its own atom, bonded by a single bond and left between atoms
+    // that have no double bond to give, is checked here.
+    const auto at = std::find(positions.begin(), positions.end(), excluded);
+    if (at == positions.end() || reserved != 1) return true;
+    const std::size_t i = static_cast<std::size_t>(at - positions.begin());
+    if (!open[i] || HasOpenNeighbour(positions, open, i)) return true;
+  }
   unsigned steps = kMostPairingSteps;
   if (PairsAlongAromaticBonds(positions, open, 0, steps)) return true;
   steps = kMostPairingSteps;
@@ -106,7 +117,9 @@ bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
     return false;
   }
   // More than one left over (groups on the atoms the prefixes reached take
-  // their hydrogens) stays with the ring's settling.
+  // their hydrogens) stays with the ring's settling, and so does a
+  // substituent's.
+  if (excluded) return true;
   steps = kMostPairingSteps;
   if (!PairsAlongAromaticBonds(positions, open, 1, steps)) return true;
   // An open position with no open neighbour takes the hydrogen in the

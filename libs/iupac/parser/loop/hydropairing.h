@@ -27,11 +27,15 @@ struct PendingAttachment;
 // rest pair. Atoms whose located
 // groups take the bond they are short of are not open. False, with a
 // message, where the name gives no molecule or leaves that hydrogen's
-// place open.
+// place open. For a substituent (excluded is its own atom, bonded by
+// order reserved) the check only fails the names that strand that atom
+// and leave another one over ("1,3-dihydro-2-naphthyl"): the groups of
+// its other lists may still take the other open atoms, and the hydrogen
+// left out stays with the settling.
 bool SettleHydroPairing(Fragment& fragment, const PendingAttachment* list,
                         std::span<XqChem::XqAtomBase* const> located,
-                        std::span<XqChem::XqAtomBase* const> unlocated,
-                        const MancudeRings& mancude);
+                        std::span<XqChem::XqAtomBase* const> unlocated, const MancudeRings& mancude,
+                        const XqChem::XqAtomBase* excluded, unsigned reserved);
 
 }  // namespace XqIUPAC
 

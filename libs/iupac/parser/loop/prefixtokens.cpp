@@ -212,6 +212,21 @@ NameParser::Step NameParser::OnMultiplierWord() {
     if (m_state == ParseState::Multiplier) return SyntaxError();
     return AfterSaltMultiplier(3);
   }
+  if (((m_state == ParseState::Complete && m_fragment && FirstAtom(*m_fragment) &&
+        FirstAtom(*m_fragment)->GetExplicitDegree() > 0) ||
+       m_state == ParseState::Locants) &&
+      OxideWordAfterMultiplier()) {
+    // "thianthrene tetroxide", "thianthrene 5,5,10,10-tetroxide": the count
+    // of the oxides of the compound before, as di and tri count them. The
+    // oxides of a lone element are no such count ("niobium pentoxide" is
+    // Nb2O5).
+    if (m_state == ParseState::Locants) {
+      if (LocantsOutnumberMultiplier(n)) return Step::Fail;
+      m_state = ParseState::Multiplier;
+    }
+    Scope()->multiplier = n;
+    return Step::Continue;
+  }
   if (m_lexer.PeekToken() == Word::A &&
       (IsPlainAfterNextToken() || HyphenedGroupAfterMultiplier())) {
     if (m_state == ParseState::Start || m_state == ParseState::Locants ||
@@ -261,6 +276,14 @@ bool NameParser::HyphenedGroupAfterMultiplier() {
   }
   m_lexer.SetPosition(saved);
   return found;
+}
+
+bool NameParser::OxideWordAfterMultiplier() {
+  const char* saved = m_lexer.GetPosition();
+  if (m_lexer.PeekToken() == Word::A) m_lexer.NextToken();
+  if (m_lexer.PeekToken() == Word::OXIDE) return true;
+  m_lexer.SetPosition(saved);
+  return false;
 }
 
 NameParser::Step NameParser::OnMono() {
