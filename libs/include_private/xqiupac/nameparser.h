@@ -184,6 +184,10 @@ class NameParser {
   // two without a locant meet on one double bond.
   bool ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment);
   void TakeSubstituentWordStereo(Fragment& fragment);
+  // The descriptors in front of a group that counted anions join ("(E)-
+  // ethylidene diacetate"): no parent of the scope takes them, so the
+  // finished molecule places them, or the name fails.
+  bool TakeStereoOfJoinedGroup();
   // Before "ester", after the blank: the group word just read follows
   // another group word of the ester ("methyl 2-chloro-phenyl ester").
   bool LastGroupOfMixedEster();

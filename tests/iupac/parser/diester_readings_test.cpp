@@ -126,4 +126,41 @@ TEST(DiesterReadings, CountedAnionWordsOfAnyAcid) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A descriptor before a group that the counted anions join names a centre
+// or double bond of the finished molecule, or the name fails: never dropped
+// (OPSIN fails these too).
+TEST(DiesterReadings, DescriptorsBeforeAJoinedGroupHoldOrFail) {
+  const char* message = "names no stereocentre or double bond it can set";
+  const FailCase failures[] = {
+      {"(E)-ethylidene diacetate", message},
+      {"(R)-methylene diacetate", message},
+      {"(S)-1-phenylethylidene diacetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"(R,R)-butane-2,3-diyl diacetate", "C(C)(=O)O[C@H](C)[C@@H](C)OC(C)=O"},
+      {"methylene diacetate", "C(C)(=O)OCOC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A group of two or three bonds before "ester" of an acid named once: the
+// ester of each acid group is not said; as a prefix the group would take the
+// acid's carbons ("acetic acid methylene ester" is no acrylic acid).
+TEST(DiesterReadings, SeveralBondGroupBeforeEsterWordFails) {
+  const char* message = "A group of two or three free bonds before \"ester\" is not read";
+  const FailCase failures[] = {
+      {"acetic acid methylene ester", message},
+      {"acetic acid ethylidene ester", message},
+      {"acetic acid benzylidene ester", message},
+      {"acetic acid 1-methylethylidene ester", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"acetic acid 2-oxopropyl ester", "O=C(COC(C)=O)C"},
+      {"acetic acid vinyl ester", "C(C)(=O)OC=C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

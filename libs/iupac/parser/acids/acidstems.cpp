@@ -625,6 +625,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       // The count of dithiocarbamate belongs to its thio prefix, not to the anion.
       if (replacement == 0) NoteCountedAtoms(begin);
       scope.multiplier = 1;
+      if (!TakeStereoOfJoinedGroup()) return false;
     } else if (m_state == ParseState::Complete && replacement == 0 &&
                (ending == Word::ATE || ending == Word::OATE) && TakesAnionBond(false)) {
       // tributyltin acetate, phenylmercury acetate: as a halide does, the

@@ -222,6 +222,16 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   return true;
 }
 
+bool NameParser::TakeStereoOfJoinedGroup() {
+  std::vector<StereoRecord>& records = Scope()->stereo;
+  if (records.empty()) return true;
+  // Without a parent a located descriptor names no atom and fails; the
+  // others wait for the stereocentres or double bonds of the whole molecule.
+  if (!ResolveScopeStereo(*m_mol, nullptr)) return false;
+  records.clear();
+  return true;
+}
+
 bool StereoDescriptorsHeld(XqChem::XqMolBase& mol, const StereoDescriptors& stereo) {
   for (const AtomDescriptor& d : stereo.atoms) {
     if (d.code == 'R' || d.code == 'S') {

@@ -177,6 +177,18 @@ bool IsPlainGroupRecord(const PendingAttachment* r) {
   return unlocated && r->atom && r->kind == 1;
 }
 
+// Whether the group word read last before "ester" (the first record; those
+// after it may be its own prefixes, as "oxo" of "2-oxopropyl") takes one
+// bond, as the hydrogen of an acid group it replaces; else says why the name
+// fails.
+bool EsterGroupSingleBonded(const PendingAttachment* r) {
+  if (!r->atom || (r->kind != 2 && r->kind != 3)) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A group of two or three free bonds before \"ester\" is not read: name the ester of "
+      "each acid group (methylene diacetate, ethane-1,2-diyl dibenzoate)\n");
+  return false;
+}
+
 // Every record names a singly bonded group at a numeric locant.
 bool AllGroupsLocated(const PendingAttachment* r) {
   for (const PendingAttachment* p = r; p; p = p->next)
@@ -354,6 +366,9 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
         OximeClassWordText(token), group1->GetImplicitHCount());
     return Step::Fail;
   }
+  // "acetic acid, methylene ester": a group of two or three free bonds would
+  // need as many acid groups; as a prefix it would take the acid's carbons.
+  if (token == Word::ESTER && saved && !EsterGroupSingleBonded(r)) return Step::Fail;
   XqAtomBase* oximeCarbon = nullptr;
   if (token == Word::OXIME && oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r))
     oximeCarbon = HalogenOximeCarbon(r, group1);
