@@ -179,6 +179,17 @@ unsigned ChainPosition(const std::vector<XqAtomBase*>& chain, const XqAtomBase& 
   return 0;
 }
 
+// Whether a carbon of the group keeps a hydrogen: a perhalogenated group
+// ("perfluorohexyloctane", a semifluorinated alkane) is a segment of its own
+// and may continue the chain.
+bool CarriesHydrogen(const XqAtomBase& atom, const XqAtomBase* from) {
+  if (atom.GetAtomicNum() != 6) return false;
+  if (atom.GetImplicitHCount() > 0) return true;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (&nbr != from && CarriesHydrogen(nbr, &atom)) return true;
+  return false;
+}
+
 // An unlocated alkyl group that carries a characteristic group ("aminomethyl",
 // "chloromethyl") where it makes the chain longer than the parent names: the
 // name then means the prefixes apart ("aminomethylpropanol" is
@@ -205,7 +216,8 @@ bool SubstitutedAlkylsKeepChain(XqAtomBase** atoms, unsigned& count,
     size = 0;
     bool heteroatoms = false;
     const unsigned length = AlkylLength(*atom, from, 0, size, shape, &heteroatoms);
-    if (length != 0 && heteroatoms && n > 1 && Lengthens(position, length, n, anchors)) {
+    if (length != 0 && heteroatoms && n > 1 && CarriesHydrogen(*atom, from) &&
+        Lengthens(position, length, n, anchors)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "An unlocated substituted alkyl group would make the chain longer than the parent: "
           "where its prefixes go is not defined\n");
