@@ -41,8 +41,11 @@ struct AlkylGroup {
 // The longest carbon path from atom (in atoms) within a saturated acyclic
 // carbon group, or 0 where the group is something else. shape sums a key of
 // each atom's distance and degree.
+// With heteroatoms set, atoms other than carbon that end the group on single
+// bonds ("aminomethyl", "chloroethyl") count as leaves, and heteroatoms
+// tells whether there were any.
 unsigned AlkylLength(const XqAtomBase& atom, const XqAtomBase* from, unsigned depth,
-                     unsigned& atoms, unsigned& shape) {
+                     unsigned& atoms, unsigned& shape, bool* heteroatoms = nullptr) {
   if (atom.GetAtomicNum() != 6 || ++atoms > 40) return 0;  // a ring runs into the cap
   unsigned degree = 0;
   unsigned longest = 1;
@@ -51,7 +54,11 @@ unsigned AlkylLength(const XqAtomBase& atom, const XqAtomBase* from, unsigned de
     ++degree;
     if (nbr == from) continue;
     if (bond.GetOrder() != 1 || bond.IsAromatic()) return 0;
-    const unsigned sub = AlkylLength(*nbr, &atom, depth + 1, atoms, shape);
+    if (heteroatoms && nbr->GetAtomicNum() != 6) {
+      *heteroatoms = true;
+      continue;
+    }
+    const unsigned sub = AlkylLength(*nbr, &atom, depth + 1, atoms, shape, heteroatoms);
     if (sub == 0) return 0;
     longest = std::max(longest, sub + 1);
   }
@@ -172,6 +179,55 @@ unsigned ChainPosition(const std::vector<XqAtomBase*>& chain, const XqAtomBase& 
   return 0;
 }
 
+// Whether a carbon of the group keeps a hydrogen: a perhalogenated group
+// ("perfluorohexyloctane", a semifluorinated alkane) is a segment of its own
+// and may continue the chain.
+bool CarriesHydrogen(const XqAtomBase& atom, const XqAtomBase* from) {
+  if (atom.GetAtomicNum() != 6) return false;
+  if (atom.GetImplicitHCount() > 0) return true;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (&nbr != from && CarriesHydrogen(nbr, &atom)) return true;
+  return false;
+}
+
+// An unlocated alkyl group that carries a characteristic group ("aminomethyl",
+// "chloromethyl") where it makes the chain longer than the parent names: the
+// name then means the prefixes apart ("aminomethylpropanol" is
+// 2-amino-2-methylpropan-1-ol, "chloromethylbutane" one of several
+// chloromethylbutanes), never a longer chain (1-aminobutan-2-ol,
+// 1-chloropentane). Where the prefixes go the name does not say: false, with
+// a message. These groups take no part in the weighing of plain alkyls.
+// The plain groups stay in atoms, their count in count.
+bool SubstitutedAlkylsKeepChain(XqAtomBase** atoms, unsigned& count,
+                                const std::vector<XqAtomBase*>& chain) {
+  const unsigned n = static_cast<unsigned>(chain.size());
+  const Anchors anchors = FindAnchors(chain);
+  unsigned kept = 0;
+  for (unsigned g = 0; g < count; ++g) {
+    XqAtomBase* atom = atoms[g];
+    const unsigned position = ChainPosition(chain, *atom);
+    unsigned size = 0;
+    unsigned shape = 0;
+    const XqAtomBase* from = position == 0 ? nullptr : chain[position - 1];
+    if (position == 0 || AlkylLength(*atom, from, 0, size, shape) != 0) {
+      atoms[kept++] = atom;
+      continue;
+    }
+    size = 0;
+    bool heteroatoms = false;
+    const unsigned length = AlkylLength(*atom, from, 0, size, shape, &heteroatoms);
+    if (length != 0 && heteroatoms && n > 1 && CarriesHydrogen(*atom, from) &&
+        Lengthens(position, length, n, anchors)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "An unlocated substituted alkyl group would make the chain longer than the parent: "
+          "where its prefixes go is not defined\n");
+      return false;
+    }
+  }
+  count = kept;
+  return true;
+}
+
 }  // namespace
 
 unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool substituent) {
@@ -184,7 +240,9 @@ unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool s
       if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens) continue;
       unsigned size = 0;
       unsigned shape = 0;
-      if (AlkylLength(*r->atom, nullptr, 0, size, shape) == 0) continue;
+      bool heteroatoms = false;
+      if (AlkylLength(*r->atom, nullptr, 0, size, shape, substituent ? nullptr : &heteroatoms) == 0)
+        continue;
       if (count == atoms.size()) return 0;  // too many to weigh: the usual placement
       atoms[count++] = r->atom;
     }
@@ -192,13 +250,17 @@ unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool s
   return count;
 }
 
-bool NameParser::KeepChainLength(const AlkylRecordAtoms& atoms, unsigned count, bool substituent) {
+bool NameParser::KeepChainLength(const AlkylRecordAtoms& collected, unsigned count,
+                                 bool substituent) {
+  AlkylRecordAtoms atoms = collected;
   std::vector<XqAtomBase*> chain;
   chain.swap(m_parentChain);
   // A whole-compound per- halogen is read again on its own prefix where the
   // name is a hydrocarbon ("perfluorohexyloctane"): nothing moves before.
   if (count == 0 || chain.empty() || m_notes.perHalogen.halogen != 0) return true;
   const unsigned n = static_cast<unsigned>(chain.size());
+  if (!substituent && !SubstitutedAlkylsKeepChain(atoms.data(), count, chain)) return false;
+  if (count == 0) return true;
   AlkylGroup groups[kMaxGroups];
   unsigned shapes[kMaxGroups];
   std::vector<unsigned> shapeKeys;

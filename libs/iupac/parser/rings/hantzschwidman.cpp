@@ -715,9 +715,11 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
 // added hydrogen that the name leaves out. One ring position that lets the
 // rest pair takes it; of several (N2 or C4 there) the name does not say
 // which: false, with a message. Where none serves, the Kekule step says so.
+// With defaultKept, the default position holds the ring's own hydrogen
+// itself ("5-pyrazolone") and the message says so.
 bool PlaceHydrogenBesideTakenDefault(const std::vector<XqAtomBase*>& ring,
-                                     const std::vector<XqAtomBase*>& atoms,
-                                     std::vector<bool>& open) {
+                                     const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open,
+                                     bool defaultKept = false) {
   std::vector<std::size_t> serving;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     if (!open[i]) continue;
@@ -731,10 +733,47 @@ bool PlaceHydrogenBesideTakenDefault(const std::vector<XqAtomBase*>& ring,
     atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
     return true;
   }
+  if (defaultKept) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The ring ketone needs its added hydrogen (as in 1H-pyrazol-5(4H)-one) beside the "
+        "ring's own hydrogen that its locant keeps: %zuH or %zuH can take it\n",
+        serving[0] + 1, serving[1] + 1);
+    return false;
+  }
   XqSystem::XqGlobalErrorHandler.Warning(
       "The ring ketone needs its added hydrogen (as in 1-methyl-1H-pyrazol-5(4H)-one) once a "
       "group holds the ring's own hydrogen position: %zuH or %zuH can take it\n",
       serving[0] + 1, serving[1] + 1);
+  return false;
+}
+
+// Whether the ketone's locant on a bare monocycle is higher than a
+// symmetry of the ring's heteroatoms would give it: "pyrazol-5-one" with
+// no hydrogen on the ring would be 3H-pyrazol-3-one, so the 5 says that N1
+// keeps the ring's own hydrogen (1H-pyrazol-5-one, which needs an added
+// hydrogen). Rotations and reflections that map each heteroatom onto the
+// same element count.
+bool KetoneLocantKeepsRingHydrogen(const std::vector<XqAtomBase*>& ring, std::size_t ketone) {
+  const std::size_t n = ring.size();
+  // A monocycle only: each position has two ring neighbours (purine does not).
+  for (XqAtomBase* atom : ring) {
+    unsigned inRing = 0;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      inRing += std::find(ring.begin(), ring.end(), &nbr) != ring.end() ? 1 : 0;
+    if (inRing != 2) return false;
+  }
+  for (std::size_t shift = 0; shift < n; ++shift) {
+    for (const bool mirrored : {false, true}) {
+      const auto image = [&](std::size_t i) {
+        return mirrored ? (shift + n - i) % n : (shift + i) % n;
+      };
+      if (image(ketone) >= ketone) continue;
+      bool same = true;
+      for (std::size_t i = 0; i < n && same; ++i)
+        same = ring[i]->GetAtomicNum() == ring[image(i)]->GetAtomicNum();
+      if (same) return true;
+    }
+  }
   return false;
 }
 
@@ -827,7 +866,27 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       if (used + 1 == valence) open[i] = true;
       else if (used + 1 < valence) usable = false;
     }
-    if (!usable || PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
+    if (!usable) continue;
+    // A ketone on a monocycle that pairs with no hydrogen at all, at a locant
+    // that only the ring's own hydrogen on its default nitrogen makes right:
+    // that nitrogen keeps it, and the ketone needs an added hydrogen
+    // ("3-methyl-5-pyrazolone"; never 5-methyl-3H-pyrazol-3-one).
+    if (record.placement == MancudePlacement::LowestServing && record.byDefault &&
+        atoms.size() == ring.size() && PairsAll(atoms, open)) {
+      const auto at = std::find(ring.begin(), ring.end(), record.byDefault);
+      const auto ketone = std::find_if(ring.begin(), ring.end(),
+                                       [](XqAtomBase* a) { return HasPlainDoubleBond(*a); });
+      const std::size_t index = static_cast<std::size_t>(at - ring.begin());
+      if (at != ring.end() && ketone != ring.end() && open[index] &&
+          record.byDefault->GetAtomicNum() == 7 &&
+          KetoneLocantKeepsRingHydrogen(ring, static_cast<std::size_t>(ketone - ring.begin()))) {
+        open[index] = false;
+        record.byDefault->SetImplicitHCount(record.byDefault->GetImplicitHCount() + 1);
+        settled = PlaceHydrogenBesideTakenDefault(ring, atoms, open, true) && settled;
+        continue;
+      }
+    }
+    if (PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
     if (record.placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;

@@ -140,7 +140,8 @@ bool IsChainEndingSuffix(TokenCode t) {
 }  // namespace
 
 // The slot of the first carbon an unlocated ene or yne may take: the
-// suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one);
+// suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one),
+// and so does the C1 of an unlocated alcohol or amine (but-2-en-1-ol);
 // on a ring the ketone takes C1 and the bond the lowest place after it
 // (cyclohexenone is cyclohex-2-en-1-one). A chain's C1 that a suffix group
 // ends leaves no room for the bond (propenenitrile is prop-2-enenitrile,
@@ -161,6 +162,13 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   auto ketone = [](TokenCode t) {
     return t == Word::ONE || t == Word::SELONE || t == Word::TELLONE || t == Word::THIONE;
   };
+  // An unlocated alcohol, thiol or amine takes C1 of a chain; the bond there
+  // would make an enol or an ynamine, which no such name means ("propenol" is
+  // allyl alcohol, "propynamine" propargylamine).
+  auto onC1 = [](TokenCode t) {
+    return t == Word::OL || t == Word::THIOL || t == Word::SELENOL || t == Word::TELLUROL ||
+           t == Word::AMINE;
+  };
   const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
   if (next == Word::E) {
     const TokenCode after = m_lexer.NextToken();
@@ -175,10 +183,14 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
                after == Word::THIOATE || after == Word::THIOIC ||
                (!cyclic && (after == Word::DIAMIDE || after == Word::DIOYL || atC1(after)))) {
       start = n > 2 ? 1 : 0;
+    } else if (!cyclic && onC1(after)) {
+      start = n > 2 ? 1 : 0;
     } else if (ketone(after)) {
       start = ketoneStart;
     }
   } else if (atC1(next)) {
+    start = n > 2 ? 1 : 0;
+  } else if (!cyclic && onC1(next)) {
     start = n > 2 ? 1 : 0;
   } else if (ketone(next)) {
     start = ketoneStart;

@@ -1,0 +1,39 @@
+// An unlocated ene or yne before an unlocated alcohol, thiol or amine ending
+// of a chain: the ending takes C1 and the bond the lowest place off it. An
+// enol, ynol or ynamine is never what such a name means ("propenol" is allyl
+// alcohol, "propynamine" propargylamine; OPSIN puts the bond on C1).
+// Expected structures by hand; a two-carbon chain has only the one place.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectStructures;
+using XqTest::NameCase;
+
+TEST(UnlocatedEneBesideAlcoholReadings, BondLeavesTheEndingCarbon) {
+  const NameCase cases[] = {
+      {"propenol", "C=CCO"},
+      {"propynol", "C#CCO"},
+      {"butenol", "CC=CCO"},
+      {"pentenol", "CCC=CCO"},
+      {"butenethiol", "CC=CCS"},
+      {"propenamine", "C=CCN"},
+      {"propynamine", "C#CCN"},
+      {"N-methylpropynamine", "CNCC#C"},
+      {"propynamine hydrochloride", "NCC#C.Cl"},
+      {"butenol acetate", "CC=CCOC(C)=O"},
+      // Readings that were right before.
+      {"ethenol", "C=CO"},
+      {"ethynamine", "C#CN"},
+      {"3-butenol", "C=CCCO"},
+      {"but-3-yn-1-amine", "C#CCCN"},
+      {"butenone", "CC(=O)C=C"},
+      {"propenal", "C=CC=O"},
+      {"propenoic acid", "C=CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
