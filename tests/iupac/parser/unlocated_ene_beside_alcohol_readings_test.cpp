@@ -1,8 +1,10 @@
 // An unlocated ene or yne before an unlocated alcohol, thiol or amine ending
-// of a chain: the ending takes C1 and the bond the lowest place off it. An
+// of a chain: the ending takes C1 and the bond the one place off it. An
 // enol, ynol or ynamine is never what such a name means ("propenol" is allyl
-// alcohol, "propynamine" propargylamine; OPSIN puts the bond on C1).
-// Expected structures by hand; a two-carbon chain has only the one place.
+// alcohol, "propynamine" propargylamine; OPSIN puts the bond on C1). From
+// butane on the bond has more than one place off C1 (but-2-en-1-ol,
+// but-3-en-1-ol), and the name fails. Expected structures by hand; a
+// two-carbon chain has only the one place.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -16,14 +18,11 @@ TEST(UnlocatedEneBesideAlcoholReadings, BondLeavesTheEndingCarbon) {
   const NameCase cases[] = {
       {"propenol", "C=CCO"},
       {"propynol", "C#CCO"},
-      {"butenol", "CC=CCO"},
-      {"pentenol", "CCC=CCO"},
-      {"butenethiol", "CC=CCS"},
       {"propenamine", "C=CCN"},
       {"propynamine", "C#CCN"},
       {"N-methylpropynamine", "CNCC#C"},
       {"propynamine hydrochloride", "NCC#C.Cl"},
-      {"butenol acetate", "CC=CCOC(C)=O"},
+      {"propenol acetate", "C=CCOC(C)=O"},
       // Readings that were right before.
       {"ethenol", "C=CO"},
       {"ethynamine", "C#CN"},
@@ -34,6 +33,18 @@ TEST(UnlocatedEneBesideAlcoholReadings, BondLeavesTheEndingCarbon) {
       {"propenoic acid", "C=CC(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnlocatedEneBesideAlcoholReadings, MoreThanOnePlaceOffTheEndingCarbonFails) {
+  const XqTest::FailCase cases[] = {
+      {"butenol", "fits more than one place of the chain"},
+      {"pentenol", "fits more than one place of the chain"},
+      {"butenethiol", "fits more than one place of the chain"},
+      {"butynamine", "fits more than one place of the chain"},
+      {"butenol acetate", "fits more than one place of the chain"},
+      {"N-methylbutynamine", "fits more than one place of the chain"},
+  };
+  XqTest::ExpectFailures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ bool NameParser::ReadEndingLocantsAndMultiplier(bool& readMultiplier) {
 
 namespace {
 
+// UnsaturationStart: the ene or yne has more than one place the name could
+// mean and no locant picks one.
+constexpr unsigned kUnsaturationPlaceNotNamed = ~0u;
+
 // Suffixes whose group ends a chain at C1 with a double or triple bond or
 // with a carbon that keeps a hydrogen: an unlocated ene or yne there would
 // overfill the carbon or make a ketene.
@@ -141,7 +145,9 @@ bool IsChainEndingSuffix(TokenCode t) {
 
 // The slot of the first carbon an unlocated ene or yne may take: the
 // suffix's carbon and, on a chain, a ketone's C2 come first (but-3-en-2-one),
-// and so does the C1 of an unlocated alcohol or amine (but-2-en-1-ol);
+// and so does the C1 of an unlocated alcohol or amine on propane (allyl
+// alcohol); on longer chains that bond fits more than one place
+// (kUnsaturationPlaceNotNamed);
 // on a ring the ketone takes C1 and the bond the lowest place after it
 // (cyclohexenone is cyclohex-2-en-1-one). A chain's C1 that a suffix group
 // ends leaves no room for the bond (propenenitrile is prop-2-enenitrile,
@@ -164,10 +170,14 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   };
   // An unlocated alcohol, thiol or amine takes C1 of a chain; the bond there
   // would make an enol or an ynamine, which no such name means ("propenol" is
-  // allyl alcohol, "propynamine" propargylamine).
+  // allyl alcohol, "propynamine" propargylamine). From butane on, the bond
+  // off C1 has more than one place (but-2-en-1-ol, but-3-en-1-ol).
   auto onC1 = [](TokenCode t) {
     return t == Word::OL || t == Word::THIOL || t == Word::SELENOL || t == Word::TELLUROL ||
            t == Word::AMINE;
+  };
+  auto BesideC1Group = [](unsigned length) {
+    return length == 3 ? 1u : length > 3 ? kUnsaturationPlaceNotNamed : 0u;
   };
   const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
   if (next == Word::E) {
@@ -184,14 +194,14 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
                (!cyclic && (after == Word::DIAMIDE || after == Word::DIOYL || atC1(after)))) {
       start = n > 2 ? 1 : 0;
     } else if (!cyclic && onC1(after)) {
-      start = n > 2 ? 1 : 0;
+      start = BesideC1Group(n);
     } else if (ketone(after)) {
       start = ketoneStart;
     }
   } else if (atC1(next)) {
     start = n > 2 ? 1 : 0;
   } else if (!cyclic && onC1(next)) {
-    start = n > 2 ? 1 : 0;
+    start = BesideC1Group(n);
   } else if (ketone(next)) {
     start = ketoneStart;
   }
@@ -541,6 +551,15 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     const TokenCode ending = m_lexer.PeekToken();
     unsigned start = UnsaturationStart(n, cyclic);
     const unsigned times = Scope()->multiplier;
+    if (start == kUnsaturationPlaceNotNamed) {
+      if (endingList == 0 && Scope()->count == 0) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "An unlocated ene or yne beside an unlocated alcohol, thiol or amine ending fits more "
+            "than one place of the chain: write the locants (but-2-en-1-ol, but-3-yn-1-amine)\n");
+        return false;
+      }
+      start = 1;
+    }
     if (cyclic && ending == Word::EN) {
       // cyclopentadienyl is the group of the cyclopentadienyl metal
       // compounds, cyclopenta-2,4-dien-1-yl: its attachment carbon keeps
