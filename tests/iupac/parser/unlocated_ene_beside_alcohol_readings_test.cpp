@@ -3,7 +3,8 @@
 // enol, ynol or ynamine is never what such a name means ("propenol" is allyl
 // alcohol, "propynamine" propargylamine; OPSIN puts the bond on C1). From
 // butane on the bond has more than one place off C1 (but-2-en-1-ol,
-// but-3-en-1-ol), and the name fails. Expected structures by hand; a
+// but-3-en-1-ol), and from cyclopentane on the ring's (cyclohex-2-en-1-ol,
+// cyclohex-3-en-1-ol): the name fails. Expected structures by hand; a
 // two-carbon chain has only the one place.
 #include <gtest/gtest.h>
 
@@ -23,10 +24,14 @@ TEST(UnlocatedEneBesideAlcoholReadings, BondLeavesTheEndingCarbon) {
       {"N-methylpropynamine", "CNCC#C"},
       {"propynamine hydrochloride", "NCC#C.Cl"},
       {"propenol acetate", "C=CCOC(C)=O"},
+      {"cyclopropenol", "OC1C=C1"},
+      {"cyclobutenol", "OC1C=CC1"},
       // Readings that were right before.
       {"ethenol", "C=CO"},
       {"ethynamine", "C#CN"},
       {"3-butenol", "C=CCCO"},
+      {"2-cyclohexenol", "OC1C=CCCC1"},
+      {"cyclohex-3-en-1-ol", "OC1CC=CCC1"},
       {"but-3-yn-1-amine", "C#CCCN"},
       {"butenone", "CC(=O)C=C"},
       {"propenal", "C=CC=O"},
@@ -43,6 +48,9 @@ TEST(UnlocatedEneBesideAlcoholReadings, MoreThanOnePlaceOffTheEndingCarbonFails)
       {"butynamine", "fits more than one place of the chain"},
       {"butenol acetate", "fits more than one place of the chain"},
       {"N-methylbutynamine", "fits more than one place of the chain"},
+      {"cyclohexenol", "fits more than one place of the chain or ring"},
+      {"cyclopentenol", "fits more than one place of the chain or ring"},
+      {"cyclohexenamine", "fits more than one place of the chain or ring"},
   };
   XqTest::ExpectFailures(std::begin(cases), std::end(cases));
 }

@@ -176,8 +176,12 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
     return t == Word::OL || t == Word::THIOL || t == Word::SELENOL || t == Word::TELLUROL ||
            t == Word::AMINE;
   };
-  auto BesideC1Group = [](unsigned length) {
-    return length == 3 ? 1u : length > 3 ? kUnsaturationPlaceNotNamed : 0u;
+  // On a ring the ending's carbon takes 1 and the bond one place off it up
+  // to cyclobutane (cyclobut-2-en-1-ol); from cyclopentane on 2 and 3 both
+  // serve (cyclohex-2-en-1-ol, cyclohex-3-en-1-ol).
+  auto BesideC1Group = [](unsigned length, bool ring) {
+    const unsigned one = ring ? 4 : 3;
+    return length <= one && length >= 3 ? 1u : length > one ? kUnsaturationPlaceNotNamed : 0u;
   };
   const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
   if (next == Word::E) {
@@ -193,15 +197,15 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
                after == Word::THIOATE || after == Word::THIOIC ||
                (!cyclic && (after == Word::DIAMIDE || after == Word::DIOYL || atC1(after)))) {
       start = n > 2 ? 1 : 0;
-    } else if (!cyclic && onC1(after)) {
-      start = BesideC1Group(n);
+    } else if (onC1(after)) {
+      start = BesideC1Group(n, cyclic);
     } else if (ketone(after)) {
       start = ketoneStart;
     }
   } else if (atC1(next)) {
     start = n > 2 ? 1 : 0;
-  } else if (!cyclic && onC1(next)) {
-    start = BesideC1Group(n);
+  } else if (onC1(next)) {
+    start = BesideC1Group(n, cyclic);
   } else if (ketone(next)) {
     start = ketoneStart;
   }
@@ -555,7 +559,8 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       if (endingList == 0 && Scope()->count == 0) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "An unlocated ene or yne beside an unlocated alcohol, thiol or amine ending fits more "
-            "than one place of the chain: write the locants (but-2-en-1-ol, but-3-yn-1-amine)\n");
+            "than one place of the chain or ring: write the locants (but-2-en-1-ol, "
+            "cyclohex-2-en-1-ol)\n");
         return false;
       }
       start = 1;
