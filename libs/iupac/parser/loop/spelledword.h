@@ -12,6 +12,17 @@ namespace XqIUPAC {
 // Whether c is a letter of the name's text (the scans' word boundaries).
 inline bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+// The next word of letters at or after p, its length in n; p moves past it.
+// nullptr at the end of the text.
+inline const char* NextNameWord(const char*& p, std::size_t& n) {
+  for (; !IsNameLetter(*p); ++p)
+    if (!*p) return nullptr;
+  const char* word = p;
+  while (IsNameLetter(*p)) ++p;
+  n = static_cast<std::size_t>(p - word);
+  return word;
+}
+
 // Whether the text at `text` starts with `lower` (lower case), in either
 // case. The end of the text stops the test: no character matches '\0'.
 inline bool SpellsLower(const char* text, const char* lower) {

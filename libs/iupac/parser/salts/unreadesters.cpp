@@ -30,14 +30,8 @@ bool ExplainUnreadEsterFamily(const char* name) {
   bool icTwoBefore = false;
   bool sulfonicBefore = false;
   bool wordBefore = false;
-  for (const char* p = name; *p;) {
-    if (!IsNameLetter(*p)) {
-      ++p;
-      continue;
-    }
-    const char* word = p;
-    while (IsNameLetter(*p)) ++p;
-    const auto n = static_cast<std::size_t>(p - word);
+  std::size_t n = 0;
+  for (const char* p = name; const char* word = NextNameWord(p, n);) {
     lactone = lactone || EndsWithLower(word, n, "lactone") || EndsWithLower(word, n, "lactones");
     // orthoformate, orthoacetic: "ortho" run into an acid word; "ortho-"
     // and "o-" before a ring name are position prefixes.

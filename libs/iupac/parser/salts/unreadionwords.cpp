@@ -51,14 +51,9 @@ const char* UnreadIonWordMessage(const char* word, std::size_t n) {
 }  // namespace
 
 bool RefuseUnreadIonWord(const char* name) {
-  for (const char* p = name; *p;) {
-    if (!IsNameLetter(*p)) {
-      ++p;
-      continue;
-    }
-    const char* word = p;
-    while (IsNameLetter(*p)) ++p;
-    if (const char* said = UnreadIonWordMessage(word, static_cast<std::size_t>(p - word))) {
+  std::size_t n = 0;
+  for (const char* p = name; const char* word = NextNameWord(p, n);) {
+    if (const char* said = UnreadIonWordMessage(word, n)) {
       XqSystem::XqGlobalErrorHandler.Warning("%s", said);
       return true;
     }
