@@ -1,7 +1,8 @@
 // The side chains of amino acids reached by the locants chemists write: O-
 // and S- for the hydroxy and sulfanyl groups of serine, threonine,
-// homoserine and homocysteine, and primed numbers for the outer ring of
-// thyronine and thyroxine. Expected structures are OPSIN's with its
+// homoserine and homocysteine, primed numbers for the outer ring of
+// thyronine and thyroxine, and the acid-group locants of the ester words of
+// aspartic and glutamic acid. Expected structures are OPSIN's with its
 // L-configuration dropped (the names give none).
 #include <gtest/gtest.h>
 
@@ -57,6 +58,35 @@ TEST(AminoAcidSideChainReadings, LocantsWithoutTheirAtomFail) {
       {"S-methylserine", kText},
       {"3'-iodotyrosine", kText},
       {"3'-chlorothyroxine", "has no hydrogen left for it"},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// The ester word after aspartic or glutamic acid: two groups take both acid
+// groups, a located group the acid group of its locant (1 the alpha acid, 4
+// or 5 the side chain's).
+TEST(AminoAcidSideChainReadings, EstersOfTheAminoDiacids) {
+  const NameCase cases[] = {
+      {"glutamic acid diethyl ester", "CCOC(=O)CCC(N)C(=O)OCC"},
+      {"glutamic acid 5-methyl ester", "COC(=O)CCC(N)C(=O)O"},
+      {"glutamic acid 1-methyl ester", "COC(=O)C(N)CCC(=O)O"},
+      {"glutamic acid 5-benzyl ester", "NC(CCC(=O)OCc1ccccc1)C(=O)O"},
+      {"glutamic acid 1-tert-butyl 5-methyl ester", "COC(=O)CCC(N)C(=O)OC(C)(C)C"},
+      {"N-acetylglutamic acid diethyl ester", "CCOC(=O)CCC(NC(C)=O)C(=O)OCC"},
+      {"aspartic acid dimethyl ester", "COC(=O)CC(N)C(=O)OC"},
+      {"aspartic acid 4-tert-butyl ester", "CC(C)(C)OC(=O)CC(N)C(=O)O"},
+      {"aspartic acid 1-methyl ester", "COC(=O)C(N)CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// One group, or two different ones, without locants: which acid group takes
+// which is not named.
+TEST(AminoAcidSideChainReadings, UnlocatedEsterGroupsOfTheAminoDiacidsFail) {
+  const FailCase cases[] = {
+      {"glutamic acid methyl ester", "which of them carries the ester is not named"},
+      {"aspartic acid ethyl ester", "which of them carries the ester is not named"},
+      {"glutamic acid ethyl methyl ester", "which acid group carries which group is not named"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
