@@ -41,6 +41,7 @@ TEST(AminoAcidPrefixReadings, HeteroatomGroupsNameNoPlace) {
       {"carboxyglutamic acid", kText},
       {"N-acetylhydroxyproline", kText},
       {"hydroxyproline hydrochloride", kText},
+      {"boronophenylalanine", kText},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
@@ -84,6 +85,7 @@ TEST(AminoAcidPrefixReadings, NitrogenGroupsAndLocatedGroupsKept) {
       {"acetylproline methyl ester", "COC(=O)C1CCCN1C(C)=O"},
       {"4-hydroxyproline", "OC1CNC(C1)C(=O)O"},
       {"3,5-diiodotyrosine", "NC(Cc1cc(I)c(O)c(I)c1)C(=O)O"},
+      {"4-boronophenylalanine", "NC(Cc1ccc(cc1)B(O)O)C(=O)O"},
       {"N-hydroxyglycine", "ONCC(=O)O"},
       {"N-chloroglycine", "ClNCC(=O)O"},
       {"alpha-methylproline", "CC1(CCCN1)C(=O)O"},

@@ -77,19 +77,19 @@ TEST(ClassWordContextReadings, CountedChainAnions) {
 }
 
 // The acids named by a word whose groups the name does not place take no
-// ester word: a clear failure, while an acid with known groups and the
-// anion's ester read (OPSIN).
+// ester word: a clear failure, while an acid with known groups (glutamic
+// acid's two acid groups among them) and the anion's ester read (OPSIN).
 TEST(ClassWordContextReadings, EsterWordAfterAcidWithoutEsterGroups) {
   const char* message = "An ester word after this acid name is not read";
   const FailCase failures[] = {
       {"citric acid triethyl ester", message},
-      {"glutamic acid diethyl ester", message},
       {"trimellitic acid trimethyl ester", message},
       {"levulinic acid ethyl ester", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       {"phosphoric acid tributyl ester", "CCCCOP(=O)(OCCCC)OCCCC"},
+      {"glutamic acid diethyl ester", "CCOC(=O)CCC(N)C(=O)OCC"},
       {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
       {"citric acid", "OC(=O)CC(O)(CC(O)=O)C(O)=O"},
   };

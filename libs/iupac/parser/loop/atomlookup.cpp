@@ -254,7 +254,12 @@ XqAtomBase* FindAtomByLocant(LocantCode code, Fragment* fragment, unsigned count
   if (LocantFamilyOf(code) == LocantFamily::Numeric && LocantLetter(code) == 0) {
     const std::uint32_t n = LocantNumber(code);
     if (LocantPrimes(code) == 0) return fragment->Slot(n);
-    if (LocantPrimes(code) == 1) return fragment->PrimedSlot(n);
+    // A parent that reaches a second ring by primed keys of its locant map
+    // rather than by a primed atom array (the outer ring of thyronine) is
+    // looked up by the key.
+    if (LocantPrimes(code) == 1) {
+      if (XqAtomBase* primed = fragment->PrimedSlot(n)) return primed;
+    }
   }
   XqAtomBase* atom = fragment->GetAtom(code);
   if (!atom && traceLevel >= 1)

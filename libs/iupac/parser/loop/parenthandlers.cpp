@@ -12,6 +12,7 @@
 #include "prefixes/nitrosoalkyls.h"
 #include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
+#include "salts/acidlocantesters.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
@@ -742,6 +743,7 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   // ("phosphoric acid tributyl ester"); the rest take none, and an ester
   // word after them would only stop the parse at a bare caret.
   const bool esterLater = m_lexer.ScanFor(Word::ESTER);
+  if (esterLater && m_fragment && IsAminoAcidToken(token)) UseTwoAcidHydroxyGroups(*m_fragment);
   if (!esterCheck && !(m_fragment && m_fragment->m_groupAtom2 && esterLater)) {
     if (esterLater) {
       XqSystem::XqGlobalErrorHandler.Warning(

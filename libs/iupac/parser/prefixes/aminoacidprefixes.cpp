@@ -63,6 +63,7 @@ bool IsSideChainGroup(const XqAtomBase& atom) {
     }
     case 7:  // amino, nitro, azido; nitroso is the nitrogen's
       return !(atom.GetExplicitDegree() == 1 && HasDoubleBondToOxygen(atom));
+    case 5:  // borono: boronophenylalanine is 4-boronophenylalanine
     case 8:  // hydroxy, alkoxy, acyloxy
     case 9:
     case 17:

@@ -73,6 +73,21 @@ XqAtomBase* AcidHydroxyAtLocant(const Fragment& acid, LocantCode locant) {
   return HydroxyAtNumberedAtom(acid, LocantNumber(locant));
 }
 
+bool UseTwoAcidHydroxyGroups(Fragment& acid) {
+  XqAtomBase* hydroxy[2] = {nullptr, nullptr};
+  unsigned n = 0;
+  for (std::uint32_t i = 1; i <= acid.SlotCount(); ++i) {
+    XqAtomBase* found = HydroxyAtNumberedAtom(acid, i);
+    if (!found || (n != 0 && found == hydroxy[n - 1])) continue;
+    if (n == 2) return false;
+    hydroxy[n++] = found;
+  }
+  if (n != 2) return false;
+  acid.m_groupAtom1 = hydroxy[0];
+  acid.m_groupAtom2 = hydroxy[1];
+  return true;
+}
+
 bool PlaceEsterGroupsAtAcidLocants(XqMolBase& mol, const PendingAttachment* records,
                                    const Fragment& acid) {
   XqAtomBase* hydroxy[8];

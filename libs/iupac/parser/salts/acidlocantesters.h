@@ -24,6 +24,14 @@ XqChem::XqAtomBase* AcidHydroxyAtLocant(const Fragment& acid, LocantCode locant)
 bool PlaceEsterGroupsAtAcidLocants(XqChem::XqMolBase& mol, const PendingAttachment* records,
                                    const Fragment& acid);
 
+// Before an ester word, an acid of exactly two acid groups whose fragment
+// keeps another atom as its group atom (aspartic and glutamic acid keep the
+// carbonyl carbon of the alpha acid) takes the two hydroxy oxygens as group
+// atoms, the one on the lower-numbered atom first, so that the ester's
+// groups find them as a diacid's ("glutamic acid diethyl ester",
+// "aspartic acid 4-methyl ester"). True when it did.
+bool UseTwoAcidHydroxyGroups(Fragment& acid);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ACIDLOCANTESTERS_H
