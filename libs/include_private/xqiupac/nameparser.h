@@ -183,6 +183,10 @@ class NameParser {
   // name; false, with a message, when a located one names no atom of it or
   // two without a locant meet on one double bond.
   bool ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment);
+  // At the blank or end after a whole compound of the outermost scope: the
+  // descriptors its parent took are done with (the next word is another
+  // compound); one that no parent took fails the name instead of vanishing.
+  bool CloseCompoundStereo();
   void TakeSubstituentWordStereo(Fragment& fragment);
   // The descriptors in front of a group that counted anions join ("(E)-
   // ethylidene diacetate"): no parent of the scope takes them, so the
@@ -368,6 +372,8 @@ class NameParser {
 
   Step OnHyphen();
   Step OnEnd();
+  // The end of the name's text: the last word's records placed.
+  Step EndName();
   Step OnOpenBracket(TokenCode token);
   Step OnOpenParen();
   Step OnCloser(TokenCode token);

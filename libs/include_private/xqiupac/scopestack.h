@@ -27,6 +27,8 @@ struct StereoRecord {
   unsigned code;
   LocantCode locant;
   unsigned word;
+  // Handed on to the atoms, bonds or unlocated descriptors of the name.
+  bool taken = false;
 };
 
 // The word value of "(cis)-" and "(trans)-": a cis or trans word that a

@@ -111,7 +111,7 @@ bool CarriesAtomConfiguration(const XqChem::XqMolBase& mol) {
 }  // namespace
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
-  const std::vector<StereoRecord>& records = Scope()->stereo;
+  std::vector<StereoRecord>& records = Scope()->stereo;
   // Most scopes hold no descriptor.
   if (records.empty()) return true;
   XqChem::XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
@@ -219,6 +219,25 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       }
     }
   }
+  for (StereoRecord& record : records) record.taken = true;
+  return true;
+}
+
+bool NameParser::CloseCompoundStereo() {
+  std::vector<StereoRecord>& records = Scope()->stereo;
+  for (const StereoRecord& record : records) {
+    if (record.taken) continue;
+    // "cis-diamminedichloroplatinum": a cis or trans word that no parent
+    // took (the square-planar cis of a metal complex is none the reader
+    // sets).
+    if (record.word) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "cis or trans names no double bond whose configuration can be set!\n");
+      return false;
+    }
+    return FailUnsetDescriptor(record.code);
+  }
+  records.clear();
   return true;
 }
 

@@ -347,11 +347,16 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
   const bool twoRecords = r->next && r->next->next == nullptr;
   // "acetic acid (1S)-1-phenylethyl ester": the descriptors in front of the
   // ester's one group word are that group's, placed on it as on any
-  // substituent (or failing), never left behind with the scope.
-  if (token == Word::ESTER && oneRecord && !scope.stereo.empty() && m_fragment &&
-      IsPlainGroupRecord(r)) {
-    if (!ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
-    scope.stereo.clear();
+  // substituent (or failing), never left behind with the scope. A group
+  // built without numbering ("(R)-sec-butyl") leaves them to the finished
+  // molecule's centres.
+  if (token == Word::ESTER && oneRecord && !scope.stereo.empty() && IsPlainGroupRecord(r)) {
+    if (!m_fragment) {
+      if (!TakeStereoOfJoinedGroup()) return Step::Fail;
+    } else {
+      if (!ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
+      scope.stereo.clear();
+    }
   }
   // Groups on the class word's terminal atom: all of them there, or a
   // failure when they are more than its hydrogens.

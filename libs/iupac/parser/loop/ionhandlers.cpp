@@ -311,6 +311,10 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     const unsigned begin = m_mol->GetAtomIndexLimit();
     for (unsigned i = 0; i < scope.multiplier; ++i)
       if (!AdoptBuiltFragment(ion)) return Step::Fail;
+    // "disodium (2R,3R)-tartrate": the descriptors name atoms of the anion;
+    // those of counted anions wait for the finished molecule.
+    if (scope.multiplier == 1 && !ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
+    if (scope.multiplier > 1 && !TakeStereoOfJoinedGroup()) return Step::Fail;
     if (counted) NoteCountedAtoms(begin);
     if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
       m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());

@@ -602,6 +602,10 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
     m_lexer.NextToken();
     FragmentPtr chain = BuildCarbonChain(*m_mol, token == Word::ETHYLENE ? 2 : 3, false);
     if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();
+    // "(S)-propylene diacetate": the descriptors name the group's carbons;
+    // without a locant the centre is known once the esters are made.
+    if (!ResolveScopeStereo(*m_mol, chain.get())) return Step::Fail;
+    Scope()->stereo.clear();
     AddPendingAttachment(chain->Slot(1), false, 1, 0);
     AddPendingAttachment(chain->Slot(2), false, 1, 0);
     m_groupBondsLeft = 2;

@@ -375,6 +375,12 @@ bool NameParser::RingGroupLocantAfterMultiplier() {
 }
 
 NameParser::Step NameParser::OnEnd() {
+  const Step step = EndName();
+  if (step == Step::Done && !CloseCompoundStereo()) return Step::Fail;
+  return step;
+}
+
+NameParser::Step NameParser::EndName() {
   if (!InOutermostScope()) return SyntaxError();
   if (m_peroxyAcidEnding) return PeroxyWithoutAcidEnding();
   // A locant that no rule took would silently give another molecule.
@@ -510,6 +516,7 @@ NameParser::Step NameParser::OnComponentSeparator() {
       (m_state != ParseState::Start && m_state != ParseState::Complete)) {
     return SyntaxError();
   }
+  if (!CloseCompoundStereo()) return Step::Fail;
   m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
   m_lexer.NextToken();
   Reset();
@@ -529,6 +536,8 @@ NameParser::Step NameParser::OnBlank() {
       m_state != ParseState::Complete) {
     return SyntaxError();
   }
+  if (m_state == ParseState::Complete && InOutermostScope() && !CloseCompoundStereo())
+    return Step::Fail;
   m_wordStarts.push_back(m_mol->GetAtomIndexLimit());
   // A whole compound before the blank: a base that an alkyl halide named
   // next quaternizes ("atropine methyl bromide").
