@@ -58,7 +58,7 @@ TEST(AnilineAlkylRunReadings, RingPlacesBeforeTheRun) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Anilinium puts unlocated groups on its ring: the run is not read as the
+// Before anilinium unlocated groups name no place: the run is not read as the
 // nitrogen's pair there. Groups that are not carbon groups run together with
 // methyl may be the methyl's or the ring's ("chloromethylaniline" is also
 // read as a chlorotoluidine).

@@ -48,14 +48,15 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialBenzeneParentFails) {
 }
 
 // The toluidines and anisidines likewise: "chloro-p-toluidine" is sold as
-// the 2- and as the 3-chloro compound, and "methyl-p-toluidine" usually
-// means the N-methyl one. A named place, or the nitrogen, reads.
+// the 2- and as the 3-chloro compound, while "methyl-p-toluidine" means the
+// N-methyl one and reads so, as "methylaniline" does. A named place, or the
+// nitrogen, reads.
 TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialArylamineFails) {
   const char* message = "Unlocated prefix on a benzene parent named by a trivial name";
   const FailCase failures[] = {
       {"chloro-p-toluidine", message}, {"nitro-p-toluidine", message},
       {"nitro-o-toluidine", message},  {"chloro-m-toluidine", message},
-      {"methyl-p-toluidine", message}, {"bromo-p-anisidine", message},
+      {"bromo-p-anisidine", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // A group that is not a carbon group goes to the ring of a
@@ -73,6 +74,8 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialArylamineFails) {
       {"methyl-p-phenylenediamine", "CNC1=CC=C(C=C1)N"},
       {"acetyl-p-phenylenediamine", "C(C)(=O)NC1=CC=C(C=C1)N"},
       {"N-methyl-p-toluidine", "CNC1=CC=C(C=C1)C"},
+      // A carbon group is the nitrogen's, as before aniline (OPSIN).
+      {"methyl-p-toluidine", "CNC1=CC=C(C=C1)C"},
       {"p-toluidine", "NC1=CC=C(C=C1)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

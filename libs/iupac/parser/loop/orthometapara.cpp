@@ -3,6 +3,7 @@
 // parent, or stands as a locant for the words that follow.
 #include "loop/positionnamedparents.h"
 #include "loop/wordsets.h"
+#include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -68,6 +69,11 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       if (!topLevel) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (!AdoptFragment(BuildDerivedBenzeneParent(mol, w, position))) return false;
+      // "dimethyl-p-toluidine": the carbon groups are the nitrogen's.
+      if ((w == Word::TOLUIDINE || w == Word::ANISIDINE || w == Word::PHENETIDINE) &&
+          !ArylamineNitrogenGroupsPlaced(m_fragment->m_nAtom, *Scope())) {
+        return false;
+      }
       if (!TrivialRingPrefixPlaced(*m_fragment, *Scope())) return false;
       return FinishOrthoMetaPara();
     case Word::BENZOQUINONE: {

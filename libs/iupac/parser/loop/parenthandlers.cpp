@@ -7,6 +7,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
+#include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/cholinegroups.h"
 #include "prefixes/nitrosoalkyls.h"
@@ -641,6 +642,9 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
     return ParseSuffixMultiplier() ? Step::Continue : Step::Fail;
   }
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  // "methylanilinium": the N or a ring place, not named. The ring's five
+  // CH carbons take groups that fill it ("pentafluoroanilinium").
+  if (token == Word::ANILINIUM && !AniliniumGroupsPlaced(*Scope(), 5)) return Step::Fail;
   // "-iumyl" without a locant names the radical cation ("aniliniumyl",
   // C6H5NH2+.), not a substituent group at some free position.
   if (cation && m_lexer.PeekToken() == Word::YL) return SyntaxError();

@@ -308,11 +308,13 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (kind == 1) {
     const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
-    // "methylvinylaniline", "methylallylaniline": the run names the
-    // nitrogen's two groups.
-    const AnilineRun run = attachment && IsOpenChainHydrocarbonGroup(attachment)
-                               ? AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup)
-                               : AnilineRun::Other;
+    // "methylvinylaniline", "methylallylaniline", "methylbenzylaniline": the
+    // run names the nitrogen's two groups.
+    const bool carbonGroup =
+        attachment && (IsOpenChainHydrocarbonGroup(attachment) || IsArylmethylGroup(*attachment));
+    const AnilineRun run =
+        carbonGroup ? AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup, attachment)
+                    : AnilineRun::Other;
     if (run == AnilineRun::Unnamed) return Step::Fail;
     if (run == AnilineRun::Nitrogen) {
       MovePendingToResolved();

@@ -250,7 +250,7 @@ NameParser::Step NameParser::OnPhen() {
       if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
       // "methylphenylaniline" is N-methyldiphenylamine.
       if (next == Word::YL) {
-        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, scope, m_bracketGroup);
+        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, scope, m_bracketGroup, attachment);
         if (run == AnilineRun::Unnamed) return Step::Fail;
         if (run == AnilineRun::Nitrogen) {
           MovePendingToResolved();

@@ -11,14 +11,36 @@ namespace XqIUPAC {
 
 namespace {
 
+// Whether word is one of the arylamines named by a trivial word and an o-,
+// m- or p- letter ("p-toluidine"), whose nitrogen takes groups as aniline's.
+bool IsLetteredArylamine(TokenCode word) {
+  return word == Word::TOLUIDINE || word == Word::ANISIDINE || word == Word::PHENETIDINE;
+}
+
+bool IsOrthoMetaParaLetter(TokenCode word) {
+  return word == Word::O || word == Word::M || word == Word::P || word == Word::ORTHO ||
+         word == Word::META || word == Word::PARA;
+}
+
 // The aniline or anilinium word after the -yl just read, where it ends the
 // name, its component, or its word before a salt's word ("methylbutylaniline
 // hydrochloride"); 0 otherwise. A hyphen may come first
-// ("methylbutyl-aniline"). The lexer stays where it was.
+// ("methylbutyl-aniline"). An arylamine of the same nitrogen, "phenylamine"
+// or an o-, m- or p- toluidine, anisidine or phenetidine, counts as aniline
+// ("methylethylphenylamine", "methylethyl-p-toluidine"). The lexer stays
+// where it was.
 TokenCode AnilineWordEndingComponent(NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) word = lexer.NextToken();
+  if (word == Word::PHEN) {
+    const bool amine = lexer.NextToken() == Word::YL && lexer.NextToken() == Word::AMINE;
+    word = amine ? Word::ANILINE : 0;
+  } else if (IsOrthoMetaParaLetter(word)) {
+    word = lexer.NextToken();
+    if (word == Token::Hyphen) word = lexer.NextToken();
+    word = IsLetteredArylamine(word) ? Word::ANILINE : 0;
+  }
   TokenCode after = Token::None;
   if (word == Word::ANILINE || word == Word::ANILINIUM) after = lexer.NextToken();
   lexer.SetPosition(saved);
@@ -27,15 +49,26 @@ TokenCode AnilineWordEndingComponent(NameLexer& lexer) {
   return ends ? word : 0;
 }
 
+// A group that waits before the -yl of group and, with it, names the
+// nitrogen's pair: an unlocated plain alkyl before any carbon group, or an
+// arylmethyl group (benzyl, allyl) before a plain alkyl ("benzylmethyl-
+// aniline"), which no chemist names as a substituent of that alkyl (the
+// phenethyl of "phenethylaniline").
+bool PairsWithGroup(XqChem::XqAtomBase* waiting, XqChem::XqAtomBase* group) {
+  if (IsAcyclicAlkylGroup(waiting)) return true;
+  return group && IsArylmethylGroup(*waiting) && IsAcyclicAlkylGroup(group);
+}
+
 }  // namespace
 
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
-                                 const XqChem::XqAtomBase* bracketGroup) {
+                                 const XqChem::XqAtomBase* bracketGroup,
+                                 XqChem::XqAtomBase* group) {
   const PendingAttachment* only = scope.pending;
   if (scope.outer || !only || only->next || scope.count != 0 || !only->atom ||
       only->atom == bracketGroup || only->kind != 1 || only->multiplied ||
       (only->locant != Role::FirstWithHydrogens && only->locant != 0) ||
-      !IsAcyclicAlkylGroup(only->atom)) {
+      !PairsWithGroup(only->atom, group)) {
     return AnilineRun::Other;
   }
   // Ring places written before a hyphen ("4-chloro-") are the parent's.

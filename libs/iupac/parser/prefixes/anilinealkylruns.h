@@ -17,22 +17,27 @@ enum class AnilineRun {
   Unnamed,   // before anilinium: the name fails, after a message
 };
 
-// At the -yl of a carbon group (an alkyl, cycloalkyl, vinyl, allyl or
-// phenyl group): whether scope's waiting records are one unlocated plain
-// alkyl written without brackets (not bracketGroup), any records before it
+// At the -yl of a carbon group (an alkyl, cycloalkyl, vinyl, allyl, benzyl
+// or phenyl group, whose attachment atom is group): whether scope's waiting
+// records are one unlocated plain alkyl written without brackets (not
+// bracketGroup), or such an arylmethyl group (benzyl, allyl) where group is
+// a plain alkyl ("benzylmethylaniline" is N-benzyl-N-methylaniline, not
+// N-phenethyl), any records before it
 // are numbered places of the parent that a hyphen ended
 // ("4-chloro-methylbutylaniline"), and the word after the -yl is aniline or
-// anilinium and ends its component. Before aniline such a run names the two
+// anilinium and ends its component; "phenylamine" and an o-, m- or
+// p-toluidine, anisidine or phenetidine stand for aniline there
+// ("methylethylphenylamine", "methylethyl-p-toluidine"). Before aniline such a run names the two
 // groups of its nitrogen ("methylbutylaniline" is N-butyl-N-methylaniline,
 // "methylvinylaniline" N-methyl-N-vinylaniline, "methylphenylaniline"
 // N-methyldiphenylamine), as "ethylmethylaniline" and "methylethylamine"
 // are read; on the group the alkyl would take a place the name does not
 // give (1-, 2- or 3-methylbutyl, 1- or 2-methylvinyl, 2-, 3- or
-// 4-methylphenyl). Anilinium puts unlocated groups on its ring, so there the
-// nitrogen's pair is not named and the name fails. The caller sets the
+// 4-methylphenyl). Before anilinium unlocated groups name neither the
+// nitrogen nor a ring place, so there the name fails. The caller sets the
 // records aside for the parent (Nitrogen) or fails (Unnamed).
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
-                                 const XqChem::XqAtomBase* bracketGroup);
+                                 const XqChem::XqAtomBase* bracketGroup, XqChem::XqAtomBase* group);
 
 // At the -yl of methyl: whether scope's waiting records are unlocated
 // groups written without brackets that are not carbon groups (nor a

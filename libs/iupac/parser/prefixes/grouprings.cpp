@@ -14,6 +14,7 @@
 // trivial names ("trifluorotoluene" is benzotrifluoride).
 
 #include "loop/spelledword.h"
+#include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
@@ -68,6 +69,8 @@ bool TrihalomethylOnToluene(TokenCode word, const NameScope& scope) {
 bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   const XqAtomBase* group = GroupAtom(word, ring);
   if (!group) return true;
+  // "trifluoromethylaniline": a ring group whose place is not named.
+  if (word == Word::ANILINE && TrihalomethylBeforeArylamineUnplaced(*Scope())) return false;
   // The ring carbons with a hydrogen, less those a located prefix takes.
   XqAtomBase* free[kRingSlots];
   std::uint32_t freeSlot[kRingSlots];

@@ -421,7 +421,7 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       // "methylbutylaniline", "methylcyclohexylaniline": the run names the
       // nitrogen's two groups.
       if (order == 1) {
-        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup);
+        const AnilineRun run = AlkylRunBeforeAniline(m_lexer, *Scope(), m_bracketGroup, c1);
         if (run == AnilineRun::Unnamed) return false;
         if (run == AnilineRun::Nitrogen) {
           MovePendingToResolved();
