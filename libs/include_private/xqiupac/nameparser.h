@@ -159,6 +159,11 @@ class NameParser {
   // hydroxyphenyl...").
   void MarkHyphenSegment();
   void NoteSegmentAlternatives(Fragment& fragment);
+  // Marks the stretch that the aryl group `fragment` (attached at
+  // `attachment`) may carry when its unlocated copies in `list` fit more than
+  // one way beside the stretch's places on its ring.
+  void NoteCopiesBesideStretch(const Fragment& fragment, const PendingAttachment* list,
+                               const XqChem::XqAtomBase* attachment);
   // True, with a message, where the group holding `target`, named after a
   // hyphen whose stretch stayed on the parent (at `kept`), shares its parent
   // carbon with another unlocated group ("4-nitro-benzylphosphonobutanoyl").

@@ -70,6 +70,10 @@ struct PendingAttachment {
   // That group took located prefixes written onto it without a hyphen
   // ("3-chloro-4-fluorophenyl"): the stretch runs on into them.
   bool runsIntoGroup = false;
+  // That group took unlocated copies of one group on its ring that fit more
+  // than one way beside this stretch ("4-chloro-dimethylphenyl"): carried
+  // there, the stretch leaves the copies' places open.
+  bool besideOpenCopies = false;
 };
 
 // Deletes a list of attachment records.

@@ -114,6 +114,32 @@ TEST(RingCopiesBesideLocatedReadings, CopiesInArylGroupsAndBesideLocantOneFail) 
   }
 }
 
+// A located prefix ended by a hyphen before the copies' aryl group
+// ("4-chloro-dimethylphenyl") lands on that group as if written on it: the
+// copies still fit 2,3, 2,5, 2,6 and 3,5 (OPSIN gives 2,3). Where they fit
+// one way the name reads.
+TEST(RingCopiesBesideLocatedReadings, HyphenedLocatedPrefixBeforeArylCopiesFails) {
+  const FailCase failures[] = {
+      {"4-chloro-dimethylphenyl acetate", kRingCopies},
+      {"4-hydroxy-dibromophenyl acetate", kRingCopies},
+      {"4-nitro-dichlorophenyl acetate", kRingCopies},
+      {"2,6-dichloro-dimethylphenyl acetate", kRingCopies},
+      {"4-bromo-dimethylphenyl benzoate", kRingCopies},
+      {"acetic acid 4-chloro-dimethylphenyl ester", kRingCopies},
+      {"bis(4-chloro-dimethylphenyl) carbonate", kRingCopies},
+      {"(4-chloro-dimethylphenyl)acetic acid", kRingCopies},
+      {"4-chloro-dimethylphenylurea", kRingCopies},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-chloro-3,5-dimethylphenyl acetate", "C(C)(=O)OC1=CC(=C(C(=C1)C)Cl)C"},
+      {"4-nitro-2,6-dichlorophenyl acetate", "C(C)(=O)OC1=C(C=C(C=C1Cl)N(=O)=O)Cl"},
+      {"3,5-dibromo-4-hydroxyphenylpyruvic acid", "BrC=1C=C(CC(C(=O)O)=O)C=C(C1O)Br"},
+      {"2-methyl-propylbenzene", "CC(CC1=CC=CC=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Aryl groups whose copies have locants, fill the ring or stand alone, and
 // copies beside located groups on benzene that fill it or leave one place
 // free where every free place is alike, keep their readings (OPSIN's).

@@ -67,6 +67,13 @@ TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
       {"chloro cumene", kSideChain},
       {"nitro styrene", kSideChain},
       {"chloro toluene; water", kSideChain},
+      // A prefix that is no carbon group is no ester's or amide's before a
+      // parent with an ending (OPSIN reads alpha).
+      {"chloro toluene-4-sulfonic acid", kSideChain},
+      {"nitro toluene-2-sulfonic acid", kSideChain},
+      {"chloro p-toluenesulfonic acid", kSideChain},
+      {"fluoro toluene-4-sulfonyl chloride", kSideChain},
+      {"sodium chloro toluene-4-sulfonate", kSideChain},
       {"chloro aniline", "Unlocated prefixes before aniline that are not carbon groups"},
       {"nitro aniline hydrochloride",
        "Unlocated prefixes before aniline that are not carbon groups"},
@@ -81,6 +88,9 @@ TEST(SideChainParentReadings, BlankBeforeSideChainParentChangesNothing) {
       {"methyl toluene-4-sulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
       {"methyl p-toluenesulfonate", "COS(=O)(=O)C1=CC=C(C=C1)C"},
       {"methyl p-toluenesulfonamide", "CNS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"chloroethyl toluene-4-sulfonate", "ClCCOS(=O)(=O)C1=CC=C(C=C1)C"},
+      {"alpha-chloro toluene-4-sulfonic acid", "ClCC1=CC=C(C=C1)S(=O)(=O)O"},
+      {"3-chloro toluene-4-sulfonic acid", "ClC1=C(C=CC(=C1)C)S(=O)(=O)O"},
       {"chloro benzene", "ClC1=CC=CC=C1"},
       {"methyl benzoate", "COC(=O)C1=CC=CC=C1"},
       {"bromo acetic acid", "BrCC(=O)O"},

@@ -634,6 +634,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return false;
   }
   const bool keptAldehyde = excluded && excluded == m_keptAldehyde;
+  if (excluded && !keptAldehyde && fragment == m_fragment.get() && list == Scope()->pending)
+    NoteCopiesBesideStretch(*fragment, list, excluded);
   if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
                               keptAldehyde ? excluded : nullptr)) {
     XqSystem::XqGlobalErrorHandler.Warning(

@@ -104,8 +104,10 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
       if (IsUnlocated(*r)) {
         if (r->kind != 1) return true;
         ++unlocated;
-        if (r->atom->GetIndex() >= wordStart && r->atom != m_link.join &&
-            !(oneWordEster && r->atom->GetAtomicNum() == 6)) {
+        // A group before the blank that is no carbon group is no ester's
+        // or amide's: it is a prefix ("chloro toluene-4-sulfonic acid").
+        const bool inWord = r->atom->GetIndex() >= wordStart || r->atom->GetAtomicNum() != 6;
+        if (inWord && r->atom != m_link.join && !(oneWordEster && r->atom->GetAtomicNum() == 6)) {
           ++unlocatedInWord;
           if (r->atom->GetAtomicNum() != 6 && !IsNitrosoNitrogen(*r->atom)) ++heteroInWord;
         }

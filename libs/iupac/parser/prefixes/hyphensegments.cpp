@@ -151,6 +151,41 @@ void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
     if (r->segment == segment) r->alternative = nullptr;
 }
 
+void NameParser::NoteCopiesBesideStretch(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqAtomBase* attachment) {
+  // The stretch's records, copied in front of the copies as groups located on
+  // the ring ("4-chloro-" before "dimethylphenyl"), are weighed with them as
+  // if written on the group itself ("4-chlorodimethylphenyl" fails).
+  constexpr unsigned kLongestStretch = 6;
+  PendingAttachment stretch[kLongestStretch];
+  unsigned count = 0;
+  for (const PendingAttachment* r = Scope()->resolved; r; r = r->next) {
+    if (!r->alternative || r->source != m_adoptions) continue;
+    if (count == kLongestStretch) return;
+    stretch[count++] = *r;
+  }
+  if (count == 0) return;
+  for (unsigned i = 0; i < count; ++i)
+    stretch[i].next = i + 1 < count ? &stretch[i + 1] : const_cast<PendingAttachment*>(list);
+  if (!IsUnlocatedCopiesOnRing(fragment, stretch, attachment, nullptr)) return;
+  for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
+    if (r->alternative && r->source == m_adoptions) r->besideOpenCopies = true;
+}
+
+namespace {
+
+// False, with a message, where the stretch record r lands on a ring whose
+// unlocated copies it leaves open.
+bool StretchLeavesCopiesOpen(const PendingAttachment* r) {
+  if (!r->besideOpenCopies) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated copies of one group on a ring: their positions on the parent are not "
+      "defined\n");
+  return false;
+}
+
+}  // namespace
+
 bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
                                         XqAtomBase* excluded, unsigned reserved) {
   // The parent itself was the group after the hyphen: nothing to choose.
@@ -168,7 +203,11 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
     bool runsIntoGroup = false;
     for (const PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
-      if (parentIsLatest && p->source == m_adoptions) continue;
+      if (parentIsLatest && p->source == m_adoptions) {
+        // The group is the parent: the stretch lands on it.
+        if (!StretchLeavesCopiesOpen(p)) return false;
+        continue;
+      }
       considered = true;
       const XqAtomBase* atom = FindAtomByLocant(p->locant, fragment, p->kind, excluded, reserved);
       if (!atom || atom == p->alternative || atom == p->atom) offParent = true;
@@ -198,6 +237,7 @@ bool NameParser::PlaceSegmentsOffParent(XqMolBase& mol, Fragment* fragment, Pend
       }
       offParent = carrier == StretchCarrier::Group;
     }
+    if (offParent && !StretchLeavesCopiesOpen(r)) return false;
     for (PendingAttachment* p = r; p; p = p->next) {
       if (p->segment != segment || !p->alternative) continue;
       XqAtomBase* target = p->alternative;
