@@ -442,6 +442,7 @@ class NameParser {
   Step OnTakingPrefix(TokenCode token, bool onio, unsigned kind = 1);
   Step OnOniumWord(TokenCode token);
   Step OnCountedOnium(TokenCode token);
+  Step OnCountedCholine();
   // "diiron trioxide": a metal of the central-atom words after its count and
   // before the anion, the counted ions whose charge the balance settles.
   Step OnCountedMetalAtom(TokenCode token);
@@ -466,6 +467,7 @@ class NameParser {
   void HalogenForHydroxy();
   Step OnAnionName(TokenCode token);
   Step OnHydrogen();
+  bool CountedHydrogensOnAnion(TokenCode anion, Step& step);
   Step OnLinkPrefix(TokenCode token, bool sulfonylType);
   Step OnPhen();
   Step OnNaphth();

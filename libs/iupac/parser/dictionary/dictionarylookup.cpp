@@ -35,6 +35,26 @@ std::size_t LongestKeyFrom(NameLexer& lexer, std::span<const DictionaryRow> rows
       bestRow = i;
     }
   }
+  // A key that joins the next word with a hyphen ("PIPOTIAZINE-PALMITATE")
+  // is the name an INN writes with a blank ("pipotiazine palmitate"); read
+  // apart, the ester word would name a salt of the base. Such keys sort
+  // after those that go on with a blank or a comma.
+  if (*start == ' ') {
+    std::size_t i = bestRow == hit ? hit + 1 : rows.size();
+    while (i < rows.size() && std::strncmp(rows[i].name, rows[hit].name, length) == 0 &&
+           (rows[i].name[length] == ' ' || rows[i].name[length] == ',')) {
+      ++i;
+    }
+    for (; i < rows.size(); ++i) {
+      const char* key = rows[i].name;
+      if (std::strncmp(key, rows[hit].name, length) != 0 || key[length] != '-') break;
+      lexer.SetPosition(start + 1);
+      if (lexer.MatchKeyword(key + length + 1) == 0 && lexer.GetPosition() > best) {
+        best = lexer.GetPosition();
+        bestRow = i;
+      }
+    }
+  }
   lexer.SetPosition(best);
   return bestRow;
 }

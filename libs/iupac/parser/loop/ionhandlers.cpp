@@ -542,6 +542,9 @@ NameParser::Step NameParser::OnHydrogen() {
   }
   m_lexer.NextToken();
   const TokenCode t = m_lexer.PeekToken();
+  if (m_state == ParseState::Multiplier && IsAnionWord(t, false)) {
+    if (Step step; CountedHydrogensOnAnion(t, step)) return step;
+  }
   if ((m_state == ParseState::Start || m_state == ParseState::Complete) && IsAnionWord(t, false)) {
     XqChem::XqMolBase& mol = *m_mol;
     const unsigned begin = mol.GetAtomIndexLimit();
@@ -592,6 +595,41 @@ NameParser::Step NameParser::OnHydrogen() {
     default:
       return SyntaxError();
   }
+}
+
+// "sodium dihydrogen citrate", "choline dihydrogen phosphate": the counted
+// hydrogens of the anion after a cation each take one of its charges. False
+// (nothing read) where no cation stands before or the anion has no charge
+// left for the cation.
+bool NameParser::CountedHydrogensOnAnion(TokenCode anion, Step& step) {
+  XqChem::XqMolBase& mol = *m_mol;
+  const unsigned count = Scope()->multiplier;
+  const unsigned begin = mol.GetAtomIndexLimit();
+  bool cation = false;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetFormalCharge() > 0) cation = true;
+  if (!cation || count < 2) return false;
+  if (!BuildIon(mol, anion, true)) {
+    step = SyntaxError();
+    return true;
+  }
+  std::vector<XqAtomBase*> charged;
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() >= begin && atom.GetFormalCharge() < 0) charged.push_back(&atom);
+  if (charged.size() <= count) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The anion has no charge left for the cation after its counted hydrogens\n");
+    step = Step::Fail;
+    return true;
+  }
+  for (unsigned i = 0; i < count; ++i) {
+    charged[i]->SetFormalCharge(charged[i]->GetFormalCharge() + 1);
+    charged[i]->SetImplicitHCount(charged[i]->GetImplicitHCount() + 1);
+  }
+  Scope()->multiplier = 1;
+  m_lexer.NextToken();
+  step = Complete();
+  return true;
 }
 
 NameParser::Step NameParser::OnSaltWord(TokenCode token) {

@@ -587,6 +587,8 @@ NameParser::EthyleneReading NameParser::EthyleneTakesTwoSuffixes() {
 }
 
 NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
+  if (token == Word::CHOLINE && m_state == ParseState::Multiplier && InOutermostScope())
+    return OnCountedCholine();
   const bool allowed = cation ? (m_state == ParseState::Start || m_state == ParseState::Material ||
                                  m_state == ParseState::Complete) && InOutermostScope()
                               : m_state <= ParseState::Material && m_state != ParseState::Multiplier;

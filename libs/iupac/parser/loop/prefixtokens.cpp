@@ -160,6 +160,11 @@ NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
   } else if (m_state == ParseState::Complete) {
     if (m_lexer.PeekToken() == Word::OXIDE) {
       Scope()->multiplier = count;
+    } else if (m_lexer.PeekToken() == Word::HYDROGEN && InOutermostScope()) {
+      // "choline dihydrogen phosphate": the hydrogens of the anion after
+      // the cation.
+      Scope()->multiplier = count;
+      m_state = ParseState::Multiplier;
     } else if (!ParseSaltMultiplier(count, false)) {
       return Step::Fail;
     }

@@ -152,8 +152,13 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   const bool carbonCopies = first->atom->GetAtomicNum() == 6;
   const bool reachedNitrogen = nitrogen && nitrogen->GetImplicitHCount() > 0 &&
                                isSearched(nitrogen) && (carbonCopies || AtomOnRing(*nitrogen));
-  if (!suffixNitrogens && (primed || fragment.m_preferredAtom || reachedNitrogen)) return false;
   const unsigned kind = first->kind;
+  // Copies of a doubly bonded group (the oxo groups of "piperazinedione")
+  // never take the ring's NH: the nitrogen's preference leaves them to the
+  // carbons, where the name may fit several ways (2,3, 2,5 and 2,6).
+  const bool nitrogenFirst =
+      !suffixNitrogens && (primed || fragment.m_preferredAtom || reachedNitrogen);
+  if (nitrogenFirst && kind < 2) return false;
   // Only ring atoms, and more of them free to take a group than copies.
   std::vector<const XqAtomBase*> atoms;
   bool offRing = false;
@@ -270,6 +275,31 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   // and two groups leave no place of four or more free that is like
   // every other.
   if (bearer && ((waiting && onRing.empty()) || otherGroup)) return false;
+  if (nitrogenFirst) {
+    // The carbon between two ring heteroatoms is the first place of the
+    // diones of these rings by usage (hydantoin is imidazolidine-2,4-dione,
+    // the glitazones' ring thiazolidine-2,4-dione): such names keep their
+    // reading. One place left free of places that sit alike beside the
+    // ring's heteroatoms leaves one molecule ("piperazinetrione"). A group
+    // of the parent, or one located on a carbon, brings its own rules; one
+    // located on a nitrogen ("1-methyl") leaves the carbons as they are.
+    const bool onCarbon = std::any_of(onRing.begin(), onRing.end(), [](const LocatedRingGroup& l) {
+      return l.place->GetAtomicNum() == 6;
+    });
+    if (parentBearers != 0 || waiting || onCarbon || offRing) return false;
+    int heteroNeighbours = -1;
+    bool alike = true;
+    for (const XqAtomBase* atom : atoms) {
+      if (atom->GetAtomicNum() != 6 || atom->GetImplicitHCount() < kind) continue;
+      int hetero = 0;
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+        if (nbr.GetAtomicNum() != 6 && AtomOnRing(nbr)) ++hetero;
+      if (hetero >= 2) return false;
+      alike = alike && (heteroNeighbours < 0 || hetero == heteroNeighbours);
+      heteroNeighbours = hetero;
+    }
+    if (alike && places == static_cast<long>(count) + 1) return false;
+  }
   if (offRing && !bearer) return false;
   // The waiting group takes one place and bears on the ring like one there.
   if (waiting) {

@@ -75,6 +75,19 @@ NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
   return Step::NewComponent;
 }
 
+// "dicholine tartrate", "dicholine succinate": choline is both a cation and
+// an alcohol, and a count before it writes the salt as "disodium succinate"
+// does and the ester as "diethyl succinate" does; usage has both (dicholine
+// succinate is suxamethonium, the diester). The name fails with the forms
+// that say which.
+NameParser::Step NameParser::OnCountedCholine() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Counted choline before an acid word names the salt of the choline cation or the ester "
+      "of its hydroxy group: write \"choline tartrate\" for the salt, or the ester's "
+      "systematic name\n");
+  return Step::Fail;
+}
+
 NameParser::Step NameParser::OnCountedMetalAtom(TokenCode token) {
   const char* word = m_lexer.GetPosition();
   m_lexer.NextToken();
