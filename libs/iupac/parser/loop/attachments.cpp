@@ -12,6 +12,7 @@
 #include "loop/hydropairing.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
+#include "prefixes/anionestergroups.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
@@ -732,6 +733,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         }
         m_unlocatedPlacements.push_back({atom, r->atom, segmented, r->segment});
       }
+      if (pass > 0 && atom->GetFormalCharge() == -1 && IsAcidOxygen(*atom) &&
+          IsHeteroEsterGroup(*r->atom, *atom)) {
+        return RefuseHeteroEsterGroup();
+      }
       AddBond(mol, atom, r->atom, r->kind);
     }
   }
@@ -932,6 +937,12 @@ bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, Xq
     --m_groupBondsLeft;
   }
   if (chosen->multiplied && chosen->atom && chosen->kind == 1) ++m_multipliedEsterGroups;
+  if (chosen->atom && IsUnlocatedRole(chosen->locant) && IsAcidOxygen(*atom) &&
+      IsHeteroEsterGroup(*chosen->atom, *atom)) {
+    delete chosen;
+    m_readingRefused = true;
+    return RefuseHeteroEsterGroup();
+  }
   if (chosen->atom) AddBond(mol, atom, chosen->atom, chosen->kind);
   delete chosen;
   return true;
