@@ -16,6 +16,7 @@
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
+#include "prefixes/principalgroupring.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -638,6 +639,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on a ring: their positions on the parent are not "
         "defined\n");
+    return false;
+  }
+  if ((!excluded || keptAldehyde) &&
+      !LonePrefixOnGroupRingPlaced(*fragment, list, excluded, reserved)) {
     return false;
   }
   ShareOnTwoCentres(mol, *fragment, list, excluded);
