@@ -104,6 +104,40 @@ TEST(LonePrefixGroupRingReadings, NamedOrFixedPlacesKeep) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+TEST(LonePrefixGroupRingReadings, CarbonGroupBeforeOneWordAnionIsTheEster) {
+  // The group before an anion run together is the ester's, not an unlocated
+  // prefix of the ring; a prefix of the anion itself still needs its place.
+  const NameCase cases[] = {
+      {"ethylbenzoate", "CCOC(=O)c1ccccc1"},
+      {"phenylbenzoate", "O=C(Oc1ccccc1)c1ccccc1"},
+      {"methylanthranilate", "COC(=O)c1ccccc1N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"chlorobenzoate", kRing},
+      {"methylchlorobenzoate", "reads both as an ester without its blank"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(LonePrefixGroupRingReadings, NumberedGroupBeforeDiazenylPlacesTheGroup) {
+  // The one number before a bracketed aryl and diazenyl is the place of the
+  // whole group on the ring (methyl red, Sudan I).
+  const NameCase cases[] = {
+      {"2-(4-dimethylaminophenyl)diazenylbenzoic acid", "CN(C)c1ccc(cc1)N=Nc1ccccc1C(=O)O"},
+      {"3-(4-methylphenyl)diazenylbenzoic acid", "Cc1ccc(cc1)N=Nc1cccc(c1)C(=O)O"},
+      {"4-(4-chlorophenyl)diazenylphenol", "Clc1ccc(cc1)N=Nc1ccc(O)cc1"},
+      {"1-(phenyl)diazenylnaphthalen-2-ol", "Oc1ccc2ccccc2c1N=Nc1ccccc1"},
+      // The number inside the bracket stays the diazenyl's own.
+      {"4-(2-phenyldiazenyl)benzoic acid", "OC(=O)c1ccc(cc1)N=Nc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"(4-methylphenyl)diazenylbenzoic acid", kRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 TEST(LonePrefixGroupRingReadings, PrefixOnTrivialChainAcidFails) {
   const FailCase failures[] = {
       {"chloropropionic acid", kChain},

@@ -89,7 +89,8 @@ const XqAtomBase* KetoneRingBeside(const XqAtomBase& target) {
 }  // namespace
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
-                                 const XqAtomBase* excluded, unsigned reserved) {
+                                 const XqAtomBase* excluded, unsigned reserved,
+                                 const XqAtomBase* link, bool anionWord) {
   // The one unlocated prefix, after at most one waiting group of a suffix
   // placed with the prefixes (benzenesulfonic acid), and the located ones.
   const PendingAttachment* lone = nullptr;
@@ -100,7 +101,8 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
       if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
       continue;
     }
-    if (r->kind != 1 || r->gathered) return true;
+    // The link of multiplied parents has a rule of its own.
+    if (r->kind != 1 || r->gathered || r->atom == link) return true;
     if (!IsUnlocatedRole(r->locant)) {
       if (r->locant <= Role::SecondDoubleBond) return true;
       located.push_back(r);
@@ -117,6 +119,10 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     lone = r;
   }
   if (!lone) return true;
+  // A carbon group before an anion written as one word is the ester's
+  // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
+  // decides.
+  if (anionWord && lone->atom->GetAtomicNum() == 6) return true;
   const XqAtomBase* target = FindAtomByLocant(lone->locant, &fragment, 1, excluded, reserved);
   if (!target) return true;
   if (!waiting && KetoneRingBeside(*target)) {
