@@ -317,8 +317,9 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     }
     // The group word before the ending is the ester's group ("methyl
     // chloropropionate"), not the acid's prefix; in one word the first
-    // group may be either ("pivaloyloxymethyl butyrate").
-    if (m_wordStarts.size() >= 2 &&
+    // group may be either ("pivaloyloxymethyl butyrate"). The link of multiplied acids has a rule
+    // of its own ("diethyl thiodipropionate").
+    if (!m_wordStarts.empty() && !m_link.join &&
         !ChainAcidPrefixPlaced(*fragment, *Scope(), m_wordStarts.back())) {
       m_placementFailed = true;
       return nullptr;

@@ -96,6 +96,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   const PendingAttachment* lone = nullptr;
   const PendingAttachment* waiting = nullptr;
   std::vector<const PendingAttachment*> located;
+  bool segmented = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
@@ -113,12 +114,12 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
       continue;
     }
     if (lone) return true;  // several groups have their own rules
-    // A stretch a hyphen ends may take its number from the group after it
-    // ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
-    if (r->segment != 0) return true;
+    // A stretch a hyphen ends may take its number from the located group
+    // after it ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
+    segmented = r->segment != 0;
     lone = r;
   }
-  if (!lone) return true;
+  if (!lone || (segmented && !located.empty())) return true;
   // A carbon group before an anion written as one word is the ester's
   // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
   // decides.
