@@ -37,7 +37,6 @@ TEST(AmbiguousEscapeReadings, CopiesBesideAmideFail) {
   const NameCase cases[] = {
       {"2,4-dichlorobenzamide", "ClC1=C(C(=O)N)C=CC(=C1)Cl"},
       {"4-chlorobenzamide", "ClC1=CC=C(C(=O)N)C=C1"},
-      {"chlorobenzamide", "ClC1=C(C(=O)N)C=CC=C1"},
       {"pentafluorobenzamide", "FC1=C(C(=C(C(=C1C(=O)N)F)F)F)F"},
       {"N,N-dimethylbenzamide", "CN(C(C1=CC=CC=C1)=O)C"},
       // By hand: alkyls that the nitrogen takes all stay on it (OPSIN puts
@@ -75,7 +74,6 @@ TEST(AmbiguousEscapeReadings, CopiesBesideWaitingSuffixFail) {
   const NameCase cases[] = {
       {"2,5-dichlorobenzenesulfonic acid", "ClC1=C(C=C(C=C1)Cl)S(=O)(=O)O"},
       {"sodium 2,5-dichlorobenzenesulfonate", "ClC1=C(C=C(C=C1)Cl)S(=O)(=O)[O-].[Na+]"},
-      {"chlorobenzenesulfonic acid", "ClC1=C(C=CC=C1)S(=O)(=O)O"},
       {"4-methylbenzenesulfonic acid", "CC1=CC=C(C=C1)S(=O)(=O)O"},
       {"2,4-dimethoxybenzenesulfonamide", "COC1=C(C=CC(=C1)OC)S(=O)(=O)N"},
       {"N,N-dimethylbenzenesulfonamide", "CN(S(=O)(=O)C1=CC=CC=C1)C"},

@@ -105,9 +105,6 @@ TEST(DrugListUnlocatedReadings, CarbonGroupBeforeRingAcidAmideFails) {
       // (nikethamide is N,N-diethylnicotinamide); OPSIN puts them on the ring.
       {"methylnicotinamide", "CNC(=O)c1cccnc1"},
       {"diethylnicotinamide", "CCN(CC)C(=O)c1cccnc1"},
-      // Groups that are no carbon group keep their reading.
-      {"methoxybenzamide", "COc1ccccc1C(N)=O"},
-      {"acetylbenzamide", "CC(=O)c1ccccc1C(N)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -147,6 +144,8 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialChainAcidFails) {
       {"phenylbutyric acid", message},
       {"aminopropionic acid", message},
       {"aminovaleric acid", message},
+      // Other groups too: 2- and 3-chloropropionic acid are both sold.
+      {"chloropropionic acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
@@ -160,8 +159,6 @@ TEST(DrugListUnlocatedReadings, UnlocatedPrefixOnTrivialChainAcidFails) {
       {"chloroacetic acid", "ClCC(=O)O"},
       {"trichloroacetic acid", "ClC(Cl)(Cl)C(=O)O"},
       {"chloropivalic acid", "ClCC(C)(C)C(=O)O"},
-      // Groups other than amino and ring groups take C2, as before.
-      {"chloropropionic acid", "CC(Cl)C(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

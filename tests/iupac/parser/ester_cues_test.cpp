@@ -83,8 +83,9 @@ TEST(EsterCues, SubstitutedAnionsStay) {
   const NameCase cases[] = {
       {"phenylacetate", "C1(=CC=CC=C1)CC(=O)[O-]"},
       {"chloroacetate", "ClCC(=O)[O-]"},
-      {"hydroxybenzoate", "OC1=C(C(=O)[O-])C=CC=C1"},
-      {"aminobenzoate", "NC1=C(C(=O)[O-])C=CC=C1"},
+      // (An unlocated hydroxy or amino on the benzoate ring has no place:
+      // "hydroxybenzoate" and "aminobenzoate" fail, see the lone prefix
+      // readings.)
       {"methylsuccinate", "CC(C(=O)[O-])CC(=O)[O-]"},
       {"diethylmalonate", "C(C)C(C(=O)[O-])(C(=O)[O-])CC"},
       {"4-methylbenzoate", "CC1=CC=C(C(=O)[O-])C=C1"},

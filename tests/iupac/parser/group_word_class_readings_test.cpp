@@ -28,7 +28,6 @@ TEST(GroupWordClassReadings, GroupWordGoesToAmideNitrogen) {
       {"allyl benzamide", "C=CCNC(=O)c1ccccc1"},
       {"4-chlorophenyl benzamide", "O=C(Nc1ccc(Cl)cc1)c1ccccc1"},
       {"cyclohexyl 4-methylbenzamide", "Cc1ccc(cc1)C(=O)NC1CCCCC1"},
-      {"cyclohexyl chlorobenzamide", "ClC1=C(C(=O)NC2CCCCC2)C=CC=C1"},
       {"phenyl acetamide", "CC(=O)Nc1ccccc1"},
       {"cyclohexyl acetamide", "CC(=O)NC1CCCCC1"},
       {"phenyl propanamide", "CCC(=O)Nc1ccccc1"},
@@ -65,6 +64,13 @@ TEST(GroupWordClassReadings, GroupWordGoesToAmideNitrogen) {
       {"ethyl sulfenamide", "CCSN"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // The group word is the nitrogen's, but the chloro has no place named on
+  // the ring of the amide (2-, 3- and 4-chlorobenzamides are all sold).
+  const FailCase failures[] = {
+      {"cyclohexyl chlorobenzamide",
+       "Unlocated prefix on a benzene ring with a characteristic group"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // A ketoxime, thioketoxime or diketone word needs two groups, one on each

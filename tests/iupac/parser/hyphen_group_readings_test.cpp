@@ -34,15 +34,20 @@ TEST(HyphenGroupReadings, AlkylChainAfterHyphenCarriesTheStretch) {
       {"1-methyl-ethylcyclohexane", "CC(C)C1CCCCC1"},
       {"2-methyl-propylcyclohexane", "CC(CC1CCCCC1)C"},
       {"2-methyl-propylacetic acid", "CC(CCC(=O)O)C"},
-      // The parent atom of the group has no room for the stretch too.
-      {"2-methyl-propylphenol", "CC(CC1=C(C=CC=C1)O)C"},
-      {"2-methyl-propylbenzoic acid", "CC(CC1=C(C(=O)O)C=CC=C1)C"},
       {"2-methyl-propylpyridine", "CC(CC1=NC=CC=C1)C"},
       // Alkoxy chains.
       {"2-methyl-propoxybenzene", "CC(COC1=CC=CC=C1)C"},
       {"2-chloro-ethoxybenzene", "ClCCOC1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // The stretch is the group's, but the group itself has no locant on a ring
+  // with a characteristic group, whose 2-, 3- and 4-isomers are all sold.
+  const FailCase failures[] = {
+      {"2-methyl-propylphenol", "Unlocated prefix on a benzene ring with a characteristic group"},
+      {"2-methyl-propylbenzoic acid",
+       "Unlocated prefix on a benzene ring with a characteristic group"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Unchanged: a stretch the parent cannot hold, a parent that is the group

@@ -21,7 +21,7 @@ TEST(MercaptoLinkReadings, GroupBeforeMercaptoGoesOnTheSulfur) {
   const NameCase cases[] = {
       {"methylmercaptoacetic acid", "CSCC(=O)O"},
       {"METHYLMERCAPTOACETIC ACID", "CSCC(=O)O"},
-      {"ethylmercaptopropionic acid", "CCSC(C)C(=O)O"},
+      {"2-ethylmercaptopropionic acid", "CCSC(C)C(=O)O"},
       {"3-methylmercaptopropionic acid", "CSCCC(=O)O"},
       {"3-(methylmercapto)propionaldehyde", "CSCCC=O"},
       {"4-methylmercaptobenzoic acid", "CSc1ccc(cc1)C(=O)O"},

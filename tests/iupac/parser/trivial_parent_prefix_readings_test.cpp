@@ -49,9 +49,7 @@ TEST(TrivialParentPrefixReadings, LocatedPrefixesAndAcylEstersKeep) {
       // The acyl group esterifies the hydroxy group (aspirin).
       {"acetylsalicylic acid", "CC(=O)Oc1ccccc1C(=O)O"},
       {"benzoylsalicylic acid", "O=C(Oc1ccccc1C(=O)O)c1ccccc1"},
-      // Parents whose groups take no slot keep the lowest ring locant.
-      {"chlorobenzaldehyde", "Clc1ccccc1C=O"},
-      {"chlorophenol", "Oc1ccccc1Cl"},
+      // Free ring places all alike.
       {"methylhydroquinone", "Cc1cc(O)ccc1O"},
       // A methanone whose first group brought a ring: the second group still
       // goes to the carbonyl carbon.

@@ -55,4 +55,24 @@ TEST(UnlocatedEneBesideAlcoholReadings, MoreThanOnePlaceOffTheEndingCarbonFails)
   XqTest::ExpectFailures(std::begin(cases), std::end(cases));
 }
 
+TEST(UnlocatedEneBesideAlcoholReadings, UnlocatedPrefixOnPropenolFails) {
+  // C1, C2 and C3 of allyl alcohol or propargylamine are unlike: the
+  // 1-, 2- and 3-phenyl alcohols are all sold. An alkyl keeps C2, the one
+  // place that leaves the chain as long (methallyl alcohol, by hand).
+  const char* message = "An unlocated prefix on propenol, propynol or their amines";
+  const XqTest::FailCase failures[] = {
+      {"phenylpropenol", message},
+      {"phenylpropynol", message},
+      {"phenylpropenamine", message},
+      {"chloropropenol", message},
+  };
+  XqTest::ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"3-phenylprop-2-en-1-ol", "OCC=Cc1ccccc1"},
+      {"methylpropenol", "CC(=C)CO"},
+      {"N-methylpropynamine", "CNCC#C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

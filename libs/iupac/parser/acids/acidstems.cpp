@@ -315,6 +315,15 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       m_placementFailed = true;
       return nullptr;
     }
+    // The group word before the ending is the ester's group ("methyl
+    // chloropropionate"), not the acid's prefix; in one word the first
+    // group may be either ("pivaloyloxymethyl butyrate"). The link of multiplied acids has a rule
+    // of its own ("diethyl thiodipropionate").
+    if (!m_wordStarts.empty() && !m_link.join &&
+        !ChainAcidPrefixPlaced(*fragment, *Scope(), m_wordStarts.back())) {
+      m_placementFailed = true;
+      return nullptr;
+    }
   }
   // The phenones number their chain alpha, beta ... from the C=O as the
   // acid does (alpha-bromoacetophenone, gamma-chlorobutyrophenone); the
@@ -452,7 +461,11 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
     if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
-    if (suffix == Word::ACID && !ChainAcidPrefixPlaced(*m_fragment, scope)) return false;
+    // The group word before an ester's ending is the ester's group.
+    const bool ester = IsAnionEnding(suffix);
+    const unsigned firstAtom = ester && !m_wordStarts.empty() ? m_wordStarts.back() : 0;
+    if ((suffix == Word::ACID || ester) && !ChainAcidPrefixPlaced(*m_fragment, scope, firstAtom))
+      return false;
     m_keptAldehyde = aldehyde ? acyl : nullptr;
     const bool resolved = ResolveScopeAttachments(mol, m_fragment.get(), m_keptAldehyde, 1);
     m_keptAldehyde = nullptr;

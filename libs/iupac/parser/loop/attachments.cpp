@@ -4,12 +4,14 @@
 // per-position prefixes.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "loop/hydropairing.h"
+#include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anionestergroups.h"
@@ -18,6 +20,7 @@
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "prefixes/mixedringgroups.h"
+#include "prefixes/principalgroupring.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -649,6 +652,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated prefixes of different groups on a ring: their positions on the parent are "
         "not defined\n");
     return false;
+  }
+  if (!excluded || keptAldehyde) {
+    // One word ending in an anion ("methylbenzoate") may be an ester.
+    const char* text = m_lexer.GetText();
+    const bool anionWord = loneAnion && EndsWithLower(text, std::strlen(text), "ate");
+    if (!LonePrefixOnGroupRingPlaced(*fragment, list, excluded, reserved, m_link.join, anionWord))
+      return false;
   }
   ShareOnTwoCentres(mol, *fragment, list, excluded);
   SpreadOverRingAtoms(mol, *fragment, list, excluded, reserved);

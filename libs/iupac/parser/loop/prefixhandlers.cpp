@@ -272,6 +272,28 @@ static bool NumberedPrefixBeforeLoneMetal(const Fragment& group, const PendingAt
          pending->kind == 1 && IsPlainNumericLocant(pending->locant);
 }
 
+// A diazenyl group has one place a waiting prefix could take, its far
+// nitrogen, the one a locant 2 would name. One numbered group run straight
+// before it, outside brackets, goes there whatever its number, which is the
+// place of the whole group on the parent ("2-(4-dimethylaminophenyl)-
+// diazenylbenzoic acid" is 2-[(4-dimethylaminophenyl)diazenyl]benzoic acid,
+// methyl red): the far nitrogen, else null.
+static XqAtomBase* DiazenylTakingNumberedGroup(TokenCode token, const Fragment& group,
+                                               const XqAtomBase* attachment,
+                                               const PendingAttachment* pending) {
+  if (token != Word::DIAZENYL || !pending || pending->next || !pending->atom ||
+      pending->kind != 1 || !IsPlainNumericLocant(pending->locant)) {
+    return nullptr;
+  }
+  XqAtomBase* far = nullptr;
+  for (XqAtomBase* atom : group.m_atoms) {
+    if (!atom || atom == attachment) continue;
+    if (far || atom->GetAtomicNum() != 7) return nullptr;
+    far = atom;
+  }
+  return far;
+}
+
 NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool viaGroupAtom) {
   // A group of one bond takes one locant; a divalent one may bridge two
   // (3,4-methylenedioxy).
@@ -279,8 +301,12 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   const bool fromQueue = Scope()->count != 0;
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   XqAtomBase* attachment = PrefixAttachment(*m_fragment, viaGroupAtom);
-  if (NumberedPrefixBeforeLoneMetal(*m_fragment, Scope()->pending)) {
-    BondPendingTo(attachment);
+  XqAtomBase* farNitrogen =
+      InOutermostScope()
+          ? DiazenylTakingNumberedGroup(token, *m_fragment, attachment, Scope()->pending)
+          : nullptr;
+  if (farNitrogen || NumberedPrefixBeforeLoneMetal(*m_fragment, Scope()->pending)) {
+    BondPendingTo(farNitrogen ? farNitrogen : attachment);
     AddPendingAttachment(attachment, Scope()->count != 0, kind, 0);
     m_state = ParseState::Material;
     return Step::Continue;

@@ -3,11 +3,15 @@
 // sold as 6-aminohexanoic acid, "aminobutyric acid" names GABA as often as
 // 2-aminobutyric acid, "phenylbutyric acid" is the 4-phenyl drug and
 // "aminolevulinic acid" the 5-amino one, while the first free carbon would
-// give the 2-substituted acid each time. For an amino or a ring group,
-// where the chain has two or more unlike carbons free, the name fails;
-// where it has one (phenylacetic acid) or all are alike (the methyls of
-// pivalic acid) it keeps its reading, and so do the other groups, which
-// take C2 ("chloropropionic acid", "ethylmercaptopropionic acid").
+// give the 2-substituted acid each time; "chloropropionic acid" and
+// "hydroxybutyric acid" are sold as the 2- and the 3-isomers, and in
+// "vinyl gamma-aminobutyric acid" (vigabatrin, the 4-amino-5-enoic acid)
+// the gamma places the amino group only. Where the chain has two or more
+// unlike carbons free, the name fails; where it has one (phenylacetic acid)
+// or all are alike (the methyls of pivalic acid) it keeps its reading, and
+// so do plain alkyls, which the chain-length rule keeps off the far carbons
+// ("ethylbutyric acid"), and groups other than amino and ring groups on an
+// unsaturated acid ("cyanoacrylate" is the 2-cyano ester by long use).
 #include "prefixes/chainacidprefix.h"
 
 #include <algorithm>
@@ -26,6 +30,13 @@ using XqChem::XqAtomBase;
 
 namespace {
 
+// Whether carbon has a double or triple bond to another carbon.
+bool HasMultipleCarbonBond(const XqAtomBase& carbon) {
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon))
+    if (bond.GetOrder() >= 2 && bond.GetNbr(&carbon)->GetAtomicNum() == 6) return true;
+  return false;
+}
+
 // A key of a chain carbon by its own hydrogens and its neighbours' shapes.
 std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
   std::vector<std::vector<unsigned>> shape{GroupShapeKey(carbon)};
@@ -36,13 +47,14 @@ std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
 
 }  // namespace
 
-bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope) {
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom) {
   // Copies of one group, or several groups, have their own rules.
-  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope);
-  if (!unlocated) return true;
-  // Amino and ring groups: the ones the drug names put at the far end.
+  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom);
+  if (!unlocated || IsAcyclicAlkylGroup(unlocated->atom)) return true;
+  // On an unsaturated acid only amino and ring groups: "cyanoacrylate" is
+  // the 2-cyano ester by long use.
   const XqAtomBase& group = *unlocated->atom;
-  if (group.GetAtomicNum() != 7 && !AtomOnRing(group)) return true;
+  const bool aminoOrRing = group.GetAtomicNum() == 7 || AtomOnRing(group);
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6) return true;
   std::vector<const XqAtomBase*> free;
@@ -51,6 +63,7 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope) {
     const XqAtomBase* atom = parent.m_atoms[i];
     if (!atom) continue;
     if (AtomOnRing(*atom)) return true;
+    if (!aminoOrRing && HasMultipleCarbonBond(*atom)) return true;
     if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 &&
         std::find(free.begin(), free.end(), atom) == free.end()) {
       free.push_back(atom);

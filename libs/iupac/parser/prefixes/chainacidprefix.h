@@ -10,10 +10,11 @@ namespace XqIUPAC {
 
 // After an acid without a ring, named by a trivial stem, is built as the
 // parent of scope: false, after the message, where the one unlocated group
-// waiting in the scope, an amino or a ring group, would go to a chain carbon
+// waiting in the scope, other than a plain alkyl, would go to a chain carbon
 // and two or more chain carbons unlike each other have a hydrogen to give,
-// so that the name gives no place for it.
-bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope);
+// so that the name gives no place for it. Groups of atoms below firstAtom
+// (the group word of an ester, "methyl chloropropionate") are not counted.
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom = 0);
 
 }  // namespace XqIUPAC
 

@@ -7,11 +7,11 @@
 
 namespace XqIUPAC {
 
-const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope) {
+const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom) {
   const PendingAttachment* unlocated = nullptr;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+      if (!r->atom || !IsUnlocatedRole(r->locant) || r->atom->GetIndex() < firstAtom) continue;
       if (unlocated) return nullptr;
       unlocated = r;
     }

@@ -10,8 +10,9 @@ namespace XqIUPAC {
 
 // The record of the one unlocated prefix waiting in scope, taking one bond
 // and not gathered into a group; null where there is none, more than one,
-// or it is of another kind.
-const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope);
+// or it is of another kind. Records of atoms below firstAtom (the group
+// word of an ester) are passed over.
+const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom = 0);
 
 }  // namespace XqIUPAC
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
 
 namespace XqIUPAC {
 
@@ -36,6 +37,17 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
 }
 
 }  // namespace
+
+std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
+  std::vector<const XqAtomBase*> ring{&atom};
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*ring[i])) {
+      const XqAtomBase* nbr = bond.GetNbr(ring[i]);
+      if (LiesOnRing(bond) && !InRingList(ring, nbr)) ring.push_back(nbr);
+    }
+  }
+  return ring;
+}
 
 std::vector<unsigned> GroupShapeKey(const XqAtomBase& first) {
   std::vector<unsigned> key;
@@ -200,9 +212,10 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
   return !FreePlacesAlike(places.label);
 }
 
-bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqAtomBase*>& ring, unsigned kind) {
+bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqAtomBase*>& ring, unsigned kind,
+                                      const std::vector<LocatedRingGroup>& located) {
   RingPlaces places;
-  if (!ReadRingPlaces(ring, kind, false, {}, nullptr, places)) return false;
+  if (!ReadRingPlaces(ring, kind, false, located, nullptr, places)) return false;
   return places.groups >= 1 && places.places >= 2 && !FreePlacesAlike(places.label);
 }
 

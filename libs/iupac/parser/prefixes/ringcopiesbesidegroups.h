@@ -11,6 +11,9 @@
 
 namespace XqIUPAC {
 
+// The atoms of the ring system that atom lies on, reached over ring bonds.
+std::vector<const XqChem::XqAtomBase*> RingSystemOf(const XqChem::XqAtomBase& atom);
+
 // A key of a group as far as its first atom and that atom's neighbours show
 // it: copies of one prefix have one key; the OH and the CH3 of a cresol
 // differ, the two OH of resorcinol do not.
@@ -41,11 +44,12 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqA
                                              const XqChem::XqAtomBase* attachment = nullptr);
 
 // Whether one group of kind bonds fits on the free places of ring (six
-// carbons as above, one or more with groups) in more than one way: two or
-// more places are free and not all alike (resorcinol's 2, 4 and 5; not
-// hydroquinone's four). False where the ring is of another shape.
+// carbons as above, one or more with groups, bonded or located) in more than
+// one way: two or more places are free and not all alike (resorcinol's 2, 4
+// and 5; not hydroquinone's four). False where the ring is of another shape.
 bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
-                                      unsigned kind);
+                                      unsigned kind,
+                                      const std::vector<LocatedRingGroup>& located = {});
 
 }  // namespace XqIUPAC
 

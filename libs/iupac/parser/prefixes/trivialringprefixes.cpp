@@ -31,19 +31,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The atoms of the ring system that atom lies on, reached over ring bonds.
-std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
-  std::vector<const XqAtomBase*> ring{&atom};
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*ring[i])) {
-      const XqAtomBase* nbr = bond.GetNbr(ring[i]);
-      if (LiesOnRing(bond) && std::find(ring.begin(), ring.end(), nbr) == ring.end())
-        ring.push_back(nbr);
-    }
-  }
-  return ring;
-}
-
 // Whether a carbon of ring bears a hydroxy or an amino group: the parent is
 // a phenol or an arylamine (cresol, toluidine, anisidine).
 bool BearsHydroxyOrAmino(const std::vector<const XqAtomBase*>& ring) {

@@ -246,7 +246,12 @@ bool TrySplit(XqMolBase& mol, const std::string& text, std::size_t left, std::si
               unsigned groups, bool arylmethyl, SplitCue cue, unsigned traceLevel, NameReader read,
               bool& ambiguous) {
   XqChem::XqGraphMol anion;
-  if (!read(*anion, text.c_str() + rest, traceLevel)) return false;
+  if (!read(*anion, text.c_str() + rest, traceLevel)) {
+    // Unlocated prefixes of an anion that has no reading of its own
+    // ("methylbromobenzoate": bromo has no place) leave the ester open too.
+    if (cue == SplitCue::BothWays) ambiguous = true;
+    return false;
+  }
   const unsigned acids = LoneAnionCharges(*anion);
   if (acids != groups) return false;
   if (!(arylmethyl && groups == 1) && cue == SplitCue::Plain &&

@@ -7,9 +7,11 @@
 
 #include "acids/acidskeleton.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
@@ -98,6 +100,9 @@ namespace {
 // UnsaturationStart: the ene or yne has more than one place the name could
 // mean and no locant picks one.
 constexpr unsigned kUnsaturationPlaceNotNamed = ~0u;
+// UnsaturationStart: the bond has its one place, but the one unlocated group
+// waiting for the chain has three unlike carbons open.
+constexpr unsigned kPrefixPlaceNotNamed = ~0u - 1;
 
 // Suffixes whose group ends a chain at C1 with a double or triple bond or
 // with a carbon that keeps a hydrogen: an unlocated ene or yne there would
@@ -179,8 +184,15 @@ unsigned NameParser::UnsaturationStart(unsigned n, bool cyclic) {
   // On a ring the ending's carbon takes 1 and the bond one place off it up
   // to cyclobutane (cyclobut-2-en-1-ol); from cyclopentane on 2 and 3 both
   // serve (cyclohex-2-en-1-ol, cyclohex-3-en-1-ol).
-  auto BesideC1Group = [](unsigned length, bool ring) {
+  // On propane the three carbons of allyl alcohol or propargylamine are
+  // unlike: one unlocated group other than a plain alkyl (which C2 alone
+  // keeps off the chain) has no named place ("phenylpropenol" is sold as
+  // the 1-, 2- and 3-phenyl alcohol).
+  const PendingAttachment* lone = cyclic || n != 3 ? nullptr : LoneUnlocatedPrefix(*Scope());
+  const bool lonePrefix = lone && !IsAcyclicAlkylGroup(lone->atom);
+  auto BesideC1Group = [lonePrefix](unsigned length, bool ring) {
     const unsigned one = ring ? 4 : 3;
+    if (!ring && length == 3 && lonePrefix) return kPrefixPlaceNotNamed;
     return length <= one && length >= 3 ? 1u : length > one ? kUnsaturationPlaceNotNamed : 0u;
   };
   const unsigned ketoneStart = cyclic ? 1 : n >= 4 ? 2 : n == 3 ? 1 : 0;
@@ -561,6 +573,15 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
             "An unlocated ene or yne beside an unlocated alcohol, thiol or amine ending fits more "
             "than one place of the chain or ring: write the locants (but-2-en-1-ol, "
             "cyclohex-2-en-1-ol)\n");
+        return false;
+      }
+      start = 1;
+    }
+    if (start == kPrefixPlaceNotNamed) {
+      if (endingList == 0 && Scope()->count == 0) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "An unlocated prefix on propenol, propynol or their amines: its carbon (1, 2 or 3) is "
+            "not named\n");
         return false;
       }
       start = 1;

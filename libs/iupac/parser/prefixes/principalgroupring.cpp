@@ -1,0 +1,153 @@
+// One unlocated prefix on a benzene ring with a characteristic group of its
+// parent. The parent fixes its own group but not the place of the prefix:
+// "chlorobenzoic acid", "nitrophenol", "aminobenzonitrile" and
+// "hydroxybenzaldehyde" are each sold as the 2-, 3- and 4-isomers, and
+// "methylacetophenone" names the ring isomers (4'-methylacetophenone)
+// while the first free place would give propiophenone. Where the free
+// places are not alike the name fails; where they are ("nitroterephthalic
+// acid") or a multiplier fills them all ("pentachlorophenol") it keeps its
+// reading, and so do the rings without such a group, whose unlocated prefix
+// takes the lowest free place ("chloro-o-xylene"), and prefixes that go to
+// an atom of the group (the nitrogen of "methylaniline").
+#include "prefixes/principalgroupring.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether group, bonded to ring atom from (null for a group still waiting),
+// begins a characteristic group that a suffix names: OH or SH, an amino
+// nitrogen with a hydrogen, a carbon with =O, =S, =N or #N (acid, ester,
+// aldehyde, ketone, amide, nitrile), or S, Se or P with =O (sulfonic acid).
+// Halogen, nitro, ether and alkyl groups are prefixes only.
+bool BeginsSuffixGroup(const XqAtomBase& group, const XqAtomBase* from) {
+  const unsigned z = group.GetAtomicNum();
+  bool others = false;
+  bool multiple = false;
+  bool oxo = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(group)) {
+    const XqAtomBase* nbr = bond.GetNbr(&group);
+    if (nbr == from) continue;
+    others = true;
+    const unsigned nz = nbr->GetAtomicNum();
+    if (bond.GetOrder() >= 2 && (nz == 7 || nz == 8 || nz == 16)) multiple = true;
+    if (bond.GetOrder() == 2 && nz == 8) oxo = true;
+  }
+  switch (z) {
+    case 8: return !others && (group.GetImplicitHCount() > 0 || group.GetFormalCharge() < 0);
+    case 16:
+      return oxo || (!others && (group.GetImplicitHCount() > 0 || group.GetFormalCharge() < 0));
+    case 7: return group.GetImplicitHCount() > 0;
+    case 6: return multiple;
+    case 15:
+    case 34: return oxo;
+    default: return false;
+  }
+}
+
+// Whether a carbon of ring bears a characteristic group.
+bool RingBearsSuffixGroup(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (std::find(ring.begin(), ring.end(), &nbr) == ring.end() && BeginsSuffixGroup(nbr, atom))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The benzene ring of a ring ketone whose side-chain carbon is target (the
+// methyl of acetophenone), where that ring has a free place; else null.
+const XqAtomBase* KetoneRingBeside(const XqAtomBase& target) {
+  if (target.GetAtomicNum() != 6 || AtomOnRing(target)) return nullptr;
+  for (const XqAtomBase& carbonyl : XqChem::XqNbrsOf(target)) {
+    if (carbonyl.GetAtomicNum() != 6 || !BeginsSuffixGroup(carbonyl, nullptr)) continue;
+    for (const XqAtomBase& ringAtom : XqChem::XqNbrsOf(carbonyl)) {
+      if (ringAtom.GetAtomicNum() != 6 || !AtomOnRing(ringAtom)) continue;
+      const std::vector<const XqAtomBase*> ring = RingSystemOf(ringAtom);
+      if (ring.size() == 6 && std::any_of(ring.begin(), ring.end(), [](const XqAtomBase* a) {
+            return a->GetImplicitHCount() > 0;
+          })) {
+        return &ringAtom;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
+                                 const XqAtomBase* excluded, unsigned reserved,
+                                 const XqAtomBase* link, bool anionWord) {
+  // The one unlocated prefix, after at most one waiting group of a suffix
+  // placed with the prefixes (benzenesulfonic acid), and the located ones.
+  const PendingAttachment* lone = nullptr;
+  const PendingAttachment* waiting = nullptr;
+  std::vector<const PendingAttachment*> located;
+  bool segmented = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom) {
+      if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
+      continue;
+    }
+    // The link of multiplied parents has a rule of its own.
+    if (r->kind != 1 || r->gathered || r->atom == link) return true;
+    if (!IsUnlocatedRole(r->locant)) {
+      if (r->locant <= Role::SecondDoubleBond) return true;
+      located.push_back(r);
+      continue;
+    }
+    if (!lone && !waiting && r == list && r->next && BeginsSuffixGroup(*r->atom, nullptr)) {
+      waiting = r;
+      continue;
+    }
+    if (lone) return true;  // several groups have their own rules
+    // A stretch a hyphen ends may take its number from the located group
+    // after it ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
+    segmented = r->segment != 0;
+    lone = r;
+  }
+  if (!lone || (segmented && !located.empty())) return true;
+  // A carbon group before an anion written as one word is the ester's
+  // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
+  // decides.
+  if (anionWord && lone->atom->GetAtomicNum() == 6) return true;
+  const XqAtomBase* target = FindAtomByLocant(lone->locant, &fragment, 1, excluded, reserved);
+  if (!target) return true;
+  if (!waiting && KetoneRingBeside(*target)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring ketone: its place on the ring (2'-, 3'- or 4'-) or on the "
+        "side chain (2-) is not named\n");
+    return false;
+  }
+  if (target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
+  if (!waiting && !RingBearsSuffixGroup(ring)) return true;
+  std::vector<LocatedRingGroup> onRing;
+  // The waiting group takes the first free place, before the prefix.
+  if (waiting) onRing.push_back({target, waiting->atom, 1});
+  for (const PendingAttachment* r : located) {
+    const XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, excluded, reserved);
+    if (place && std::find(ring.begin(), ring.end(), place) != ring.end())
+      onRing.push_back({place, r->atom, 1});
+  }
+  if (!OneGroupOnRingFitsMoreThanOneWay(ring, 1, onRing)) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a benzene ring with a characteristic group: its place on the ring "
+      "(2-, 3- or 4-; o-, m- or p-) is not named\n");
+  return false;
+}
+
+}  // namespace XqIUPAC

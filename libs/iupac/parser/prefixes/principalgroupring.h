@@ -1,0 +1,27 @@
+// One unlocated prefix on a benzene ring that bears a characteristic group
+// of its parent ("chlorobenzoic acid", "nitrophenol", "methylacetophenone").
+#ifndef XQIUPAC_PRINCIPALGROUPRING_H
+#define XQIUPAC_PRINCIPALGROUPRING_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// Before the records of list are placed on fragment (not a substituent):
+// false, after the message, where the one unlocated prefix of the list would
+// go to a benzene ring whose characteristic group (an acid, hydroxy, amino,
+// aldehyde, nitrile, ketone or sulfonic acid group, bonded or waiting in the
+// list) leaves two or more unlike free places, or to the side chain of a
+// ring ketone whose ring has free places too: the name gives none of them.
+// excluded and reserved are those of the placement; the record of link (the
+// link of multiplied parents, or null) is left to the link's rule, and where
+// anionWord (the name is one word read as a lone anion) a carbon group is
+// left to the one-word ester reading.
+bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
+                                 const XqChem::XqAtomBase* excluded, unsigned reserved,
+                                 const XqChem::XqAtomBase* link, bool anionWord);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_PRINCIPALGROUPRING_H
