@@ -8,6 +8,7 @@
 #include "acids/acidskeleton.h"
 #include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
+#include "prefixes/anionestergroups.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
@@ -589,11 +590,16 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       return SyntaxError();
     }
     const unsigned begin = mol.GetAtomIndexLimit();
-    if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
-    if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
-    if (HalogenOnAcidOxygen(mol, begin)) {
-      // "methyl chloro oxalate" means the half ester acid chloride, which
-      // the anion word does not name; the O-chloro ester is not meant.
+    // "methyl chloro oxalate" means the half ester acid chloride, which the
+    // anion word does not name; the O-chloro ester is not meant. The waiting
+    // halogen is asked about first, as the acid oxygen refuses it too.
+    const bool halogenWaits =
+        !m_wordStarts.empty() && WaitingBareHalogen(*Scope(), m_wordStarts.back());
+    if (!halogenWaits && (!AdoptFragment(BuildDicarboxylicAcid(stem, e)) ||
+                          !ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1))) {
+      return Step::Fail;
+    }
+    if (halogenWaits || HalogenOnAcidOxygen(mol, begin)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "A halogen written as a word before the anion of a dicarboxylic acid names a half "
           "ester acid halide (\"methyl chloro oxalate\"), which is not read: name the ester "

@@ -6,6 +6,7 @@
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -57,6 +58,19 @@ bool IsHeteroEsterGroup(const XqAtomBase& group, const XqAtomBase& site) {
       return !AtomOnRing(group) && !IsIminoNitrogen(group);
     default: return false;
   }
+}
+
+bool WaitingBareHalogen(const NameScope& scope, unsigned wordStart) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->atom->GetIndex() >= wordStart || r->atom->GetExplicitDegree() != 0 ||
+          !IsUnlocatedRole(r->locant))
+        continue;
+      const unsigned z = r->atom->GetAtomicNum();
+      if (z == 9 || z == 17 || z == 35 || z == 53) return true;
+    }
+  }
+  return false;
 }
 
 bool RefuseHeteroEsterGroup() {

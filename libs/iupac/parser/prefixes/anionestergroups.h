@@ -3,6 +3,7 @@
 #define XQIUPAC_ANIONESTERGROUPS_H
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/scopestack.h"
 
 namespace XqIUPAC {
 
@@ -17,6 +18,11 @@ bool IsHeteroEsterGroup(const XqChem::XqAtomBase& group, const XqChem::XqAtomBas
 // The singly bonded oxygen of an acid group that an ester group takes: one
 // neighbour, itself uncharged (not the oxide of an N-oxide).
 bool IsAcidOxygen(const XqChem::XqAtomBase& atom);
+
+// An unlocated bare halogen of a word before the one at wordStart waits in
+// the scope for its place ("methyl chloro oxalate"): before an anion word
+// only the acid oxygens are left for it.
+bool WaitingBareHalogen(const NameScope& scope, unsigned wordStart);
 
 // Warns that such a group names no ester group; returns false.
 bool RefuseHeteroEsterGroup();
