@@ -55,6 +55,11 @@ TEST(LonePrefixGroupRingReadings, PrefixOnRingWithOneGroupFails) {
       {"nitrobenzenesulfonyl chloride", kRing},
       // Two groups of the parent with unlike free places between them.
       {"chloroisophthalic acid", kRing},
+      // The anion alone, and a trivial methylbenzene parent with a group.
+      {"hydroxybenzoate", kRing},
+      {"aminobenzoate", kRing},
+      {"chloro-o-toluic acid", kRing},
+      {"bromo-o-tolunitrile", kRing},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   for (const char* cas : {"Benzenamine, chloro-"}) {
