@@ -5,6 +5,7 @@
 #include "prefixes/anionestergroups.h"
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -46,11 +47,8 @@ bool IsIminoNitrogen(const XqAtomBase& atom) {
 }  // namespace
 
 bool IsHeteroEsterGroup(const XqAtomBase& group, const XqAtomBase& site) {
+  if (group.IsHalogen()) return !OnInorganicOxoCentre(site);
   switch (group.GetAtomicNum()) {
-    case 9:
-    case 17:
-    case 35:
-    case 53: return !OnInorganicOxoCentre(site);
     case 8: return true;
     case 7:
       // A ring nitrogen (succinimidyl) or an imino nitrogen (the oxime
@@ -63,11 +61,9 @@ bool IsHeteroEsterGroup(const XqAtomBase& group, const XqAtomBase& site) {
 bool WaitingBareHalogen(const NameScope& scope, unsigned wordStart) {
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || r->atom->GetIndex() >= wordStart || r->atom->GetExplicitDegree() != 0 ||
-          !IsUnlocatedRole(r->locant))
-        continue;
-      const unsigned z = r->atom->GetAtomicNum();
-      if (z == 9 || z == 17 || z == 35 || z == 53) return true;
+      if (r->atom && r->atom->GetIndex() < wordStart && IsUnlocatedRole(r->locant) &&
+          IsHalogenPrefixAtom(*r->atom))
+        return true;
     }
   }
   return false;
