@@ -55,6 +55,8 @@ TEST(HeteroEsterGroupReadings, EsterGroupsOnCarbonSiliconOrRingNitrogenRead) {
       {"1-benzotriazolyl acetate", "CC(=O)On1nnc2ccccc21"},
       // A halo prefix of an oxoanion word names the acid's halide.
       {"diisopropyl fluorophosphate", "CC(C)OP(=O)(F)OC(C)C"},
+      // A hypervalent iodanyl group: (diacetoxyiodo)benzene.
+      {"[acetoxy(phenyl)-lambda3-iodanyl] acetate", "CC(=O)OI(OC(C)=O)c1ccccc1"},
       // The oxime esters of carbamic acid.
       {"(propan-2-ylideneamino) N-methylcarbamate", "CNC(=O)ON=C(C)C"},
   };

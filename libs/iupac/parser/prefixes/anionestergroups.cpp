@@ -47,7 +47,9 @@ bool IsIminoNitrogen(const XqAtomBase& atom) {
 }  // namespace
 
 bool IsHeteroEsterGroup(const XqAtomBase& group, const XqAtomBase& site) {
-  if (group.IsHalogen()) return !OnInorganicOxoCentre(site);
+  // A bare halogen; a hypervalent iodanyl group does form esters
+  // ([acetoxy(phenyl)-lambda3-iodanyl] acetate).
+  if (group.IsHalogen()) return IsHalogenPrefixAtom(group) && !OnInorganicOxoCentre(site);
   switch (group.GetAtomicNum()) {
     case 8: return true;
     case 7:
