@@ -4,14 +4,12 @@
 // per-position prefixes.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "loop/hydropairing.h"
-#include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anionestergroups.h"
@@ -655,9 +653,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   if (!excluded || keptAldehyde) {
     // One word ending in an anion ("methylbenzoate") may be an ester.
-    const char* text = m_lexer.GetText();
-    const bool anionWord = loneAnion && EndsWithLower(text, std::strlen(text), "ate");
-    if (!LonePrefixOnGroupRingPlaced(*fragment, list, excluded, reserved, m_link.join, anionWord))
+    if (!LonePrefixOnGroupRingPlaced(*fragment, list, excluded, reserved, m_link.join,
+                                     loneAnion ? m_lexer.GetText() : nullptr))
       return false;
   }
   ShareOnTwoCentres(mol, *fragment, list, excluded);

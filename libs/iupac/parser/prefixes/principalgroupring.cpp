@@ -12,8 +12,10 @@
 #include "prefixes/principalgroupring.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "loop/spelledword.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -68,9 +70,9 @@ bool RingBearsSuffixGroup(const std::vector<const XqAtomBase*>& ring) {
 }
 
 // The benzene ring of a ring ketone whose side-chain carbon is target (the
-// methyl of acetophenone), where that ring has a free place; else null.
+// methyl of acetophenone; a carbon off any ring), where that ring has a free
+// place; else null.
 const XqAtomBase* KetoneRingBeside(const XqAtomBase& target) {
-  if (target.GetAtomicNum() != 6 || AtomOnRing(target)) return nullptr;
   for (const XqAtomBase& carbonyl : XqChem::XqNbrsOf(target)) {
     if (carbonyl.GetAtomicNum() != 6 || !BeginsSuffixGroup(carbonyl, nullptr)) continue;
     for (const XqAtomBase& ringAtom : XqChem::XqNbrsOf(carbonyl)) {
@@ -90,12 +92,12 @@ const XqAtomBase* KetoneRingBeside(const XqAtomBase& target) {
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqAtomBase* excluded, unsigned reserved,
-                                 const XqAtomBase* link, bool anionWord) {
+                                 const XqAtomBase* link, const char* loneWord) {
   // The one unlocated prefix, after at most one waiting group of a suffix
   // placed with the prefixes (benzenesulfonic acid), and the located ones.
   const PendingAttachment* lone = nullptr;
   const PendingAttachment* waiting = nullptr;
-  std::vector<const PendingAttachment*> located;
+  bool anyLocated = false;
   bool segmented = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
@@ -106,7 +108,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     if (r->kind != 1 || r->gathered || r->atom == link) return true;
     if (!IsUnlocatedRole(r->locant)) {
       if (r->locant <= Role::SecondDoubleBond) return true;
-      located.push_back(r);
+      anyLocated = true;
       continue;
     }
     if (!lone && !waiting && r == list && r->next && BeginsSuffixGroup(*r->atom, nullptr)) {
@@ -119,26 +121,32 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     segmented = r->segment != 0;
     lone = r;
   }
-  if (!lone || (segmented && !located.empty())) return true;
+  if (!lone || (segmented && anyLocated)) return true;
   // A carbon group before an anion written as one word is the ester's
   // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
   // decides.
-  if (anionWord && lone->atom->GetAtomicNum() == 6) return true;
+  if (loneWord && lone->atom->GetAtomicNum() == 6 &&
+      EndsWithLower(loneWord, std::strlen(loneWord), "ate")) {
+    return true;
+  }
   const XqAtomBase* target = FindAtomByLocant(lone->locant, &fragment, 1, excluded, reserved);
   if (!target) return true;
-  if (!waiting && KetoneRingBeside(*target)) {
+  if (target->GetAtomicNum() != 6) return true;
+  const bool targetOnRing = AtomOnRing(*target);
+  if (!waiting && !targetOnRing && KetoneRingBeside(*target)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring ketone: its place on the ring (2'-, 3'- or 4'-) or on the "
         "side chain (2-) is not named\n");
     return false;
   }
-  if (target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
+  if (!targetOnRing) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
   if (!waiting && !RingBearsSuffixGroup(ring)) return true;
   std::vector<LocatedRingGroup> onRing;
   // The waiting group takes the first free place, before the prefix.
   if (waiting) onRing.push_back({target, waiting->atom, 1});
-  for (const PendingAttachment* r : located) {
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || IsUnlocatedRole(r->locant)) continue;
     const XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, excluded, reserved);
     if (place && std::find(ring.begin(), ring.end(), place) != ring.end())
       onRing.push_back({place, r->atom, 1});

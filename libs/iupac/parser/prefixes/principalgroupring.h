@@ -16,11 +16,11 @@ namespace XqIUPAC {
 // ring ketone whose ring has free places too: the name gives none of them.
 // excluded and reserved are those of the placement; the record of link (the
 // link of multiplied parents, or null) is left to the link's rule, and where
-// anionWord (the name is one word read as a lone anion) a carbon group is
-// left to the one-word ester reading.
+// loneWord (the name's text where it is one word read as a lone anion, else
+// null) ends in "ate", a carbon group is left to the one-word ester reading.
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqChem::XqAtomBase* excluded, unsigned reserved,
-                                 const XqChem::XqAtomBase* link, bool anionWord);
+                                 const XqChem::XqAtomBase* link, const char* loneWord);
 
 }  // namespace XqIUPAC
 
