@@ -119,18 +119,28 @@ TEST(AmbiguousChainCopiesReadings, HeteroCopiesOnAnilineFail) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
-// One group that is not a carbon group before aniline: N-chloroaniline or
+// One group that is not a carbon group before aniline, or two different ones: N-chloroaniline or
 // N-nitroaniline is not what "chloroaniline" or "nitroaniline" means (the
 // ring isomers are), and the name gives no ring place. Carbon groups stay
 // the nitrogen's; a located N or ring place reads.
 TEST(AmbiguousChainCopiesReadings, OneHeteroGroupOnAnilineFails) {
   const char* const text = "Unlocated prefixes before aniline that are not carbon groups";
   const FailCase failures[] = {
-      {"chloroaniline", text},        {"nitroaniline", text},
-      {"methoxyaniline", text},       {"hydroxyaniline", text},
-      {"aminoaniline", text},         {"methylthioaniline", text},
-      {"CHLOROANILINE", text},        {"chloroaniline hydrochloride", text},
+      {"chloroaniline", text},
+      {"nitroaniline", text},
+      {"methoxyaniline", text},
+      {"hydroxyaniline", text},
+      {"aminoaniline", text},
+      {"methylthioaniline", text},
+      {"CHLOROANILINE", text},
+      {"chloroaniline hydrochloride", text},
       {"N-methylnitroaniline", text},
+      // Two different such groups: N-chloro-N-nitroaniline is not meant
+      // either (4-chloro-2-nitroaniline and its kin are).
+      {"chloronitroaniline", text},
+      {"bromonitroaniline", text},
+      {"aminonitroaniline", text},
+      {"chloro-nitroaniline", text},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // OPSIN's, with the nitro groups written uncharged as this parser builds
@@ -142,6 +152,8 @@ TEST(AmbiguousChainCopiesReadings, OneHeteroGroupOnAnilineFails) {
       {"methylaniline", "CNC1=CC=CC=C1"},
       {"acetylaniline", "C(C)(=O)NC1=CC=CC=C1"},
       {"N-methyl-4-nitroaniline", "CNC1=CC=C(C=C1)N(=O)=O"},
+      {"4-chloro-2-nitroaniline", "NC1=C(C=C(Cl)C=C1)N(=O)=O"},
+      {"N-chloro-N-nitroaniline", "ClN(N(=O)=O)C1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -16,6 +16,7 @@
 #include "loop/spelledword.h"
 #include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -97,6 +98,9 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   const bool oneWordEster = IsOneWordAteName(m_lexer.GetText());
   unsigned unlocatedInWord = 0;
   unsigned heteroInWord = 0;
+  // Two different such groups ("chloronitroaniline") are no copies either.
+  const XqAtomBase* firstHetero = nullptr;
+  bool mixedHetero = false;
   unsigned groupTaken = 0;
   for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
@@ -109,7 +113,12 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
         const bool inWord = r->atom->GetIndex() >= wordStart || r->atom->GetAtomicNum() != 6;
         if (inWord && r->atom != m_link.join && !(oneWordEster && r->atom->GetAtomicNum() == 6)) {
           ++unlocatedInWord;
-          if (r->atom->GetAtomicNum() != 6 && !IsNitrosoNitrogen(*r->atom)) ++heteroInWord;
+          if (r->atom->GetAtomicNum() != 6 && !IsNitrosoNitrogen(*r->atom)) {
+            ++heteroInWord;
+            if (!firstHetero) firstHetero = r->atom;
+            else if (!mixedHetero)
+              mixedHetero = GroupShapeKey(*firstHetero) != GroupShapeKey(*r->atom);
+          }
         }
         continue;
       }
@@ -135,8 +144,10 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
     // (N-nitroso-N-methylaniline); one halogen, nitro, alkoxy or amino group
     // there makes a compound that is not the one meant ("chloroaniline",
     // "nitroaniline" are sold as ring isomers), and the name gives no ring
-    // place. Copies of one such group meet the ring-copies rule.
-    if (word == Word::ANILINE && heteroInWord == 1 && groupTaken < groupHydrogens) {
+    // place. Copies of one such group meet the ring-copies rule; two
+    // different groups go nowhere named either.
+    if (word == Word::ANILINE && (heteroInWord == 1 || mixedHetero) &&
+        groupTaken < groupHydrogens) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Unlocated prefixes before aniline that are not carbon groups: their places on the "
           "ring (o-, m- or p-) are not named, nor N- for the nitrogen\n");
