@@ -9,8 +9,10 @@
 
 namespace {
 
+using XqIUPAC::UninvertCasName;
 using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
@@ -118,12 +120,19 @@ TEST(QuinoneEsterClassWordReadings, UnreadFamiliesFail) {
       {"p-toluenesulfonic anhydride", sulfonic},
       {"trifluoromethanesulfonic anhydride", sulfonic},
       {"benzenesulfonic anhydride", sulfonic},
+      // The short acid words and the forms with "acid" before the class word.
+      {"triflic anhydride", sulfonic},
+      {"tosylic anhydride", sulfonic},
+      {"methanesulfonic acid anhydride", sulfonic},
       {"dimethyl methylphosphonate", phosphonate},
       {"diethyl phenylphosphonate", phosphonate},
       {"diethyl benzylphosphonate", phosphonate},
       {"dimethyl methylphosphonite", phosphonate},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
+  for (const char* inverted : {"Methanesulfonic acid, trifluoro-, anhydride",
+                               "Benzenesulfonic acid, 4-methyl-, anhydride"})
+    ExpectFailureWithText(UninvertCasName(inverted).c_str(), sulfonic);
 }
 
 // The names the messages offer read, and so do the symmetric anhydrides.
@@ -137,6 +146,7 @@ TEST(QuinoneEsterClassWordReadings, OfferedNamesRead) {
       {"methylphosphonic acid disodium salt", "CP(=O)([O-])[O-].[Na+].[Na+]"},
       {"acetic anhydride", "CC(=O)OC(C)=O"},
       {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+      {"acetic acid anhydride", "CC(=O)OC(C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -17,6 +17,18 @@
 
 namespace XqIUPAC {
 
+namespace {
+
+// The adjective of a sulfonic or sulfinic acid: the systematic words and the
+// short names of the sulfonyl groups (triflic, tosylic, mesylic, dansic).
+bool NamesSulfurAcid(const char* word, std::size_t n) {
+  return EndsWithLower(word, n, "sulfonic") || EndsWithLower(word, n, "sulfinic") ||
+         EndsWithLower(word, n, "sylic") || IsWordLower(word, n, "triflic") ||
+         IsWordLower(word, n, "dansic");
+}
+
+}  // namespace
+
 bool ExplainUnreadEsterFamily(const char* name) {
   bool lactone = false;
   bool ortho = false;
@@ -25,7 +37,9 @@ bool ExplainUnreadEsterFamily(const char* name) {
   bool sulfonicAnhydride = false;
   bool phosphonate = false;
   // The two words before the current one end in "ic" (acetic benzoic), the
-  // one before it in "sulfonic" or "sulfinic"; a word came before.
+  // one before it names a sulfonic or sulfinic acid, with or without "acid"
+  // after it (the inverted form "Methanesulfonic acid, trifluoro-,
+  // anhydride" reads so); a word came before.
   bool icBefore = false;
   bool icTwoBefore = false;
   bool sulfonicBefore = false;
@@ -50,7 +64,7 @@ bool ExplainUnreadEsterFamily(const char* name) {
     if (n == 1) continue;
     icTwoBefore = icBefore;
     icBefore = EndsWithLower(word, n, "ic");
-    sulfonicBefore = EndsWithLower(word, n, "sulfonic") || EndsWithLower(word, n, "sulfinic");
+    sulfonicBefore = NamesSulfurAcid(word, n) || (sulfonicBefore && IsWordLower(word, n, "acid"));
     wordBefore = true;
   }
   if (lactone) {
