@@ -37,6 +37,14 @@ TEST(SaltForms, CasRatiosGiveTheCounts) {
       {"Benzenamine, hydrochloride (1:1)", "Cl.Nc1ccccc1"},
       {"1,2-Ethanediamine, hydrochloride (1:2)", "Cl.NCCN.Cl"},
       {"Ethanamine, sulfate (2:1)", "OS(=O)(=O)O.CCN.CCN"},
+      // A halide after a cation: cation to anion.
+      {"Pyridinium, 1-methyl-, iodide (1:1)", "C[n+]1ccccc1.[I-]"},
+      {"Methanaminium, N,N,N-trimethyl-, chloride (1:1)", "C[N+](C)(C)C.[Cl-]"},
+      {"1-Butanaminium, N,N,N-tributyl-, fluoride (1:1)", "CCCC[N+](CCCC)(CCCC)CCCC.[F-]"},
+      {"Phosphonium, methyltriphenyl-, bromide (1:1)", "C[P+](c1ccccc1)(c1ccccc1)c1ccccc1.[Br-]"},
+      // By hand: the dication of two pyridinium rings and its two bromides.
+      {"Pyridinium, 1,1'-(1,4-butanediyl)bis-, bromide (1:2)",
+       "C(CC[n+]1ccccc1)C[n+]1ccccc1.[Br-].[Br-]"},
   };
   ExpectCasStructures(std::begin(cases), std::end(cases));
 }
@@ -48,6 +56,10 @@ TEST(SaltForms, RatiosThatDoNotBalanceFail) {
       {"Acetic acid sodium salt (2:1)", "no anion to balance"},
       {"Acetic acid sodium salt (3:1)", "not in the ratio (3:1)"},
       {"Benzoic acid sodium salt (3:2)", "no count word"},
+      // One cation to two iodides does not balance; a covalent chloride has
+      // no ion to count.
+      {"1-methylpyridinium iodide (1:2)", "not in the ratio (1:2)"},
+      {"benzoyl chloride (1:1)", "no cation to balance"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "afterparse/strayfragments.h"
@@ -31,13 +32,16 @@ bool RangeEndsWith(const char* begin, const char* end, const char* tail) {
 }
 
 // A word after which a ratio names the parts of a salt: "salt", a
-// hydrohalide, or an anion word (sulfate, maleate, nitrite); not "hydrate",
+// hydrohalide, a halide after a cation ("Pyridinium, 1-methyl-, iodide
+// (1:1)"), or an anion word (sulfate, maleate, nitrite); not "hydrate",
 // whose ratio CAS writes with the salt's.
 bool IsSaltWord(const char* begin, const char* end) {
   if (RangeIsWord(begin, end, "salt")) return true;
   if (RangeIsWord(begin, end, "hydrate")) return false;
   if (end - begin > 5 && RangeIsWord(begin, begin + 5, "hydro") && RangeEndsWith(begin, end, "ide"))
     return true;
+  for (const char* halide : {"fluoride", "chloride", "bromide", "iodide"})
+    if (RangeIsWord(begin, end, halide)) return true;
   return RangeEndsWith(begin, end, "ate") || RangeEndsWith(begin, end, "ite");
 }
 
