@@ -93,6 +93,12 @@ TEST(AnilineAlkylRunReadings, UnnamedPlacesFail) {
       {"methylbutylanilinium chloride", "before anilinium"},
       {"methylphenylanilinium chloride", "before anilinium"},
       {"benzylcyclohexylanilinium chloride", "before anilinium"},
+      // 4-cyclohexylphenyl, 1-phenylcyclohexyl, styryl and 4-vinylphenyl are
+      // groups in use as well as the nitrogen's pairs.
+      {"cyclohexylphenylaniline", "ring or vinyl groups run together"},
+      {"phenylcyclohexylaniline", "ring or vinyl groups run together"},
+      {"phenylvinylaniline", "ring or vinyl groups run together"},
+      {"vinylphenylaniline", "ring or vinyl groups run together"},
       {"chloromethylaniline", "run together with methyl before aniline"},
       {"hydroxymethylaniline", "run together with methyl before aniline"},
       {"methoxymethylaniline", "run together with methyl before aniline"},
@@ -118,6 +124,8 @@ TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
       {"vinylmethylaniline", "C(=C)CNC1=CC=CC=C1"},
       {"cyclohexylmethylaniline", "C1(CCCCC1)CNC1=CC=CC=C1"},
       {"N-methyl-N-vinylaniline", "CN(C1=CC=CC=C1)C=C"},
+      {"N-cyclohexyl-N-phenylaniline", "C1CCC(CC1)N(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"N-(4-cyclohexylphenyl)aniline", "C1CCC(CC1)C1=CC=C(NC2=CC=CC=C2)C=C1"},
       {"2-methylaniline", "CC1=C(N)C=CC=C1"},
       {"4-methyl-N-phenylaniline", "CC1=CC=C(NC2=CC=CC=C2)C=C1"},
       {"2-methyl-N-phenylaniline", "CC1=C(NC2=CC=CC=C2)C=CC=C1"},

@@ -92,6 +92,19 @@ bool PairsWithGroup(XqChem::XqAtomBase* waiting, XqChem::XqAtomBase* group) {
   return IsArylmethylGroup(*group) || (cycloalkyl && IsVinylTypeGroup(group));
 }
 
+// A phenyl, vinyl or cycloalkyl group waiting before the -yl of another of
+// them that does not pair with it: the run may name the nitrogen's two
+// groups or one group in common use ("cyclohexylphenyl" for
+// 4-cyclohexylphenyl, "phenylvinyl" for styryl, "vinylphenyl" for
+// 4-vinylphenyl), and then no place on it is given.
+bool RunLeavesGroupsOpen(XqChem::XqAtomBase* waiting, XqChem::XqAtomBase* group) {
+  if (!group) return false;
+  const auto ringOrVinyl = [](XqChem::XqAtomBase* atom) {
+    return IsArylGroup(atom) || IsCycloalkylTypeGroup(atom) || IsVinylTypeGroup(atom);
+  };
+  return ringOrVinyl(waiting) && ringOrVinyl(group) && !PairsWithGroup(waiting, group);
+}
+
 // Whether the waiting records are one unlocated group written without
 // brackets, or, before a ring cation, the copies of one unlocated plain
 // alkyl ("dimethylphenylpiperazinium").
@@ -119,10 +132,10 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                  const XqChem::XqAtomBase* bracketGroup,
                                  XqChem::XqAtomBase* group) {
   const PendingAttachment* only = scope.pending;
-  if (scope.outer || !only || scope.count != 0 || !RunRecordsFit(only, bracketGroup, true) ||
-      !PairsWithGroup(only->atom, group)) {
+  if (scope.outer || !only || scope.count != 0 || !RunRecordsFit(only, bracketGroup, true))
     return AnilineRun::Other;
-  }
+  const bool open = RunLeavesGroupsOpen(only->atom, group);
+  if (!open && !PairsWithGroup(only->atom, group)) return AnilineRun::Other;
   // Ring places written before a hyphen ("4-chloro-") are the parent's.
   for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
     if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant) || !r->segment)
@@ -134,6 +147,13 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
   // nitrogen only ("dimethylphenylpiperazinium").
   if (parent != RunParent::RingCation && !RunRecordsFit(only, bracketGroup, false))
     return AnilineRun::Other;
+  if (open) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Two ring or vinyl groups run together before the nitrogen's parent: whether they are "
+        "its two groups or one group, and where on it, is not named (write "
+        "N-cyclohexyl-N-phenylaniline or N-(4-cyclohexylphenyl)aniline)\n");
+    return AnilineRun::Unnamed;
+  }
   if (parent != RunParent::Anilinium) return AnilineRun::Nitrogen;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Two groups run together before anilinium: the nitrogen's groups are not named so "

@@ -41,8 +41,11 @@ enum class AnilineRun {
 // ("methylphenylpiperidinium", "benzylmethylpyrrolidinium",
 // "dimethylphenylpiperazinium"): the groups are the charged nitrogen's
 // (ringcationgroups.h). Before anilinium unlocated groups name neither the
-// nitrogen nor a ring place, so there the name fails. The caller sets the
-// records aside for the parent (Nitrogen) or fails (Unnamed).
+// nitrogen nor a ring place, so there the name fails; so does a run of two
+// phenyl, vinyl or cycloalkyl groups that do not pair, before any of these
+// parents ("cyclohexylphenylaniline" may be N-cyclohexyl-N-phenylaniline or
+// the 4-cyclohexylphenyl compound). The caller sets the records aside for
+// the parent (Nitrogen) or fails (Unnamed).
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                  const XqChem::XqAtomBase* bracketGroup, XqChem::XqAtomBase* group);
 
