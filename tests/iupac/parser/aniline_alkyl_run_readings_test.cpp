@@ -48,6 +48,32 @@ TEST(AnilineAlkylRunReadings, AlkylWithUnsaturatedRingOrArylGroup) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A benzyl or allyl group run together with another carbon group, and a
+// vinyl or cycloalkyl group before benzyl or allyl, name the nitrogen's two
+// groups too: on the other group it would take a place the name does not
+// give (1- or 2-benzylvinyl, a benzylcyclohexyl, a ring place of benzyl).
+TEST(AnilineAlkylRunReadings, ArylmethylVinylAndCycloalkylPairs) {
+  const NameCase cases[] = {
+      {"benzylcyclohexylaniline", "C(C1=CC=CC=C1)N(C1=CC=CC=C1)C1CCCCC1"},
+      {"benzylcyclopentylaniline", "C(C1=CC=CC=C1)N(C1=CC=CC=C1)C1CCCC1"},
+      {"benzylphenylaniline", "C(C1=CC=CC=C1)N(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"allylbenzylaniline", "C(C=C)N(C1=CC=CC=C1)CC1=CC=CC=C1"},
+      {"vinylbenzylaniline", "C(=C)N(C1=CC=CC=C1)CC1=CC=CC=C1"},
+      {"cyclohexylbenzylaniline", "C1(CCCCC1)N(C1=CC=CC=C1)CC1=CC=CC=C1"},
+      {"allylcyclohexylaniline", "C(C=C)N(C1=CC=CC=C1)C1CCCCC1"},
+      {"benzylcyclohexylaniline hydrochloride", "Cl.C(C1=CC=CC=C1)N(C1=CC=CC=C1)C1CCCCC1"},
+      {"4-chloro-benzylcyclohexylaniline", "ClC1=CC=C(C=C1)N(CC1=CC=CC=C1)C1CCCCC1"},
+      // By hand: OPSIN puts the benzyl, allyl or cyclohexyl on the vinyl or
+      // allyl group.
+      {"benzylvinylaniline", "C(C1=CC=CC=C1)N(C=C)C1=CC=CC=C1"},
+      {"benzylallylaniline", "C(C1=CC=CC=C1)N(CC=C)C1=CC=CC=C1"},
+      {"allylvinylaniline", "C=CCN(C=C)C1=CC=CC=C1"},
+      {"cyclohexylvinylaniline", "C1CCC(CC1)N(C=C)C1=CC=CC=C1"},
+      {"benzylvinyl-p-toluidine", "C(C1=CC=CC=C1)N(C=C)C1=CC=C(C)C=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Numbered ring places written before a hyphen stay the ring's.
 TEST(AnilineAlkylRunReadings, RingPlacesBeforeTheRun) {
   const NameCase cases[] = {
@@ -66,6 +92,13 @@ TEST(AnilineAlkylRunReadings, UnnamedPlacesFail) {
   const XqTest::FailCase cases[] = {
       {"methylbutylanilinium chloride", "before anilinium"},
       {"methylphenylanilinium chloride", "before anilinium"},
+      {"benzylcyclohexylanilinium chloride", "before anilinium"},
+      // 4-cyclohexylphenyl, 1-phenylcyclohexyl, styryl and 4-vinylphenyl are
+      // groups in use as well as the nitrogen's pairs.
+      {"cyclohexylphenylaniline", "ring or vinyl groups run together"},
+      {"phenylcyclohexylaniline", "ring or vinyl groups run together"},
+      {"phenylvinylaniline", "ring or vinyl groups run together"},
+      {"vinylphenylaniline", "ring or vinyl groups run together"},
       {"chloromethylaniline", "run together with methyl before aniline"},
       {"hydroxymethylaniline", "run together with methyl before aniline"},
       {"methoxymethylaniline", "run together with methyl before aniline"},
@@ -91,6 +124,8 @@ TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
       {"vinylmethylaniline", "C(=C)CNC1=CC=CC=C1"},
       {"cyclohexylmethylaniline", "C1(CCCCC1)CNC1=CC=CC=C1"},
       {"N-methyl-N-vinylaniline", "CN(C1=CC=CC=C1)C=C"},
+      {"N-cyclohexyl-N-phenylaniline", "C1CCC(CC1)N(C1=CC=CC=C1)C1=CC=CC=C1"},
+      {"N-(4-cyclohexylphenyl)aniline", "C1CCC(CC1)C1=CC=C(NC2=CC=CC=C2)C=C1"},
       {"2-methylaniline", "CC1=C(N)C=CC=C1"},
       {"4-methyl-N-phenylaniline", "CC1=CC=C(NC2=CC=CC=C2)C=C1"},
       {"2-methyl-N-phenylaniline", "CC1=C(NC2=CC=CC=C2)C=CC=C1"},

@@ -22,20 +22,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// A saturated ring with an NH, named by its ring word, whose nitrogen takes
-// one unlocated group: the group run together before it is the nitrogen's.
-bool IsSaturatedNRingWord(TokenCode word) {
-  switch (word) {
-    case Word::AZETIDIN:
-    case Word::MORPHOLIN:
-    case Word::PIPERAZIN:
-    case Word::PIPERIDIN:
-    case Word::PYRROLIDIN:
-    case Word::THIOMORPHOLIN: return true;
-    default: return false;
-  }
-}
-
 // In a bracket, unlocated one-atom prefixes before "phenylmethyl" are the
 // methyl's ("(chlorophenylmethyl)" is chloro(phenyl)methyl): on the ring
 // their position would be a guess, on the methyl it is the only one. So are

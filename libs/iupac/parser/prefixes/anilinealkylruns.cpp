@@ -1,7 +1,8 @@
-// Groups run together before aniline: the nitrogen's pair, or no place.
+// Groups run together before aniline or a ring cation: the nitrogen's pair, or none.
 #include "prefixes/anilinealkylruns.h"
 
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/ringnitrogengroups.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -22,41 +23,107 @@ bool IsOrthoMetaParaLetter(TokenCode word) {
          word == Word::META || word == Word::PARA;
 }
 
-// The aniline or anilinium word after the -yl just read, where it ends the
-// name, its component, or its word before a salt's word ("methylbutylaniline
-// hydrochloride"); 0 otherwise. A hyphen may come first
-// ("methylbutyl-aniline"). An arylamine of the same nitrogen, "phenylamine"
-// or an o-, m- or p- toluidine, anisidine or phenetidine, counts as aniline
-// ("methylethylphenylamine", "methylethyl-p-toluidine"). The lexer stays
-// where it was.
-TokenCode AnilineWordEndingComponent(NameLexer& lexer) {
+// The parent word after the -yl just read that takes a run as its
+// nitrogen's groups.
+enum class RunParent { None, Aniline, Anilinium, RingCation };
+
+// The aniline or anilinium word after the -yl just read, or the "-ium" word
+// of a saturated ring with an NH ("piperidinium", "morpholinium"), where it
+// ends the name, its component, or its word before a salt's word
+// ("methylbutylaniline hydrochloride"); None otherwise. A hyphen may come
+// first ("methylbutyl-aniline"). An arylamine of the same nitrogen,
+// "phenylamine" or an o-, m- or p- toluidine, anisidine or phenetidine,
+// counts as aniline ("methylethylphenylamine", "methylethyl-p-toluidine").
+// The lexer stays where it was.
+RunParent ParentWordEndingComponent(NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) word = lexer.NextToken();
+  RunParent parent = RunParent::None;
   if (word == Word::PHEN) {
     const bool amine = lexer.NextToken() == Word::YL && lexer.NextToken() == Word::AMINE;
-    word = amine ? Word::ANILINE : 0;
+    if (amine) parent = RunParent::Aniline;
   } else if (IsOrthoMetaParaLetter(word)) {
     word = lexer.NextToken();
     if (word == Token::Hyphen) word = lexer.NextToken();
-    word = IsLetteredArylamine(word) ? Word::ANILINE : 0;
+    if (IsLetteredArylamine(word)) parent = RunParent::Aniline;
+  } else if (word == Word::ANILINE) {
+    parent = RunParent::Aniline;
+  } else if (word == Word::ANILINIUM) {
+    parent = RunParent::Anilinium;
+  } else if (IsSaturatedNRingWord(word) && lexer.NextToken() == Word::IUM) {
+    parent = RunParent::RingCation;
   }
   TokenCode after = Token::None;
-  if (word == Word::ANILINE || word == Word::ANILINIUM) after = lexer.NextToken();
+  if (parent != RunParent::None) after = lexer.NextToken();
   lexer.SetPosition(saved);
   const bool ends =
       after == Token::End || after == Token::WordSeparator || after == Token::ComponentSeparator;
-  return ends ? word : 0;
+  return ends ? parent : RunParent::None;
+}
+
+// A vinyl group: its attachment carbon holds a double bond.
+bool IsVinylTypeGroup(XqChem::XqAtomBase* atom) {
+  return IsOpenChainHydrocarbonGroup(atom) && !IsAcyclicAlkylGroup(atom) &&
+         !IsArylmethylGroup(*atom);
+}
+
+// A cycloalkyl group: its attachment carbon is a ring atom of no aryl ring.
+bool IsCycloalkylTypeGroup(XqChem::XqAtomBase* atom) {
+  return atom->GetAtomicNum() == 6 && AtomOnRing(*atom) && !IsArylGroup(atom);
 }
 
 // A group that waits before the -yl of group and, with it, names the
 // nitrogen's pair: an unlocated plain alkyl before any carbon group, or an
-// arylmethyl group (benzyl, allyl) before a plain alkyl ("benzylmethyl-
-// aniline"), which no chemist names as a substituent of that alkyl (the
-// phenethyl of "phenethylaniline").
+// arylmethyl group (benzyl, allyl) before any carbon group
+// ("benzylmethylaniline", "benzylvinylaniline", "benzylcyclohexylaniline"),
+// which no chemist names as a substituent of it (the phenethyl of
+// "phenethylaniline", a benzylvinyl or benzylcyclohexyl group whose place
+// is not given); and a vinyl or cycloalkyl group before benzyl or allyl,
+// or a cycloalkyl before vinyl ("cyclohexylbenzylaniline"), whose places
+// on that group no name leaves unsaid. Before methyl a ring or vinyl group
+// stays the methyl's (cyclohexylmethyl, allyl).
 bool PairsWithGroup(XqChem::XqAtomBase* waiting, XqChem::XqAtomBase* group) {
   if (IsAcyclicAlkylGroup(waiting)) return true;
-  return group && IsArylmethylGroup(*waiting) && IsAcyclicAlkylGroup(group);
+  if (!group) return false;
+  if (IsArylmethylGroup(*waiting)) return group->GetAtomicNum() == 6;
+  const bool cycloalkyl = IsCycloalkylTypeGroup(waiting);
+  if (!cycloalkyl && !IsVinylTypeGroup(waiting)) return false;
+  return IsArylmethylGroup(*group) || (cycloalkyl && IsVinylTypeGroup(group));
+}
+
+// A phenyl, vinyl or cycloalkyl group waiting before the -yl of another of
+// them that does not pair with it: the run may name the nitrogen's two
+// groups or one group in common use ("cyclohexylphenyl" for
+// 4-cyclohexylphenyl, "phenylvinyl" for styryl, "vinylphenyl" for
+// 4-vinylphenyl), and then no place on it is given.
+bool RunLeavesGroupsOpen(XqChem::XqAtomBase* waiting, XqChem::XqAtomBase* group) {
+  if (!group) return false;
+  const auto ringOrVinyl = [](XqChem::XqAtomBase* atom) {
+    return IsArylGroup(atom) || IsCycloalkylTypeGroup(atom) || IsVinylTypeGroup(atom);
+  };
+  return ringOrVinyl(waiting) && ringOrVinyl(group) && !PairsWithGroup(waiting, group);
+}
+
+// Whether the waiting records are one unlocated group written without
+// brackets, or, before a ring cation, the copies of one unlocated plain
+// alkyl ("dimethylphenylpiperazinium").
+bool RunRecordsFit(const PendingAttachment* only, const XqChem::XqAtomBase* bracketGroup,
+                   bool copiesAllowed) {
+  if (!only || !only->atom || only->atom == bracketGroup || only->kind != 1) return false;
+  if (only->locant != Role::FirstWithHydrogens && only->locant != 0) {
+    if (!copiesAllowed || only->locant != Role::MostHydrogens) return false;
+  }
+  if (!only->next && !only->multiplied) return true;
+  if (!copiesAllowed || !only->multiplied || !IsAcyclicAlkylGroup(only->atom)) return false;
+  unsigned records = 0;
+  for (const PendingAttachment* r = only; r; r = r->next, ++records) {
+    if (!r->multiplied || r->copies != only->copies || r->kind != 1 || r->locant != only->locant ||
+        !r->atom || r->atom == bracketGroup) {
+      return false;
+    }
+  }
+  return records == only->copies;
 }
 
 }  // namespace
@@ -65,20 +132,29 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                  const XqChem::XqAtomBase* bracketGroup,
                                  XqChem::XqAtomBase* group) {
   const PendingAttachment* only = scope.pending;
-  if (scope.outer || !only || only->next || scope.count != 0 || !only->atom ||
-      only->atom == bracketGroup || only->kind != 1 || only->multiplied ||
-      (only->locant != Role::FirstWithHydrogens && only->locant != 0) ||
-      !PairsWithGroup(only->atom, group)) {
+  if (scope.outer || !only || scope.count != 0 || !RunRecordsFit(only, bracketGroup, true))
     return AnilineRun::Other;
-  }
+  const bool open = RunLeavesGroupsOpen(only->atom, group);
+  if (!open && !PairsWithGroup(only->atom, group)) return AnilineRun::Other;
   // Ring places written before a hyphen ("4-chloro-") are the parent's.
   for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
     if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant) || !r->segment)
       return AnilineRun::Other;
   }
-  const TokenCode word = AnilineWordEndingComponent(lexer);
-  if (word == 0) return AnilineRun::Other;
-  if (word == Word::ANILINE) return AnilineRun::Nitrogen;
+  const RunParent parent = ParentWordEndingComponent(lexer);
+  if (parent == RunParent::None) return AnilineRun::Other;
+  // Copies of an alkyl run together with a group take a ring cation's
+  // nitrogen only ("dimethylphenylpiperazinium").
+  if (parent != RunParent::RingCation && !RunRecordsFit(only, bracketGroup, false))
+    return AnilineRun::Other;
+  if (open) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Two ring or vinyl groups run together before the nitrogen's parent: whether they are "
+        "its two groups or one group, and where on it, is not named (write "
+        "N-cyclohexyl-N-phenylaniline or N-(4-cyclohexylphenyl)aniline)\n");
+    return AnilineRun::Unnamed;
+  }
+  if (parent != RunParent::Anilinium) return AnilineRun::Nitrogen;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Two groups run together before anilinium: the nitrogen's groups are not named so "
       "(write N-butyl-N-methylanilinium)\n");
@@ -96,7 +172,7 @@ bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& sco
       return false;
     }
   }
-  if (AnilineWordEndingComponent(lexer) != Word::ANILINE) return false;
+  if (ParentWordEndingComponent(lexer) != RunParent::Aniline) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated groups run together with methyl before aniline: whether they are the methyl's "
       "or the ring's, and where, is not named (write N-(chloromethyl)aniline, "

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "prefixes/ringcationgroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -103,6 +104,18 @@ bool SuffixNamesNitrogen(const NameScope& scope, const char* p) {
 
 }  // namespace
 
+bool IsSaturatedNRingWord(TokenCode word) {
+  switch (word) {
+    case Word::AZETIDIN:
+    case Word::MORPHOLIN:
+    case Word::PIPERAZIN:
+    case Word::PIPERIDIN:
+    case Word::PYRROLIDIN:
+    case Word::THIOMORPHOLIN: return true;
+    default: return false;
+  }
+}
+
 LocantCode MorpholinylAttachment(const Fragment& ring, const PendingAttachment* pending,
                                  LocantCode locant, unsigned order) {
   if (locant != Role::FirstWithHydrogens || order != 1 || !IsMorpholineRing(ring)) return locant;
@@ -180,6 +193,12 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
                              next != Token::ComponentSeparator && next != Token::Hyphen &&
                              next != Token::CloseParen && next != Token::CloseBracket &&
                              next != Token::CloseBrace && next != Word::IUM;
+  if (next == Word::IUM && Scope()->count == 0) {
+    const SaturatedNRing shape = morpholine ? SaturatedNRing::Morpholine
+                                 : twoNH    ? SaturatedNRing::TwoNH
+                                            : SaturatedNRing::OneNH;
+    return RingCationGroupsPlaced(ring, *Scope(), shape, groups);
+  }
   if (oneNH) {
     if (groups < 2 || suffixFollows || located || next == Word::IUM) return true;
     XqSystem::XqGlobalErrorHandler.Warning(

@@ -9,6 +9,10 @@
 
 namespace XqIUPAC {
 
+// A saturated ring with an NH, named by its ring word, whose nitrogen takes
+// one unlocated group: the group run together before it is the nitrogen's.
+bool IsSaturatedNRingWord(TokenCode word);
+
 // The attachment locant of a -yl group of order bonds on ring, written with
 // locant (Role::FirstWithHydrogens when no number names it), after the
 // groups of pending: an unlocated single-bonded -yl of morpholine or a
