@@ -9,6 +9,7 @@
 #include "acids/aminohippuric.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/loneunlocatedprefix.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -316,11 +317,18 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       return nullptr;
     }
     // The group word before the ending is the ester's group ("methyl
-    // chloropropionate"), not the acid's prefix; in one word the first
-    // group may be either ("pivaloyloxymethyl butyrate"). The link of multiplied acids has a rule
-    // of its own ("diethyl thiodipropionate").
-    if (!m_wordStarts.empty() && !m_link.join &&
-        !ChainAcidPrefixPlaced(*fragment, *Scope(), m_wordStarts.back())) {
+    // chloropropionate"), not the acid's prefix; after a cation ("sodium
+    // hydroxybutyrate") the anion's word holds the acid's prefixes only.
+    // In a word of its own the first group may be the ester's where it is a
+    // carbon group ("pivaloyloxymethylbutyrate"), never where it is not
+    // ("chloropropionate"). The link of multiplied acids has a rule of its
+    // own ("diethyl thiodipropionate").
+    const unsigned firstAtom = m_wordStarts.empty() ? 0 : m_wordStarts.back();
+    const PendingAttachment* lone = LoneUnlocatedPrefix(*Scope(), firstAtom);
+    const bool esterGroupMayLead =
+        m_wordStarts.empty() && !m_ionic && lone && lone->atom->GetAtomicNum() == 6;
+    if (!m_link.join && !esterGroupMayLead &&
+        !ChainAcidPrefixPlaced(*fragment, *Scope(), firstAtom)) {
       m_placementFailed = true;
       return nullptr;
     }
