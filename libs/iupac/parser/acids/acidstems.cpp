@@ -824,6 +824,16 @@ bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
     }
     return true;
   }
+  // "salicylsulfuric acid", "salicylphosphoric acid" name the ester of the
+  // 2-hydroxybenzyl group as well as salicylic acid with the acid on its
+  // ring oxygen (2-(sulfooxy)benzoic acid), the compound most often meant.
+  if (ending == Word::SULFURIC || ending == Word::PHOSPHORIC) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Salicyl before sulfuric or phosphoric acid names the 2-hydroxybenzyl ester or "
+        "salicylic acid's ring-oxygen ester: name the groups (2-(sulfooxy)benzoic acid, "
+        "2-hydroxybenzyl hydrogen sulfate)\n");
+    return false;
+  }
   unsigned kind = 1;
   if (ending == Word::AL || ending == Word::IDEN) {
     m_lexer.NextToken();
