@@ -6,11 +6,41 @@
 // component becomes its prefixes, the heading, then its trailing words.
 #include "xqiupac/xqcasuninvert.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
 namespace XqIUPAC {
 namespace {
+
+// Whether text ends in a chalcogen replacement word after its locants and a
+// hyphen: "2-thio-", "6-methyl-2,4-dithio-", "2-seleno-".
+bool EndsInLocatedChalcogen(std::string_view text) {
+  if (text.empty() || text.back() != '-') return false;
+  text.remove_suffix(1);
+  bool chalcogen = false;
+  for (const std::string_view word : {"thio", "seleno", "telluro"}) {
+    if (text.size() < word.size()) continue;
+    const std::string_view end = text.substr(text.size() - word.size());
+    if (std::equal(end.begin(), end.end(), word.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        })) {
+      text.remove_suffix(word.size());
+      chalcogen = true;
+      break;
+    }
+  }
+  if (!chalcogen) return false;
+  for (const std::string_view count : {"di", "tri"}) {
+    if (text.size() >= count.size() && text.substr(text.size() - count.size()) == count) {
+      text.remove_suffix(count.size());
+      break;
+    }
+  }
+  return text.size() >= 2 && text.back() == '-' &&
+         std::isdigit(static_cast<unsigned char>(text[text.size() - 2]));
+}
 
 class CasUninverter {
  public:
@@ -54,6 +84,13 @@ class CasUninverter {
 
  private:
   void FlushComponent() {
+    // "Uracil, 2-thio-": a located chalcogen replaces an oxygen of the
+    // heading and is written on it ("2-thiouracil"), not as a prefix before
+    // a hyphen.
+    if (EndsInLocatedChalcogen(m_prefixes) && !m_heading.empty() &&
+        std::isalpha(static_cast<unsigned char>(m_heading.front()))) {
+      m_prefixes.pop_back();
+    }
     m_finished += m_prefixes;
     m_finished += m_heading;
     CloseOpenPrefixBrackets();

@@ -10,7 +10,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(AlkylNameStemLinkReadings, GroupBeforeAminoOxyAndAmine) {
@@ -35,6 +37,21 @@ TEST(AlkylNameStemLinkReadings, GroupBeforeAminoOxyAndAmine) {
       {"piperonylamide", "C(C1=CC=2OCOC2C=C1)(=O)N"},
       {"piperonylic acid", "C(C1=CC=2OCOC2C=C1)(=O)O"},
       {"salicylamide", "C(C=1C(O)=CC=CC1)(=O)N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// By hand: "salicylsulfuric acid" is in use for 2-(sulfooxy)benzoic acid as
+// well as for the 2-hydroxybenzyl ester (OPSIN's reading); the name fails.
+TEST(AlkylNameStemLinkReadings, SalicylBeforeEsterifyingAcidFails) {
+  const FailCase failures[] = {
+      {"salicylsulfuric acid", "Salicyl before sulfuric or phosphoric acid"},
+      {"salicylphosphoric acid", "Salicyl before sulfuric or phosphoric acid"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"salicyl alcohol", "OCc1ccccc1O"},
+      {"salicylic acid", "OC(=O)c1ccccc1O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -77,4 +77,17 @@ TEST(CasHeadingContextReadings, EsterLocantsWithoutAcidGroupsFail) {
                         "name no acid group of the acid");
 }
 
+// A located thio before the heading replaces the heading's oxygen, as
+// the name written in one word does (OPSIN).
+TEST(CasHeadingContextReadings, LocatedThioModifierJoinsHeading) {
+  const NameCase cases[] = {
+      {"Uracil, 2-thio-", "O=C1C=CNC(=S)N1"},
+      {"Uracil, 4-thio-", "S=C1C=CNC(=O)N1"},
+      {"Uracil, 6-methyl-2-thio-", "CC1=CC(=O)NC(=S)N1"},
+      {"Uracil, 6-propyl-2-thio-", "CCCC1=CC(=O)NC(=S)N1"},
+      {"Uracil, 5-fluoro-", "FC1=CNC(=O)NC1=O"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -164,6 +164,41 @@ TEST(LonePrefixGroupRingReadings, PrefixOnTrivialChainAcidFails) {
   ExpectFailureWithText(UninvertCasName("Butyric acid, chloro-").c_str(), kChain);
 }
 
+// The anion word after a cation, or standing alone, holds the acid's
+// prefixes: the same rule as for the acid.
+TEST(LonePrefixGroupRingReadings, PrefixOnTrivialChainAcidAnionFails) {
+  const FailCase failures[] = {
+      {"sodium hydroxybutyrate", kChain},
+      {"potassium hydroxypropionate", kChain},
+      {"calcium hydroxybutyrate", kChain},
+      {"sodium aminobutyrate", kChain},
+      {"lithium chlorobutyrate", kChain},
+      {"sodium aminocaproate", kChain},
+      // By hand: the drug is 4-phenylbutyrate, not the 2-phenyl acid's salt.
+      {"sodium phenylbutyrate", kChain},
+      {"ammonium hydroxybutyrate", kChain},
+      // The cation after the anion.
+      {"hydroxybutyrate sodium", kChain},
+      {"chloropropionate", kChain},
+      {"hydroxybutyrate", kChain},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"sodium 2-hydroxybutyrate", "[Na+].CCC(O)C(=O)[O-]"},
+      {"sodium beta-hydroxybutyrate", "[Na+].CC(O)CC(=O)[O-]"},
+      {"potassium 3-chloropropionate", "[K+].ClCCC(=O)[O-]"},
+      {"sodium chloroacetate", "[Na+].ClCC(=O)[O-]"},
+      {"chloroacetate", "ClCC(=O)[O-]"},
+      {"sodium trichloroacetate", "[Na+].ClC(Cl)(Cl)C(=O)[O-]"},
+      // By hand: C2 is the one place an ethyl leaves the chain as named.
+      {"sodium ethylbutyrate", "[Na+].CCC(CC)C(=O)[O-]"},
+      // In one word a carbon group before the anion may be the ester's
+      // (pivoxil butyrate).
+      {"pivaloyloxymethylbutyrate", "CCCC(=O)OCOC(=O)C(C)(C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(LonePrefixGroupRingReadings, NamedOrFixedChainPlacesKeep) {
   const NameCase cases[] = {
       {"2-chloropropionic acid", "CC(Cl)C(=O)O"},

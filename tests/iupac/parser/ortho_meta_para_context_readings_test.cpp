@@ -1,7 +1,7 @@
 // The o-, m- and p- names in contexts beyond the plain retained name: every
 // spelling of the letter (o-, ortho-, upper case), a ring prefix beside the
 // retained name, after di/tri and multiplied substituents, before an acyl
-// class word, as CAS ester and inverted forms. Expected structures are
+// class word, as CAS ester and inverted forms, the cresols' anions. Expected structures are
 // OPSIN's (nitro written N(=O)=O, as this reader keeps it) unless a
 // comment says otherwise.
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 namespace {
 
 using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(OrthoMetaParaContextReadings, SpellingsOfTheLetter) {
@@ -115,6 +117,31 @@ TEST(OrthoMetaParaContextReadings, EstersAndCasForms) {
       {"p-toluic acid, methyl ester", "C1(=CC=C(C=C1)C(=O)OC)C"},
   };
   ExpectCasStructures(std::begin(inverted), std::end(inverted));
+}
+
+// The cresols take the phenol's "-ate"; by hand, as "sodium
+// 4-methylphenolate" reads (OPSIN reads "cresolate" as a cresotic acid's
+// carboxylate).
+TEST(OrthoMetaParaContextReadings, CresolAnions) {
+  const NameCase cases[] = {
+      {"sodium p-cresolate", "[Na+].Cc1ccc([O-])cc1"},
+      {"sodium o-cresolate", "[Na+].Cc1ccccc1[O-]"},
+      {"potassium m-cresolate", "[K+].Cc1cccc([O-])c1"},
+      {"sodium 4-cresolate", "[Na+].Cc1ccc([O-])cc1"},
+      {"p-cresolate", "Cc1ccc([O-])cc1"},
+      {"calcium p-cresolate", "[Ca+2].Cc1ccc([O-])cc1.Cc1ccc([O-])cc1"},
+      {"sodium 4-chloro-m-cresolate", "[Na+].Cc1cc([O-])ccc1Cl"},
+      {"sodium p-thiocresolate", "[Na+].Cc1ccc([S-])cc1"},
+      // The phenols keep their hydrogen.
+      {"p-cresol", "Cc1ccc(O)cc1"},
+      {"4-chloro-m-cresol", "Cc1cc(O)ccc1Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"sodium cresolate", "needs the place of the second"},
+      {"cresolate", "needs the place of the second"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ TEST(UninvertCasName, InvertedNames) {
       {"Phenol, 4,4'-thiobis[2-(1,1-dimethylethyl)-5-methyl-",
        "4,4'-thiobis[2-(1,1-dimethylethyl)-5-methyl-Phenol]"},
       {"Benzoic acid, 4-[(4-methylphenyl)amino]-", "4-[(4-methylphenyl)amino]-Benzoic acid"},
+      // A located chalcogen replacement is written on the heading.
+      {"Uracil, 2-thio-", "2-thioUracil"},
+      {"Uracil, 6-methyl-2,4-dithio-", "6-methyl-2,4-dithioUracil"},
+      {"Uracil, 2-seleno-, sodium salt", "2-selenoUracil sodium salt"},
+      // Unlocated or bracketed, or before a locant of the heading, it keeps
+      // its hyphen.
+      {"Urea, thio-", "thio-Urea"},
+      {"Acetic acid, 2-(methylthio)-", "2-(methylthio)-Acetic acid"},
+      {"Benzoic acid, 4-methylthio-", "4-methylthio-Benzoic acid"},
+      {"1H-Purine, 6-thio-", "6-thio-1H-Purine"},
   };
   for (const auto& c : cases) EXPECT_EQ(UninvertCasName(c.line), c.expected) << c.line;
 }

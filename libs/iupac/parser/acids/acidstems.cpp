@@ -9,6 +9,7 @@
 #include "acids/aminohippuric.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/loneunlocatedprefix.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -316,11 +317,18 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
       return nullptr;
     }
     // The group word before the ending is the ester's group ("methyl
-    // chloropropionate"), not the acid's prefix; in one word the first
-    // group may be either ("pivaloyloxymethyl butyrate"). The link of multiplied acids has a rule
-    // of its own ("diethyl thiodipropionate").
-    if (!m_wordStarts.empty() && !m_link.join &&
-        !ChainAcidPrefixPlaced(*fragment, *Scope(), m_wordStarts.back())) {
+    // chloropropionate"), not the acid's prefix; after a cation ("sodium
+    // hydroxybutyrate") the anion's word holds the acid's prefixes only.
+    // In a word of its own the first group may be the ester's where it is a
+    // carbon group ("pivaloyloxymethylbutyrate"), never where it is not
+    // ("chloropropionate"). The link of multiplied acids has a rule of its
+    // own ("diethyl thiodipropionate").
+    const unsigned firstAtom = m_wordStarts.empty() ? 0 : m_wordStarts.back();
+    const PendingAttachment* lone = LoneUnlocatedPrefix(*Scope(), firstAtom);
+    const bool esterGroupMayLead =
+        m_wordStarts.empty() && !m_ionic && lone && lone->atom->GetAtomicNum() == 6;
+    if (!m_link.join && !esterGroupMayLead &&
+        !ChainAcidPrefixPlaced(*fragment, *Scope(), firstAtom)) {
       m_placementFailed = true;
       return nullptr;
     }
@@ -815,6 +823,16 @@ bool NameParser::ParseStemWithoutEnding(TokenCode stem, TokenCode ending) {
       if (!r->atom) return m_lexer.ReportSyntaxError();
     }
     return true;
+  }
+  // "salicylsulfuric acid", "salicylphosphoric acid" name the ester of the
+  // 2-hydroxybenzyl group as well as salicylic acid with the acid on its
+  // ring oxygen (2-(sulfooxy)benzoic acid), the compound most often meant.
+  if (ending == Word::SULFURIC || ending == Word::PHOSPHORIC) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Salicyl before sulfuric or phosphoric acid names the 2-hydroxybenzyl ester or "
+        "salicylic acid's ring-oxygen ester: name the groups (2-(sulfooxy)benzoic acid, "
+        "2-hydroxybenzyl hydrogen sulfate)\n");
+    return false;
   }
   unsigned kind = 1;
   if (ending == Word::AL || ending == Word::IDEN) {

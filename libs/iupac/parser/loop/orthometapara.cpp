@@ -69,6 +69,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       if (!topLevel) return m_lexer.ReportSyntaxError();
       m_lexer.NextToken();
       if (!AdoptFragment(BuildDerivedBenzeneParent(mol, w, position))) return false;
+      TakeCresolateEnding(m_lexer, w, *m_fragment);
       // "dimethyl-p-toluidine": the carbon groups are the nitrogen's.
       if ((w == Word::TOLUIDINE || w == Word::ANISIDINE || w == Word::PHENETIDINE) &&
           !ArylamineNitrogenGroupsPlaced(m_fragment->m_nAtom, *Scope())) {

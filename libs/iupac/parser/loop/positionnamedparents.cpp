@@ -8,6 +8,9 @@
 #include <cstring>
 
 #include "loop/spelledword.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqiupac/xqtokencode.h"
 #include "xqsystem/xqerror.h"
 
@@ -33,6 +36,21 @@ bool PositionNamedParentEnds(NameLexer& lexer) {
       "name the compound on its ring (5-methyl-2-(propan-2-yl)cyclohexan-1-ol)\n");
   lexer.ReportSyntaxError();
   return false;
+}
+
+void TakeCresolateEnding(NameLexer& lexer, TokenCode word, Fragment& parent) {
+  if ((word != Word::CRESOL && word != Word::THIOCRESOL) || lexer.PeekToken() != Word::ATE) return;
+  XqChem::XqAtomBase* ring = parent.Slot(1);
+  if (!ring) return;
+  for (XqChem::XqAtomBase& atom : XqChem::XqNbrsOf(*ring)) {
+    const unsigned element = atom.GetAtomicNum();
+    if ((element == 8 || element == 16) && atom.GetImplicitHCount() == 1) {
+      lexer.NextToken();
+      atom.SetImplicitHCount(0);
+      atom.SetFormalCharge(-1);
+      return;
+    }
+  }
 }
 
 // The terpene words are read whole: p-menthane, p-cymene (groups before

@@ -7,11 +7,19 @@
 
 namespace XqIUPAC {
 
+class Fragment;
+
 // Such a word completes its compound: only the end of the name, a blank or
 // ";" may follow. Returns false, having said why, when a hyphen follows
 // ("p-menthane-3-ol", "p-xylene-alpha,alpha'-diol"): the suffix would need a
 // numbering of the whole parent that these words do not give.
 bool PositionNamedParentEnds(NameLexer& lexer);
+
+// "p-cresolate", "o-thiocresolate": the cresols are phenols and take the
+// phenol's "-ate" (the anion of the OH or SH). When word is CRESOL or
+// THIOCRESOL and "-ate" follows, consumes it and takes the hydrogen off the
+// chalcogen of the just built parent; otherwise does nothing.
+void TakeCresolateEnding(NameLexer& lexer, TokenCode word, Fragment& parent);
 
 // After a failed reading: when a word of name is built on the stem of
 // p-menthane or p-cymene other than those words and menthol

@@ -429,6 +429,7 @@ NameParser::Step NameParser::OnBenzeneByPosition(TokenCode token) {
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptFragment(BuildDerivedBenzeneParent(*m_mol, token, position))) return Step::Fail;
+  TakeCresolateEnding(m_lexer, token, *m_fragment);
   if (!TrivialRingPrefixPlaced(*m_fragment, scope)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if (!PositionNamedParentEnds(m_lexer)) return Step::Fail;
