@@ -126,6 +126,10 @@ struct AtomDescriptor {
   // Set by ApplyStereoDescriptors for an R/S that it set and nothing changed
   // after: reading the label back would rank the same neighbours.
   bool held = false;
+  // Where set (wordEnd > 0), the atom indices [wordBegin, wordEnd) of the
+  // word the descriptor stands before: its centre is one of them.
+  unsigned wordBegin = 0;
+  unsigned wordEnd = 0;
 };
 // An E/Z for a double bond.
 struct BondDescriptor {

@@ -29,6 +29,10 @@ struct StereoRecord {
   unsigned word;
   // Handed on to the atoms, bonds or unlocated descriptors of the name.
   bool taken = false;
+  // The molecule's atom count when the descriptor's list was read: the
+  // atoms of the word it stands before are built from there on, and records
+  // of one list share it.
+  unsigned firstAtom = 0;
 };
 
 // The word value of "(cis)-" and "(trans)-": a cis or trans word that a
@@ -107,6 +111,9 @@ struct NameScope {
   // groups inside the bracket do not close a stretch written before it
   // ("1-methyl-5-(phenylmethyl)-1H-benzimidazol-2-ylmethanol").
   unsigned outerOpenSegment = 0;
+  // The bracket opens right after a descriptor list ("(1R,2S)-(2-methyl
+  // cyclohexyl)"): the list may be the bracketed group's.
+  bool afterDescriptorList = false;
 };
 
 // The stack of scopes; it always holds the outermost scope.

@@ -1,8 +1,9 @@
 // R/S without a locant in front of a group or an anion that the name
 // multiplies: every copy carries the configuration, in salts whose count
 // comes from the charges, in multiplied substituent groups and in their
-// esters; and the descriptors in front of the group word of "acid ...
-// ester" names. Expected structures are OPSIN's.
+// esters; the descriptors in front of the group word of "acid ... ester"
+// names; and lists in front of each word of an ester. Expected structures
+// are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -95,6 +96,51 @@ TEST(StereoContextReadings, EsterGroupDescriptorsNamingNothing) {
       {"9-Octadecenoic acid (9Z)- methyl ester", "The stereo descriptor Z names no"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A located list right before the bracketed group word of an "acid ...
+// ester" name numbers the group inside the bracket.
+TEST(StereoContextReadings, BracketedEsterGroupDescriptors) {
+  const NameCase cases[] = {
+      {"acetic acid (1R)-(1-phenylethyl) ester", "C1(=CC=CC=C1)[C@@H](C)OC(C)=O"},
+      {"carbamic acid (2S)-(2-methylbutyl) ester", "C[C@H](COC(N)=O)CC"},
+      {"benzoic acid (1R,2S)-(2-methylcyclohexyl) ester", "C[C@@H]1[C@@H](CCCC1)OC(C1=CC=CC=C1)=O"},
+      {"acetic acid (3Z)-(hex-3-en-1-yl) ester", "C(C\\C=C/CC)OC(C)=O"},
+      {"carbamic acid (3R,3aS,6aR)-(hexahydrofuro[2,3-b]furan-3-yl) ester",
+       "O1C[C@@H]([C@H]2[C@@H]1OCC2)OC(N)=O"},
+      {"{(1S,2R)-3-[(4-Amino-benzenesulfonyl)-isobutyl-amino]-1-benzyl-2-hydroxy-propyl}-"
+       "carbamic acid (3R,3aS,6aR)-(hexahydro-furo[2,3-b]furan-3-yl) ester",
+       "O1C[C@@H]([C@H]2[C@@H]1OCC2)OC(N[C@H]([C@@H](CN(CC(C)C)S(=O)(=O)C2=CC=C(C=C2)N)O)"
+       "CC2=CC=CC=C2)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // By hand: C2 of isobutyl holds two methyls, and 1-phenylethyl has no C3.
+  const FailCase failures[] = {
+      {"acetic acid (2R)-(2-methylpropyl) ester", "The stereo descriptor R names no stereocentre"},
+      {"acetic acid (3S)-(1-phenylethyl) ester", "The stereo descriptor S names no stereocentre"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Lists without locants before the alcohol's group and before the anion of
+// an ester each configure the centre of the word after them.
+TEST(StereoContextReadings, EachListConfiguresItsOwnWord) {
+  const NameCase cases[] = {
+      {"(S)-1-phenylethyl (R)-lactate", "C([C@H](O)C)(=O)O[C@@H](C)C1=CC=CC=C1"},
+      {"(R)-1-phenylethyl (S)-lactate", "C([C@@H](O)C)(=O)O[C@H](C)C1=CC=CC=C1"},
+      {"(R)-sec-butyl (S)-2-chloropropanoate", "Cl[C@H](C(=O)O[C@H](C)CC)C"},
+      {"(S)-2-methylbutyl (R)-2-methylbutanoate", "C[C@@H](C(=O)OC[C@H](CC)C)CC"},
+      {"(R)-tetrahydrofuran-3-yl (S)-lactate", "C([C@@H](O)C)(=O)O[C@H]1COCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // By hand: ethyl has no centre for its R, a list of two finds one centre in
+  // its word, and a lone list before both words may name either centre.
+  const FailCase failures[] = {
+      {"(R)-ethyl (S)-lactate", "The stereo descriptor R names no stereocentre"},
+      {"(S,S)-1-phenylethyl (R)-lactate", "Stereo descriptors without locants"},
+      {"(S)-1-phenylethyl 2-hydroxypropanoate", "could name more than one stereocentre"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -129,8 +129,14 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   // several centres: they are placed together on the finished molecule,
   // never all on the parent's first atom.
   std::size_t unlocatedRS = 0;
-  for (const StereoRecord& record : records)
-    if (!record.locant && (record.code == 'R' || record.code == 'S')) ++unlocatedRS;
+  const StereoRecord* firstRS = nullptr;
+  bool severalLists = false;
+  for (const StereoRecord& record : records) {
+    if (record.locant || (record.code != 'R' && record.code != 'S')) continue;
+    ++unlocatedRS;
+    if (!firstRS) firstRS = &record;
+    severalLists = severalLists || record.firstAtom != firstRS->firstAtom;
+  }
   for (const StereoRecord& record : records) {
     if (record.code == 'E' || record.code == 'Z') {
       if (!record.locant && !inOrder.empty()) {
@@ -202,6 +208,22 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       // (R)- on a parent without a default stereo position (a chain, whose
       // first atom can never carry R/S): the finished molecule's one
       // stereocentre takes it.
+      // Lists of them, each written before its own word ("(S)-1-phenylethyl
+      // (R)-lactate"): each names a centre among the atoms of its word, built
+      // after the list and before the next one.
+      if (!record.locant && severalLists) {
+        unsigned wordEnd = mol.GetAtomIndexLimit();
+        std::size_t ofList = 0;
+        for (const StereoRecord& other : records) {
+          if (other.firstAtom > record.firstAtom) wordEnd = std::min(wordEnd, other.firstAtom);
+          if (other.firstAtom == record.firstAtom && !other.locant &&
+              (other.code == 'R' || other.code == 'S'))
+            ++ofList;
+        }
+        m_notes.stereo.unlocated.push_back(
+            {record.code, anchor, false, ofList >= 2, false, record.firstAtom, wordEnd});
+        continue;
+      }
       if (!record.locant && unlocatedRS >= 2) {
         m_notes.stereo.unlocated.push_back({record.code, anchor, false, true});
         continue;

@@ -598,9 +598,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated halogens on the chain: their positions on the parent are not defined\n");
     return false;
   }
-  // "cis-dimethylethylene": a configuration of the double bond needs one
-  // group on each carbon.
-  if (cisTrans) SpreadCisTransPairOnEthylene(*fragment, list, excluded);
+  // "cis-dimethylethylene", "cis-dimethylethene": a configuration of the
+  // double bond needs one group on each carbon. The pair then lengthens the
+  // chain as the word asks ((Z)-but-2-ene), so the chain-length rule, which
+  // keeps alkyls off the ends of a chain named by its stem, does not move it.
+  if (cisTrans && SpreadCisTransPairOnEthylene(*fragment, list, excluded)) m_parentChain.clear();
   // A parent chain named by its stem has its alkyls weighed by the
   // chain-length rules once the records are placed.
   const CarbonGroupCopies carbonCopies =

@@ -419,13 +419,16 @@ NameParser::Step NameParser::EndName() {
 
 NameParser::Step NameParser::OnOpenBracket(TokenCode token) {
   if (m_state > ParseState::Material) return SyntaxError();
+  const bool afterList = m_lexer.GetPosition() == m_descriptorListEnd;
   OpenBracketScope(token == Token::OpenBrace ? Token::CloseBrace : Token::CloseBracket);
+  Scope()->afterDescriptorList = afterList;
   m_lexer.NextToken();
   return Step::Continue;
 }
 
 NameParser::Step NameParser::OnOpenParen() {
   if (m_state > ParseState::Material) return SyntaxError();
+  const bool afterList = m_lexer.GetPosition() == m_descriptorListEnd;
   m_lexer.NextToken();
   if (m_state == ParseState::Start || m_state == ParseState::Material) {
     bool consumed = false;
@@ -433,6 +436,7 @@ NameParser::Step NameParser::OnOpenParen() {
     if (consumed) return Step::Continue;
   }
   OpenBracketScope(Token::CloseParen);
+  Scope()->afterDescriptorList = afterList;
   return Step::Continue;
 }
 
@@ -492,7 +496,15 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
     if (scope->count != 0) return SyntaxError();
     m_openSegment = scope->outerOpenSegment;
+    const bool afterList = scope->afterDescriptorList;
     PopScope();
+    // "acetic acid (1R)-(1-phenylethyl) ester": a descriptor list right
+    // before the bracketed group word of an ester is that group's, numbered
+    // as the group inside the bracket is.
+    if (afterList && Scope()->kind == Word::ESTER && !Scope()->stereo.empty()) {
+      if (!ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
+      Scope()->stereo.clear();
+    }
     const unsigned m = Scope()->multiplier;
     const bool fromQueue = FromQueue();
     for (unsigned i = 1; i < m; ++i)

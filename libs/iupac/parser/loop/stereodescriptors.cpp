@@ -129,14 +129,15 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     recognised = false;
     return true;
   };
+  const unsigned firstAtom = m_mol->GetAtomIndexLimit();
   auto record = [&](unsigned code, LocantCode locant) {
-    Scope()->stereo.push_back({code, locant, 0});
+    Scope()->stereo.push_back({code, locant, 0, false, firstAtom});
   };
   // (cis)- and (trans)- stand for the words outside the parentheses: the
   // configuration is placed as theirs or the name fails, never dropped.
   auto recordWord = [&](TokenCode word) {
     const unsigned code = word == Word::TRANS ? 'E' : 'Z';
-    Scope()->stereo.push_back({code, 0, kBracketedStereoWord});
+    Scope()->stereo.push_back({code, 0, kBracketedStereoWord, false, firstAtom});
   };
   auto readLocant = [&]() -> LocantCode {
     if (!StartsDescriptorLocant(lexer.PeekToken())) return 0;
@@ -300,6 +301,10 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   auto inPart = [&parts](const XqChem::XqAtomBase* anchor, const XqChem::XqAtomBase& atom) {
     return !anchor || parts[atom.GetIndex()] == parts[anchor->GetIndex()];
   };
+  // A descriptor written before its own word names one of its atoms.
+  auto inWord = [](const AtomDescriptor& d, const XqChem::XqAtomBase& atom) {
+    return d.wordEnd == 0 || (atom.GetIndex() >= d.wordBegin && atom.GetIndex() < d.wordEnd);
+  };
   // Several R/S without locants: one to each stereocentre of their part
   // where they are as many as the centres and all one letter ("(S,S)-
   // butane-2,3-diol"); a mixed list would need the order of the centres,
@@ -309,14 +314,15 @@ bool NameParser::PlaceUnlocatedDescriptors() {
     std::size_t unlocatedRS = 0;
     bool oneLetter = true;
     for (AtomDescriptor& d : m_notes.stereo.unlocated) {
-      if (!d.listed || d.atom != first.atom) continue;
+      if (!d.listed || d.atom != first.atom || d.wordBegin != first.wordBegin) continue;
       ++unlocatedRS;
       if (d.code != first.code) oneLetter = false;
       d.held = true;  // counted with this list
     }
     std::vector<XqChem::XqAtomBase*> centres;
     for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-      if (inPart(first.atom, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
+      if (inPart(first.atom, atom) && inWord(first, atom) && IsCipStereocentre(mol, atom))
+        centres.push_back(&atom);
     if (!oneLetter || centres.size() != unlocatedRS) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Stereo descriptors without locants: the stereocentre each one names is not "
@@ -340,7 +346,8 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
         std::vector<XqChem::XqAtomBase*> centres;
         for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-          if (inPart(anchor, atom) && IsCipStereocentre(mol, atom)) centres.push_back(&atom);
+          if (inPart(anchor, atom) && inWord(d, atom) && IsCipStereocentre(mol, atom))
+            centres.push_back(&atom);
         // Of several centres, those that a located descriptor names are
         // not this one's; the copies of one group or acid joined into one
         // molecule ("bis[(S)-2-methylbutyl] ether", "(S)-2-methylbutanoic
@@ -353,7 +360,10 @@ bool NameParser::PlaceUnlocatedDescriptors() {
           for (std::size_t j = at; j < m_notes.stereo.unlocated.size(); ++j) {
             const AtomDescriptor& e = m_notes.stereo.unlocated[j];
             if (e.listed || placed[j] || (e.code != 'R' && e.code != 'S')) continue;
-            if (!e.atom || parts[e.atom->GetIndex()] != parts[anchor->GetIndex()]) continue;
+            if (!e.atom || parts[e.atom->GetIndex()] != parts[anchor->GetIndex()] ||
+                e.wordBegin != d.wordBegin) {
+              continue;
+            }
             alike.push_back(j);
             oneLetter = oneLetter && e.code == code;
           }
@@ -372,7 +382,8 @@ bool NameParser::PlaceUnlocatedDescriptors() {
           return m_lexer.ReportSyntaxError();
         }
         if (centres.size() == 1) only = centres.front();
-        if (only || !anchor) break;
+        // Its own word offers the only place for it.
+        if (only || !anchor || d.wordEnd) break;
       }
       if (placed[at]) continue;
       if (!only) {
