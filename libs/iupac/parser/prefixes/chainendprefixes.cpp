@@ -16,6 +16,10 @@
 // through O, N or S it is the cyanoethyl compound, 3-. On an unsaturated
 // chain group (vinyl, allyl, propenyl) no rule names the carbon of one such
 // prefix, and both ends are in use (1- and 2-chlorovinyl): the name fails.
+// The far end holds only where the group hangs on O, N, S or another atom
+// that is no carbon: on a carbon of its parent both ends are in use
+// ((1-chloroethyl)benzene and (2-chloroethyl)benzene), and the name fails
+// once that carbon is known.
 #include <algorithm>
 #include <vector>
 
@@ -206,6 +210,13 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   // From the far end towards the attachment, as far as the hydrogens go
   // (trichloroethyl is 2,2,2-).
   Fragment& f = *m_fragment;
+  // The far end is the group's one reading where the group hangs on O, N or
+  // S (next to it the prefix would make a hemiacetal or aminal), or where
+  // copies of one halogen fill whole carbons (trifluoroethyl); on a carbon
+  // of its parent it is one guess of several, weighed once that carbon is
+  // known.
+  if (reserved == 1 && !(halogen != 0 && FillsWholeCarbons(f, length, records, reserved)))
+    m_chainEndGuesses.push_back(f.Slot(1));
   unsigned position = length;
   for (PendingAttachment* r = scope.pending; r; r = r->next) {
     for (;;) {
@@ -217,6 +228,20 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     AddBond(*m_mol, f.Slot(position), r->atom, 1);
   }
   ClearPending();
+  return true;
+}
+
+bool NameParser::ChainEndGuessOnCarbon(const XqAtomBase& group, const XqAtomBase& parent) const {
+  if (parent.GetAtomicNum() != 6 || std::find(m_chainEndGuesses.begin(), m_chainEndGuesses.end(),
+                                              &group) == m_chainEndGuesses.end()) {
+    return false;
+  }
+  // "chloroethylbenzene": (2-chloroethyl)benzene, (1-chloroethyl)benzene and
+  // the chloroethylbenzenes of the ring are all named so; no rule keeps a
+  // prefix on a carbon group off the carbon next to the parent.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on an alkyl group bonded to a carbon of its parent: the chain carbon "
+      "that carries it is not named (write 2-chloroethyl or 1-chloroethyl)\n");
   return true;
 }
 
