@@ -138,6 +138,26 @@ TEST(ChainEndPrefixes, GroupOnParentCarbonWithItsPlaceNamed) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A carbon group and a characteristic prefix, both unlocated, before an
+// alkyl group: on its carbon 1 they made an alpha-chloro amine or ether or a
+// hemiaminal ("phenylhydroxyethylamine"), and no rule names other carbons;
+// 1-(2-chloroethyl)-3-cyclohexyl-1-nitrosourea is written with brackets or
+// locants. The lone characteristic prefix keeps the far end.
+TEST(ChainEndPrefixes, CarbonGroupBesideCharacteristicPrefixFails) {
+  const char* message = "Unlocated carbon and characteristic prefixes before an alkyl group";
+  const FailCase cases[] = {
+      {"cyclohexylchloroethylnitrosourea", message}, {"methylchloroethylnitrosourea", message},
+      {"methylchloroethyl acetate", message},        {"phenylhydroxyethylamine", message},
+      {"methylchloroethoxybenzene", message},        {"methylchloroethylbenzene", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  const NameCase kept[] = {
+      {"chloroethylnitrosourea", "ClCCN(N=O)C(N)=O"},
+      {"2-chloro-1-methylethyl acetate", "CC(=O)OC(C)CCl"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
+
 // An alkyl directly before thio and an acid stem, where it would lengthen
 // the stem's chain, is the alkylthio group; the thio acid stays otherwise.
 TEST(ChainEndPrefixes, AlkylthioBeforeAcidStem) {

@@ -19,7 +19,8 @@
 // The far end holds only where the group hangs on O, N, S or another atom
 // that is no carbon: on a carbon of its parent both ends are in use
 // ((1-chloroethyl)benzene and (2-chloroethyl)benzene), and the name fails
-// once that carbon is known.
+// once that carbon is known. A carbon group written beside such a prefix
+// ("cyclohexylchloroethyl") names neither's carbon: the name fails.
 #include <algorithm>
 #include <vector>
 
@@ -101,6 +102,23 @@ CountedGroupsWord CountedGroupsWordFollows(NameLexer& lexer) {
   return after == Token::End || after == Token::ComponentSeparator ? kind : CountedGroupsWord::None;
 }
 
+// Whether every record is an unlocated group of one bond, with a
+// characteristic group and a carbon group among them ("cyclohexylchloroethyl",
+// "methylchloroethyl").
+bool MixedUnlocatedRun(const PendingAttachment* list, const XqAtomBase* bracketGroup) {
+  bool characteristic = false;
+  bool carbon = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated || r->atom == bracketGroup) return false;
+    const bool group = IsCharacteristicGroup(*r->atom);
+    characteristic = characteristic || group;
+    carbon = carbon || (!group && r->atom->GetAtomicNum() == 6);
+  }
+  return characteristic && carbon;
+}
+
 }  // namespace
 
 bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
@@ -170,6 +188,16 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     }
   }
   if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
+  // A carbon group beside the characteristic one: the usual placement puts
+  // both on carbon 1, next to the group's bond ("cyclohexylchloroethyl-
+  // nitrosourea" would be an alpha-chloro amine), and the far end is no
+  // more named for either: the chemist means two groups of the parent.
+  if (MixedUnlocatedRun(scope.pending, m_bracketLocated ? m_bracketGroup : nullptr)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated carbon and characteristic prefixes before an alkyl group: the carbons of the "
+        "chain that carry them are not named\n");
+    return false;
+  }
   unsigned records = 0;
   bool oxygen = false;
   unsigned halogen = 0;  // the element of a run of one halogen, else 0
