@@ -264,6 +264,10 @@ bool NameParser::ChainEndGuessOnCarbon(const XqAtomBase& group, const XqAtomBase
                                               &group) == m_chainEndGuesses.end()) {
     return false;
   }
+  // On a chain parent named by its stem the chain-length rules weigh the
+  // group once it is placed ("aminoethylethanol" would lengthen the chain).
+  if (std::find(m_parentChain.begin(), m_parentChain.end(), &parent) != m_parentChain.end())
+    return false;
   // "chloroethylbenzene": (2-chloroethyl)benzene, (1-chloroethyl)benzene and
   // the chloroethylbenzenes of the ring are all named so; no rule keeps a
   // prefix on a carbon group off the carbon next to the parent.
