@@ -842,6 +842,12 @@ class NameParser {
   // keeps for the bond still to be made. False, with a message, where the
   // position is not defined.
   bool PlaceChainEndPrefixes(unsigned length, unsigned reserved);
+  // Whether group is the attachment atom of an alkyl group whose unlocated
+  // prefixes PlaceChainEndPrefixes sent to the far end by the rule for
+  // groups on O, N or S, and parent, the atom it is to bond to, is a carbon:
+  // then, with a message, the prefixes' carbon is not named.
+  bool ChainEndGuessOnCarbon(const XqChem::XqAtomBase& group,
+                             const XqChem::XqAtomBase& parent) const;
   // Before the -yl of an unsaturated chain group ("vinyl", "allyl",
   // "propenyl"): false, with a message, where one waiting unlocated
   // characteristic prefix has more than one of its carbons to go to
@@ -966,6 +972,10 @@ class NameParser {
     bool groupNitrogen = false;
   };
   std::vector<UnlocatedPlacement> m_unlocatedPlacements;
+  // The attachment atoms of the alkyl groups whose unlocated prefixes went
+  // to the chain's far end by the rule for groups on O, N or S
+  // (PlaceChainEndPrefixes).
+  std::vector<const XqChem::XqAtomBase*> m_chainEndGuesses;
   XqChem::XqMolBase* m_mol;
   NameLexer m_lexer;
   FragmentPtr m_fragment;

@@ -94,6 +94,70 @@ TEST(ChainEndPrefixes, OxygenGroupOnPropylFails) {
   ExpectFailures(std::begin(cases), std::end(cases));
 }
 
+// On a carbon of its parent the group's prefix may sit next to the parent
+// as well as at the far end ((1-chloroethyl)benzene and (2-chloroethyl)benzene
+// are both common, and "chloroethylbenzene" is also sold for the ring
+// chlorides): without a locant inside the group the name fails, bracketed,
+// located on the ring, in a salt or before a class word alike.
+TEST(ChainEndPrefixes, GroupOnParentCarbonFails) {
+  const char* message = "the chain carbon that carries it is not named";
+  const FailCase cases[] = {
+      {"chloroethylbenzene", message},
+      {"hydroxyethylnaphthalene", message},
+      {"chloropropylbenzene", message},
+      {"aminoethylbenzene hydrochloride", message},
+      {"chloroethylcyclohexane", message},
+      {"hydroxyethylpyridine", message},
+      {"(chloroethyl)benzene", message},
+      {"4-(hydroxyethyl)phenol", message},
+      {"hydroxyethylthiophene", message},
+      {"chloroethyl methyl ketone", message},
+      {"chloroethylphenyl isocyanate", message},
+      // 1-(2-chloroethyl)-3-cyclohexyl-1-nitrosourea is meant (lomustine);
+      // the words put the chloroethyl on the cyclohexyl ring.
+      {"Chloroethylcyclohexylnitrosourea", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A locant inside the group, copies of one halogen that fill the end carbon,
+// and groups on O, N, S or Si keep their reading.
+TEST(ChainEndPrefixes, GroupOnParentCarbonWithItsPlaceNamed) {
+  const NameCase cases[] = {
+      {"(2-chloroethyl)benzene", "ClCCc1ccccc1"},
+      {"2-chloroethylbenzene", "ClCCc1ccccc1"},
+      {"(1-chloroethyl)benzene", "CC(Cl)c1ccccc1"},
+      {"4-(2-hydroxyethyl)phenol", "OCCc1ccc(O)cc1"},
+      {"trifluoroethylbenzene", "FC(F)(F)Cc1ccccc1"},
+      {"chloroethylamine", "NCCCl"},
+      {"bis(chloroethyl)amine", "ClCCNCCCl"},
+      {"hydroxyethylpiperazine", "OCCN1CCNCC1"},
+      {"chloroethyl phenyl sulfide", "ClCCSc1ccccc1"},
+      {"chloroethyltrichlorosilane", "ClCC[Si](Cl)(Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A carbon group and a characteristic prefix, both unlocated, before an
+// alkyl group: on its carbon 1 they made an alpha-chloro amine or ether or a
+// hemiaminal ("phenylhydroxyethylamine"), and no rule names other carbons;
+// 1-(2-chloroethyl)-3-cyclohexyl-1-nitrosourea is written with brackets or
+// locants. The lone characteristic prefix keeps the far end.
+TEST(ChainEndPrefixes, CarbonGroupBesideCharacteristicPrefixFails) {
+  const char* message = "Unlocated carbon and characteristic prefixes before an alkyl group";
+  const FailCase cases[] = {
+      {"cyclohexylchloroethylnitrosourea", message}, {"methylchloroethylnitrosourea", message},
+      {"methylchloroethyl acetate", message},        {"phenylhydroxyethylamine", message},
+      {"methylchloroethoxybenzene", message},        {"methylchloroethylbenzene", message},
+  };
+  ExpectFailures(std::begin(cases), std::end(cases));
+  const NameCase kept[] = {
+      {"chloroethylnitrosourea", "ClCCN(N=O)C(N)=O"},
+      {"2-chloro-1-methylethyl acetate", "CC(=O)OC(C)CCl"},
+  };
+  ExpectStructures(std::begin(kept), std::end(kept));
+}
+
 // An alkyl directly before thio and an acid stem, where it would lengthen
 // the stem's chain, is the alkylthio group; the thio acid stays otherwise.
 TEST(ChainEndPrefixes, AlkylthioBeforeAcidStem) {

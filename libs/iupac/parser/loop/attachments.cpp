@@ -746,6 +746,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           IsHeteroEsterGroup(*r->atom, *atom)) {
         return RefuseHeteroEsterGroup();
       }
+      if (r->kind == 1 && ChainEndGuessOnCarbon(*r->atom, *atom)) return false;
       AddBond(mol, atom, r->atom, r->kind);
     }
   }

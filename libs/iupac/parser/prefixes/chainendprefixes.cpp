@@ -16,6 +16,11 @@
 // through O, N or S it is the cyanoethyl compound, 3-. On an unsaturated
 // chain group (vinyl, allyl, propenyl) no rule names the carbon of one such
 // prefix, and both ends are in use (1- and 2-chlorovinyl): the name fails.
+// The far end holds only where the group hangs on O, N, S or another atom
+// that is no carbon: on a carbon of its parent both ends are in use
+// ((1-chloroethyl)benzene and (2-chloroethyl)benzene), and the name fails
+// once that carbon is known. A carbon group written beside such a prefix
+// ("cyclohexylchloroethyl") names neither's carbon: the name fails.
 #include <algorithm>
 #include <vector>
 
@@ -97,6 +102,23 @@ CountedGroupsWord CountedGroupsWordFollows(NameLexer& lexer) {
   return after == Token::End || after == Token::ComponentSeparator ? kind : CountedGroupsWord::None;
 }
 
+// Whether every record is an unlocated group of one bond, with a
+// characteristic group and a carbon group among them ("cyclohexylchloroethyl",
+// "methylchloroethyl").
+bool MixedUnlocatedRun(const PendingAttachment* list, const XqAtomBase* bracketGroup) {
+  bool characteristic = false;
+  bool carbon = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    const bool unlocated =
+        r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
+    if (!r->atom || r->kind != 1 || !unlocated || r->atom == bracketGroup) return false;
+    const bool group = IsCharacteristicGroup(*r->atom);
+    characteristic = characteristic || group;
+    carbon = carbon || (!group && r->atom->GetAtomicNum() == 6);
+  }
+  return characteristic && carbon;
+}
+
 }  // namespace
 
 bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
@@ -166,6 +188,16 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     }
   }
   if (length < 2 || scope.count != 0 || !scope.pending || !m_fragment) return true;
+  // A carbon group beside the characteristic one: the usual placement puts
+  // both on carbon 1, next to the group's bond ("cyclohexylchloroethyl-
+  // nitrosourea" would be an alpha-chloro amine), and the far end is no
+  // more named for either: the chemist means two groups of the parent.
+  if (MixedUnlocatedRun(scope.pending, m_bracketLocated ? m_bracketGroup : nullptr)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated carbon and characteristic prefixes before an alkyl group: the carbons of the "
+        "chain that carry them are not named\n");
+    return false;
+  }
   unsigned records = 0;
   bool oxygen = false;
   unsigned halogen = 0;  // the element of a run of one halogen, else 0
@@ -206,6 +238,13 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
   // From the far end towards the attachment, as far as the hydrogens go
   // (trichloroethyl is 2,2,2-).
   Fragment& f = *m_fragment;
+  // The far end is the group's one reading where the group hangs on O, N or
+  // S (next to it the prefix would make a hemiacetal or aminal), or where
+  // copies of one halogen fill whole carbons (trifluoroethyl); on a carbon
+  // of its parent it is one guess of several, weighed once that carbon is
+  // known.
+  if (reserved == 1 && !(halogen != 0 && FillsWholeCarbons(f, length, records, reserved)))
+    m_chainEndGuesses.push_back(f.Slot(1));
   unsigned position = length;
   for (PendingAttachment* r = scope.pending; r; r = r->next) {
     for (;;) {
@@ -217,6 +256,24 @@ bool NameParser::PlaceChainEndPrefixes(unsigned length, unsigned reserved) {
     AddBond(*m_mol, f.Slot(position), r->atom, 1);
   }
   ClearPending();
+  return true;
+}
+
+bool NameParser::ChainEndGuessOnCarbon(const XqAtomBase& group, const XqAtomBase& parent) const {
+  if (parent.GetAtomicNum() != 6 || std::find(m_chainEndGuesses.begin(), m_chainEndGuesses.end(),
+                                              &group) == m_chainEndGuesses.end()) {
+    return false;
+  }
+  // On a chain parent named by its stem the chain-length rules weigh the
+  // group once it is placed ("aminoethylethanol" would lengthen the chain).
+  if (std::find(m_parentChain.begin(), m_parentChain.end(), &parent) != m_parentChain.end())
+    return false;
+  // "chloroethylbenzene": (2-chloroethyl)benzene, (1-chloroethyl)benzene and
+  // the chloroethylbenzenes of the ring are all named so; no rule keeps a
+  // prefix on a carbon group off the carbon next to the parent.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on an alkyl group bonded to a carbon of its parent: the chain carbon "
+      "that carries it is not named (write 2-chloroethyl or 1-chloroethyl)\n");
   return true;
 }
 
