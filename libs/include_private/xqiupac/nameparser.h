@@ -44,6 +44,8 @@ enum : unsigned {
 };
 }
 
+class HeldRingPlaces;
+
 // A replaced position of a replacement name (oxa, azonia ...): the element,
 // the locant, the charge mode 0-4 and a lambda bonding number (0 none).
 struct ReplacementPrefix {
@@ -161,9 +163,11 @@ class NameParser {
   void NoteSegmentAlternatives(Fragment& fragment);
   // Marks the stretch that the aryl group `fragment` (attached at
   // `attachment`) may carry when its unlocated copies in `list` fit more than
-  // one way beside the stretch's places on its ring.
+  // one way beside the stretch's places on its ring; where the copies and the
+  // stretch fill the ring's free places, `held` keeps the stretch's places
+  // from the copies.
   void NoteCopiesBesideStretch(const Fragment& fragment, const PendingAttachment* list,
-                               const XqChem::XqAtomBase* attachment);
+                               const XqChem::XqAtomBase* attachment, HeldRingPlaces& held);
   // True, with a message, where the group holding `target`, named after a
   // hyphen whose stretch stayed on the parent (at `kept`), shares its parent
   // carbon with another unlocated group ("4-nitro-benzylphosphonobutanoyl").
@@ -1247,10 +1251,13 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
 // other groups where they fit more than one way, and in an aryl group
 // (excluded its attachment atom) beside another group on its ring
 // ("dibromo-4-hydroxyphenyl"). A parent aldehyde's carbon (kept) belongs
-// to its characteristic group.
+// to its characteristic group. Carbon copies beside a ring's acid groups
+// are left alone where they may be its ester groups (esterWord: the name is
+// one word read as an anion, "dimethylphthalate"); before "acid" they are
+// ring groups ("4-chloro-dimethylbenzoic acid").
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqChem::XqAtomBase* excluded,
-                             const XqChem::XqAtomBase* kept = nullptr);
+                             const XqChem::XqAtomBase* kept = nullptr, bool esterWord = true);
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

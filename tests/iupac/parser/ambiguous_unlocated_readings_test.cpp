@@ -163,7 +163,8 @@ TEST(AmbiguousUnlocatedReadings, CopiesOnRingWithOneGroupFail) {
       {"dimethylaniline", "CN(C1=CC=CC=C1)C"},
       {"naphthalene-1,5-diol", "C1(=CC=CC=2C(=CC=CC12)O)O"},
       {"benzene-1,4-diamine", "C1(=CC=C(C=C1)N)N"},
-      {"chloronaphthalene", "ClC1=CC=CC2=CC=CC=C12"},
+      // One unlocated copy on naphthalene fails with a message of its own.
+      {"1-chloronaphthalene", "ClC1=CC=CC2=CC=CC=C12"},
       {"octachloronaphthalene", "ClC=1C(=C(C(=C2C(=C(C(=C(C12)Cl)Cl)Cl)Cl)Cl)Cl)Cl"},
       // By hand: TNT, 2-methyl-1,3,5-trinitrobenzene.
       {"trinitrotoluene", "Cc1c(cc(cc1[N+](=O)[O-])[N+](=O)[O-])[N+](=O)[O-]"},

@@ -37,7 +37,7 @@ TEST(MorpholinylReadings, UnlocatedMorpholinylTakesTheNitrogen) {
       {"morpholinylpropyl isothiocyanate", "S=C=NCCCN1CCOCC1"},
       {"morpholinylmethyl chloride", "ClCN1CCOCC1"},
       {"morpholinylmethylbenzene", "C(c1ccccc1)N1CCOCC1"},
-      {"morpholinylpyridine", "c1ccc(nc1)N1CCOCC1"},
+      {"2-(morpholinyl)pyridine", "c1ccc(nc1)N1CCOCC1"},  // the place on pyridine named
       {"morpholinylphenylmethanone", "O=C(c1ccccc1)N1CCOCC1"},
       {"thiomorpholinylmethanol", "OCN1CCSCC1"},
       {"4-(3-oxomorpholinyl)aniline", "Nc1ccc(cc1)N1CCOCC1=O"},

@@ -148,7 +148,8 @@ TEST(RingAssemblyClassReadings, AminoAcidAteWordsSaySoInEveryShape) {
 
 // An unlocated prefix on a ring that needs an indicated hydrogen: 1-, 2- and
 // 3-methylindole are all meant by chemists, and the name does not say which.
-// Rings without that hydrogen keep the first free place.
+// Rings without that hydrogen keep their reading where their free places are
+// all alike; where they are not, the name fails with its own message.
 TEST(RingAssemblyClassReadings, UnlocatedPrefixOnIndicatedHydrogenRingSaysSo) {
   const char* message =
       "A prefix without a locant on a ring that needs an indicated hydrogen leaves open";
@@ -162,11 +163,13 @@ TEST(RingAssemblyClassReadings, UnlocatedPrefixOnIndicatedHydrogenRingSaysSo) {
   const NameCase cases[] = {
       {"1-methylindole", "Cn1ccc2ccccc21"},   {"2-methylindole", "Cc1cc2ccccc2[nH]1"},
       {"methyl-1H-indole", "Cn1ccc2ccccc21"},  // by hand: the 1H names N1
-      {"methylpyridine", "Cc1ccccn1"},        {"methylnaphthalene", "Cc1cccc2ccccc12"},
-      {"methylthiophene", "Cc1cccs1"},        {"chlorobenzene", "Clc1ccccc1"},
-      {"methylcyclohexane", "CC1CCCCC1"},
+      {"chlorobenzene", "Clc1ccccc1"},        {"methylcyclohexane", "CC1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const char* unlike = "Unlocated prefix on a ring whose free places are not alike";
+  const FailCase unlikePlaces[] = {
+      {"methylpyridine", unlike}, {"methylnaphthalene", unlike}, {"methylthiophene", unlike}};
+  ExpectFailures(std::begin(unlikePlaces), std::end(unlikePlaces));
 }
 
 // A diyl group with a double bond before the anions of its esters closes a

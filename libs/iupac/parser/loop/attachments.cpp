@@ -4,12 +4,14 @@
 // per-position prefixes.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "loop/hydropairing.h"
+#include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anionestergroups.h"
@@ -17,8 +19,10 @@
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
+#include "prefixes/heldringplaces.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/principalgroupring.h"
+#include "prefixes/unlikeringplaces.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -638,10 +642,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return false;
   }
   const bool keptAldehyde = excluded && excluded == m_keptAldehyde;
+  HeldRingPlaces stretchPlaces;
   if (excluded && !keptAldehyde && fragment == m_fragment.get() && list == Scope()->pending)
-    NoteCopiesBesideStretch(*fragment, list, excluded);
+    NoteCopiesBesideStretch(*fragment, list, excluded, stretchPlaces);
+  const char* text = m_lexer.GetText();
+  const bool esterWord = loneAnion && EndsWithLower(text, std::strlen(text), "ate");
   if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
-                              keptAldehyde ? excluded : nullptr)) {
+                              keptAldehyde ? excluded : nullptr, esterWord)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on a ring: their positions on the parent are not "
         "defined\n");
@@ -651,6 +658,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes of different groups on a ring: their positions on the parent are "
         "not defined\n");
+    return false;
+  }
+  // A ring that needs an indicated hydrogen has its own message
+  // ("methylindole").
+  if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
+      UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
+        "is not defined (1- or 2-methylnaphthalene)\n");
     return false;
   }
   if (!excluded || keptAldehyde) {

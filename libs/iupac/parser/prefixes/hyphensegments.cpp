@@ -17,12 +17,16 @@
 // tell which group carries the stretch.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "prefixes/groupatoms.h"
+#include "prefixes/heldringplaces.h"
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
@@ -109,6 +113,35 @@ NameParser::StretchCarrier CarrierByWalk(Fragment& fragment,
   return NameParser::StretchCarrier::Parent;
 }
 
+// Where the stretch's records and the unlocated copies of list fill the
+// free places of the ring of the aryl group attached at attachment
+// ("4-chloro-tetramethylphenyl"), the stretch's places are held from the
+// copies, which take the others.
+void HoldStretchPlaces(std::span<const PendingAttachment> stretch, const PendingAttachment* list,
+                       const XqAtomBase* attachment, HeldRingPlaces& held) {
+  unsigned copies = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->gathered || !IsUnlocatedRole(r->locant)) return;
+    ++copies;
+  }
+  // The ring the stretch lands on: that of the attachment, or of the group
+  // it bonds through (the oxygen of phenoxy).
+  if (stretch.empty() || !stretch.front().alternative || !AtomOnRing(*stretch.front().alternative))
+    return;
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*stretch.front().alternative);
+  auto onRing = [&ring](const XqAtomBase* atom) {
+    return std::find(ring.begin(), ring.end(), atom) != ring.end();
+  };
+  for (const PendingAttachment& r : stretch)
+    if (r.kind != 1 || !onRing(r.alternative)) return;
+  unsigned places = 0;
+  for (const XqAtomBase* atom : ring)
+    if (atom != attachment) places += atom->GetImplicitHCount();
+  if (copies == 0 || copies + stretch.size() != places) return;
+  for (const PendingAttachment& r : stretch)
+    if (!held.Hold(r.alternative)) return;
+}
+
 }  // namespace
 
 void NameParser::MarkHyphenSegment() {
@@ -152,7 +185,7 @@ void NameParser::NoteSegmentAlternatives(Fragment& fragment) {
 }
 
 void NameParser::NoteCopiesBesideStretch(const Fragment& fragment, const PendingAttachment* list,
-                                         const XqAtomBase* attachment) {
+                                         const XqAtomBase* attachment, HeldRingPlaces& held) {
   // The stretch's records, copied in front of the copies as groups located on
   // the ring ("4-chloro-" before "dimethylphenyl"), are weighed with them as
   // if written on the group itself ("4-chlorodimethylphenyl" fails).
@@ -167,7 +200,10 @@ void NameParser::NoteCopiesBesideStretch(const Fragment& fragment, const Pending
   if (count == 0) return;
   for (unsigned i = 0; i < count; ++i)
     stretch[i].next = i + 1 < count ? &stretch[i + 1] : const_cast<PendingAttachment*>(list);
-  if (!IsUnlocatedCopiesOnRing(fragment, stretch, attachment, nullptr)) return;
+  if (!IsUnlocatedCopiesOnRing(fragment, stretch, attachment, nullptr)) {
+    HoldStretchPlaces(std::span(stretch, count), list, attachment, held);
+    return;
+  }
   for (PendingAttachment* r = Scope()->resolved; r; r = r->next)
     if (r->alternative && r->source == m_adoptions) r->besideOpenCopies = true;
 }

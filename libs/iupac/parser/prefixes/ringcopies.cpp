@@ -75,7 +75,7 @@ bool IsSaturatedCarbon(const XqAtomBase& atom) {
 }  // namespace
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
-                             const XqAtomBase* excluded, const XqAtomBase* kept) {
+                             const XqAtomBase* excluded, const XqAtomBase* kept, bool esterWord) {
   // The atoms the placement searches for unlocated groups: no other atom
   // takes a copy. Gathered once, when first needed: most lists are no run
   // of copies and stop before.
@@ -150,6 +150,7 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   // or hydroxy group: those go to the ring (dichloroaniline is sold as six
   // isomers, none N,N).
   const bool carbonCopies = first->atom->GetAtomicNum() == 6;
+  const bool esterCopies = carbonCopies && esterWord;
   const bool reachedNitrogen = nitrogen && nitrogen->GetImplicitHCount() > 0 &&
                                isSearched(nitrogen) && (carbonCopies || AtomOnRing(*nitrogen));
   const unsigned kind = first->kind;
@@ -222,7 +223,7 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
   if (excluded) {
     const bool attachedOnRing = std::find(atoms.begin(), atoms.end(), excluded) != atoms.end();
     if (waiting || bearers + onRing.size() + (attachedOnRing ? 1 : 0) < 2) return false;
-    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing,
+    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, esterCopies, onRing,
                                                    attachedOnRing ? excluded : nullptr);
   }
   // On a ring with no group of its own and all places alike (benzene), the
@@ -264,12 +265,12 @@ bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* 
         if (atom->GetImplicitHCount() != 0 && !isLocatedPlace(atom)) free.push_back(atom);
       if (!OneCopyEach(free, kind)) return false;
       return places <= static_cast<long>(count) ||
-             CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing);
+             CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, esterCopies, onRing);
     }
     // Beside located groups on a ring other than benzene's, copies that
     // leave two or more places free fit more than one way.
     if (!onRing.empty() && atoms.size() != 6) return places > static_cast<long>(count) + 1;
-    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, carbonCopies, onRing);
+    return CopiesBesideRingGroupsFitMoreThanOneWay(atoms, count, kind, esterCopies, onRing);
   }
   // A waiting group beside a located one is a second group on the ring,
   // and two groups leave no place of four or more free that is like

@@ -1,0 +1,79 @@
+// Classes of like atoms in a ring system by iterated refinement.
+#include "prefixes/ringplaceclasses.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "xqchem/xqmolrange.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The index of atom in ring, or ring.size() where it lies off the ring.
+std::size_t RingIndexOf(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
+  return static_cast<std::size_t>(std::find(ring.begin(), ring.end(), atom) - ring.begin());
+}
+
+// Numbers the keys by their sorted order: equal keys share a class.
+template <class Key>
+std::vector<unsigned> NumberKeys(const std::vector<Key>& keys) {
+  std::vector<Key> sorted = keys;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  std::vector<unsigned> classes(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    classes[i] = static_cast<unsigned>(std::lower_bound(sorted.begin(), sorted.end(), keys[i]) -
+                                       sorted.begin());
+  }
+  return classes;
+}
+
+}  // namespace
+
+std::vector<unsigned> RingPlaceClasses(const std::vector<const XqAtomBase*>& ring) {
+  const std::size_t n = ring.size();
+  if (n == 0) return {};
+  // The first classes: what each atom is by itself.
+  std::vector<unsigned> seeds(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const XqAtomBase& atom = *ring[i];
+    unsigned ringBonds = 0;
+    unsigned offRing = 0;
+    bool unsaturated = false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+      if (RingIndexOf(ring, bond.GetNbr(&atom)) < n) ++ringBonds;
+      else ++offRing;
+      unsaturated = unsaturated || bond.IsAromatic() || bond.GetOrder() > 1;
+    }
+    seeds[i] = atom.GetAtomicNum() << 16 | atom.GetImplicitHCount() << 12 |
+               static_cast<unsigned>(atom.GetFormalCharge() + 8) << 8 | ringBonds << 5 |
+               offRing << 1 | (unsaturated ? 1u : 0u);
+  }
+  std::vector<unsigned> classes = NumberKeys(seeds);
+  // Each round adds the classes of an atom's ring neighbours to its own;
+  // the count of classes grows until it settles.
+  std::size_t count = 1 + *std::max_element(classes.begin(), classes.end());
+  std::vector<std::vector<unsigned>> keys(n);
+  for (std::size_t round = 0; round < n; ++round) {
+    for (std::size_t i = 0; i < n; ++i) {
+      std::vector<unsigned>& key = keys[i];
+      key.assign(1, classes[i]);
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*ring[i])) {
+        const std::size_t j = RingIndexOf(ring, &nbr);
+        if (j < n) key.push_back(classes[j]);
+      }
+      std::sort(key.begin() + 1, key.end());
+    }
+    std::vector<unsigned> next = NumberKeys(keys);
+    const std::size_t nextCount = 1 + *std::max_element(next.begin(), next.end());
+    classes = std::move(next);
+    if (nextCount == count) break;
+    count = nextCount;
+  }
+  return classes;
+}
+
+}  // namespace XqIUPAC

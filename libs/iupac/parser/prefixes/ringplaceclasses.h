@@ -1,0 +1,23 @@
+// Which atoms of a ring system are alike: the 1- and 2-places of naphthalene
+// differ, the six of benzene do not.
+#ifndef XQIUPAC_RINGPLACECLASSES_H
+#define XQIUPAC_RINGPLACECLASSES_H
+
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+// One class number per atom of ring (a ring system, as RingSystemOf gives
+// it), refined from each atom's element, hydrogens, charge, unsaturation and
+// groups off the ring over its ring neighbours until the classes settle.
+// Atoms of different classes are never alike; atoms of one class are alike
+// in every ring a name gives (refinement can miss a difference only in
+// rings far more regular than those). Bond orders are left out so that the
+// Kekule bonds of an aromatic ring do not part its like places.
+std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBase*>& ring);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_RINGPLACECLASSES_H

@@ -1,0 +1,105 @@
+// Unlocated prefixes on a bare ring whose free places are not all alike.
+#include "prefixes/unlikeringplaces.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringplaceclasses.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether atom is a carbon whose two ring neighbours are heteroatoms.
+bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
+  if (atom.GetAtomicNum() != 6) return false;
+  unsigned hetero = 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (nbr.GetAtomicNum() != 6 && std::find(ring.begin(), ring.end(), &nbr) != ring.end())
+      ++hetero;
+  }
+  return hetero == 2;
+}
+
+}  // namespace
+
+bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqAtomBase* link) {
+  // An atom the prefixes go to first, where it has a hydrogen to give (the
+  // NH of piperidine), keeps that rule; pyridine's nitrogen has none.
+  for (const XqAtomBase* first :
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
+    if (first && first->GetImplicitHCount() != 0) return false;
+  // The records: unlocated single-bonded groups, and nothing else.
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !IsUnlocatedRole(r->locant))
+      return false;
+    if (r->atom == link) return false;  // the link of multiplied parents has its own rule
+    ++count;
+  }
+  if (count == 0) return false;
+  // The parent: the searched atoms all lie on one ring system that bears
+  // no group.
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  const XqAtomBase* start = nullptr;
+  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
+  if (!start || !AtomOnRing(*start)) return false;
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*start);
+  auto onRing = [&ring](const XqAtomBase* atom) {
+    return std::find(ring.begin(), ring.end(), atom) != ring.end();
+  };
+  for (std::uint32_t i = 0; i < scan; ++i)
+    if (fragment.m_atoms[i] && !onRing(fragment.m_atoms[i])) return false;
+  unsigned lastRingAtom = 0;
+  for (const XqAtomBase* atom : ring) {
+    // A charged ring atom (pyridinium) or a heteroatom with a hydrogen
+    // (the NH of pyrrole) has rules of its own for where prefixes go.
+    if (atom->GetFormalCharge() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (!onRing(&nbr)) return false;
+    lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  }
+  // A group built after the ring came with its suffix, not as a prefix.
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->atom->GetIndex() > lastRingAtom) return false;
+  // The free places and their classes: one class alone, or copies of one
+  // group that fill them all, leave one molecule.
+  const std::vector<unsigned> classes = RingPlaceClasses(ring);
+  unsigned places = 0;
+  bool alike = true;
+  unsigned placeClass = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i]->GetImplicitHCount() == 0) continue;
+    // A bridgehead with a hydrogen (adamantane, decalin) is the place its
+    // names mean by usage ("aminoadamantane" is amantadine): such rings keep
+    // their reading.
+    if (ring[i]->GetExplicitDegree() >= 3) return false;
+    if (places != 0 && classes[i] != placeClass) alike = false;
+    placeClass = classes[i];
+    ++places;
+  }
+  if (alike || count > places) return false;
+  // One group on the carbon between two ring heteroatoms, the first free
+  // place, is the isomer the name means by usage (2-aminothiazole,
+  // 2-mercaptobenzothiazole, 2-chloropyrimidine).
+  if (count == 1) {
+    const XqAtomBase* target =
+        FindAtomByLocant(list->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+    if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
+  }
+  if (count < places) return true;
+  const std::vector<unsigned> key = GroupShapeKey(*list->atom);
+  for (const PendingAttachment* r = list->next; r; r = r->next)
+    if (GroupShapeKey(*r->atom) != key) return true;
+  return false;
+}
+
+}  // namespace XqIUPAC

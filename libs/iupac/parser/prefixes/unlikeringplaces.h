@@ -1,0 +1,29 @@
+// Unlocated prefixes on a bare ring whose free places are not all alike:
+// "methylnaphthalene" is sold as the 1- and the 2-isomer, "chloropyridine"
+// as 2, 3 and 4, "methylcyclohexene" as 1, 3 and 4; the name says no more
+// which of them it is than "chlorobenzoic acid" does.
+#ifndef XQIUPAC_UNLIKERINGPLACES_H
+#define XQIUPAC_UNLIKERINGPLACES_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// Whether list holds nothing but unlocated single-bonded prefixes for a
+// parent that is one bare ring system (no group on it, no hydro prefix)
+// whose free places are not all alike, and they fit those places in more
+// than one way: anything but copies of one group that fill them all
+// ("octachloronaphthalene"). Rings with a nitrogen or other atom that takes
+// such prefixes first (piperidine, pyrrole, the pyridinium nitrogen) and a
+// suffix group placed with the prefixes ("naphthalenesulfonic acid", read
+// after the ring) keep their rules, and so does one group on the carbon
+// between two ring heteroatoms, its first place ("aminothiazole"), and
+// rings with a bridgehead hydrogen ("aminoadamantane"). The record of link
+// (the link of multiplied parents, or null) is left to the link's rule.
+bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqChem::XqAtomBase* link);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_UNLIKERINGPLACES_H

@@ -1,0 +1,111 @@
+// One or more unlocated prefixes on a bare ring whose free places are not
+// all alike give no place: methylnaphthalene is sold as the 1- and the
+// 2-isomer, chloropyridine as 2, 3 and 4, methylcyclohexene as 1, 3 and 4.
+// They fail with a message; located names, ring-filling copies, the carbon
+// between two ring heteroatoms ("aminothiazole"), bridged rings,
+// rings whose places are all alike and rings with a nitrogen that takes the
+// group first keep their readings. A located prefix written before unlocated
+// copies on an aryl group takes its place when the copies fill the others
+// ("4-chloro-tetramethylphenyl"), and one before copies on a ring acid fails
+// where the copies' places stay open. Expected structures are OPSIN's
+// (nitro written with five bonds to N, as the reader builds it).
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqIUPAC::UninvertCasName;
+using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+constexpr const char* kUnlike = "Unlocated prefix on a ring whose free places are not alike";
+constexpr const char* kCopies = "Unlocated copies of one group on a ring";
+
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnUnlikePlacesFails) {
+  const FailCase failures[] = {
+      // Fused rings: 1 and 2 (and 9 on anthracene).
+      {"methylnaphthalene", kUnlike},
+      {"chloronaphthalene", kUnlike},
+      {"aminonaphthalene", kUnlike},
+      {"methylanthracene", kUnlike},
+      {"methylazulene", kUnlike},
+      // Heterocycles without a hydrogen on the heteroatom.
+      {"chloropyridine", kUnlike},
+      {"aminopyridine", kUnlike},
+      {"methylpyridine", kUnlike},
+      {"chloroquinoline", kUnlike},
+      {"methylthiophene", kUnlike},
+      {"nitrothiophene", kUnlike},
+      {"methylfuran", kUnlike},
+      // Rings with a double bond.
+      {"methylcyclohexene", kUnlike},
+      {"chlorocyclohexene", kUnlike},
+      {"methylcyclobutene", kUnlike},
+      {"methylcyclopentadiene", kUnlike},
+      // Two different groups, and a group among copies that do not fill.
+      {"chloronitronaphthalene", kUnlike},
+      {"bromochlorocyclohexene", kUnlike},
+      {"bromochlorothiophene", kUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Naphthalene, methyl-", "Pyridine, chloro-", "Cyclohexene, methyl-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), kUnlike);
+  // Copies that leave places free keep the copies' message.
+  ExpectFailureWithText("dichloronaphthalene", kCopies);
+}
+
+TEST(UnlikeRingPlaceReadings, NamedOrFixedPlacesKeepTheirReadings) {
+  const NameCase cases[] = {
+      {"1-methylnaphthalene", "Cc1cccc2ccccc12"},
+      {"2-chloro-1-nitronaphthalene", "Clc1ccc2ccccc2c1N(=O)=O"},
+      {"1-bromo-2-chlorocyclohex-1-ene", "BrC1=C(Cl)CCCC1"},
+      {"2-chloropyridine", "Clc1ccccn1"},
+      {"3-methylthiophene", "Cc1ccsc1"},
+      {"1-methylcyclohexene", "CC1=CCCCC1"},
+      // Copies of one group on every free place.
+      {"octachloronaphthalene", "Clc1c(Cl)c(Cl)c2c(Cl)c(Cl)c(Cl)c(Cl)c2c1Cl"},
+      {"pentachloropyridine", "Clc1nc(Cl)c(Cl)c(Cl)c1Cl"},
+      {"tetrachlorothiophene", "Clc1sc(Cl)c(Cl)c1Cl"},
+      // Places all alike.
+      {"chlorocyclohexane", "ClC1CCCCC1"},
+      {"methylcyclopropane", "CC1CC1"},
+      {"methyldioxane", "CC1COCCO1"},
+      // The carbon between two ring heteroatoms, by usage.
+      {"aminothiazole", "Nc1nccs1"},
+      {"mercaptobenzothiazole", "Sc1nc2ccccc2s1"},
+      {"chloropyrimidine", "Clc1ncccn1"},
+      {"methyldioxolane", "CC1OCCO1"},
+      // A bridgehead with a hydrogen, by usage (amantadine).
+      {"aminoadamantane", "NC12CC3CC(CC(C3)C1)C2"},
+      // A ring atom that takes the group first.
+      {"methylpiperidine", "CN1CCCCC1"},
+      {"methylpyridinium chloride", "C[n+]1ccccc1.[Cl-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnlikeRingPlaceReadings, LocatedPrefixBeforeUnlocatedCopies) {
+  // The copies fill the free places the located group leaves.
+  const NameCase cases[] = {
+      {"4-chloro-tetramethylphenyl acetate", "CC(=O)Oc1c(C)c(C)c(Cl)c(C)c1C"},
+      {"4-bromo-tetrafluorophenyl acetate", "CC(=O)Oc1c(F)c(F)c(Br)c(F)c1F"},
+      {"pentafluorophenyl acetate", "CC(=O)Oc1c(F)c(F)c(F)c(F)c1F"},
+      {"4-chloro-2,3-dimethylbenzoic acid", "Cc1c(Cl)ccc(C(O)=O)c1C"},
+      // Carbon groups before a one-word "-ate" stay the ester's.
+      {"dimethylphthalate", "COC(=O)c1ccccc1C(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Copies beside the located group and the acid: 2,3, 2,5, 2,6 and 3,5.
+  const FailCase failures[] = {
+      {"4-chloro-dimethylbenzoic acid", kCopies},
+      {"4-chlorodimethylbenzoic acid", kCopies},
+      {"4-bromo-dimethylbenzoic acid", kCopies},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
