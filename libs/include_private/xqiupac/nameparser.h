@@ -732,6 +732,9 @@ class NameParser {
   // groups than acid groups fail with a message. esterified tells whether
   // the groups were taken; false after a message.
   bool EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esterified = nullptr);
+  // Before an oxoanion word: false after the message when a waiting prefix
+  // cannot go on the anion (a per- group, a doubly bonded heteroatom group).
+  bool PrefixesFitOxoanion(const PendingAttachment* resolved) const;
   // Before the -yl of a ring in front of a class word of two groups: two or
   // more unlocated plain alkyl prefixes waiting ("dimethylphenyl ether")
   // name no one compound; true after the message.

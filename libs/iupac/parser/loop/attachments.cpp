@@ -798,7 +798,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         h -= order;
       }
     }
-    if (last) AddBond(mol, last, every->atom, order);
+    // "peroxodisulfate" is no per-oxo anion and "perfluorosulfate" has no
+    // hydrogen to replace: a per- group that no position takes fails the
+    // name instead of standing apart from it.
+    if (!last) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A per- prefix finds no hydrogen of its parent to replace\n");
+      return false;
+    }
+    AddBond(mol, last, every->atom, order);
   }
   return true;
 }

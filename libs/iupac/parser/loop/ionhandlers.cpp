@@ -251,6 +251,27 @@ NameParser::Step NameParser::OnChromylHalide() {
   return Complete();
 }
 
+// A per- group ("peroxodisulfate", "perfluorosulfate") has no hydrogen of
+// the anion to replace, and an oxo, imino or other doubly bonded group on a
+// heteroatom ("oxosulfate") cannot join the anion's oxygens as an alkylidene
+// does: such prefixes fail rather than stand apart or make an O-O chain.
+bool NameParser::PrefixesFitOxoanion(const PendingAttachment* resolved) const {
+  for (const PendingAttachment* r = resolved; r; r = r->next) {
+    if (!r->atom) continue;
+    if (r->locant == Role::EveryPosition) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A per- prefix finds no hydrogen of the anion to replace\n");
+      return false;
+    }
+    if (r->kind == 2 && r->locant == 0 && r->atom->GetAtomicNum() != 6) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A doubly bonded group on a heteroatom cannot join the anion's oxygens\n");
+      return false;
+    }
+  }
+  return true;
+}
+
 NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (!InOutermostScope()) return SyntaxError();
   NameScope& scope = *Scope();
@@ -294,6 +315,20 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       return Complete();
     }
     const bool counted = m_state == ParseState::Multiplier;
+    if (counted && (!PrefixesFitOxoanion(scope.pending) || !PrefixesFitOxoanion(scope.resolved)))
+      return Step::Fail;
+    // "tetrabutylammonium dihydrogen trifluoride": hydrogens that wait for
+    // the anion cannot go on counted single anions; they are not dropped.
+    // Counted phosphates and sulfates condense and take them later
+    // ("disodium dihydrogen diphosphate").
+    const bool condenses = token == Word::PHOSPHATE || token == Word::SULFATE;
+    for (const PendingAttachment* r = counted && !condenses ? scope.pending : nullptr; r;
+         r = r->next) {
+      if (r->kind != 7 || r->atom) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The hydrogens named before a counted anion word have no anion to take them\n");
+      return Step::Fail;
+    }
     if (counted && MeansTrihalide(token, scope.multiplier)) {
       BuildTrihalide(token);
       scope.multiplier = 1;
@@ -324,6 +359,7 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   }
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
+  if (!PrefixesFitOxoanion(scope.resolved)) return Step::Fail;
   PendingAttachment* r = scope.resolved;
   const unsigned bonds = r ? GroupValence(*r) : 0;
   if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {

@@ -204,6 +204,13 @@ bool NameParser::ParseParentSuffix() {
         const unsigned h = x->GetImplicitHCount();
         const int q = x->GetFormalCharge();
         if (s == Word::ID || s == Word::IDE) {
+          // An anion ending removes a hydron: an atom that has none left
+          // ("pyrrolidide" read as pyrrole with two endings) is no anion.
+          if (h == 0 && q < 0) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "An anion ending finds no hydrogen left to remove at its atom\n");
+            return false;
+          }
           if (h > 0) x->SetImplicitHCount(h - 1);
           x->SetFormalCharge(q - 1);
         } else if (s == Word::UID || s == Word::UIDE) {
