@@ -103,14 +103,19 @@ TEST(ChainEndPrefixes, GroupOnParentCarbonFails) {
   const char* message = "the chain carbon that carries it is not named";
   const FailCase cases[] = {
       {"chloroethylbenzene", message},
-      {"hydroxyethylnaphthalene", message},
+      {"1-(hydroxyethyl)naphthalene", message},
       {"chloropropylbenzene", message},
       {"aminoethylbenzene hydrochloride", message},
       {"chloroethylcyclohexane", message},
-      {"hydroxyethylpyridine", message},
+      {"2-(hydroxyethyl)pyridine", message},
       {"(chloroethyl)benzene", message},
       {"4-(hydroxyethyl)phenol", message},
-      {"hydroxyethylthiophene", message},
+      {"3-(hydroxyethyl)thiophene", message},
+      // Without a ring locant the ring's unlike places are unnamed too, and
+      // that is said first.
+      {"hydroxyethylnaphthalene", "free places are not alike"},
+      {"hydroxyethylpyridine", "free places are not alike"},
+      {"hydroxyethylthiophene", "free places are not alike"},
       {"chloroethyl methyl ketone", message},
       {"chloroethylphenyl isocyanate", message},
       // 1-(2-chloroethyl)-3-cyclohexyl-1-nitrosourea is meant (lomustine);
