@@ -557,6 +557,9 @@ bool BalanceChargedIons(AfterParse& state) {
   const std::size_t first = per.blankInWord ? 1 : 0;
   const unsigned end = words.size() <= first ? mol.GetAtomIndexLimit() : words[first];
   if (!per.hyphened && IsAcyclicHydrocarbon(mol, end)) return false;
+  // An inorganic anion ("perfluorosulfate") has no carbon hydrogen for per-
+  // to replace: read with per- on its prefix, which then finds no place.
+  if (!HasCarbon(mol, end)) return false;
   ReplaceCarbonHydrogens(mol, per.halogen, end);
   return true;
 }

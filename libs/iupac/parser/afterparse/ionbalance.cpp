@@ -808,6 +808,17 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       return false;
     }
   }
+  if (doubleSalt && anion && anion->elements == 1 && anion->atoms == 1) {
+    // Two metals beside "hydride" name a complex hydride whose formula the
+    // words do not give: magnesium aluminium hydride is Mg(AlH4)2, not
+    // MgAlH5 with free hydride ions.
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A hydride of two metals is a complex hydride whose formula the words do not give "
+          "(magnesium aluminium hydride is Mg(AlH4)2)\n");
+    }
+    return false;
+  }
   // A double salt (aluminium rubidium sulfate) has one of each cation.
   const unsigned mostX = doubleSalt ? 1 : kMostCopies;
   unsigned x = 0;

@@ -87,6 +87,12 @@ bool IsAcyclicHydrocarbon(const XqChem::XqMolBase& mol, unsigned atomEnd) {
   return true;
 }
 
+bool HasCarbon(const XqChem::XqMolBase& mol, unsigned atomEnd) {
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetIndex() < atomEnd && atom.GetAtomicNum() == 6) return true;
+  return false;
+}
+
 void ReplaceCarbonHydrogens(XqChem::XqMolBase& mol, unsigned halogen, unsigned atomEnd) {
   std::vector<XqChem::XqAtomBase*> carbons;
   for (XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {

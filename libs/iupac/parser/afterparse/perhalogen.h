@@ -25,6 +25,9 @@ bool UnbracketPerHalogenWord(std::string_view name, std::string& out);
 // outside any ring.
 bool IsAcyclicHydrocarbon(const XqChem::XqMolBase& mol, unsigned atomEnd);
 
+// Whether an atom of index below atomEnd is a carbon.
+bool HasCarbon(const XqChem::XqMolBase& mol, unsigned atomEnd);
+
 // Replaces each hydrogen on a carbon atom of index below atomEnd by an atom
 // of the halogen.
 void ReplaceCarbonHydrogens(XqChem::XqMolBase& mol, unsigned halogen, unsigned atomEnd);

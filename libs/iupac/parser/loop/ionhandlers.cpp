@@ -403,6 +403,15 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (!EsterifyAcidAnions(begin, false)) return Step::Fail;
   const Step step = ResolveAndComplete();
   if (step == Step::Fail) return step;
+  // "sodium fluorosilicate" is the trade name of the hexafluorosilicate,
+  // Na2SiF6: a halogen in place of one oxygen of silicate is not meant.
+  if ((token == Word::SILICATE || token == Word::O_SILICATE) &&
+      HalogenOnAcidOxygen(*m_mol, begin)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A halogen prefix on silicate is not read: \"fluorosilicate\" names the "
+        "hexafluorosilicate, SiF6(2-)\n");
+    return Step::Fail;
+  }
   MoveHalogensToCentre(*m_mol, begin);
   // "atropine methyl bromide": the alkyl halide quaternizes the base named
   // before it, as a methiodide does.

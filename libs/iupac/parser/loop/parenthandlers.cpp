@@ -10,6 +10,7 @@
 #include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/cholinegroups.h"
+#include "prefixes/halooxoanions.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
@@ -734,12 +735,47 @@ bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
 }
 
 // sulfuric acid, nitric acid (with a later ester, a class scope).
+namespace {
+
+// A halogen prefix on an oxoacid takes the place of a hydroxy group
+// ("fluorophosphoric acid" is FP(=O)(O)O); an O-halogen bond, a hypohalite,
+// is named otherwise. "fluorosilicic acid" is the trade name of
+// hexafluorosilicic acid, H2SiF6, which no halogen on silicic acid builds.
+// Before an ester word the halogen stays where it is, and the O-halogen
+// bond fails the name as before.
+bool AcidNameHalogensPlaced(XqMolBase& mol, TokenCode token, unsigned begin, bool esterLater) {
+  if (esterLater || !HalogenOnAcidOxygen(mol, begin)) return true;
+  if (token == Word::SILICIC || token == Word::O_SILICIC) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A halogen prefix on silicic acid is not read: \"fluorosilicic acid\" names "
+        "hexafluorosilicic acid, H2SiF6\n");
+    return false;
+  }
+  MoveHalogensToCentre(mol, begin);
+  return true;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
   }
   m_lexer.NextToken();
   if (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID)) return Step::Fail;
+  // "perfluorosulfuric acid": an inorganic acid has no hydrogen on carbon
+  // for per- to replace, and its acid hydrogens are no place for a halogen.
+  if (token == Word::SULFURIC || token == Word::PHOSPHORIC || token == Word::SILICIC ||
+      token == Word::O_SILICIC || token == Word::BORIC) {
+    for (const PendingAttachment* r = Scope()->pending; r; r = r->next) {
+      if (r->atom && r->locant == Role::EveryPosition) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A per- prefix finds no hydrogen of the acid to replace\n");
+        return Step::Fail;
+      }
+    }
+  }
+  const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (token == Word::SULFURIC) HalogenForHydroxy();
   if (token == Word::BARBITURIC && m_fragment) m_ringMethylene = m_fragment->Slot(5);
@@ -761,9 +797,15 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
           "name\n");
       return Step::Fail;
     }
-    return ResolveAndComplete();
+    const Step step = ResolveAndComplete();
+    if (step == Step::Fail || !AcidNameHalogensPlaced(*m_mol, token, begin, esterLater))
+      return Step::Fail;
+    return step;
   }
-  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1) ||
+      !AcidNameHalogensPlaced(*m_mol, token, begin, esterLater)) {
+    return Step::Fail;
+  }
   if (esterLater) {
     PushScope(Word::ESTER, true);
     return Step::Continue;
