@@ -734,7 +734,6 @@ bool NameParser::OpenDictionaryAcidEster(unsigned begin) {
   return true;
 }
 
-// sulfuric acid, nitric acid (with a later ester, a class scope).
 namespace {
 
 // A halogen prefix on an oxoacid takes the place of a hydroxy group
@@ -757,6 +756,7 @@ bool AcidNameHalogensPlaced(XqMolBase& mol, TokenCode token, unsigned begin, boo
 
 }  // namespace
 
+// sulfuric acid, nitric acid (with a later ester, a class scope).
 NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   if ((m_state != ParseState::Start && m_state != ParseState::Material) || !InOutermostScope()) {
     return SyntaxError();
