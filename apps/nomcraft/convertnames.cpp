@@ -19,13 +19,14 @@ namespace Nomcraft {
 
 namespace {
 
-// The name of one line as the parser reads it: a CAS index-style name in
-// uninverted order; a name in another language in markup with its case
-// folded, translated into English.
+// The name of one line as the parser reads it: an English name as it
+// stands (the parser puts a CAS index-style name in uninverted order); a
+// name in another language uninverted, in markup with its case folded and
+// translated into English.
 const char* EnglishName(const char* line, int language, std::string& uninverted, std::string& text) {
+  if (language == XqIUPAC::LanguageAmericanEnglish) return line;
   uninverted = XqIUPAC::UninvertCasName(line);
   const char* name = uninverted.empty() ? line : uninverted.c_str();
-  if (language == XqIUPAC::LanguageAmericanEnglish) return name;
   const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(name).c_str());
   text = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language));
   return text.c_str();

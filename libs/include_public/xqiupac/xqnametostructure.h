@@ -1,4 +1,6 @@
 // The naming engine's entry: a chemical name in English becomes a molecule.
+// A CAS index-style name ("Benzoic acid, 4-chloro-", "Acetic acid, phenyl
+// ester") is read in uninverted order.
 #ifndef XQIUPAC_XQNAMETOSTRUCTURE_H
 #define XQIUPAC_XQNAMETOSTRUCTURE_H
 

@@ -41,6 +41,7 @@
 #include "xqiupac/afterparse.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
+#include "xqiupac/xqcasuninvert.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -691,6 +692,10 @@ bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
 }  // namespace
 
 bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
+  // A CAS index-style name ("Benzoic acid, 4-chloro-") is read in
+  // uninverted order; most names have no inversion comma and are kept.
+  const std::string uninverted = UninvertCasName(name);
+  if (!uninverted.empty()) name = uninverted.c_str();
   // Betaine, carnitine, bitartrate: words that no rule reads.
   if (RefuseUnreadIonWord(name)) return false;
   std::string spaced;

@@ -50,6 +50,24 @@ TEST(NameToStructure, DictionaryNamesGiveTheirStructures) {
   }
 }
 
+// A CAS index-style name given to the library is read in uninverted order,
+// as the program reads it: the heading's groups, ester and salt words, and
+// a heading whose uninverted name fails fails here too (structures are
+// OPSIN's).
+TEST(NameToStructure, CasInvertedNamesReadUninverted) {
+  const XqTest::NameCase cases[] = {
+      {"Benzoic acid, 4-chloro-", "ClC1=CC=C(C(=O)O)C=C1"},
+      {"Acetic acid, phenyl ester", "C(C)(=O)OC1=CC=CC=C1"},
+      {"Benzenamine, N,N-dimethyl-", "CN(C1=CC=CC=C1)C"},
+      {"Benzenemethanaminium, N,N,N-trimethyl-, chloride", "[Cl-].C[N+](CC1=CC=CC=C1)(C)C"},
+      {"1-Propanol, 2-methyl-", "CC(CO)C"},
+      {"Ethanol, 2-phenoxy-", "O(C1=CC=CC=C1)CCO"},
+  };
+  XqTest::ExpectStructures(std::begin(cases), std::end(cases));
+  XqTest::ExpectFailureWithText("Butanoic acid, dimethyl-, ethyl ester",
+                                "Unlocated alkyl groups on the chain");
+}
+
 TEST(NameToStructure, AquaRegiaGivesFourComponents) {
   XqGraphMol mol;
   ASSERT_TRUE(XqIUPAC::NameToStructure(*mol, "AQUA REGIA"));

@@ -859,9 +859,11 @@ TEST(ParseRows, RejectedNames) {
       {"methyl ethyl", "METHYL ETHYL"},                              // no parent
       {"1-(2-chloroethylpiperidine", "1-(2-CHLOROETHYLPIPERIDINE"},  // bracket left open
       {"1-2-chloroethyl)piperidine", "1-2-CHLOROETHYL)PIPERIDINE"},  // closer without opener
-      {"methyl;ethanol", "METHYL;ETHANOL"},  // separator after an unfinished component
-      {"tetrane", "TETRANE"},                // tetr is no chain stem
-      {"cycloethane", "CYCLOETHANE"},        // no ring of two
+      // separator after an unfinished component; components are read
+      // blank-separated, as a CAS name's are
+      {"methyl;ethanol", "METHYL; ETHANOL"},
+      {"tetrane", "TETRANE"},          // tetr is no chain stem
+      {"cycloethane", "CYCLOETHANE"},  // no ring of two
       {"bicyclo[2.2.1]heptan-2(1H)-one", "BICYCLO[2.2.1]HEPTAN-2(1H)-ONE"},  // no indicated H here
       {"lambda0-phosphane", "LAMBDA0-PHOSPHANE"},                            // bonding number 0
       {"lambda5-phosphanium", "LAMBDA5-PHOSPHANIUM"},          // no such lambda ending
