@@ -5,7 +5,8 @@
 // "phenylamine" name the nitrogen's two groups, not one longer group
 // ("benzylmethylaniline" is N-benzyl-N-methylaniline, not N-phenethyl);
 // a trihalomethyl group before an arylamine and any unlocated group
-// before anilinium name no place and fail.
+// before anilinium name no place and fail, save three carbon groups, which
+// fill the nitrogen of the quaternary cation.
 // Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,28 @@ TEST(ArylamineNitrogenGroupReadings, LocatedFormsRead) {
       {"pentafluoroanilinium chloride", "[NH3+]c1c(F)c(F)c(F)c(F)c1F.[Cl-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Three unlocated carbon groups before anilinium take the nitrogen's three
+// hydrogens: trimethylanilinium is phenyltrimethylammonium, with any anion,
+// mixed groups and a located ring group beside them. Fewer, or groups not
+// all carbon, still fail above.
+TEST(ArylamineNitrogenGroupReadings, ThreeCarbonGroupsFillAniliniumNitrogen) {
+  const NameCase cases[] = {
+      {"trimethylanilinium iodide", "[I-].C[N+](C1=CC=CC=C1)(C)C"},
+      {"trimethylanilinium hydroxide", "[OH-].C[N+](C1=CC=CC=C1)(C)C"},
+      {"trimethylanilinium", "C[N+](C1=CC=CC=C1)(C)C"},
+      {"triethylanilinium iodide", "[I-].C(C)[N+](C1=CC=CC=C1)(CC)CC"},
+      {"benzyldimethylanilinium chloride", "[Cl-].C(C1=CC=CC=C1)[N+](C1=CC=CC=C1)(C)C"},
+      {"3-trifluoromethyl-trimethylanilinium iodide", "[I-].FC(C=1C=C([N+](C)(C)C)C=CC1)(F)F"},
+      {"2,4,6-trimethylanilinium chloride", "[Cl-].Cc1cc(C)c([NH3+])c(C)c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const XqTest::FailCase failures[] = {
+      {"trichloroanilinium chloride", "before anilinium"},
+      {"tetramethylanilinium chloride", "before anilinium"},
+  };
+  XqTest::ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ void CountUnlocated(const PendingAttachment* list, unsigned& carbon, unsigned& o
   }
 }
 
+// The hydrogens of the NH3+ of anilinium.
+constexpr unsigned kAniliniumNitrogenHydrogens = 3;
+
 void MoveToNitrogen(PendingAttachment* list) {
   for (PendingAttachment* r = list; r; r = r->next)
     if (IsUnlocatedGroupRecord(*r)) r->locant = kFirstAttachment;
@@ -76,12 +79,17 @@ bool ArylamineNitrogenGroupsPlaced(const XqAtomBase* nitrogen, NameScope& scope)
   return true;
 }
 
-bool AniliniumGroupsPlaced(const NameScope& scope, unsigned ringPlaces) {
+bool AniliniumGroupsPlaced(NameScope& scope, unsigned ringPlaces) {
   unsigned carbon = 0;
   unsigned other = 0;
   CountUnlocated(scope.pending, carbon, other);
   CountUnlocated(scope.resolved, carbon, other);
   if (carbon + other == 0 || carbon + other == ringPlaces) return true;
+  if (other == 0 && carbon == kAniliniumNitrogenHydrogens) {
+    MoveToNitrogen(scope.pending);
+    MoveToNitrogen(scope.resolved);
+    return true;
+  }
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefixes before anilinium: whether they are the nitrogen's or the ring's, and "
       "where, is not named (write N-methylanilinium or 4-methylanilinium)\n");

@@ -34,8 +34,10 @@ bool ArylamineNitrogenGroupsPlaced(const XqChem::XqAtomBase* nitrogen, NameScope
 // where unlocated groups wait in scope and do not number the ring's
 // ringPlaces free carbons. "methylanilinium" is written for the cation of
 // N-methylaniline and for the toluidinium ions alike, and "chloroanilinium"
-// gives no ring place; "pentafluoroanilinium" fills the ring.
-bool AniliniumGroupsPlaced(const NameScope& scope, unsigned ringPlaces);
+// gives no ring place; "pentafluoroanilinium" fills the ring. Three carbon
+// groups fill the nitrogen instead and get the N locant: the quaternary
+// "trimethylanilinium" (phenyltrimethylammonium) is N,N,N-trimethyl.
+bool AniliniumGroupsPlaced(NameScope& scope, unsigned ringPlaces);
 
 }  // namespace XqIUPAC
 
