@@ -139,4 +139,25 @@ TEST(SaltCounts, BracketedAnionsCountedByBisAndTris) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Peroxide after another anion word names hydrogen peroxide of
+// crystallisation (sodium carbonate peroxide, sodium percarbonate, is
+// 2Na2CO3.3H2O2), whose ratio no word gives: such names fail. Peroxide as
+// the one anion stays the peroxide ion (by hand).
+TEST(SaltCounts, PeroxideAfterAnotherAnionFails) {
+  const char* adduct = "Peroxide after an anion names a salt with hydrogen peroxide";
+  const FailCase failures[] = {
+      {"sodium carbonate peroxide", adduct},
+      {"potassium carbonate peroxide", adduct},
+      {"disodium carbonate peroxide", adduct},
+      {"sodium sulfate peroxide", adduct},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"sodium peroxide", "[Na+].[Na+].[O-][O-]"},
+      {"magnesium peroxide", "[Mg+2].[O-][O-]"},
+      {"disodium peroxide", "[Na+].[Na+].[O-][O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
