@@ -141,6 +141,11 @@ struct BondDescriptor {
   // null where the word reads as CIP's letter.
   XqChem::XqAtomBase* before = nullptr;
   XqChem::XqAtomBase* after = nullptr;
+  // Where set (wordEnd > 0), the atom indices [wordBegin, wordEnd) of the
+  // word whose list gave the letter to its parent's default double bond:
+  // only another stereo bond of that word could be the letter's instead.
+  unsigned wordBegin = 0;
+  unsigned wordEnd = 0;
 };
 // The stereo descriptors that the parse handed to atoms and bonds; those
 // without a locant that found no default place, each with an atom of the

@@ -97,6 +97,10 @@ inline XqChem::XqAtomBase* FirstAtom(const Fragment& fragment) { return fragment
 // second nitrogen N' (ethylenediamine, guanidine): unlocated groups on
 // nitrogen then share out between the two.
 bool HasNitrogenPair(const Fragment& fragment);
+// Whether the fragment's N and N' are the two nitrogens of a urea or of a
+// thio-, seleno- or tellurourea: the two copies of one unlocated group take
+// one each ("dimethylurea", "diphenylthiourea").
+bool HasUreaNitrogens(const Fragment& fragment);
 // True when some slot holds an atom.
 bool HasAnyAtom(const Fragment& fragment);
 // A fragment of one slot holding the atom.

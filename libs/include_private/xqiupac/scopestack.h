@@ -33,6 +33,10 @@ struct StereoRecord {
   // atoms of the word it stands before are built from there on, and records
   // of one list share it.
   unsigned firstAtom = 0;
+  // The list opens a word after a blank, the words before it built: its
+  // letters are that word's ("1-phenylethyl (R)-lactate", "cinnamyl
+  // (E)-cinnamate"), never those of a word before it.
+  bool ownWord = false;
 };
 
 // The word value of "(cis)-" and "(trans)-": a cis or trans word that a

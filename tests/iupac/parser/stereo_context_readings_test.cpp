@@ -143,4 +143,48 @@ TEST(StereoContextReadings, EachListConfiguresItsOwnWord) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An E or Z without a locant before each word of an ester sets a double
+// bond of its own word; a list before the acid's word alone is the acid's.
+TEST(StereoContextReadings, EachEZListSetsABondOfItsOwnWord) {
+  const NameCase cases[] = {
+      {"(E)-but-2-enyl (Z)-but-2-enoate", "C(\\C=C/C)(=O)OC\\C=C\\C"},
+      {"(Z)-hex-3-enyl (E)-2-methylbut-2-enoate", "C/C(/C(=O)OCC\\C=C/CC)=C\\C"},
+      {"(Z)-cinnamyl (E)-cinnamate", "C(\\C=C\\C1=CC=CC=C1)(=O)OC\\C=C/C1=CC=CC=C1"},
+      {"(E)-3,7-dimethylocta-2,6-dien-1-yl (Z)-2-methylbut-2-enoate",
+       "C/C(/C(=O)OC\\C=C(\\CCC=C(C)C)/C)=C/C"},
+      {"(E)-but-2-enyl (2E,4Z)-hexa-2,4-dienoate", "C(\\C=C\\C=C/C)(=O)OC\\C=C\\C"},
+      {"(E)-but-2-enyl (R)-2-hydroxypropanoate", "O[C@@H](C(=O)OC\\C=C\\C)C"},
+      {"but-2-enyl (Z)-but-2-enoate", "C(\\C=C/C)(=O)OCC=CC"},
+      {"cinnamyl (E)-cinnamate", "C(\\C=C\\C1=CC=CC=C1)(=O)OCC=CC1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // By hand: butyl and benzoate have no double bond for the letter, and a
+  // lone list before both words may name either bond.
+  const FailCase failures[] = {
+      {"(E)-butyl (Z)-but-2-enoate", "The stereo descriptor E names no stereocentre"},
+      {"(E)-but-2-enyl (E)-benzoate", "The stereo descriptor E names no stereocentre"},
+      {"(E)-cinnamyl cinnamate", "could name more than one double bond"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A list before the acid's word alone configures a centre of that word,
+// never the alcohol's.
+TEST(StereoContextReadings, ListBeforeTheAcidWordIsTheAcids) {
+  const NameCase cases[] = {
+      {"1-phenylethyl (R)-lactate", "C([C@H](O)C)(=O)OC(C)C1=CC=CC=C1"},
+      {"1-phenylethyl (R)-mandelate", "C([C@H](O)C1=CC=CC=C1)(=O)OC(C)C1=CC=CC=C1"},
+      {"sec-butyl (R)-2-chloropropanoate", "Cl[C@@H](C(=O)OC(C)CC)C"},
+      {"2-methylbutyl (S)-2-methylbutanoate", "C[C@H](C(=O)OCC(CC)C)CC"},
+      // A bracketed group's own list inside the word (dexmethylphenidate).
+      {"methyl (R)-phenyl[(R)-piperidin-2-yl]acetate", "C1(=CC=CC=C1)[C@@H](C(=O)OC)[C@@H]1NCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // By hand: butanoate has no centre; the alcohol's carbon is not its.
+  const FailCase failures[] = {
+      {"1-phenylethyl (R)-butanoate", "The stereo descriptor R names no stereocentre"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

@@ -108,6 +108,27 @@ bool CarriesAtomConfiguration(const XqChem::XqMolBase& mol) {
   return false;
 }
 
+// The atom indices [begin, end) of the word a descriptor list stands
+// before, where the words of the name have lists of their own: the list
+// opens a later word after a blank ("1-phenylethyl (R)-lactate"), a later
+// word opens with a list ("(E)-but-2-enyl (Z)-but-2-enoate"), or R/S lists
+// without locants stand before several words. The word runs from the list
+// to the next one. {0, 0}: the list is the whole name's.
+std::pair<unsigned, unsigned> DescriptorWord(const std::vector<StereoRecord>& records,
+                                             const StereoRecord& record, unsigned limit,
+                                             bool severalRSLists) {
+  if (record.word) return {0, 0};
+  bool ownWord = record.ownWord || (severalRSLists && (record.code == 'R' || record.code == 'S'));
+  unsigned end = limit;
+  for (const StereoRecord& other : records) {
+    if (other.firstAtom <= record.firstAtom) continue;
+    end = std::min(end, other.firstAtom);
+    ownWord = ownWord || other.ownWord;
+  }
+  if (!ownWord) return {0, 0};
+  return {record.firstAtom, end};
+}
+
 }  // namespace
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
@@ -115,16 +136,6 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   // Most scopes hold no descriptor.
   if (records.empty()) return true;
   XqChem::XqAtomBase* anchor = fragment ? FirstAtom(*fragment) : nullptr;
-  // Several E/Z without locants on a parent with just as many double bonds
-  // along its numbering take them in locant order ("(E,Z)-muconic acid").
-  std::size_t unlocated = 0;
-  for (const StereoRecord& record : records)
-    if (!record.locant && (record.code == 'E' || record.code == 'Z')) ++unlocated;
-  std::vector<std::uint32_t> inOrder;
-  if (unlocated >= 2 && fragment) inOrder = NumberedDoubleBonds(*fragment);
-  if (inOrder.size() != unlocated) inOrder.clear();
-  std::size_t next = 0;
-  std::vector<const XqChem::XqBondBase*> taken;
   // Several R/S without locants ("(R,R)-cyclohexane-1,2-diamine") name
   // several centres: they are placed together on the finished molecule,
   // never all on the parent's first atom.
@@ -137,7 +148,39 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
     if (!firstRS) firstRS = &record;
     severalLists = severalLists || record.firstAtom != firstRS->firstAtom;
   }
+  // The word of each unlocated descriptor that a list before its own word
+  // gives, and whether the parent is built in that word.
+  const unsigned limit = mol.GetAtomIndexLimit();
+  auto wordOf = [&](const StereoRecord& record) {
+    return record.locant ? std::pair<unsigned, unsigned>{0, 0}
+                         : DescriptorWord(records, record, limit, severalLists);
+  };
+  auto inParentWord = [anchor](std::pair<unsigned, unsigned> word) {
+    return !word.second ||
+           (anchor && anchor->GetIndex() >= word.first && anchor->GetIndex() < word.second);
+  };
+  // Several E/Z without locants on a parent with just as many double bonds
+  // along its numbering take them in locant order ("(E,Z)-muconic acid").
+  std::size_t unlocated = 0;
+  for (const StereoRecord& record : records)
+    if (!record.locant && (record.code == 'E' || record.code == 'Z') &&
+        inParentWord(wordOf(record)))
+      ++unlocated;
+  std::vector<std::uint32_t> inOrder;
+  if (unlocated >= 2 && fragment) inOrder = NumberedDoubleBonds(*fragment);
+  if (inOrder.size() != unlocated) inOrder.clear();
+  std::size_t next = 0;
+  std::vector<const XqChem::XqBondBase*> taken;
   for (const StereoRecord& record : records) {
+    const auto [wordBegin, wordEnd] = wordOf(record);
+    const bool parentWord = inParentWord({wordBegin, wordEnd});
+    if ((record.code == 'E' || record.code == 'Z') && !parentWord) {
+      // An E or Z without a locant before a word that is no parent here:
+      // one double bond of that word takes it.
+      m_notes.stereo.unlocated.push_back(
+          {record.code, anchor, false, false, false, wordBegin, wordEnd});
+      continue;
+    }
     if (record.code == 'E' || record.code == 'Z') {
       if (!record.locant && !inOrder.empty()) {
         const std::uint32_t i = inOrder[next++];
@@ -166,7 +209,8 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         // A locant the parent lacks names nothing; (E)- on a parent without
         // a double bond may name one elsewhere.
         if (record.locant) return FailUnsetDescriptor(record.code);
-        m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
+        m_notes.stereo.unlocated.push_back(
+            {record.code, anchor, record.word != 0, false, false, wordBegin, wordEnd});
         continue;
       }
       // Only where the lower locant is written too ("(2E,3E)"): a lone
@@ -183,7 +227,8 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         // acid), never a stereo bond: then the descriptor seeks its bond as
         // an unlocated one.
         if (!record.locant && bond->IsInRing()) {
-          m_notes.stereo.unlocated.push_back({record.code, anchor, record.word != 0});
+          m_notes.stereo.unlocated.push_back(
+              {record.code, anchor, record.word != 0, false, false, wordBegin, wordEnd});
           continue;
         }
         if (!record.locant) {
@@ -200,7 +245,8 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         const auto [before, after] = record.word && !bond->IsInRing() && fragment
                                          ? ChainAtomsBeyond(*fragment, *bond)
                                          : std::pair<XqChem::XqAtomBase*, XqChem::XqAtomBase*>{};
-        m_notes.stereo.bonds.push_back({record.code, bond, record.word != 0, before, after});
+        m_notes.stereo.bonds.push_back(
+            {record.code, bond, record.word != 0, before, after, wordBegin, wordEnd});
       } else {
         m_notes.stereo.atoms.push_back({record.code, atom, record.word != 0});
       }
@@ -211,21 +257,22 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       // Lists of them, each written before its own word ("(S)-1-phenylethyl
       // (R)-lactate"): each names a centre among the atoms of its word, built
       // after the list and before the next one.
-      if (!record.locant && severalLists) {
-        unsigned wordEnd = mol.GetAtomIndexLimit();
+      // So does a list before a word that is no parent here ("lactic acid
+      // (S)-1-phenylethyl ester": the S is the group word's).
+      if (wordEnd && (severalLists || !parentWord)) {
         std::size_t ofList = 0;
         for (const StereoRecord& other : records) {
-          if (other.firstAtom > record.firstAtom) wordEnd = std::min(wordEnd, other.firstAtom);
           if (other.firstAtom == record.firstAtom && !other.locant &&
               (other.code == 'R' || other.code == 'S'))
             ++ofList;
         }
         m_notes.stereo.unlocated.push_back(
-            {record.code, anchor, false, ofList >= 2, false, record.firstAtom, wordEnd});
+            {record.code, anchor, false, ofList >= 2, false, wordBegin, wordEnd});
         continue;
       }
       if (!record.locant && unlocatedRS >= 2) {
-        m_notes.stereo.unlocated.push_back({record.code, anchor, false, true});
+        m_notes.stereo.unlocated.push_back(
+            {record.code, anchor, false, true, false, wordBegin, wordEnd});
         continue;
       }
       const LocantCode l = record.locant ? record.locant : Role::Configuration;
@@ -233,7 +280,9 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
       if (!record.locant &&
           (!atom || (!fragment->GetAtom(Role::Configuration) && !IsCipStereocentre(mol, *atom)))) {
         if (atom && !InOutermostScope()) m_notes.stereo.groups.push_back({record.code, atom});
-        else m_notes.stereo.unlocated.push_back({record.code, anchor});
+        else
+          m_notes.stereo.unlocated.push_back(
+              {record.code, anchor, false, false, false, wordBegin, wordEnd});
       } else if (atom) {
         m_notes.stereo.atoms.push_back({record.code, atom});
       } else {

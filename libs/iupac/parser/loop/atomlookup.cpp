@@ -279,6 +279,22 @@ unsigned FragmentPositionOf(const Fragment& fragment, const XqAtomBase* atom) {
   return 0;
 }
 
+bool HasUreaNitrogens(const Fragment& fragment) {
+  const XqAtomBase* n = fragment.m_nAtom;
+  const XqAtomBase* nPrime = fragment.m_nPrimeAtom;
+  if (!n || !nPrime || n == nPrime || n->GetAtomicNum() != 7 || nPrime->GetAtomicNum() != 7)
+    return false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(*n)) {
+    const XqAtomBase* carbon = bond.GetNbr(n);
+    if (!carbon || carbon->GetAtomicNum() != 6 || !carbon->GetBond(nPrime)) continue;
+    for (XqBondBase& other : XqChem::XqBondsOf(*carbon)) {
+      const unsigned z = other.GetNbr(carbon)->GetAtomicNum();
+      if (other.GetOrder() == 2 && (z == 8 || z == 16 || z == 34 || z == 52)) return true;
+    }
+  }
+  return false;
+}
+
 bool HasAnyAtom(const Fragment& fragment) {
   for (XqAtomBase* atom : fragment.m_atoms)
     if (atom) return true;

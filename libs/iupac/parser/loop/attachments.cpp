@@ -563,8 +563,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
   // Two unlocated groups on a parent with a nitrogen pair take one
-  // nitrogen each (diphenylguanidine is N,N').
-  if (HasNitrogenPair(*fragment)) {
+  // nitrogen each (diphenylguanidine is N,N'); so do the two copies of one
+  // group on urea: "dimethylurea", "diphenylurea" (carbanilide) and
+  // "diphenylthiourea" are N,N' by use, the other compounds being named
+  // 1,1- or N,N-. Two unlike groups keep the first nitrogen.
+  const bool ureaNitrogens = HasUreaNitrogens(*fragment);
+  if (HasNitrogenPair(*fragment) || ureaNitrogens) {
     if (ArylPairOnDiamineUnplaced(*fragment, list)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Two unlocated aryl groups on ethylenediamine: the N,N' and the 1,2 compounds are both "
@@ -576,7 +580,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     for (PendingAttachment* r = list; r && n < 3; r = r->next) {
       if (r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens) unlocated[n++] = r;
     }
-    if (n == 2) unlocated[0]->locant = kSecondAttachment;
+    const bool copiesOfOneGroup = n == 2 && unlocated[0]->multiplied && unlocated[1]->multiplied &&
+                                  unlocated[0]->copies == 2 && unlocated[1]->copies == 2;
+    if (n == 2 && (!ureaNitrogens || copiesOfOneGroup)) unlocated[0]->locant = kSecondAttachment;
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);

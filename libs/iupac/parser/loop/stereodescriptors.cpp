@@ -75,22 +75,32 @@ bool CumulatedDoubleBond(const XqChem::XqBondBase& bond) {
 // bond leaves another stereo bond of its molecule that no descriptor names
 // (and that no descriptor still to be placed can take): the letter could
 // then be that bond's ("(E)-but-2-enyl but-2-enoate", where the E may be the
-// alcohol's or the acid's; "(E)-hexa-2,4-dienoic acid").
+// alcohol's or the acid's; "(E)-hexa-2,4-dienoic acid"). A letter written
+// before its own word could only be another bond's of that word ("but-2-enyl
+// (Z)-but-2-enoate" is the acid's Z).
 bool DefaultBondLetterAmbiguous(XqChem::XqMolBase& mol, const StereoDescriptors& stereo,
-                                const XqChem::XqBondBase& chosen) {
+                                const BondDescriptor& descriptor) {
+  const XqChem::XqBondBase& chosen = *descriptor.bond;
   std::vector<const XqChem::XqBondBase*> named;
   for (const BondDescriptor& d : stereo.bonds) named.push_back(d.bond);
   for (const AtomDescriptor& d : stereo.atoms)
     if (d.code == 'E' || d.code == 'Z') named.push_back(XqChem::XqFirstDoubleBond(*d.atom));
+  auto inWord = [&descriptor](const XqChem::XqAtomBase& atom) {
+    return !descriptor.wordEnd ||
+           (atom.GetIndex() >= descriptor.wordBegin && atom.GetIndex() < descriptor.wordEnd);
+  };
   std::size_t waiting = 0;
   for (const AtomDescriptor& d : stereo.unlocated)
-    if (d.code == 'E' || d.code == 'Z') ++waiting;
+    if ((d.code == 'E' || d.code == 'Z') &&
+        (!descriptor.wordEnd || (!d.wordEnd || d.wordBegin == descriptor.wordBegin)))
+      ++waiting;
   std::vector<unsigned> parts(mol.GetAtomIndexLimit() + 1);
   XqChem::XqLabelComponents(mol, parts.data());
   const unsigned part = parts[chosen.GetBeginAtom()->GetIndex()];
   std::size_t free = 0;
   for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
     if (&bond == &chosen || parts[bond.GetBeginAtom()->GetIndex()] != part) continue;
+    if (!inWord(*bond.GetBeginAtom()) || !inWord(*bond.GetEndAtom())) continue;
     if (std::find(named.begin(), named.end(), &bond) != named.end()) continue;
     if (bond.HasStereoSpecified(XqChem::XqMolTag::BondStereo) || !IsCipStereoBond(mol, bond))
       continue;
@@ -130,8 +140,12 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
     return true;
   };
   const unsigned firstAtom = m_mol->GetAtomIndexLimit();
+  // A list right after the blank that ends the words before it, which are
+  // built: "1-phenylethyl (R)-lactate", "(E)-but-2-enyl (Z)-but-2-enoate".
+  const bool ownWord = firstAtom > 0 && InOutermostScope() && !m_wordStarts.empty() &&
+                       m_wordStarts.back() == firstAtom && start[-2] == ' ';
   auto record = [&](unsigned code, LocantCode locant) {
-    Scope()->stereo.push_back({code, locant, 0, false, firstAtom});
+    Scope()->stereo.push_back({code, locant, 0, false, firstAtom, ownWord});
   };
   // (cis)- and (trans)- stand for the words outside the parentheses: the
   // configuration is placed as theirs or the name fails, never dropped.
@@ -272,15 +286,16 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       ++i;
       continue;
     }
+    const BondDescriptor& d = m_notes.stereo.bonds[i];
     m_notes.stereo.unlocated.push_back(
-        {m_notes.stereo.bonds[i].code, bond->GetBeginAtom(), m_notes.stereo.bonds[i].word});
+        {d.code, bond->GetBeginAtom(), d.word, false, false, d.wordBegin, d.wordEnd});
     m_notes.stereo.bonds.erase(m_notes.stereo.bonds.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (const BondDescriptor& d : m_notes.stereo.bonds) {
     const bool isDefault =
         std::find(m_notes.stereo.defaultBonds.begin(), m_notes.stereo.defaultBonds.end(), d.bond) !=
         m_notes.stereo.defaultBonds.end();
-    if (isDefault && DefaultBondLetterAmbiguous(mol, m_notes.stereo, *d.bond)) {
+    if (isDefault && DefaultBondLetterAmbiguous(mol, m_notes.stereo, d)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The stereo descriptor %c without a locant could name more than one double bond!\n",
           static_cast<char>(d.code));
@@ -304,6 +319,13 @@ bool NameParser::PlaceUnlocatedDescriptors() {
   // A descriptor written before its own word names one of its atoms.
   auto inWord = [](const AtomDescriptor& d, const XqChem::XqAtomBase& atom) {
     return d.wordEnd == 0 || (atom.GetIndex() >= d.wordBegin && atom.GetIndex() < d.wordEnd);
+  };
+  // Two descriptors of one word: the same word, or one without a word of
+  // its own (a bracketed group's) whose group lies in the other's word.
+  auto oneWord = [&inWord](const AtomDescriptor& a, const AtomDescriptor& b) {
+    if (a.wordBegin == b.wordBegin && a.wordEnd == b.wordEnd) return true;
+    if (!a.wordEnd) return a.atom && inWord(b, *a.atom);
+    return !b.wordEnd && b.atom && inWord(a, *b.atom);
   };
   // Several R/S without locants: one to each stereocentre of their part
   // where they are as many as the centres and all one letter ("(S,S)-
@@ -361,7 +383,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
             const AtomDescriptor& e = m_notes.stereo.unlocated[j];
             if (e.listed || placed[j] || (e.code != 'R' && e.code != 'S')) continue;
             if (!e.atom || parts[e.atom->GetIndex()] != parts[anchor->GetIndex()] ||
-                e.wordBegin != d.wordBegin) {
+                !oneWord(d, e)) {
               continue;
             }
             alike.push_back(j);
@@ -404,7 +426,10 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
         unsigned found = 0;
         for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-          if (!inPart(anchor, *bond.GetBeginAtom()) || !IsCipStereoBond(mol, bond)) continue;
+          if (!inPart(anchor, *bond.GetBeginAtom()) || !inWord(d, *bond.GetBeginAtom()) ||
+              !inWord(d, *bond.GetEndAtom()) || !IsCipStereoBond(mol, bond)) {
+            continue;
+          }
           if (++found == 1) only = &bond;
           if (found > 1) break;
         }
@@ -415,9 +440,10 @@ bool NameParser::PlaceUnlocatedDescriptors() {
               static_cast<char>(code));
           return m_lexer.ReportSyntaxError();
         }
-        if (found == 1 || !anchor) break;
+        // Its own word offers the only place for it.
+        if (found == 1 || !anchor || d.wordEnd) break;
       }
-      if (!only) only = OnlyImineStereoBond(mol);
+      if (!only && !d.wordEnd) only = OnlyImineStereoBond(mol);
       if (!only && d.word) {
         // cis-decalin: ring atoms that are no stereocentres; not read.
         XqSystem::XqGlobalErrorHandler.Warning(

@@ -1,0 +1,55 @@
+// Two copies of one unlocated group before urea and its chalcogen
+// analogues go one on each nitrogen ("dimethylurea" is N,N'-dimethylurea,
+// "diphenylurea" carbanilide); located names, more groups and unlike
+// groups keep their nitrogens. Expected structures are OPSIN's.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectCasStructures;
+using XqTest::ExpectStructures;
+using XqTest::NameCase;
+
+TEST(UreaGroupCopiesReadings, TwoCopiesTakeOneNitrogenEach) {
+  const NameCase cases[] = {
+      {"dimethylurea", "C(=O)(NC)NC"},
+      {"diethylurea", "C(C)NC(NCC)=O"},
+      {"diphenylurea", "C1(=CC=CC=C1)NC(NC1=CC=CC=C1)=O"},
+      {"dicyclohexylurea", "C(=O)(NC1CCCCC1)NC1CCCCC1"},
+      {"diallylurea", "C(C=C)NC(NCC=C)=O"},
+      {"dibenzoylurea", "C(C1=CC=CC=C1)(=O)NC(NC(C1=CC=CC=C1)=O)=O"},
+      {"dimethylthiourea", "CNC(NC)=S"},
+      {"diphenylthiourea", "C1(=CC=CC=C1)NC(NC1=CC=CC=C1)=S"},
+      {"dimethylselenourea", "CNC(NC)=[Se]"},
+      {"bis(4-chlorophenyl)urea", "ClC1=CC=C(C=C1)NC(NC1=CC=C(C=C1)Cl)=O"},
+      {"bis(trimethylsilyl)urea", "C[Si](C)(C)NC(N[Si](C)(C)C)=O"},
+      {"dimethylurea hydrochloride", "Cl.C(=O)(NC)NC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Urea, dimethyl-", "CNC(=O)NC"},
+      {"Thiourea, diphenyl-", "C1(=CC=CC=C1)NC(NC1=CC=CC=C1)=S"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+}
+
+// Locants, a third group and a nitroso keep the places they give.
+TEST(UreaGroupCopiesReadings, NamedPlacesAndMoreGroupsKeepTheirReading) {
+  const NameCase cases[] = {
+      {"1,1-dimethylurea", "CN(C(=O)N)C"},
+      {"N,N-diphenylurea", "C1(=CC=CC=C1)N(C(=O)N)C1=CC=CC=C1"},
+      {"N,N'-dimethylthiourea", "CNC(NC)=S"},
+      {"trimethylurea", "CNC(N(C)C)=O"},
+      {"tetramethylurea", "CN(C(N(C)C)=O)C"},
+      {"dichlorourea", "ClNC(NCl)=O"},
+      {"dimethylolurea", "C(O)NC(NCO)=O"},
+      // By hand: the nitroso goes with its alkyl, the copies apart.
+      {"bis(2-chloroethyl)nitrosourea", "ClCCN(N=O)C(=O)NCCCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
