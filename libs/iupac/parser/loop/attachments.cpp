@@ -15,6 +15,7 @@
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anionestergroups.h"
+#include "prefixes/arylgroupplaces.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
@@ -667,6 +668,17 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");
+    return false;
+  }
+  // A ring group whose bond to the rest of the name leaves unlike places
+  // ("chlorophenyl acetate", "methylnaphthyl"); a carbon group before an
+  // anion written as one word is left to the one-word ester reading.
+  if (excluded && !keptAldehyde &&
+      UnlocatedPrefixesOnUnlikeGroupRingPlaces(*fragment, list, excluded, m_link.join,
+                                               esterWord && !std::strchr(text, ' '))) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+        "4-chlorophenyl)\n");
     return false;
   }
   if (!excluded || keptAldehyde) {
