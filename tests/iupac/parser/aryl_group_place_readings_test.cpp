@@ -27,7 +27,6 @@ TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnArylGroupFails) {
       // Esters and class words.
       {"chlorophenyl acetate", kAryl},
       {"nitrophenyl acetate", kAryl},
-      {"methylphenyl isocyanate", kAryl},
       {"chlorophenyl isocyanate", kAryl},
       {"chlorophenyl phenyl ether", kAryl},
       {"aminophenyl sulfone", kAryl},
@@ -38,10 +37,9 @@ TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnArylGroupFails) {
       {"chlorophenylethyl acetate", kAryl},
       {"chlorophenylmethylbenzene", kAryl},
       // Copies that leave places free, and mixed groups.
-      {"dimethylphenyl acetate", kAryl},
-      {"trimethylphenyl isocyanate", kAryl},
       {"dichlorophenylmethylbenzene", kAryl},
       {"tetrafluorophenyl acetate", kAryl},
+      {"dichlorophenyl isocyanate", kAryl},
       {"chlorotetrafluorophenyl acetate", kAryl},
       // Bracketed, multiplied, in a salt.
       {"(chlorophenyl) acetate", kAryl},

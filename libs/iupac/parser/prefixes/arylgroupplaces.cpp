@@ -31,6 +31,9 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
         !IsUnlocatedRole(r->locant) || r->atom == link)
       return false;
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
+    // An open-chain carbon group may be another atom's, which rules read
+    // later decide ("ethylphenyl thioether", "chloroethylcyclohexylurea").
+    if (r->atom->GetAtomicNum() == 6 && !AtomOnRing(*r->atom)) return false;
     ++count;
   }
   if (count == 0) return false;
