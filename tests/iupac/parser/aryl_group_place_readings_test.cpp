@@ -36,6 +36,17 @@ TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnArylGroupFails) {
       // On a group of a chain group and of a parent hydride.
       {"chlorophenylethyl acetate", kAryl},
       {"chlorophenylmethylbenzene", kAryl},
+      // Open-chain carbon groups on the ring: alkyls, a halomethyl.
+      {"methylphenyl isocyanate", kAryl},
+      {"ethylphenyl acetate", kAryl},
+      {"tert-butylphenyl acetate", kAryl},
+      {"trifluoromethylphenyl isocyanate", kAryl},
+      {"methylpyridyl acetate", kAryl},
+      {"methylcyclohexyl acetate", kAryl},
+      {"tris(methylphenyl) phosphate", kAryl},
+      {"methylphenylmagnesium bromide", kAryl},
+      {"dimethylphenyl acetate", kAryl},
+      {"trimethylphenyl isocyanate", kAryl},
       // Copies that leave places free, and mixed groups.
       {"dichlorophenylmethylbenzene", kAryl},
       {"tetrafluorophenyl acetate", kAryl},
@@ -68,10 +79,20 @@ TEST(ArylGroupPlaceReadings, NamedFilledOrOtherPlacesKeepTheirReadings) {
       {"pentafluorophenyl acetate", "CC(=O)Oc1c(F)c(F)c(F)c(F)c1F"},
       {"pentachlorophenyl acetate", "CC(=O)Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
       {"4-chloro-tetramethylphenyl acetate", "CC(=O)Oc1c(C)c(C)c(Cl)c(C)c1C"},
+      {"4-tert-butylphenyl acetate", "CC(=O)Oc1ccc(cc1)C(C)(C)C"},
+      {"4-(trifluoromethyl)phenyl isocyanate", "FC(F)(F)c1ccc(cc1)N=C=O"},
+      {"4-tert-butylcyclohexyl acetate", "CC(=O)OC1CCC(CC1)C(C)(C)C"},
+      {"p-tolyl isocyanate", "Cc1ccc(cc1)N=C=O"},
       // Groups of another atom.
       {"dimethylphenylamine", "CN(C)c1ccccc1"},
       {"methylphenyl ketone", "CC(=O)c1ccccc1"},
+      {"ethylphenyl ketone", "CCC(=O)c1ccccc1"},
+      {"methylphenyl ether", "COc1ccccc1"},
+      {"methylphenyl sulfone", "CS(=O)(=O)c1ccccc1"},
       {"dimethylphenylsilane", "C[SiH](C)c1ccccc1"},
+      {"trimethylphenylsilane", "C[Si](C)(C)c1ccccc1"},
+      {"methylphenylmercury", "C[Hg]c1ccccc1"},
+      {"dimethylphenylcarbinol", "CC(C)(O)c1ccccc1"},
       // Unsubstituted groups.
       {"phenyl acetate", "CC(=O)Oc1ccccc1"},
       // A carbon group before a one-word ester is the ester's.

@@ -2,6 +2,7 @@
 #include "prefixes/arylgroupplaces.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "prefixes/ringcopiesbesidegroups.h"
@@ -13,6 +14,40 @@
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether the open-chain carbon group that starts at first is one the ring
+// takes as it stands: an acyclic hydrocarbon group (methyl, tert-butyl) or a
+// halomethyl. Longer chains with other atoms ("chloroethyl") have the
+// chain-end rules, and groups with a ring (benzyl) the rules of groups run
+// together.
+bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
+  bool carbonNbr = false;
+  bool otherNbr = false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(first)) {
+    if (nbr.GetAtomicNum() == 6) carbonNbr = true;
+    else if (!nbr.IsHalogen()) otherNbr = true;
+  }
+  if (!carbonNbr) return !otherNbr;
+  // A small walk over the group: every atom an open-chain carbon.
+  constexpr std::size_t kMostAtoms = 16;
+  std::array<const XqAtomBase*, kMostAtoms> seen{};
+  std::size_t count = 0;
+  seen[count++] = &first;
+  for (std::size_t i = 0; i < count; ++i) {
+    const XqAtomBase* atom = seen[i];
+    if (atom->GetAtomicNum() != 6 || AtomOnRing(*atom)) return false;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (std::find(seen.begin(), seen.begin() + count, &nbr) != seen.begin() + count) continue;
+      if (count == kMostAtoms) return false;
+      seen[count++] = &nbr;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const PendingAttachment* list,
@@ -31,9 +66,11 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
         !IsUnlocatedRole(r->locant) || r->atom == link)
       return false;
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
-    // An open-chain carbon group may be another atom's, which rules read
-    // later decide ("ethylphenyl thioether", "chloroethylcyclohexylurea").
-    if (r->atom->GetAtomicNum() == 6 && !AtomOnRing(*r->atom)) return false;
+    // An open-chain carbon group with other atoms may be another atom's,
+    // which rules read later decide ("chloroethylcyclohexylnitrosourea").
+    if (r->atom->GetAtomicNum() == 6 && !AtomOnRing(*r->atom) &&
+        !PlainCarbonGroupForArylRing(*r->atom))
+      return false;
     ++count;
   }
   if (count == 0) return false;

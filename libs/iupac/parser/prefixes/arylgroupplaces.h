@@ -21,7 +21,9 @@ namespace XqIUPAC {
 // ring keep their rules; the record of link (the link of multiplied
 // parents, or null) is left to the link's rule, and where esterWord (the
 // name is one word that ends in "ate") a carbon group is left to the
-// one-word ester reading ("ethylphenylacetate").
+// one-word ester reading ("ethylphenylacetate"). Open-chain carbon groups
+// count where they are plain alkyls or halomethyls ("methylphenyl
+// isocyanate"); chains with other atoms ("chloroethyl") keep their rules.
 bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const PendingAttachment* list,
                                               const XqChem::XqAtomBase* attachment,
