@@ -10,7 +10,9 @@
 namespace {
 
 using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(CarbinolGroupRunReadings, AcylGroupsSitOnTheCarbinolCarbon) {
@@ -59,16 +61,23 @@ TEST(CarbinolGroupRunReadings, CasInvertedCarbinol) {
 }
 
 // Simple prefixes are no groups of the carbinol carbon: they stay on the
-// group after them, as before (by hand; OPSIN puts them on the carbinol
-// carbon, a hemiacetal or a chlorohydrin).
+// group after them (by hand; OPSIN puts them on the carbinol carbon, a
+// hemiacetal or a chlorohydrin). On a phenyl they name none of its places
+// and the name fails; located they read.
 TEST(CarbinolGroupRunReadings, SimplePrefixesStayOnTheirGroup) {
   const NameCase cases[] = {
-      {"chlorophenylcarbinol", "OCc1ccccc1Cl"},
-      {"methoxyphenylcarbinol", "COc1ccccc1CO"},
       {"chlorobenzoylcarbinol", "OCC(=O)c1ccccc1Cl"},
       {"4-chlorophenyl carbinol", "OCc1ccc(Cl)cc1"},
+      {"4-methoxyphenylcarbinol", "COc1ccc(CO)cc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"chlorophenylcarbinol",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+      {"methoxyphenylcarbinol",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // A hyphen between two groups before a ketone, thioketone, ether or sulfide

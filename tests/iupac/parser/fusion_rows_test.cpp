@@ -527,15 +527,13 @@ TEST(FusionRows, NamesThatFailWithAReason) {
   ExpectFailures(std::begin(cases), std::end(cases));
 }
 
-// By hand: an unlocated prefix on a ring substituent takes the first ring
-// position with a hydrogen, next to the attachment. Before "amine" the
-// position is left open and the name fails.
-TEST(FusionRows, UnlocatedPrefixOnPhenylGoesToTheFirstFreePosition) {
-  const NameCase cases[] = {
-      {"chlorophenyl ether", "Clc1ccccc1Oc1ccccc1Cl"},
-  };
-  ExpectStructures(std::begin(cases), std::end(cases));
+// An unlocated prefix on a ring substituent names none of its places
+// (2-, 3- or 4-chlorophenyl): the name fails, before a class word as before
+// "amine".
+TEST(FusionRows, UnlocatedPrefixOnPhenylNamesNoPlace) {
   const FailCase failures[] = {
+      {"chlorophenyl ether",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
       {"chlorophenylamine", "Unlocated prefixes on the phenyl group of an amine"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

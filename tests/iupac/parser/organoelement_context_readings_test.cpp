@@ -51,10 +51,19 @@ TEST(OrganoelementContextReadings, GroupsRunTogetherBeforeMetalWord) {
       {"diethyldimethyllead", "CC[Pb](C)(C)CC"},
       {"ethylmercury chloride", "CC[Hg]Cl"},
       {"tetraethyllead", "CC[Pb](CC)(CC)CC"},
-      {"methylphenylmagnesium bromide", "Cc1ccccc1[Mg]Br"},
-      {"methoxyphenylmagnesium bromide", "COc1ccccc1[Mg]Br"},
+      {"4-methylphenylmagnesium bromide", "Cc1ccc(cc1)[Mg]Br"},
+      {"p-methoxyphenylmagnesium bromide", "COc1ccc(cc1)[Mg]Br"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // Where the metal has no room beside its anion the group's prefix is the
+  // ring's, at a place the name does not give.
+  const FailCase onRing[] = {
+      {"methylphenylmagnesium bromide",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+      {"methoxyphenylmagnesium bromide",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+  };
+  ExpectFailures(std::begin(onRing), std::end(onRing));
   // CAS headings put back in reading order.
   const NameCase headings[] = {
       {"Mercury, methylphenyl-", "C[Hg]c1ccccc1"},

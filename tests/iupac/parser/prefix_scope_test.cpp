@@ -9,6 +9,7 @@
 namespace {
 
 using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
@@ -99,10 +100,13 @@ TEST(PrefixScope, BracketedPhenylmethylTakesTheUnlocatedPrefixes) {
       {"2-(chlorophenylmethyl)pyridine", "ClC(C1=NC=CC=C1)C1=CC=CC=C1"},
       {"(hydroxyphenylmethyl)benzene", "OC(C1=CC=CC=C1)C1=CC=CC=C1"},
       {"(methylphenylmethyl)benzene", "CC(C1=CC=CC=C1)C1=CC=CC=C1"},
-      {"chlorophenylmethylbenzene", "ClC1=C(C=CC=C1)CC1=CC=CC=C1"},
       {"(4-chlorophenylmethyl)benzene", "ClC1=CC=C(C=C1)CC1=CC=CC=C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // Without the bracket the chloro stays on the ring, whose place it does
+  // not name.
+  ExpectFailureWithText("chlorophenylmethylbenzene",
+                        "Unlocated prefix on a ring group: its place on the ring is not named");
 }
 
 // Prefixes in a bracket right after prefixes that wait for the next group

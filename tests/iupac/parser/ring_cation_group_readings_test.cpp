@@ -13,6 +13,7 @@
 namespace {
 
 using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::NameCase;
 
@@ -85,9 +86,11 @@ TEST(RingCationGroupReadings, OtherNamesReadAsBefore) {
       // A group named before the -yl of methyl is the methyl's.
       {"cyclohexylmethylpyrrolidinium bromide", "[Br-].C1(CCCCC1)C[NH+]1CCCC1"},
       {"phenylmethylpiperidinium", "C1(=CC=CC=C1)C[NH+]1CCCCC1"},
-      {"(methylphenyl)piperidinium", "CC1=C(C=CC=C1)[NH+]1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // A bracketed ring group names none of its places for its methyl.
+  ExpectFailureWithText("(methylphenyl)piperidinium",
+                        "Unlocated prefix on a ring group: its place on the ring is not named");
 }
 
 TEST(RingCationGroupReadings, CasInvertedNamesReadAsBefore) {

@@ -44,10 +44,7 @@ TEST(TwoGroupRunReadings, RingGroupAndPhenylOnTheParent) {
       {"methylphenyl ether", "COc1ccccc1"},
       {"benzylphenylsilane", "C(c1ccccc1)[SiH2]c1ccccc1"},
       {"(4-chlorophenyl)diphenylmethanol", "OC(c1ccccc1)(c1ccccc1)c1ccc(Cl)cc1"},
-      {"chlorophenyl ether", "Clc1ccccc1Oc1ccccc1Cl"},
       {"2-(4-chlorophenyl)phenylacetic acid", "OC(=O)Cc1ccccc1-c1ccc(Cl)cc1"},
-      // No parent takes the ring group: it stays on the phenyl.
-      {"cyclopropylphenyl isocyanate", "O=C=Nc1ccccc1C1CC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const NameCase cas[] = {
@@ -119,6 +116,12 @@ TEST(TwoGroupRunReadings, MoreRingGroupsThanTheParentTakes) {
       {"dicyclohexylphenyl ether", "more than the parent takes beside it"},
       // Before an amine the existing rule answers.
       {"(4-chlorophenyl)phenylamine", "Unlocated prefixes on the phenyl group of an amine"},
+      // No parent takes the group: it stays on the phenyl, at a place the
+      // name does not give.
+      {"cyclopropylphenyl isocyanate",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+      {"chlorophenyl ether",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }

@@ -108,4 +108,25 @@ TEST(UnlikeRingPlaceReadings, LocatedPrefixBeforeUnlocatedCopies) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Biphenyl's ring takes its unlocated prefixes beside the bond to the other
+// ring: 2-, 3- and 4-chlorobiphenyl are all in use, and the name says no
+// more which than "chloronaphthalene" does. Located prefixes read (OPSIN).
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnBiphenylFails) {
+  const FailCase failures[] = {
+      {"methylbiphenyl", kUnlike},  {"chlorobiphenyl", kUnlike},   {"aminobiphenyl", kUnlike},
+      {"hydroxybiphenyl", kUnlike}, {"dichlorobiphenyl", kUnlike}, {"tetramethylbiphenyl", kUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("1,1'-Biphenyl, chloro-").c_str(), kUnlike);
+  const NameCase cases[] = {
+      {"4-chlorobiphenyl", "Clc1ccc(cc1)-c1ccccc1"},
+      {"4-methylbiphenyl", "Cc1ccc(cc1)-c1ccccc1"},
+      {"4,4'-dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1"},
+      {"2,2',4,4'-tetrachlorobiphenyl", "Clc1ccc(c(Cl)c1)-c1ccc(Cl)cc1Cl"},
+      {"biphenyl-4-ol", "Oc1ccc(cc1)-c1ccccc1"},
+      {"2-phenylphenol", "Oc1ccccc1-c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anionestergroups.h"
+#include "prefixes/arylgroupplaces.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
@@ -31,6 +32,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -673,6 +675,31 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");
+    return false;
+  }
+  // A ring group whose bond to the rest of the name leaves unlike places
+  // ("chlorophenyl acetate", "methylnaphthyl"); a carbon group before an
+  // anion written as one word is left to the one-word ester reading, and
+  // copies beside a hyphened stretch that leaves them open to the stretch's
+  // own message ("4-chloro-dimethylphenyl").
+  auto stretchLeavesCopiesOpen = [this] {
+    for (const PendingAttachment* r = Scope()->resolved; r; r = r->next)
+      if (r->besideOpenCopies && r->source == m_adoptions) return true;
+    return false;
+  };
+  // A thio word run into "ether" has its own message ("Ethylphenylthioether").
+  auto beforeThioEther = [this] {
+    return m_lexer.ScanFor(Word::ETHER) &&
+           (m_lexer.ScanFor(Word::THIO) || m_lexer.ScanFor(Word::SELENO) ||
+            m_lexer.ScanFor(Word::TELLURO));
+  };
+  if (excluded && !keptAldehyde &&
+      UnlocatedPrefixesOnUnlikeGroupRingPlaces(*fragment, list, excluded, m_link.join,
+                                               esterWord && !std::strchr(text, ' ')) &&
+      !stretchLeavesCopiesOpen() && !beforeThioEther()) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+        "4-chlorophenyl)\n");
     return false;
   }
   if (!excluded || keptAldehyde) {

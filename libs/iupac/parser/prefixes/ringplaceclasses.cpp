@@ -33,7 +33,8 @@ std::vector<unsigned> NumberKeys(const std::vector<Key>& keys) {
 
 }  // namespace
 
-std::vector<unsigned> RingPlaceClasses(const std::vector<const XqAtomBase*>& ring) {
+std::vector<unsigned> RingPlaceClasses(const std::vector<const XqAtomBase*>& ring,
+                                       const XqAtomBase* marked) {
   const std::size_t n = ring.size();
   if (n == 0) return {};
   // The first classes: what each atom is by itself.
@@ -50,7 +51,7 @@ std::vector<unsigned> RingPlaceClasses(const std::vector<const XqAtomBase*>& rin
     }
     seeds[i] = atom.GetAtomicNum() << 16 | atom.GetImplicitHCount() << 12 |
                static_cast<unsigned>(atom.GetFormalCharge() + 8) << 8 | ringBonds << 5 |
-               offRing << 1 | (unsaturated ? 1u : 0u);
+               offRing << 1 | (unsaturated ? 1u : 0u) | (ring[i] == marked ? 1u << 31 : 0u);
   }
   std::vector<unsigned> classes = NumberKeys(seeds);
   // Each round adds the classes of an atom's ring neighbours to its own;

@@ -15,8 +15,11 @@ namespace XqIUPAC {
 // Atoms of different classes are never alike; atoms of one class are alike
 // in every ring a name gives (refinement can miss a difference only in
 // rings far more regular than those). Bond orders are left out so that the
-// Kekule bonds of an aromatic ring do not part its like places.
-std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBase*>& ring);
+// Kekule bonds of an aromatic ring do not part its like places. A marked
+// atom (the place of an aryl group's bond to the rest of the name, not bonded
+// yet) starts in a class of its own.
+std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBase*>& ring,
+                                       const XqChem::XqAtomBase* marked = nullptr);
 
 }  // namespace XqIUPAC
 

@@ -27,6 +27,18 @@ bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const X
   return hetero == 2;
 }
 
+// Whether atom is a ring atom of the parent itself beyond its searched
+// slots: the other ring of an assembly ("methylbiphenyl" names the first
+// ring's places, beside the bond to the second).
+bool RingOfSameAssembly(const Fragment& fragment, const XqAtomBase& atom) {
+  if (!AtomOnRing(atom)) return false;
+  const std::uint32_t slots = fragment.SlotCount();
+  for (std::uint32_t i = std::min(fragment.m_searchCount, slots); i < slots; ++i)
+    if (fragment.m_atoms[i] == &atom) return true;
+  return std::find(fragment.m_primedAtoms.begin(), fragment.m_primedAtoms.end(), &atom) !=
+         fragment.m_primedAtoms.end();
+}
+
 }  // namespace
 
 bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
@@ -46,7 +58,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   }
   if (count == 0) return false;
   // The parent: the searched atoms all lie on one ring system that bears
-  // no group.
+  // no group but the other rings of its own assembly (biphenyl).
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   const XqAtomBase* start = nullptr;
   for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
@@ -64,7 +76,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     if (atom->GetFormalCharge() != 0) return false;
     if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr)) return false;
+      if (!onRing(&nbr) && !RingOfSameAssembly(fragment, nbr)) return false;
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
   // A group built after the ring came with its suffix, not as a prefix.

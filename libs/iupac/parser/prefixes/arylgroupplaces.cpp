@@ -1,0 +1,113 @@
+// Unlocated prefixes on a ring group whose free places are not all alike.
+#include "prefixes/arylgroupplaces.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringplaceclasses.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether the open-chain carbon group that starts at first is one the ring
+// takes as it stands: an acyclic hydrocarbon group (methyl, tert-butyl) or a
+// halomethyl. Longer chains with other atoms ("chloroethyl") have the
+// chain-end rules, and groups with a ring (benzyl) the rules of groups run
+// together.
+bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
+  bool carbonNbr = false;
+  bool otherNbr = false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(first)) {
+    if (nbr.GetAtomicNum() == 6) carbonNbr = true;
+    else if (!nbr.IsHalogen()) otherNbr = true;
+  }
+  if (!carbonNbr) return !otherNbr;
+  // A small walk over the group: every atom an open-chain carbon.
+  constexpr std::size_t kMostAtoms = 16;
+  std::array<const XqAtomBase*, kMostAtoms> seen{};
+  std::size_t count = 0;
+  seen[count++] = &first;
+  for (std::size_t i = 0; i < count; ++i) {
+    const XqAtomBase* atom = seen[i];
+    if (atom->GetAtomicNum() != 6 || AtomOnRing(*atom)) return false;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (std::find(seen.begin(), seen.begin() + count, &nbr) != seen.begin() + count) continue;
+      if (count == kMostAtoms) return false;
+      seen[count++] = &nbr;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
+                                              const PendingAttachment* list,
+                                              const XqAtomBase* attachment, const XqAtomBase* link,
+                                              bool esterWord) {
+  if (!attachment || !AtomOnRing(*attachment)) return false;
+  // An atom the prefixes go to first keeps that rule.
+  for (const XqAtomBase* first :
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
+    if (first && first->GetImplicitHCount() != 0) return false;
+  // The records: unlocated single-bonded groups, and nothing else; a
+  // stretch a hyphen ends has the hyphen's rule.
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || r->segment != 0 ||
+        !IsUnlocatedRole(r->locant) || r->atom == link)
+      return false;
+    if (esterWord && r->atom->GetAtomicNum() == 6) return false;
+    // An open-chain carbon group with other atoms may be another atom's,
+    // which rules read later decide ("chloroethylcyclohexylnitrosourea").
+    if (r->atom->GetAtomicNum() == 6 && !AtomOnRing(*r->atom) &&
+        !PlainCarbonGroupForArylRing(*r->atom))
+      return false;
+    ++count;
+  }
+  if (count == 0) return false;
+  // The group: the searched atoms all lie on the attachment's ring system,
+  // which bears nothing yet.
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*attachment);
+  auto onRing = [&ring](const XqAtomBase* atom) {
+    return std::find(ring.begin(), ring.end(), atom) != ring.end();
+  };
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i)
+    if (fragment.m_atoms[i] && !onRing(fragment.m_atoms[i])) return false;
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetFormalCharge() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (!onRing(&nbr)) return false;
+  }
+  // The free places beside the attachment and their classes.
+  const std::vector<unsigned> classes = RingPlaceClasses(ring, attachment);
+  unsigned places = 0;
+  bool alike = true;
+  unsigned placeClass = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i] == attachment || ring[i]->GetImplicitHCount() == 0) continue;
+    // A bridgehead with a hydrogen is the place its names mean by usage.
+    if (ring[i]->GetExplicitDegree() >= 3) return false;
+    if (places != 0 && classes[i] != placeClass) alike = false;
+    placeClass = classes[i];
+    ++places;
+  }
+  if (alike || count > places) return false;
+  if (count < places) return true;
+  const std::vector<unsigned> key = GroupShapeKey(*list->atom);
+  for (const PendingAttachment* r = list->next; r; r = r->next)
+    if (GroupShapeKey(*r->atom) != key) return true;
+  return false;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,34 @@
+// Unlocated prefixes on a ring group whose free places are not all alike:
+// "chlorophenyl acetate" is sold as the 2-, 3- and 4-isomer, "dimethylphenyl
+// isocyanate" as 2,4-, 2,6- and others, "chloronaphthyl" and "methylpyridyl"
+// leave their places as open; the name says no more which of them it is
+// than "chlorophenol" does.
+#ifndef XQIUPAC_ARYLGROUPPLACES_H
+#define XQIUPAC_ARYLGROUPPLACES_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// Whether list holds nothing but unlocated single-bonded prefixes for a
+// ring group (fragment, one bare ring system, that bonds to the rest of the
+// name through its ring atom attachment, not bonded yet) whose free places
+// are not all alike beside that atom, and they fit those places in more
+// than one way: anything but copies of one group that fill them all
+// ("pentafluorophenyl"). Rings with an atom that takes such prefixes first
+// (an NH, a charged ring atom) and groups that bond through an atom off the
+// ring keep their rules; the record of link (the link of multiplied
+// parents, or null) is left to the link's rule, and where esterWord (the
+// name is one word that ends in "ate") a carbon group is left to the
+// one-word ester reading ("ethylphenylacetate"). Open-chain carbon groups
+// count where they are plain alkyls or halomethyls ("methylphenyl
+// isocyanate"); chains with other atoms ("chloroethyl") keep their rules.
+bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
+                                              const PendingAttachment* list,
+                                              const XqChem::XqAtomBase* attachment,
+                                              const XqChem::XqAtomBase* link, bool esterWord);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_ARYLGROUPPLACES_H
