@@ -22,6 +22,18 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
                                  const XqChem::XqAtomBase* excluded, unsigned reserved,
                                  const XqChem::XqAtomBase* link, const char* loneWord);
 
+// Before the records of list are placed on fragment, whose atom target will
+// take the suffix's group (kind bonds): false, after the message, where an
+// unlocated prefix of the list would go to a carbon of a saturated or partly
+// hydrogenated ring holding target whose free places are not all alike
+// ("methylcyclohexanol", "methylcyclohexanone", "methylcyclohexanecarboxylic
+// acid"): the name gives none of them. Hydro prefixes, the link of
+// multiplied parents (link) and, in one word read as a lone anion
+// (loneWord, else null) ending in "ate", carbon groups keep their rules.
+bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAttachment* list,
+                                             XqChem::XqAtomBase* target, unsigned kind,
+                                             const XqChem::XqAtomBase* link, const char* loneWord);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_PRINCIPALGROUPRING_H
