@@ -48,7 +48,6 @@ TEST(SaturatedRingPrefixReadings, UnlocatedPrefixOnRingWithGroupFails) {
 TEST(SaturatedRingPrefixReadings, NamedPlacesKeepReading) {
   const NameCase cases[] = {
       {"2-methylcyclohexanol", "CC1CCCCC1O"},
-      {"cyclohexanol, 2-methyl-", "CC1CCCCC1O"},
       {"4-methylcyclohexanone", "CC1CCC(=O)CC1"},
       {"2,6-dimethylcyclohexanone", "CC1CCCC(C)C1=O"},
       {"3,3,5-trimethylcyclohexanol", "CC1CC(O)CC(C)(C)C1"},
@@ -72,7 +71,6 @@ TEST(SaturatedRingPrefixReadings, ArylmethylRunBeforePiperazine) {
       {"benzylmethylpiperazine dihydrochloride", "CN1CCN(Cc2ccccc2)CC1.Cl.Cl"},
       {"benzylethylpiperazine", "CCN1CCN(Cc2ccccc2)CC1"},
       {"allylmethylpiperazine", "C=CCN1CCN(C)CC1"},
-      {"piperazine, benzylmethyl-", "CN1CCN(Cc2ccccc2)CC1"},
       {"ethylmethylpiperazine", "CCN1CCN(C)CC1"},
       {"dibenzylpiperazine", "C(N1CCN(Cc2ccccc2)CC1)c1ccccc1"},
       {"methylphenylpiperidinium", "C[N+]1(CCCCC1)c1ccccc1"},

@@ -93,13 +93,15 @@ constexpr const char* kSaturatedRingMessage =
     "Unlocated prefix on a saturated ring with a characteristic group: its place on the ring is "
     "not named (write 1-methylcyclohexan-1-ol or 2-methylcyclohexan-1-ol)\n";
 
-// Whether a carbon of ring has no multiple bond: the ring is saturated or
-// partly hydrogenated (cyclohexanol, cyclohexenone), not benzene's.
+// Whether a carbon of ring is saturated: four single bonds, counting its
+// hydrogens (cyclohexanol, cyclohexenone). The carbons of benzene have a
+// double bond, or a bond short while the ring waits for its mancude bonds.
 bool HasSaturatedRingCarbon(const std::vector<const XqAtomBase*>& ring) {
   return std::any_of(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
-    if (atom->GetAtomicNum() != 6) return false;
+    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() < 4)
+      return false;
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      if (bond.GetOrder() >= 2) return false;
+      if (bond.GetOrder() != 1) return false;
     return true;
   });
 }
@@ -132,7 +134,7 @@ bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring) {
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqAtomBase* excluded, unsigned reserved,
-                                 const XqAtomBase* link, const char* loneWord) {
+                                 const XqAtomBase* link, const char* loneWord, bool leadingEne) {
   // The one unlocated prefix, after at most one waiting group of a suffix
   // placed with the prefixes (benzenesulfonic acid), and the located ones.
   const PendingAttachment* lone = nullptr;
@@ -140,6 +142,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   bool anyLocated = false;
   bool segmented = false;
   bool several = false;
+  bool segmentedRun = false;
   const PendingAttachment* oxo = nullptr;
   const PendingAttachment* suffixGroup = nullptr;
   for (const PendingAttachment* r = list; r; r = r->next) {
@@ -165,6 +168,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
       waiting = r;
       continue;
     }
+    if (r->segment != 0 || r->alternative) segmentedRun = true;
     if (lone) {
       several = true;
       // The group of a suffix comes last ("methylcyclohexanol").
@@ -203,6 +207,10 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     // (or 2-), 3- and 4-isomers, "isopropylmethylcyclohexanol" names
     // menthol among others. A suffix's group placed with the prefixes
     // counts with the hydrogens it will take from its place.
+    // Located prefixes beside them, and a locant before an alkenyl group,
+    // have rules and messages of their own ("2-chloro-ethylcyclohexanone",
+    // "2-propenylcyclohexanol").
+    if (anyLocated || segmentedRun || leadingEne) return true;
     const PendingAttachment* group = oxo ? oxo : waiting ? waiting : suffixGroup;
     XqAtomBase* place =
         group ? FindAtomByLocant(group->locant, &fragment, group->kind, excluded, reserved)
@@ -259,10 +267,12 @@ bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAt
       anyLocated = true;
       continue;
     }
-    if (r->segment != 0) segmented = true;
+    if (r->segment != 0 || r->alternative) segmented = true;
     if (!first) first = r;
   }
-  if (!first || (segmented && anyLocated)) return true;
+  // Located prefixes and stretches a hyphen ends have rules of their own
+  // ("2-chloro-ethylcyclohexanone").
+  if (!first || segmented || anyLocated) return true;
   if (loneWord && first->atom->GetAtomicNum() == 6 &&
       EndsWithLower(loneWord, std::strlen(loneWord), "ate")) {
     return true;

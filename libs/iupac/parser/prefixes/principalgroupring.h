@@ -17,10 +17,13 @@ namespace XqIUPAC {
 // excluded and reserved are those of the placement; the record of link (the
 // link of multiplied parents, or null) is left to the link's rule, and where
 // loneWord (the name's text where it is one word read as a lone anion, else
-// null) ends in "ate", a carbon group is left to the one-word ester reading.
+// null) ends in "ate", a carbon group is left to the one-word ester reading;
+// leadingEne (a locant written before an alkenyl group) leaves saturated
+// rings to that group's rule.
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqChem::XqAtomBase* excluded, unsigned reserved,
-                                 const XqChem::XqAtomBase* link, const char* loneWord);
+                                 const XqChem::XqAtomBase* link, const char* loneWord,
+                                 bool leadingEne = false);
 
 // Before the records of list are placed on fragment, whose atom target will
 // take the suffix's group (kind bonds): false, after the message, where an
