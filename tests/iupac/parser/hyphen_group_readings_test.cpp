@@ -83,7 +83,8 @@ TEST(HyphenGroupReadings, StretchEitherGroupCouldCarryFails) {
       {"2-methyl-benzylbutanoic acid methyl ester", message},
       {"methyl 2-methyl-benzylbutanoate", message},
       {"2-methyl-propylbutanoic acid", message},
-      {"2-chloro-ethylcyclohexanone", message},
+      // The ethyl's place on the ring is not named either: that fails first.
+      {"2-chloro-ethylcyclohexanone", "Unlocated prefix on a saturated ring"},
       {"2-chloro-phenylacetic acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

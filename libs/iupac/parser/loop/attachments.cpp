@@ -705,7 +705,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!excluded || keptAldehyde) {
     // One word ending in an anion ("methylbenzoate") may be an ester.
     if (!LonePrefixOnGroupRingPlaced(*fragment, list, excluded, reserved, m_link.join,
-                                     loneAnion ? m_lexer.GetText() : nullptr))
+                                     loneAnion ? m_lexer.GetText() : nullptr,
+                                     !m_notes.leadingEne.groups.empty()))
       return false;
   }
   ShareOnTwoCentres(mol, *fragment, list, excluded);

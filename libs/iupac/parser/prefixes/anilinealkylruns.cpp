@@ -25,7 +25,7 @@ bool IsOrthoMetaParaLetter(TokenCode word) {
 
 // The parent word after the -yl just read that takes a run as its
 // nitrogen's groups.
-enum class RunParent { None, Aniline, Anilinium, RingCation };
+enum class RunParent { None, Aniline, Anilinium, RingCation, OneNHRing, TwoNHRing };
 
 // The aniline or anilinium word after the -yl just read, or the "-ium" word
 // of a saturated ring with an NH ("piperidinium", "morpholinium"), where it
@@ -51,8 +51,13 @@ RunParent ParentWordEndingComponent(NameLexer& lexer) {
     parent = RunParent::Aniline;
   } else if (word == Word::ANILINIUM) {
     parent = RunParent::Anilinium;
-  } else if (IsSaturatedNRingWord(word) && lexer.NextToken() == Word::IUM) {
-    parent = RunParent::RingCation;
+  } else if (IsSaturatedNRingWord(word)) {
+    const TokenCode ending = lexer.NextToken();
+    if (ending == Word::IUM) {
+      parent = RunParent::RingCation;
+    } else if (ending == Word::E) {
+      parent = word == Word::PIPERAZIN ? RunParent::TwoNHRing : RunParent::OneNHRing;
+    }
   }
   TokenCode after = Token::None;
   if (parent != RunParent::None) after = lexer.NextToken();
@@ -126,6 +131,29 @@ bool RunRecordsFit(const PendingAttachment* only, const XqChem::XqAtomBase* brac
   return records == only->copies;
 }
 
+// A run before a neutral saturated ring with an NH ("piperidine",
+// "piperazine"). Plain alkyls keep the ring's own rules
+// ("ethylmethylpiperazine"); an arylmethyl group before a plain alkyl is no
+// substituent of it, so before piperazine the two are the groups of the two
+// nitrogens ("benzylmethylpiperazine" is 1-benzyl-4-methylpiperazine).
+// Any other run may name one group on the other ("methylphenylpiperazine"
+// for a tolylpiperazine) or a group on a ring carbon beside the nitrogen's,
+// and names the place of neither: the name fails.
+AnilineRun RunBeforeNeutralRing(const PendingAttachment* only, XqChem::XqAtomBase* group,
+                                const XqChem::XqAtomBase* bracketGroup, RunParent parent) {
+  const bool alkylGroup = group && IsAcyclicAlkylGroup(group);
+  if (alkylGroup && IsAcyclicAlkylGroup(only->atom)) return AnilineRun::Other;
+  if (alkylGroup && parent == RunParent::TwoNHRing && IsArylmethylGroup(*only->atom) &&
+      RunRecordsFit(only, bracketGroup, false)) {
+    return AnilineRun::Nitrogen;
+  }
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Groups run together before a saturated ring with an NH: whether they are groups of the "
+      "nitrogen, of a ring carbon or one group on the other, and where, is not named (write "
+      "1-methyl-4-phenylpiperazine or 1-(2-methylphenyl)piperazine)\n");
+  return AnilineRun::Unnamed;
+}
+
 }  // namespace
 
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
@@ -143,6 +171,8 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
   }
   const RunParent parent = ParentWordEndingComponent(lexer);
   if (parent == RunParent::None) return AnilineRun::Other;
+  if (parent == RunParent::OneNHRing || parent == RunParent::TwoNHRing)
+    return RunBeforeNeutralRing(only, group, bracketGroup, parent);
   // Copies of an alkyl run together with a group take a ring cation's
   // nitrogen only ("dimethylphenylpiperazinium").
   if (parent != RunParent::RingCation && !RunRecordsFit(only, bracketGroup, false))

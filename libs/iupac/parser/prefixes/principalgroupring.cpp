@@ -17,6 +17,7 @@
 
 #include "loop/spelledword.h"
 #include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -88,24 +89,76 @@ const XqAtomBase* KetoneRingBeside(const XqAtomBase& target) {
   return nullptr;
 }
 
+constexpr const char* kSaturatedRingMessage =
+    "Unlocated prefix on a saturated ring with a characteristic group: its place on the ring is "
+    "not named (write 1-methylcyclohexan-1-ol or 2-methylcyclohexan-1-ol)\n";
+
+// Whether a carbon of ring is saturated: four single bonds, counting its
+// hydrogens (cyclohexanol, cyclohexenone). The carbons of benzene have a
+// double bond, or a bond short while the ring waits for its mancude bonds.
+bool HasSaturatedRingCarbon(const std::vector<const XqAtomBase*>& ring) {
+  return std::any_of(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
+    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() < 4)
+      return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (bond.GetOrder() != 1) return false;
+    return true;
+  });
+}
+
+// Whether the free places of a saturated ring (its atoms with a hydrogen to
+// give) are not all alike by the classes of the ring and its bonded groups:
+// cyclohexanol's 1, 2, 3 and 4. Rings with a bridgehead hydrogen
+// ("bromocamphor") and with an NH (whose nitrogen takes prefixes first)
+// keep their reading.
+bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring) {
+  const std::vector<unsigned> classes = RingPlaceClasses(ring);
+  bool unlike = false;
+  const unsigned none = ~0u;
+  unsigned placeClass = none;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const XqAtomBase& atom = *ring[i];
+    if (atom.GetImplicitHCount() == 0) continue;
+    if (atom.GetAtomicNum() != 6) return false;
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
+    if (ringNbrs >= 3) return false;
+    if (placeClass != none && classes[i] != placeClass) unlike = true;
+    placeClass = classes[i];
+  }
+  return unlike;
+}
+
 }  // namespace
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqAtomBase* excluded, unsigned reserved,
-                                 const XqAtomBase* link, const char* loneWord) {
+                                 const XqAtomBase* link, const char* loneWord, bool leadingEne) {
   // The one unlocated prefix, after at most one waiting group of a suffix
   // placed with the prefixes (benzenesulfonic acid), and the located ones.
   const PendingAttachment* lone = nullptr;
   const PendingAttachment* waiting = nullptr;
   bool anyLocated = false;
   bool segmented = false;
+  bool several = false;
+  bool segmentedRun = false;
+  const PendingAttachment* oxo = nullptr;
+  const PendingAttachment* suffixGroup = nullptr;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
       continue;
     }
     // The link of multiplied parents has a rule of its own.
-    if (r->kind != 1 || r->gathered || r->atom == link) return true;
+    if (r->gathered || r->atom == link) return true;
+    // The =O or =S of a ring ketone's suffix, placed with the prefixes.
+    if (r->kind == 2 && !oxo && IsUnlocatedRole(r->locant) && r->atom->GetExplicitDegree() == 0 &&
+        (r->atom->GetAtomicNum() == 8 || r->atom->GetAtomicNum() == 16)) {
+      oxo = r;
+      continue;
+    }
+    if (r->kind != 1) return true;
     if (!IsUnlocatedRole(r->locant)) {
       if (r->locant <= Role::SecondDoubleBond) return true;
       anyLocated = true;
@@ -115,7 +168,13 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
       waiting = r;
       continue;
     }
-    if (lone) return true;  // several groups have their own rules
+    if (r->segment != 0 || r->alternative) segmentedRun = true;
+    if (lone) {
+      several = true;
+      // The group of a suffix comes last ("methylcyclohexanol").
+      if (BeginsSuffixGroup(*r->atom, nullptr)) suffixGroup = r;
+      continue;
+    }
     // A stretch a hyphen ends may take its number from the located group
     // after it ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
     segmented = r->segment != 0;
@@ -133,6 +192,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   if (!target) return true;
   if (target->GetAtomicNum() != 6) return true;
   const bool targetOnRing = AtomOnRing(*target);
+  if ((several || oxo) && !targetOnRing) return true;
   if (!waiting && !targetOnRing && KetoneRingBeside(*target)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring ketone: its place on the ring (2'-, 3'- or 4'-) or on the "
@@ -141,6 +201,37 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   }
   if (!targetOnRing) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
+  if (HasSaturatedRingCarbon(ring)) {
+    // A saturated ring fixes its group but no place of the prefixes:
+    // "methylcyclohexanol" and "methylcyclohexanone" are sold as the 1-
+    // (or 2-), 3- and 4-isomers, "isopropylmethylcyclohexanol" names
+    // menthol among others. A suffix's group placed with the prefixes
+    // counts with the hydrogens it will take from its place.
+    // Located prefixes beside them, and a locant before an alkenyl group,
+    // have rules and messages of their own ("2-chloro-ethylcyclohexanone",
+    // "2-propenylcyclohexanol").
+    if (anyLocated || segmentedRun || leadingEne) return true;
+    const PendingAttachment* group = oxo ? oxo : waiting ? waiting : suffixGroup;
+    XqAtomBase* place =
+        group ? FindAtomByLocant(group->locant, &fragment, group->kind, excluded, reserved)
+              : nullptr;
+    if (group && (!place || std::find(ring.begin(), ring.end(), place) == ring.end())) return true;
+    // A heteroatom group beside the OH, NH2 or SH of the suffix has its own
+    // message once placed ("chlorocyclohexanol").
+    if (group && group->kind == 1 && group->atom->GetAtomicNum() != 6 &&
+        lone->atom->GetAtomicNum() != 6) {
+      return true;
+    }
+    if (!group && !RingBearsSuffixGroup(ring)) return true;
+    const unsigned h = place ? place->GetImplicitHCount() : 0;
+    if (place) place->SetImplicitHCount(h - group->kind);
+    const bool unlike = SaturatedRingPlacesUnlike(ring);
+    if (place) place->SetImplicitHCount(h);
+    if (!unlike) return true;
+    XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);
+    return false;
+  }
+  if (several || oxo) return true;  // several groups on benzene have their own rules
   if (!waiting && !RingBearsSuffixGroup(ring)) return true;
   std::vector<LocatedRingGroup> onRing;
   // The waiting group takes the first free place, before the prefix.
@@ -155,6 +246,51 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a benzene ring with a characteristic group: its place on the ring "
       "(2-, 3- or 4-; o-, m- or p-) is not named\n");
+  return false;
+}
+
+bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAttachment* list,
+                                             XqAtomBase* target, unsigned kind,
+                                             const XqAtomBase* link, const char* loneWord) {
+  if (!target || !AtomOnRing(*target) || target->GetImplicitHCount() < kind) return true;
+  const PendingAttachment* first = nullptr;
+  bool anyLocated = false;
+  bool segmented = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom) {
+      if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
+      continue;
+    }
+    if (r->kind != 1 || r->gathered || r->atom == link) return true;
+    if (!IsUnlocatedRole(r->locant)) {
+      if (r->locant <= Role::SecondDoubleBond) return true;
+      anyLocated = true;
+      continue;
+    }
+    if (r->segment != 0 || r->alternative) segmented = true;
+    if (!first) first = r;
+  }
+  // Located prefixes and stretches a hyphen ends have rules of their own
+  // ("2-chloro-ethylcyclohexanone").
+  if (!first || segmented || anyLocated) return true;
+  if (loneWord && first->atom->GetAtomicNum() == 6 &&
+      EndsWithLower(loneWord, std::strlen(loneWord), "ate")) {
+    return true;
+  }
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
+  if (!HasSaturatedRingCarbon(ring)) return true;
+  const XqAtomBase* place = FindAtomByLocant(first->locant, &fragment, 1, target, kind);
+  if (!place || place->GetAtomicNum() != 6 ||
+      std::find(ring.begin(), ring.end(), place) == ring.end()) {
+    return true;
+  }
+  // The suffix's place counts with the hydrogens its group leaves it.
+  const unsigned h = target->GetImplicitHCount();
+  target->SetImplicitHCount(h - kind);
+  const bool unlike = SaturatedRingPlacesUnlike(ring);
+  target->SetImplicitHCount(h);
+  if (!unlike) return true;
+  XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);
   return false;
 }
 

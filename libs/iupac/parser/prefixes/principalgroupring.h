@@ -17,10 +17,25 @@ namespace XqIUPAC {
 // excluded and reserved are those of the placement; the record of link (the
 // link of multiplied parents, or null) is left to the link's rule, and where
 // loneWord (the name's text where it is one word read as a lone anion, else
-// null) ends in "ate", a carbon group is left to the one-word ester reading.
+// null) ends in "ate", a carbon group is left to the one-word ester reading;
+// leadingEne (a locant written before an alkenyl group) leaves saturated
+// rings to that group's rule.
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
                                  const XqChem::XqAtomBase* excluded, unsigned reserved,
-                                 const XqChem::XqAtomBase* link, const char* loneWord);
+                                 const XqChem::XqAtomBase* link, const char* loneWord,
+                                 bool leadingEne = false);
+
+// Before the records of list are placed on fragment, whose atom target will
+// take the suffix's group (kind bonds): false, after the message, where an
+// unlocated prefix of the list would go to a carbon of a saturated or partly
+// hydrogenated ring holding target whose free places are not all alike
+// ("methylcyclohexanol", "methylcyclohexanone", "methylcyclohexanecarboxylic
+// acid"): the name gives none of them. Hydro prefixes, the link of
+// multiplied parents (link) and, in one word read as a lone anion
+// (loneWord, else null) ending in "ate", carbon groups keep their rules.
+bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAttachment* list,
+                                             XqChem::XqAtomBase* target, unsigned kind,
+                                             const XqChem::XqAtomBase* link, const char* loneWord);
 
 }  // namespace XqIUPAC
 

@@ -5,6 +5,7 @@
 
 #include "afterparse/ringcations.h"
 #include "loop/wordsets.h"
+#include "prefixes/principalgroupring.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -127,6 +128,12 @@ XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
 }
 
 bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
+  const bool loneAnion = m_wordStarts.empty() && !m_ionic;
+  if (!PrefixesBeforeSaturatedRingSuffixPlaced(*m_fragment, Scope()->pending, target, kind,
+                                               m_link.join,
+                                               loneAnion ? m_lexer.GetText() : nullptr)) {
+    return false;
+  }
   if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, target, kind)) return false;
   ClearPending();
   AddPendingAttachment(target, Scope()->count != 0, kind, 0);
