@@ -73,6 +73,26 @@ TEST(AmineGroupReadings, ArylalkylInRunBeforeAmine) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A benzyl or allyl before an alkyl and a cycloalkyl amine is the third
+// group of the nitrogen, as before an alkyl amine; on the alkyl it would
+// make the phenethyl or butenyl group that no one names so.
+TEST(AmineGroupReadings, ArylmethylBeforeAlkylAndCycloalkylAmine) {
+  const NameCase cases[] = {
+      {"benzylmethylcyclohexylamine", "CN(Cc1ccccc1)C1CCCCC1"},
+      {"benzylethylcyclohexylamine", "CCN(Cc1ccccc1)C1CCCCC1"},
+      {"benzylmethylcyclopentylamine", "CN(Cc1ccccc1)C1CCCC1"},
+      {"benzylmethylcyclopropylamine", "CN(Cc1ccccc1)C1CC1"},
+      // by hand: allyl as benzyl (OPSIN reads the but-3-enyl group).
+      {"allylmethylcyclohexylamine", "C=CCN(C)C1CCCCC1"},
+      {"benzylmethylcyclohexylamine hydrochloride", "CN(Cc1ccccc1)C1CCCCC1.Cl"},
+      // Readings that stay.
+      {"methylcyclohexylamine", "CNC1CCCCC1"},
+      {"dimethylcyclohexylamine", "CN(C)C1CCCCC1"},
+      {"benzyldimethylcyclohexylammonium chloride", "C[N+](C)(Cc1ccccc1)C1CCCCC1.[Cl-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Before an open-chain group of one word and "amine" (allylamine,
 // propargylamine), unlocated alkyls are groups of the nitrogen, as before
 // an alkyl's -yl ("methylethylamine"); on the group they would make another

@@ -414,11 +414,21 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
   if (hydride) *hydride = false;
   if (central) *central = 0;
   bool bracketed = false;
+  bool cycloalkyl = false;
+  TokenCode amine = Token::None;
   for (;;) {
     const char* start = lexer.GetPosition();
     unsigned copies = 1;
     TokenCode token = NextCountedWord(lexer, copies);
-    const bool alkyl = ChainStemLength(token) != 0 || token == Word::PHEN ||
+    // A cycloalkyl of one stem ("cyclohexyl") before an amine is one of
+    // its nitrogen's groups as an alkyl is ("benzylmethylcyclohexylamine").
+    bool ring = false;
+    if (token == Word::CYCLO) {
+      token = lexer.NextToken();
+      ring = ChainStemLength(token) != 0 || IsMultiplierToken(token);
+      cycloalkyl = cycloalkyl || ring;
+    }
+    const bool alkyl = ring || ChainStemLength(token) != 0 || token == Word::PHEN ||
                        PrefixClass(token) == PrefixKind::BranchedAlkyl;
     const bool vinyl = hydride && token == Word::VINYL;
     if (hydride && copies == 1 && token == Token::OpenParen) {
@@ -433,7 +443,8 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
     if (!vinyl && (!alkyl || lexer.NextToken() != Word::YL)) {
       lexer.SetPosition(start);
       if (groups != 0) room = CentralAtomRoom(lexer, hydride);
-      if (central && room != 0) *central = lexer.PeekToken();
+      amine = lexer.PeekToken();
+      if (central && room != 0) *central = amine;
       break;
     }
     if (stems) stems->push_back(token);
@@ -442,6 +453,9 @@ unsigned CentralAtomRoomAfterAlkyls(NameLexer& lexer, unsigned& groups, bool* hy
   lexer.SetPosition(saved);
   // A bracketed group in the run only before a hydride word: an amine's run keeps its rules.
   if (bracketed && !*hydride) room = 0;
+  // A cycloalkyl in the run only before an amine word: the hydrides' runs
+  // keep their rules.
+  if (cycloalkyl && amine != Word::AMINE) room = 0;
   return room;
 }
 
