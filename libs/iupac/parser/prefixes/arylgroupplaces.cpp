@@ -90,24 +90,10 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       if (!onRing(&nbr)) return false;
   }
   // The free places beside the attachment and their classes.
-  const std::vector<unsigned> classes = RingPlaceClasses(ring, attachment);
-  unsigned places = 0;
-  bool alike = true;
-  unsigned placeClass = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    if (ring[i] == attachment || ring[i]->GetImplicitHCount() == 0) continue;
-    // A bridgehead with a hydrogen is the place its names mean by usage.
-    if (ring[i]->GetExplicitDegree() >= 3) return false;
-    if (places != 0 && classes[i] != placeClass) alike = false;
-    placeClass = classes[i];
-    ++places;
-  }
-  if (alike || count > places) return false;
-  if (count < places) return true;
-  const std::vector<unsigned> key = GroupShapeKey(*list->atom);
-  for (const PendingAttachment* r = list->next; r; r = r->next)
-    if (GroupShapeKey(*r->atom) != key) return true;
-  return false;
+  const FreeRingPlaces free =
+      FreeRingPlacesOf(ring, RingPlaceClasses(ring, attachment), attachment);
+  if (free.bridgehead || free.alike || count > free.count) return false;
+  return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }
 
 }  // namespace XqIUPAC

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/scopestack.h"
 
 namespace XqIUPAC {
 
@@ -75,6 +77,29 @@ std::vector<unsigned> RingPlaceClasses(const std::vector<const XqAtomBase*>& rin
     count = nextCount;
   }
   return classes;
+}
+
+FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqAtomBase*>& ring,
+                                const std::vector<unsigned>& classes, const XqAtomBase* marked) {
+  FreeRingPlaces free;
+  unsigned placeClass = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i] == marked || ring[i]->GetImplicitHCount() == 0) continue;
+    if (ring[i]->GetExplicitDegree() >= 3) free.bridgehead = true;
+    if (free.count != 0 && classes[i] != placeClass) free.alike = false;
+    placeClass = classes[i];
+    ++free.count;
+  }
+  return free;
+}
+
+bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned count,
+                                    unsigned places) {
+  if (count < places) return true;
+  const std::vector<unsigned> key = GroupShapeKey(*list->atom);
+  for (const PendingAttachment* r = list->next; r; r = r->next)
+    if (GroupShapeKey(*r->atom) != key) return true;
+  return false;
 }
 
 }  // namespace XqIUPAC

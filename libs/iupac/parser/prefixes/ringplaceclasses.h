@@ -9,6 +9,8 @@
 
 namespace XqIUPAC {
 
+struct PendingAttachment;
+
 // One class number per atom of ring (a ring system, as RingSystemOf gives
 // it), refined from each atom's element, hydrogens, charge, unsaturation and
 // groups off the ring over its ring neighbours until the classes settle.
@@ -20,6 +22,25 @@ namespace XqIUPAC {
 // yet) starts in a class of its own.
 std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBase*>& ring,
                                        const XqChem::XqAtomBase* marked = nullptr);
+
+// The free places of ring: its atoms with a hydrogen, the marked atom left
+// out. count is their number and alike whether one class (of classes, as
+// RingPlaceClasses gives them) holds them all; bridgehead tells a
+// bridgehead with a hydrogen among them (adamantane, decalin), the place
+// its names mean by usage.
+struct FreeRingPlaces {
+  unsigned count = 0;
+  bool alike = true;
+  bool bridgehead = false;
+};
+FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqChem::XqAtomBase*>& ring,
+                                const std::vector<unsigned>& classes,
+                                const XqChem::XqAtomBase* marked = nullptr);
+
+// Whether count unlocated single-bonded groups (list) leave open which of
+// places free ring places they take: fewer groups than places, or groups of
+// more than one shape that fill them.
+bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned count, unsigned places);
 
 }  // namespace XqIUPAC
 

@@ -83,22 +83,11 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
   // The free places and their classes: one class alone, or copies of one
-  // group that fill them all, leave one molecule.
-  const std::vector<unsigned> classes = RingPlaceClasses(ring);
-  unsigned places = 0;
-  bool alike = true;
-  unsigned placeClass = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    if (ring[i]->GetImplicitHCount() == 0) continue;
-    // A bridgehead with a hydrogen (adamantane, decalin) is the place its
-    // names mean by usage ("aminoadamantane" is amantadine): such rings keep
-    // their reading.
-    if (ring[i]->GetExplicitDegree() >= 3) return false;
-    if (places != 0 && classes[i] != placeClass) alike = false;
-    placeClass = classes[i];
-    ++places;
-  }
-  if (alike || count > places) return false;
+  // group that fill them all, leave one molecule. A bridgehead with a
+  // hydrogen (adamantane, decalin) is the place its names mean by usage
+  // ("aminoadamantane" is amantadine): such rings keep their reading.
+  const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
+  if (free.bridgehead || free.alike || count > free.count) return false;
   // One group on the carbon between two ring heteroatoms, the first free
   // place, is the isomer the name means by usage (2-aminothiazole,
   // 2-mercaptobenzothiazole, 2-chloropyrimidine).
@@ -107,11 +96,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
         FindAtomByLocant(list->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
     if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
   }
-  if (count < places) return true;
-  const std::vector<unsigned> key = GroupShapeKey(*list->atom);
-  for (const PendingAttachment* r = list->next; r; r = r->next)
-    if (GroupShapeKey(*r->atom) != key) return true;
-  return false;
+  return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }
 
 }  // namespace XqIUPAC
