@@ -10,7 +10,9 @@
 namespace {
 
 using XqTest::ExpectCasStructures;
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(UreaGroupCopiesReadings, TwoCopiesTakeOneNitrogenEach) {
@@ -48,6 +50,30 @@ TEST(UreaGroupCopiesReadings, NamedPlacesAndMoreGroupsKeepTheirReading) {
       {"dimethylolurea", "C(O)NC(NCO)=O"},
       // By hand: the nitroso goes with its alkyl, the copies apart.
       {"bis(2-chloroethyl)nitrosourea", "ClCCN(N=O)C(=O)NCCCl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Two unlike carbon groups without locants may share a nitrogen or take one
+// each: both compounds are sold, and the name says neither. Run together
+// before the word, a benzyl or allyl is no substituent of the alkyl either
+// (OPSIN reads 1-benzyl-1-methyl and 3-butenyl).
+TEST(UreaGroupCopiesReadings, TwoUnlikeGroupsNameNoNitrogen) {
+  constexpr const char* kUnlike = "Two unlike unlocated groups on urea";
+  const FailCase failures[] = {
+      {"ethylmethylurea", kUnlike},     {"methylethylurea", kUnlike},
+      {"ethylmethylthiourea", kUnlike}, {"benzylmethylurea", kUnlike},
+      {"allylmethylurea", kUnlike},     {"benzylmethylthiourea", kUnlike},
+      {"ethyl methyl urea", kUnlike},   {"ethylmethylurea nitrate", kUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Urea, ethylmethyl-", "Thiourea, benzylmethyl-"})
+    XqTest::ExpectFailureWithText(cas, kUnlike);
+  // Readings that stay: one group, located groups, a nitroso with its alkyl.
+  const NameCase cases[] = {
+      {"benzylurea", "NC(=O)NCc1ccccc1"},       {"1-benzyl-3-methylurea", "CNC(=O)NCc1ccccc1"},
+      {"N-ethyl-N-methylurea", "CCN(C)C(N)=O"}, {"nitrosomethylurea", "CN(N=O)C(N)=O"},
+      {"allylthiourea", "C=CCNC(N)=S"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

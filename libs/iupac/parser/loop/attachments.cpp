@@ -14,6 +14,7 @@
 #include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
 #include "prefixes/amidegroupword.h"
+#include "prefixes/anilinealkylruns.h"
 #include "prefixes/anionestergroups.h"
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/diamidegroupword.h"
@@ -568,7 +569,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // nitrogen each (diphenylguanidine is N,N'); so do the two copies of one
   // group on urea: "dimethylurea", "diphenylurea" (carbanilide) and
   // "diphenylthiourea" are N,N' by use, the other compounds being named
-  // 1,1- or N,N-. Two unlike groups keep the first nitrogen.
+  // 1,1- or N,N-. Two unlike carbon groups alone on urea name neither
+  // compound ("ethylmethylurea": 1-ethyl-1-methyl- and 1-ethyl-3-methylurea
+  // are both sold) and fail; a nitroso keeps its own rule.
   const bool ureaNitrogens = HasUreaNitrogens(*fragment);
   if (HasNitrogenPair(*fragment) || ureaNitrogens) {
     if (ArylPairOnDiamineUnplaced(*fragment, list)) {
@@ -579,11 +582,18 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     PendingAttachment* unlocated[3] = {};
     unsigned n = 0;
-    for (PendingAttachment* r = list; r && n < 3; r = r->next) {
-      if (r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens) unlocated[n++] = r;
+    unsigned records = 0;
+    for (PendingAttachment* r = list; r; r = r->next, ++records) {
+      if (n < 3 && r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens)
+        unlocated[n++] = r;
     }
     const bool copiesOfOneGroup = n == 2 && unlocated[0]->multiplied && unlocated[1]->multiplied &&
                                   unlocated[0]->copies == 2 && unlocated[1]->copies == 2;
+    if (ureaNitrogens && n == 2 && records == 2 && !copiesOfOneGroup &&
+        unlocated[0]->atom->GetAtomicNum() == 6 && unlocated[1]->atom->GetAtomicNum() == 6) {
+      WarnUnlikeGroupsOnUrea();
+      return false;
+    }
     if (n == 2 && (!ureaNitrogens || copiesOfOneGroup)) unlocated[0]->locant = kSecondAttachment;
   }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);

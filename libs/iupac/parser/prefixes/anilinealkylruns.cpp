@@ -1,4 +1,4 @@
-// Groups run together before aniline or a ring cation: the nitrogen's pair, or none.
+// Groups run together before aniline, a ring cation or urea: the nitrogen's pair, or none.
 #include "prefixes/anilinealkylruns.h"
 
 #include "prefixes/nitrosoalkyls.h"
@@ -25,7 +25,7 @@ bool IsOrthoMetaParaLetter(TokenCode word) {
 
 // The parent word after the -yl just read that takes a run as its
 // nitrogen's groups.
-enum class RunParent { None, Aniline, Anilinium, RingCation, OneNHRing, TwoNHRing };
+enum class RunParent { None, Aniline, Anilinium, RingCation, OneNHRing, TwoNHRing, Urea };
 
 // The aniline or anilinium word after the -yl just read, or the "-ium" word
 // of a saturated ring with an NH ("piperidinium", "morpholinium"), where it
@@ -51,6 +51,8 @@ RunParent ParentWordEndingComponent(NameLexer& lexer) {
     parent = RunParent::Aniline;
   } else if (word == Word::ANILINIUM) {
     parent = RunParent::Anilinium;
+  } else if (word == Word::UREA || word == Word::THIOUREA) {
+    parent = RunParent::Urea;
   } else if (IsSaturatedNRingWord(word)) {
     const TokenCode ending = lexer.NextToken();
     if (ending == Word::IUM) {
@@ -177,6 +179,13 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
   // nitrogen only ("dimethylphenylpiperazinium").
   if (parent != RunParent::RingCation && !RunRecordsFit(only, bracketGroup, false))
     return AnilineRun::Other;
+  // Before urea the pair may share a nitrogen or take one each
+  // ("benzylmethylurea"); on the group the alkyl would take a place the
+  // name does not give.
+  if (parent == RunParent::Urea && !open) {
+    WarnUnlikeGroupsOnUrea();
+    return AnilineRun::Unnamed;
+  }
   if (open) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Two ring or vinyl groups run together before the nitrogen's parent: whether they are "
@@ -189,6 +198,12 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
       "Two groups run together before anilinium: the nitrogen's groups are not named so "
       "(write N-butyl-N-methylanilinium)\n");
   return AnilineRun::Unnamed;
+}
+
+void WarnUnlikeGroupsOnUrea() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Two unlike unlocated groups on urea: whether they share a nitrogen or take one each is "
+      "not named (write 1-ethyl-1-methylurea or 1-ethyl-3-methylurea)\n");
 }
 
 bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& scope,

@@ -44,10 +44,16 @@ enum class AnilineRun {
 // nitrogen nor a ring place, so there the name fails; so does a run of two
 // phenyl, vinyl or cycloalkyl groups that do not pair, before any of these
 // parents ("cyclohexylphenylaniline" may be N-cyclohexyl-N-phenylaniline or
-// the 4-cyclohexylphenyl compound). The caller sets the records aside for
+// the 4-cyclohexylphenyl compound). Before urea or thiourea such a pair
+// names no place either ("benzylmethylurea": 1-benzyl-1-methyl- or
+// 1-benzyl-3-methylurea), and the name fails. The caller sets the records aside for
 // the parent (Nitrogen) or fails (Unnamed).
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                  const XqChem::XqAtomBase* bracketGroup, XqChem::XqAtomBase* group);
+
+// The message of two unlike unlocated groups on urea, which may share a
+// nitrogen or take one each.
+void WarnUnlikeGroupsOnUrea();
 
 // At the -yl of methyl: whether scope's waiting records are unlocated
 // groups written without brackets that are not carbon groups (nor a
