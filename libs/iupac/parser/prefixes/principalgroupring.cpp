@@ -112,22 +112,10 @@ bool HasSaturatedRingCarbon(const std::vector<const XqAtomBase*>& ring) {
 // ("bromocamphor") and with an NH (whose nitrogen takes prefixes first)
 // keep their reading.
 bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring) {
-  const std::vector<unsigned> classes = RingPlaceClasses(ring);
-  bool unlike = false;
-  const unsigned none = ~0u;
-  unsigned placeClass = none;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const XqAtomBase& atom = *ring[i];
-    if (atom.GetImplicitHCount() == 0) continue;
-    if (atom.GetAtomicNum() != 6) return false;
-    unsigned ringNbrs = 0;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
-      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
-    if (ringNbrs >= 3) return false;
-    if (placeClass != none && classes[i] != placeClass) unlike = true;
-    placeClass = classes[i];
-  }
-  return unlike;
+  for (const XqAtomBase* atom : ring)
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+  const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
+  return !free.bridgehead && !free.alike;
 }
 
 }  // namespace

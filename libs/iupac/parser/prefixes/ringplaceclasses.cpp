@@ -85,7 +85,10 @@ FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqAtomBase*>& ring,
   unsigned placeClass = 0;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     if (ring[i] == marked || ring[i]->GetImplicitHCount() == 0) continue;
-    if (ring[i]->GetExplicitDegree() >= 3) free.bridgehead = true;
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*ring[i]))
+      if (RingIndexOf(ring, &nbr) < ring.size()) ++ringNbrs;
+    if (ringNbrs >= 3) free.bridgehead = true;
     if (free.count != 0 && classes[i] != placeClass) free.alike = false;
     placeClass = classes[i];
     ++free.count;

@@ -26,7 +26,8 @@ std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBas
 // The free places of ring: its atoms with a hydrogen, the marked atom left
 // out. count is their number and alike whether one class (of classes, as
 // RingPlaceClasses gives them) holds them all; bridgehead tells a
-// bridgehead with a hydrogen among them (adamantane, decalin), the place
+// bridgehead with a hydrogen among them, three bonds in the ring
+// (adamantane, decalin), the place
 // its names mean by usage.
 struct FreeRingPlaces {
   unsigned count = 0;
