@@ -43,6 +43,8 @@ bool IsArylGroup(XqChem::XqAtomBase* atom);
 bool LiesOnRing(const XqChem::XqBondBase& bond);
 // One of the atom's bonds lies on a ring.
 bool AtomOnRing(const XqChem::XqAtomBase& atom);
+// Some atom of mol carries a negative charge: an anion has been read.
+bool AnyNegativeAtom(const XqChem::XqMolBase& mol);
 // Nitrogen, two bonds, no hydrogen, no charge, no aromatic bond.
 bool IsBareDivalentNitrogen(const XqChem::XqAtomBase& atom);
 // Carbon of valence at most 3, no charge, no aromatic bond.

@@ -38,6 +38,12 @@ bool AtomOnRing(const XqAtomBase& atom) {
   return false;
 }
 
+bool AnyNegativeAtom(const XqChem::XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (atom.GetFormalCharge() < 0) return true;
+  return false;
+}
+
 namespace {
 
 constexpr LocantCode kPhosphorus = 0x05000000;

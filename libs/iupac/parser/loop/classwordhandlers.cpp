@@ -720,18 +720,6 @@ bool NameParser::DoubleSingleGroup() {
   return true;
 }
 
-namespace {
-
-// Whether an anion word has been read: an atom of mol carries a negative
-// charge.
-bool ReadAnionBeforePeroxide(const XqChem::XqMolBase& mol) {
-  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.GetFormalCharge() < 0) return true;
-  return false;
-}
-
-}  // namespace
-
 NameParser::Step NameParser::OnPeroxide() {
   if (!InOutermostScope()) return SyntaxError();
   if (m_ionic && (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
@@ -739,7 +727,7 @@ NameParser::Step NameParser::OnPeroxide() {
     // "sodium carbonate peroxide" is the salt with hydrogen peroxide of
     // crystallisation (2Na2CO3.3H2O2), not a carbonate and peroxide ions:
     // the words do not give its ratio.
-    if (m_state == ParseState::Complete && ReadAnionBeforePeroxide(*m_mol)) {
+    if (m_state == ParseState::Complete && AnyNegativeAtom(*m_mol)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Peroxide after an anion names a salt with hydrogen peroxide of crystallisation "
           "(sodium carbonate peroxide is 2Na2CO3.3H2O2) whose ratio the name does not give\n");

@@ -2,6 +2,7 @@
 #include "prefixes/amidegroupword.h"
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/scopestack.h"
 
@@ -14,12 +15,6 @@ using XqChem::XqMolBase;
 namespace {
 
 bool IsChalcogenNumber(unsigned z) { return z == 8 || z == 16 || z == 34 || z == 52; }
-
-bool AnyNegativeAtom(const XqMolBase& mol) {
-  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol))
-    if (atom.GetFormalCharge() < 0) return true;
-  return false;
-}
 
 }  // namespace
 
