@@ -68,6 +68,12 @@ TEST(EstersWithoutBlank, AlkylGroupBeforeTheAnion) {
       {"methylformate", "COC=O"},
       {"tert-butylacetate", "C(C)(C)(C)OC(C)=O"},
       {"isopropylformate", "C(C)(C)OC=O"},
+      // The systematic names of formate and acetate take the same blank.
+      {"ethylethanoate", "C(C)OC(C)=O"},
+      {"methylmethanoate", "COC=O"},
+      {"tert-butylmethanoate", "C(C)(C)(C)OC=O"},
+      {"sec-butylethanoate", "C(C)(CC)OC(C)=O"},
+      {"methylethanoate hydrochloride", "Cl.COC(C)=O"},
       {"ethyl2-ethylacetate", "C(C)OC(CCC)=O"},
       {"tert-butyl(R)-3-vinylpyrrolidine-1-carboxylate", "C(C)(C)(C)OC(=O)N1C[C@H](CC1)C=C"},
       {"methyl(R)-amino-(4-fluorophenyl)-acetate", "COC([C@@H](C1=CC=C(C=C1)F)N)=O"},
@@ -85,6 +91,8 @@ TEST(EstersWithoutBlank, SubstitutedAnionsStay) {
       {"phenylacetate", "C1(=CC=CC=C1)CC(=O)[O-]"},
       {"trimethylacetate", "CC(C(=O)[O-])(C)C"},
       {"chloroacetate", "ClCC(=O)[O-]"},
+      {"phenylethanoate", "C1(=CC=CC=C1)CC(=O)[O-]"},
+      {"trimethylethanoate", "CC(C(=O)[O-])(C)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -58,4 +58,22 @@ TEST(TranslatedContextReadings, GermanJoinedEthersAndSulfones) {
   ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageGerman);
 }
 
+// German and Swedish write the esters of methanoic and ethanoic acid as one
+// word; the alkyl group is the ester's, not a longer chain of the anion
+// (OPSIN of the English names).
+TEST(TranslatedContextReadings, EstersOfMethanoateAndEthanoateInOneWord) {
+  const NameCase german[] = {
+      {"Ethylethanoat", "CCOC(C)=O"},
+      {"Methylmethanoat", "COC=O"},
+      {"Isopropylethanoat", "CC(C)OC(C)=O"},
+  };
+  ExpectTranslatedStructures(std::begin(german), std::end(german), XqIUPAC::LanguageGerman);
+  const NameCase swedish[] = {
+      {"etyletanoat", "CCOC(C)=O"},
+      {"metylmetanoat", "COC=O"},
+      {"butyletanoat", "CCCCOC(C)=O"},
+  };
+  ExpectTranslatedStructures(std::begin(swedish), std::end(swedish), XqIUPAC::LanguageSwedish);
+}
+
 }  // namespace
