@@ -74,6 +74,9 @@ TEST(EstersWithoutBlank, AlkylGroupBeforeTheAnion) {
       {"tert-butylmethanoate", "C(C)(C)(C)OC=O"},
       {"sec-butylethanoate", "C(C)(CC)OC(C)=O"},
       {"methylethanoate hydrochloride", "Cl.COC(C)=O"},
+      // By hand: ethyl and methyl methanesulfonate (OPSIN lengthens the chain).
+      {"ethylmethanesulfonate", "CCOS(C)(=O)=O"},
+      {"methylmethanesulfonate", "COS(C)(=O)=O"},
       {"ethyl2-ethylacetate", "C(C)OC(CCC)=O"},
       {"tert-butyl(R)-3-vinylpyrrolidine-1-carboxylate", "C(C)(C)(C)OC(=O)N1C[C@H](CC1)C=C"},
       {"methyl(R)-amino-(4-fluorophenyl)-acetate", "COC([C@@H](C1=CC=C(C=C1)F)N)=O"},

@@ -58,14 +58,15 @@ TEST(TranslatedContextReadings, GermanJoinedEthersAndSulfones) {
   ExpectTranslatedStructures(std::begin(cases), std::end(cases), XqIUPAC::LanguageGerman);
 }
 
-// German and Swedish write the esters of methanoic and ethanoic acid as one
-// word; the alkyl group is the ester's, not a longer chain of the anion
-// (OPSIN of the English names).
+// German and Swedish write the esters of methanoic, ethanoic and
+// methanesulfonic acid as one word; the alkyl group is the ester's, not a
+// longer chain of the anion (OPSIN of the English names written apart).
 TEST(TranslatedContextReadings, EstersOfMethanoateAndEthanoateInOneWord) {
   const NameCase german[] = {
       {"Ethylethanoat", "CCOC(C)=O"},
       {"Methylmethanoat", "COC=O"},
       {"Isopropylethanoat", "CC(C)OC(C)=O"},
+      {"Ethylmethansulfonat", "CCOS(C)(=O)=O"},
   };
   ExpectTranslatedStructures(std::begin(german), std::end(german), XqIUPAC::LanguageGerman);
   const NameCase swedish[] = {

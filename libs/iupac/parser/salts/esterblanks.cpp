@@ -83,11 +83,13 @@ bool EndsWithAte(const char* text, std::size_t n) {
 // Where the blank goes in the first word text[0..n), 0 for no ester cue.
 std::size_t EsterBlankPosition(const char* text, std::size_t n) {
   if (!EndsWithAte(text, n)) return 0;
-  // An unlocated alkyl before formate or acetate, or their systematic names
-  // (ethylacetate, ethylethanoate): on the acid's one or two carbons the
-  // alkyl could only lengthen the chain, so it is the ester's group.
+  // An unlocated alkyl before formate or acetate, their systematic names or
+  // methanesulfonate (ethylacetate, ethylethanoate, ethylmethanesulfonate):
+  // on the acid's one or two carbons the alkyl could only lengthen the
+  // chain, so it is the ester's group.
   if (const std::size_t k = AlkylPrefix(text, n)) {
-    static constexpr const char* kShortAnions[] = {"formate", "acetate", "methanoate", "ethanoate"};
+    static constexpr const char* kShortAnions[] = {"formate", "acetate", "methanoate", "ethanoate",
+                                                   "methanesulfonate"};
     for (const char* anion : kShortAnions)
       if (SameWord(text + k, n - k, anion)) return k;
   }
