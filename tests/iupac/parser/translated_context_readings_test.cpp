@@ -77,4 +77,24 @@ TEST(TranslatedContextReadings, EstersOfMethanoateAndEthanoateInOneWord) {
   ExpectTranslatedStructures(std::begin(swedish), std::end(swedish), XqIUPAC::LanguageSwedish);
 }
 
+// The descriptor "trans-" passes whole through the translators whose
+// "an" would otherwise apply inside it ("tranes-"); "cis-" beside it.
+// Expected by hand: (E)-but-2-ene, (E)- and (Z)-1,2-dichloroethene.
+TEST(TranslatedContextReadings, TransDescriptorPassesWhole) {
+  const NameCase german[] = {
+      {"trans-But-2-en", "C/C=C/C"},
+      {"trans-1,2-Dichlorethen", "Cl/C=C/Cl"},
+      {"cis-1,2-Dichlorethen", "Cl/C=C\\Cl"},
+  };
+  ExpectTranslatedStructures(std::begin(german), std::end(german), XqIUPAC::LanguageGerman);
+  const NameCase danish[] = {{"trans-but-2-en", "C/C=C/C"},
+                             {"trans-1,2-dichlorethen", "Cl/C=C/Cl"}};
+  ExpectTranslatedStructures(std::begin(danish), std::end(danish), XqIUPAC::LanguageDanish);
+  const NameCase polish[] = {{"trans-but-2-en", "C/C=C/C"},
+                             {"trans-1,2-dichloroeten", "Cl/C=C/Cl"}};
+  ExpectTranslatedStructures(std::begin(polish), std::end(polish), XqIUPAC::LanguagePolish);
+  const NameCase welsh[] = {{"trans-but-2-en", "C/C=C/C"}};
+  ExpectTranslatedStructures(std::begin(welsh), std::end(welsh), XqIUPAC::LanguageWelsh);
+}
+
 }  // namespace

@@ -24,19 +24,20 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
       {"French", FrenchLexicon(), 62 + 3, 77 + 4},
       {"Portuguese", PortugueseLexicon(), 8 + 3 + 5, 9 + 3 + 6},
-      {"German", GermanLexicon(), 732 + 1, 732 + 94 + 1},
+      // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
+      {"German", GermanLexicon(), 732 + 1 + 1, 732 + 94 + 1 + 1},
       {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
-      {"Danish", DanishLexicon(), 107 + 1 + 1, 116 + 1 + 1},
+      {"Danish", DanishLexicon(), 107 + 1 + 1 + 1, 116 + 1 + 1 + 1},
       // 181 ordinary entries and three deferred ones; two keys have a Latin-1
       // spelling.
-      {"Welsh", WelshLexicon(), 184, 186},
+      {"Welsh", WelshLexicon(), 184 + 1, 186 + 1},
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
       // the alkali metals (24 rows), the alcohol amines (4 rows).
       {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
       {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},
-      {"Polish", PolishLexicon(), 544, 561},
+      {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
       {"Russian", RussianLexicon(), 225 + 1 + 1, 225 + 1 + 1},
       {"Slovak", SlovakLexicon(), 245 + 1 + 6, 329 + 1 + 8},
       {"Irish", IrishLexicon(), 266, 366},
