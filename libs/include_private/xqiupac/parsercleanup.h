@@ -60,6 +60,13 @@ void MoveRingAmidineHydrogen(XqChem::XqMolBase& mol);
 // the 7H parent) gives up its hydrogen; two such nitrogens leave no Kekule
 // form.
 void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol);
+// A ring carbon left with three bonds when the aromatic bonds are settled,
+// beside a substituted ring nitrogen and bearing a hydroxy, sulfanyl or
+// amino group (3-methyl-2-aminothiazole): the group's hydrogen moves to the
+// nitrogen's place and the group takes the double bond (3-methylthiazol-
+// 2(3H)-imine), rather than the carbon taking a hydrogen the name never
+// added. True when the carbon was so settled.
+bool TakeExocyclicDoubleBond(XqChem::XqAtomBase& carbon);
 // The clean-up after a parse (parsed: the parser's result): aromatic bonds
 // and the hydrogens next to them, ring flags, the Kekule form, aromaticity.
 // Returns the name's result: false after a failed parse, and after a

@@ -129,7 +129,7 @@ bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTr
     return known != 0;
   };
   auto cap = [&blocks](XqAtomBase& atom) {
-    CapWithHydrogens(atom);
+    if (!TakeExocyclicDoubleBond(atom)) CapWithHydrogens(atom);
     blocks[atom.GetIndex()] = -1;
   };
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {

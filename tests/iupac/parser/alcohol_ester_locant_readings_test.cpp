@@ -65,4 +65,25 @@ TEST(AlcoholEsterLocants, LocantsThatNameNoHydroxyGroupFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The locants of an oxide word after a named alcohol name the ring atom that
+// takes the oxygen, not a hydroxy group: the N-oxides of hydroxy
+// heterocycles. Expected structures are OPSIN's.
+TEST(AlcoholEsterLocants, OxideLocantsNameTheRingAtom) {
+  const NameCase cases[] = {
+      {"2-heptyl-4-quinolinol 1-oxide", "CCCCCCCc1cc(O)c2ccccc2[n+]1[O-]"},
+      {"pyridin-3-ol 1-oxide", "[O-][n+]1cccc(O)c1"},
+      {"2-hydroxypyridine 1-oxide", "[O-][n+]1ccccc1O"},
+      {"quinolin-8-ol 1-oxide", "[O-][n+]1cccc2cccc(O)c21"},
+      {"quinoxalin-2-ol 1,4-dioxide", "[O-][n+]1cc(O)[n+]([O-])c2ccccc21"},
+      {"2-pyridinemethanol 1-oxide", "[O-][n+]1ccccc1CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+
+  const NameCase inverted[] = {
+      {"4-Quinolinol, 2-heptyl-, 1-oxide", "CCCCCCCc1cc(O)c2ccccc2[n+]1[O-]"},
+      {"3-Pyridinol, 1-oxide", "[O-][n+]1cccc(O)c1"},
+  };
+  ExpectCasStructures(std::begin(inverted), std::end(inverted));
+}
+
 }  // namespace

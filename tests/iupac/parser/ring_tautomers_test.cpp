@@ -425,4 +425,33 @@ TEST(RingTautomers, SandwichCentresAndAcridinicAcid) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A substituent named on the ring nitrogen beside a carbon that bears a
+// hydroxy, sulfanyl or amino group, where the ring keeps no aromatic form:
+// the group's hydrogen gives way to the substituent and the group takes the
+// double bond (3-methyl-2-mercaptothiazole is 3-methylthiazole-2(3H)-
+// thione), not a hydrogen the name never added on the carbon. Expected
+// structures: OPSIN's for the systematic name of the same compound.
+TEST(RingTautomers, SubstitutedRingNitrogenBesideAnExocyclicGroup) {
+  const NameCase cases[] = {
+      // 3-methyl-1,3-thiazole-2(3H)-thione
+      {"3-methyl-2-mercaptothiazole", "CN1C=CSC1=S"},
+      {"3-methylthiazole-2-thiol", "CN1C=CSC1=S"},
+      // 3-methyl-1,3-thiazol-2(3H)-imine
+      {"3-methyl-2-aminothiazole", "CN1C=CSC1=N"},
+      // 3-methyl-1,3-thiazol-2(3H)-one
+      {"3-methyl-2-hydroxythiazole", "CN1C=CSC1=O"},
+      // 1,3-dimethyl-1,3-dihydro-2H-imidazole-2-thione
+      {"1,3-dimethyl-2-mercaptoimidazole", "CN1C=CN(C)C1=S"},
+      // 1,3-dimethyl-1,3-dihydro-2H-benzimidazol-2-imine
+      {"1,3-dimethyl-2-aminobenzimidazole", "CN1C(=N)N(C)c2ccccc21"},
+      // Read as before: the nitrogen without a substituent, the tautomer
+      // named, or a carbon with no such group.
+      {"1-methyl-2-mercaptoimidazole", "CN1C=CN=C1S"},
+      {"2-mercaptobenzothiazole", "SC1=Nc2ccccc2S1"},
+      {"3-methylbenzothiazol-2(3H)-one", "CN1C(=O)Sc2ccccc21"},
+      {"1,3-benzodioxole", "C1Oc2ccccc2O1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // A substituent named on the ring nitrogen that carries no hydrogen in the
 // parent's tautomer (3-methylhistidine, 9-methylguanine): the hydrogen of
 // the amidine unit N=C-NH moves, so that the substituted nitrogen keeps
-// three bonds.
+// three bonds; a hydroxy, sulfanyl or amino group beside it takes the
+// double bond the nitrogen gave up (3-methyl-2-mercaptothiazole is
+// 3-methylthiazole-2(3H)-thione).
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 
@@ -58,7 +60,49 @@ bool IsAromaticMethine(const XqAtomBase& carbon) {
   return aromatic == 2;
 }
 
+// A neutral nitrogen with three neighbours, no hydrogen and no double bond
+// beside a ring carbon whose aromatic bonds were settled: the ring nitrogen
+// a substituent was named on.
+bool IsSubstitutedRingNitrogen(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetFormalCharge() != 0 || atom.GetImplicitHCount() != 0 ||
+      atom.GetExplicitDegree() != 3) {
+    return false;
+  }
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (!bond.IsAromatic() && bond.GetOrder() != 1) return false;
+  return true;
+}
+
+// A terminal O, S, Se, Te or N with a hydrogen, singly bonded.
+bool IsTerminalHeteroatomWithHydrogen(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 8 || z == 16 || z == 34 || z == 52 || z == 7) && atom.GetFormalCharge() == 0 &&
+         atom.GetExplicitDegree() == 1 && atom.GetImplicitHCount() != 0;
+}
+
 }  // namespace
+
+bool TakeExocyclicDoubleBond(XqAtomBase& carbon) {
+  if (carbon.GetAtomicNum() != 6 || carbon.GetFormalCharge() != 0 ||
+      carbon.GetImplicitHCount() != 0 || carbon.GetExplicitDegree() != 3 ||
+      carbon.GetExplicitValence() != 3) {
+    return false;
+  }
+  XqBondBase* exocyclic = nullptr;
+  bool besideNitrogen = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    if (bond.IsAromatic()) return false;
+    XqAtomBase& nbr = *bond.GetNbr(&carbon);
+    if (IsSubstitutedRingNitrogen(nbr)) besideNitrogen = true;
+    if (!exocyclic && IsTerminalHeteroatomWithHydrogen(nbr)) exocyclic = &bond;
+  }
+  if (!besideNitrogen || !exocyclic) return false;
+  XqAtomBase& x = *exocyclic->GetNbr(&carbon);
+  x.SetImplicitHCount(x.GetImplicitHCount() - 1);
+  exocyclic->SetIntType(2);
+  exocyclic->SetOrder(2);
+  return true;
+}
 
 void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol) {
   for (XqAtomBase& n : XqChem::XqAtomsOf(mol)) {

@@ -30,6 +30,7 @@
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -904,6 +905,9 @@ bool NameParser::TakeHydroxyLocants() {
       }
     }
     if (!found) {
+      // The locant of an oxide word that names no hydroxy group names the
+      // ring atom that takes the oxygen ("quinolin-4-ol 1-oxide").
+      if (stem == Word::OXIDE) return untaken();
       lexer.SetPosition(start);
       XqSystem::XqGlobalErrorHandler.Warning(
           "Locant %u before the ester word names no hydroxy group of the alcohol!\n", n);
