@@ -106,6 +106,24 @@ TEST(AnilineAlkylRunReadings, UnnamedPlacesFail) {
   XqTest::ExpectFailures(std::begin(cases), std::end(cases));
 }
 
+// So may halogens run together with methyl before a cycloalkylamine, whose
+// nitrogen takes the methyl as in "methylcyclohexylamine"; other groups and
+// the nitrosamine keep their readings.
+TEST(AnilineAlkylRunReadings, HalogenOnMethylBeforeCycloalkylamineFails) {
+  const char* message = "run together with methyl before a cycloalkylamine";
+  const XqTest::FailCase failures[] = {
+      {"chloromethylcyclohexylamine", message},
+      {"bromomethylcyclopentylamine", message},
+      {"dichloromethylcyclohexylamine", message},
+  };
+  XqTest::ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"nitrosomethylcyclohexylamine", "O=NN(C)C1CCCCC1"},
+      {"chloromethylcyclohexane", "ClCC1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(AnilineAlkylRunReadings, OtherRunsReadAsBefore) {
   const NameCase cases[] = {
       {"ethylmethylaniline", "C(C)N(C1=CC=CC=C1)C"},

@@ -157,4 +157,64 @@ TEST(CentralAtomRunReadings, LocatedHaloalkylBeforeShorterAlkyl) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// An arylmethyl group, a cycloalkyl group and an alkyl run together before
+// the central atom's word are its three groups, as "benzylmethylcyclohexylamine"
+// and "Silane, benzylcyclohexylmethyl-" name them (by hand; OPSIN reads a
+// cyclohexylmethyl group). Never the benzyl on the ring carbon that bonds
+// the chain.
+TEST(CentralAtomRunReadings, CycloalkylInRunIsCentralAtomGroup) {
+  const NameCase cases[] = {
+      {"benzylcyclohexylmethylamine", "CN(Cc1ccccc1)C1CCCCC1"},
+      {"benzylcyclopentylmethylamine", "CN(Cc1ccccc1)C1CCCC1"},
+      {"benzylcyclohexylethylamine", "CCN(Cc1ccccc1)C1CCCCC1"},
+      {"benzylcyclohexylmethylamine hydrochloride", "CN(Cc1ccccc1)C1CCCCC1.Cl"},
+      {"benzylcyclohexylmethylammonium chloride", "C[NH+](Cc1ccccc1)C1CCCCC1.[Cl-]"},
+      // OPSIN's reading.
+      {"benzylcyclohexyldimethylammonium chloride", "C[N+](C)(Cc1ccccc1)C1CCCCC1.[Cl-]"},
+      {"benzylcyclohexylmethylsilane", "C[SiH](Cc1ccccc1)C1CCCCC1"},
+      {"Silane, benzylcyclohexylmethyl-", "C[SiH](Cc1ccccc1)C1CCCCC1"},
+      {"benzylcyclohexylmethylphosphine", "CP(Cc1ccccc1)C1CCCCC1"},
+      {"benzylcyclohexylmethylstannane", "C[SnH](Cc1ccccc1)C1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A hyphen or brackets part the groups as written, a lone ring group keeps
+// its chain, and the cycloalkyl last in the run is the amine's parent.
+TEST(CentralAtomRunReadings, WrittenGroupsKeepReading) {
+  const NameCase cases[] = {
+      {"benzyl-cyclohexylmethyl-amine", "C(NCC1CCCCC1)c1ccccc1"},
+      {"benzyl(cyclohexylmethyl)amine", "C(NCC1CCCCC1)c1ccccc1"},
+      {"N-benzylcyclohexylmethylamine", "C(NCC1CCCCC1)c1ccccc1"},
+      {"cyclohexylmethylamine", "NCC1CCCCC1"},
+      {"cyclohexylmethylsilane", "[SiH3]CC1CCCCC1"},
+      {"benzylmethylcyclohexylamine", "CN(Cc1ccccc1)C1CCCCC1"},
+      {"benzylethylmethylamine", "CCN(C)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"ethylcyclohexylmethylamine", "An unlocated alkyl before a ring group and an alkylamine"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Groups before an alkyl-yl that the central atom's halogen or alkoxy groups
+// follow fill the silicon: "cyclohexylmethyldimethoxysilane" is
+// cyclohexyl(dimethoxy)methylsilane and "phenylmethyldichlorosilane"
+// dichloro(methyl)phenylsilane, as sold (by hand; OPSIN reads the
+// cyclohexylmethyl and benzyl groups). A haloalkyl keeps its own group.
+TEST(CentralAtomRunReadings, RunBeforeHalogenOrAlkoxyFillsSilicon) {
+  const NameCase cases[] = {
+      {"cyclohexylmethyldimethoxysilane", "CO[Si](C)(OC)C1CCCCC1"},
+      {"cyclohexyldimethoxymethylsilane", "CO[Si](C)(OC)C1CCCCC1"},
+      {"cyclohexylmethyldichlorosilane", "C[Si](Cl)(Cl)C1CCCCC1"},
+      {"phenylmethyldichlorosilane", "C[Si](Cl)(Cl)c1ccccc1"},
+      {"vinylmethyldichlorosilane", "C=C[Si](C)(Cl)Cl"},
+      {"chloromethylmethyldichlorosilane", "ClC[Si](C)(Cl)Cl"},
+      {"phenylethylmethyldichlorosilane", "C[Si](Cl)(Cl)CCc1ccccc1"},
+      {"dicyclohexyldimethoxysilane", "CO[Si](OC)(C1CCCCC1)C1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -78,4 +78,61 @@ TEST(UreaGroupCopiesReadings, TwoUnlikeGroupsNameNoNitrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Before urea a blank parts nothing: two unlike groups may share a
+// nitrogen or take one each, as without the blank.
+TEST(UreaGroupCopiesReadings, UnlikeGroupsBeforeSpacedUreaFail) {
+  const char* message = "Two unlike unlocated groups on urea";
+  const FailCase failures[] = {
+      {"benzylmethyl urea", message}, {"benzylmethyl thiourea", message},
+      {"ethylmethyl urea", message},  {"ethylmethyl thiourea", message},
+      {"methylphenyl urea", message}, {"benzylmethylurea", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"dimethyl urea", "CNC(=O)NC"},
+      {"dimethyl thiourea", "CNC(=S)NC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A benzyl run together with methyl before guanidine, hydrazine or a
+// carbamate names two groups of the parent, never phenethyl; the parent's
+// rules place them as for "ethylmethylguanidine" (N,N', by hand) or
+// "ethylmethylhydrazine".
+TEST(UreaGroupCopiesReadings, ArylmethylRunBeforeNitrogenParent) {
+  const NameCase cases[] = {
+      {"benzylmethylguanidine", "CNC(=N)NCc1ccccc1"},
+      {"benzylmethyl guanidine", "CNC(=N)NCc1ccccc1"},
+      {"benzylmethylhydrazine", "CN(N)Cc1ccccc1"},
+      {"ethyl benzylmethylcarbamate", "CCOC(=O)N(C)Cc1ccccc1"},
+      {"tert-butyl benzylmethylcarbamate", "CC(C)(C)OC(=O)N(C)Cc1ccccc1"},
+      {"benzylmethylcarbamic acid", "CN(Cc1ccccc1)C(=O)O"},
+      {"ethylmethylguanidine", "CCNC(=N)NC"},
+      {"ethylmethylhydrazine", "CCN(C)N"},
+      {"ethyl ethylmethylcarbamate", "CCOC(=O)N(C)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Two unlike groups run together before the nitroso and urea: which one
+// shares the nitroso's nitrogen, or whether they share one, is not named.
+// Lomustine's words written apart, copies of one group and a located name
+// keep their readings.
+TEST(UreaGroupCopiesReadings, UnlikeGroupsBeforeNitrosoureaFail) {
+  const char* message = "Two unlike unlocated groups on urea";
+  const FailCase failures[] = {
+      {"ethylmethylnitrosourea", message},
+      {"methylethylnitrosourea", message},
+      {"benzylmethylnitrosourea", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"Cyclohexyl chloroethyl nitrosourea", "ClCCN(N=O)C(=O)NC1CCCCC1"},
+      {"1-(2-chloroethyl)-3-cyclohexyl-1-nitrosourea", "ClCCN(N=O)C(=O)NC1CCCCC1"},
+      {"bis(2-chloroethyl)nitrosourea", "ClCCNC(=O)N(CCCl)N=O"},
+      {"methylnitrosourea", "CN(N=O)C(=O)N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include "prefixes/nitrosoalkyls.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -25,7 +27,16 @@ bool IsOrthoMetaParaLetter(TokenCode word) {
 
 // The parent word after the -yl just read that takes a run as its
 // nitrogen's groups.
-enum class RunParent { None, Aniline, Anilinium, RingCation, OneNHRing, TwoNHRing, Urea };
+enum class RunParent {
+  None,
+  Aniline,
+  Anilinium,
+  RingCation,
+  OneNHRing,
+  TwoNHRing,
+  Urea,
+  OtherNitrogen,  // guanidine, hydrazine, carbamate: their own rules place the pair
+};
 
 // The aniline or anilinium word after the -yl just read, or the "-ium" word
 // of a saturated ring with an NH ("piperidinium", "morpholinium"), where it
@@ -34,11 +45,16 @@ enum class RunParent { None, Aniline, Anilinium, RingCation, OneNHRing, TwoNHRin
 // first ("methylbutyl-aniline"). An arylamine of the same nitrogen,
 // "phenylamine" or an o-, m- or p- toluidine, anisidine or phenetidine,
 // counts as aniline ("methylethylphenylamine", "methylethyl-p-toluidine").
-// The lexer stays where it was.
+// Urea and thiourea may stand after a blank too ("benzylmethyl urea"), and
+// so may guanidine, hydrazine and a carbamate or carbamic acid, whose
+// nitrogens take the pair by rules of their own. The lexer stays where it
+// was.
 RunParent ParentWordEndingComponent(NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
   TokenCode word = lexer.NextToken();
   if (word == Token::Hyphen) word = lexer.NextToken();
+  const bool blank = word == Token::WordSeparator;
+  if (blank) word = lexer.NextToken();
   RunParent parent = RunParent::None;
   if (word == Word::PHEN) {
     const bool amine = lexer.NextToken() == Word::YL && lexer.NextToken() == Word::AMINE;
@@ -53,6 +69,16 @@ RunParent ParentWordEndingComponent(NameLexer& lexer) {
     parent = RunParent::Anilinium;
   } else if (word == Word::UREA || word == Word::THIOUREA) {
     parent = RunParent::Urea;
+  } else if (word == Word::NITROSO && !blank) {
+    // "benzylmethylnitrosourea": the nitroso takes one of urea's nitrogens,
+    // and the pair's places stay unnamed as before urea.
+    const TokenCode next = lexer.NextToken();
+    if (next == Word::UREA || next == Word::THIOUREA) parent = RunParent::Urea;
+  } else if (word == Word::GUANIDINE || word == Word::HYDRAZINE) {
+    parent = RunParent::OtherNitrogen;
+  } else if (word == Word::CARBAM) {
+    const TokenCode ending = lexer.NextToken();
+    if (ending == Word::ATE || ending == Word::IC) parent = RunParent::OtherNitrogen;
   } else if (IsSaturatedNRingWord(word)) {
     const TokenCode ending = lexer.NextToken();
     if (ending == Word::IUM) {
@@ -66,6 +92,8 @@ RunParent ParentWordEndingComponent(NameLexer& lexer) {
   lexer.SetPosition(saved);
   const bool ends =
       after == Token::End || after == Token::WordSeparator || after == Token::ComponentSeparator;
+  if (blank && parent != RunParent::Urea && parent != RunParent::OtherNitrogen)
+    return RunParent::None;
   return ends ? parent : RunParent::None;
 }
 
@@ -156,6 +184,29 @@ AnilineRun RunBeforeNeutralRing(const PendingAttachment* only, XqChem::XqAtomBas
   return AnilineRun::Unnamed;
 }
 
+// A cycloalkyl group of one stem and "amine" ending the component
+// ("cyclohexylamine"), after a hyphen or not. The lexer stays where it was.
+bool CycloalkylAmineEndsComponent(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  TokenCode word = lexer.NextToken();
+  if (word == Token::Hyphen) word = lexer.NextToken();
+  bool found = false;
+  if (word == Word::CYCLO) {
+    word = lexer.NextToken();
+    if (ChainStemLength(word) != 0 || IsMultiplierToken(word)) {
+      while (IsMultiplierToken(lexer.PeekToken()) || lexer.PeekToken() == Word::A)
+        lexer.NextToken();
+      if (lexer.NextToken() == Word::YL && lexer.NextToken() == Word::AMINE) {
+        const TokenCode after = lexer.NextToken();
+        found = after == Token::End || after == Token::WordSeparator ||
+                after == Token::ComponentSeparator;
+      }
+    }
+  }
+  lexer.SetPosition(saved);
+  return found;
+}
+
 }  // namespace
 
 AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
@@ -166,13 +217,27 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
     return AnilineRun::Other;
   const bool open = RunLeavesGroupsOpen(only->atom, group);
   if (!open && !PairsWithGroup(only->atom, group)) return AnilineRun::Other;
-  // Ring places written before a hyphen ("4-chloro-") are the parent's.
-  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
+  const RunParent parent = ParentWordEndingComponent(lexer);
+  if (parent == RunParent::None) return AnilineRun::Other;
+  // Ring places written before a hyphen ("4-chloro-") are the parent's, and
+  // so is an ester's group written apart before a carbamate ("ethyl
+  // benzylmethylcarbamate").
+  const bool groupApart =
+      parent == RunParent::OtherNitrogen && scope.resolved && scope.marker == scope.resolved;
+  for (const PendingAttachment* r = scope.resolved; r && !groupApart; r = r->next) {
     if (!r->atom || r->kind != 1 || !IsPlainNumericLocant(r->locant) || !r->segment)
       return AnilineRun::Other;
   }
-  const RunParent parent = ParentWordEndingComponent(lexer);
-  if (parent == RunParent::None) return AnilineRun::Other;
+  // "benzylmethylguanidine", "ethyl benzylmethylcarbamate": a benzyl on
+  // the methyl would make the phenethyl group, which no chemist names so;
+  // the two groups are the parent's, placed by its own rules as
+  // "ethylmethylguanidine" is.
+  if (parent == RunParent::OtherNitrogen) {
+    const bool arylmethylOnAlkyl = IsArylmethylGroup(*only->atom) && group &&
+                                   IsAcyclicAlkylGroup(group) &&
+                                   RunRecordsFit(only, bracketGroup, false);
+    return arylmethylOnAlkyl ? AnilineRun::Nitrogen : AnilineRun::Other;
+  }
   if (parent == RunParent::OneNHRing || parent == RunParent::TwoNHRing)
     return RunBeforeNeutralRing(only, group, bracketGroup, parent);
   // Copies of an alkyl run together with a group take a ring cation's
@@ -217,7 +282,20 @@ bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& sco
       return false;
     }
   }
-  if (ParentWordEndingComponent(lexer) != RunParent::Aniline) return false;
+  if (ParentWordEndingComponent(lexer) != RunParent::Aniline) {
+    // Halogens only there: other groups keep their readings.
+    for (const PendingAttachment* r = scope.pending; r; r = r->next)
+      if (!IsHalogenPrefixAtom(*r->atom)) return false;
+    if (!CycloalkylAmineEndsComponent(lexer)) return false;
+    // "chloromethylcyclohexylamine": the methyl is the nitrogen's group
+    // beside the ring as in "methylcyclohexylamine", and the chloro names no
+    // place on either.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated groups run together with methyl before a cycloalkylamine: whether they are "
+        "the methyl's or the ring's, and where, is not named (write "
+        "N-(chloromethyl)cyclohexylamine or 4-chloro-N-methylcyclohexylamine)\n");
+    return true;
+  }
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated groups run together with methyl before aniline: whether they are the methyl's "
       "or the ring's, and where, is not named (write N-(chloromethyl)aniline, "

@@ -62,7 +62,9 @@ void WarnUnlikeGroupsOnUrea();
 // "trifluoromethylaniline" and "hydroxymethylaniline" may name the group on
 // the nitrogen, the group on the ring (4-aminobenzotrifluoride is sold as
 // trifluoromethylaniline) or the groups apart (a chlorotoluidine), and no
-// place of the ring is named.
+// place of the ring is named. So it is before a cycloalkylamine
+// ("chloromethylcyclohexylamine"), whose nitrogen takes a methyl as
+// "methylcyclohexylamine" shows.
 bool UnlocatedGroupsOnMethylBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                           const XqChem::XqAtomBase* bracketGroup);
 

@@ -580,12 +580,14 @@ bool UnbracketedUnlocatedRun(const PendingAttachment* pending, const XqAtomBase*
 
 // Unlocated groups written without brackets that a hydride's central atom
 // takes beside a ring group: plain, unsaturated or halogenated open-chain
-// groups, aryl groups and the central atom's halogen and alkoxy groups.
+// groups, cycloalkyl and aryl groups and the central atom's halogen and
+// alkoxy groups ("cyclohexylmethyldimethoxysilane" names four groups of the
+// silicon, not a cyclohexylmethyl group).
 bool RunGroupsOfCentralAtom(const PendingAttachment* pending, const XqAtomBase* bracketGroup,
                             unsigned& count) {
   return UnbracketedUnlocatedRun(pending, bracketGroup, count, [](XqAtomBase* atom) {
     return IsOpenChainHydrocarbonGroup(atom) || IsHaloalkylGroup(atom) || IsArylGroup(atom) ||
-           IsCentralAtomGroup(*atom);
+           IsCycloalkylGroup(atom) || IsCentralAtomGroup(*atom);
   });
 }
 
@@ -683,6 +685,19 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   }
   bool hydride = false;
   unsigned room = CentralAtomRoom(m_lexer, &hydride);
+  // "benzylcyclohexylmethylamine": a cycloalkyl-yl in the run is one of the
+  // central atom's groups as an alkyl-yl is; the run's arylmethyl group on
+  // the ring carbon that bonds the chain would be a reading nobody means.
+  if (room == 0 && cyclic && order == 1 && !locatedOnly) {
+    unsigned groups = 0;
+    unsigned records = 0;
+    const unsigned ahead = CentralAtomRoomAfterAlkyls(m_lexer, groups);
+    if (ahead != 0 && ArylmethylRunBeforeAlkyls(scope.pending, records) &&
+        records + 1 + groups <= ahead + 1) {
+      MovePendingToResolved();
+      return true;
+    }
+  }
   if (room == 0 && !cyclic && order == 1 && !locatedOnly) {
     unsigned groups = 0;
     unsigned records = 0;
@@ -732,12 +747,13 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       return true;
     }
   }
+  bool halogenRunAhead = false;
   if (room == 0 && !cyclic && !locatedOnly) {
     // "phenylethylmethyldichlorosilane": plain groups before an alkyl-yl
     // that a hydride's halogen or alkoxy groups follow are the central
     // atom's, where they fit there; halogens before them stay where they
     // are ("chloromethylmethyldichlorosilane").
-    HydrideAfterHalogenRun(m_lexer, room);
+    halogenRunAhead = HydrideAfterHalogenRun(m_lexer, room) && room != 0;
   }
   // The word after the -yl is the central atom (amine, ammonium), not
   // another alkyl ("N-benzylidenemethylethylamine" keeps its
@@ -783,8 +799,20 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // is one of them ("(chloromethyl)dimethylphenylsilane",
   // "(4-chlorophenyl)dimethylphenylsilane"): nested, the run would have no
   // positions on the group.
+  // So does a run of carbon groups before a methyl that the central atom's
+  // halogen or alkoxy groups follow ("phenylmethyldichlorosilane",
+  // "cyclohexylmethyldimethoxysilane": no benzyl or cyclohexylmethyl group);
+  // a longer alkyl keeps its group ("phenylethyldichlorosilane"), and a
+  // halogen its haloalkyl ("chloromethyldichlorosilane").
+  if (halogenRunAhead) {
+    const XqAtomBase* first = m_fragment ? FirstAtom(*m_fragment) : nullptr;
+    bool methyl = first && first->GetAtomicNum() == 6 && first->GetExplicitDegree() == 0;
+    for (const PendingAttachment* r = scope.pending; r && methyl; r = r->next)
+      methyl = r->atom && !IsCentralAtomGroup(*r->atom);
+    halogenRunAhead = methyl;
+  }
   unsigned runCount = 0;
-  const bool fills = hydride && !locatedOnly &&
+  const bool fills = (hydride || halogenRunAhead) && !locatedOnly &&
                      RunGroupsOfCentralAtom(scope.pending, nullptr, runCount) &&
                      runCount + RecordCount(scope.resolved) == room;
   // Or the rest of a run of plain groups that a ring group before it gave
@@ -802,6 +830,14 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // name has no group for.
   const bool oniumFilled = centralAtomNext && !hydride && !locatedOnly && room == 3 &&
                            RecordCount(scope.pending) + RecordCount(scope.resolved) == room;
+  // The run's arylmethyl and alkyl groups that the central atom took at a
+  // cycloalkyl-yl before this one.
+  // A hyphen ends a stretch of its own ("benzyl-cyclohexylmethyl-amine").
+  unsigned taken = 0;
+  bool runTaken =
+      centralAtomNext && !locatedOnly && ArylmethylRunBeforeAlkyls(scope.resolved, taken);
+  for (const PendingAttachment* r = scope.resolved; runTaken && r; r = r->next)
+    runTaken = r->segment == 0 && !r->hyphenEnded;
   // Substituted groups in brackets, and the central atom's own groups.
   bool substituted = false;
   unsigned onCentralAtom = 0;
@@ -849,10 +885,12 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
         (!amino || IsOpenChainSubstituent(r->atom) || IsSaturatedChainCarbon(*r->atom));
     // Plain alkyl, arylmethyl and arylalkyl groups ("ethylcyclohexylamine",
     // "benzylethylamine", "phenethylmethylamine"); bracketed groups before a
-    // chain's -yl.
+    // chain's -yl; a cycloalkyl group after a run that the central atom
+    // took ("benzylcyclohexylmethylamine").
     const bool plain = IsAcyclicAlkylGroup(r->atom) || IsArylmethylGroup(*r->atom) ||
                        IsArylalkylGroup(r->atom) ||
-                       (openChain && !bracketed && IsHaloalkylGroup(r->atom));
+                       (openChain && !bracketed && IsHaloalkylGroup(r->atom)) ||
+                       (runTaken && IsCycloalkylGroup(r->atom));
     if (!(bracketed && !cyclic) && !plain) return false;
     substituted = substituted || !plain;
   }
