@@ -131,6 +131,7 @@ TEST(SaturatedRingPrefixReadings, OpenNitrogenOrCarbonPlaceFails) {
       {"cyanoazetidine", prefix},
       {"mercaptopiperazine", prefix},
       {"methoxypiperidine", prefix},
+      {"methylthiopiperidine", prefix},
       {"dimethylaminopiperidine", prefix},
       {"hydroxyazepane", prefix},
       {"hydroxypiperidine hydrochloride", prefix},

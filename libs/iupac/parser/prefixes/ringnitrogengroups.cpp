@@ -216,7 +216,11 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
                              next != Token::ComponentSeparator && next != Token::Hyphen &&
                              next != Token::CloseParen && next != Token::CloseBracket &&
                              next != Token::CloseBrace && next != Word::IUM;
-  if ((oneNH || twoNH) && next != Word::IUM && !OpenPlaceOnRingNHNamed(located, suffixFollows))
+  // Two or more unlocated groups keep their own rules below: copies take
+  // both NH of a ring with two ("dichloropiperazine"), and a ring with one
+  // fails on the count.
+  if ((oneNH || twoNH) && next != Word::IUM && groups < 2 &&
+      !OpenPlaceOnRingNHNamed(located, suffixFollows))
     return false;
   if (next == Word::IUM && Scope()->count == 0) {
     const SaturatedNRing shape = morpholine ? SaturatedNRing::Morpholine
