@@ -305,6 +305,11 @@ class NameParser {
   // unlocated suffix, fail: false with a message), two groups on a ring with
   // two NH to both ("diacetylpiperazine").
   bool PreferRingNitrogens(Fragment& ring);
+  // Before a bare saturated ring with one or two NH: false, with a message,
+  // where an unlocated group or a suffix without a locant (after the ring
+  // word and not located) is one whose place, the nitrogen or a ring carbon,
+  // the name leaves open ("hydroxypiperidine", "piperidinol").
+  bool OpenPlaceOnRingNHNamed(bool located, bool suffixFollows);
   // Before a benzene parent that carries one group (aniline, toluene,
   // cumene): unlocated prefixes that outnumber the group's hydrogens take the
   // ring, given locants when they fill it; false, with a message, otherwise.

@@ -92,8 +92,96 @@ TEST(SaturatedRingPrefixReadings, OpenRunsBeforeNRingsFail) {
       {"benzylmethylpiperidine", message},
       {"benzylmethylpyrrolidine", message},
       {"ethylmethylpiperidine", "More unlocated groups before a ring with one NH"},
+      // With a suffix the run names no more ("methylphenylpiperidin-4-one").
+      {"methylphenylpiperidin-4-one", message},
+      {"methylphenylpiperidin-4-ol", message},
+      {"methylphenylpyrrolidin-2-one", message},
+      {"benzylmethylpiperidin-4-one", message},
+      {"methylphenylpiperidine-4-carboxylic acid", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // Before a cycloalkylamine the alkyl may be the nitrogen's or the ring's.
+  const FailCase amines[] = {
+      {"methylphenylcyclohexylamine", "An unlocated alkyl before a ring group and an alkylamine"},
+      {"methylphenylcyclopentylamine", "An unlocated alkyl before a ring group and an alkylamine"},
+  };
+  ExpectFailures(std::begin(amines), std::end(amines));
+  const NameCase named[] = {
+      {"1-methyl-4-phenylpiperidin-4-ol", "CN1CCC(O)(c2ccccc2)CC1"},
+      {"N-methyl-N-phenylcyclohexylamine", "CN(c1ccccc1)C1CCCCC1"},
+      {"methylcyclohexylamine", "CNC1CCCCC1"},
+  };
+  ExpectStructures(std::begin(named), std::end(named));
+}
+
+// Hydroxy, amino, halogen, alkoxy, mercapto, carboxy and cyano groups sit on
+// the ring carbons of a saturated ring with an NH as often as on its
+// nitrogen, or more ("hydroxypiperidine" is sold as piperidin-1-, -3- and
+// -4-ol): without a locant, as a prefix or a suffix, the name gives no
+// place, in every context of the parent.
+TEST(SaturatedRingPrefixReadings, OpenNitrogenOrCarbonPlaceFails) {
+  const char* prefix = "Unlocated prefix on a saturated ring with an NH";
+  const char* suffix = "A suffix without a locant after a saturated ring with an NH";
+  const FailCase failures[] = {
+      {"hydroxypiperidine", prefix},
+      {"aminopiperidine", prefix},
+      {"chloropyrrolidine", prefix},
+      {"fluoropyrrolidine", prefix},
+      {"carboxypiperidine", prefix},
+      {"cyanoazetidine", prefix},
+      {"mercaptopiperazine", prefix},
+      {"methoxypiperidine", prefix},
+      {"methylthiopiperidine", prefix},
+      {"dimethylaminopiperidine", prefix},
+      {"hydroxyazepane", prefix},
+      {"hydroxypiperidine hydrochloride", prefix},
+      {"aminopiperidine dihydrochloride", prefix},
+      {"Piperidine, hydroxy-", prefix},
+      {"piperidinol", suffix},
+      {"Piperidinol", suffix},
+      {"piperidinol hydrochloride", suffix},
+      {"methylpiperidinol", suffix},
+      {"pyrrolidinamine", suffix},
+      {"piperidinecarboxylic acid", suffix},
+      {"piperidinecarbonitrile", suffix},
+      {"piperidinethiol", suffix},
+      {"piperazinamine", suffix},
+      {"azetidinol", suffix},
+      {"aziridinol", suffix},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Located and N-named groups, the groups the nitrogen takes by usage
+// (alkyl, aryl, acyl, sulfonyl, nitroso), the lactam ketone, esters of the
+// ring's carboxylate, morpholine's rule and trivial names keep their
+// readings (OPSIN).
+TEST(SaturatedRingPrefixReadings, NitrogenGroupsAndNamedPlacesKeepReading) {
+  const NameCase cases[] = {
+      {"methylpiperidine", "CN1CCCCC1"},
+      {"acetylpiperidine", "CC(=O)N1CCCCC1"},
+      {"tosylpiperidine", "Cc1ccc(cc1)S(=O)(=O)N1CCCCC1"},
+      {"nitrosopiperidine", "O=NN1CCCCC1"},
+      {"dinitrosopiperazine", "O=NN1CCN(N=O)CC1"},
+      {"hydroxyethylpiperazine", "OCCN1CCNCC1"},
+      {"phenylpiperazine", "c1ccc(cc1)N1CCNCC1"},
+      {"pyrrolidinone", "O=C1CCCN1"},
+      {"azetidinone", "O=C1CCN1"},
+      {"ethyl piperidinecarboxylate", "CCOC(=O)N1CCCCC1"},
+      {"aminomorpholine", "NN1CCOCC1"},
+      {"Piperidine, 4-hydroxy-", "OC1CCNCC1"},
+      {"4-hydroxypiperidine", "OC1CCNCC1"},
+      {"piperidin-1-ol", "ON1CCCCC1"},
+      {"N-hydroxypiperidine", "ON1CCCCC1"},
+      {"1-aminopiperidine", "NN1CCCCC1"},
+      {"N-methylpiperidin-4-ol", "CN1CCC(O)CC1"},
+      {"1-methyl-4-piperidinol", "CN1CCC(O)CC1"},
+      {"4-Piperidinol, 1-methyl-", "CN1CCC(O)CC1"},
+      {"piperidine-4-carboxylic acid", "OC(=O)C1CCNCC1"},
+      {"3,3-difluoropyrrolidine", "FC1(F)CCNC1"},
+      {"isonipecotic acid", "OC(=O)C1CCNCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

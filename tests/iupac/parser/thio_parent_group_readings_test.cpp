@@ -71,7 +71,7 @@ TEST(ThioParentGroupReadings, NamesThatSayWhichReadAsBefore) {
       {"5-methylthio-uracil", "CSC=1C(NC(NC1)=O)=O"},
       {"5-(methylsulfanyl)uracil", "CSC=1C(NC(NC1)=O)=O"},
       // The thio link on parents that have no thio form of their own.
-      {"methylthiopiperidine", "CSN1CCCCC1"},
+      {"1-methylthiopiperidine", "CSN1CCCCC1"},
       {"methylthiopyrimidine", "CSC1=NC=CC=N1"},
       {"benzylthiopyrimidine", "C(C1=CC=CC=C1)SC1=NC=CC=N1"},
       {"4-methylthioanisole", "CC1=CC=C(C=C1)SC"},

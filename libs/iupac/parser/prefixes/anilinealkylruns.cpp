@@ -27,6 +27,8 @@ bool IsOrthoMetaParaLetter(TokenCode word) {
 
 // The parent word after the -yl just read that takes a run as its
 // nitrogen's groups.
+// SuffixedNHRing: such a ring with a suffix ("piperidin-4-one",
+// "piperidinol"), whose nitrogen the run may or may not name.
 enum class RunParent {
   None,
   Aniline,
@@ -34,9 +36,23 @@ enum class RunParent {
   RingCation,
   OneNHRing,
   TwoNHRing,
+  SuffixedNHRing,
   Urea,
   OtherNitrogen,  // guanidine, hydrazine, carbamate: their own rules place the pair
 };
+
+// After the ring word of a neutral saturated ring with an NH: whether a
+// suffix follows, its locants first ("piperidin-4-one", "piperidinol"), and
+// not the -yl of a ring group ("piperidin-4-yl"). The lexer moves.
+bool SuffixAfterRingWord(NameLexer& lexer, TokenCode ending) {
+  if (ending == Word::E) ending = lexer.NextToken();
+  while (ending == Token::Hyphen || ending == Token::Number || ending == Token::Comma)
+    ending = lexer.NextToken();
+  return ending != Word::YL && ending != Word::IUM && ending != Token::End &&
+         ending != Token::WordSeparator && ending != Token::ComponentSeparator &&
+         ending != Token::CloseParen && ending != Token::CloseBracket &&
+         ending != Token::CloseBrace;
+}
 
 // The aniline or anilinium word after the -yl just read, or the "-ium" word
 // of a saturated ring with an NH ("piperidinium", "morpholinium"), where it
@@ -80,10 +96,16 @@ RunParent ParentWordEndingComponent(NameLexer& lexer) {
     const TokenCode ending = lexer.NextToken();
     if (ending == Word::ATE || ending == Word::IC) parent = RunParent::OtherNitrogen;
   } else if (IsSaturatedNRingWord(word)) {
+    const char* ringEnd = lexer.GetPosition();
     const TokenCode ending = lexer.NextToken();
     if (ending == Word::IUM) {
       parent = RunParent::RingCation;
+    } else if (SuffixAfterRingWord(lexer, ending)) {
+      lexer.SetPosition(saved);
+      return blank ? RunParent::None : RunParent::SuffixedNHRing;
     } else if (ending == Word::E) {
+      lexer.SetPosition(ringEnd);
+      lexer.NextToken();
       parent = word == Word::PIPERAZIN ? RunParent::TwoNHRing : RunParent::OneNHRing;
     }
   }
@@ -238,7 +260,8 @@ AnilineRun AlkylRunBeforeAniline(NameLexer& lexer, const NameScope& scope,
                                    RunRecordsFit(only, bracketGroup, false);
     return arylmethylOnAlkyl ? AnilineRun::Nitrogen : AnilineRun::Other;
   }
-  if (parent == RunParent::OneNHRing || parent == RunParent::TwoNHRing)
+  if (parent == RunParent::OneNHRing || parent == RunParent::TwoNHRing ||
+      parent == RunParent::SuffixedNHRing)
     return RunBeforeNeutralRing(only, group, bracketGroup, parent);
   // Copies of an alkyl run together with a group take a ring cation's
   // nitrogen only ("dimethylphenylpiperazinium").

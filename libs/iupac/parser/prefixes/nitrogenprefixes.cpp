@@ -217,6 +217,16 @@ bool AlkylThenWordAhead(NameLexer& lexer, TokenCode word) {
   return found;
 }
 
+// A cycloalkyl group (cyclo, its size stem, -yl), then the word
+// ("cyclohexylamine").
+bool CycloalkylThenWordAhead(NameLexer& lexer, TokenCode word) {
+  const char* saved = lexer.GetPosition();
+  const bool found = lexer.NextToken() == Word::CYCLO && lexer.NextToken() != Token::End &&
+                     lexer.NextToken() == Word::YL && lexer.PeekToken() == word;
+  lexer.SetPosition(saved);
+  return found;
+}
+
 // The amino prefix right after the -yl ("(2-hydroxyethyl)methylamino"), or
 // a carbamoyl-type prefix whose nitrogen takes the groups before it
 // ("(2-hydroxyethyl)methylcarbamoyl"): the nitrogen takes one group beside
@@ -1190,7 +1200,9 @@ bool NameParser::RingGroupInBracketsBeforeAlkylAmino(unsigned length) {
 
 bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
   const NameScope& scope = *Scope();
-  if (!scope.pending || scope.count != 0 || !AlkylThenWordAhead(m_lexer, Word::AMINE)) return false;
+  if (!scope.pending || scope.count != 0 ||
+      (!AlkylThenWordAhead(m_lexer, Word::AMINE) && !CycloalkylThenWordAhead(m_lexer, Word::AMINE)))
+    return false;
   for (const PendingAttachment* r = scope.pending; r; r = r->next) {
     const bool unlocated =
         r->locant == Role::FirstWithHydrogens || r->locant == Role::MostHydrogens;
@@ -1199,7 +1211,7 @@ bool NameParser::UnlocatedAlkylOnRingOfAlkylamine() {
       continue;
     }
     // "methylcyclohexylmethylamine": N-methyl(cyclohexylmethyl)amine, or
-    // a methyl somewhere on the ring.
+    // a methyl somewhere on the ring; "methylphenylcyclohexylamine" as well.
     XqSystem::XqGlobalErrorHandler.Warning(
         "An unlocated alkyl before a ring group and an alkylamine: on the nitrogen or on the "
         "ring (and where) is not named\n");

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "prefixes/ringcationgroups.h"
+#include "prefixes/ringnhopenplaces.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -164,6 +165,28 @@ bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLex
   return true;
 }
 
+bool NameParser::OpenPlaceOnRingNHNamed(bool located, bool suffixFollows) {
+  if (suffixFollows && !located && SuffixPlaceOpenOnRingNH(m_lexer)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A suffix without a locant after a saturated ring with an NH leaves open whether the "
+        "nitrogen or a ring carbon carries it: write its locant (piperidin-4-ol, "
+        "piperidin-1-ol)\n");
+    return false;
+  }
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+      if (!GroupPlaceOpenOnRingNH(*r->atom)) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated prefix on a saturated ring with an NH: whether the nitrogen or a ring "
+          "carbon takes it, and which, is not named (4-hydroxypiperidine, "
+          "1-hydroxypiperidine)\n");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool NameParser::PreferRingNitrogens(Fragment& ring) {
   if (ring.m_preferredAtom) return true;
   const bool morpholine = IsMorpholineRing(ring);
@@ -193,6 +216,12 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
                              next != Token::ComponentSeparator && next != Token::Hyphen &&
                              next != Token::CloseParen && next != Token::CloseBracket &&
                              next != Token::CloseBrace && next != Word::IUM;
+  // Two or more unlocated groups keep their own rules below: copies take
+  // both NH of a ring with two ("dichloropiperazine"), and a ring with one
+  // fails on the count.
+  if ((oneNH || twoNH) && next != Word::IUM && groups < 2 &&
+      !OpenPlaceOnRingNHNamed(located, suffixFollows))
+    return false;
   if (next == Word::IUM && Scope()->count == 0) {
     const SaturatedNRing shape = morpholine ? SaturatedNRing::Morpholine
                                  : twoNH    ? SaturatedNRing::TwoNH
