@@ -132,4 +132,26 @@ TEST(BaseAcidSaltReadings, TricarboxylateAndMaleateReadOneBasePerAnion) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Cotarnine is a carbinolamine (a pseudobase): its chloride is the iminium
+// ion that forms when the base loses water, C12H14NO3+ Cl-, not the base
+// beside hydrogen chloride; no rule builds that ion from the name, so the
+// name fails. A hydroxy group on another carbon than the one beside the
+// amine nitrogen leaves the base an ordinary one (by hand).
+TEST(BaseAcidSaltReadings, CarbinolamineBaseBesideAnAnionFails) {
+  constexpr const char* kCarbinolamine = "is a carbinolamine";
+  const FailCase failures[] = {
+      {"cotarnine chloride", kCarbinolamine},
+      {"Cotarnine Chloride", kCarbinolamine},
+      {"cotarnine bromide", kCarbinolamine},
+      {"cotarnine hemisulfate", kCarbinolamine},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2-(dimethylamino)ethanol chloride", "CN(C)CCO.Cl"},
+      {"oxybutynin chloride", "CCN(CC)CC#CCOC(=O)C(O)(C1CCCCC1)c1ccccc1.Cl"},
+      {"pyridine chloride", "c1ccncc1.Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 // Descriptors in front of a word that no parent of the usual kind resolves:
 // an alkylene group joined to the acids of the words after it ("(S)-
 // propylene diacetate"), an anion word after a cation ("disodium (2R,3R)-
-// tartrate"), the group word of an ester named after its acid ("acetic acid
-// (R)-sec-butyl ester"). Each names the atom it gives or the name fails; none vanishes,
-// and none written for one compound of a salt is copied onto the next.
+// tartrate", "triethylammonium (S)-lactate"), the group word of an ester named after its acid
+// ("acetic acid (R)-sec-butyl ester"). Each names the atom it gives or the name fails; none
+// vanishes, and none written for one compound of a salt is copied onto the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +43,24 @@ const NameCase kPlaced[] = {
     // The cation's descriptor stays on the cation: the lactate has none.
     {"(S)-1-phenylethanaminium lactate", "C(C(O)C)(=O)[O-].C1(=CC=CC=C1)[C@H](C)[NH3+]"},
     {"(S)-1-phenylethylammonium lactate", "C(C(O)C)(=O)[O-].C1(=CC=CC=C1)[C@H](C)[NH3+]"},
+    // The anion word after an organic cation takes its own list, and the
+    // cation's stays on the cation.
+    {"(R)-1-phenylethan-1-aminium (S)-2-hydroxy-2-phenylacetate",
+     "O[C@H](C(=O)[O-])C1=CC=CC=C1.C1(=CC=CC=C1)[C@@H](C)[NH3+]"},
+    {"1-phenylethan-1-aminium (S)-2-hydroxy-2-phenylacetate",
+     "O[C@H](C(=O)[O-])C1=CC=CC=C1.C1(=CC=CC=C1)C(C)[NH3+]"},
+    {"(S)-1-phenylethylammonium (R)-mandelate",
+     "C([C@H](O)C1=CC=CC=C1)(=O)[O-].C1(=CC=CC=C1)[C@H](C)[NH3+]"},
+    {"(R)-1-phenylethylammonium (R)-mandelate",
+     "C([C@H](O)C1=CC=CC=C1)(=O)[O-].C1(=CC=CC=C1)[C@@H](C)[NH3+]"},
+    {"dicyclohexylammonium (S)-2-aminobutanoate", "N[C@H](C(=O)[O-])CC.C1(CCCCC1)[NH2+]C1CCCCC1"},
+    {"triethylammonium (S)-lactate", "C([C@@H](O)C)(=O)[O-].C(C)[NH+](CC)CC"},
+    {"tetramethylammonium (E)-3-phenylprop-2-enoate", "C[N+](C)(C)C.c1ccc(cc1)/C=C/C(=O)[O-]"},
+    // By hand: two cations to the dianion of L-tartaric acid.
+    {"bis(tetramethylammonium) (2R,3R)-tartrate",
+     "C([C@H](O)[C@@H](O)C(=O)[O-])(=O)[O-].C[N+](C)(C)C.C[N+](C)(C)C"},
+    // After a neutral base the anion is its acid.
+    {"(S)-1-phenylethylamine (R)-mandelate", "C([C@H](O)C1=CC=CC=C1)(=O)O.C1(=CC=CC=C1)[C@H](C)N"},
 };
 
 TEST(StereoJoinedWords, DescriptorsReachTheAtomsTheyName) {
@@ -64,6 +82,11 @@ TEST(StereoJoinedWords, DescriptorsWithoutACentreFail) {
       {"(1S)-propylene diacetate",
        "The stereo descriptor S names no stereocentre or double bond it can set!\n"},
       {"(R)-ethylene carbonate",
+       "The stereo descriptor R names no stereocentre or double bond it can set!\n"},
+      // The anion after a cation has no centre of its own.
+      {"triethylammonium (S)-acetate",
+       "The stereo descriptor S names no stereocentre or double bond it can set!\n"},
+      {"(S)-1-phenylethylammonium (R)-acetate",
        "The stereo descriptor R names no stereocentre or double bond it can set!\n"},
       // No parent takes the word: the cis of a square-planar complex.
       {"cis-diamminedichloroplatinum(II)",

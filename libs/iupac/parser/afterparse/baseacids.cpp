@@ -120,6 +120,29 @@ bool MetalOutsideAnions(const XqChem::XqMolBase& mol) {
   return false;
 }
 
+// A carbinolamine nitrogen: an uncharged amine nitrogen without hydrogen on
+// a saturated carbon that carries a hydroxy group (cotarnine, hydrastinine).
+// Such a base is a pseudobase: its salts are the iminium ions it gives when
+// it loses that water, not the base beside the acid.
+bool IsCarbinolamineNitrogen(const XqAtomBase& n) {
+  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() != 0 ||
+      n.IsAromatic() || !IsBasicNitrogen(n)) {
+    return false;
+  }
+  for (const XqAtomBase& c : XqChem::XqNbrsOf(n)) {
+    if (c.GetAtomicNum() != 6 || c.IsAromatic() ||
+        c.GetExplicitDegree() + c.GetImplicitHCount() != 4)
+      continue;
+    for (const XqAtomBase& o : XqChem::XqNbrsOf(c)) {
+      if (o.GetAtomicNum() == 8 && o.GetFormalCharge() == 0 && o.GetImplicitHCount() == 1 &&
+          o.GetExplicitDegree() == 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
@@ -144,6 +167,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     XqAtomBase* first = nullptr;
     int charge = 0;
     bool basic = false;
+    bool carbinolamine = false;
     bool carbonOxygenOnly = true;  // no element but C, H and O
   };
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
@@ -155,6 +179,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     if (!part.first) part.first = &atom;
     part.charge += atom.GetFormalCharge();
     part.basic = part.basic || IsBasicNitrogen(atom);
+    part.carbinolamine = part.carbinolamine || IsCarbinolamineNitrogen(atom);
     const unsigned z = atom.GetAtomicNum();
     part.carbonOxygenOnly = part.carbonOxygenOnly && (z == 1 || z == 6 || z == 8);
   }
@@ -173,6 +198,12 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The anion of the name has no cation to balance it, and the compound before it is no "
         "base\n");
+    return false;
+  }
+  if (head->carbinolamine) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The compound before the anion is a carbinolamine, whose salt is the iminium ion it "
+        "gives by losing water, not the compound beside the acid: name the iminium salt\n");
     return false;
   }
   // One base beside one anion of several charges ("guanidine carbonate",

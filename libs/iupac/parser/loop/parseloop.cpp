@@ -427,13 +427,18 @@ NameParser::Step NameParser::OnOpenBracket(TokenCode token) {
 }
 
 NameParser::Step NameParser::OnOpenParen() {
-  if (m_state > ParseState::Material) return SyntaxError();
+  // A list right after the blank that ends a whole compound is the next
+  // word's ("triethylammonium (S)-lactate"); no other bracket follows one.
+  const bool nextCompound =
+      m_state == ParseState::Complete && InOutermostScope() && m_lexer.GetPosition()[-1] == ' ';
+  if (m_state > ParseState::Material && !nextCompound) return SyntaxError();
   const bool afterList = m_lexer.GetPosition() == m_descriptorListEnd;
   m_lexer.NextToken();
-  if (m_state == ParseState::Start || m_state == ParseState::Material) {
+  if (m_state == ParseState::Start || m_state == ParseState::Material || nextCompound) {
     bool consumed = false;
     if (!ParseStereoDescriptors(consumed)) return Step::Fail;
     if (consumed) return Step::Continue;
+    if (nextCompound) return SyntaxError();
   }
   OpenBracketScope(Token::CloseParen);
   Scope()->afterDescriptorList = afterList;
