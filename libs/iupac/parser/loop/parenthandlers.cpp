@@ -17,6 +17,7 @@
 #include "salts/acidlocantesters.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -91,9 +92,8 @@ unsigned CountBondsOf(const PendingAttachment* records) {
 // double bond to oxygen (capryl, caproyl, benzoyl).
 bool NamesAcylGroup(const PendingAttachment* records) {
   for (const PendingAttachment* r = records; r; r = r->next) {
-    if (!r->atom || r->atom->GetAtomicNum() != 6) continue;
-    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*r->atom))
-      if (bond.GetOrder() == 2 && bond.GetNbr(r->atom)->GetAtomicNum() == 8) return true;
+    if (r->atom && r->atom->GetAtomicNum() == 6 && XqChem::XqHasDoubleBondToOxygen(*r->atom))
+      return true;
   }
   return false;
 }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -38,12 +39,6 @@ bool HasCarbonNeighbour(const XqAtomBase& atom) {
   return false;
 }
 
-bool HasDoubleBondToOxygen(const XqAtomBase& atom) {
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
-  return false;
-}
-
 // A prefix whose attached atom names no group that chemists put on the amino
 // nitrogen without an N locant.
 bool IsSideChainGroup(const XqAtomBase& atom) {
@@ -55,14 +50,14 @@ bool IsSideChainGroup(const XqAtomBase& atom) {
         const XqAtomBase& nbr = *bond.GetNbr(&atom);
         if (bond.GetOrder() == 3 && nbr.GetAtomicNum() == 7) return true;
         if (bond.GetOrder() == 1 && nbr.GetAtomicNum() == 8 && nbr.GetImplicitHCount() == 1 &&
-            HasDoubleBondToOxygen(atom)) {
+            XqChem::XqHasDoubleBondToOxygen(atom)) {
           return true;
         }
       }
       return false;
     }
     case 7:  // amino, nitro, azido; nitroso is the nitrogen's
-      return !(atom.GetExplicitDegree() == 1 && HasDoubleBondToOxygen(atom));
+      return !(atom.GetExplicitDegree() == 1 && XqChem::XqHasDoubleBondToOxygen(atom));
     case 5:  // borono: boronophenylalanine is 4-boronophenylalanine
     case 8:  // hydroxy, alkoxy, acyloxy
     case 9:
@@ -71,7 +66,7 @@ bool IsSideChainGroup(const XqAtomBase& atom) {
     case 53: return true;
     case 15:
     case 16:  // thio and phospho groups; sulfonyl and phosphinyl acyls stay
-      return !(HasCarbonNeighbour(atom) && HasDoubleBondToOxygen(atom));
+      return !(HasCarbonNeighbour(atom) && XqChem::XqHasDoubleBondToOxygen(atom));
     default: return false;
   }
 }
@@ -95,7 +90,7 @@ struct SideChainPlaces {
 // An acid OH or amide NH2: its carbon is doubly bonded to oxygen.
 bool OnAcylCarbon(const XqAtomBase& atom) {
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
-    if (nbr.GetAtomicNum() == 6 && HasDoubleBondToOxygen(nbr)) return true;
+    if (nbr.GetAtomicNum() == 6 && XqChem::XqHasDoubleBondToOxygen(nbr)) return true;
   return false;
 }
 
@@ -154,7 +149,7 @@ bool NamesGlycineSideChain(XqAtomBase& atom) {
 // chain (methyltyrosine is metirosine, alpha-methyltyrosine) or an SH, OH
 // or NH of the side chain (benzylcysteine is S-benzylcysteine).
 bool NamesOtherPlace(const Fragment& acid, XqAtomBase& group) {
-  if (group.GetAtomicNum() != 6 || HasDoubleBondToOxygen(group)) return false;
+  if (group.GetAtomicNum() != 6 || XqChem::XqHasDoubleBondToOxygen(group)) return false;
   const XqAtomBase* alpha = AlphaCarbon(acid);
   if (!alpha) return false;
   if (alpha->GetImplicitHCount() == 2) return NamesGlycineSideChain(group);
@@ -238,7 +233,7 @@ bool HasThioetherSulfur(const Fragment& acid) {
 // an alkyl, aryl or arylmethyl group, not an acyl group.
 bool IsUnlocatedAlkylOrArylGroup(const PendingAttachment& r) {
   return r.atom && r.kind == 1 && IsUnlocatedAminoAcidGroup(r) && r.atom->GetAtomicNum() == 6 &&
-         !HasDoubleBondToOxygen(*r.atom);
+         !XqChem::XqHasDoubleBondToOxygen(*r.atom);
 }
 
 }  // namespace

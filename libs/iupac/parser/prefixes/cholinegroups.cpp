@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -18,10 +19,7 @@ namespace {
 
 // A carbonyl carbon: a double bond to oxygen.
 bool IsOxoCarbon(const XqChem::XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6) return false;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
-  return false;
+  return atom.GetAtomicNum() == 6 && XqChem::XqHasDoubleBondToOxygen(atom);
 }
 
 // A methyl group with an acyl group on it (acetylmethyl, benzoylmethyl):

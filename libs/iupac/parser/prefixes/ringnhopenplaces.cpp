@@ -2,6 +2,7 @@
 // leaves open.
 #include "prefixes/ringnhopenplaces.h"
 
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
@@ -9,13 +10,6 @@
 namespace XqIUPAC {
 
 namespace {
-
-// Whether atom holds a doubly bonded oxygen (a sulfonyl or sulfinyl sulfur).
-bool HoldsOxo(const XqChem::XqAtomBase& atom) {
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
-  return false;
-}
 
 // Whether atom, a carbon, is that of a carboxy group (C(=O)OH) or of a cyano
 // group (C#N).
@@ -55,7 +49,7 @@ bool GroupPlaceOpenOnRingNH(const XqChem::XqAtomBase& atom) {
     case 53: return true;
     case 16:
     case 34:
-    case 52: return !HoldsOxo(atom);
+    case 52: return !XqChem::XqHasDoubleBondToOxygen(atom);  // not sulfinyl, sulfonyl
     default: return false;
   }
 }

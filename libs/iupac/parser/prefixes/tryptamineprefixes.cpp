@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -26,10 +27,8 @@ namespace {
 
 // A carbonyl carbon as the group's attachment: acetyl, benzoyl.
 bool IsCarbonylGroupAtom(const XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6 || atom.GetFormalCharge() != 0) return false;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
-  return false;
+  return atom.GetAtomicNum() == 6 && atom.GetFormalCharge() == 0 &&
+         XqChem::XqHasDoubleBondToOxygen(atom);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "loop/spelledword.h"
+#include "xqchem/xqatompred.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -69,10 +70,7 @@ bool HasRingAtom(const XqMolBase& mol) {
 
 // A carbon that bears a doubly bonded oxygen: an acyl carbon.
 bool IsAcylCarbon(const XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6) return false;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
-  return false;
+  return atom.GetAtomicNum() == 6 && XqChem::XqHasDoubleBondToOxygen(atom);
 }
 
 // The oxygens between two acyl carbons: the links of anhydrides.
