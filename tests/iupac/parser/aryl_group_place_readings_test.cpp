@@ -47,6 +47,12 @@ TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnArylGroupFails) {
       {"methylphenylmagnesium bromide", kAryl},
       {"dimethylphenyl acetate", kAryl},
       {"trimethylphenyl isocyanate", kAryl},
+      // Chains that end in a ring: benzyl, cyclohexylmethyl, phenethyl.
+      {"benzylphenyl acetate", kAryl},
+      {"phenethylphenyl acetate", kAryl},
+      {"cyclohexylmethylphenyl acetate", kAryl},
+      {"cyclohexylmethylphenylphosphine", kAryl},
+      {"cyclohexylmethylphenylsilane", kAryl},
       // Copies that leave places free, and mixed groups.
       {"dichlorophenylmethylbenzene", kAryl},
       {"tetrafluorophenyl acetate", kAryl},
@@ -83,6 +89,7 @@ TEST(ArylGroupPlaceReadings, NamedFilledOrOtherPlacesKeepTheirReadings) {
       {"4-(trifluoromethyl)phenyl isocyanate", "FC(F)(F)c1ccc(cc1)N=C=O"},
       {"4-tert-butylcyclohexyl acetate", "CC(=O)OC1CCC(CC1)C(C)(C)C"},
       {"p-tolyl isocyanate", "Cc1ccc(cc1)N=C=O"},
+      {"4-benzylphenyl acetate", "CC(=O)Oc1ccc(Cc2ccccc2)cc1"},
       // Groups of another atom.
       {"dimethylphenylamine", "CN(C)c1ccccc1"},
       {"methylphenyl ketone", "CC(=O)c1ccccc1"},
@@ -93,6 +100,9 @@ TEST(ArylGroupPlaceReadings, NamedFilledOrOtherPlacesKeepTheirReadings) {
       {"trimethylphenylsilane", "C[Si](C)(C)c1ccccc1"},
       {"methylphenylmercury", "C[Hg]c1ccccc1"},
       {"dimethylphenylcarbinol", "CC(C)(O)c1ccccc1"},
+      {"benzylphenylphosphine", "C(c1ccccc1)Pc1ccccc1"},
+      {"cyclohexylmethyldiphenylphosphine", "C(C1CCCCC1)P(c1ccccc1)c1ccccc1"},
+      {"cyclohexylmethyl phenyl ketone", "O=C(CC1CCCCC1)c1ccccc1"},
       // Unsubstituted groups.
       {"phenyl acetate", "CC(=O)Oc1ccccc1"},
       // A carbon group before a one-word ester is the ester's.

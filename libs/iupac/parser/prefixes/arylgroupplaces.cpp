@@ -18,10 +18,9 @@ using XqChem::XqAtomBase;
 namespace {
 
 // Whether the open-chain carbon group that starts at first is one the ring
-// takes as it stands: an acyclic hydrocarbon group (methyl, tert-butyl) or a
-// halomethyl. Longer chains with other atoms ("chloroethyl") have the
-// chain-end rules, and groups with a ring (benzyl) the rules of groups run
-// together.
+// takes as it stands: an acyclic hydrocarbon group (methyl, tert-butyl), one
+// that ends in a ring (benzyl, cyclohexylmethyl) or a halomethyl. Longer
+// chains with other atoms ("chloroethyl") have the chain-end rules.
 bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
   bool carbonNbr = false;
   bool otherNbr = false;
@@ -37,7 +36,10 @@ bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
   seen[count++] = &first;
   for (std::size_t i = 0; i < count; ++i) {
     const XqAtomBase* atom = seen[i];
-    if (atom->GetAtomicNum() != 6 || AtomOnRing(*atom)) return false;
+    if (atom->GetAtomicNum() != 6) return false;
+    // A ring the chain leads to (benzyl, cyclohexylmethyl, phenethyl) is
+    // part of the group as written; its atoms are not walked.
+    if (AtomOnRing(*atom)) continue;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (std::find(seen.begin(), seen.begin() + count, &nbr) != seen.begin() + count) continue;
       if (count == kMostAtoms) return false;
