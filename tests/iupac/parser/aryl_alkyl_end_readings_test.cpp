@@ -29,6 +29,9 @@ TEST(ArylAlkylEndReadings, ArylAtFarEndBeforeClassWord) {
       {"methyl phenylethyl ketone", "CC(=O)CCc1ccccc1"},
       {"naphthylethyl acetate", "CC(=O)OCCc1cccc2ccccc12"},
       {"thienylethyl acetate", "CC(=O)OCCc1cccs1"},
+      // The same class name with its blank left out.
+      {"phenylethylalcohol", "OCCc1ccccc1"},
+      {"phenylpropylalcohol", "OCCCc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

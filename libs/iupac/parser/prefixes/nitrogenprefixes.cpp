@@ -1278,7 +1278,9 @@ bool NameParser::PlaceArylAtAmineChainEnd(unsigned length) {
   // ("phenylethyl alcohol", "phenylpropyl acetate", "bis(phenylethyl) ether",
   // "Acetic acid, phenylethyl ester"), or the alkyl group of a metal
   // ("phenylethylmagnesium bromide", "phenylethyllithium").
+  // "phenylethylalcohol" is the same class name with its blank left out.
   const bool wordEnds = !ahead && (m_lexer.PeekToken() == Token::WordSeparator ||
+                                   m_lexer.PeekToken() == Word::ALCOHOL ||
                                    ParentClass(m_lexer.PeekToken()) == ParentKind::Metal ||
                                    HyphenForBlankBeforeClassWord(m_lexer));
   m_lexer.SetPosition(saved);
