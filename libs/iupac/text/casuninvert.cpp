@@ -3,7 +3,8 @@
 // A name is a list of components separated by ';'. Within a component an
 // inversion comma (", ") ends the heading; each later piece is a modifier:
 // a substituent prefix when it ends in '-', otherwise a trailing word. A
-// component becomes its prefixes, the heading, then its trailing words.
+// component becomes its prefixes, the heading, then its trailing words; the
+// groups of a class-word heading ("Disulfide, diphenyl") go before it.
 #include "xqiupac/xqcasuninvert.h"
 
 #include <algorithm>
@@ -42,6 +43,23 @@ bool EndsInLocatedChalcogen(std::string_view text) {
          std::isdigit(static_cast<unsigned char>(text[text.size() - 2]));
 }
 
+// Whether the heading is a class word that names a compound by the groups
+// on it ("Disulfide, diphenyl", "Peroxide, dibenzoyl", "Ketone, methyl
+// phenyl"): those groups are written before the word, not after it.
+bool IsGroupClassHeading(std::string_view heading) {
+  for (const std::string_view word :
+       {"disulfide", "disulphide", "ether", "ketone", "peroxide", "selenide", "sulfide", "sulphide",
+        "sulfone", "sulphone", "sulfoxide", "sulphoxide", "telluride", "trisulfide"}) {
+    if (heading.size() == word.size() &&
+        std::equal(heading.begin(), heading.end(), word.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class CasUninverter {
  public:
   // A piece that ends at an inversion comma, a ';' or the end of the line.
@@ -57,6 +75,7 @@ class CasUninverter {
     } else {
       m_trailing += ' ';
       m_trailing += piece;
+      if (m_firstTrailingEnd == 0) m_firstTrailingEnd = m_trailing.size();
     }
   }
 
@@ -92,12 +111,21 @@ class CasUninverter {
       m_prefixes.pop_back();
     }
     m_finished += m_prefixes;
+    std::string_view trailing = m_trailing;
+    if (m_prefixes.empty() && !trailing.empty() && IsGroupClassHeading(m_heading)) {
+      // "Disulfide, bis(phenylmethyl)": the first trailing word names the
+      // groups on the class word and goes before it.
+      m_finished += trailing.substr(1, m_firstTrailingEnd - 1);
+      m_finished += ' ';
+      trailing.remove_prefix(m_firstTrailingEnd);
+    }
     m_finished += m_heading;
     CloseOpenPrefixBrackets();
-    m_finished += m_trailing;
+    m_finished += trailing;
     m_prefixes.clear();
     m_heading.clear();
     m_trailing.clear();
+    m_firstTrailingEnd = 0;
   }
 
   // A prefix that multiplies the heading opens a bracket that the heading
@@ -119,6 +147,7 @@ class CasUninverter {
   std::string m_prefixes;
   std::string m_heading;
   std::string m_trailing;
+  std::size_t m_firstTrailingEnd = 0;  // where the first trailing word ends
   bool m_inverted = false;  // an inversion comma was seen in this component
 };
 

@@ -53,6 +53,25 @@ TEST(UninvertCasName, InvertedNames) {
   for (const auto& c : cases) EXPECT_EQ(UninvertCasName(c.line), c.expected) << c.line;
 }
 
+// A class-word heading names the compound by the groups written after it:
+// those go before the word; later trailing words and prefixes keep their
+// places.
+TEST(UninvertCasName, GroupsOfClassWordHeadingsGoBeforeIt) {
+  const UninvertCase cases[] = {
+      {"Disulfide, diphenyl", "diphenyl Disulfide"},
+      {"Sulfoxide, 3-chloropropyl octyl", "3-chloropropyl octyl Sulfoxide"},
+      {"Peroxide, bis(1,1-dimethylethyl)", "bis(1,1-dimethylethyl) Peroxide"},
+      {"KETONE, METHYL PHENYL", "METHYL PHENYL KETONE"},
+      {"Ether, bis(2-chloroethyl), hydrochloride", "bis(2-chloroethyl) Ether hydrochloride"},
+      {"Disulfide, dimethyl; Ethanol", "dimethyl Disulfide; Ethanol"},
+      // Not a class word, or with a prefix: the usual order.
+      {"Benzene, chloro-methyl", "Benzene chloro-methyl"},
+      {"Ethers, diethyl", "Ethers diethyl"},
+      {"Ketone, 4-chloro-, methyl phenyl", "4-chloro-Ketone methyl phenyl"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UninvertCasName(c.line), c.expected) << c.line;
+}
+
 TEST(UninvertCasName, ComponentListsWithoutInversion) {
   const UninvertCase cases[] = {
       {"sodium chloride;water", "sodium chloride; water"},
