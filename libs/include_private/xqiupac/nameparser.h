@@ -461,6 +461,10 @@ class NameParser {
   // first ("ethane-1,2-diyl dimethanesulfonate"); false (nothing read) when
   // no such group waits or the word is no anion of one charge.
   bool ReadDiylAnions(unsigned count, Step& step);
+  // The counted halides or cyanides after such a group, each bonded to one
+  // of its free valences ("propane-1,3-diyl dibromide"); false when no such
+  // group waits.
+  bool BondDiylHalides(TokenCode token, Step& step);
   // Whether a blank and two such counted anions follow the next token
   // ("ethylene dimethanesulfonate").
   bool DiylAnionWordFollows();

@@ -335,6 +335,7 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       m_ionic = true;
       return Complete();
     }
+    if (Step step; counted && BondDiylHalides(token, step)) return step;
     if (counted && scope.multiplier > 1 && scope.resolved && scope.count == 0) {
       // di-tert-butyl dicarbonate: the groups of the word before esterify
       // the condensed acid.

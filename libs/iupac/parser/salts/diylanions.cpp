@@ -2,7 +2,8 @@
 // valences: "ethane-1,2-diyl dimethanesulfonate", "butane-1,4-diyl
 // bis(4-methylbenzenesulfonate)", "ethylene dipropanoate". The anion word is
 // read as a name of its own, and each copy's charged atom takes one bond of
-// the group.
+// the group. Counted halides and cyanides take the bonds the same way
+// ("propane-1,3-diyl dibromide").
 #include <cstring>
 #include <string>
 #include <vector>
@@ -196,6 +197,44 @@ bool NameParser::ReadDiylAnions(unsigned count, Step& step) {
   ClearResolved();
   m_groupBondsLeft = 0;
   m_lexer.SetPosition(m_lexer.GetPosition() + std::strlen(m_lexer.GetPosition()));
+  scope.multiplier = 1;
+  step = Complete();
+  return true;
+}
+
+bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
+  if (token != Word::FLUORIDE && token != Word::CHLORIDE && token != Word::BROMIDE &&
+      token != Word::IODIDE && token != Word::CYANIDE) {
+    return false;
+  }
+  NameScope& scope = *Scope();
+  if (m_groupBondsLeft < 2 || scope.multiplier != m_groupBondsLeft || scope.count != 0 ||
+      !InOutermostScope()) {
+    return false;
+  }
+  // The group's bonds wait as records of one bond each, and nothing else.
+  unsigned bonds = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
+    ++bonds;
+  }
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
+    ++bonds;
+  }
+  if (bonds != m_groupBondsLeft) return false;
+  MovePendingToResolved();
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
+    if (!AdoptBuiltFragment(token)) {
+      step = Step::Fail;
+      return true;
+    }
+    XqAtomBase* atom = FirstAtom(*m_fragment);
+    atom->SetFormalCharge(0);
+    AddBond(*m_mol, r->atom, atom, 1);
+  }
+  ClearResolved();
+  m_groupBondsLeft = 0;
   scope.multiplier = 1;
   step = Complete();
   return true;
