@@ -1,11 +1,13 @@
 // The vowel "a" after a chain stem stands before a counted ene or yne ending
 // (buta-1,3-diene, cyclohexa-2,5-diene-1,4-dione); a saturated chain keeps
 // its "ane" before a counted suffix (ethanedione). Run together with a
-// counted ketone or aldehyde suffix alone the vowel gives no chain's name:
-// "ethadione" is a drug's name (3-ethyl-5,5-dimethyloxazolidine-2,4-dione),
-// not glyoxal, and "butadial" gave butanal. These fail with a message; the
-// other counted suffixes keep the saturated chain's reading. Expected
-// structures are OPSIN's unless a comment says otherwise.
+// counted ketone, aldehyde or amide suffix alone the vowel gives no chain's
+// name: "ethadione" is a drug's name (3-ethyl-5,5-dimethyloxazolidine-2,4-
+// dione), not glyoxal, "butadial" gave butanal, "butatriamide" butanamide
+// and "methahexamide" (the drug, so written by the Polish translation of
+// "metahexamid") formamide. These fail with a message; the other counted
+// suffixes keep the saturated chain's reading. Expected structures are
+// OPSIN's unless a comment says otherwise.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -20,8 +22,9 @@ using XqTest::NameCase;
 TEST(ChainConnectingVowelReadings, VowelBeforeACountedSuffixAloneFails) {
   const char* message = "The vowel \"a\" after a chain stem comes before a counted ene or yne";
   const FailCase failures[] = {
-      {"ethadione", message},         {"Ethadione", message}, {"ETHADIONE", message},
-      {"ethadione dioxime", message}, {"butadione", message}, {"butadial", message},
+      {"ethadione", message},         {"Ethadione", message},     {"ETHADIONE", message},
+      {"ethadione dioxime", message}, {"butadione", message},     {"butadial", message},
+      {"butatriamide", message},      {"methahexamide", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -23,6 +23,17 @@ inline void ExpectTranslatedStructures(const NameCase* begin, const NameCase* en
   }
 }
 
+// Each name, translated as in ExpectTranslatedStructures, fails with a
+// message that contains the case's text.
+inline void ExpectTranslatedFailures(const FailCase* begin, const FailCase* end,
+                                     unsigned language) {
+  for (const FailCase* c = begin; c != end; ++c) {
+    const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c->name).c_str());
+    const std::string english = XqIUPAC::TranslateToEnglish(folded.c_str(), language);
+    ExpectFailureWithText(english.c_str(), c->message);
+  }
+}
+
 }  // namespace XqTest
 
 #endif  // NOMCRAFT_TESTS_IUPAC_TRANSLATED_TEST_UTIL_H

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
+#include "translated_test_util.h"
+#include "xqiupac/xqnamekeywords.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using XqIUPAC::UninvertCasName;
 using XqTest::ExpectFailures;
 using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
+using XqTest::ExpectTranslatedFailures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
@@ -125,6 +128,33 @@ TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnBiphenylFails) {
       {"2,2',4,4'-tetrachlorobiphenyl", "Clc1ccc(c(Cl)c1)-c1ccc(Cl)cc1Cl"},
       {"biphenyl-4-ol", "Oc1ccc(cc1)-c1ccccc1"},
       {"2-phenylphenol", "Oc1ccccc1-c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A Hantzsch-Widman ring that needs no indicated hydrogen leaves the group's
+// place open as the ring's trivial name does: "bromoazine" is no more
+// 2-bromopyridine than "bromopyridine" is, and "bromothiole" no more
+// 2-bromothiophene (the German drug name "Bromazin" becomes "bromoazine").
+// The carbon between two ring heteroatoms, places all alike, located
+// prefixes and the rings that need an indicated hydrogen keep their
+// readings and messages (OPSIN's structures; the azine names, which OPSIN
+// does not read, by hand).
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnHantzschWidmanRing) {
+  const FailCase failures[] = {
+      {"bromoazine", kUnlike},
+      {"chloroazine", kUnlike},
+      {"bromothiole", kUnlike},
+      {"methyl-1,2-oxazole", kUnlike},
+      {"methylazole", "ring that needs an indicated hydrogen"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const FailCase german[] = {{"Bromazin", kUnlike}};
+  ExpectTranslatedFailures(std::begin(german), std::end(german), XqIUPAC::LanguageGerman);
+  const NameCase cases[] = {
+      {"2-bromoazine", "Brc1ccccn1"},          {"3-bromothiole", "Brc1ccsc1"},
+      {"methyloxazole", "Cc1ncco1"},           {"chloro-1,3-thiazole", "Clc1nccs1"},
+      {"chloro-1,3,5-triazine", "Clc1ncncn1"}, {"azine", "c1ccncc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

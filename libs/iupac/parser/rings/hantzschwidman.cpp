@@ -2,6 +2,8 @@
 // azetidine, 3-benzoxepine, 1lambda4-thiane), read on the characters of the
 // normalised name: locants, an optional benzo, element prefixes with their
 // multipliers, and a stem giving ring size and saturation.
+#include "rings/hantzschwidman.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -566,6 +568,27 @@ bool PairsAll(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open) {
   unsigned stepsLeft = std::numeric_limits<unsigned>::max();
   return PairsAlongAromaticBonds(atoms, open, 0, stepsLeft);
 }
+
+}  // namespace
+
+bool HantzschWidmanRingPairsBare(const Fragment& fragment) {
+  std::vector<XqAtomBase*> atoms;
+  for (std::uint32_t i = 1; i <= fragment.SlotCount(); ++i)
+    if (XqAtomBase* atom = fragment.Slot(i)) atoms.push_back(atom);
+  std::vector<bool> open(atoms.size(), false);
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    const XqAtomBase& atom = *atoms[i];
+    const unsigned valence = UsualRingValence(atom.GetAtomicNum());
+    if (valence == 0 || atom.GetFormalCharge() != 0) return false;
+    unsigned used = atom.GetImplicitHCount();
+    for (XqBondBase& bond : XqBondsOf(atom)) used += bond.IsAromatic() ? 1 : bond.GetOrder();
+    if (used + 1 == valence) open[i] = true;
+    else if (used + 1 < valence) return false;
+  }
+  return PairsAll(atoms, open);
+}
+
+namespace {
 
 // The hydron of "-ium" without a locant went to a bare ring nitrogen before
 // the prefixes took theirs; where a ring nitrogen with a group on it then

@@ -6,6 +6,7 @@
 // copied into the parser's molecule as the parent fragment.
 #include <cctype>
 
+#include "rings/hantzschwidman.h"
 #include "rings/xanthinemethylslots.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -427,9 +428,14 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   }
   if ((kind == 2 || kind == 4) && locant == 0 && !IsTrivialPurineWord(word)) {
     // With an unlocated prefix the name leaves open where the group and
-    // where the hydrogen go (mercaptopurine): the ring stays as named.
+    // where the hydrogen go (mercaptopurine): the ring stays as named. A
+    // Hantzsch-Widman ring that needs no indicated hydrogen (azine, thiole)
+    // leaves open only the group's place, as pyridine and thiophene do
+    // ("bromoazine", the German "Bromazin" carried over, is no
+    // 2-bromopyridine).
+    const bool hwNeedsHydrogen = hw == fragment.get() && !HantzschWidmanRingPairsBare(*fragment);
     const bool unlocated =
-        (hw == fragment.get() || fused == fragment.get() || byDefault != 0) && HasUnlocatedPrefix();
+        (hwNeedsHydrogen || fused == fragment.get() || byDefault != 0) && HasUnlocatedPrefix();
     if (unlocated) {
       m_notes.mancude.unlocatedPrefixLeftOpen = true;
     } else if (hw == fragment.get()) {

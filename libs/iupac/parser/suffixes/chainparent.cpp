@@ -271,6 +271,26 @@ bool NameParser::PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol) {
   return ok;
 }
 
+namespace {
+
+// "hexamine", "propamidine", "cyclopentolate", "chloropropamide", "hexone",
+// "ethal": a stem run straight into a suffix, without the "an" of its
+// ending, is no systematic name, and those who write these words mean other
+// compounds (hexamine is methenamine, hexone methyl isobutyl ketone, ethal
+// cetyl alcohol, the others drugs, or a drug's name carried over from
+// another language, as German "Chlorpropamid"), never hexan-1-amine. On a
+// ring "-one" keeps its reading (cyclohexone), and so does "-amide" after
+// the numeral stems (nonamide).
+bool WarnElidedChainEnding() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A chain stem straight before \"amine\", \"amide\", \"amidine\", \"ol\", \"olate\", "
+      "\"one\" or \"al\" leaves out the \"an\" of its ending, and such words name other "
+      "compounds (hexamine is methenamine): write the saturated ending (hexan-1-amine)\n");
+  return false;
+}
+
+}  // namespace
+
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   m_parentChain.clear();
   if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
@@ -339,15 +359,16 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
         return ChalcogenKetone(next, n, cyclic, saved);
       }
       // The vowel stands before a counted ene or yne ending: run together
-      // with a counted ketone or aldehyde suffix alone it gives no chain's
-      // name. "ethadione" is a drug's name (the oxazolidinediones'
-      // ending), not glyoxal, and "butadial" would drop its count.
+      // with a counted ketone, aldehyde or amide suffix alone it gives no
+      // chain's name. "ethadione" is a drug's name (the oxazolidinediones'
+      // ending), not glyoxal, and "butadial" and "butatriamide" would drop
+      // their count ("methahexamide", the Polish "metahexamid", is a drug).
       const TokenCode next = m_lexer.PeekToken();
-      if (next == Word::ONE || next == Word::AL) {
+      if (next == Word::ONE || next == Word::AL || next == Word::AMIDE) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "The vowel \"a\" after a chain stem comes before a counted ene or yne ending "
-            "(buta-1,3-diene); the ketones and aldehydes of a saturated chain follow \"ane\" "
-            "(ethanedione, butanedial)\n");
+            "(buta-1,3-diene); the ketones, aldehydes and amides of a saturated chain follow "
+            "\"ane\" (ethanedione, butanedial, butanediamide)\n");
         return m_lexer.ReportSyntaxError();
       }
       break;
@@ -360,7 +381,8 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       break;
     }
     case Word::ONE:
-      toSuffix = cyclic;
+      if (!cyclic) return WarnElidedChainEnding();
+      toSuffix = true;
       break;
     case Word::ANONE:
       toSuffix = true;
@@ -458,19 +480,18 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       if (!cyclic && order == 1 && !PlaceArylAtAmineChainEnd(n)) return false;
       return EndAlkylSubstituent(token, n, c1, order);
     }
+    case Word::AL:
+      if (!cyclic) return WarnElidedChainEnding();
+      break;
+    case Word::AMIDE:
+      // From the numeral stems on, the amide's run-together word has its
+      // use: "N-vanillylnonamide" is N-vanillylnonanamide.
+      if (n <= 4) return WarnElidedChainEnding();
+      break;
     case Word::AMINE:
     case Word::AMIDINE:
     case Word::OL:
-    case Word::OLATE:
-      // "hexamine", "propamidine", "cyclopentolate": the stem without the
-      // "an" of its ending is no systematic name, and those who write these
-      // words mean other compounds (hexamine is methenamine, the others are
-      // drugs), never hexan-1-amine.
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "A chain stem straight before \"amine\", \"amidine\", \"ol\" or \"olate\" leaves out the "
-          "\"an\" of its ending, and such words name other compounds (hexamine is methenamine): "
-          "write the saturated ending (hexan-1-amine)\n");
-      return false;
+    case Word::OLATE: return WarnElidedChainEnding();
     default:
       break;
   }
