@@ -54,7 +54,9 @@ TEST(AromaticSuffixPlaceReadings, UnlocatedSuffixOnUnlikePlacesFails) {
       {"tetrachloropyridinecarboxylic acid", kOpen},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
-  for (const char* cas : {"Pyridinecarboxylic acid, methyl ester", "Thiophenecarboxylic acid"})
+  for (const char* cas :
+       {"Pyridinecarboxylic acid, methyl ester", "Pyridinecarboxylic acid, sodium salt",
+        "Furancarboxylic acid, ethyl ester"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kOpen);
 }
 
