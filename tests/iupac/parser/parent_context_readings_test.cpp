@@ -25,6 +25,9 @@ TEST(ParentContextReadings, UnlocatedPrefixesFillTheRingOfAGroupParent) {
       {"pentafluorotoluene", "Cc1c(F)c(F)c(F)c(F)c1F"},
       {"pentachlorotoluene", "Cc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
       {"pentafluorocumene", "CC(C)c1c(F)c(F)c(F)c(F)c1F"},
+      // Copies of one halogen that fill the ring and the methyl group.
+      {"octafluorotoluene", "FC(F)(F)c1c(F)c(F)c(F)c(F)c1F"},
+      {"octachlorotoluene", "ClC(Cl)(Cl)c1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
       {"pentafluoroanilinium chloride", "[NH3+]c1c(F)c(F)c(F)c(F)c1F.[Cl-]"},
       // By hand (OPSIN puts the four on N and C2): the N-methyl group leaves
       // the nitrogen one hydrogen, so the five go to the ring.
@@ -40,6 +43,9 @@ TEST(ParentContextReadings, UnlocatedPrefixesFillTheRingOfAGroupParent) {
       {"tetrafluoroaniline", "their positions are not defined"},
       {"trimethylaniline", "their positions are not defined"},
       {"hexachlorotoluene", "their positions are not defined"},
+      {"heptafluorotoluene", "their positions are not defined"},
+      // Two halogens that fill ring and methyl: which goes where is open.
+      {"trichloropentafluorotoluene", "their positions are not defined"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

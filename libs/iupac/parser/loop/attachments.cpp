@@ -17,6 +17,7 @@
 #include "prefixes/anilinealkylruns.h"
 #include "prefixes/anionestergroups.h"
 #include "prefixes/arylgroupplaces.h"
+#include "prefixes/assemblycopies.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/haloalkanecopies.h"
@@ -677,6 +678,18 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated prefixes of different groups on a ring: their positions on the parent are "
         "not defined\n");
     return false;
+  }
+  // Copies that fill both rings of an assembly name one compound; as many
+  // groups as the first ring has places, short of that, name none.
+  if (!excluded) {
+    const AssemblyCopies assembly = UnlocatedPrefixesOnRingAssembly(*fragment, list, m_link.join);
+    if (assembly == AssemblyCopies::Open) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated prefixes on a ring assembly: which of its rings and places they take is "
+          "not named (2,2',4,4',5,5'-hexachlorobiphenyl)\n");
+      return false;
+    }
+    if (assembly == AssemblyCopies::Fill) FillRingAssemblyPlaces(mol, *fragment, list);
   }
   // A ring that needs an indicated hydrogen has its own message
   // ("methylindole").

@@ -9,6 +9,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/uracilgroups.h"
+#include "suffixes/aromaticsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
 
@@ -320,6 +321,13 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
+    if (SuffixPlaceOpenOnAromaticRing(*m_fragment, *Scope(), lexer)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A suffix without a locant after an aromatic ring whose free places are not alike "
+          "leaves open which of them carries it: write its locant (pyridin-3-ol, "
+          "pyridine-4-carboxylic acid)\n");
+      return false;
+    }
     bool scopeOpened = false;
     if (!ReadRingKetoneClassWord(word, scopeOpened)) return false;
     return scopeOpened || ParseParentSuffix();

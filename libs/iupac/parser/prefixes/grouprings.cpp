@@ -11,7 +11,8 @@
 // ring isomers as well as for beta-nitrostyrene, so the name leaves their
 // places open and fails.
 // Three copies of one halogen are the trihalomethyl group of toluene's
-// trivial names ("trifluorotoluene" is benzotrifluoride).
+// trivial names ("trifluorotoluene" is benzotrifluoride); eight fill ring
+// and methyl ("octafluorotoluene").
 
 #include "loop/spelledword.h"
 #include "prefixes/arylaminenitrogengroups.h"
@@ -47,22 +48,23 @@ const XqAtomBase* GroupAtom(TokenCode word, const Fragment& ring) {
 
 bool IsUnlocated(const PendingAttachment& r) { return r.atom && r.locant <= Role::MostHydrogens; }
 
-// The unlocated prefixes are three copies of one halogen, which fill the
-// methyl group of toluene.
-bool TrihalomethylOnToluene(TokenCode word, const NameScope& scope) {
-  if (word != Word::TOLUENE && word != Word::TOLUOL) return false;
+// The number of unlocated prefixes before toluene where they are all copies
+// of one halogen, else 0: three fill the methyl group, and as many as the
+// free ring places and the methyl's hydrogens fill both.
+unsigned HalogenCopiesBeforeToluene(TokenCode word, const NameScope& scope) {
+  if (word != Word::TOLUENE && word != Word::TOLUOL) return 0;
   unsigned copies = 0;
   unsigned element = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       if (!IsUnlocated(*r)) continue;
-      if (!IsHalogenPrefixAtom(*r->atom)) return false;
-      if (element != 0 && r->atom->GetAtomicNum() != element) return false;
+      if (!IsHalogenPrefixAtom(*r->atom)) return 0;
+      if (element != 0 && r->atom->GetAtomicNum() != element) return 0;
       element = r->atom->GetAtomicNum();
       ++copies;
     }
   }
-  return copies == 3;
+  return copies;
 }
 
 }  // namespace
@@ -154,14 +156,19 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
       return false;
     }
     if (word == Word::ANILINE || unlocatedInWord == 0 || groupTaken >= groupHydrogens ||
-        (groupTaken == 0 && TrihalomethylOnToluene(word, *Scope())))
+        (groupTaken == 0 && HalogenCopiesBeforeToluene(word, *Scope()) == 3))
       return true;
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes before a benzene parent with a carbon side chain: their places on "
         "the ring (o-, m- or p-) are not named, nor alpha or beta for the side chain\n");
     return false;
   }
-  if (unlocated != freeCount) {
+  // Copies of one halogen that fill the ring and the methyl group
+  // ("octafluorotoluene"): the ring places are numbered below, the rest
+  // go to the methyl by its Greek locant.
+  const bool fillsRingAndMethyl = groupTaken == 0 && unlocated == freeCount + groupHydrogens &&
+                                  HalogenCopiesBeforeToluene(word, *Scope()) == unlocated;
+  if (unlocated != freeCount && !fillsRingAndMethyl) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes on the ring of a substituted benzene: their positions are not "
         "defined\n");
@@ -171,7 +178,9 @@ bool NameParser::PlaceUnlocatedOnGroupRing(TokenCode word, Fragment& ring) {
   unsigned next = 0;
   for (PendingAttachment* list : {Scope()->pending, Scope()->resolved})
     for (PendingAttachment* r = list; r; r = r->next)
-      if (IsUnlocated(*r)) r->locant = NumericLocant(freeSlot[next++]);
+      if (IsUnlocated(*r))
+        r->locant =
+            next < freeCount ? NumericLocant(freeSlot[next++]) : MakeLocant(LocantFamily::Alpha);
   return true;
 }
 

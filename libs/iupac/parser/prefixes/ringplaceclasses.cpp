@@ -105,4 +105,12 @@ bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned coun
   return false;
 }
 
+bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
+  if (atom.GetAtomicNum() != 6) return false;
+  unsigned hetero = 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() != 6 && RingIndexOf(ring, &nbr) < ring.size()) ++hetero;
+  return hetero == 2;
+}
+
 }  // namespace XqIUPAC

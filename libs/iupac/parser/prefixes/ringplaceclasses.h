@@ -43,6 +43,12 @@ FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqChem::XqAtomBase*>& ri
 // more than one shape that fill them.
 bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned count, unsigned places);
 
+// Whether atom is a carbon whose two neighbours on ring are heteroatoms (C2
+// of thiazole and of pyrimidine): one unlocated group takes that place by
+// usage (2-aminothiazole, 2-chloropyrimidine).
+bool BetweenTwoRingHeteroatoms(const XqChem::XqAtomBase& atom,
+                               const std::vector<const XqChem::XqAtomBase*>& ring);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_RINGPLACECLASSES_H

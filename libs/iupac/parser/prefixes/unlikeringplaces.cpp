@@ -16,17 +16,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// Whether atom is a carbon whose two ring neighbours are heteroatoms.
-bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
-  if (atom.GetAtomicNum() != 6) return false;
-  unsigned hetero = 0;
-  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-    if (nbr.GetAtomicNum() != 6 && std::find(ring.begin(), ring.end(), &nbr) != ring.end())
-      ++hetero;
-  }
-  return hetero == 2;
-}
-
 // Whether atom is a ring atom of the parent itself beyond its searched
 // slots: the other ring of an assembly ("methylbiphenyl" names the first
 // ring's places, beside the bond to the second).

@@ -1,0 +1,32 @@
+// A suffix written without a locant after an aromatic monocycle whose free
+// places are not alike: "pyridinecarboxylic acid" is picolinic, nicotinic or
+// isonicotinic acid, "pyridinol" and "pyridinamine" are sold as the 2-, 3-
+// and 4-isomers, "thiophenecarboxylic acid" and "furanmethanol" as the 2-
+// and 3-isomers; the name says no more which of them it is than
+// "chloropyridine" does.
+#ifndef XQIUPAC_AROMATICSUFFIXPLACE_H
+#define XQIUPAC_AROMATICSUFFIXPLACE_H
+
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
+#include "xqiupac/xqnamelexer.h"
+
+namespace XqIUPAC {
+
+// Whether the suffix ahead of the lexer, one group with no locant queued in
+// scope, takes a place on ring (the ring word's fragment, just built) that the
+// name leaves open: ring is one aromatic ring with a heteroatom, bare and
+// uncharged, whose free places are not all alike, and the suffix is one that
+// bonds a group to a ring carbon (an alcohol, amine, acid, ester, amide,
+// nitrile, aldehyde, acyl or conjunctive suffix). The place between two ring
+// heteroatoms keeps its reading ("thiazolamine" is 2-aminothiazole, as
+// "aminothiazole" is), as do rings whose places are all alike
+// ("pyrazinecarboxylic acid"), copies of the suffix, charge, ketone and
+// substituent endings, names with a located prefix or a hydro prefix, and
+// N-oxides ("pyridinethiol N-oxide", pyrithione).
+// The lexer's position is kept.
+bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_AROMATICSUFFIXPLACE_H
