@@ -79,17 +79,16 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
   if (suffix == Word::E) suffix = lexer.NextToken();
   lexer.SetPosition(saved);
   if (!SuffixRowTakesRingCarbon(ParentSuffixRowOf(suffix))) return false;
-  // The N-oxides are named so for the 2-isomer by usage ("pyridinethiol
-  // N-oxide" is pyrithione).
-  if (lexer.ScanFor(Word::OXIDE)) return false;
   XqAtomBase* target =
       FindAtomByLocant(Role::FirstWithHydrogens, &const_cast<Fragment&>(ring), 1, nullptr, 1);
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
   if (!IsBareAromaticHeteroMonocycle(atoms)) return false;
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, RingPlaceClasses(atoms));
-  if (free.alike || free.bridgehead) return false;
-  return !BetweenTwoRingHeteroatoms(*target, atoms);
+  if (free.alike || free.bridgehead || BetweenTwoRingHeteroatoms(*target, atoms)) return false;
+  // The N-oxides are named so for the 2-isomer by usage ("pyridinethiol
+  // N-oxide" is pyrithione); the rest of the name is read only here.
+  return !lexer.ScanFor(Word::OXIDE);
 }
 
 }  // namespace XqIUPAC
