@@ -505,6 +505,7 @@ TEST(RingTautomers, GroupOnRingNitrogenWithoutHydrogen) {
       {"1,3-dimethylimidazole", "a hydrogen the name does not give"},
       {"1-methyl-3H-indole", "a hydrogen the name does not give"},
       {"Thiazole, 3-methyl-", "a hydrogen the name does not give"},
+      {"1-methyl-3H-cyclopropa[d]1,8-naphthyridine", "a hydrogen the name does not give"},
       {"1-methylpyridine", "no tautomer of the ring takes it"},
       {"1-methyl-3-hydroxypyridine", "no tautomer of the ring takes it"},
       {"2-methyl-1H-indazole", "no tautomer of the ring takes it"},
