@@ -67,6 +67,25 @@ void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol);
 // 2(3H)-imine), rather than the carbon taking a hydrogen the name never
 // added. True when the carbon was so settled.
 bool TakeExocyclicDoubleBond(XqChem::XqAtomBase& carbon);
+// A ring carbon that the aromatic bonds left without a hydrogen or a double
+// bond, beside a substituted ring nitrogen: the name put the group on a
+// nitrogen that has no hydrogen in the named ring (3-methylthiazole), and
+// the carbon would take a hydrogen the name never added.
+bool CapsBesideSubstitutedNitrogen(const XqChem::XqAtomBase& carbon);
+// Once the rings are perceived, for such a carbon: the nitrogen's other
+// ring neighbour keeps an aromatic bond, so the name gave the ring as
+// mancude (3-methylthiazole, 1-methyl-3H-indole); where hydro prefixes
+// saturated it ("2-oxotetrahydropyrimidin-1(2H)-yl") the carbon's hydrogen
+// is theirs.
+bool InAromaticRingOfNitrogen(const XqChem::XqAtomBase& carbon);
+// After the Kekule form failed: where a substituted ring nitrogen borders
+// the aromatic bonds that found none, the nearest ring carbon they reach
+// whose hydroxy, sulfanyl or amino group takes the double bond with a Kekule
+// form left for the rest gives it (1-methyl-2-hydroxypyridine is
+// 1-methylpyridin-2(1H)-one, 1-methylquinolin-4-ol 1-methylquinolin-4(1H)-
+// one). True when the Kekule form was so found; besideSubstitutedNitrogen
+// tells whether such a nitrogen borders the aromatic bonds.
+bool KekulizeRingTautomer(XqChem::XqMolBase& mol, bool& besideSubstitutedNitrogen);
 // The clean-up after a parse (parsed: the parser's result): aromatic bonds
 // and the hydrogens next to them, ring flags, the Kekule form, aromaticity.
 // Returns the name's result: false after a failed parse, and after a

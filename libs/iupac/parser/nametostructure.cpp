@@ -116,8 +116,11 @@ bool BlocksAromaticBond(const XqAtomBase& atom, bool zeroOrderBond) {
 }
 
 // The aromatic-flagged bonds of SettleAromaticBonds (below), each settled as
-// aromatic, single or triple; true when some stays aromatic.
-bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTriple) {
+// aromatic, single or triple; true when some stays aromatic. unnamedHydrogen
+// is a ring carbon that a hydrogen would cap beside a substituted ring
+// nitrogen (CapsBesideSubstitutedNitrogen), else left as it was.
+bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTriple,
+                                const XqAtomBase*& unnamedHydrogen) {
   bool needKekule = false;
   // BlocksAromaticBond of each atom, worked out once (-1 before): it reads
   // the atom's element, charge, bond orders and hydrogens, and of these only
@@ -128,8 +131,11 @@ bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTr
     if (known < 0) known = BlocksAromaticBond(atom, zeroOrderBond) ? 1 : 0;
     return known != 0;
   };
-  auto cap = [&blocks](XqAtomBase& atom) {
-    if (!TakeExocyclicDoubleBond(atom)) CapWithHydrogens(atom);
+  auto cap = [&blocks, &unnamedHydrogen](XqAtomBase& atom) {
+    if (!TakeExocyclicDoubleBond(atom)) {
+      if (CapsBesideSubstitutedNitrogen(atom)) unnamedHydrogen = &atom;
+      CapWithHydrogens(atom);
+    }
     blocks[atom.GetIndex()] = -1;
   };
   for (XqBondBase& bond : XqChem::XqBondsOf(mol)) {
@@ -163,7 +169,8 @@ bool SettleFlaggedAromaticBonds(XqMolBase& mol, bool zeroOrderBond, bool& madeTr
 // Step 3 of the clean-up. Returns whether some bond stays aromatic (then the
 // Kekule step must run); tells whether a bond was settled as triple. With
 // clearRingFlags (a tree) the same walk takes every bond out of a ring.
-bool SettleAromaticBonds(XqMolBase& mol, bool clearRingFlags, bool& madeTriple) {
+bool SettleAromaticBonds(XqMolBase& mol, bool clearRingFlags, bool& madeTriple,
+                         const XqAtomBase*& unnamedHydrogen) {
   // The plain bonds first: their types are their orders. Settling the
   // aromatic bonds reads no type or ring flag, so it may follow; most
   // molecules of names have no aromatic bond left to settle.
@@ -179,7 +186,7 @@ bool SettleAromaticBonds(XqMolBase& mol, bool clearRingFlags, bool& madeTriple) 
     }
     bond.SetIntType(static_cast<int>(order));
   }
-  return aromatic && SettleFlaggedAromaticBonds(mol, zeroOrderBond, madeTriple);
+  return aromatic && SettleFlaggedAromaticBonds(mol, zeroOrderBond, madeTriple, unnamedHydrogen);
 }
 
 // A neutral nitrogen with three bonds and no hydrogen: where the amidine
@@ -313,7 +320,8 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
   // (their flags then stand).
   const bool treeRings = cues.onePiece && mol.CountBonds() + 1 == mol.CountAtoms() &&
                          !mol.HasStateFlag(XqChem::XqMolState::RingsPerceived);
-  const bool needKekule = SettleAromaticBonds(mol, treeRings, madeTriple);
+  const XqAtomBase* unnamedHydrogen = nullptr;
+  const bool needKekule = SettleAromaticBonds(mol, treeRings, madeTriple, unnamedHydrogen);
   if (treeRings) {
     SettleTreeRings(mol);
   } else {
@@ -322,8 +330,18 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
     for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
       if (atom.IsAromatic() && !atom.IsInRing()) MoveDoubleBondToChalcogen(atom);
   }
+  if (unnamedHydrogen && result && !treeRings && InAromaticRingOfNitrogen(*unnamedHydrogen)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group is named on a ring nitrogen that has no hydrogen in the named ring, which "
+        "would leave a ring carbon (atom %u) a hydrogen the name does not give: name the hydro "
+        "form or the cation (3-methyl-2,3-dihydrothiazole, 3-methylthiazolium)\n",
+        unnamedHydrogen->GetIndex() + 1);
+    result = false;
+  }
+  bool besideSubstitutedNitrogen = false;
   if (needKekule) {
-    if (!XqChem::XqAssignKekuleBonds(mol) && result) {
+    if (!XqChem::XqAssignKekuleBonds(mol) && result &&
+        !(amidineNitrogen && KekulizeRingTautomer(mol, besideSubstitutedNitrogen))) {
       // A group named on a ring atom that has no hydrogen for it (the fusion
       // phosphorus of phosphindolizine) leaves no Kekule form: the valence
       // guard names that atom; a ring carbon without hydrogen is named here.
@@ -342,6 +360,14 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
             "group's locant (bis(1H-indol-3-yl) ether)\n");
       } else if (NoNeutralFourNeighbourPnictogen(mol)) {
         ReportCarbonWithoutHydrogen(mol);
+        if (besideSubstitutedNitrogen) {
+          // 1-methylpyridine, 2-methyl-1H-indazole: no group of the ring
+          // takes the double bond that the nitrogen gave up.
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "A group is named on a ring nitrogen that has no hydrogen in the named ring and "
+              "no tautomer of the ring takes it: name the hydro form, the cation or the "
+              "indicated hydrogen of that nitrogen (2-methyl-2H-indazole)\n");
+        }
         XqSystem::XqGlobalErrorHandler.Warning("Failed to Kekulize structure!\n");
       }
       result = false;

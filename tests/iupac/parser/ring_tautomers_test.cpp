@@ -13,8 +13,10 @@
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // Indicated hydrogen moves the imidazole NH (7H, 9H) or the lactam NH (3H);
@@ -455,3 +457,68 @@ TEST(RingTautomers, SubstitutedRingNitrogenBesideAnExocyclicGroup) {
 }
 
 }  // namespace
+
+// A group on a ring nitrogen that has no hydrogen in the aromatic ring as
+// named leaves a hydroxy, sulfanyl or amino group conjugated with that
+// nitrogen the double bond: the oxo, thioxo or imino tautomer the name
+// means (expected: OPSIN's structures of the systematic names, and PubChem's
+// 3-methylcytosine). A group that cannot take it (3-hydroxy, N-methyl on
+// benzimidazole, C-methyl beside the group) keeps the name's form.
+TEST(RingTautomers, GroupTakesDoubleBondOfSubstitutedRingNitrogen) {
+  const NameCase cases[] = {
+      {"1-methyl-2-hydroxypyridine", "CN1C(C=CC=C1)=O"},
+      {"1-methylpyridin-2-ol", "CN1C(C=CC=C1)=O"},
+      {"N-methyl-2-pyridinethiol", "CN1C(C=CC=C1)=S"},
+      {"1-ethyl-4-aminopyridine", "C(C)N1C=CC(C=C1)=N"},
+      {"1-hydroxy-2-mercaptopyridine", "ON1C(C=CC=C1)=S"},
+      {"1-methyl-4-hydroxyquinoline", "CN1C=CC(C2=CC=CC=C12)=O"},
+      {"ethyl 1-methyl-4-hydroxyquinoline-3-carboxylate", "CN1C=C(C(C2=CC=CC=C12)=O)C(=O)OCC"},
+      {"3-methyl-4-hydroxyquinazoline", "CN1C=NC2=CC=CC=C2C1=O"},
+      {"2-methylisoquinolin-1-ol", "CN1C(C2=CC=CC=C2C=C1)=O"},
+      {"10-methylacridin-9-ol", "CN1C=2C=CC=CC2C(C2=CC=CC=C12)=O"},
+      {"1,3-dimethylpyrimidine-2,4-diol", "CN1C(N(C(C=C1)=O)C)=O"},
+      {"3-methylcytosine", "CN1C(=N)C=CNC1=O"},
+      {"3-methyl-2-mercaptobenzothiazole", "CN1C(SC2=C1C=CC=C2)=S"},
+      {"3-ethyl-2-hydroxybenzoxazole", "C(C)N1C(OC2=C1C=CC=C2)=O"},
+      {"3-methylbenzothiazol-2-amine", "CN1C(SC2=C1C=CC=C2)=N"},
+      {"1-methyl-2-mercaptobenzimidazole", "CN1C(=NC2=C1C=CC=C2)S"},
+      {"3-methyl-2-hydroxypyridine", "CC=1C(=NC=CC1)O"},
+      {"7-methyl-6-mercaptopurine", "CN1C=NC2=NC=NC(=C12)S"},
+      {"1-methylpyridin-2(1H)-one", "CN1C(C=CC=C1)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase casNames[] = {
+      {"4-Quinolinol, 1-methyl-", "CN1C=CC(C2=CC=CC=C12)=O"},
+      {"2-Benzothiazolethiol, 3-methyl-", "CN1C(SC2=C1C=CC=C2)=S"},
+  };
+  ExpectCasStructures(std::begin(casNames), std::end(casNames));
+}
+
+// A group on a ring nitrogen that has no hydrogen in the named mancude ring,
+// where no group takes the double bond, names no compound: the ring would
+// need a hydrogen the name does not give. Its hydro forms, and hydro
+// prefixes that saturate the ring, stay.
+TEST(RingTautomers, GroupOnRingNitrogenWithoutHydrogen) {
+  const FailCase failures[] = {
+      {"3-methylthiazole", "a hydrogen the name does not give"},
+      {"3-methylbenzothiazole", "a hydrogen the name does not give"},
+      {"1,3-dimethylimidazole", "a hydrogen the name does not give"},
+      {"1-methyl-3H-indole", "a hydrogen the name does not give"},
+      {"Thiazole, 3-methyl-", "a hydrogen the name does not give"},
+      {"1-methyl-3H-cyclopropa[d]1,8-naphthyridine", "a hydrogen the name does not give"},
+      {"1-methylpyridine", "no tautomer of the ring takes it"},
+      {"1-methyl-3-hydroxypyridine", "no tautomer of the ring takes it"},
+      {"2-methyl-1H-indazole", "no tautomer of the ring takes it"},
+      {"2-methylisoquinolin-4-ol", "no tautomer of the ring takes it"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"3-methyl-2,3-dihydrothiazole", "CN1CSC=C1"},
+      {"3-methyl-2,3-dihydro-1,3-benzothiazole", "CN1CSC2=C1C=CC=C2"},
+      {"1-methylindoline", "CN1CCC2=CC=CC=C12"},
+      {"1,3-benzodioxole", "O1COC2=C1C=CC=C2"},
+      {"2-methyl-2H-indazole", "CN1N=C2C=CC=CC2=C1"},
+      {"(2-oxotetrahydropyrimidin-1(2H)-yl)acetic acid", "O=C1N(CCCN1)CC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}

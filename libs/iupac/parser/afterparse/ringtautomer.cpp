@@ -3,8 +3,13 @@
 // the amidine unit N=C-NH moves, so that the substituted nitrogen keeps
 // three bonds; a hydroxy, sulfanyl or amino group beside it takes the
 // double bond the nitrogen gave up (3-methyl-2-mercaptothiazole is
-// 3-methylthiazole-2(3H)-thione).
+// 3-methylthiazole-2(3H)-thione), and so does one conjugated with it further
+// round the ring when the ring finds no Kekule form (1-methylquinolin-4-ol is
+// 1-methylquinolin-4(1H)-one); where none does, the name fails rather than
+// the ring taking a hydrogen it does not give (3-methylthiazole).
+#include "xqchem/xqkekule.h"
 #include "xqchem/xqmolrange.h"
+#include "xqchem/xqscratcharray.h"
 #include "xqiupac/parsercleanup.h"
 
 namespace XqIUPAC {
@@ -80,6 +85,87 @@ bool IsTerminalHeteroatomWithHydrogen(const XqAtomBase& atom) {
          atom.GetExplicitDegree() == 1 && atom.GetImplicitHCount() != 0;
 }
 
+// The single bond from a ring carbon that keeps aromatic-flagged bonds and
+// no hydrogen to its hydroxy, sulfanyl or amino group; null for any other
+// atom.
+XqBondBase* BondToTautomerGroup(XqAtomBase& carbon) {
+  if (carbon.GetAtomicNum() != 6 || carbon.GetFormalCharge() != 0 ||
+      carbon.GetImplicitHCount() != 0 || carbon.GetExplicitDegree() != 3) {
+    return nullptr;
+  }
+  XqBondBase* group = nullptr;
+  bool aromatic = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    if (bond.IsAromatic()) {
+      aromatic = true;
+    } else if (bond.GetOrder() == 1 && !bond.IsInRing() &&
+               IsTerminalHeteroatomWithHydrogen(*bond.GetNbr(&carbon))) {
+      group = &bond;
+    }
+  }
+  return aromatic ? group : nullptr;
+}
+
+// Gives the group the double bond and takes the carbon out of the aromatic
+// bonds (take), or undoes that; ring[] holds the carbon's aromatic bonds.
+void SwapGroupDoubleBond(XqAtomBase& carbon, XqBondBase& group, XqBondBase* const* ring,
+                         bool take) {
+  XqAtomBase& x = *group.GetNbr(&carbon);
+  x.SetImplicitHCount(take ? x.GetImplicitHCount() - 1 : x.GetImplicitHCount() + 1);
+  group.SetIntType(take ? 2 : 1);
+  group.SetOrder(take ? 2 : 1);
+  for (unsigned k = 0; k < 2 && ring[k]; ++k) {
+    ring[k]->SetAromatic(!take);
+    ring[k]->SetIntType(take ? 1 : 5);
+    ring[k]->SetOrder(1);
+  }
+}
+
+// The ring atoms with aromatic-flagged bonds beside a substituted ring
+// nitrogen, then those that their aromatic bonds reach, nearer ones first;
+// returns their count.
+unsigned FindTautomerRingAtoms(XqChem::XqMolBase& mol, XqAtomBase** atoms) {
+  XqChem::XqScratchArray<unsigned char, 256> seen(mol.GetAtomIndexLimit(), 0);
+  unsigned count = 0;
+  for (XqAtomBase& n : XqChem::XqAtomsOf(mol)) {
+    if (!n.IsInRing() || !IsSubstitutedRingNitrogen(n)) continue;
+    for (XqBondBase& bond : XqChem::XqBondsOf(n)) {
+      XqAtomBase& nbr = *bond.GetNbr(&n);
+      if (!bond.IsInRing() || seen[nbr.GetIndex()] || !HasAromaticBond(nbr)) continue;
+      seen[nbr.GetIndex()] = 1;
+      atoms[count++] = &nbr;
+    }
+  }
+  // Breadth first along the aromatic bonds: nearer atoms come first.
+  for (unsigned k = 0; k < count; ++k) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(*atoms[k])) {
+      XqAtomBase& nbr = *bond.GetNbr(atoms[k]);
+      if (!bond.IsAromatic() || seen[nbr.GetIndex()]) continue;
+      seen[nbr.GetIndex()] = 1;
+      atoms[count++] = &nbr;
+    }
+  }
+  return count;
+}
+
+// Of those atoms, the first carbon whose group takes the double bond with a
+// Kekule form left for the rest; true when one does.
+bool KekulizeWithGroupDoubleBond(XqChem::XqMolBase& mol, XqAtomBase* const* atoms, unsigned count) {
+  for (unsigned k = 0; k < count; ++k) {
+    XqAtomBase& carbon = *atoms[k];
+    XqBondBase* group = BondToTautomerGroup(carbon);
+    if (!group) continue;
+    XqBondBase* ring[2] = {nullptr, nullptr};
+    unsigned n = 0;
+    for (XqBondBase& bond : XqChem::XqBondsOf(carbon))
+      if (bond.IsAromatic() && n < 2) ring[n++] = &bond;
+    SwapGroupDoubleBond(carbon, *group, ring, true);
+    if (XqChem::XqAssignKekuleBonds(mol)) return true;
+    SwapGroupDoubleBond(carbon, *group, ring, false);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TakeExocyclicDoubleBond(XqAtomBase& carbon) {
@@ -102,6 +188,23 @@ bool TakeExocyclicDoubleBond(XqAtomBase& carbon) {
   exocyclic->SetIntType(2);
   exocyclic->SetOrder(2);
   return true;
+}
+
+bool CapsBesideSubstitutedNitrogen(const XqAtomBase& carbon) {
+  if (!IsUnderValentCarbon(carbon)) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon))
+    if (IsSubstitutedRingNitrogen(nbr)) return true;
+  return false;
+}
+
+bool InAromaticRingOfNitrogen(const XqAtomBase& carbon) {
+  for (XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    const XqAtomBase& n = *bond.GetNbr(&carbon);
+    if (!bond.IsInRing() || !IsSubstitutedRingNitrogen(n)) continue;
+    for (XqBondBase& other : XqChem::XqBondsOf(n))
+      if (&other != &bond && other.IsInRing() && HasAromaticBond(*other.GetNbr(&n))) return true;
+  }
+  return false;
 }
 
 void DropAromaticAmidineHydrogen(XqChem::XqMolBase& mol) {
@@ -136,6 +239,13 @@ void MoveRingAmidineHydrogen(XqChem::XqMolBase& mol) {
       break;
     }
   }
+}
+
+bool KekulizeRingTautomer(XqChem::XqMolBase& mol, bool& besideSubstitutedNitrogen) {
+  XqChem::XqScratchArray<XqAtomBase*, 256> atoms(mol.GetAtomIndexLimit(), nullptr);
+  const unsigned count = FindTautomerRingAtoms(mol, atoms.data());
+  besideSubstitutedNitrogen = count != 0;
+  return count != 0 && KekulizeWithGroupDoubleBond(mol, atoms.data(), count);
 }
 
 }  // namespace XqIUPAC

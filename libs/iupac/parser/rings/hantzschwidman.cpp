@@ -618,6 +618,26 @@ bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::v
   return false;
 }
 
+// A group named on a ring nitrogen that has no hydrogen in the ring as
+// named ("3-methylbenzothiazole"): given back its double bond, that nitrogen
+// lets the system pair, so the ring needs no indicated hydrogen; no ring
+// position takes one, and the clean-up reads the tautomer the group leaves
+// (3-methyl-2-mercaptobenzothiazole is 3-methylbenzothiazole-2(3H)-thione)
+// or fails the name.
+bool PairsWithRingNitrogenFree(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open) {
+  for (std::size_t j = 0; j < atoms.size(); ++j) {
+    XqAtomBase& nitrogen = *atoms[j];
+    if (nitrogen.GetAtomicNum() != 7 || nitrogen.GetFormalCharge() != 0 ||
+        nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
+      continue;
+    open[j] = true;
+    const bool paired = PairsAll(atoms, open);
+    open[j] = false;
+    if (paired) return true;
+  }
+  return false;
+}
+
 // Whether the atom lies in a five-membered ring: two of its neighbours are
 // joined through two further atoms. Ring flags are not perceived while a
 // name is read, so the bonds are walked here.
@@ -910,6 +930,9 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
     }
     if (PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
+    if (record.placement != MancudePlacement::AddedHydrogen && !record.byDefault &&
+        PairsWithRingNitrogenFree(atoms, open))
+      continue;
     if (record.placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;
