@@ -308,8 +308,11 @@ class NameParser {
   // Before a bare saturated ring with one or two NH: false, with a message,
   // where an unlocated group or a suffix without a locant (after the ring
   // word and not located) is one whose place, the nitrogen or a ring carbon,
-  // the name leaves open ("hydroxypiperidine", "piperidinol").
-  bool OpenPlaceOnRingNHNamed(bool located, bool suffixFollows);
+  // the name leaves open ("hydroxypiperidine", "piperidinol"); on a ring
+  // with one NH (oneNH) the esters of a carboxylate suffix too.
+  bool OpenPlaceOnRingNHNamed(bool located, bool suffixFollows, bool oneNH);
+  // The same before indoline or isoindoline read without hydro prefixes.
+  bool IndolinePlacesNamed();
   // Before a benzene parent that carries one group (aniline, toluene,
   // cumene): unlocated prefixes that outnumber the group's hydrogens take the
   // ring, given locants when they fill it; false, with a message, otherwise.

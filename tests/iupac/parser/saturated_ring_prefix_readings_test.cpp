@@ -148,14 +148,21 @@ TEST(SaturatedRingPrefixReadings, OpenNitrogenOrCarbonPlaceFails) {
       {"piperazinamine", suffix},
       {"azetidinol", suffix},
       {"aziridinol", suffix},
+      {"ethyl piperidinecarboxylate", suffix},
+      {"ethyl piperidinecarboxylate hydrochloride", suffix},
+      {"piperidinecarboxylic acid ethyl ester", suffix},
+      {"Piperidinecarboxylic acid, ethyl ester", suffix},
+      {"sodium piperidinecarboxylate", suffix},
+      {"methyl pyrrolidinecarboxylate", suffix},
+      {"ethyl azetidinecarboxylate", suffix},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Located and N-named groups, the groups the nitrogen takes by usage
-// (alkyl, aryl, acyl, sulfonyl, nitroso), the lactam ketone, esters of the
-// ring's carboxylate, morpholine's rule and trivial names keep their
-// readings (OPSIN).
+// (alkyl, aryl, acyl, sulfonyl, nitroso), the lactam ketone, esters of
+// piperazine's carboxylate (the carbamate of Boc-piperazine), morpholine's
+// rule and trivial names keep their readings (OPSIN).
 TEST(SaturatedRingPrefixReadings, NitrogenGroupsAndNamedPlacesKeepReading) {
   const NameCase cases[] = {
       {"methylpiperidine", "CN1CCCCC1"},
@@ -167,7 +174,10 @@ TEST(SaturatedRingPrefixReadings, NitrogenGroupsAndNamedPlacesKeepReading) {
       {"phenylpiperazine", "c1ccc(cc1)N1CCNCC1"},
       {"pyrrolidinone", "O=C1CCCN1"},
       {"azetidinone", "O=C1CCN1"},
-      {"ethyl piperidinecarboxylate", "CCOC(=O)N1CCCCC1"},
+      {"tert-butyl piperazinecarboxylate", "CC(C)(C)OC(=O)N1CCNCC1"},
+      {"ethyl piperidine-1-carboxylate", "CCOC(=O)N1CCCCC1"},
+      {"ethyl 4-piperidinecarboxylate", "CCOC(=O)C1CCNCC1"},
+      {"ethyl isonipecotate", "CCOC(=O)C1CCNCC1"},
       {"aminomorpholine", "NN1CCOCC1"},
       {"Piperidine, 4-hydroxy-", "OC1CCNCC1"},
       {"4-hydroxypiperidine", "OC1CCNCC1"},
@@ -180,6 +190,52 @@ TEST(SaturatedRingPrefixReadings, NitrogenGroupsAndNamedPlacesKeepReading) {
       {"piperidine-4-carboxylic acid", "OC(=O)C1CCNCC1"},
       {"3,3-difluoropyrrolidine", "FC1(F)CCNC1"},
       {"isonipecotic acid", "OC(=O)C1CCNCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A -yl of piperidine, pyrrolidine, azetidine or piperazine with an
+// unlocated prefix: bonded through the nitrogen, or with no locant, the ring
+// has unlike carbons for the prefix ("hydroxypiperidinyl" would be the
+// 2-hydroxy hemiaminal, where 3- and 4-hydroxypiperidin-1-yl and
+// 1-hydroxypiperidin-4-yl are meant; "methylpiperazinyl" 2-methyl, where
+// 4-methylpiperazin-1-yl is usual); bonded through a carbon, the NH it keeps
+// takes one carbon group but names no place for a hydroxy or amino group.
+TEST(SaturatedRingPrefixReadings, UnlocatedPrefixOnNRingGroupFails) {
+  const char* message = "Unlocated prefix on a ring group with a ring nitrogen";
+  const FailCase failures[] = {
+      {"hydroxypiperidinyl", message},
+      {"(hydroxypiperidinyl)methanol", message},
+      {"hydroxypiperidinylmethanol", message},
+      {"1-(hydroxypiperidinyl)ethanone", message},
+      {"4-(hydroxypiperidinyl)benzoic acid", message},
+      {"bis(hydroxypiperidinyl)methanone", message},
+      {"hydroxypiperidinyl acetate", message},
+      {"(hydroxypiperidin-1-yl)methanol", message},
+      {"(hydroxypiperidin-4-yl)methanol", message},
+      {"(aminopyrrolidinyl)methanol", message},
+      {"(hydroxyazetidinyl)(phenyl)methanone", message},
+      {"(methylpiperidinyl)methanol", message},
+      {"(dimethylpiperidin-4-yl)methanol", message},
+      {"methylpiperazinyl", message},
+      {"2-(methylpiperazinyl)ethanol", message},
+      {"4-(methylpiperazin-1-yl)aniline", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// The same groups with their places named, a carbon group on the NH a
+// carbon-bonded group keeps, and the lactam's oxo group keep their
+// readings (OPSIN).
+TEST(SaturatedRingPrefixReadings, NamedPlacesOnNRingGroupsKeepReading) {
+  const NameCase cases[] = {
+      {"(4-hydroxypiperidin-1-yl)methanol", "OCN1CCC(O)CC1"},
+      {"(4-methylpiperazinyl)methanol", "CN1CCN(CO)CC1"},
+      {"4-(4-methylpiperazin-1-yl)aniline", "CN1CCN(CC1)c1ccc(N)cc1"},
+      {"(methylpiperidin-4-yl)methanol", "CN1CCC(CO)CC1"},
+      {"1-(methylpiperidin-4-yl)ethanone", "CN1CCC(CC1)C(C)=O"},
+      {"piperidinylmethanol", "OCN1CCCCC1"},
+      {"(oxopyrrolidinyl)acetamide", "NC(=O)CN1CCCC1=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -25,6 +25,7 @@
 #include "prefixes/heldringplaces.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/principalgroupring.h"
+#include "prefixes/ringnhopenplaces.h"
 #include "prefixes/unlikeringplaces.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
@@ -563,6 +564,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if ((!locatedHydroAtoms.empty() || !unlocatedHydroAtoms.empty()) &&
       !SettleHydroPairing(*fragment, list, locatedHydroAtoms, unlocatedHydroAtoms, m_notes.mancude,
                           excluded, reserved)) {
+    return false;
+  }
+  if (OpenGroupOnHydroRingNH(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated group on a partly hydrogenated ring with an NH: whether the nitrogen or a "
+        "ring carbon takes it, and which, is not named (1-hydroxy-1,2,3,4-tetrahydroquinoline, "
+        "1,2,3,4-tetrahydroquinolin-6-ol)\n");
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;

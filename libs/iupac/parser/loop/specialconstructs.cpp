@@ -316,6 +316,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
       return lexer.ReportSyntaxError();
     PreferNitrogenBeforeOxide(*q);
     if (!PreferRingNitrogens(*q)) return false;
+    if (IsIndolineWord(word) && !IndolinePlacesNamed()) return false;
     if (!PlaceUnlocatedOnUracil(word, *q, *Scope())) return false;
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
@@ -354,6 +355,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   // "2-morpholinylethanol": the number may be the ring's or the chain's.
   if (numberAlone && order == 1 && RingYlNumberMayBeTheChains(*q, c, lexer)) return false;
   if (UnlocatedGroupsBeforeMorpholinyl(*q, Scope()->pending, c, order)) return false;
+  if (UnlocatedGroupsOnNRingGroupOpen(*q, Scope()->pending, c, order)) return false;
   c = MorpholinylAttachment(*q, Scope()->pending, c, order);
   if (multiplier < 2) {
     if (!AdoptFragment(std::move(q))) return false;

@@ -2,8 +2,12 @@
 // leaves open.
 #include "prefixes/ringnhopenplaces.h"
 
+#include <algorithm>
+
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
 
@@ -54,7 +58,7 @@ bool GroupPlaceOpenOnRingNH(const XqChem::XqAtomBase& atom) {
   }
 }
 
-bool SuffixPlaceOpenOnRingNH(NameLexer& lexer) {
+bool SuffixPlaceOpenOnRingNH(NameLexer& lexer, bool esters) {
   const char* saved = lexer.GetPosition();
   TokenCode suffix = lexer.NextToken();
   if (suffix == Word::E) suffix = lexer.NextToken();
@@ -66,16 +70,39 @@ bool SuffixPlaceOpenOnRingNH(NameLexer& lexer) {
     case Word::TELLUROL:
     case Word::AMINE:
     case Word::CARBONITRILE: open = true; break;
-    // The free acid, not its esters: the carbamate of "ethyl
-    // piperidinecarboxylate" is as real as the ester of a ring acid.
+    // The free acid, and where asked its esters and salts: "ethyl
+    // piperidinecarboxylate" is sold as the carbamate and as ethyl
+    // isonipecotate and nipecotate, where "tert-butyl
+    // piperazinecarboxylate" is the carbamate of the reagent.
     case Word::CARBOXYLIC:
       open = lexer.NextToken() == Token::WordSeparator && lexer.NextToken() == Word::ACID &&
-             !lexer.ScanFor(Word::ESTER);
+             (esters || !lexer.ScanFor(Word::ESTER));
       break;
+    case Word::CARBOXYLATE: open = esters; break;
     default: break;
   }
   lexer.SetPosition(saved);
   return open;
+}
+
+bool OpenGroupOnHydroRingNH(const Fragment& fragment, const PendingAttachment* list,
+                            const XqChem::XqAtomBase* excluded) {
+  bool hydro = false;
+  bool open = false;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    hydro = hydro || (r->kind == 5 && r->hydroPrefix);
+    open = open || (r->atom && r->kind == 1 && IsUnlocatedRole(r->locant) &&
+                    GroupPlaceOpenOnRingNH(*r->atom));
+  }
+  if (!hydro || !open) return false;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = fragment.m_atoms[i];
+    if (atom && atom != excluded && atom->GetAtomicNum() == 7 && atom->GetFormalCharge() == 0 &&
+        atom->GetImplicitHCount() != 0 && AtomOnRing(*atom))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace XqIUPAC

@@ -7,6 +7,8 @@
 #define XQIUPAC_RINGNHOPENPLACES_H
 
 #include "xqchem/xqmolbase.h"
+#include "xqiupac/fragment.h"
+#include "xqiupac/scopestack.h"
 #include "xqiupac/xqnamelexer.h"
 
 namespace XqIUPAC {
@@ -24,11 +26,22 @@ bool GroupPlaceOpenOnRingNH(const XqChem::XqAtomBase& atom);
 
 // Whether the suffix ahead of the lexer, written without a locant right
 // after the ring word, is one such group ("piperidinol", "pyrrolidinamine",
-// "piperidinethiol", "piperidinecarboxylic acid", "piperidinecarbonitrile").
-// The lactam ketone ("pyrrolidinone") and the acyl suffixes (carboxamide,
-// carbaldehyde, the esters of a carboxylate) keep their readings. The
-// lexer's position is kept.
-bool SuffixPlaceOpenOnRingNH(NameLexer& lexer);
+// "piperidinethiol", "piperidinecarboxylic acid", "piperidinecarbonitrile"),
+// or with esters true the esters and salts of the carboxylic acid ("ethyl
+// piperidinecarboxylate"). The lactam ketone ("pyrrolidinone") and the acyl
+// suffixes (carboxamide, carbaldehyde) keep their readings. The lexer's
+// position is kept.
+bool SuffixPlaceOpenOnRingNH(NameLexer& lexer, bool esters);
+
+// Whether list, the records of a parent whose hydro prefixes are settled,
+// holds hydro prefixes and an unlocated group of the kind above (a prefix,
+// or a suffix read by its first place) while a ring of fragment has an NH
+// other than excluded: the hydro prefixes leave ring carbons with hydrogens
+// beside the NH, and "hydroxytetrahydroquinoline", "tetrahydroquinolinol",
+// "aminotetrahydrocarbazole" name no one of them (1-hydroxy- and
+// 6-hydroxy-1,2,3,4-tetrahydroquinoline are both in use).
+bool OpenGroupOnHydroRingNH(const Fragment& fragment, const PendingAttachment* list,
+                            const XqChem::XqAtomBase* excluded);
 
 }  // namespace XqIUPAC
 

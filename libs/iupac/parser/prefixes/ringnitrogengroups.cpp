@@ -103,7 +103,17 @@ bool SuffixNamesNitrogen(const NameScope& scope, const char* p) {
   }
 }
 
+// Whether the token after a ring word begins a suffix: no end of the word
+// or the bracket, no hyphen before locants, no "-ium".
+bool SuffixAheadOfRingWord(TokenCode next) {
+  return next != Token::End && next != Token::WordSeparator && next != Token::ComponentSeparator &&
+         next != Token::Hyphen && next != Token::CloseParen && next != Token::CloseBracket &&
+         next != Token::CloseBrace && next != Word::IUM;
+}
+
 }  // namespace
+
+bool IsIndolineWord(TokenCode word) { return word == Word::INDOLIN || word == Word::ISOINDOLIN; }
 
 bool IsSaturatedNRingWord(TokenCode word) {
   switch (word) {
@@ -149,6 +159,30 @@ bool UnlocatedGroupsBeforeMorpholinyl(const Fragment& ring, const PendingAttachm
   return true;
 }
 
+bool UnlocatedGroupsOnNRingGroupOpen(const Fragment& ring, const PendingAttachment* pending,
+                                     LocantCode locant, unsigned order) {
+  if (order != 1 || (!HasTwoRingNH(ring) && !IsBareAzacycloalkane(ring))) return false;
+  // The ring bonds through a carbon ("piperidin-4-yl") only where the
+  // locant names one; unlocated, the group is read on the first place, N1.
+  const XqChem::XqAtomBase* bonded =
+      IsPlainNumericLocant(locant) ? ring.Slot(LocantNumber(locant)) : nullptr;
+  const bool nhKept = bonded && bonded->GetAtomicNum() == 6;
+  unsigned groups = 0;
+  bool open = false;
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+    ++groups;
+    open = open || GroupPlaceOpenOnRingNH(*r->atom);
+  }
+  // Beside a kept NH one group other than those is the nitrogen's
+  // ("methylpiperidin-4-yl" is 1-methylpiperidin-4-yl).
+  if (groups == 0 || (nhKept && groups == 1 && !open)) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a ring group with a ring nitrogen: its place on the ring is not "
+      "named (4-hydroxypiperidin-1-yl, 1-hydroxypiperidin-4-yl, 4-methylpiperazin-1-yl)\n");
+  return true;
+}
+
 bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
   if (lexer.PeekToken() == Token::Hyphen) lexer.NextToken();
@@ -165,8 +199,8 @@ bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLex
   return true;
 }
 
-bool NameParser::OpenPlaceOnRingNHNamed(bool located, bool suffixFollows) {
-  if (suffixFollows && !located && SuffixPlaceOpenOnRingNH(m_lexer)) {
+bool NameParser::OpenPlaceOnRingNHNamed(bool located, bool suffixFollows, bool oneNH) {
+  if (suffixFollows && !located && SuffixPlaceOpenOnRingNH(m_lexer, oneNH)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "A suffix without a locant after a saturated ring with an NH leaves open whether the "
         "nitrogen or a ring carbon carries it: write its locant (piperidin-4-ol, "
@@ -185,6 +219,19 @@ bool NameParser::OpenPlaceOnRingNHNamed(bool located, bool suffixFollows) {
     }
   }
   return true;
+}
+
+bool NameParser::IndolinePlacesNamed() {
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (!r->atom) return true;  // hydro records keep their own rule
+  const TokenCode next = m_lexer.PeekToken();
+  const bool located = Scope()->count != 0 || next == Token::Hyphen;
+  const bool suffixFollows = SuffixAheadOfRingWord(next);
+  // A ketone or other suffix that no NH takes keeps the prefixes' reading
+  // ("hydroxyisoindolinedione" is N-hydroxyphthalimide).
+  if (suffixFollows && !SuffixPlaceOpenOnRingNH(m_lexer, true)) return true;
+  return OpenPlaceOnRingNHNamed(located, suffixFollows, true);
 }
 
 bool NameParser::PreferRingNitrogens(Fragment& ring) {
@@ -212,15 +259,12 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
   // "methylmorpholin-3-one"), as are those after a hyphen.
   const TokenCode next = m_lexer.PeekToken();
   const bool located = Scope()->count != 0 || next == Token::Hyphen;
-  const bool suffixFollows = next != Token::End && next != Token::WordSeparator &&
-                             next != Token::ComponentSeparator && next != Token::Hyphen &&
-                             next != Token::CloseParen && next != Token::CloseBracket &&
-                             next != Token::CloseBrace && next != Word::IUM;
+  const bool suffixFollows = SuffixAheadOfRingWord(next);
   // Two or more unlocated groups keep their own rules below: copies take
   // both NH of a ring with two ("dichloropiperazine"), and a ring with one
   // fails on the count.
   if ((oneNH || twoNH) && next != Word::IUM && groups < 2 &&
-      !OpenPlaceOnRingNHNamed(located, suffixFollows))
+      !OpenPlaceOnRingNHNamed(located, suffixFollows, oneNH))
     return false;
   if (next == Word::IUM && Scope()->count == 0) {
     const SaturatedNRing shape = morpholine ? SaturatedNRing::Morpholine

@@ -13,6 +13,11 @@ namespace XqIUPAC {
 // one unlocated group: the group run together before it is the nitrogen's.
 bool IsSaturatedNRingWord(TokenCode word);
 
+// Indoline and isoindoline, whose ring with the NH is saturated: an unlocated
+// hydroxy, amino or halogen group, or such a suffix, names no one place
+// there ("hydroxyindoline", "indolinol"), as on piperidine.
+bool IsIndolineWord(TokenCode word);
+
 // The attachment locant of a -yl group of order bonds on ring, written with
 // locant (Role::FirstWithHydrogens when no number names it), after the
 // groups of pending: an unlocated single-bonded -yl of morpholine or a
@@ -38,6 +43,17 @@ LocantCode MorpholinylAttachment(const Fragment& ring, const PendingAttachment* 
 // or the chain's. Warns when they do.
 bool UnlocatedGroupsBeforeMorpholinyl(const Fragment& ring, const PendingAttachment* pending,
                                       LocantCode locant, unsigned order);
+
+// Whether unlocated groups of pending wait before a -yl of a bare saturated
+// ring with one or two NH (piperidinyl, pyrrolidinyl, piperazinyl) whose
+// place the name leaves open: any of them where the ring bonds through its
+// nitrogen or the -yl has no locant ("hydroxypiperidinyl" would read as the
+// 2-hydroxy hemiaminal, "methylpiperazinyl" as 2-methyl where the 4-methyl
+// group is usual); beside an NH the ring keeps ("piperidin-4-yl"), more
+// than one group or a hydroxy, amino, halogen or other group that sits on
+// ring carbons as often as on the nitrogen. Warns when they do.
+bool UnlocatedGroupsOnNRingGroupOpen(const Fragment& ring, const PendingAttachment* pending,
+                                     LocantCode locant, unsigned order);
 
 bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer);
 
