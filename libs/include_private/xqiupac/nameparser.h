@@ -431,6 +431,9 @@ class NameParser {
   // Locants, a multiplier and an element -yl group ("2,3-disulfanyl"): true
   // where the locants decide the reading, with its step.
   bool LocatedElementGroups(unsigned count, Step& step);
+  // A chain word right after the blank that ends a cation with groups
+  // starts a new compound, the anion's: the state goes back to Start.
+  void StartChainWordAfterCation();
   Step OnSimplePrefix(TokenCode token);
   // True, with a message, where a list of numeric locants stands before a
   // one-bond prefix named once ("1,2-chloroethane").

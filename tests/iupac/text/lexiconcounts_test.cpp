@@ -20,7 +20,7 @@ struct LexiconSize {
 
 TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   const LexiconSize sizes[] = {
-      {"Spanish", SpanishLexicon(), 520 + 3, 585 + 5},
+      {"Spanish", SpanishLexicon(), 520 + 5, 585 + 7},
       {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
       {"French", FrenchLexicon(), 62 + 3, 77 + 4},
       {"Portuguese", PortugueseLexicon(), 8 + 3 + 5, 9 + 3 + 6},

@@ -81,6 +81,11 @@ TEST(SpanishToEnglish, Examples) {
       {es, "but-2-eno-1,4-diol", "but-2-ene-1,4-diol", kFinal},
       {es, "acetato de etilo", "acetate de ethyl", kFinal},
       {es, "benzoato de sodio", "benzoate de sodium", kFinal},
+      // The metal written before its anion stays the cation's word.
+      {es, "sodio benzoato", "sodium benzoate", kFinal},
+      {es, "sodio cloruro", "sodium chloride", kFinal},
+      {es, "magnesio acetato", "magnesium acetate", kFinal},
+      {es, "4-sodiobenzoato", "4-sodiobenzoate", kFinal},
       {es, "etil metil éter", "ethyl methyl eter", kFinal},
       // "adíp" is read only with the Latin-1 byte of its accented letter.
       {es, "ad\355p", "adip", kMarkup},

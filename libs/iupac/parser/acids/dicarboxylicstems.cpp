@@ -821,6 +821,15 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       }
       if (toCentre && !BondAnionToCentre(acid)) return m_lexer.ReportSyntaxError();
     }
+  } else if (a == Word::AMMONIUM && !doubled) {
+    // "succinic acid diammonium salt": the counted cations of the acid's
+    // salt, as counted metals are.
+    m_lexer.NextToken();
+    if (m_lexer.PeekToken() != Word::SALT) return m_lexer.ReportSyntaxError();
+    for (unsigned i = 0; i < count; ++i)
+      if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+    m_notes.ions.metalSalt = true;
+    m_ionic = true;
   } else {
     return m_lexer.ReportSyntaxError();
   }

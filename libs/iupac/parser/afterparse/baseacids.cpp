@@ -84,6 +84,29 @@ bool IsMaleate(XqChem::XqMolBase& mol, const std::vector<unsigned>& labels, unsi
   return a && b && ene->GetStereo({a, b}, XqChem::XqMolTag::BondStereo) == XqChem::XqStereo::Cis;
 }
 
+// A carbinolamine nitrogen: an uncharged amine nitrogen without hydrogen on
+// a saturated carbon that carries a hydroxy group (cotarnine, hydrastinine).
+// Such a base is a pseudobase: its salts are the iminium ions it gives when
+// it loses that water, not the base beside the acid.
+bool IsCarbinolamineNitrogen(const XqAtomBase& n) {
+  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() != 0 ||
+      n.IsAromatic() || !IsBasicNitrogen(n)) {
+    return false;
+  }
+  for (const XqAtomBase& c : XqChem::XqNbrsOf(n)) {
+    if (c.GetAtomicNum() != 6 || c.IsAromatic() ||
+        c.GetExplicitDegree() + c.GetImplicitHCount() != 4)
+      continue;
+    for (const XqAtomBase& o : XqChem::XqNbrsOf(c)) {
+      if (o.GetAtomicNum() == 8 && o.GetFormalCharge() == 0 && o.GetImplicitHCount() == 1 &&
+          o.GetExplicitDegree() == 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 namespace {
 
 // A metal balances the anions as a cation. One left uncharged in a compound
@@ -120,27 +143,37 @@ bool MetalOutsideAnions(const XqChem::XqMolBase& mol) {
   return false;
 }
 
-// A carbinolamine nitrogen: an uncharged amine nitrogen without hydrogen on
-// a saturated carbon that carries a hydroxy group (cotarnine, hydrastinine).
-// Such a base is a pseudobase: its salts are the iminium ions it gives when
-// it loses that water, not the base beside the acid.
-bool IsCarbinolamineNitrogen(const XqAtomBase& n) {
-  if (n.GetAtomicNum() != 7 || n.GetFormalCharge() != 0 || n.GetImplicitHCount() != 0 ||
-      n.IsAromatic() || !IsBasicNitrogen(n)) {
+// The carbon of an open-chain urea or thiourea: a neutral carbon doubly
+// bonded to O or S and singly to two amine nitrogens that no other acyl
+// group takes. A strong acid protonates its chalcogen ("urea nitrate" is
+// the uronium salt), so the urea is the base of such a name.
+bool IsUreaCarbon(const XqAtomBase& c) {
+  if (c.GetAtomicNum() != 6 || c.GetFormalCharge() != 0 || c.IsAromatic() || c.IsInRing() ||
+      c.GetExplicitDegree() != 3) {
     return false;
   }
-  for (const XqAtomBase& c : XqChem::XqNbrsOf(n)) {
-    if (c.GetAtomicNum() != 6 || c.IsAromatic() ||
-        c.GetExplicitDegree() + c.GetImplicitHCount() != 4)
+  unsigned nitrogens = 0;
+  bool chalcogen = false;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(c)) {
+    const XqAtomBase& nbr = *bond.GetNbr(&c);
+    const unsigned z = nbr.GetAtomicNum();
+    if (bond.GetOrder() == 2 && (z == 8 || z == 16) && nbr.GetFormalCharge() == 0) {
+      chalcogen = true;
       continue;
-    for (const XqAtomBase& o : XqChem::XqNbrsOf(c)) {
-      if (o.GetAtomicNum() == 8 && o.GetFormalCharge() == 0 && o.GetImplicitHCount() == 1 &&
-          o.GetExplicitDegree() == 1) {
-        return true;
+    }
+    if (bond.GetOrder() != 1 || z != 7 || nbr.GetFormalCharge() != 0 || nbr.IsAromatic()) {
+      return false;
+    }
+    for (XqChem::XqBondBase& nBond : XqChem::XqBondsOf(nbr)) {
+      const XqAtomBase& other = *nBond.GetNbr(&nbr);
+      if (&other != &c &&
+          (nBond.GetOrder() != 1 || other.GetAtomicNum() != 6 || IsAcylCarbon(other))) {
+        return false;
       }
     }
+    ++nitrogens;
   }
-  return false;
+  return chalcogen && nitrogens == 2;
 }
 
 }  // namespace
@@ -178,7 +211,7 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
     if (!head) head = &part;
     if (!part.first) part.first = &atom;
     part.charge += atom.GetFormalCharge();
-    part.basic = part.basic || IsBasicNitrogen(atom);
+    part.basic = part.basic || IsBasicNitrogen(atom) || IsUreaCarbon(atom);
     part.carbinolamine = part.carbinolamine || IsCarbinolamineNitrogen(atom);
     const unsigned z = atom.GetAtomicNum();
     part.carbonOxygenOnly = part.carbonOxygenOnly && (z == 1 || z == 6 || z == 8);
@@ -231,6 +264,18 @@ bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion) {
         "The anion of the name takes more than one proton, and the name does not say how many "
         "molecules of the base stand beside it: give the count (hemisulfate, bis(...))\n");
     return false;
+  }
+  // "triethylamine iodide": the base's salt with hydrogen iodide is its
+  // hydroiodide, and a lone iodide word after a tertiary amine names its
+  // methiodide as often; the name does not say which.
+  for (const Part& part : parts) {
+    if (part.charge == -1 && part.first->GetAtomicNum() == 53 &&
+        part.first->GetExplicitDegree() == 0) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "An iodide after a neutral base names no cation: write its hydroiodide, or the "
+          "quaternary salt (methiodide, or the ammonium cation)\n");
+      return false;
+    }
   }
   for (Part& part : parts) {
     if (part.charge >= 0) continue;

@@ -12,10 +12,16 @@ namespace XqIUPAC {
 // a hydrogen each, nearest the start first.
 void ProtonateAnion(XqChem::XqAtomBase& start, int count);
 
+// A carbinolamine nitrogen: an uncharged amine nitrogen without hydrogen on
+// a saturated carbon that carries a hydroxy group (cotarnine, hydrastinine).
+bool IsCarbinolamineNitrogen(const XqChem::XqAtomBase& n);
+
 // Where no cation or metal balances the anions of the name: after a neutral
-// first component with a basic nitrogen each anion becomes its neutral acid;
-// beside other neutral compounds the name fails with a message. Run after
-// the rules that bond such anions (alcohol esters, acid halides). One base
+// first component with a basic nitrogen (or an open-chain urea) each anion
+// becomes its neutral acid; beside other neutral compounds the name fails
+// with a message, and so does a lone iodide beside a base (hydroiodide or
+// methiodide?). Run after the rules that bond such anions (alcohol esters,
+// acid halides). One base
 // beside one anion of several charges fails unless monoAnion says the name
 // counted the anion as one ("monosulfate").
 bool ReadAcidsOfBase(XqChem::XqMolBase& mol, bool monoAnion);

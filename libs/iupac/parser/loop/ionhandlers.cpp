@@ -4,6 +4,7 @@
 // carbonate) and the salt words (citrate).
 #include <vector>
 
+#include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
 #include "salts/quaternizinghalides.h"
@@ -521,6 +522,7 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
         "takes the charge and the group is not named\n");
     return Step::Fail;
   }
+  const bool afterCompound = m_state == ParseState::Complete;
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
@@ -533,6 +535,14 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
     return Step::Fail;
   }
   m_ionic = true;
+  if (m_lexer.PeekToken() == Word::SALT && token == Word::AMMONIUM && afterCompound) {
+    // "acetic acid ammonium salt": the acid's salt, as with a metal word.
+    m_lexer.NextToken();
+    CationTakesFreeProton(*m_mol);
+    m_notes.ions.metalSalt = true;
+    m_state = ParseState::Complete;
+    return m_lexer.PeekToken() == Token::End ? Step::Continue : SyntaxError();
+  }
   switch (m_lexer.PeekToken()) {
     case Token::WordSeparator:
       if (m_state != ParseState::Start) m_state = ParseState::Complete;
@@ -678,6 +688,30 @@ bool NameParser::CountedHydrogensOnAnion(TokenCode anion, Step& step) {
   return true;
 }
 
+namespace {
+
+bool IsHydrohalideWord(TokenCode token) {
+  return token == Word::HYDROCHLORIDE || token == Word::HYDROBROMIDE ||
+         token == Word::HYDROIODIDE || token == Word::HYDROFLUORIDE;
+}
+
+// "cotarnine hydrochloride": a carbinolamine whose amine nitrogen has three
+// single bonds (a pseudobase) takes a hydrogen halide as the iminium halide,
+// with loss of water; the name of the base beside the acid does not give
+// that ion.
+bool HoldsPseudobase(const XqMolBase& mol) {
+  for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (!IsCarbinolamineNitrogen(atom)) continue;
+    bool single = true;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+      single = single && bond.GetOrder() == 1 && !bond.IsAromatic();
+    if (single) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 NameParser::Step NameParser::OnSaltWord(TokenCode token) {
   if (m_state == ParseState::Material && InOutermostScope()) {
     // triethyl citrate: the groups before the anion word esterify it.
@@ -695,6 +729,12 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
     return SyntaxError();
   }
   m_lexer.NextToken();
+  if (m_state == ParseState::Complete && IsHydrohalideWord(token) && HoldsPseudobase(*m_mol)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The compound before the hydrohalide is a carbinolamine, whose salt is the iminium ion "
+        "it gives by losing water, not the compound beside the acid: name the iminium salt\n");
+    return Step::Fail;
+  }
   if (m_state == ParseState::Complete && token == Word::HYDROXIDE && TakesAnionBond(false)) {
     // triphenyltin hydroxide: the anion bonds to the substituted centre.
     if (!BondAnionsToCentre(token, 1)) return SyntaxError();

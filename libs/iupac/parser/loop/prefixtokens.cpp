@@ -1,5 +1,6 @@
 // The prefix machinery of the parse loop: locants and indicated hydrogen,
 // multiplying prefixes, chain stems, hydro prefixes and stereo words.
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -204,6 +205,25 @@ bool NameParser::LocatedElementGroups(unsigned count, Step& step) {
   return true;
 }
 
+// "tetramethylammonium butanoate", "pyridinium hexanoate": a chain word
+// right after the blank that ends a cation with groups starts the anion's
+// compound, as it does after a bare cation word ("ammonium butanoate").
+void NameParser::StartChainWordAfterCation() {
+  const std::size_t words = m_wordStarts.size();
+  if (m_state != ParseState::Complete || !m_ionic || !InOutermostScope() || words == 0 ||
+      m_wordStarts.back() != m_mol->GetAtomIndexLimit()) {
+    return;
+  }
+  const unsigned begin = words >= 2 ? m_wordStarts[words - 2] : 0;
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+    if (atom.GetIndex() >= begin && atom.GetIndex() < m_wordStarts.back() &&
+        atom.GetFormalCharge() > 0) {
+      m_state = ParseState::Start;
+      return;
+    }
+  }
+}
+
 NameParser::Step NameParser::OnDi() {
   if (m_state == ParseState::Multiplier) return SyntaxError();
   m_lexer.NextToken();
@@ -258,6 +278,7 @@ NameParser::Step NameParser::OnMultiplierWord() {
     return SyntaxError();
   }
   if (n == 4) return SyntaxError();
+  StartChainWordAfterCation();
   return ParseChainParent(n, false) ? Step::Continue : Step::Fail;
 }
 
@@ -355,6 +376,7 @@ NameParser::Step NameParser::OnSaltMultiplier(TokenCode token) {
 
 NameParser::Step NameParser::OnChainStem(TokenCode token) {
   m_lexer.NextToken();
+  StartChainWordAfterCation();
   return ParseChainParent(ChainStemLength(token), false) ? Step::Continue : Step::Fail;
 }
 

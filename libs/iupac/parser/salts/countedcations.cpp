@@ -62,7 +62,11 @@ bool IsCation(const XqChem::XqMolBase& mol) {
 // already consumed.
 NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
   NameScope& scope = *Scope();
-  if (scope.pending || scope.resolved || m_lexer.PeekToken() != Token::WordSeparator) {
+  // "succinic acid diammonium salt": the counted cations of the acid's
+  // salt, as counted metals are.
+  const bool salt = token == Word::AMMONIUM && m_lexer.PeekToken() == Word::SALT &&
+                    m_mol->GetAtomIndexLimit() > 0;
+  if (scope.pending || scope.resolved || (!salt && m_lexer.PeekToken() != Token::WordSeparator)) {
     return SyntaxError();
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
@@ -72,6 +76,11 @@ NameParser::Step NameParser::OnCountedOnium(TokenCode token) {
   m_lexer.NextToken();
   m_ionic = true;
   scope.multiplier = 1;
+  if (salt) {
+    m_notes.ions.metalSalt = true;
+    m_state = ParseState::Complete;
+    return m_lexer.PeekToken() == Token::End ? Step::Continue : SyntaxError();
+  }
   return Step::NewComponent;
 }
 
