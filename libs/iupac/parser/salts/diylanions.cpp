@@ -135,6 +135,19 @@ bool TwoCountedAnionsAt(const char* text) {
   return ReadCountedAnion(text, text + skip, *anion) != nullptr;
 }
 
+// The number of the group's bonds that wait as records of one bond each,
+// or 0 when some record is anything else.
+unsigned WaitingDiylBonds(const NameScope& scope) {
+  unsigned bonds = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || r->kind != 1 || r->locant != 0) return 0;
+      ++bonds;
+    }
+  }
+  return bonds;
+}
+
 }  // namespace
 
 bool NameParser::DiylAnionWordFollows() {
@@ -152,17 +165,7 @@ bool NameParser::ReadDiylAnions(unsigned count, Step& step) {
       scope.count != 0) {
     return false;
   }
-  // The group's bonds wait as records of one bond each, and nothing else.
-  unsigned bonds = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
-    ++bonds;
-  }
-  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
-    ++bonds;
-  }
-  if (bonds != count) return false;
+  if (WaitingDiylBonds(scope) != count) return false;
   // The count word begins after the blank before it.
   const char* text = m_lexer.GetPosition();
   const char* word = text;
@@ -212,17 +215,7 @@ bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
       !InOutermostScope()) {
     return false;
   }
-  // The group's bonds wait as records of one bond each, and nothing else.
-  unsigned bonds = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
-    ++bonds;
-  }
-  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->locant != 0) return false;
-    ++bonds;
-  }
-  if (bonds != m_groupBondsLeft) return false;
+  if (WaitingDiylBonds(scope) != m_groupBondsLeft) return false;
   MovePendingToResolved();
   for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
     if (!AdoptBuiltFragment(token)) {
