@@ -590,6 +590,24 @@ bool HantzschWidmanRingPairsBare(const Fragment& fragment) {
 
 namespace {
 
+// The first neutral ring nitrogen with a group and no hydrogen that, given
+// back a double bond, lets the system pair (its index; atoms.size() when
+// none does). open is left as it was.
+std::size_t SubstitutedNitrogenThatPairs(const std::vector<XqAtomBase*>& atoms,
+                                         std::vector<bool>& open) {
+  for (std::size_t j = 0; j < atoms.size(); ++j) {
+    const XqAtomBase& nitrogen = *atoms[j];
+    if (nitrogen.GetAtomicNum() != 7 || nitrogen.GetFormalCharge() != 0 ||
+        nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
+      continue;
+    open[j] = true;
+    const bool paired = PairsAll(atoms, open);
+    open[j] = false;
+    if (paired) return j;
+  }
+  return atoms.size();
+}
+
 // The hydron of "-ium" without a locant went to a bare ring nitrogen before
 // the prefixes took theirs; where a ring nitrogen with a group on it then
 // leaves the system unable to pair, the charge is that nitrogen's and the
@@ -600,22 +618,13 @@ bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::v
   for (std::size_t i = 0; i < atoms.size() && cation == atoms.size(); ++i)
     if (IsRingNitrogenCation(*atoms[i]) && atoms[i]->GetImplicitHCount() == 1) cation = i;
   if (cation == atoms.size()) return false;
-  XqAtomBase& hydron = *atoms[cation];
-  for (std::size_t j = 0; j < atoms.size(); ++j) {
-    XqAtomBase& nitrogen = *atoms[j];
-    if (nitrogen.GetAtomicNum() != 7 || nitrogen.GetFormalCharge() != 0 ||
-        nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
-      continue;
-    open[j] = true;
-    if (PairsAll(atoms, open)) {
-      hydron.SetImplicitHCount(0);
-      hydron.SetFormalCharge(0);
-      nitrogen.SetFormalCharge(1);
-      return true;
-    }
-    open[j] = false;
-  }
-  return false;
+  const std::size_t j = SubstitutedNitrogenThatPairs(atoms, open);
+  if (j == atoms.size()) return false;
+  open[j] = true;
+  atoms[cation]->SetImplicitHCount(0);
+  atoms[cation]->SetFormalCharge(0);
+  atoms[j]->SetFormalCharge(1);
+  return true;
 }
 
 // A group named on a ring nitrogen that has no hydrogen in the ring as
@@ -625,17 +634,7 @@ bool ChargeSubstitutedRingNitrogen(const std::vector<XqAtomBase*>& atoms, std::v
 // (3-methyl-2-mercaptobenzothiazole is 3-methylbenzothiazole-2(3H)-thione)
 // or fails the name.
 bool PairsWithRingNitrogenFree(const std::vector<XqAtomBase*>& atoms, std::vector<bool>& open) {
-  for (std::size_t j = 0; j < atoms.size(); ++j) {
-    XqAtomBase& nitrogen = *atoms[j];
-    if (nitrogen.GetAtomicNum() != 7 || nitrogen.GetFormalCharge() != 0 ||
-        nitrogen.GetImplicitHCount() != 0 || nitrogen.GetExplicitDegree() != 3 || open[j])
-      continue;
-    open[j] = true;
-    const bool paired = PairsAll(atoms, open);
-    open[j] = false;
-    if (paired) return true;
-  }
-  return false;
+  return SubstitutedNitrogenThatPairs(atoms, open) != atoms.size();
 }
 
 // Whether the atom lies in a five-membered ring: two of its neighbours are
