@@ -70,6 +70,18 @@ TEST(ElidedChainStemReadings, StemBeforeAmideKetoneOrAldehydeFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// An "al" that runs on into more letters is no aldehyde ending: "decalone"
+// and "hexalin" are words outside the vocabulary, and their failure says so
+// rather than blaming a missing "an".
+TEST(ElidedChainStemReadings, AlRunningOnIntoTheWordKeepsItsOwnFailure) {
+  const FailCase failures[] = {
+      {"decalone", "Unexpected token"},
+      {"methyldecalone", "Unexpected token"},
+      {"hexalin", "Unexpected token"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 TEST(ElidedChainStemReadings, WrittenAmideKetoneAndAldehydeEndingsRead) {
   const NameCase cases[] = {
       {"propanamide", "CCC(N)=O"},

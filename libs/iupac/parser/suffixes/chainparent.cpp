@@ -289,6 +289,16 @@ bool WarnElidedChainEnding() {
   return false;
 }
 
+// Whether the "al" at the cursor is the last token of its word.
+bool AlEndsWord(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  lexer.NextToken();
+  const TokenCode next = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  return next == Token::End || next == Token::WordSeparator || next == Token::ComponentSeparator ||
+         next == Token::CloseParen || next == Token::CloseBracket || next == Token::CloseBrace;
+}
+
 }  // namespace
 
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
@@ -481,7 +491,9 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
       return EndAlkylSubstituent(token, n, c1, order);
     }
     case Word::AL:
-      if (!cyclic) return WarnElidedChainEnding();
+      // Only where "al" ends the word: "decalone" and "hexalin" run on into
+      // words the vocabulary does not hold, and fail as such.
+      if (!cyclic && AlEndsWord(m_lexer)) return WarnElidedChainEnding();
       break;
     case Word::AMIDE:
       // From the numeral stems on, the amide's run-together word has its
