@@ -288,7 +288,10 @@ bool ApplyReplacementRecords(Fragment& fragment, const ReplacementPrefix* record
       s += static_cast<int>(bond.GetOrder());
       aromatic = aromatic || bond.IsAromatic();
     }
-    if (aromatic) ++s;
+    // An aromatic-flagged ring shares a double bond with the atom, unless the
+    // carbon was already saturated: the single bonds of the cage templates
+    // (adamantane, cubane) carry the flag too.
+    if (aromatic && s + static_cast<int>(atom->GetImplicitHCount()) < 4) ++s;
     atom->SetImplicitHCount(v - s > 0 ? static_cast<unsigned>(v - s) : 0);
     atom->SetAtomicNum(record.element);
   }

@@ -341,12 +341,14 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   }
   if (!m_lexer.Expect(Word::YL)) return Step::Fail;
   const bool numberAlone = scope.count == 1;
+  bool located = false;
   if (scope.tail) {
     const LocantCode tail = scope.tail->locant;
     const std::uint32_t family = LocantFamilyOf(tail);
     if (IsPlainNumericLocant(tail) ||
         (stem == Word::PYRID && (family == LocantFamily::Alpha || family == LocantFamily::Beta))) {
       at = tail;
+      located = true;
       PopLocantTail();
     }
   }
@@ -358,6 +360,9 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
     m_lexer.NextToken();
     kind = ending == Word::IDEN ? 2 : 3;
   }
+  // "adamantyl" alone is 1-adamantyl, the bridgehead (as "adamantanol" and
+  // "adamantylamine", amantadine, mean); "adamantylidene" needs a CH2.
+  if (stem == Word::ADAMANT && !located && kind == 1) at = NumericLocant(1);
   XqChem::XqMolBase& mol = *m_mol;
   if (scope.multiplier > 1) {
     const bool fromQueue = FromQueue();

@@ -47,6 +47,19 @@ bool ReadSeparator(NameLexer& lexer) {
   return true;
 }
 
+// The bond that a lone locant n of an unsaturation ending names: n to n+1,
+// or, from the highest position only, the ring closure to 1
+// ("bicyclo[4.4.0]dec-10-ene", "bicyclo[2.2.1]hept-7-ene"). C6 of
+// bicyclo[2.2.1]heptane is bonded to C1 too, but "hept-6-ene" names no bond
+// of the numbering: read as 1(6) it would be a bridgehead alkene that the
+// name does not mean.
+XqBondBase* LoneLocantBond(const Fragment& parent, std::uint32_t n) {
+  XqBondBase* bond = parent.GetBond(NumericLocant(n));
+  if (!bond || n >= parent.SlotCount()) return bond;
+  const XqAtomBase* atom = parent.GetAtom(NumericLocant(n));
+  return bond->GetNbr(atom) == parent.GetAtom(NumericLocant(n + 1)) ? bond : nullptr;
+}
+
 }  // namespace
 
 bool NameParser::ParseCycloalkaneParent() {
@@ -234,8 +247,9 @@ bool NameParser::ParseUnsaturationEnding() {
     if (!complete) break;
     lexer.NextToken();
     for (const Item& item : items) {
-      XqBondBase* bond = item.m != 0 ? m_parent->GetBond(NumericLocant(item.n), NumericLocant(item.m))
-                                     : m_parent->GetBond(NumericLocant(item.n));
+      XqBondBase* bond = item.m != 0
+                             ? m_parent->GetBond(NumericLocant(item.n), NumericLocant(item.m))
+                             : LoneLocantBond(*m_parent, item.n);
       if (!bond || bond->GetOrder() != 1) return false;
       RaiseBondOrder(*bond, order);
     }
