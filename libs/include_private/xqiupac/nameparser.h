@@ -948,6 +948,10 @@ class NameParser {
   // The anhydride's second half: a copy of the finished acyl group (its
   // prefixes and stereo placed) joined to the first by an oxygen.
   void JoinAnhydrideHalf();
+  // False, with the message, for "anhydride" after multiplied acid parents
+  // ("2,2'-oxydiacetic anhydride"): the name means the ring that their acid
+  // groups close, which the reader does not build.
+  bool AnhydrideFitsParents();
   // The thio, seleno and telluro carboxylates just built (the newest groups
   // of the scope's pending list): a group named before the anion word
   // without an element locant takes the oxygen, as on a carboxylate.

@@ -72,6 +72,17 @@ bool NameParser::EsterWordNames(LocantCode key) const {
   return false;
 }
 
+bool NameParser::AnhydrideFitsParents() {
+  if (!m_link.join) return true;
+  // Each parent joined to a copy of itself would give a molecule that
+  // nobody means by the name.
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The anhydride of multiplied acids (2,2'-oxydiacetic anhydride) is a ring of both "
+      "acid groups and is not read: name the ring (1,4-dioxane-2,6-dione)\n");
+  m_placementFailed = true;
+  return false;
+}
+
 void NameParser::JoinAnhydrideHalf() {
   XqAtomBase* acyl = m_anhydrideAcyl;
   if (!acyl) return;
@@ -159,6 +170,7 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       break;
     }
     case Word::ANHYDRIDE:
+      if (!AnhydrideFitsParents()) return nullptr;
       // The symmetric anhydride R-C(=O)-O-C(=O)-R: the second half is
       // copied once the prefixes are placed.
       b.On(acyl, 8, 2, 0);

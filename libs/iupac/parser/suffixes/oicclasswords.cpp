@@ -87,6 +87,7 @@ bool NameParser::AcidClassWordGroup(TokenCode word, unsigned,
       break;
     }
     case Word::ANHYDRIDE: {
+      if (!AnhydrideFitsParents()) return false;
       // An oxygen joins a copy of the whole acyl group, made once its
       // prefixes and stereo are placed.
       AssignGreekLocants(f, false);
