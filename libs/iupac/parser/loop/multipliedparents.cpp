@@ -573,7 +573,24 @@ unsigned OpenInnerBrackets(const NameScope* scope) {
   return open;
 }
 
-// A group named with "yl", "oxy" or "oyl" is still to come before closer,
+// Words of groups that take the prefixes waiting before them, as the "yl"
+// groups do: amino and amido groups (2-aminopropane, 2-acetamidopropane),
+// the group-atom prefixes (amidino, hydrazino, ureido), carbamoyl and the
+// prefixes bonded at their first atom (silyl, phosphoryl, the onio groups).
+bool TakesWaitingPrefixes(TokenCode t) {
+  if (t == Word::YL || t == Word::OXY || t == Word::OYL || t == Word::AMINO || t == Word::AMIDO)
+    return true;
+  switch (PrefixClass(t)) {
+    case PrefixKind::GroupAtomPrefix:
+    case PrefixKind::TakingPrefix:
+    case PrefixKind::CarbamoylPrefix:
+    case PrefixKind::OnioPrefix:
+    case PrefixKind::IdeneOnioPrefix: return true;
+    default: return false;
+  }
+}
+
+// A group that takes the waiting prefixes is still to come before closer,
 // the close of the bracket of multiplied parents; the brackets of the
 // parent's prefixes open and close on the way.
 bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
@@ -587,7 +604,7 @@ bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
       if (depth != 0) --depth;
     }
     if (t == Token::None && !SkipUnlistedLetters(lexer)) break;
-    found = t == Word::YL || t == Word::OXY || t == Word::OYL;
+    found = TakesWaitingPrefixes(t);
   }
   lexer.SetPosition(saved);
   return found;
@@ -595,8 +612,9 @@ bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
 
 }  // namespace
 
-// A group named with "yl", "oxy" or "oyl" takes the prefixes waiting before
-// it ("4-chloromethyl"). In the bracket of multiplied parents
+// A group named with "yl", "oxy" or "oyl", and the other groups of
+// TakesWaitingPrefixes, take the prefixes waiting before it ("4-chloromethyl",
+// "2-chloroacetamido"). In the bracket of multiplied parents
 // ("methylenebis(4-ethylphenol)") the link's record belongs to the parent,
 // never to such a group: it is kept out of the scope until the last of
 // them is read.
