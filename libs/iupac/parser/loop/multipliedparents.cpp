@@ -573,14 +573,21 @@ unsigned OpenInnerBrackets(const NameScope* scope) {
   return open;
 }
 
-// Words of groups that take the prefixes waiting before them, as the "yl"
-// groups do: amino and amido groups (2-aminopropane, 2-acetamidopropane),
-// the group-atom prefixes (amidino, hydrazino, ureido), carbamoyl and the
-// prefixes bonded at their first atom (silyl, phosphoryl, the onio groups).
+// Words of groups that take the prefixes waiting before them, besides the
+// "yl", "oxy" and "oyl" groups: amino and amido groups (2-aminopropane, 2-acetamidopropane),
+// the group-atom prefixes (amidino, hydrazino, ureido), carbamoyl, the
+// groups of one word (benzyl, vinyl), the links (carbonyl of
+// methoxycarbonyl, azo of phenylazo, sulfonyl), the bivalent groups
+// (imino) and the prefixes bonded at their first atom (silyl, phosphoryl,
+// the onio groups).
 bool TakesWaitingPrefixes(TokenCode t) {
-  if (t == Word::YL || t == Word::OXY || t == Word::OYL || t == Word::AMINO || t == Word::AMIDO)
-    return true;
+  if (t == Word::AMINO || t == Word::AMIDO) return true;
   switch (PrefixClass(t)) {
+    case PrefixKind::FragmentPrefix:
+    case PrefixKind::IdeneFragmentPrefix:
+    case PrefixKind::LinkPrefix:
+    case PrefixKind::SulfonylLinkPrefix:
+    case PrefixKind::BivalentPrefix:
     case PrefixKind::GroupAtomPrefix:
     case PrefixKind::TakingPrefix:
     case PrefixKind::CarbamoylPrefix:
@@ -590,12 +597,17 @@ bool TakesWaitingPrefixes(TokenCode t) {
   }
 }
 
-// A group that takes the waiting prefixes is still to come before closer,
-// the close of the bracket of multiplied parents; the brackets of the
-// parent's prefixes open and close on the way.
+// A group named with "yl", "oxy" or "oyl", or one of TakesWaitingPrefixes,
+// is still to come before closer, the close of the bracket of multiplied
+// parents; the brackets of the parent's prefixes open and close on the way.
+// One of TakesWaitingPrefixes right before a blank at the bracket's own
+// level, or before its close, ends the parent's word: the parent's own
+// group, named with its class word ("oxybis(benzenesulfonyl chloride)",
+// "oxybis(benzyl alcohol)").
 bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
   const char* saved = lexer.GetPosition();
   bool found = false;
+  bool last = false;  // the token before was one of TakesWaitingPrefixes
   unsigned depth = 0;
   for (TokenCode t = lexer.NextToken(); !found && t != Token::End; t = lexer.NextToken()) {
     if (t == Token::OpenParen || t == Token::OpenBracket || t == Token::OpenBrace) ++depth;
@@ -603,8 +615,12 @@ bool InnerGroupAhead(NameLexer& lexer, TokenCode closer) {
       if (depth == 0 && t == closer) break;
       if (depth != 0) --depth;
     }
+    // Letters the reader has no word for right after it make it part of a
+    // ring word that only the ring readers know ("azo" of "1,2,4-triazole").
+    if (last && t != Token::None && !(t == Token::WordSeparator && depth == 0)) found = true;
     if (t == Token::None && !SkipUnlistedLetters(lexer)) break;
-    found = TakesWaitingPrefixes(t);
+    last = TakesWaitingPrefixes(t);
+    found = found || t == Word::YL || t == Word::OXY || t == Word::OYL;
   }
   lexer.SetPosition(saved);
   return found;
