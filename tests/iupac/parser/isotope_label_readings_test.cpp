@@ -1,6 +1,6 @@
 // Hydrogen isotopes named by deuterio- and tritio- in contexts (an ester's
 // alcohol or acid, a salt, a group on a ring or a nitrogen, a double bond
-// they make), and the labels no rule reads: "(2H3)",
+// they make, locant 1 of acetaldehyde), and the labels no rule reads: "(2H3)",
 // "(1-13C)", "[13C]" before a name and "-d3", "-13C" after it fail with a
 // message that names the form, also beside indicated hydrogen, which is no
 // label. Expected structures are OPSIN's.
@@ -24,6 +24,22 @@ TEST(IsotopeLabelReadings, DeuterioAndTritioInContexts) {
       {"4-(trideuteriomethyl)phenol", "[2H]C(C1=CC=C(C=C1)O)([2H])[2H]"},
       {"N,N-bis(trideuteriomethyl)aniline", "[2H]C(N(C1=CC=CC=C1)C([2H])([2H])[2H])([2H])[2H]"},
       {"tritiomethanol", "[3H]CO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Acetaldehyde hands locant 1 to its methyl too; a hydrogen isotope with
+// locant 1 replaces the aldehyde carbon's hydrogen, as the name numbers it.
+TEST(IsotopeLabelReadings, LocantOneOfAcetaldehydeIsTheAldehydeCarbon) {
+  const NameCase cases[] = {
+      {"1-deuterioacetaldehyde", "[2H]C(C)=O"},
+      {"1-tritioacetaldehyde", "[3H]C(C)=O"},
+      {"1,2-dideuterioacetaldehyde", "[2H]C(C[2H])=O"},
+      {"1-deuterioacetaldoxime", "[2H]C(C)=NO"},
+      {"1-deuterio-2,2,2-trifluoroacetaldehyde", "[2H]C(C(F)(F)F)=O"},
+      // Read before too: locant 2 and no locant name the methyl.
+      {"2-deuterioacetaldehyde", "[2H]CC=O"},
+      {"2,2,2-trideuterioacetaldehyde", "[2H]C(C=O)([2H])[2H]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
