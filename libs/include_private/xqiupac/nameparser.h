@@ -269,6 +269,7 @@ class NameParser {
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);
+  bool TakeConjunctiveRingStereo(XqChem::XqMolBase& mol);
   // An R and an S run together in a descriptor list ("(RS)-"): the message,
   // then a syntax error (false).
   bool ReportRacemicPair();

@@ -19,6 +19,7 @@
 #include "dictionary/unreadglycolnames.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
+#include "loop/unreadisotopelabels.h"
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/oxidogroups.h"
@@ -751,6 +752,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);
     ExplainUnreadStereoWord(name);
+    ExplainUnreadIsotopeLabel(name);
     ExplainHyphenedOxide(name);
     ExplainSpacedElementState(name);
     ExplainGreekNaphthaleneLocant(name);

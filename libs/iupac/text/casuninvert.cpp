@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "casstereogroups.h"
+
 namespace XqIUPAC {
 namespace {
 
@@ -71,7 +73,7 @@ class CasUninverter {
     }
     if (piece.empty()) return;
     if (piece.back() == '-') {
-      m_prefixes += piece;
+      AppendBracketingStereoGroup(m_prefixes, piece);
     } else {
       m_trailing += ' ';
       m_trailing += piece;

@@ -129,6 +129,17 @@ std::pair<unsigned, unsigned> DescriptorWord(const std::vector<StereoRecord>& re
   return {record.firstAtom, end};
 }
 
+// Whether one end of the double bond is a chalcogen bonded to nothing else
+// (the O of a C=O): such a bond holds no configuration whatever is built on.
+bool EndsInLoneChalcogen(const XqChem::XqBondBase& bond) {
+  for (const XqChem::XqAtomBase* end : {bond.GetBeginAtom(), bond.GetEndAtom()}) {
+    const unsigned element = end->GetAtomicNum();
+    const bool chalcogen = element == 8 || element == 16 || element == 34 || element == 52;
+    if (chalcogen && end->GetDegree() == 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
@@ -209,6 +220,13 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         // A locant the parent lacks names nothing; (E)- on a parent without
         // a double bond may name one elsewhere.
         if (record.locant) return FailUnsetDescriptor(record.code);
+        // A bracketed group whose double bond is the one it makes with
+        // what it joins ("N,N'-bis[(E)-benzylidene]ethane-1,2-diamine"):
+        // the E or Z first seeks that bond, at the group's attachment atom.
+        if (anchor && !record.word && !InOutermostScope()) {
+          m_notes.stereo.groups.push_back({record.code, anchor});
+          continue;
+        }
         m_notes.stereo.unlocated.push_back(
             {record.code, anchor, record.word != 0, false, false, wordBegin, wordEnd});
         continue;
@@ -233,9 +251,15 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
         }
         if (!record.locant) {
           // Two unlocated descriptors on the one default bond: one would
-          // vanish.
-          if (std::find(taken.begin(), taken.end(), bond) != taken.end())
-            return FailUnsetDescriptor(record.code);
+          // vanish. Where that bond is a carbonyl's, which no letter can
+          // name, the next one seeks its bond as an unlocated one, as the
+          // first will ("(E,E)-2,6-dibenzylidenecyclohexanone").
+          if (std::find(taken.begin(), taken.end(), bond) != taken.end()) {
+            if (record.word || !EndsInLoneChalcogen(*bond)) return FailUnsetDescriptor(record.code);
+            m_notes.stereo.unlocated.push_back(
+                {record.code, anchor, false, false, false, wordBegin, wordEnd});
+            continue;
+          }
           taken.push_back(bond);
           m_notes.stereo.defaultBonds.push_back(bond);
         }

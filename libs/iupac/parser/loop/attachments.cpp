@@ -418,6 +418,29 @@ const char* NamesAcylCarbon(LocantCode code, const Fragment& fragment, const XqA
   return group && !AtomOnRing(*atom) ? group : nullptr;
 }
 
+// Acetaldehyde gives locant 1 to its methyl as well as 2, for the groups
+// its aldehyde carbon cannot take ("1-chloroacetaldehyde"); one hydrogen
+// isotope with locant 1 replaces the hydrogen of that carbon instead, as the
+// name numbers it: "1-deuterioacetaldehyde" is CH3-CDO. Several copies
+// there ("1,1,1-trideuterioacetaldehyde") keep the methyl.
+XqAtomBase* IsotopeOnAldehydeCarbon(LocantCode code, const Fragment& fragment, XqAtomBase* atom,
+                                    const PendingAttachment& record,
+                                    const PendingAttachment* list) {
+  if (!atom || record.atom->GetAtomicNum() != 1 || atom != fragment.Slot(1) ||
+      fragment.Slot(2) != atom || !IsPlainNumericLocant(code) || LocantNumber(code) != 1)
+    return atom;
+  unsigned named = 0;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->locant == code && r->atom && r->atom->GetAtomicNum() == 1) ++named;
+  if (named != 1) return atom;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+    if (nbr.GetAtomicNum() != 6 || nbr.GetImplicitHCount() != 1) continue;
+    for (const XqBondBase& bond : XqChem::XqBondsOf(nbr))
+      if (bond.GetOrder() == 2 && !bond.IsAromatic()) return &nbr;
+  }
+  return atom;
+}
+
 }  // namespace
 
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
@@ -769,6 +792,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
+      if (pass == 0) atom = IsotopeOnAldehydeCarbon(l, *fragment, atom, *r, list);
       if (const char* group = pass == 0 ? NamesAcylCarbon(l, *fragment, atom) : nullptr) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "A prefix on the carbon of the %s group: locant 1 "

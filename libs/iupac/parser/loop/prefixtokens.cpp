@@ -473,7 +473,20 @@ NameParser::Step NameParser::OnRelativeConfiguration() {
   // Right after a descriptor list ("(S)-rac-butan-2-ol") the word makes that
   // list relative; before one, the list that follows.
   const bool afterList = m_lexer.GetPosition() == m_descriptorListEnd;
+  const char* text = m_lexer.GetPosition();
   const TokenCode word = m_lexer.NextToken();
+  // "[R-(R*,R*)]-", "[S-(R*,S*)]-": the letter before the bracket is the
+  // real configuration of the first centre, and the starred pair relates
+  // the second to it, so the form names two centres as "(R,R)-" or
+  // "(S,R)-" does. They go into the list of this scope as such a list
+  // without locants would, never dropped.
+  if (word == Word::R_R_R || word == Word::R_R_S) {
+    const unsigned first = text[1] == 'S' ? 'S' : 'R';
+    const unsigned second = word == Word::R_R_R ? first : (first == 'R' ? 'S' : 'R');
+    const unsigned firstAtom = m_mol->GetAtomIndexLimit();
+    for (const unsigned code : {first, second})
+      Scope()->stereo.push_back({code, 0, 0, false, firstAtom});
+  }
   m_relativeList = word == Word::RAC || word == Word::REL;
   if (m_relativeList && afterList) DropLoneRelativeCentre(Scope()->stereo, m_descriptorListFirst);
   return m_lexer.Expect(Token::Hyphen) ? Step::Continue : Step::Fail;

@@ -116,6 +116,18 @@ bool DefaultBondLetterAmbiguous(XqChem::XqMolBase& mol, const StereoDescriptors&
   return free > waiting;
 }
 
+// The one double bond of the atom whose configuration can be set, or null
+// where it has none or several.
+XqChem::XqBondBase* OnlyStereoDoubleBondOf(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& atom) {
+  XqChem::XqBondBase* only = nullptr;
+  for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (bond.GetOrder() != 2 || bond.IsAromatic()) continue;
+    if (only || !IsCipStereoBond(mol, bond)) return nullptr;
+    only = &bond;
+  }
+  return only;
+}
+
 }  // namespace
 
 void DropLoneRelativeCentre(std::vector<StereoRecord>& records, std::size_t first) {
@@ -266,10 +278,18 @@ bool NameParser::ReportRacemicPair() {
 bool NameParser::PlaceUnlocatedDescriptors() {
   XqChem::XqMolBase& mol = *m_mol;
   // A bracketed prefix's own descriptor: its attachment atom where that is
-  // a stereocentre, else placed as any unlocated one of its part.
+  // a stereocentre, or for an E or Z, the one stereo double bond of that
+  // atom; else placed as any unlocated one of its part.
   for (const AtomDescriptor& d : m_notes.stereo.groups) {
-    if (IsCipStereocentre(mol, *d.atom)) m_notes.stereo.atoms.push_back(d);
-    else m_notes.stereo.unlocated.push_back(d);
+    if (d.code == 'E' || d.code == 'Z') {
+      if (XqChem::XqBondBase* bond = OnlyStereoDoubleBondOf(mol, *d.atom))
+        m_notes.stereo.bonds.push_back({d.code, bond});
+      else m_notes.stereo.unlocated.push_back(d);
+    } else if (IsCipStereocentre(mol, *d.atom)) {
+      m_notes.stereo.atoms.push_back(d);
+    } else {
+      m_notes.stereo.unlocated.push_back(d);
+    }
   }
   m_notes.stereo.groups.clear();
   // An E/Z given to a parent's default double bond that cannot take it (the
@@ -359,6 +379,35 @@ bool NameParser::PlaceUnlocatedDescriptors() {
                        [&atom](const AtomDescriptor& d) { return d.atom == &atom; });
   };
   std::vector<bool> placed(m_notes.stereo.unlocated.size(), false);
+  // Several E or Z without locants of one word, all one letter and as many
+  // as the double bonds that could take them and that no other descriptor
+  // names: each bond takes the letter ("(E,E)-2,6-dibenzylidenecyclohexanone",
+  // "(E,E)-N,N'-dibenzylideneethane-1,2-diamine"). A mixed list would need
+  // the order of the bonds, which the name does not give.
+  auto placeAlikeBondLetters = [&](std::size_t at, const XqChem::XqAtomBase* anchor,
+                                   const auto& candidate) {
+    const AtomDescriptor& d = m_notes.stereo.unlocated[at];
+    if (d.word) return false;
+    std::vector<std::size_t> alike;
+    for (std::size_t j = at; j < m_notes.stereo.unlocated.size(); ++j) {
+      const AtomDescriptor& e = m_notes.stereo.unlocated[j];
+      if (placed[j] || e.listed || (e.code != 'E' && e.code != 'Z') || !oneWord(d, e)) continue;
+      if (e.word || e.code != d.code) return false;
+      if (anchor && (!e.atom || parts[e.atom->GetIndex()] != parts[anchor->GetIndex()])) continue;
+      alike.push_back(j);
+    }
+    std::vector<XqChem::XqBondBase*> free;
+    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
+      if (!candidate(bond)) continue;
+      const bool named = std::any_of(m_notes.stereo.bonds.begin(), m_notes.stereo.bonds.end(),
+                                     [&bond](const BondDescriptor& b) { return b.bond == &bond; });
+      if (!named) free.push_back(&bond);
+    }
+    if (alike.size() < 2 || alike.size() != free.size()) return false;
+    for (std::size_t j : alike) placed[j] = true;
+    for (XqChem::XqBondBase* bond : free) m_notes.stereo.bonds.push_back({d.code, bond});
+    return true;
+  };
   for (std::size_t at = 0; at < m_notes.stereo.unlocated.size(); ++at) {
     const AtomDescriptor& d = m_notes.stereo.unlocated[at];
     const unsigned code = d.code;
@@ -424,15 +473,17 @@ bool NameParser::PlaceUnlocatedDescriptors() {
       }
       XqChem::XqBondBase* only = nullptr;
       for (const XqChem::XqAtomBase* anchor : {d.atom, static_cast<XqChem::XqAtomBase*>(nullptr)}) {
+        auto candidate = [&](XqChem::XqBondBase& bond) {
+          return inPart(anchor, *bond.GetBeginAtom()) && inWord(d, *bond.GetBeginAtom()) &&
+                 inWord(d, *bond.GetEndAtom()) && IsCipStereoBond(mol, bond);
+        };
         unsigned found = 0;
         for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(mol)) {
-          if (!inPart(anchor, *bond.GetBeginAtom()) || !inWord(d, *bond.GetBeginAtom()) ||
-              !inWord(d, *bond.GetEndAtom()) || !IsCipStereoBond(mol, bond)) {
-            continue;
-          }
+          if (!candidate(bond)) continue;
           if (++found == 1) only = &bond;
           if (found > 1) break;
         }
+        if (found > 1 && placeAlikeBondLetters(at, anchor, candidate)) break;
         if (found > 1) {
           XqSystem::XqGlobalErrorHandler.Warning(
               "The stereo descriptor %c without a locant could name more than one double "
@@ -443,6 +494,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
         // Its own word offers the only place for it.
         if (found == 1 || !anchor || d.wordEnd) break;
       }
+      if (placed[at]) continue;
       if (!only && !d.wordEnd) only = OnlyImineStereoBond(mol);
       if (!only && d.word) {
         // cis-decalin: ring atoms that are no stereocentres; not read.

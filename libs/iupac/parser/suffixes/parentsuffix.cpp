@@ -141,6 +141,26 @@ bool NameParser::AttachSuffixTarget(XqAtomBase* target, unsigned kind) {
   return true;
 }
 
+// The numbers of a conjunctive name are the ring's, its chain taking Greek
+// letters: descriptors with a number ("(1R,2S)-2-methylcyclohexanemethanol")
+// name ring atoms, resolved on the ring before the chain is built, whose
+// first carbon would otherwise take locant 1.
+bool NameParser::TakeConjunctiveRingStereo(XqChem::XqMolBase& mol) {
+  std::vector<StereoRecord>& records = Scope()->stereo;
+  if (records.empty()) return true;
+  std::vector<StereoRecord> ring;
+  std::vector<StereoRecord> rest;
+  for (const StereoRecord& record : records) {
+    const bool numbered = record.locant && LocantFamilyOf(record.locant) == LocantFamily::Numeric;
+    (numbered ? ring : rest).push_back(record);
+  }
+  if (ring.empty()) return true;
+  records = std::move(ring);
+  const bool resolved = ResolveScopeStereo(mol, m_fragment.get());
+  records = std::move(rest);
+  return resolved;
+}
+
 bool NameParser::ParseParentSuffix() {
   if (!m_fragment) return m_lexer.ReportSyntaxError();
   TokenCode s = m_lexer.PeekToken();
@@ -332,6 +352,7 @@ bool NameParser::ParseParentSuffix() {
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
+      if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
       m_lexer.NextToken();
       if (!ParseChainParent(ChainStemLength(s), false, target)) return false;
@@ -352,6 +373,7 @@ bool NameParser::ParseParentSuffix() {
       bool ok = false;
       XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
+      if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
       return ParseAcetConjunctive(target);
     }
