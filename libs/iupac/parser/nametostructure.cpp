@@ -21,6 +21,7 @@
 #include "loop/positionnamedparents.h"
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
+#include "prefixes/locatedgroupcopies.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
 #include "rings/greeknaphthalenelocants.h"
@@ -30,6 +31,7 @@
 #include "salts/onewordesters.h"
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
+#include "salts/unreadderivatives.h"
 #include "salts/unreadesters.h"
 #include "salts/unreadionwords.h"
 #include "xqchem/xqaromaticity.h"
@@ -729,6 +731,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (blankPut) name = spaced.c_str();
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+  std::string locatedCopies;
+  if (BracketLocatedGroupCopies(name, locatedCopies)) name = locatedCopies.c_str();
   std::string multiplied;
   if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
   std::string unbracketed;
@@ -756,6 +760,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainGreekNaphthaleneLocant(name);
     ExplainUnreadGlycolName(name);
     ExplainPrefixedTrivialName(name);
+    ExplainUnreadDerivativeWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

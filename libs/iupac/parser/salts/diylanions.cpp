@@ -207,7 +207,7 @@ bool NameParser::ReadDiylAnions(unsigned count, Step& step) {
 
 bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
   if (token != Word::FLUORIDE && token != Word::CHLORIDE && token != Word::BROMIDE &&
-      token != Word::IODIDE && token != Word::CYANIDE) {
+      token != Word::IODIDE && token != Word::CYANIDE && token != Word::AZIDE) {
     return false;
   }
   NameScope& scope = *Scope();
