@@ -48,6 +48,10 @@ TEST(AlkyleneDihalides, CountedHalidesTakeOneCarbonEach) {
       {"propylene dicyanide", "CC(C#N)CC#N"},
       {"ethylene diazide", "N(=[N+]=[N-])CCN=[N+]=[N-]"},
       {"ethane-1,2-diyl diazide", "N(=[N+]=[N-])CCN=[N+]=[N-]"},
+      // An isocyanide bonds through its nitrogen.
+      {"ethylene diisocyanide", "[N+](#[C-])CC[N+]#[C-]"},
+      {"propylene diisocyanide", "CC(C[N+]#[C-])[N+]#[C-]"},
+      {"propane-1,3-diyl diisocyanide", "[C-]#[N+]CCC[N+]#[C-]"},
       // The dictionary's names keep their readings.
       {"ethylene dibromide", "BrCCBr"},
       {"ethylene diacetate", "CC(=O)OCCOC(C)=O"},
@@ -62,6 +66,22 @@ TEST(AlkyleneDihalides, OtherCountsFail) {
       {"methylene dicyanide", "counted halide or pseudohalide"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
+}
+
+// A counted isocyanide word after a compound is the cyanide ion of a salt,
+// never a neutral HNC beside the compound: a metal takes the ions, and
+// after a compound with no base the name fails.
+TEST(CountedIsocyanides, AreCyanideIonsOfASalt) {
+  const NameCase cases[] = {
+      {"mercury diisocyanide", "[Hg+2].[C-]#N.[C-]#N"},
+      {"calcium diisocyanide", "[Ca+2].[C-]#N.[C-]#N"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase fails[] = {
+      {"ethanol diisocyanide", "no base"},
+      {"benzene diisocyanide", "no base"},
+  };
+  ExpectFailures(std::begin(fails), std::end(fails));
 }
 
 // Read as it stands the compound would stand beside an interhalogen.
@@ -129,6 +149,8 @@ TEST(UnreadDerivatives, FailuresNameTheFamily) {
       {"Hydroperoxide, 1,1-dimethylethyl", "Hydroperoxide class names"},
       {"acetone azine", "Azine class names"},
       {"Benzaldehyde, azine", "Azine class names"},
+      {"acetone ketazine", "Azine class names"},
+      {"salicylaldazine", "Azine class names"},
       {"acetaldehyde diethyl acetal", "Acetal and ketal"},
       {"acetone dimethyl ketal", "Acetal and ketal"},
       {"acetone cyanohydrin", "Cyanohydrin and halohydrin"},

@@ -8,9 +8,9 @@
 namespace XqIUPAC {
 
 // Whether the alkylene word at the lexer's cursor is followed by a blank,
-// "di" and a halide, cyanide or azide word that ends the name ("propylene
-// dichloride"): the two groups then take one bond each of the alkylene's
-// two carbons. The cursor is left where it was.
+// "di" and a halide, cyanide, azide or isocyanide word that ends the name
+// ("propylene dichloride"): the two groups then take one bond each of the
+// alkylene's two carbons. The cursor is left where it was.
 bool CountedHalidesAfterAlkylene(NameLexer& lexer);
 
 }  // namespace XqIUPAC

@@ -55,9 +55,12 @@ bool NamesCarbonyl(const char* word, std::size_t n) {
 
 Family FamilyOfWord(const char* word, std::size_t n, const char* before, std::size_t m) {
   if (EndsWithLower(word, n, "hydroperoxide")) return Family::Hydroperoxide;
-  // "acetone azine": a word of its own (pyrazine, triazine are rings).
-  if (before && (IsWordLower(word, n, "azine") || IsWordLower(word, n, "azines")))
+  // "acetone azine": a word of its own (pyrazine, triazine are rings);
+  // "acetone ketazine", "salicylaldazine".
+  if ((before && (IsWordLower(word, n, "azine") || IsWordLower(word, n, "azines"))) ||
+      EndsWithLower(word, n, "ketazine") || EndsWithLower(word, n, "aldazine")) {
     return Family::Azine;
+  }
   if (EndsWithLower(word, n, "acetal") || EndsWithLower(word, n, "ketal")) return Family::Acetal;
   if (EndsWithLower(word, n, "cyanohydrin") || EndsWithLower(word, n, "chlorohydrin") ||
       EndsWithLower(word, n, "bromohydrin") || EndsWithLower(word, n, "iodohydrin") ||
