@@ -135,8 +135,8 @@ TEST(OximeNitrogen, TakesNoAcid) {
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase fails[] = {
-      {"acetone oxime acetate", "no base"},
-      {"acetophenone oxime acetate", "no base"},
+      {"acetone oxime acetate", "O-acyl oxime"},
+      {"acetophenone oxime acetate", "O-acyl oxime"},
   };
   ExpectFailures(std::begin(fails), std::end(fails));
 }
@@ -183,6 +183,7 @@ TEST(UnreadDerivatives, NamedFormsRead) {
       {"1,6-diisocyanatohexane", "O=C=NCCCCCCN=C=O"},
       {"thiolane 1,1-dioxide", "O=S1(=O)CCCC1"},
       {"dimethyltetrasulfane", "CSSSSC"},
+      {"acetone O-acetyloxime", "CC(C)=NOC(C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

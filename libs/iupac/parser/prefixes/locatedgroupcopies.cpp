@@ -15,7 +15,7 @@ namespace XqIUPAC {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLocantDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a word starts at `at`: the start of the name or a blank or an
 // opening bracket before it.
@@ -28,7 +28,7 @@ bool WordStartsAt(std::string_view s, std::size_t at) {
 // otherwise.
 std::size_t LocatedGroupEnd(std::string_view s, std::size_t at) {
   std::size_t i = at;
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  while (i < s.size() && IsLocantDigit(s[i])) ++i;
   if (i == at || i - at > 2 || i >= s.size() || s[i] != '-') return std::string_view::npos;
   const std::size_t letters = ++i;
   while (i < s.size() && IsNameLetter(s[i])) ++i;
@@ -44,7 +44,7 @@ bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
   std::size_t copied = 0;
   // The hyphen after the multiplier, with a digit after it, is the cue.
   for (std::size_t h = 2; h + 1 < name.size(); ++h) {
-    if (name[h] != '-' || !IsDigit(name[h + 1])) continue;
+    if (name[h] != '-' || !IsLocantDigit(name[h + 1])) continue;
     const char i = static_cast<char>(name[h - 1] | 0x20);
     if (i != 'i') continue;
     const char d = static_cast<char>(name[h - 2] | 0x20);

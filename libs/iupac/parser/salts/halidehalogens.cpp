@@ -13,7 +13,7 @@ namespace XqIUPAC {
 
 namespace {
 
-bool IsHalogen(unsigned z) { return z == 9 || z == 17 || z == 35 || z == 53; }
+bool IsHalideHalogen(unsigned z) { return z == 9 || z == 17 || z == 35 || z == 53; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ bool HalogenPrefixOnHalideWord(TokenCode token, const PendingAttachment* resolve
     return false;
   }
   for (const PendingAttachment* r = resolved; r; r = r->next) {
-    if (!r->atom || !IsHalogen(r->atom->GetAtomicNum()) || r->atom->GetExplicitDegree() != 0)
+    if (!r->atom || !IsHalideHalogen(r->atom->GetAtomicNum()) || r->atom->GetExplicitDegree() != 0)
       continue;
     XqSystem::XqGlobalErrorHandler.Warning(
         "A halide word with a halogen prefix after a compound (ethylene chlorobromide) is not "

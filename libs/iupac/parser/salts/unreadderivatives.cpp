@@ -15,7 +15,7 @@ namespace XqIUPAC {
 
 namespace {
 
-enum class Family {
+enum class DerivativeFamily {
   None,
   Hydroperoxide,
   Azine,
@@ -26,6 +26,7 @@ enum class Family {
   Olide,
   Polymethylene,
   SulfurChain,
+  OximeEster,
 };
 
 // Whether the word is a multiplier of three or more run into "methylene" at
@@ -53,49 +54,54 @@ bool NamesCarbonyl(const char* word, std::size_t n) {
          EndsWithLower(word, n, "anal");
 }
 
-Family FamilyOfWord(const char* word, std::size_t n, const char* before, std::size_t m) {
-  if (EndsWithLower(word, n, "hydroperoxide")) return Family::Hydroperoxide;
+DerivativeFamily FamilyOfWord(const char* word, std::size_t n, const char* before, std::size_t m) {
+  if (EndsWithLower(word, n, "hydroperoxide")) return DerivativeFamily::Hydroperoxide;
   // "acetone azine": a word of its own (pyrazine, triazine are rings);
   // "acetone ketazine", "salicylaldazine".
   if ((before && (IsWordLower(word, n, "azine") || IsWordLower(word, n, "azines"))) ||
       EndsWithLower(word, n, "ketazine") || EndsWithLower(word, n, "aldazine")) {
-    return Family::Azine;
+    return DerivativeFamily::Azine;
   }
-  if (EndsWithLower(word, n, "acetal") || EndsWithLower(word, n, "ketal")) return Family::Acetal;
+  if (EndsWithLower(word, n, "acetal") || EndsWithLower(word, n, "ketal"))
+    return DerivativeFamily::Acetal;
   if (EndsWithLower(word, n, "cyanohydrin") || EndsWithLower(word, n, "chlorohydrin") ||
       EndsWithLower(word, n, "bromohydrin") || EndsWithLower(word, n, "iodohydrin") ||
       EndsWithLower(word, n, "fluorohydrin")) {
-    return Family::Cyanohydrin;
+    return DerivativeFamily::Cyanohydrin;
   }
   if (before && NamesCarbonyl(before, m) &&
       (EndsWithLower(word, n, "imine") || IsWordLower(word, n, "anil"))) {
-    return Family::CarbonylImine;
+    return DerivativeFamily::CarbonylImine;
   }
-  if (EndsWithLower(word, n, "lactam") || EndsWithLower(word, n, "lactams")) return Family::Lactam;
+  if (EndsWithLower(word, n, "lactam") || EndsWithLower(word, n, "lactams"))
+    return DerivativeFamily::Lactam;
   // "butan-4-olide" (the word after the locant), "butanolide", "butenolide".
   if ((before && IsWordLower(word, n, "olide")) || EndsWithLower(word, n, "anolide") ||
       EndsWithLower(word, n, "enolide")) {
-    return Family::Olide;
+    return DerivativeFamily::Olide;
   }
-  if (IsPolymethyleneWord(word, n)) return Family::Polymethylene;
+  if (IsPolymethyleneWord(word, n)) return DerivativeFamily::Polymethylene;
+  // "acetone oxime acetate": an acid word after the oxime.
+  if (before && IsWordLower(before, m, "oxime") && EndsWithLower(word, n, "ate"))
+    return DerivativeFamily::OximeEster;
   for (const char* chain : {"tetrasulfide", "pentasulfide", "hexasulfide", "tetrasulphide",
                             "pentasulphide", "hexasulphide"}) {
-    if (EndsWithLower(word, n, chain)) return Family::SulfurChain;
+    if (EndsWithLower(word, n, chain)) return DerivativeFamily::SulfurChain;
   }
-  return Family::None;
+  return DerivativeFamily::None;
 }
 
 }  // namespace
 
 bool ExplainUnreadDerivativeWord(const char* name) {
-  Family family = Family::None;
+  DerivativeFamily family = DerivativeFamily::None;
   bool glycol = false;
   const char* before = nullptr;
   std::size_t m = 0;
   std::size_t n = 0;
   for (const char* p = name; const char* word = NextNameWord(p, n);) {
     glycol = glycol || IsWordLower(word, n, "glycol");
-    if (family == Family::None) family = FamilyOfWord(word, n, before, m);
+    if (family == DerivativeFamily::None) family = FamilyOfWord(word, n, before, m);
     // Locant letters ("N-methyl", "p-menthane") are no words.
     if (n > 1) {
       before = word;
@@ -104,53 +110,58 @@ bool ExplainUnreadDerivativeWord(const char* name) {
   }
   const char* message = nullptr;
   switch (family) {
-    case Family::None: return false;
-    case Family::Hydroperoxide:
+    case DerivativeFamily::None: return false;
+    case DerivativeFamily::Hydroperoxide:
       message =
           "Hydroperoxide class names (tert-butyl hydroperoxide, cumene hydroperoxide) are not "
           "read: name the hydroperoxy group (2-hydroperoxy-2-methylpropane, "
           "(2-hydroperoxypropan-2-yl)benzene)\n";
       break;
-    case Family::Azine:
+    case DerivativeFamily::Azine:
       message =
           "Azine class names (acetone azine, benzaldehyde azine) are not read: name the hydrazine "
           "with its ylidene groups (1,2-bis(propan-2-ylidene)hydrazine, "
           "1,2-dibenzylidenehydrazine)\n";
       break;
-    case Family::Acetal:
+    case DerivativeFamily::Acetal:
       message =
           "Acetal and ketal class names (acetaldehyde diethyl acetal, acetone dimethyl ketal) are "
           "not read: name the ether (1,1-diethoxyethane, 2,2-dimethoxypropane)\n";
       break;
-    case Family::Cyanohydrin:
+    case DerivativeFamily::Cyanohydrin:
       message =
           "Cyanohydrin and halohydrin class names (acetone cyanohydrin, ethylene chlorohydrin) "
           "are not read: name the hydroxy nitrile or halo alcohol "
           "(2-hydroxy-2-methylpropanenitrile, 2-chloroethanol)\n";
       break;
-    case Family::CarbonylImine:
+    case DerivativeFamily::CarbonylImine:
       message =
           "Imine and anil class words after a ketone or aldehyde (acetone imine, benzaldehyde "
           "anil) are not read: name the imine (propan-2-imine, N-benzylideneaniline)\n";
       break;
-    case Family::Lactam:
+    case DerivativeFamily::Lactam:
       message =
           "Lactam names (caprolactam, butyrolactam) are not read: name the ring (azepan-2-one, "
           "pyrrolidin-2-one)\n";
       break;
-    case Family::Olide:
+    case DerivativeFamily::Olide:
       message =
           "Lactone names ending in -olide (butan-4-olide, pentadecanolide) are not read: name the "
           "ring (oxolan-2-one, oxacyclohexadecan-2-one)\n";
       break;
-    case Family::Polymethylene:
+    case DerivativeFamily::Polymethylene:
       // The glycols have a message of their own.
       if (glycol) return false;
       message =
           "Polymethylene groups (hexamethylene diisocyanate, tetramethylene sulfone) are not "
           "read: name the chain or ring (1,6-diisocyanatohexane, thiolane 1,1-dioxide)\n";
       break;
-    case Family::SulfurChain:
+    case DerivativeFamily::OximeEster:
+      message =
+          "An acid word after an oxime (acetone oxime acetate) names no salt of it: name the "
+          "O-acyl oxime (acetone O-acetyloxime)\n";
+      break;
+    case DerivativeFamily::SulfurChain:
       message =
           "Class words of chains of more than three sulfur atoms (dimethyl tetrasulfide) are not "
           "read: name the sulfane (dimethyltetrasulfane)\n";
