@@ -22,6 +22,7 @@
 #include "loop/unreadisotopelabels.h"
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
+#include "prefixes/locatedgroupcopies.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
 #include "rings/greeknaphthalenelocants.h"
@@ -31,6 +32,7 @@
 #include "salts/onewordesters.h"
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
+#include "salts/unreadderivatives.h"
 #include "salts/unreadesters.h"
 #include "salts/unreadionwords.h"
 #include "xqchem/xqaromaticity.h"
@@ -730,6 +732,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (blankPut) name = spaced.c_str();
   std::string bracketed;
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
+  std::string locatedCopies;
+  if (BracketLocatedGroupCopies(name, locatedCopies)) name = locatedCopies.c_str();
   std::string multiplied;
   if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
   std::string unbracketed;
@@ -758,6 +762,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainGreekNaphthaleneLocant(name);
     ExplainUnreadGlycolName(name);
     ExplainPrefixedTrivialName(name);
+    ExplainUnreadDerivativeWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

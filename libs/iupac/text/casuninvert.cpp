@@ -50,8 +50,9 @@ bool EndsInLocatedChalcogen(std::string_view text) {
 // phenyl"): those groups are written before the word, not after it.
 bool IsGroupClassHeading(std::string_view heading) {
   for (const std::string_view word :
-       {"disulfide", "disulphide", "ether", "ketone", "peroxide", "selenide", "sulfide", "sulphide",
-        "sulfone", "sulphone", "sulfoxide", "sulphoxide", "telluride", "trisulfide"}) {
+       {"diselenide", "disulfide", "disulphide", "ditelluride", "ether", "ketone", "peroxide",
+        "selenide", "sulfide", "sulphide", "sulfone", "sulphone", "sulfoxide", "sulphoxide",
+        "telluride", "trisulfide", "trisulphide"}) {
     if (heading.size() == word.size() &&
         std::equal(heading.begin(), heading.end(), word.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == b;

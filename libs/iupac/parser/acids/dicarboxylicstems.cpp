@@ -801,8 +801,11 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     } else if (MeansTrihalide(a, count)) {
       BuildTrihalide(a);
     } else {
+      // The isocyanide of a salt is the cyanide ion, as one word after a
+      // metal is ("mercury diisocyanide"): no neutral HNC beside the compound.
+      const TokenCode ion = a == Word::ISOCYANIDE ? TokenCode{Word::CYANIDE} : a;
       for (unsigned i = 0; i < count; ++i)
-        if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
+        if (!BuildIon(mol, ion, true)) return m_lexer.ReportSyntaxError();
     }
   } else if (IsMonoacidStem(a) || IsDiacidStem(a)) {
     m_lexer.NextToken();

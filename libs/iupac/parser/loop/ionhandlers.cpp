@@ -7,6 +7,7 @@
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
+#include "salts/halidehalogens.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
@@ -362,6 +363,9 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   if (m_state != ParseState::Material) return SyntaxError();
   MovePendingToResolved();
   if (!PrefixesFitOxoanion(scope.resolved)) return Step::Fail;
+  // "ethylene chlorobromide": no interhalogen beside the compound named before.
+  if (m_notes.methiodide.baseEnd && HalogenPrefixOnHalideWord(token, scope.resolved))
+    return Step::Fail;
   PendingAttachment* r = scope.resolved;
   const unsigned bonds = r ? GroupValence(*r) : 0;
   if (r && !r->next && scope.count == 0 && r->atom && r->locant == 0 && bonds > 1) {

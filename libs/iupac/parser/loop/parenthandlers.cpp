@@ -15,6 +15,7 @@
 #include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/acidlocantesters.h"
+#include "salts/alkylenedihalides.h"
 #include "salts/elementstates.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqatompred.h"
@@ -602,7 +603,8 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
   if ((token == Word::ETHYLENE || token == Word::PROPYLENE) && !cation &&
       m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty() &&
       !Scope()->pending && !m_fragment &&
-      (CountedAcidAnionsFollow() || OxoanionWordFollows() || DiylAnionWordFollows())) {
+      (CountedAcidAnionsFollow() || OxoanionWordFollows() || DiylAnionWordFollows() ||
+       CountedHalidesAfterAlkylene(m_lexer))) {
     m_lexer.NextToken();
     FragmentPtr chain = BuildCarbonChain(*m_mol, token == Word::ETHYLENE ? 2 : 3, false);
     if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();

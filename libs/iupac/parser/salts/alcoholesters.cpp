@@ -74,21 +74,38 @@ bool IsAmideCentre(const XqAtomBase& atom) {
 
 // A nitrogen that an acid would protonate: amines (anilines included),
 // imines and amidines, pyridine-type ring nitrogens and ammonium ions; not
-// amides, sulfonamides, pyrrole-type, nitro or N-oxide nitrogens.
+// amides, sulfonamides, pyrrole-type, nitro, nitrile, oxime or N-oxide
+// nitrogens.
 bool IsBasicNitrogen(const XqAtomBase& n) {
   if (n.GetAtomicNum() != 7 || n.GetFormalCharge() < 0) return false;
   bool oxide = false;
   bool amide = false;
   bool imine = false;
+  bool oxygen = false;
+  const XqAtomBase* imineCarbon = nullptr;
   for (XqBondBase& bond : XqChem::XqBondsOf(n)) {
     const XqAtomBase& nbr = *bond.GetNbr(&n);
     if (nbr.GetAtomicNum() == 8 && nbr.GetFormalCharge() < 0) oxide = true;
+    if (bond.GetOrder() == 1 && nbr.GetAtomicNum() == 8) oxygen = true;
     if (bond.GetOrder() == 1 && !bond.IsAromatic() && IsAmideCentre(nbr)) amide = true;
-    if (bond.GetOrder() == 2 && !bond.IsAromatic() && nbr.GetAtomicNum() == 6) imine = true;
+    if (bond.GetOrder() == 2 && !bond.IsAromatic() && nbr.GetAtomicNum() == 6) {
+      imine = true;
+      imineCarbon = &nbr;
+    }
     if (bond.GetOrder() == 2 && !bond.IsAromatic() && nbr.GetAtomicNum() != 6) return false;
+    // A nitrile nitrogen takes no acid ("lactonitrile acetate" is an ester).
+    if (bond.GetOrder() == 3) return false;
   }
   if (n.GetFormalCharge() > 0) return !oxide;
   if (n.IsAromatic()) return n.GetExplicitDegree() == 2 && n.GetImplicitHCount() == 0;
+  // Nor does the nitrogen of a ketone or aldehyde oxime ("acetone oxime
+  // acetate" is no salt); an amidoxime keeps its amidine's basicity.
+  if (imine && oxygen) {
+    bool amidine = false;
+    for (const XqAtomBase& other : XqChem::XqNbrsOf(*imineCarbon))
+      amidine = amidine || (&other != &n && other.GetAtomicNum() == 7);
+    if (!amidine) return false;
+  }
   return imine || !amide;
 }
 

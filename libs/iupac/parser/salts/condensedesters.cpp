@@ -9,6 +9,7 @@
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -18,8 +19,13 @@ using XqChem::XqAtomBase;
 NameParser::Step NameParser::OnCondensedAcidEster(TokenCode token) {
   NameScope& scope = *Scope();
   if (token != Word::CARBONATE && token != Word::PHOSPHATE && token != Word::SULFATE) {
+    // "hexamethylene diisocyanate", "methylene dicyanide": no ester at all.
     XqSystem::XqGlobalErrorHandler.Warning(
-        "The ester groups of the name have no condensed acid to take them\n");
+        IsHalideClassWord(token)
+            ? "The counted halide or pseudohalide word has no group of as many bonds before it "
+              "to take its copies: name the compound substitutively (1,3-dibromopropane, "
+              "1,6-diisocyanatohexane)\n"
+            : "The ester groups of the name have no condensed acid to take them\n");
     return Step::Fail;
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();

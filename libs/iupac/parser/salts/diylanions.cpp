@@ -207,7 +207,8 @@ bool NameParser::ReadDiylAnions(unsigned count, Step& step) {
 
 bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
   if (token != Word::FLUORIDE && token != Word::CHLORIDE && token != Word::BROMIDE &&
-      token != Word::IODIDE && token != Word::CYANIDE) {
+      token != Word::IODIDE && token != Word::CYANIDE && token != Word::AZIDE &&
+      token != Word::ISOCYANIDE) {
     return false;
   }
   NameScope& scope = *Scope();
@@ -222,8 +223,10 @@ bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
       step = Step::Fail;
       return true;
     }
+    // The charged atom of a halide, cyanide or azide bonds; an isocyanide's
+    // nitrogen keeps its charge ([N+]#[C-]).
     XqAtomBase* atom = FirstAtom(*m_fragment);
-    atom->SetFormalCharge(0);
+    if (atom->GetFormalCharge() < 0) atom->SetFormalCharge(0);
     AddBond(*m_mol, r->atom, atom, 1);
   }
   ClearResolved();

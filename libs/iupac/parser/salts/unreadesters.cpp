@@ -49,7 +49,8 @@ bool ExplainUnreadEsterFamily(const char* name) {
     lactone = lactone || EndsWithLower(word, n, "lactone") || EndsWithLower(word, n, "lactones");
     // orthoformate, orthoacetic: "ortho" run into an acid word; "ortho-"
     // and "o-" before a ring name are position prefixes.
-    ortho = ortho || (n > 5 && SpellsLower(word, "ortho") &&
+    // Orthosilicate and orthosilicic are words of the vocabulary.
+    ortho = ortho || (n > 5 && SpellsLower(word, "ortho") && !SpellsLower(word, "orthosilic") &&
                       (EndsWithLower(word, n, "ate") || EndsWithLower(word, n, "ic")));
     semicarbazone = semicarbazone || EndsWithLower(word, n, "semicarbazone") ||
                     EndsWithLower(word, n, "semicarbazones");

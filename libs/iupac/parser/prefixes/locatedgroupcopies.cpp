@@ -1,0 +1,80 @@
+// "di-2-propenyl", "di-2-ethylhexyl", "tri-2-chloroethyl": before a class
+// word or an anion word, di or tri followed by a locant and a group counts
+// copies of the located group ("bis(2-propenyl) trisulfide",
+// "tris(2-chloroethyl) phosphate"), the form of the CAS headings
+// ("Trisulfide, di-2-propenyl"). A multiplier before a locant has no other
+// reading: the locant cannot be the parent's, as the group ends the word.
+#include "prefixes/locatedgroupcopies.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "loop/spelledword.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+bool IsLocantDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a word starts at `at`: the start of the name or a blank or an
+// opening bracket before it.
+bool WordStartsAt(std::string_view s, std::size_t at) {
+  return at == 0 || s[at - 1] == ' ' || s[at - 1] == '(' || s[at - 1] == '[' || s[at - 1] == '{';
+}
+
+// The end of the located group that starts at `at` ("2-propenyl"): one
+// locant, a hyphen and letters ending in "yl" that end the word; npos
+// otherwise.
+std::size_t LocatedGroupEnd(std::string_view s, std::size_t at) {
+  std::size_t i = at;
+  while (i < s.size() && IsLocantDigit(s[i])) ++i;
+  if (i == at || i - at > 2 || i >= s.size() || s[i] != '-') return std::string_view::npos;
+  const std::size_t letters = ++i;
+  while (i < s.size() && IsNameLetter(s[i])) ++i;
+  if (i - letters < 4 || (i < s.size() && s[i] != ' ')) return std::string_view::npos;
+  if ((s[i - 2] | 0x20) != 'y' || (s[i - 1] | 0x20) != 'l') return std::string_view::npos;
+  return i;
+}
+
+}  // namespace
+
+bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
+  std::string text;
+  std::size_t copied = 0;
+  // The hyphen after the multiplier, with a digit after it, is the cue.
+  for (std::size_t h = 2; h + 1 < name.size(); ++h) {
+    if (name[h] != '-' || !IsLocantDigit(name[h + 1])) continue;
+    const char i = static_cast<char>(name[h - 1] | 0x20);
+    if (i != 'i') continue;
+    const char d = static_cast<char>(name[h - 2] | 0x20);
+    std::size_t start = std::string_view::npos;
+    const char* multiplied = nullptr;
+    if (d == 'd' && WordStartsAt(name, h - 2)) {
+      start = h - 2;
+      multiplied = "bis(";
+    } else if (d == 'r' && h >= 3 && (name[h - 3] | 0x20) == 't' && WordStartsAt(name, h - 3)) {
+      start = h - 3;
+      multiplied = "tris(";
+    } else {
+      continue;
+    }
+    const std::size_t end = LocatedGroupEnd(name, h + 1);
+    if (end == std::string_view::npos) continue;
+    text.append(name, copied, start - copied);
+    // Keep the case of the multiplier's first letter ("Di-2-propenyl").
+    std::string word = multiplied;
+    if (name[start] >= 'A' && name[start] <= 'Z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    text += word;
+    text.append(name, h + 1, end - (h + 1));
+    text += ')';
+    copied = end;
+    h = end;
+  }
+  if (copied == 0) return false;
+  text.append(name, copied, std::string_view::npos);
+  out = std::move(text);
+  return true;
+}
+
+}  // namespace XqIUPAC
