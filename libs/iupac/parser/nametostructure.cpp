@@ -12,6 +12,7 @@
 #include "afterparse/baseacids.h"
 #include "afterparse/betaines.h"
 #include "afterparse/halfesters.h"
+#include "afterparse/hydrohalidebases.h"
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
@@ -28,6 +29,7 @@
 #include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
+#include "salts/quaternarysaltwords.h"
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
 #include "salts/unreadesters.h"
@@ -644,6 +646,10 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      [](AfterParse& s, bool) { return JoinMethiodide(s.mol, s.parser.Notes().methiodide); }},
     {"CopyMultipliedParents", "the multiplied link", "parent copies", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return s.parser.CopyMultipliedParents(); }},
+    {"HydrohalidesHaveBases", "HydrohalideWord", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       return HydrohalidesHaveBases(s.mol, s.parser.Notes().hydrohalide);
+     }},
     {"SettleIonsAndValences", "IonSettlingWords", "the ion settling below", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return SettleIonsAndValences(s.mol, s.parser.Notes().ions); }},
     {"PlaceUnlocatedDescriptors", "StereoDescriptors, the lexer", "StereoDescriptors",
@@ -747,6 +753,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (!result) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);
+    ExplainQuaternarySaltWord(name);
     SayWhenPolycyclicVonBaeyer(name);
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);

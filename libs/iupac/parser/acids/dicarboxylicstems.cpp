@@ -801,6 +801,12 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     } else if (MeansTrihalide(a, count)) {
       BuildTrihalide(a);
     } else {
+      // "ethylamine dihydrochloride": each counted hydrogen halide needs a
+      // basic nitrogen of the base (HydrohalidesHaveBases).
+      if (!doubled &&
+          (a == Word::HYDROCHLORIDE || a == Word::HYDROBROMIDE || a == Word::HYDROIODIDE)) {
+        m_notes.hydrohalide.count = count;
+      }
       for (unsigned i = 0; i < count; ++i)
         if (!BuildIon(mol, a, true)) return m_lexer.ReportSyntaxError();
     }

@@ -425,6 +425,10 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       m_notes.methiodide.alkylHalide = true;
     }
   }
+  if (groups == 1 && token == Word::NITRATE &&
+      AlkylOxoesterAfterBase(*m_mol, m_notes.methiodide.baseEnd)) {
+    return Step::Fail;
+  }
   // diethyl phosphate: whether the acid groups left free keep their
   // hydrogens is settled once the whole name is known.
   m_notes.halfEster.oxoanionBegin = begin;
