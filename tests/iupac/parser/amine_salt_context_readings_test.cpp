@@ -187,4 +187,22 @@ TEST(AmineSaltContextReadings, LoneAlkylOnAnAmineChain) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// "ethanolammonium" read word by word would put the nitrogen on the
+// hydroxy carbon: refused. A hydroxyalkyl group named as one keeps its
+// reading.
+TEST(AmineSaltContextReadings, AmmoniumRunOntoAnAlcohol) {
+  const NameCase cases[] = {
+      {"2-hydroxyethylammonium chloride", "[Cl-].OCC[NH3+]"},
+      {"(hydroxymethyl)trimethylammonium chloride", "[Cl-].OC[N+](C)(C)C"},
+      {"ethanolamine hydrochloride", "Cl.C(O)CN"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* const message = "An ammonium word run onto an alcohol's name";
+  const FailCase failures[] = {
+      {"ethanolammonium chloride", message},
+      {"propanolammonium chloride", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace

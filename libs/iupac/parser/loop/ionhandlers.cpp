@@ -7,6 +7,7 @@
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
+#include "salts/hemiaminalcations.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
@@ -530,6 +531,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  // "ethanolammonium": not the nitrogen on the alcohol's hydroxy carbon.
+  if (token == Word::AMMONIUM && AfterOlEnding(m_lexer, "ammonium") &&
+      AmmoniumOnHydroxyCarbon(*FirstAtom(*m_fragment))) {
+    return Step::Fail;
+  }
   // "methionine methylsulfonium chloride": with its groups the onium word
   // still means the compound's own atom of that element, not CH3SH2+.
   if (token != Word::AMMONIUM && CompoundBeforeHoldsElement(*m_mol, *FirstAtom(*m_fragment))) {
