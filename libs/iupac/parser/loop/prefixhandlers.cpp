@@ -325,6 +325,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // ("methylphenethylamine" is N-methyl, as "methylcyclohexylamine").
   // Before allyl only a run that fills the central atom ("trimethylallyl-
   // silane"): fewer groups may be the allyl's ("dimethylallyl").
+  // Before benzyl, two plain alkyls before "amine" ("dimethylbenzylamine").
   // Before "carbinol" the groups run together are the carbinol carbon's
   // ("dimethylvinylcarbinol").
   // Before barbituric acid or hydantoin each plain group is the ring's

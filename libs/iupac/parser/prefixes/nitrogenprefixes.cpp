@@ -687,18 +687,20 @@ namespace {
 // room for them.
 bool RingCopiesBeforeTetrelHydride(NameLexer& lexer, const NameScope& scope,
                                    const XqAtomBase* bracketGroup, const Fragment* group) {
-  if (!IsOpenChainGroup(group)) return false;
+  unsigned records = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    if (!r->atom || r->kind != 1 || !r->multiplied || r->copies != 2 ||
+        !IsUnlocatedRole(r->locant) || r->atom == bracketGroup)
+      return false;
+  }
+  if (records != 2 || !IsOpenChainGroup(group)) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next)
+    if (!IsArylGroup(r->atom) && !IsCycloalkylGroup(r->atom)) return false;
   const TokenCode word = PeekWordPast(lexer, Token::Hyphen);
   if (word != Word::SILAN && word != Word::GERMAN && word != Word::STANNAN) return false;
   bool hydride = false;
   const unsigned room = CentralAtomRoom(lexer, &hydride);
-  unsigned records = 0;
-  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
-    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant) || r->atom == bracketGroup ||
-        !r->multiplied || r->copies != 2 || (!IsArylGroup(r->atom) && !IsCycloalkylGroup(r->atom)))
-      return false;
-  }
-  return hydride && records == 2 && records <= room;
+  return hydride && records <= room;
 }
 
 }  // namespace
