@@ -115,6 +115,12 @@ struct MethiodideWord {
   bool alkylHalide = false;
 };
 
+// The count of a counted hydrogen chloride, bromide or iodide word after a
+// compound ("dihydrochloride").
+struct HydrohalideWord {
+  unsigned count = 0;
+};
+
 // An R/S for an atom, or an E/Z for its first double bond. word: the E or Z
 // of a cis or trans word (see StereoRecord).
 struct AtomDescriptor {
@@ -190,6 +196,7 @@ struct AfterParseNotes {
   PerHalogenPrefix perHalogen;
   AlcoholSide alcohol;
   MethiodideWord methiodide;
+  HydrohalideWord hydrohalide;
   IonSettlingWords ions;
   StereoDescriptors stereo;
   BoraneChains boranes;

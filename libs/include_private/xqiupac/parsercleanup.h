@@ -39,6 +39,9 @@ bool IsArylmethylGroup(const XqChem::XqAtomBase& atom);
 // An aryl group (not yet bonded to its parent): its attachment atom is a
 // ring atom of an aromatic or Kekule ring (phenyl, naphthyl, tolyl).
 bool IsArylGroup(XqChem::XqAtomBase* atom);
+// A cycloalkyl group: its attachment a saturated carbon of a carbocycle
+// (cyclohexyl).
+bool IsCycloalkylGroup(XqChem::XqAtomBase* atom);
 // The bond lies on a ring: its two atoms are joined by another path.
 bool LiesOnRing(const XqChem::XqBondBase& bond);
 // One of the atom's bonds lies on a ring.

@@ -12,6 +12,7 @@
 #include "afterparse/baseacids.h"
 #include "afterparse/betaines.h"
 #include "afterparse/halfesters.h"
+#include "afterparse/hydrohalidebases.h"
 #include "afterparse/perhalogen.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
@@ -30,6 +31,7 @@
 #include "salts/alkoxidewords.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
+#include "salts/quaternarysaltwords.h"
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
 #include "salts/unreadderivatives.h"
@@ -647,6 +649,10 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      [](AfterParse& s, bool) { return JoinMethiodide(s.mol, s.parser.Notes().methiodide); }},
     {"CopyMultipliedParents", "the multiplied link", "parent copies", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return s.parser.CopyMultipliedParents(); }},
+    {"HydrohalidesHaveBases", "HydrohalideWord", "nothing", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       return HydrohalidesHaveBases(s.mol, s.parser.Notes().hydrohalide);
+     }},
     {"SettleIonsAndValences", "IonSettlingWords", "the ion settling below", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return SettleIonsAndValences(s.mol, s.parser.Notes().ions); }},
     {"PlaceUnlocatedDescriptors", "StereoDescriptors, the lexer", "StereoDescriptors",
@@ -752,6 +758,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (!result) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);
+    ExplainQuaternarySaltWord(name);
     SayWhenPolycyclicVonBaeyer(name);
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);

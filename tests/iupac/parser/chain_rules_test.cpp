@@ -220,7 +220,7 @@ TEST(ChainRules, OrthoMetaParaStemsAndAldehydeOximes) {
 
 TEST(ChainRules, SaltMultipliersAfterACompleteCompound) {
   const NameCase cases[] = {
-      {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
+      {"ethylenediamine dihydrochloride", "NCCN.Cl.Cl"},
       {"acetone dihydrate", "CC(C)=O.O.O"},
       {"ethanol sesquihydrate", "CCO.CCO.O.O.O"},
       {"ethylamine diacetate", "CCN.CC(O)=O.CC(O)=O"},

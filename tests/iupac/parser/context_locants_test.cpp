@@ -41,10 +41,11 @@ TEST(ContextLocants, NLocatedPrefixesBeforeAmineGroup) {
       {"N-ethylcyclopropylmethylamine", "C(C)NCC1CC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
-  // Unlocated groups before benzyl stay on its ring, where their places are
-  // not named, as before.
+  // An unlocated group alone before benzyl stays on its ring, where its
+  // place is not named, as before (two alkyls are the nitrogen's,
+  // "dimethylbenzylamine").
   const FailCase failures[] = {
-      {"dimethylbenzylamine", "Unlocated prefixes on a benzyl ring"},
+      {"methylbenzylamine", "Unlocated prefixes on a benzyl ring"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -136,7 +136,7 @@ TEST(ElementParentPrefixReadings, RunThatStaysOnTheOxyGroup) {
 TEST(ElementParentPrefixReadings, NestingThatStays) {
   const NameCase cases[] = {
       {"tributyl(methoxymethyl)stannane", "CCCC[Sn](CCCC)(CCCC)COC"},
-      {"diphenylmethylsilane", "[SiH3]C(c1ccccc1)c1ccccc1"},
+      {"(diphenylmethyl)silane", "[SiH3]C(c1ccccc1)c1ccccc1"},
       {"triphenylmethylamine", "NC(c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"diphenylmethylamine", "NC(c1ccccc1)c1ccccc1"},
       {"triphenylmethylbenzene", "c1ccc(cc1)C(c1ccccc1)(c1ccccc1)c1ccccc1"},

@@ -48,8 +48,8 @@ TEST(OxoacidSaltReadings, OneAcidicHydrogenOfNitrogenAndHalogenAcids) {
       "The cation of the name has no anion to balance it: the other parts are neutral";
   const FailCase failures[] = {
       // by hand: one or both hydrogens of the dibasic and tribasic acids.
-      {"sulfuric acid potassium salt", noAnion},
-      {"phosphoric acid sodium salt", noAnion},
+      {"sulfuric acid potassium salt", "the name does not say how many the cation takes"},
+      {"phosphoric acid sodium salt", "the name does not say how many the cation takes"},
       // by hand: no oxoacid hydrogen; the nitrogen of an oxime, a nitro group
       // and a hydroxamic acid takes no double bond to an OH oxygen.
       {"acetone oxime sodium salt", noAnion},

@@ -148,7 +148,7 @@ TEST(ParseRows, MultiplyingPrefixesAndStems) {
   const NameCase cases[] = {
       {"dimethyl ether", "COC"},
       {"diethylamine", "CCNCC"},
-      {"pyridine dihydrochloride", "Cl.Cl.c1ccncc1"},
+      {"piperazine dihydrochloride", "Cl.Cl.C1CNCCN1"},
       {"quinoxaline 1,4-dioxide", "[O-][n+]1cc[n+]([O-])c2ccccc21"},
       {"disilane", "[SiH3][SiH3]"},
       {"diphosphane", "PP"},

@@ -41,7 +41,7 @@ TEST(PrefixContextReadings, GroupsRunTogetherBeforeCentralAtom) {
       // on its own carbon ("diphenylmethyl"), the "-ammoniumyl" group.
       {"trimethyl(phenyl)silane", "C[Si](C)(C)c1ccccc1"},
       {"methyldiphenylphosphine", "CP(c1ccccc1)c1ccccc1"},
-      {"diphenylmethylsilane", "[SiH3]C(c1ccccc1)c1ccccc1"},
+      {"(diphenylmethyl)silane", "[SiH3]C(c1ccccc1)c1ccccc1"},
       {"benzyltrimethylammonium", "C[N+](C)(C)Cc1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

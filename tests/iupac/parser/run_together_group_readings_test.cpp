@@ -34,8 +34,8 @@ TEST(RunTogetherGroupReadings, SilylHalideTakesTheRunOnItsSilicon) {
       {"triphenylsilyl chloride", "Cl[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
       {"trimethylsilyl chloride", "C[Si](C)(C)Cl"},
       // Without the halide word the silyl group is no parent: the
-      // diphenylmethyl group stays whole (OPSIN).
-      {"diphenylmethylsilane", "[SiH3]C(c1ccccc1)c1ccccc1"},
+      // bracketed diphenylmethyl group stays whole (OPSIN).
+      {"(diphenylmethyl)silane", "[SiH3]C(c1ccccc1)c1ccccc1"},
       {"(diphenylmethyl)silyl chloride", "Cl[SiH2]C(c1ccccc1)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

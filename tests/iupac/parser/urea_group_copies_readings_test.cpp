@@ -97,21 +97,26 @@ TEST(UreaGroupCopiesReadings, UnlikeGroupsBeforeSpacedUreaFail) {
 
 // A benzyl run together with methyl before guanidine, hydrazine or a
 // carbamate names two groups of the parent, never phenethyl; the parent's
-// rules place them as for "ethylmethylguanidine" (N,N', by hand) or
-// "ethylmethylhydrazine".
+// rules place them as for "ethylmethylhydrazine", and on guanidine, as for
+// "ethylmethylguanidine", two unlike groups may share a nitrogen or not and
+// fail, as on urea.
 TEST(UreaGroupCopiesReadings, ArylmethylRunBeforeNitrogenParent) {
   const NameCase cases[] = {
-      {"benzylmethylguanidine", "CNC(=N)NCc1ccccc1"},
-      {"benzylmethyl guanidine", "CNC(=N)NCc1ccccc1"},
       {"benzylmethylhydrazine", "CN(N)Cc1ccccc1"},
       {"ethyl benzylmethylcarbamate", "CCOC(=O)N(C)Cc1ccccc1"},
       {"tert-butyl benzylmethylcarbamate", "CC(C)(C)OC(=O)N(C)Cc1ccccc1"},
       {"benzylmethylcarbamic acid", "CN(Cc1ccccc1)C(=O)O"},
-      {"ethylmethylguanidine", "CCNC(=N)NC"},
       {"ethylmethylhydrazine", "CCN(C)N"},
       {"ethyl ethylmethylcarbamate", "CCOC(=O)N(C)CC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const char* const guanidine = "Two unlike unlocated groups on guanidine";
+  const FailCase failures[] = {
+      {"benzylmethylguanidine", guanidine},
+      {"benzylmethyl guanidine", guanidine},
+      {"ethylmethylguanidine", guanidine},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Two unlike groups run together before the nitroso and urea: which one

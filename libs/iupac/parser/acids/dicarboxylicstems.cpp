@@ -804,6 +804,12 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
       // The isocyanide of a salt is the cyanide ion, as one word after a
       // metal is ("mercury diisocyanide"): no neutral HNC beside the compound.
       const TokenCode ion = a == Word::ISOCYANIDE ? TokenCode{Word::CYANIDE} : a;
+      // "ethylamine dihydrochloride": each counted hydrogen halide needs a
+      // basic nitrogen of the base (HydrohalidesHaveBases).
+      if (!doubled &&
+          (a == Word::HYDROCHLORIDE || a == Word::HYDROBROMIDE || a == Word::HYDROIODIDE)) {
+        m_notes.hydrohalide.count = count;
+      }
       for (unsigned i = 0; i < count; ++i)
         if (!BuildIon(mol, ion, true)) return m_lexer.ReportSyntaxError();
     }

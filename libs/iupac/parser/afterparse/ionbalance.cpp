@@ -377,18 +377,24 @@ bool MetalSaltHasAcid(const XqMolBase& mol) {
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) ++atoms[labels[atom.GetIndex()]];
   int rest = 0;
   bool ions = false;
+  bool metal = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    if (atoms[labels[atom.GetIndex()]] == 1 && atom.GetFormalCharge() > 0 && atom.IsMetal())
+    if (atoms[labels[atom.GetIndex()]] == 1 && atom.GetFormalCharge() > 0 && atom.IsMetal()) {
+      metal = true;
       continue;
+    }
     if (IsAcidicHydrogenSite(atom) || NitrogenAcidityOf(atom) != NitrogenAcidity::None) return true;
     rest += atom.GetFormalCharge();
     ions = ions || atom.GetFormalCharge() != 0;
   }
   // A neutral compound is the lone-ion check's to refuse.
   if (rest < 0 || !ions) return true;
+  // "pyridine ammonium salt": the cation is no metal, the fault the same.
   XqSystem::XqGlobalErrorHandler.Warning(
-      "The metal of the salt has no acid group to take and no anion to balance: the compound "
-      "before it is no acid\n");
+      metal ? "The metal of the salt has no acid group to take and no anion to balance: the "
+              "compound before it is no acid\n"
+            : "The cation of the salt has no acid group to take and no anion to balance: the "
+              "compound before it is no acid\n");
   return false;
 }
 
@@ -601,8 +607,15 @@ bool NameParser::NoLoneIonBeside() {
       for (int i = 1; i < copies; ++i) CopyFragmentIntoMolecule(*this, site);
       return true;
     }
+    // "Phosphoric acid, ammonium salt": the acid has hydrogens to give, but
+    // the name does not say how many the cation takes.
     XqSystem::XqGlobalErrorHandler.Warning(
-        "The cation of the name has no anion to balance it: the other parts are neutral\n");
+        sites > 1 ? "The cation of the name has no anion to balance it: the acid beside it has "
+                    "more than one hydrogen to give, and the name does not say how many the "
+                    "cation takes (give the cation's count, \"disodium salt\", or the ratio of "
+                    "the parts, \"(1:2)\")\n"
+                  : "The cation of the name has no anion to balance it: the other parts are "
+                    "neutral\n");
     return false;
   }
   if (water && neutral == 0 && (cations != 0) != negative) {

@@ -20,6 +20,7 @@
 #include "prefixes/assemblycopies.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
+#include "prefixes/guanidinegroups.h"
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "prefixes/heldringplaces.h"
@@ -621,9 +622,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     const bool copiesOfOneGroup = n == 2 && unlocated[0]->multiplied && unlocated[1]->multiplied &&
                                   unlocated[0]->copies == 2 && unlocated[1]->copies == 2;
-    if (ureaNitrogens && n == 2 && records == 2 && !copiesOfOneGroup &&
-        unlocated[0]->atom->GetAtomicNum() == 6 && unlocated[1]->atom->GetAtomicNum() == 6) {
+    const bool unlikePair = n == 2 && records == 2 && !copiesOfOneGroup &&
+                            unlocated[0]->atom->GetAtomicNum() == 6 &&
+                            unlocated[1]->atom->GetAtomicNum() == 6;
+    if (ureaNitrogens && unlikePair) {
       WarnUnlikeGroupsOnUrea();
+      return false;
+    }
+    if (unlikePair && HasGuanidineNitrogens(*fragment)) {
+      WarnUnlikeGroupsOnGuanidine();
       return false;
     }
     if (n == 2 && (!ureaNitrogens || copiesOfOneGroup)) unlocated[0]->locant = kSecondAttachment;

@@ -8,6 +8,7 @@
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
 #include "salts/halidehalogens.h"
+#include "salts/hemiaminalcations.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
@@ -429,6 +430,10 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       m_notes.methiodide.alkylHalide = true;
     }
   }
+  if (groups == 1 && token == Word::NITRATE &&
+      AlkylOxoesterAfterBase(*m_mol, m_notes.methiodide.baseEnd)) {
+    return Step::Fail;
+  }
   // diethyl phosphate: whether the acid groups left free keep their
   // hydrogens is settled once the whole name is known.
   m_notes.halfEster.oxoanionBegin = begin;
@@ -530,6 +535,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
+  // "ethanolammonium": not the nitrogen on the alcohol's hydroxy carbon.
+  if (token == Word::AMMONIUM && AfterOlEnding(m_lexer, "ammonium") &&
+      AmmoniumOnHydroxyCarbon(*FirstAtom(*m_fragment))) {
+    return Step::Fail;
+  }
   // "methionine methylsulfonium chloride": with its groups the onium word
   // still means the compound's own atom of that element, not CH3SH2+.
   if (token != Word::AMMONIUM && CompoundBeforeHoldsElement(*m_mol, *FirstAtom(*m_fragment))) {

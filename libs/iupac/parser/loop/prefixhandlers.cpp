@@ -6,6 +6,8 @@
 #include "prefixes/aminelocantsplit.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/benzylaminealkyls.h"
+#include "prefixes/ringnitrogengroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -323,6 +325,7 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // ("methylphenethylamine" is N-methyl, as "methylcyclohexylamine").
   // Before allyl only a run that fills the central atom ("trimethylallyl-
   // silane"): fewer groups may be the allyl's ("dimethylallyl").
+  // Before benzyl, two plain alkyls before "amine" ("dimethylbenzylamine").
   // Before "carbinol" the groups run together are the carbinol carbon's
   // ("dimethylvinylcarbinol").
   // Before barbituric acid or hydantoin each plain group is the ring's
@@ -332,7 +335,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   // "N,alpha-dimethylphenethylamine": the N-located copies are the amine's.
   if (kind == 1) SplitNitrogenLocatedCopies(*Scope(), m_fragment.get(), m_lexer);
   if (kind == 1) {
-    const bool fills = token == Word::ALLYL && PlainRunFillsCentralAtom();
+    const bool fills =
+        (token == Word::ALLYL && PlainRunFillsCentralAtom()) ||
+        (token == Word::BENZYL && TwoAlkylsBeforeBenzylamine(m_lexer, *Scope(), m_bracketGroup));
     PrefixesGoToAmineNitrogen(false, 1, token != Word::VINYL && token != Word::PHENETHYL && !fills);
     // "methylvinylaniline", "methylallylaniline", "methylbenzylaniline": the
     // run names the nitrogen's two groups.
@@ -373,6 +378,9 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
     return Step::Fail;
   }
   if (kind == 1 && !UnsaturatedGroupPrefixPlaced(attachment, reserved)) return Step::Fail;
+  if (kind == 1 && Scope()->pending && UnlocatedGroupsBeforeRingIno(token, Scope()->pending)) {
+    return Step::Fail;
+  }
   if (fromQueue) SetAsideHyphenEndedHydro();
   // Prefixes read since the last hyphen are this prefix's own (4-chlorobenzyl).
   if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, attachment, reserved)) {

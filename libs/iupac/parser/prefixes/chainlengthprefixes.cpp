@@ -228,6 +228,60 @@ bool SubstitutedAlkylsKeepChain(XqAtomBase** atoms, unsigned& count,
   return true;
 }
 
+// Whether a chain carbon carries an amino nitrogen (the N of an amine
+// suffix or amino group: single bonds, a hydrogen).
+bool CarriesAminoNitrogen(const std::vector<XqAtomBase*>& chain) {
+  for (const XqAtomBase* atom : chain) {
+    for (XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* n = bond.GetNbr(atom);
+      if (n->GetAtomicNum() == 7 && bond.GetOrder() == 1 && !bond.IsAromatic() &&
+          n->GetImplicitHCount() > 0 && n->GetFormalCharge() == 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+// What the chain carbon holds besides the chain and the group: its
+// hydrogens (the group's counted back) and its other neighbours.
+unsigned PlaceKey(const std::vector<XqAtomBase*>& chain, unsigned i, const XqAtomBase* group) {
+  const XqAtomBase& atom = *chain[i];
+  unsigned key = atom.GetImplicitHCount();
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (nbr == group) {
+      ++key;
+    } else if ((i == 0 || nbr != chain[i - 1]) && (i + 1 == chain.size() || nbr != chain[i + 1])) {
+      key += 8 * (nbr->GetAtomicNum() * 4 + bond.GetOrder());
+    }
+  }
+  return key;
+}
+
+// The unlike chain positions that one alkyl group may take without making
+// a longer chain: position p and n + 1 - p are alike where the chain reads
+// the same from either end without the group.
+unsigned LoneGroupPlaces(const std::vector<XqAtomBase*>& chain, const AlkylGroup& group,
+                         const Anchors& anchors) {
+  const unsigned n = static_cast<unsigned>(chain.size());
+  bool mirror = true;
+  for (unsigned i = 0; i < n && mirror; ++i)
+    mirror = PlaceKey(chain, i, group.atom) == PlaceKey(chain, n - 1 - i, group.atom);
+  for (unsigned i = 0; i + 1 < n && mirror; ++i) {
+    const XqBondBase* bond = chain[i]->GetBond(chain[i + 1]);
+    const XqBondBase* other = chain[n - 2 - i]->GetBond(chain[n - 1 - i]);
+    mirror = bond && other && bond->GetOrder() == other->GetOrder();
+  }
+  unsigned places = 0;
+  for (unsigned p = 2; p < n; ++p) {
+    const bool room = chain[p - 1]->GetImplicitHCount() > 0 || p == group.position;
+    if (!room || Lengthens(p, group.length, n, anchors)) continue;
+    if (mirror && n + 1 - p < p) continue;  // counted as its mirror
+    ++places;
+  }
+  return places;
+}
+
 }  // namespace
 
 unsigned NameParser::CollectUnlocatedChainAlkyls(AlkylRecordAtoms& atoms, bool substituent) {
@@ -292,6 +346,16 @@ bool NameParser::KeepChainLength(const AlkylRecordAtoms& collected, unsigned cou
     moved = group.position == 1 || group.position == n ||
             Lengthens(group.position, group.length, n, anchors);
     for (unsigned h = 0; h < g && !moved; ++h) moved = PairLengthens(groups[h], group, n, anchors);
+  }
+  // One group on an amine's chain with more than one place that keeps the
+  // chain names none of them ("methylhexanamine": 2-, 3-, 4- or 5-methyl;
+  // the drug of that name is 4-methylhexan-2-amine).
+  if (count == 1 && !substituent && CarriesAminoNitrogen(chain) &&
+      LoneGroupPlaces(chain, groups[0], anchors) > 1) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated alkyl group on the chain of an amine: more than one position keeps the "
+        "chain, and the name does not say which\n");
+    return false;
   }
   // One group that keeps the chain stays where the usual placement put it;
   // several are weighed over every arrangement even where they keep it, as

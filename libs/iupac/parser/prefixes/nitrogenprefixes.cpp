@@ -182,8 +182,6 @@ bool IsArylGroup(XqAtomBase* atom) {
   return JoinedBonds(atom, atoms) >= atoms;
 }
 
-namespace {
-
 // A cycloalkyl group: a hydrocarbon group with a ring whose attachment is
 // a saturated ring carbon (cyclohexyl, cyclopropyl).
 bool IsCycloalkylGroup(XqAtomBase* atom) {
@@ -206,6 +204,8 @@ bool IsCycloalkylGroup(XqAtomBase* atom) {
   }
   return bonds / 2 >= seen.size();
 }
+
+namespace {
 
 // A chain stem's alkyl, then the word: amine (methylamine, ethylamine) or
 // the amino prefix ("(phenylethyl)methylamino" after the bracket).
@@ -678,10 +678,45 @@ bool IsAmineNitrogen(const XqAtomBase& atom) {
 
 }  // namespace
 
+namespace {
+
+// Whether scope's waiting records are two copies of one unlocated ring group
+// (aryl or cycloalkyl, not the bracketed group) before the open-chain group
+// being read, with a hydride of silicon, germanium or tin named by its stem
+// after it ("diphenylmethylsilane", "dicyclohexylmethylsilane") that has
+// room for them.
+bool RingCopiesBeforeTetrelHydride(NameLexer& lexer, const NameScope& scope,
+                                   const XqAtomBase* bracketGroup, const Fragment* group) {
+  unsigned records = 0;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next, ++records) {
+    if (!r->atom || r->kind != 1 || !r->multiplied || r->copies != 2 ||
+        !IsUnlocatedRole(r->locant) || r->atom == bracketGroup)
+      return false;
+  }
+  if (records != 2 || !IsOpenChainGroup(group)) return false;
+  for (const PendingAttachment* r = scope.pending; r; r = r->next)
+    if (!IsArylGroup(r->atom) && !IsCycloalkylGroup(r->atom)) return false;
+  const TokenCode word = PeekWordPast(lexer, Token::Hyphen);
+  if (word != Word::SILAN && word != Word::GERMAN && word != Word::STANNAN) return false;
+  bool hydride = false;
+  const unsigned room = CentralAtomRoom(lexer, &hydride);
+  return hydride && records <= room;
+}
+
+}  // namespace
+
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
   if (order != 1 || !scope.pending || scope.count != 0) return false;
   if (RunFillsElementParent()) return true;
+  // Copies of one ring group before a silane's, germane's or stannane's
+  // last open-chain group are its central atom's too ("diphenylmethylsilane"
+  // is methyldiphenylsilane, as sold and cited; the benzhydryl group is
+  // written in brackets there).
+  if (RingCopiesBeforeTetrelHydride(m_lexer, scope, m_bracketGroup, m_fragment.get())) {
+    MovePendingToResolved();
+    return true;
+  }
   // "bromophenylmagnesium": a lone unlocated halogen before the one group of
   // a metal that takes two bonds is the metal's, which would otherwise be
   // left with one bond (phenylmagnesium bromide).

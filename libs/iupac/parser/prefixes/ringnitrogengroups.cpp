@@ -183,6 +183,29 @@ bool UnlocatedGroupsOnNRingGroupOpen(const Fragment& ring, const PendingAttachme
   return true;
 }
 
+bool UnlocatedGroupsBeforeRingIno(TokenCode token, const PendingAttachment* pending) {
+  switch (token) {
+    case Word::ETHYLENIMINO:
+    case Word::MORPHOLINO:
+    case Word::PIPERAZINO:
+    case Word::PIPERIDINO:
+    case Word::PYRROLIDINO:
+    case Word::SELENOMORPHOLINO:
+    case Word::TELLUROMORPHOLINO:
+    case Word::THIAMORPHOLINO: break;
+    default: return false;
+  }
+  for (const PendingAttachment* r = pending; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix before a ring group bonded through its nitrogen: whether the ring "
+        "or the parent carries it, and where, is not named (4-methylpiperidino, "
+        "(2,6-dimethylmorpholino)methyl)\n");
+    return true;
+  }
+  return false;
+}
+
 bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer) {
   const char* saved = lexer.GetPosition();
   if (lexer.PeekToken() == Token::Hyphen) lexer.NextToken();

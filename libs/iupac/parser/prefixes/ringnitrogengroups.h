@@ -55,6 +55,13 @@ bool UnlocatedGroupsBeforeMorpholinyl(const Fragment& ring, const PendingAttachm
 bool UnlocatedGroupsOnNRingGroupOpen(const Fragment& ring, const PendingAttachment* pending,
                                      LocantCode locant, unsigned order);
 
+// Whether unlocated groups of pending wait before the "-ino" group of a
+// saturated ring bonded through its nitrogen (piperidino, morpholino,
+// pyrrolidino, piperazino): the ring's carbons are not alike, and the
+// groups may as well be the parent's ("diphenylpiperidinomethyldioxolane").
+// Warns when they do.
+bool UnlocatedGroupsBeforeRingIno(TokenCode token, const PendingAttachment* pending);
+
 bool RingYlNumberMayBeTheChains(const Fragment& ring, LocantCode number, NameLexer& lexer);
 
 }  // namespace XqIUPAC

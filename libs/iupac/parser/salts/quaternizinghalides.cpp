@@ -8,6 +8,8 @@
 
 #include "afterparse/strayfragments.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/alcoholesters.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -51,6 +53,22 @@ XqChem::XqAtomBase* QuaternizingHalideCarbon(XqChem::XqMolBase& mol, unsigned ha
     if (&bond != link && IsQuaternizingHalogen(bond.GetNbr(carbon)->GetAtomicNum())) return nullptr;
   }
   return LowestIndexOfPiece(mol, *carbon) >= baseEnd ? carbon : nullptr;
+}
+
+bool AlkylOxoesterAfterBase(const XqChem::XqMolBase& mol, unsigned baseEnd) {
+  if (baseEnd == 0) return false;
+  bool base = false;
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetIndex() >= baseEnd) continue;
+    if (atom.GetFormalCharge() != 0) return false;
+    base = base || IsBasicNitrogen(atom);
+  }
+  if (!base) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "An alkyl nitrate named after a base names its quaternary salt (\"atropine methyl "
+      "nitrate\" is methylatropine nitrate), which is not read: name the quaternary cation and "
+      "its anion\n");
+  return true;
 }
 
 }  // namespace XqIUPAC

@@ -15,6 +15,15 @@ namespace XqIUPAC {
 XqChem::XqAtomBase* QuaternizingHalideCarbon(XqChem::XqMolBase& mol, unsigned halide,
                                              unsigned baseEnd);
 
+// Whether an alkyl nitrate named after a neutral base ("atropine methyl
+// nitrate") stands where the compound before baseEnd holds a basic nitrogen
+// and no charge: the ester has no acid hydrogen for the base, so the name is
+// that of the base's quaternary salt (methylatropine nitrate), which is not
+// read, not the base beside the ester. (An alkyl sulfate keeps an acid
+// hydrogen: "diphenhydramine laurylsulfate" is the base's salt.) Warns when
+// it does.
+bool AlkylOxoesterAfterBase(const XqChem::XqMolBase& mol, unsigned baseEnd);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_QUATERNIZINGHALIDES_H

@@ -7,6 +7,7 @@
 
 #include "acids/acidskeleton.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/benzylaminealkyls.h"
 #include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/nitrosoalkyls.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -455,6 +456,10 @@ bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
           SayNitrosoCarbamateGroupsUnnamed();
           return false;
         }
+      }
+      if (!cyclic && order == 1 && n == 1 &&
+          CycloalkylCopiesBeforeMethylamine(m_lexer, *Scope(), m_bracketGroup)) {
+        return false;
       }
       PrefixesGoToAmineNitrogen(cyclic, order);
       // "chloromethylaniline": the chloro's place is not named.

@@ -1,0 +1,20 @@
+// Counted hydrogen halides after a base ("ethylenediamine dihydrochloride"):
+// each takes a basic nitrogen of the base.
+#ifndef XQIUPAC_HYDROHALIDEBASES_H
+#define XQIUPAC_HYDROHALIDEBASES_H
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/afterparse.h"
+
+namespace XqIUPAC {
+
+// Whether the base before a counted hydrohalide word has a basic nitrogen
+// for each hydrogen halide it counts; false, with a message, where it has
+// fewer ("ethylamine dihydrochloride": the second acid has no nitrogen to
+// protonate, so the name does not describe the salt). True for any other
+// name.
+bool HydrohalidesHaveBases(const XqChem::XqMolBase& mol, const HydrohalideWord& word);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_HYDROHALIDEBASES_H
