@@ -21,9 +21,11 @@ struct LexiconSize {
 TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   const LexiconSize sizes[] = {
       {"Spanish", SpanishLexicon(), 520 + 5, 585 + 7},
-      {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
+      // Italian, Portuguese, Russian and Slovak: the descriptors of alkyl groups
+      // (tert-, sec-, trans-) and a few words beside them.
+      {"Italian", ItalianLexicon(), 184 + 1 + 1, 184 + 1 + 1},
       {"French", FrenchLexicon(), 62 + 3, 77 + 4},
-      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5, 9 + 3 + 6},
+      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2, 9 + 3 + 6 + 2},
       // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
       {"German", GermanLexicon(), 732 + 1 + 1, 732 + 94 + 1 + 1},
       {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
@@ -38,8 +40,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},
       {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
-      {"Russian", RussianLexicon(), 225 + 1 + 1, 225 + 1 + 1},
-      {"Slovak", SlovakLexicon(), 245 + 1 + 6, 329 + 1 + 8},
+      {"Russian", RussianLexicon(), 225 + 1 + 1 + 6, 225 + 1 + 1 + 6},
+      {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 2, 329 + 1 + 8 + 2},
       {"Irish", IrishLexicon(), 266, 366},
       {"Greek", GreekLexicon(), 84, 84},
   };

@@ -1,0 +1,80 @@
+// Names in other languages read through their translator into English and
+// the name parser, as the program reads them: the descriptors of alkyl
+// groups and double bonds (tert-, sec-, iso, trans-, cis-) in the spellings
+// of Russian, Italian, Portuguese and Slovak, and the Russian alcohol named
+// by its alkyl adjective ("этиловый спирт").
+// Expected structures are OPSIN's for the English name of the compound.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnamecase.h"
+#include "xqiupac/xqnamekeywords.h"
+#include "xqiupac/xqnamemarkup.h"
+#include "xqiupac/xqtranslate.h"
+
+namespace {
+
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+
+struct LanguageCase {
+  const char* language;  // the keyword of -language
+  const char* name;      // UTF-8, as a chemist of the language writes it
+  const char* smiles;
+};
+
+// The English text the program parses for a name in a language.
+std::string English(const LanguageCase& c) {
+  const int language = XqIUPAC::XqGetIUPACLanguage(c.language);
+  const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(c.name).c_str());
+  return XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language));
+}
+
+void ExpectLanguageStructures(const LanguageCase* begin, const LanguageCase* end) {
+  for (const LanguageCase* c = begin; c != end; ++c) {
+    const std::string english = English(*c);
+    XqChem::XqGraphMol mol;
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str()))
+        << c->name << " (" << english << ")";
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name << " (" << english << ")";
+  }
+}
+
+TEST(LanguageDescriptorReadings, RussianDescriptorsAndAlcohols) {
+  const LanguageCase cases[] = {
+      {"russian", "трет-бутилбензол", "CC(C)(C)c1ccccc1"},
+      {"russian", "втор-бутилбензол", "CCC(C)c1ccccc1"},
+      {"russian", "изопропилбензол", "CC(C)c1ccccc1"},
+      {"russian", "изобутан", "CC(C)C"},
+      {"russian", "транс-бут-2-ен", "C/C=C/C"},
+      {"russian", "цис-бут-2-ен", "C/C=C\\C"},
+      {"russian", "бут-2-ен", "CC=CC"},
+      {"russian", "циклогексен", "C1=CCCCC1"},
+      {"russian", "трет-бутиловый спирт", "CC(C)(C)O"},
+      {"russian", "этиловый спирт", "CCO"},
+      {"russian", "изопропиловый спирт", "CC(C)O"},
+      {"russian", "бензиловый спирт", "OCc1ccccc1"},
+      {"russian", "втор-бутанол", "CCC(C)O"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(LanguageDescriptorReadings, ItalianPortugueseSlovakTert) {
+  const LanguageCase cases[] = {
+      {"italian", "terz-butilbenzene", "CC(C)(C)c1ccccc1"},
+      {"italian", "2-terz-butilfenolo", "CC(C)(C)c1ccccc1O"},
+      {"portuguese", "terc-butilbenzeno", "CC(C)(C)c1ccccc1"},
+      {"slovak", "terc-butylbenzén", "CC(C)(C)c1ccccc1"},
+      {"slovak", "sek-butylbenzén", "CCC(C)c1ccccc1"},
+      // tert-butanol and sec-butanol, common in every language, through
+      // the trivial-name dictionary.
+      {"german", "tert-Butanol", "CC(C)(C)O"},
+      {"french", "tert-butanol", "CC(C)(C)O"},
+      {"polish", "tert-butanol", "CC(C)(C)O"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
