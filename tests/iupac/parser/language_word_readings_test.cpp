@@ -1,8 +1,9 @@
 // Names in other languages read through their translator into English and
 // the name parser, as the program reads them: the descriptors of alkyl
 // groups and double bonds (tert-, sec-, iso, trans-, cis-) in the spellings
-// of Russian, Italian, Portuguese and Slovak, and the Russian alcohol named
-// by its alkyl adjective ("этиловый спирт").
+// of Russian, Italian, Portuguese and Slovak, the Russian alcohol named by
+// its alkyl adjective ("этиловый спирт"), and the esters that German and
+// Swedish write as one word ("2-Chlorethylacetat").
 // Expected structures are OPSIN's for the English name of the compound.
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ void ExpectLanguageStructures(const LanguageCase* begin, const LanguageCase* end
   }
 }
 
-TEST(LanguageDescriptorReadings, RussianDescriptorsAndAlcohols) {
+TEST(LanguageWordReadings, RussianDescriptorsAndAlcohols) {
   const LanguageCase cases[] = {
       {"russian", "трет-бутилбензол", "CC(C)(C)c1ccccc1"},
       {"russian", "втор-бутилбензол", "CCC(C)c1ccccc1"},
@@ -61,7 +62,7 @@ TEST(LanguageDescriptorReadings, RussianDescriptorsAndAlcohols) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
-TEST(LanguageDescriptorReadings, ItalianPortugueseSlovakTert) {
+TEST(LanguageWordReadings, ItalianPortugueseSlovakTert) {
   const LanguageCase cases[] = {
       {"italian", "terz-butilbenzene", "CC(C)(C)c1ccccc1"},
       {"italian", "2-terz-butilfenolo", "CC(C)(C)c1ccccc1O"},
@@ -73,6 +74,23 @@ TEST(LanguageDescriptorReadings, ItalianPortugueseSlovakTert) {
       {"german", "tert-Butanol", "CC(C)(C)O"},
       {"french", "tert-butanol", "CC(C)(C)O"},
       {"polish", "tert-butanol", "CC(C)(C)O"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// German and Swedish write an ester as one word; a substituted alkyl group
+// before acetate or formate is the ester's group, as an unsubstituted one is.
+TEST(LanguageWordReadings, OneWordEstersOfSubstitutedAlkylGroups) {
+  const LanguageCase cases[] = {
+      {"german", "2-Chlorethylacetat", "CC(=O)OCCCl"},
+      {"german", "2-Ethylhexylacetat", "CC(=O)OCC(CC)CCCC"},
+      {"german", "2-Butoxyethylacetat", "CC(=O)OCCOCCCC"},
+      {"swedish", "2-kloretylacetat", "CC(=O)OCCCl"},
+      {"swedish", "2-metoxietylacetat", "CC(=O)OCCOC"},
+      // Unchanged: an unsubstituted alkyl, and groups that name the acid.
+      {"german", "Ethylacetat", "CCOC(C)=O"},
+      {"german", "Chloracetat", "ClCC(=O)[O-]"},
+      {"german", "Phenylacetat", "[O-]C(=O)Cc1ccccc1"},
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
