@@ -58,6 +58,9 @@ TEST(LanguageWordReadings, RussianDescriptorsAndAlcohols) {
       {"russian", "изопропиловый спирт", "CC(C)O"},
       {"russian", "бензиловый спирт", "OCc1ccccc1"},
       {"russian", "втор-бутанол", "CCC(C)O"},
+      {"russian", "диэтиловый эфир", "CCOCC"},
+      {"russian", "диизопропиловый эфир", "CC(C)OC(C)C"},
+      {"russian", "метилизобутиловый эфир", "COCC(C)C"},
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
