@@ -65,6 +65,36 @@ TEST(LanguageWordReadings, RussianDescriptorsAndAlcohols) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// Russian one-word halides ("метилхлорид") and ethene: the halide word was
+// read as a chloro prefix and "этен" as "etene".
+TEST(LanguageWordReadings, RussianHalidesAndEthene) {
+  const LanguageCase cases[] = {
+      {"russian", "метилхлорид", "CCl"},
+      {"russian", "трет-бутилхлорид", "CC(C)(C)Cl"},
+      {"russian", "ацетилхлорид", "CC(=O)Cl"},
+      {"russian", "этилбромид", "CCBr"},
+      {"russian", "метилиодид", "CI"},
+      {"russian", "транс-1,2-дихлорэтен", "Cl/C=C/Cl"},
+      {"russian", "цис-1,2-дихлорэтен", "Cl/C=C\\Cl"},
+      {"russian", "хлорэтен", "C=CCl"},
+      {"russian", "этенилбензол", "C=Cc1ccccc1"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// Slovak words that the tin word "cín" or "et" (eth) took apart.
+TEST(LanguageWordReadings, SlovakWordsKeptWhole) {
+  const LanguageCase cases[] = {
+      {"slovak", "glycín", "NCC(=O)O"},
+      {"slovak", "leucín", "CC(C)CC(N)C(=O)O"},
+      {"slovak", "izoleucín", "CCC(C)C(N)C(=O)O"},
+      {"slovak", "tetraetylolovo", "CC[Pb](CC)(CC)CC"},
+      // Organotin names keep their tin.
+      {"slovak", "tributylcín", "CCCC[Sn](CCCC)CCCC"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(LanguageWordReadings, ItalianPortugueseSlovakTert) {
   const LanguageCase cases[] = {
       {"italian", "terz-butilbenzene", "CC(C)(C)c1ccccc1"},
