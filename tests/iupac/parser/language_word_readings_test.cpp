@@ -1,9 +1,11 @@
 // Names in other languages read through their translator into English and
 // the name parser, as the program reads them: the descriptors of alkyl
 // groups and double bonds (tert-, sec-, iso, trans-, cis-) in the spellings
-// of Russian, Italian, Portuguese and Slovak, the Russian alcohol named by
-// its alkyl adjective ("этиловый спирт"), and the esters that German and
-// Swedish write as one word ("2-Chlorethylacetat").
+// of Russian, Italian, Portuguese and Slovak, the Russian alcohols and
+// ethers named by their alkyl adjectives ("этиловый спирт") and one-word
+// halides ("метилхлорид"), Slovak words a shorter word took apart
+// ("glycín"), and the esters that German and Swedish write as one word
+// ("2-Chlorethylacetat").
 // Expected structures are OPSIN's for the English name of the compound.
 #include <gtest/gtest.h>
 
@@ -78,6 +80,8 @@ TEST(LanguageWordReadings, RussianHalidesAndEthene) {
       {"russian", "цис-1,2-дихлорэтен", "Cl/C=C\\Cl"},
       {"russian", "хлорэтен", "C=CCl"},
       {"russian", "этенилбензол", "C=Cc1ccccc1"},
+      {"russian", "анилин гидрохлорид", "Nc1ccccc1.Cl"},
+      {"russian", "пиридин гидробромид", "c1ccncc1.Br"},
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }

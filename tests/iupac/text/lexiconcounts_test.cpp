@@ -40,7 +40,7 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       {"Hungarian", HungarianLexicon(), 500, 755},
       {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
-      {"Russian", RussianLexicon(), 225 + 1 + 1 + 12, 225 + 1 + 1 + 12},
+      {"Russian", RussianLexicon(), 225 + 1 + 1 + 14, 225 + 1 + 1 + 14},
       {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 5, 329 + 1 + 8 + 7},
       {"Irish", IrishLexicon(), 266, 366},
       {"Greek", GreekLexicon(), 84, 84},

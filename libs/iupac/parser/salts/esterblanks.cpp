@@ -118,15 +118,6 @@ std::size_t EsterBlankPosition(const char* text, std::size_t n) {
     for (const char* anion : kShortAnions)
       if (SameWord(text + k, n - k, anion)) return k;
   }
-  // A substituted alkyl before the same anions (2-chloroethylacetate,
-  // 2-ethylhexylformate), as languages that write esters as one word give
-  // them: on the anion's carbon the group would again only lengthen the
-  // chain.
-  for (const char* anion : kShortAnions) {
-    const std::size_t a = std::strlen(anion);
-    if (n > a && SameWord(text + n - a, a, anion) && SubstitutedAlkylEndsAt(text, n - a))
-      return n - a;
-  }
   // "mono" and an alkyl before the anion: monoethylterephthalate.
   if (n > 4 && SameWord(text, 4, "mono")) {
     if (const std::size_t k = AlkylPrefix(text + 4, n - 4)) {
@@ -144,6 +135,15 @@ std::size_t EsterBlankPosition(const char* text, std::size_t n) {
     const char* rest = text + i + 2;
     const std::size_t left = n - i - 2;
     if (IsDigit(rest[0]) || IsConfigurationList(rest, left)) return i + 2;
+  }
+  // Else a substituted alkyl before the short anions (2-chloroethylacetate,
+  // 2-ethylhexylformate), as languages that write esters as one word give
+  // them: on the anion's carbon the group would again only lengthen the
+  // chain.
+  for (const char* anion : kShortAnions) {
+    const std::size_t a = std::strlen(anion);
+    if (n > a && SameWord(text + n - a, a, anion) && SubstitutedAlkylEndsAt(text, n - a))
+      return n - a;
   }
   return 0;
 }
