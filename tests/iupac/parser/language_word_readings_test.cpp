@@ -124,6 +124,8 @@ TEST(LanguageWordReadings, OneWordEstersOfSubstitutedAlkylGroups) {
       {"german", "2-Butoxyethylacetat", "CC(=O)OCCOCCCC"},
       {"swedish", "2-kloretylacetat", "CC(=O)OCCCl"},
       {"swedish", "2-metoxietylacetat", "CC(=O)OCCOC"},
+      {"german", "Bis(2-ethylhexyl)phthalat", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+      {"german", "Di(2-ethylhexyl)adipat", "CCCCC(CC)COC(=O)CCCCC(=O)OCC(CC)CCCC"},
       // Unchanged: an unsubstituted alkyl, and groups that name the acid.
       {"german", "Ethylacetat", "CCOC(C)=O"},
       {"german", "Chloracetat", "ClCC(=O)[O-]"},

@@ -41,4 +41,23 @@ TEST(OneWordSubstitutedEsterReadings, RingAndMultipliedGroupsKeepTheAnion) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A multiplied group in parentheses before the anion of a polyacid
+// ("bis(2-ethylhexyl)phthalate"): where the groups could sit on the anion
+// in more than one way the name only makes sense as the ester; where they
+// have one place (malonate's C2, carbamate's N) the substituted anion
+// stands (OPSIN).
+TEST(OneWordSubstitutedEsterReadings, MultipliedGroupInParenthesesBeforeTheAnion) {
+  const NameCase cases[] = {
+      {"bis(2-ethylhexyl)phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+      {"di(2-ethylhexyl)phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+      {"di(2-ethylhexyl)adipate", "CCCCC(CC)COC(=O)CCCCC(=O)OCC(CC)CCCC"},
+      {"bis(2-ethylhexyl)sebacate", "CCCCC(CC)COC(=O)CCCCCCCCC(=O)OCC(CC)CCCC"},
+      {"bis(2-hydroxyethyl)terephthalate", "OCCOC(=O)c1ccc(cc1)C(=O)OCCO"},
+      {"bis(2-ethylhexyl)malonate", "CCCCC(CC)CC(CC(CC)CCCC)(C(=O)[O-])C(=O)[O-]"},
+      {"bis(2-chloroethyl)carbamate", "ClCCN(CCCl)C(=O)[O-]"},
+      {"bis(2-ethylhexyl)acetate", "CCCCC(CC)CC(CC(CC)CCCC)C(=O)[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
