@@ -86,6 +86,22 @@ TEST(LanguageWordReadings, RussianHalidesAndEthene) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// Hungarian joins a cation or an ester's group to the anion with a hyphen.
+TEST(LanguageWordReadings, HungarianAnionWordsAfterTheHyphen) {
+  const LanguageCase cases[] = {
+      {"hungarian", "nátrium-benzoát", "[Na+].[O-]C(=O)c1ccccc1"},
+      {"hungarian", "kalcium-karbonát", "[Ca+2].[O-]C([O-])=O"},
+      {"hungarian", "nátrium-szulfát", "[Na+].[Na+].[O-]S([O-])(=O)=O"},
+      // By hand, nitrate in the five-bond nitrogen form our reader keeps.
+      {"hungarian", "ezüst-nitrát", "[Ag+].[O-]N(=O)=O"},
+      {"hungarian", "nátrium-hidroxid", "[Na+].[OH-]"},
+      {"hungarian", "metil-formiát", "COC=O"},
+      {"hungarian", "metil-szalicilát", "COC(=O)c1ccccc1O"},
+      {"hungarian", "nátrium-acetát", "[Na+].CC([O-])=O"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 // Slovak words that the tin word "cín" or "et" (eth) took apart.
 TEST(LanguageWordReadings, SlovakWordsKeptWhole) {
   const LanguageCase cases[] = {

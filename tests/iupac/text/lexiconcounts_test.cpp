@@ -38,7 +38,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
       {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
-      {"Hungarian", HungarianLexicon(), 500, 755},
+      // Hungarian: seven more anion words after the hyphen of a salt or ester.
+      {"Hungarian", HungarianLexicon(), 500 + 7, 755 + 19},
       {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
       {"Russian", RussianLexicon(), 225 + 1 + 1 + 14, 225 + 1 + 1 + 14},
       {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 5, 329 + 1 + 8 + 7},
