@@ -102,6 +102,20 @@ TEST(LanguageWordReadings, HungarianAnionWordsAfterTheHyphen) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// The alcohol and ether class words of one-word names (German, Swedish)
+// and of hyphened ones (Hungarian); Dutch reads them so already.
+TEST(LanguageWordReadings, AlcoholAndEtherClassWords) {
+  const LanguageCase cases[] = {
+      {"german", "Ethylalkohol", "CCO"},        {"german", "Benzylalkohol", "OCc1ccccc1"},
+      {"german", "Isopropylalkohol", "CC(C)O"}, {"swedish", "etylalkohol", "CCO"},
+      {"swedish", "dietyleter", "CCOCC"},       {"swedish", "etylmetyleter", "CCOC"},
+      {"dutch", "ethylalcohol", "CCO"},         {"dutch", "benzylalcohol", "OCc1ccccc1"},
+      {"hungarian", "etil-alkohol", "CCO"},     {"hungarian", "dietil-éter", "CCOCC"},
+      {"hungarian", "etil-metil-éter", "CCOC"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 // Slovak words that the tin word "cín" or "et" (eth) took apart.
 TEST(LanguageWordReadings, SlovakWordsKeptWhole) {
   const LanguageCase cases[] = {
