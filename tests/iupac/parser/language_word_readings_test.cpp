@@ -109,9 +109,9 @@ TEST(LanguageWordReadings, AlcoholAndEtherClassWords) {
       {"german", "Ethylalkohol", "CCO"},        {"german", "Benzylalkohol", "OCc1ccccc1"},
       {"german", "Isopropylalkohol", "CC(C)O"}, {"swedish", "etylalkohol", "CCO"},
       {"swedish", "dietyleter", "CCOCC"},       {"swedish", "etylmetyleter", "CCOC"},
-      {"dutch", "ethylalcohol", "CCO"},         {"dutch", "benzylalcohol", "OCc1ccccc1"},
-      {"hungarian", "etil-alkohol", "CCO"},     {"hungarian", "dietil-éter", "CCOCC"},
-      {"hungarian", "etil-metil-éter", "CCOC"},
+      {"swedish", "salpetersyra", "ON(=O)=O"},  {"dutch", "ethylalcohol", "CCO"},
+      {"dutch", "benzylalcohol", "OCc1ccccc1"}, {"hungarian", "etil-alkohol", "CCO"},
+      {"hungarian", "dietil-éter", "CCOCC"},    {"hungarian", "etil-metil-éter", "CCOC"},
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }

@@ -28,7 +28,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2, 9 + 3 + 6 + 2},
       // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
       // German, Swedish and Hungarian: the alcohol and ether class words
-      // of one-word or hyphened names (one row each).
+      // of one-word or hyphened names, and a Swedish row that keeps
+      // "salpeter" whole.
       {"German", GermanLexicon(), 732 + 1 + 1 + 1, 732 + 94 + 1 + 1 + 1},
       {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
       {"Danish", DanishLexicon(), 107 + 1 + 1 + 1, 116 + 1 + 1 + 1},
@@ -38,7 +39,7 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
       // the alkali metals (24 rows), the alcohol amines (4 rows).
       {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
-      {"Swedish", SwedishLexicon(), 399 + 3 + 2, 399 + 3 + 2},
+      {"Swedish", SwedishLexicon(), 399 + 3 + 3, 399 + 3 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
       // Hungarian: seven more anion words after the hyphen of a salt or ester.
       {"Hungarian", HungarianLexicon(), 500 + 7 + 2, 755 + 19 + 4},
