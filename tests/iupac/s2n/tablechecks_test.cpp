@@ -40,7 +40,7 @@ class Sink {
   std::FILE* m_file;
 };
 
-// The rows that should be compiled in: the table's 3441 keys less the keys
+// The rows that should be compiled in: the table's 3443 keys less the keys
 // still pending, one a line in dictionary_pending.txt.
 std::string DictionaryCountLine() {
   const char* top = std::getenv("NOMCRAFT_SOURCE_DIR");
@@ -49,7 +49,7 @@ std::string DictionaryCountLine() {
   unsigned pending = 0;
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') ++pending;
-  return std::to_string(3441 - pending) + " Dictionary entries\n";
+  return std::to_string(3443 - pending) + " Dictionary entries\n";
 }
 
 TEST(DictionaryCheck, CompiledTableGivesOnlyItsCount) {

@@ -21,11 +21,16 @@ struct LexiconSize {
 TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   const LexiconSize sizes[] = {
       {"Spanish", SpanishLexicon(), 520 + 5, 585 + 7},
-      {"Italian", ItalianLexicon(), 184 + 1, 184 + 1},
+      // Italian, Portuguese, Russian and Slovak: the descriptors of alkyl groups
+      // (tert-, sec-, trans-) and a few words beside them.
+      {"Italian", ItalianLexicon(), 184 + 1 + 1, 184 + 1 + 1},
       {"French", FrenchLexicon(), 62 + 3, 77 + 4},
-      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5, 9 + 3 + 6},
+      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2, 9 + 3 + 6 + 2},
       // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
-      {"German", GermanLexicon(), 732 + 1 + 1, 732 + 94 + 1 + 1},
+      // German, Swedish and Hungarian: the alcohol and ether class words
+      // of one-word or hyphened names, and a Swedish row that keeps
+      // "salpeter" whole.
+      {"German", GermanLexicon(), 732 + 1 + 1 + 1, 732 + 94 + 1 + 1 + 1},
       {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
       {"Danish", DanishLexicon(), 107 + 1 + 1 + 1, 116 + 1 + 1 + 1},
       // 181 ordinary entries and three deferred ones; two keys have a Latin-1
@@ -34,12 +39,13 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
       // the alkali metals (24 rows), the alcohol amines (4 rows).
       {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
-      {"Swedish", SwedishLexicon(), 399 + 3, 399 + 3},
+      {"Swedish", SwedishLexicon(), 399 + 3 + 3, 399 + 3 + 3},
       {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
-      {"Hungarian", HungarianLexicon(), 500, 755},
+      // Hungarian: seven more anion words after the hyphen of a salt or ester.
+      {"Hungarian", HungarianLexicon(), 500 + 7 + 2, 755 + 19 + 4},
       {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
-      {"Russian", RussianLexicon(), 225 + 1 + 1, 225 + 1 + 1},
-      {"Slovak", SlovakLexicon(), 245 + 1 + 6, 329 + 1 + 8},
+      {"Russian", RussianLexicon(), 225 + 1 + 1 + 14, 225 + 1 + 1 + 14},
+      {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 5, 329 + 1 + 8 + 7},
       {"Irish", IrishLexicon(), 266, 366},
       {"Greek", GreekLexicon(), 84, 84},
   };

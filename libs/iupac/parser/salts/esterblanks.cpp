@@ -24,15 +24,22 @@ bool SameWord(const char* text, std::size_t n, const char* w) {
   return true;
 }
 
+// The saturated alkyl stems, amyl's included.
+constexpr const char* kAlkylStems[] = {"meth",    "eth",      "prop",    "but",      "pent",
+                                       "hex",     "hept",     "oct",     "non",      "dec",
+                                       "undec",   "dodec",    "tridec",  "tetradec", "pentadec",
+                                       "hexadec", "heptadec", "octadec", "am"};
+
+// The anions on whose one or two carbons an alkyl group could only lengthen
+// the chain.
+constexpr const char* kShortAnions[] = {"formate", "acetate", "methanoate", "ethanoate",
+                                        "methanesulfonate"};
+
 // The length of the saturated alkyl stem at text (meth, eth ... octadec),
 // 0 for none.
 std::size_t AlkylStem(const char* text, std::size_t n) {
-  static constexpr const char* kStems[] = {"meth",    "eth",      "prop",    "but",      "pent",
-                                           "hex",     "hept",     "oct",     "non",      "dec",
-                                           "undec",   "dodec",    "tridec",  "tetradec", "pentadec",
-                                           "hexadec", "heptadec", "octadec", "am"};
   std::size_t best = 0;
-  for (const char* stem : kStems) {
+  for (const char* stem : kAlkylStems) {
     const std::size_t k = std::strlen(stem);
     if (k <= n && k > best && SameWord(text, k, stem)) best = k;
   }
@@ -75,6 +82,26 @@ bool IsConfigurationList(const char* text, std::size_t n) {
   return letter && i + 1 < n && text[i + 1] == '-';
 }
 
+// Whether a substituted saturated alkyl group ends straight before the
+// anion word at text + k ("2-chloroethyl", "2-ethylhexyl",
+// "2-(2-butoxyethoxy)ethyl"): text[0..k) ends in an alkyl stem and "yl", and
+// the stem follows the end of a prefix (o, y, l), a locant or a bracket
+// (-, )). A ring ("cyclohexyl", "bicyclo[2.2.1]heptyl"), a multiplier
+// ("dimethyl") or a replacement ("dioxaoctyl") before the stem does not.
+bool SubstitutedAlkylEndsAt(const char* text, std::size_t k) {
+  if (k < 4 || Lower(text[k - 2]) != 'y' || Lower(text[k - 1]) != 'l') return false;
+  std::size_t stem = 0;
+  for (const char* s : kAlkylStems) {
+    const std::size_t m = std::strlen(s);
+    if (m > stem && k >= m + 3 && SameWord(text + k - 2 - m, m, s)) stem = m;
+  }
+  if (stem == 0) return false;
+  const std::size_t before = k - 2 - stem;  // the first character of the stem
+  const char c = Lower(text[before - 1]);
+  if (c != 'o' && c != 'y' && c != 'l' && c != '-' && c != ')') return false;
+  return !(before >= 5 && SameWord(text + before - 5, 5, "cyclo"));
+}
+
 bool EndsWithAte(const char* text, std::size_t n) {
   return n > 3 && Lower(text[n - 3]) == 'a' && Lower(text[n - 2]) == 't' &&
          Lower(text[n - 1]) == 'e';
@@ -88,8 +115,6 @@ std::size_t EsterBlankPosition(const char* text, std::size_t n) {
   // on the acid's one or two carbons the alkyl could only lengthen the
   // chain, so it is the ester's group.
   if (const std::size_t k = AlkylPrefix(text, n)) {
-    static constexpr const char* kShortAnions[] = {"formate", "acetate", "methanoate", "ethanoate",
-                                                   "methanesulfonate"};
     for (const char* anion : kShortAnions)
       if (SameWord(text + k, n - k, anion)) return k;
   }
@@ -110,6 +135,15 @@ std::size_t EsterBlankPosition(const char* text, std::size_t n) {
     const char* rest = text + i + 2;
     const std::size_t left = n - i - 2;
     if (IsDigit(rest[0]) || IsConfigurationList(rest, left)) return i + 2;
+  }
+  // Else a substituted alkyl before the short anions (2-chloroethylacetate,
+  // 2-ethylhexylformate), as languages that write esters as one word give
+  // them: on the anion's carbon the group would again only lengthen the
+  // chain.
+  for (const char* anion : kShortAnions) {
+    const std::size_t a = std::strlen(anion);
+    if (n > a && SameWord(text + n - a, a, anion) && SubstitutedAlkylEndsAt(text, n - a))
+      return n - a;
   }
   return 0;
 }

@@ -7,11 +7,11 @@
 namespace XqIUPAC {
 
 // When the first word of name is an ester written without its blank
-// (an unlocated saturated alkyl before formate, acetate, methanoate,
-// ethanoate or methanesulfonate, "mono" and an alkyl before an -ate, or "yl"
-// straight before a locant or an R/S list in a word ending in -ate), out
-// receives the name with the blank put back and the result is true;
-// otherwise out is untouched.
+// (an unlocated or substituted saturated alkyl before formate, acetate,
+// methanoate, ethanoate or methanesulfonate, "mono" and an alkyl before an
+// -ate, or "yl" straight before a locant or an R/S list in a word ending in
+// -ate), out receives the name with the blank put back and the result is
+// true; otherwise out is untouched.
 bool InsertEsterBlank(const char* name, std::string& out);
 
 }  // namespace XqIUPAC

@@ -4,7 +4,8 @@
 // on two; "methylbenzoate" leaves ortho, meta and para open. Such a name only
 // makes sense as the ester ("diethyl succinate", "methyl benzoate"). Where the
 // groups have one place only ("phenylacetate", "diethylmalonate") the
-// substitutive reading stands.
+// substitutive reading stands. A multiplied group in parentheses at the start
+// of the word ("bis(2-ethylhexyl)phthalate") is such a group too.
 #include "salts/onewordesters.h"
 
 #include <cctype>
@@ -135,9 +136,27 @@ unsigned GroupCount(const WordTokens& w, std::size_t end) {
   unsigned yl = 0;
   for (std::size_t i = 0; i < end; ++i) yl += w.yl[i];
   if (yl != 1 || end < 2) return 1;
-  if (w.codes.front() == Word::DI) return 2;
-  if (w.codes.front() == Word::TRI) return 3;
+  if (w.codes.front() == Word::DI || w.codes.front() == Word::BIS) return 2;
+  if (w.codes.front() == Word::TRI || w.codes.front() == Word::TRIS) return 3;
   return 1;
+}
+
+// The closing parenthesis of a multiplied group in parentheses that starts
+// the word and ends in "yl" ("bis(2-ethylhexyl)", "di(2-ethylhexyl)"), the
+// index of its token; 0 for none.
+std::size_t MultipliedGroupClose(const WordTokens& w) {
+  if (w.codes.size() < 4 || w.codes[1] != Token::OpenParen) return 0;
+  const TokenCode head = w.codes[0];
+  if (head != Word::DI && head != Word::BIS && head != Word::TRI && head != Word::TRIS) return 0;
+  int depth = 0;
+  for (std::size_t i = 1; i < w.codes.size(); ++i) {
+    depth += w.codes[i] == Token::OpenParen;
+    depth -= w.codes[i] == Token::CloseParen;
+    if (depth != 0) continue;
+    const std::size_t at = w.offsets[i];
+    return at >= 2 && SpellsLower(w.text.c_str() + at - 2, "yl") ? i : 0;
+  }
+  return 0;
 }
 
 // The parent part of the anion, the tokens after its last "-yl" group, names
@@ -335,6 +354,9 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
                    (w.codes[i] == Word::YL || PrefixClass(w.codes[i]) != 0 || placedWord));
   }
   if (depth != 0) return OneWordEster::None;
+  // A multiplied group in parentheses ends the ester groups where it closes
+  // ("bis(2-ethylhexyl)phthalate").
+  if (const std::size_t close = MultipliedGroupClose(w)) w.yl[close] = 1;
   for (std::size_t i = 0; i + 2 < w.codes.size(); ++i) {
     if (!w.yl[i]) continue;
     // "2-propylpentanoate": run together, a lone locant and an alkyl stem
