@@ -5,7 +5,9 @@
 // fails, as do unlocated groups on C2 of quinazoline, a fused six-membered
 // ring; located prefixes that leave one kind of place read. Unlocated
 // groups on a tetrahydrocarbazole, whose pyrrole hydrogen they leave
-// unplaced, fail rather than give an imine; a group on N1 of a 5-diazouracil
+// unplaced, fail rather than give an imine, and so do unlocated groups on
+// other partly hydrogenated fused rings whose places are unlike
+// ("methyltetrahydronaphthalene"); a group on N1 of a 5-diazouracil
 // fails rather than saturate C6; unlocated copies that fill a biphenyl
 // beside a located group read. Expected structures are OPSIN's or, where
 // OPSIN reads no molecule, written from the name.
@@ -24,6 +26,8 @@ using XqTest::NameCase;
 
 constexpr const char* kOpenSuffix = "A suffix without a locant after an aromatic ring";
 constexpr const char* kHydroNH = "Unlocated group on a partly hydrogenated ring with an NH";
+constexpr const char* kHydroFused =
+    "Unlocated group on a partly hydrogenated fused ring whose free places are not alike";
 constexpr const char* kUracilN1 = "has no hydrogen to give for a C6=N1 bond";
 constexpr const char* kAssembly = "Unlocated prefixes on a ring assembly";
 
@@ -121,6 +125,38 @@ TEST(RingPlaceContextReadings, UnlocatedGroupOnTetrahydrocarbazoleFails) {
       {"tetrahydrocarbazole", "C1CCc2c(C1)[nH]c1ccccc21"},
       {"2,3,4,9-tetrahydro-1H-carbazol-3-amine", "NC1CCc2[nH]c3ccccc3c2C1"},
       {"1,2,3,4-tetrahydrocarbazol-3-amine", "NC1CCc2[nH]c3ccccc3c2C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(RingPlaceContextReadings, UnlocatedGroupOnHydroFusedRingFails) {
+  // The saturated ring's places and the aromatic ring's differ: 1- and
+  // 2-methyl-, 5- and 6-methyl-tetralin are all in use; on
+  // tetrahydroisoquinoline the group went to C1 before the NH.
+  const FailCase failures[] = {
+      {"methyltetrahydronaphthalene", kHydroFused},
+      {"methoxytetrahydronaphthalene", kHydroFused},
+      {"aminotetrahydronaphthalene", kHydroFused},
+      {"tetrahydronaphthalenol", kHydroFused},
+      {"1,2,3,4-tetrahydronaphthalenol", kHydroFused},
+      {"tetrahydronaphthalenamine", kHydroFused},
+      {"5,6,7,8-tetrahydroquinolinol", kHydroFused},
+      {"methyldihydronaphthalene", kHydroFused},
+      {"methyltetrahydroisoquinoline", kHydroFused},
+      {"methyl-1,2,3,4-tetrahydroisoquinoline", kHydroFused},
+      // Eight copies on twelve hydrogens.
+      {"octachloro-1,2,3,4-tetrahydronaphthalene", kHydroFused},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"5,6,7,8-tetrahydronaphthalen-2-ol", "Oc1ccc2CCCCc2c1"},
+      {"1,2,3,4-tetrahydronaphthalen-1-amine", "NC1CCCc2ccccc12"},
+      {"2-methyl-1,2,3,4-tetrahydroisoquinoline", "CN1CCc2ccccc2C1"},
+      // The NH that the numbering reaches first takes a carbon group.
+      {"methyltetrahydroquinoline", "CN1CCCc2ccccc12"},
+      // Copies that take every hydrogen.
+      {"dodecachloro-1,2,3,4-tetrahydronaphthalene",
+       "ClC1(Cl)C(Cl)(Cl)C(Cl)(Cl)c2c(Cl)c(Cl)c(Cl)c(Cl)c2C1(Cl)Cl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
