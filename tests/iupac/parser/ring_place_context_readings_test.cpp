@@ -3,7 +3,9 @@
 // ring ("quinolinol", "naphthalenecarboxylic acid") or after a ring whose
 // located prefixes leave it more than one kind of place ("4-methylpyridinol")
 // fails, as do unlocated groups on C2 of quinazoline, a fused six-membered
-// ring; located prefixes that leave one kind of place read. Unlocated
+// ring, and a conjunctive suffix without a locant on a ring that still
+// needs its indicated hydrogen ("imidazoleacetic acid"); located prefixes
+// that leave one kind of place read. Unlocated
 // groups on a tetrahydrocarbazole, whose pyrrole hydrogen they leave
 // unplaced, fail rather than give an imine, and so do unlocated groups on
 // other partly hydrogenated fused rings whose places are unlike
@@ -63,6 +65,24 @@ TEST(RingPlaceContextReadings, UnlocatedSuffixOnFusedRingFails) {
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kOpenSuffix);
 }
 
+TEST(RingPlaceContextReadings, ConjunctiveSuffixOnRingAwaitingHydrogenFails) {
+  // The nitrogen that still needs its hydrogen takes the chain as well as
+  // a ring carbon does: imidazol-1-yl- and imidazol-4-ylacetic acid are
+  // both in use. Before, the chain went to N1 in silence.
+  const FailCase failures[] = {
+      {"imidazoleacetic acid", kOpenSuffix},  {"imidazolemethanol", kOpenSuffix},
+      {"benzimidazolemethanol", kOpenSuffix}, {"benzimidazoleacetic acid", kOpenSuffix},
+      {"tetrazoleacetic acid", kOpenSuffix},  {"pyrazoleacetic acid", kOpenSuffix},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1H-imidazole-4-acetic acid", "OC(=O)Cc1c[nH]cn1"},
+      {"1H-indole-1-acetic acid", "OC(=O)Cn1ccc2ccccc12"},
+      {"1H-indole-3-ethanamine", "NCCc1c[nH]c2ccccc12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(RingPlaceContextReadings, LocatedPrefixLeavesSuffixPlaceOpen) {
   const FailCase failures[] = {
       {"4-methylpyridinol", kOpenSuffix},                // 2 or 3
@@ -72,7 +92,8 @@ TEST(RingPlaceContextReadings, LocatedPrefixLeavesSuffixPlaceOpen) {
       {"6-methoxyquinolinol", kOpenSuffix},
       {"1-methylindolecarboxylic acid", kOpenSuffix},
       {"methyl 6-methoxynaphthalenecarboxylate", kOpenSuffix},
-      {"2,4-dichloropyridinol", kOpenSuffix},  // 3, 5 or 6
+      {"4-chloronaphthalenol", kOpenSuffix},                 // 1 or 2
+      {"methyl 5-chlorothiophenecarboxylate", kOpenSuffix},  // 2 or 3
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // Clioquinol is the 8-ol; the CAS name without the suffix's locant names
@@ -87,6 +108,12 @@ TEST(RingPlaceContextReadings, NamedOrOneKindOfPlaceReads) {
       {"2,3,5,6-tetrachloropyridinol", "Oc1c(Cl)c(Cl)nc(Cl)c1Cl"},
       {"3,4,5,6-tetrachloropyridinol", "Oc1nc(Cl)c(Cl)c(Cl)c1Cl"},
       {"2,4,6-trichloropyridinol", "Oc1c(Cl)cc(Cl)nc1Cl"},
+      // The other numberings of a symmetric ring would give the suffix at
+      // 5 or 6 a lower locant: only one place keeps the prefixes' locants.
+      {"2,4-dichloropyridinol", "Oc1c(Cl)ccnc1Cl"},
+      {"3-methylthiophenecarboxylic acid", "Cc1ccsc1C(=O)O"},
+      {"2-chlorothiophenecarboxylic acid", "OC(=O)c1ccsc1Cl"},
+      {"2-methylnaphthalenol", "Cc1ccc2ccccc2c1O"},
       // Located suffixes on fused rings.
       {"quinolin-8-ol", "Oc1cccc2cccnc12"},
       {"1-naphthalenol", "Oc1cccc2ccccc12"},

@@ -63,21 +63,112 @@ bool IsBareAromaticRingSystem(const std::vector<const XqAtomBase*>& ring) {
   return true;
 }
 
-// Whether the free places of ring that the located prefixes (named) leave
-// fall into more than one class: the suffix takes the lowest of one class
-// by the numbering, but the name does not say which class.
-bool PlacesLeftAreUnlike(const std::vector<const XqAtomBase*>& ring,
-                         const std::vector<unsigned>& classes,
-                         const std::vector<const XqAtomBase*>& named) {
-  bool seen = false;
-  unsigned placeClass = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    if (ring[i]->GetImplicitHCount() == 0) continue;
-    if (std::find(named.begin(), named.end(), ring[i]) != named.end()) continue;
-    if (seen && classes[i] != placeClass) return true;
-    seen = true;
-    placeClass = classes[i];
+// Whether ring, a bare mancude ring system, still needs an indicated
+// hydrogen: its carbons and its nitrogens without one, each short of a
+// double bond, are odd in number and cannot all pair (pyrrole, imidazole,
+// indole; not pyridine, thiazole).
+bool AwaitsIndicatedHydrogen(const std::vector<const XqAtomBase*>& ring) {
+  unsigned open = 0;
+  for (const XqAtomBase* atom : ring) {
+    const unsigned z = atom->GetAtomicNum();
+    if (z == 6 || (z == 7 && atom->GetImplicitHCount() == 0)) ++open;
   }
+  return open % 2 == 1;
+}
+
+// The symmetries of ring, a ring system: each maps atom i to atom perm[i]
+// keeping elements, hydrogens and bonds. They are the other numberings the
+// ring's name allows (thiophene's two directions). At most a few dozen.
+using RingSymmetry = std::vector<std::size_t>;
+std::vector<RingSymmetry> RingSymmetries(const std::vector<const XqAtomBase*>& ring) {
+  const std::size_t n = ring.size();
+  std::vector<std::vector<bool>> bonded(n, std::vector<bool>(n, false));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      bonded[i][j] = i != j && ring[i]->GetBond(ring[j]) != nullptr;
+  auto alike = [&](std::size_t a, std::size_t b) {
+    return ring[a]->GetAtomicNum() == ring[b]->GetAtomicNum() &&
+           ring[a]->GetImplicitHCount() == ring[b]->GetImplicitHCount() &&
+           std::count(bonded[a].begin(), bonded[a].end(), true) ==
+               std::count(bonded[b].begin(), bonded[b].end(), true);
+  };
+  std::vector<RingSymmetry> found;
+  RingSymmetry perm(n, 0);
+  std::vector<bool> used(n, false);
+  auto place = [&](auto&& self, std::size_t k) -> void {
+    if (found.size() >= 64) return;
+    if (k == n) {
+      found.push_back(perm);
+      return;
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+      if (used[c] || !alike(k, c)) continue;
+      bool fits = true;
+      for (std::size_t j = 0; j < k && fits; ++j) fits = bonded[k][j] == bonded[c][perm[j]];
+      if (!fits) continue;
+      perm[k] = c;
+      used[c] = true;
+      self(self, k + 1);
+      used[c] = false;
+    }
+  };
+  place(place, 0);
+  return found;
+}
+
+// A located prefix: the index of its ring atom and the shape of its group.
+struct NamedPlace {
+  std::size_t index;
+  std::vector<unsigned> shape;
+};
+
+// Whether the located prefixes (named) leave the suffix more than one place
+// of ring: a free place p is one the name can mean when no other numbering
+// of the ring gives the suffix a lower locant, or the same one and the
+// prefixes lower locants; two such places that no symmetry keeping the
+// prefixes maps onto each other are two compounds. rank holds the locant
+// order of the ring atoms.
+bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
+                       const std::vector<unsigned>& rank, const std::vector<NamedPlace>& named) {
+  const std::vector<RingSymmetry> symmetries = RingSymmetries(ring);
+  if (symmetries.empty() || symmetries.size() >= 64) return false;
+  auto key = [&](const RingSymmetry& sym, std::size_t p) {
+    std::vector<unsigned> k;
+    for (const NamedPlace& place : named) k.push_back(rank[sym[place.index]]);
+    std::sort(k.begin(), k.end());
+    k.insert(k.begin(), rank[sym[p]]);
+    return k;
+  };
+  auto isNamed = [&](std::size_t i) {
+    return std::any_of(named.begin(), named.end(),
+                       [i](const NamedPlace& place) { return place.index == i; });
+  };
+  std::vector<std::size_t> meant;
+  for (std::size_t p = 0; p < ring.size(); ++p) {
+    if (ring[p]->GetImplicitHCount() == 0 || isNamed(p)) continue;
+    const std::vector<unsigned> own = key(symmetries.front(), p);
+    bool lowest = true;
+    for (const RingSymmetry& sym : symmetries)
+      if (key(sym, p) < own) lowest = false;
+    if (lowest) meant.push_back(p);
+  }
+  // The same compound: a symmetry that keeps each prefix's group in place.
+  auto sameCompound = [&](std::size_t p, std::size_t q) {
+    for (const RingSymmetry& sym : symmetries) {
+      if (sym[p] != q) continue;
+      bool kept = true;
+      for (const NamedPlace& place : named) {
+        const auto image = std::find_if(named.begin(), named.end(), [&](const NamedPlace& other) {
+          return other.index == sym[place.index] && other.shape == place.shape;
+        });
+        if (image == named.end()) kept = false;
+      }
+      if (kept) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 1; i < meant.size(); ++i)
+    if (!sameCompound(meant[0], meant[i])) return true;
   return false;
 }
 
@@ -105,6 +196,13 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
   if (!IsBareAromaticRingSystem(atoms)) return false;
+  // On a ring that still needs its indicated hydrogen a conjunctive suffix
+  // may take the nitrogen as well as a ring carbon ("imidazoleacetic acid":
+  // imidazol-1-yl- or imidazol-4-ylacetic acid).
+  const unsigned row = ParentSuffixRowOf(suffix);
+  if (AwaitsIndicatedHydrogen(atoms) &&
+      (row == ParentSuffix::Conjunctive || row == ParentSuffix::AcetConjunctive))
+    return true;
   const std::vector<unsigned> classes = RingPlaceClasses(atoms);
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, classes);
   if (free.alike || free.bridgehead) return false;
@@ -112,16 +210,26 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
     if (BetweenTwoRingHeteroatoms(*target, atoms)) return false;
   } else {
     // The ring atoms the located prefixes name; a locant off the ring
-    // (N-, a primed one) leaves the reading as it was.
-    std::vector<const XqAtomBase*> named;
+    // (N-, a primed one) leaves the reading as it was; unlocated groups
+    // beside them (the ester's) settle nothing.
+    // Fusion atoms without a slot of their own take no group: any rank
+    // after the others serves.
+    std::vector<unsigned> rank(atoms.size(), 0);
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+      rank[i] = FragmentPositionOf(ring, atoms[i]);
+      if (rank[i] == 0 && atoms[i]->GetImplicitHCount() != 0) return false;
+      if (rank[i] == 0) rank[i] = 1000 + static_cast<unsigned>(i);
+    }
+    std::vector<NamedPlace> named;
     for (const PendingAttachment* list : {scope.pending, scope.resolved})
       for (const PendingAttachment* r = list; r; r = r->next) {
         if (IsUnlocatedRole(r->locant)) continue;
         const XqAtomBase* at = FindAtomByLocant(r->locant, &parent, 1, nullptr, 0);
-        if (!at || std::find(atoms.begin(), atoms.end(), at) == atoms.end()) return false;
-        named.push_back(at);
+        const auto found = std::find(atoms.begin(), atoms.end(), at);
+        if (!at || found == atoms.end()) return false;
+        named.push_back({static_cast<std::size_t>(found - atoms.begin()), GroupShapeKey(*r->atom)});
       }
-    if (!PlacesLeftAreUnlike(atoms, classes, named)) return false;
+    if (!PlacesLeftAreOpen(atoms, rank, named)) return false;
   }
   // The N-oxides are named so for the 2-isomer by usage ("pyridinethiol
   // N-oxide" is pyrithione); the rest of the name is read only here.

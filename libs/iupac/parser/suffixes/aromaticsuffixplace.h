@@ -24,9 +24,13 @@ namespace XqIUPAC {
 // "aminothiazole" is), as do rings whose places are all alike
 // ("pyrazinecarboxylic acid"), copies of the suffix, charge, ketone and
 // substituent endings, names with a hydro prefix, names whose located
-// prefixes leave free places of one class only ("2,3,5,6-tetrachloropyridinol",
-// "heptachloronaphthalenol"), and N-oxides ("pyridinethiol N-oxide",
-// pyrithione).
+// prefixes leave the suffix one place that the ring's numbering allows
+// ("2,3,5,6-tetrachloropyridinol"; "3-methylthiophenecarboxylic acid" is
+// the 2-acid, the 4- and 5-acids being numbered otherwise), and N-oxides
+// ("pyridinethiol N-oxide", pyrithione).
+// On a ring that still needs its indicated hydrogen (imidazole, indole) a
+// conjunctive suffix may take the nitrogen too, so its place is open
+// whatever the ring ("imidazoleacetic acid").
 // The lexer's position is kept.
 bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer);
 
