@@ -222,8 +222,10 @@ void TakeMancudeRing(MancudeRings& mancude, const Fragment& fragment, XqChem::Xq
 // hydrogen.
 bool SettlePurineHydrogens(XqChem::XqMolBase& mol, const PurineRings& purines);
 // A double-bonded group on C5 of a trivially named uracil moves the ring's
-// C5=C6 double bond to C6=N1 (5-diazouracil).
-void SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils);
+// C5=C6 double bond to C6=N1 (5-diazouracil); false, with a message, where
+// N1 has no hydrogen to give ("1-methyl-5-diazouracil"), which would leave
+// C6 saturated, a ring the name does not mean.
+bool SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils);
 // A mancude ring named without indicated hydrogen whose double bonds cannot
 // pair takes one hydrogen, when no prefix or suffix has done so: a ring word
 // its default one (2-methylpyrrole is 2-methyl-1H-pyrrole), a

@@ -604,10 +604,7 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"SettlePurineHydrogens", "PurineRings", "ring NH", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return SettlePurineHydrogens(s.mol, s.parser.Notes().purines); }},
     {"SettleUracilDoubleBonds", "UracilRings", "C5=C6 to C6=N1", StepRuns::WhileRead,
-     [](AfterParse& s, bool) {
-       SettleUracilDoubleBonds(s.mol, s.parser.Notes().uracils);
-       return true;
-     }},
+     [](AfterParse& s, bool) { return SettleUracilDoubleBonds(s.mol, s.parser.Notes().uracils); }},
     {"SettleMancudeRingHydrogens", "MancudeRings", "indicated hydrogen", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        return SettleMancudeRingHydrogens(s.mol, s.parser.Notes().mancude);

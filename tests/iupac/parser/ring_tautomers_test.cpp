@@ -174,16 +174,18 @@ TEST(RingTautomers, PhenothiaziniumCations) {
 }
 
 // A double-bonded group on C5 of uracil leaves C6=N1, not a CH2 (OPSIN and
-// the reference for 5-diazouracil).
+// the reference for 5-diazouracil). With a group on N1 there is no C6=N1:
+// the CH2 would add two hydrogens the name does not give, and the name fails.
 TEST(RingTautomers, DoubleBondOnUracilC5) {
   const NameCase cases[] = {
       {"5-diazouracil", "C1=NC(=O)NC(=O)C1=[N+]=[N-]"},
       {"5-(hydroxyimino)uracil", "O=C1N=CC(=NO)C(=O)N1"},
       {"5-diazo-6-methyluracil", "CC1=NC(=O)NC(=O)C1=[N+]=[N-]"},
-      {"1-methyl-5-diazouracil", "CN1CC(=[N+]=[N-])C(=O)NC1=O"},
       {"5-bromouracil", "BrC=1C(NC(NC1)=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const char* names[] = {"1-methyl-5-diazouracil"};
+  ExpectFailures(std::begin(names), std::end(names));
 }
 
 // Unlocated hydro prefixes before a ring name with added hydrogen (the CAS

@@ -24,6 +24,7 @@
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "prefixes/heldringplaces.h"
+#include "prefixes/hydroringplaces.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/principalgroupring.h"
 #include "prefixes/ringnhopenplaces.h"
@@ -595,6 +596,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated group on a partly hydrogenated ring with an NH: whether the nitrogen or a "
         "ring carbon takes it, and which, is not named (1-hydroxy-1,2,3,4-tetrahydroquinoline, "
         "1,2,3,4-tetrahydroquinolin-6-ol)\n");
+    return false;
+  }
+  if (UnlocatedGroupsOnHydroFusedRingOpen(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated group on a partly hydrogenated fused ring whose free places are not alike: "
+        "which of them takes it is not named (1-methyl-1,2,3,4-tetrahydronaphthalene, "
+        "5,6,7,8-tetrahydronaphthalen-2-ol)\n");
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;

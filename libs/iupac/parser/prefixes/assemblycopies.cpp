@@ -40,7 +40,9 @@ bool InAssemblyPartOf(const Fragment& fragment, const XqAtomBase* atom) {
 
 // The assembly's rings, or false where fragment is no bare assembly of two
 // uncharged ring systems joined by one bond, without a heteroatom that has
-// a hydrogen (whose own rules place prefixes first).
+// a hydrogen (whose own rules place prefixes first). Open-chain groups the
+// rings already carry, a suffix's ("nonachlorobiphenyl-4-ol"), only take
+// their places.
 bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   if (fragment.PrimedCount() == 0) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
@@ -53,8 +55,8 @@ bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   const XqAtomBase* join = nullptr;
   for (const XqAtomBase* atom : rings.first) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (InRingList(rings.first, &nbr)) continue;
-      if (join || !AtomOnRing(nbr) || !InAssemblyPartOf(fragment, &nbr)) return false;
+      if (InRingList(rings.first, &nbr) || !AtomOnRing(nbr)) continue;
+      if (join || !InAssemblyPartOf(fragment, &nbr)) return false;
       join = &nbr;
     }
   }
@@ -62,7 +64,8 @@ bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   rings.second = RingSystemOf(*join);
   for (const XqAtomBase* atom : rings.second)
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!InRingList(rings.second, &nbr) && !InRingList(rings.first, &nbr)) return false;
+      if (!InRingList(rings.second, &nbr) && !InRingList(rings.first, &nbr) && AtomOnRing(nbr))
+        return false;
   for (const std::vector<const XqAtomBase*>* ring : {&rings.first, &rings.second}) {
     for (const XqAtomBase* atom : *ring) {
       if (atom->GetFormalCharge() != 0) return false;
@@ -72,11 +75,37 @@ bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   return true;
 }
 
-unsigned FreePlaceCount(const std::vector<const XqAtomBase*>& ring) {
+// Whether atom is a free place of ring: a ring atom with a hydrogen that no
+// located record of the list takes.
+bool FreePlace(const XqAtomBase* atom, const std::vector<const XqAtomBase*>& taken) {
+  return atom->GetImplicitHCount() != 0 &&
+         std::find(taken.begin(), taken.end(), atom) == taken.end();
+}
+
+unsigned FreePlaceCount(const std::vector<const XqAtomBase*>& ring,
+                        const std::vector<const XqAtomBase*>& taken) {
   unsigned count = 0;
   for (const XqAtomBase* atom : ring)
-    if (atom->GetImplicitHCount() != 0) ++count;
+    if (FreePlace(atom, taken)) ++count;
   return count;
+}
+
+// The ring places the located single-bonded records of list take (the
+// suffix of "nonachlorobiphenyl-4-ol"); false where one names no free place
+// of the assembly or another kind of record waits.
+bool LocatedPlaces(const Fragment& fragment, const PendingAttachment* list,
+                   const AssemblyRings& rings, std::vector<const XqAtomBase*>& taken) {
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (IsUnlocatedRole(r->locant)) continue;
+    if (!r->atom || r->kind != 1 || r->alternative) return false;
+    const XqAtomBase* atom =
+        FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+    if (!atom || atom->GetImplicitHCount() == 0 ||
+        (!InRingList(rings.first, atom) && !InRingList(rings.second, atom)))
+      return false;
+    taken.push_back(atom);
+  }
+  return true;
 }
 
 }  // namespace
@@ -85,35 +114,53 @@ AssemblyCopies UnlocatedPrefixesOnRingAssembly(const Fragment& fragment,
                                                const PendingAttachment* list,
                                                const XqAtomBase* link) {
   unsigned count = 0;
+  bool located = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !IsUnlocatedRole(r->locant))
-      return AssemblyCopies::Kept;
+    if (!IsUnlocatedRole(r->locant)) {
+      located = true;
+      continue;
+    }
+    if (!r->atom || r->kind != 1 || r->gathered || r->alternative) return AssemblyCopies::Kept;
     if (r->atom == link) return AssemblyCopies::Kept;
     ++count;
   }
   if (count == 0) return AssemblyCopies::Kept;
   AssemblyRings rings;
   if (!BareAssemblyRings(fragment, rings)) return AssemblyCopies::Kept;
-  const unsigned firstPlaces = FreePlaceCount(rings.first);
+  std::vector<const XqAtomBase*> taken;
+  if (located && !LocatedPlaces(fragment, list, rings, taken)) return AssemblyCopies::Kept;
+  const unsigned firstPlaces = FreePlaceCount(rings.first, taken);
   if (count < firstPlaces) return AssemblyCopies::Kept;
-  const unsigned places = firstPlaces + FreePlaceCount(rings.second);
+  const unsigned places = firstPlaces + FreePlaceCount(rings.second, taken);
   if (count > places) return AssemblyCopies::Kept;
-  return UnlocatedGroupsLeavePlacesOpen(list, count, places) ? AssemblyCopies::Open
-                                                             : AssemblyCopies::Fill;
+  // Copies of one group: the open-places test reads the unlocated records.
+  const PendingAttachment* first = list;
+  while (!IsUnlocatedRole(first->locant)) first = first->next;
+  const std::vector<unsigned> key = GroupShapeKey(*first->atom);
+  for (const PendingAttachment* r = first->next; r; r = r->next)
+    if (IsUnlocatedRole(r->locant) && GroupShapeKey(*r->atom) != key) return AssemblyCopies::Open;
+  return count < places ? AssemblyCopies::Open : AssemblyCopies::Fill;
 }
 
 void FillRingAssemblyPlaces(XqChem::XqMolBase& mol, const Fragment& fragment,
                             PendingAttachment* list) {
   AssemblyRings rings;
   if (!BareAssemblyRings(fragment, rings)) return;
+  std::vector<const XqAtomBase*> taken;
+  if (!LocatedPlaces(fragment, list, rings, taken)) return;
   PendingAttachment* r = list;
+  auto nextUnlocated = [&r] {
+    while (r && !IsUnlocatedRole(r->locant)) r = r->next;
+  };
+  nextUnlocated();
   for (const std::vector<const XqAtomBase*>* ring : {&rings.first, &rings.second}) {
     for (const XqAtomBase* atom : *ring) {
       if (!r) return;
-      if (atom->GetImplicitHCount() == 0) continue;
+      if (!FreePlace(atom, taken)) continue;
       AddBond(mol, const_cast<XqAtomBase*>(atom), r->atom, 1);
       r->atom = nullptr;  // bonded: the placement passes skip it
       r = r->next;
+      nextUnlocated();
     }
   }
 }

@@ -15,6 +15,29 @@ namespace XqIUPAC {
 
 namespace {
 
+// Whether atom is a ring nitrogen with two carbon neighbours and nothing
+// else, no hydrogen, in a five-membered ring of carbons (carbazole's N9
+// before its indicated hydrogen is placed): the only heteroatom of that
+// ring, it takes the hydrogen when the ring is aromatic.
+bool AwaitsPyrroleHydrogen(const XqChem::XqAtomBase& atom) {
+  if (atom.GetImplicitHCount() != 0) return false;
+  const XqChem::XqAtomBase* ends[2] = {};
+  unsigned n = 0;
+  for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (n == 2 || nbr.GetAtomicNum() != 6) return false;
+    ends[n++] = &nbr;
+  }
+  if (n != 2) return false;
+  // A path of two more carbons joins the neighbours: a ring of five.
+  for (const XqChem::XqAtomBase& a : XqChem::XqNbrsOf(*ends[0])) {
+    if (&a == &atom || &a == ends[1] || a.GetAtomicNum() != 6) continue;
+    for (const XqChem::XqAtomBase& b : XqChem::XqNbrsOf(a))
+      if (&b != ends[0] && &b != ends[1] && b.GetAtomicNum() == 6 && b.GetBond(ends[1]))
+        return true;
+  }
+  return false;
+}
+
 // Whether atom, a carbon, is that of a carboxy group (C(=O)OH) or of a cyano
 // group (C#N).
 bool IsCarboxyOrCyanoCarbon(const XqChem::XqAtomBase& atom) {
@@ -89,18 +112,25 @@ bool OpenGroupOnHydroRingNH(const Fragment& fragment, const PendingAttachment* l
                             const XqChem::XqAtomBase* excluded) {
   bool hydro = false;
   bool open = false;
+  bool unlocated = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
     hydro = hydro || (r->kind == 5 && r->hydroPrefix);
-    open = open || (r->atom && r->kind == 1 && IsUnlocatedRole(r->locant) &&
-                    GroupPlaceOpenOnRingNH(*r->atom));
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+    unlocated = true;
+    open = open || GroupPlaceOpenOnRingNH(*r->atom);
   }
-  if (!hydro || !open) return false;
+  if (!hydro || !unlocated) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqChem::XqAtomBase* atom = fragment.m_atoms[i];
-    if (atom && atom != excluded && atom->GetAtomicNum() == 7 && atom->GetFormalCharge() == 0 &&
-        atom->GetImplicitHCount() != 0 && AtomOnRing(*atom))
-      return true;
+    if (!atom || atom == excluded || atom->GetAtomicNum() != 7 || atom->GetFormalCharge() != 0 ||
+        !AtomOnRing(*atom))
+      continue;
+    if (open && atom->GetImplicitHCount() != 0) return true;
+    // The nitrogen of a pyrrole ring whose hydrogen an unlocated group left
+    // unplaced ("aminotetrahydrocarbazole"): any unlocated group leaves open
+    // where it and that hydrogen go.
+    if (AwaitsPyrroleHydrogen(*atom)) return true;
   }
   return false;
 }

@@ -39,7 +39,10 @@ bool SuffixPlaceOpenOnRingNH(NameLexer& lexer, bool esters);
 // other than excluded: the hydro prefixes leave ring carbons with hydrogens
 // beside the NH, and "hydroxytetrahydroquinoline", "tetrahydroquinolinol",
 // "aminotetrahydrocarbazole" name no one of them (1-hydroxy- and
-// 6-hydroxy-1,2,3,4-tetrahydroquinoline are both in use).
+// 6-hydroxy-1,2,3,4-tetrahydroquinoline are both in use). So does any
+// unlocated single-bonded group where the NH is that of a pyrrole ring
+// still waiting for its indicated hydrogen ("methyltetrahydrocarbazole"):
+// the name leaves open where the group and the hydrogen go.
 bool OpenGroupOnHydroRingNH(const Fragment& fragment, const PendingAttachment* list,
                             const XqChem::XqAtomBase* excluded);
 

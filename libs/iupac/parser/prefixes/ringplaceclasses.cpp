@@ -107,10 +107,28 @@ bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned coun
 
 bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
   if (atom.GetAtomicNum() != 6) return false;
-  unsigned hetero = 0;
+  const XqAtomBase* hetero[2] = {};
+  unsigned n = 0;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
-    if (nbr.GetAtomicNum() != 6 && RingIndexOf(ring, &nbr) < ring.size()) ++hetero;
-  return hetero == 2;
+    if (nbr.GetAtomicNum() != 6 && RingIndexOf(ring, &nbr) < ring.size()) {
+      if (n == 2) return false;
+      hetero[n++] = &nbr;
+    }
+  if (n != 2) return false;
+  const bool fused = std::any_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* a) {
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*a))
+      if (RingIndexOf(ring, &nbr) < ring.size()) ++ringNbrs;
+    return ringNbrs >= 3;
+  });
+  if (!fused) return true;
+  // A five-membered ring: the heteroatoms' other ring neighbours are bonded.
+  for (const XqAtomBase& a : XqChem::XqNbrsOf(*hetero[0])) {
+    if (&a == &atom || RingIndexOf(ring, &a) >= ring.size()) continue;
+    for (const XqAtomBase& b : XqChem::XqNbrsOf(*hetero[1]))
+      if (&b != &atom && &b != &a && a.GetBond(&b)) return true;
+  }
+  return false;
 }
 
 }  // namespace XqIUPAC

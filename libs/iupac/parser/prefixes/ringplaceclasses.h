@@ -45,7 +45,9 @@ bool UnlocatedGroupsLeavePlacesOpen(const PendingAttachment* list, unsigned coun
 
 // Whether atom is a carbon whose two neighbours on ring are heteroatoms (C2
 // of thiazole and of pyrimidine): one unlocated group takes that place by
-// usage (2-aminothiazole, 2-chloropyrimidine).
+// usage (2-aminothiazole, 2-chloropyrimidine). In fused rings only in a
+// five-membered ring (2-mercaptobenzothiazole): quinazoline's C2 is no more
+// the place of "chloroquinazoline" than C4 is.
 bool BetweenTwoRingHeteroatoms(const XqChem::XqAtomBase& atom,
                                const std::vector<const XqChem::XqAtomBase*>& ring);
 

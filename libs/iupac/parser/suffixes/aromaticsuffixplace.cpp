@@ -45,11 +45,11 @@ bool MancudeRingCarbon(const XqAtomBase& atom) {
   return false;
 }
 
-// Whether ring, a ring system, is one aromatic ring with a heteroatom and
-// nothing off it: every carbon has a double or aromatic bond, no atom is
-// charged or bonded off the ring.
-bool IsBareAromaticHeteroMonocycle(const std::vector<const XqAtomBase*>& ring) {
-  bool hetero = false;
+// Whether ring, a ring system, is aromatic with nothing off it: every carbon
+// has a double or aromatic bond, no atom is charged or bonded off the ring.
+// One ring or fused rings (quinoline, naphthalene), with or without
+// heteroatoms.
+bool IsBareAromaticRingSystem(const std::vector<const XqAtomBase*>& ring) {
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
     unsigned ringNbrs = 0;
@@ -57,11 +57,119 @@ bool IsBareAromaticHeteroMonocycle(const std::vector<const XqAtomBase*>& ring) {
       if (std::find(ring.begin(), ring.end(), &nbr) == ring.end()) return false;
       ++ringNbrs;
     }
-    if (ringNbrs != 2) return false;
-    if (atom->GetAtomicNum() != 6) hetero = true;
-    else if (!MancudeRingCarbon(*atom)) return false;
+    if (ringNbrs < 2) return false;
+    if (atom->GetAtomicNum() == 6 && !MancudeRingCarbon(*atom)) return false;
   }
-  return hetero;
+  return true;
+}
+
+// Whether ring, a bare mancude ring system, still needs an indicated
+// hydrogen: its carbons and its nitrogens without one, each short of a
+// double bond, are odd in number and cannot all pair (pyrrole, imidazole,
+// indole; not pyridine, thiazole).
+bool AwaitsIndicatedHydrogen(const std::vector<const XqAtomBase*>& ring) {
+  unsigned open = 0;
+  for (const XqAtomBase* atom : ring) {
+    const unsigned z = atom->GetAtomicNum();
+    if (z == 6 || (z == 7 && atom->GetImplicitHCount() == 0)) ++open;
+  }
+  return open % 2 == 1;
+}
+
+// The symmetries of ring, a ring system: each maps atom i to atom perm[i]
+// keeping elements, hydrogens and bonds. They are the other numberings the
+// ring's name allows (thiophene's two directions). At most a few dozen.
+using RingSymmetry = std::vector<std::size_t>;
+std::vector<RingSymmetry> RingSymmetries(const std::vector<const XqAtomBase*>& ring) {
+  const std::size_t n = ring.size();
+  std::vector<std::vector<bool>> bonded(n, std::vector<bool>(n, false));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      bonded[i][j] = i != j && ring[i]->GetBond(ring[j]) != nullptr;
+  auto alike = [&](std::size_t a, std::size_t b) {
+    return ring[a]->GetAtomicNum() == ring[b]->GetAtomicNum() &&
+           ring[a]->GetImplicitHCount() == ring[b]->GetImplicitHCount() &&
+           std::count(bonded[a].begin(), bonded[a].end(), true) ==
+               std::count(bonded[b].begin(), bonded[b].end(), true);
+  };
+  std::vector<RingSymmetry> found;
+  RingSymmetry perm(n, 0);
+  std::vector<bool> used(n, false);
+  auto place = [&](auto&& self, std::size_t k) -> void {
+    if (found.size() >= 64) return;
+    if (k == n) {
+      found.push_back(perm);
+      return;
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+      if (used[c] || !alike(k, c)) continue;
+      bool fits = true;
+      for (std::size_t j = 0; j < k && fits; ++j) fits = bonded[k][j] == bonded[c][perm[j]];
+      if (!fits) continue;
+      perm[k] = c;
+      used[c] = true;
+      self(self, k + 1);
+      used[c] = false;
+    }
+  };
+  place(place, 0);
+  return found;
+}
+
+// A located prefix: the index of its ring atom and the shape of its group.
+struct NamedPlace {
+  std::size_t index;
+  std::vector<unsigned> shape;
+};
+
+// Whether the located prefixes (named) leave the suffix more than one place
+// of ring: a free place p is one the name can mean when no other numbering
+// of the ring gives the suffix a lower locant, or the same one and the
+// prefixes lower locants; two such places that no symmetry keeping the
+// prefixes maps onto each other are two compounds. rank holds the locant
+// order of the ring atoms.
+bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
+                       const std::vector<unsigned>& rank, const std::vector<NamedPlace>& named) {
+  const std::vector<RingSymmetry> symmetries = RingSymmetries(ring);
+  if (symmetries.empty() || symmetries.size() >= 64) return false;
+  auto key = [&](const RingSymmetry& sym, std::size_t p) {
+    std::vector<unsigned> k;
+    for (const NamedPlace& place : named) k.push_back(rank[sym[place.index]]);
+    std::sort(k.begin(), k.end());
+    k.insert(k.begin(), rank[sym[p]]);
+    return k;
+  };
+  auto isNamed = [&](std::size_t i) {
+    return std::any_of(named.begin(), named.end(),
+                       [i](const NamedPlace& place) { return place.index == i; });
+  };
+  std::vector<std::size_t> meant;
+  for (std::size_t p = 0; p < ring.size(); ++p) {
+    if (ring[p]->GetImplicitHCount() == 0 || isNamed(p)) continue;
+    const std::vector<unsigned> own = key(symmetries.front(), p);
+    bool lowest = true;
+    for (const RingSymmetry& sym : symmetries)
+      if (key(sym, p) < own) lowest = false;
+    if (lowest) meant.push_back(p);
+  }
+  // The same compound: a symmetry that keeps each prefix's group in place.
+  auto sameCompound = [&](std::size_t p, std::size_t q) {
+    for (const RingSymmetry& sym : symmetries) {
+      if (sym[p] != q) continue;
+      bool kept = true;
+      for (const NamedPlace& place : named) {
+        const auto image = std::find_if(named.begin(), named.end(), [&](const NamedPlace& other) {
+          return other.index == sym[place.index] && other.shape == place.shape;
+        });
+        if (image == named.end()) kept = false;
+      }
+      if (kept) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 1; i < meant.size(); ++i)
+    if (!sameCompound(meant[0], meant[i])) return true;
+  return false;
 }
 
 }  // namespace
@@ -69,23 +177,60 @@ bool IsBareAromaticHeteroMonocycle(const std::vector<const XqAtomBase*>& ring) {
 bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer) {
   if (scope.count != 0 || scope.multiplier != 1) return false;
   // Prefixes waiting for the ring: unlocated ones leave the suffix's place as
-  // open as before; a located one may settle it, a hydro prefix changes the
+  // open as before; located ones settle it only where the places they leave
+  // are alike ("2,3,5,6-tetrachloropyridinol"); a hydro prefix changes the
   // ring.
+  bool located = false;
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
-    for (const PendingAttachment* r = list; r; r = r->next)
-      if (!r->atom || !IsUnlocatedRole(r->locant)) return false;
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom) return false;
+      if (!IsUnlocatedRole(r->locant)) located = true;
+    }
   const char* saved = lexer.GetPosition();
   TokenCode suffix = lexer.NextToken();
   if (suffix == Word::E) suffix = lexer.NextToken();
   lexer.SetPosition(saved);
   if (!SuffixRowTakesRingCarbon(ParentSuffixRowOf(suffix))) return false;
-  XqAtomBase* target =
-      FindAtomByLocant(Role::FirstWithHydrogens, &const_cast<Fragment&>(ring), 1, nullptr, 1);
+  Fragment& parent = const_cast<Fragment&>(ring);
+  XqAtomBase* target = FindAtomByLocant(Role::FirstWithHydrogens, &parent, 1, nullptr, 1);
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  if (!IsBareAromaticHeteroMonocycle(atoms)) return false;
-  const FreeRingPlaces free = FreeRingPlacesOf(atoms, RingPlaceClasses(atoms));
-  if (free.alike || free.bridgehead || BetweenTwoRingHeteroatoms(*target, atoms)) return false;
+  if (!IsBareAromaticRingSystem(atoms)) return false;
+  // On a ring that still needs its indicated hydrogen a conjunctive suffix
+  // may take the nitrogen as well as a ring carbon ("imidazoleacetic acid":
+  // imidazol-1-yl- or imidazol-4-ylacetic acid).
+  const unsigned row = ParentSuffixRowOf(suffix);
+  if (AwaitsIndicatedHydrogen(atoms) &&
+      (row == ParentSuffix::Conjunctive || row == ParentSuffix::AcetConjunctive))
+    return true;
+  const std::vector<unsigned> classes = RingPlaceClasses(atoms);
+  const FreeRingPlaces free = FreeRingPlacesOf(atoms, classes);
+  if (free.alike || free.bridgehead) return false;
+  if (!located) {
+    if (BetweenTwoRingHeteroatoms(*target, atoms)) return false;
+  } else {
+    // The ring atoms the located prefixes name; a locant off the ring
+    // (N-, a primed one) leaves the reading as it was; unlocated groups
+    // beside them (the ester's) settle nothing.
+    // Fusion atoms without a slot of their own take no group: any rank
+    // after the others serves.
+    std::vector<unsigned> rank(atoms.size(), 0);
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+      rank[i] = FragmentPositionOf(ring, atoms[i]);
+      if (rank[i] == 0 && atoms[i]->GetImplicitHCount() != 0) return false;
+      if (rank[i] == 0) rank[i] = 1000 + static_cast<unsigned>(i);
+    }
+    std::vector<NamedPlace> named;
+    for (const PendingAttachment* list : {scope.pending, scope.resolved})
+      for (const PendingAttachment* r = list; r; r = r->next) {
+        if (IsUnlocatedRole(r->locant)) continue;
+        const XqAtomBase* at = FindAtomByLocant(r->locant, &parent, 1, nullptr, 0);
+        const auto found = std::find(atoms.begin(), atoms.end(), at);
+        if (!at || found == atoms.end()) return false;
+        named.push_back({static_cast<std::size_t>(found - atoms.begin()), GroupShapeKey(*r->atom)});
+      }
+    if (!PlacesLeftAreOpen(atoms, rank, named)) return false;
+  }
   // The N-oxides are named so for the 2-isomer by usage ("pyridinethiol
   // N-oxide" is pyrithione); the rest of the name is read only here.
   return !lexer.ScanFor(Word::OXIDE);

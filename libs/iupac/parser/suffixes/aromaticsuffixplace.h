@@ -1,9 +1,10 @@
-// A suffix written without a locant after an aromatic monocycle whose free
+// A suffix written without a locant after an aromatic ring whose free
 // places are not alike: "pyridinecarboxylic acid" is picolinic, nicotinic or
 // isonicotinic acid, "pyridinol" and "pyridinamine" are sold as the 2-, 3-
 // and 4-isomers, "thiophenecarboxylic acid" and "furanmethanol" as the 2-
-// and 3-isomers; the name says no more which of them it is than
-// "chloropyridine" does.
+// and 3-isomers, "naphthalenol" and "quinolinol" as several; the name says
+// no more which of them it is than "chloropyridine" does, and a located
+// prefix does not say it either ("4-methylpyridinol": 2 or 3).
 #ifndef XQIUPAC_AROMATICSUFFIXPLACE_H
 #define XQIUPAC_AROMATICSUFFIXPLACE_H
 
@@ -15,15 +16,21 @@ namespace XqIUPAC {
 
 // Whether the suffix ahead of the lexer, one group with no locant queued in
 // scope, takes a place on ring (the ring word's fragment, just built) that the
-// name leaves open: ring is one aromatic ring with a heteroatom, bare and
+// name leaves open: ring is one aromatic ring or fused ring system, bare and
 // uncharged, whose free places are not all alike, and the suffix is one that
 // bonds a group to a ring carbon (an alcohol, amine, acid, ester, amide,
 // nitrile, aldehyde, acyl or conjunctive suffix). The place between two ring
 // heteroatoms keeps its reading ("thiazolamine" is 2-aminothiazole, as
 // "aminothiazole" is), as do rings whose places are all alike
 // ("pyrazinecarboxylic acid"), copies of the suffix, charge, ketone and
-// substituent endings, names with a located prefix or a hydro prefix, and
-// N-oxides ("pyridinethiol N-oxide", pyrithione).
+// substituent endings, names with a hydro prefix, names whose located
+// prefixes leave the suffix one place that the ring's numbering allows
+// ("2,3,5,6-tetrachloropyridinol"; "3-methylthiophenecarboxylic acid" is
+// the 2-acid, the 4- and 5-acids being numbered otherwise), and N-oxides
+// ("pyridinethiol N-oxide", pyrithione).
+// On a ring that still needs its indicated hydrogen (imidazole, indole) a
+// conjunctive suffix may take the nitrogen too, so its place is open
+// whatever the ring ("imidazoleacetic acid").
 // The lexer's position is kept.
 bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer);
 

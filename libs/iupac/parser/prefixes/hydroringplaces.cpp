@@ -1,0 +1,84 @@
+// Unlocated groups on a partly hydrogenated fused ring.
+#include "prefixes/hydroringplaces.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringplaceclasses.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether some atom of ring, a ring system, has three ring neighbours: two
+// or more rings fused.
+bool IsFusedRingSystem(const std::vector<const XqAtomBase*>& ring) {
+  return std::any_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* atom) {
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
+    return ringNbrs >= 3;
+  });
+}
+
+}  // namespace
+
+bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqAtomBase* excluded) {
+  bool hydro = false;
+  unsigned count = 0;
+  const PendingAttachment* first = nullptr;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->kind == 5 && r->hydroPrefix) {
+      hydro = true;
+      continue;
+    }
+    if (!r->atom || r->kind != 1 || !IsUnlocatedRole(r->locant)) continue;
+    if (r->gathered || r->alternative) return false;
+    if (!first) first = r;
+    ++count;
+  }
+  if (!hydro || count == 0) return false;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  const XqAtomBase* start = nullptr;
+  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
+  if (!start || !AtomOnRing(*start)) return false;
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*start);
+  if (!IsFusedRingSystem(ring)) return false;
+  const XqAtomBase* ringNH = nullptr;
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetFormalCharge() != 0) return false;
+    if (atom->GetAtomicNum() == 7 && atom->GetImplicitHCount() != 0 && atom != excluded)
+      ringNH = atom;
+  }
+  // The NH takes carbon and acyl groups by usage ("methyltetrahydroquinoline"
+  // is the 1-methyl compound); where the group would go to a ring carbon
+  // instead ("methyltetrahydroisoquinoline": C1 before N2), the name is as
+  // open as on a ring without one.
+  if (ringNH) {
+    const XqAtomBase* target =
+        FindAtomByLocant(first->locant, &const_cast<Fragment&>(fragment), 1, excluded, 0);
+    if (!target || target == ringNH) return false;
+  }
+  const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, excluded), excluded);
+  if (free.alike || free.bridgehead || count > free.count) return false;
+  // Copies fill the ring only where they take every hydrogen of its free
+  // places, two on each CH2 of the saturated ring.
+  unsigned hydrogens = 0;
+  for (const XqAtomBase* atom : ring)
+    if (atom != excluded) hydrogens += atom->GetImplicitHCount();
+  if (count < hydrogens) return true;
+  const std::vector<unsigned> key = GroupShapeKey(*first->atom);
+  for (const PendingAttachment* r = first->next; r; r = r->next)
+    if (r->atom && r->kind == 1 && IsUnlocatedRole(r->locant) && GroupShapeKey(*r->atom) != key)
+      return true;
+  return false;
+}
+
+}  // namespace XqIUPAC
