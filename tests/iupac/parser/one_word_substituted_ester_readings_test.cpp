@@ -34,9 +34,14 @@ TEST(OneWordSubstitutedEsterReadings, SubstitutedAlkylBeforeTheAnion) {
 // the substitutive reading stands (OPSIN).
 TEST(OneWordSubstitutedEsterReadings, RingAndMultipliedGroupsKeepTheAnion) {
   const NameCase cases[] = {
-      {"cyclohexylacetate", "[O-]C(=O)CC1CCCCC1"},  {"dimethylacetate", "CC(C)C(=O)[O-]"},
-      {"phenylacetate", "[O-]C(=O)Cc1ccccc1"},      {"vinylacetate", "C=CCC(=O)[O-]"},
-      {"trichloroacetate", "[O-]C(=O)C(Cl)(Cl)Cl"}, {"aminoacetate", "NCC(=O)[O-]"},
+      {"cyclohexylacetate", "[O-]C(=O)CC1CCCCC1"},
+      {"dimethylacetate", "CC(C)C(=O)[O-]"},
+      {"phenylacetate", "[O-]C(=O)Cc1ccccc1"},
+      {"vinylacetate", "C=CCC(=O)[O-]"},
+      {"trichloroacetate", "[O-]C(=O)C(Cl)(Cl)Cl"},
+      {"aminoacetate", "NCC(=O)[O-]"},
+      // A bare locant before the alkyl names no substituted group.
+      {"2-methylacetate", "CCC(=O)[O-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -99,6 +99,12 @@ bool SubstitutedAlkylEndsAt(const char* text, std::size_t k) {
   const std::size_t before = k - 2 - stem;  // the first character of the stem
   const char c = Lower(text[before - 1]);
   if (c != 'o' && c != 'y' && c != 'l' && c != '-' && c != ')') return false;
+  // A bare locant before the stem is no substituent ("2-methylacetate" is
+  // propanoate, the methyl on the acid's carbon).
+  bool named = false;
+  for (std::size_t i = 0; i < before && !named; ++i)
+    named = std::isalpha(static_cast<unsigned char>(text[i])) != 0;
+  if (!named) return false;
   return !(before >= 5 && SameWord(text + before - 5, 5, "cyclo"));
 }
 
