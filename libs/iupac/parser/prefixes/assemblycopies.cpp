@@ -45,11 +45,9 @@ bool InAssemblyPartOf(const Fragment& fragment, const XqAtomBase* atom) {
 // their places.
 bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   if (fragment.PrimedCount() == 0) return false;
+  rings.first = ParentRingSystem(fragment);
+  if (rings.first.empty()) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  const XqAtomBase* start = nullptr;
-  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
-  if (!start || !AtomOnRing(*start)) return false;
-  rings.first = RingSystemOf(*start);
   for (std::uint32_t i = 0; i < scan; ++i)
     if (fragment.m_atoms[i] && !InRingList(rings.first, fragment.m_atoms[i])) return false;
   const XqAtomBase* join = nullptr;

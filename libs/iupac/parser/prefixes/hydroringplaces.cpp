@@ -45,11 +45,8 @@ bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const Pending
     ++count;
   }
   if (!hydro || count == 0) return false;
-  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  const XqAtomBase* start = nullptr;
-  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
-  if (!start || !AtomOnRing(*start)) return false;
-  const std::vector<const XqAtomBase*> ring = RingSystemOf(*start);
+  const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
+  if (ring.empty()) return false;
   if (!IsFusedRingSystem(ring)) return false;
   const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* atom : ring) {

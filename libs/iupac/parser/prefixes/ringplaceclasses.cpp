@@ -6,6 +6,8 @@
 
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
 #include "xqiupac/scopestack.h"
 
 namespace XqIUPAC {
@@ -129,6 +131,14 @@ bool BetweenTwoRingHeteroatoms(const XqAtomBase& atom, const std::vector<const X
       if (&b != &atom && &b != &a && a.GetBond(&b)) return true;
   }
   return false;
+}
+
+std::vector<const XqAtomBase*> ParentRingSystem(const Fragment& fragment) {
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  const XqAtomBase* start = nullptr;
+  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
+  if (!start || !AtomOnRing(*start)) return {};
+  return RingSystemOf(*start);
 }
 
 }  // namespace XqIUPAC

@@ -9,7 +9,12 @@
 
 namespace XqIUPAC {
 
+class Fragment;
 struct PendingAttachment;
+
+// The ring system (as RingSystemOf gives it) of the first searched atom of
+// fragment, the parent's ring; empty where that atom lies on no ring.
+std::vector<const XqChem::XqAtomBase*> ParentRingSystem(const Fragment& fragment);
 
 // One class number per atom of ring (a ring system, as RingSystemOf gives
 // it), refined from each atom's element, hydrogens, charge, unsaturation and

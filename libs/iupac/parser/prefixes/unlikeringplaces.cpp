@@ -48,11 +48,9 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   if (count == 0) return false;
   // The parent: the searched atoms all lie on one ring system that bears
   // no group but the other rings of its own assembly (biphenyl).
+  const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
+  if (ring.empty()) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  const XqAtomBase* start = nullptr;
-  for (std::uint32_t i = 0; i < scan && !start; ++i) start = fragment.m_atoms[i];
-  if (!start || !AtomOnRing(*start)) return false;
-  const std::vector<const XqAtomBase*> ring = RingSystemOf(*start);
   auto onRing = [&ring](const XqAtomBase* atom) {
     return std::find(ring.begin(), ring.end(), atom) != ring.end();
   };
