@@ -43,8 +43,9 @@ bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
   std::string text;
   std::size_t copied = 0;
   // The hyphen after the multiplier, with a digit after it, is the cue.
-  for (std::size_t h = 2; h + 1 < name.size(); ++h) {
-    if (name[h] != '-' || !IsLocantDigit(name[h + 1])) continue;
+  for (std::size_t h = name.find('-', 2); h != std::string_view::npos && h + 1 < name.size();
+       h = name.find('-', h + 1)) {
+    if (!IsLocantDigit(name[h + 1])) continue;
     const char i = static_cast<char>(name[h - 1] | 0x20);
     if (i != 'i') continue;
     const char d = static_cast<char>(name[h - 2] | 0x20);
