@@ -66,7 +66,8 @@ ConversionResult ConvertNames(XqPlatform::xqistream& input, XqChem::xqmolostream
     if (!options.empty && IsBlank(line)) continue;
     mol.Clear();
     const char* name = EnglishName(line, options.language, uninverted, text);
-    if (!XqIUPAC::NameToStructure(mol, name)) {
+    if (!XqIUPAC::NameToStructure(mol, name) ||
+        !XqIUPAC::ReadOneWordEsterOfLanguage(mol, name, options.language)) {
       // The parser does not echo a name this long: say which line failed.
       const std::size_t length = std::strlen(name);
       if (length > XqIUPAC::LongestEchoedName)

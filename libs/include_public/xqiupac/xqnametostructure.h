@@ -25,6 +25,16 @@ inline constexpr std::size_t LongestEchoedName = 2048;
 // through the message handler at the information level.
 bool NameToStructure(XqChem::XqMolBase& mol, const char* name, unsigned traceLevel = 0);
 
+// German and Swedish write an ester as one word ("Vinylacetat",
+// "Diethylmalonat", "etylkarbamat"), where English names a substituted anion
+// ("vinylacetate" is but-3-enoate). For a name of such a language (a
+// LanguageCode), name its English text and mol what NameToStructure read
+// from it: a lone anion whose groups, as many as its acid groups, also make
+// the ester becomes that ester. False, with a message, where the word reads
+// both ways ("Phenylacetat", phenyl acetate or phenylacetate); true otherwise,
+// mol untouched for every other name and language.
+bool ReadOneWordEsterOfLanguage(XqChem::XqMolBase& mol, const char* name, int language);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_XQNAMETOSTRUCTURE_H

@@ -47,6 +47,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/xqcasuninvert.h"
+#include "xqiupac/xqnamekeywords.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -774,6 +775,14 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     return false;
   }
   return result;
+}
+
+bool ReadOneWordEsterOfLanguage(XqMolBase& mol, const char* name, int language) {
+  if (language != LanguageGerman && language != LanguageSwedish) return true;
+  const auto read = [](XqMolBase& m, const char* text, unsigned trace) {
+    return NameToStructure(m, text, trace);
+  };
+  return ReadOneWordEster(mol, name, 0, read, true) != OneWordEster::Ambiguous;
 }
 
 }  // namespace XqIUPAC

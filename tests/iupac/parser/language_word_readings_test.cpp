@@ -39,7 +39,9 @@ void ExpectLanguageStructures(const LanguageCase* begin, const LanguageCase* end
   for (const LanguageCase* c = begin; c != end; ++c) {
     const std::string english = English(*c);
     XqChem::XqGraphMol mol;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str()))
+    EXPECT_TRUE(XqIUPAC::NameToStructure(*mol, english.c_str()) &&
+                XqIUPAC::ReadOneWordEsterOfLanguage(*mol, english.c_str(),
+                                                    XqIUPAC::XqGetIUPACLanguage(c->language)))
         << c->name << " (" << english << ")";
     EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name << " (" << english << ")";
   }
@@ -159,9 +161,43 @@ TEST(LanguageWordReadings, OneWordEstersOfSubstitutedAlkylGroups) {
       // Unchanged: an unsubstituted alkyl, and groups that name the acid.
       {"german", "Ethylacetat", "CCOC(C)=O"},
       {"german", "Chloracetat", "ClCC(=O)[O-]"},
-      {"german", "Phenylacetat", "[O-]C(=O)Cc1ccccc1"},
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// Where the groups have one place on the anion, English reads the one word
+// as the substituted anion ("vinylacetate" is but-3-enoate); German and
+// Swedish mean the ester. A cation, or fewer groups than acid groups, keeps
+// the anion; phenyl before an open-chain acid reads both ways and fails.
+TEST(LanguageWordReadings, OneWordEstersWhoseGroupsHaveOnePlace) {
+  const LanguageCase cases[] = {
+      {"german", "Vinylacetat", "C=COC(C)=O"},
+      {"german", "Diethylmalonat", "CCOC(=O)CC(=O)OCC"},
+      {"german", "Ethylcarbamat", "CCOC(N)=O"},
+      {"german", "Cyclohexylacetat", "CC(=O)OC1CCCCC1"},
+      {"german", "Trimethylsilylacetat", "CC(=O)O[Si](C)(C)C"},
+      {"swedish", "vinylacetat", "C=COC(C)=O"},
+      {"swedish", "dietylmalonat", "CCOC(=O)CC(=O)OCC"},
+      {"swedish", "etylkarbamat", "CCOC(N)=O"},
+      {"german", "Methylmalonat", "CC(C(=O)[O-])C(=O)[O-]"},
+      {"german", "Natriumacetat", "CC(=O)[O-].[Na+]"},
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+  // English keeps the substituted anion.
+  XqChem::XqGraphMol mol;
+  ASSERT_TRUE(XqIUPAC::NameToStructure(*mol, "vinylacetate"));
+  EXPECT_TRUE(
+      XqIUPAC::ReadOneWordEsterOfLanguage(*mol, "vinylacetate", XqIUPAC::LanguageAmericanEnglish));
+  EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles("C=CCC(=O)[O-]"));
+  for (const char* name : {"Phenylacetat", "Phenylbutyrat"}) {
+    const LanguageCase c{"german", name, ""};
+    const std::string english = English(c);
+    XqChem::XqGraphMol read;
+    EXPECT_FALSE(
+        XqIUPAC::NameToStructure(*read, english.c_str()) &&
+        XqIUPAC::ReadOneWordEsterOfLanguage(*read, english.c_str(), XqIUPAC::LanguageGerman))
+        << name;
+  }
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ unsigned CountDistinctPlacements(XqMolBase& mol, unsigned count) {
 }
 
 OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLevel,
-                              NameReader read) {
+                              NameReader read, bool onePlace) {
   if (std::strchr(name, ' ')) return OneWordEster::None;
   const std::size_t length = std::strlen(name);
   if (length < 4 || !SpellsLower(name + length - 3, "ate")) return OneWordEster::None;
@@ -444,8 +444,11 @@ OneWordEster ReadOneWordEster(XqMolBase& mol, const char* name, unsigned traceLe
     }
     if (w.codes[i + 1] == Token::Number || !IsBareParent(w, i + 1)) continue;
     if (GroupCount(w, i + 1) != acids) continue;
-    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl,
-                 SplitCue::Plain, traceLevel, read, ambiguous)) {
+    // Where esters are written as one word, the word is the cue that the
+    // hyphen is in English.
+    const SplitCue cue = onePlace ? SplitCue::HyphenBlank : SplitCue::Plain;
+    if (TrySplit(mol, w.text, w.offsets[i + 1], w.offsets[i + 1], acids, arylmethyl, cue,
+                 traceLevel, read, ambiguous)) {
       return OneWordEster::Read;
     }
     if (ambiguous) break;

@@ -18,9 +18,12 @@ enum class OneWordEster { None, Read, Ambiguous };
 // many groups as the anion has acid groups make the neutral ester, mol
 // receives that ester (the name read with the blank put back after the
 // groups): Read. Phenyl before an open-chain acid reads both ways: Ambiguous,
-// with a message. Otherwise mol is untouched: None.
+// with a message. Otherwise mol is untouched: None. With onePlace, for names
+// of a language that writes its esters as one word ("Vinylacetat",
+// "Diethylmalonat"), groups that have one place only on the anion make the
+// ester too.
 OneWordEster ReadOneWordEster(XqChem::XqMolBase& mol, const char* name, unsigned traceLevel,
-                              NameReader read);
+                              NameReader read, bool onePlace = false);
 
 // The number of ways, 0, 1 or 2 (for two or more), that count groups can
 // replace hydrogens of mol's atoms that are not equivalent by symmetry.
