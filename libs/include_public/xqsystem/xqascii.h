@@ -9,6 +9,9 @@ constexpr bool XqIsDigitAscii(char c) { return c >= '0' && c <= '9'; }
 constexpr bool XqIsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool XqIsUpperAscii(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool XqIsLetterAscii(char c) { return XqIsLowerAscii(c) || XqIsUpperAscii(c); }
+constexpr char XqToLowerAscii(char c) {
+  return XqIsUpperAscii(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace XqSystem
 

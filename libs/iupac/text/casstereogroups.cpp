@@ -4,19 +4,20 @@
 // list and the group keep the list on that group.
 #include "casstereogroups.h"
 
-#include <cctype>
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLetterAscii;
+using XqSystem::XqToLowerAscii;
 
 bool EndsWith(std::string_view text, std::string_view end) {
   if (text.size() < end.size()) return false;
   text.remove_prefix(text.size() - end.size());
   for (std::size_t i = 0; i < end.size(); ++i)
-    if (Lower(text[i]) != end[i]) return false;
+    if (XqToLowerAscii(text[i]) != end[i]) return false;
   return true;
 }
 
@@ -24,14 +25,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // primes) and E, Z, R or S, with an optional star: "1E", "4aR", "2'S", "R*".
 bool IsDescriptorItem(std::string_view item) {
   std::size_t i = 0;
-  while (i < item.size() && IsDigit(item[i])) ++i;
+  while (i < item.size() && XqIsDigitAscii(item[i])) ++i;
   const bool located = i > 0;
-  if (located && i + 1 < item.size() && std::isalpha(static_cast<unsigned char>(item[i])) &&
-      item[i + 1] != '*' && item[i + 1] != '\'')
+  if (located && i + 1 < item.size() && XqIsLetterAscii(item[i]) && item[i + 1] != '*' &&
+      item[i + 1] != '\'')
     ++i;  // the letter of "4aR"
   while (located && i < item.size() && item[i] == '\'') ++i;
   if (i >= item.size()) return false;
-  const char letter = Lower(item[i++]);
+  const char letter = XqToLowerAscii(item[i++]);
   if (letter != 'e' && letter != 'z' && letter != 'r' && letter != 's') return false;
   if (i < item.size() && item[i] == '*') ++i;
   return i == item.size();
@@ -55,7 +56,7 @@ void AppendBracketingStereoGroup(std::string& out, std::string_view piece) {
   // group.
   const std::size_t open = piece.rfind("-(");
   if (open == std::string_view::npos || open == 0 || piece.back() != '-' ||
-      !(IsDigit(piece[open - 1]) || piece[open - 1] == '\'')) {
+      !(XqIsDigitAscii(piece[open - 1]) || piece[open - 1] == '\'')) {
     out += piece;
     return;
   }

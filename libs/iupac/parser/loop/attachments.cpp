@@ -807,7 +807,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                       : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
-      if (pass == 0) atom = IsotopeOnAldehydeCarbon(l, *fragment, atom, *r, list);
+      if (pass == 0 && r->atom->GetAtomicNum() == 1)
+        atom = IsotopeOnAldehydeCarbon(l, *fragment, atom, *r, list);
       if (const char* group = pass == 0 ? NamesAcylCarbon(l, *fragment, atom) : nullptr) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "A prefix on the carbon of the %s group: locant 1 "

@@ -4,13 +4,14 @@
 #ifndef XQIUPAC_SPELLEDWORD_H
 #define XQIUPAC_SPELLEDWORD_H
 
-#include <cctype>
 #include <cstring>
+
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 
 // Whether c is a letter of the name's text (the scans' word boundaries).
-inline bool IsNameLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+inline bool IsNameLetter(char c) { return XqSystem::XqIsLetterAscii(c); }
 
 // The next word of letters at or after p, its length in n; p moves past it.
 // nullptr at the end of the text.
@@ -27,7 +28,7 @@ inline const char* NextNameWord(const char*& p, std::size_t& n) {
 // case. The end of the text stops the test: no character matches '\0'.
 inline bool SpellsLower(const char* text, const char* lower) {
   for (; *lower; ++lower, ++text)
-    if (std::tolower(static_cast<unsigned char>(*text)) != *lower) return false;
+    if (XqSystem::XqToLowerAscii(*text) != *lower) return false;
   return true;
 }
 

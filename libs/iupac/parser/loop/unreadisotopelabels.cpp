@@ -7,16 +7,16 @@
 // stands after a locant and is no label.
 #include "loop/unreadisotopelabels.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+using XqSystem::XqIsDigitAscii;
+using XqSystem::XqIsLetterAscii;
 
 // Whether the mass number and element symbol at text name a nuclide that
 // labels compounds ("2H", "13C", "15N", "18O", "131I"); end is set past the
@@ -24,8 +24,8 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 bool IsLabelNuclide(const char* text, const char*& end) {
   unsigned mass = 0;
   const char* p = text;
-  while (IsDigit(*p) && p - text < 3) mass = mass * 10 + static_cast<unsigned>(*p++ - '0');
-  if (p == text || IsDigit(*p)) return false;
+  while (XqIsDigitAscii(*p) && p - text < 3) mass = mass * 10 + static_cast<unsigned>(*p++ - '0');
+  if (p == text || XqIsDigitAscii(*p)) return false;
   struct Nuclide {
     const char* symbol;
     unsigned masses[3];
@@ -57,9 +57,9 @@ bool EndsSuffix(char c) { return c == '\0' || c == ' ' || c == ')' || c == ';'; 
 // bracket.
 bool IsBracketedLabel(const char* name, const char* p) {
   const char close = *p == '(' ? ')' : ']';
-  if (p > name && (IsDigit(p[-1]) || p[-1] == '\'')) return false;  // 4(3H)
+  if (p > name && (XqIsDigitAscii(p[-1]) || p[-1] == '\'')) return false;  // 4(3H)
   const char* end = std::strchr(p + 1, close);
-  if (!end || end - p > 48 || !IsLetter(end[1])) return false;
+  if (!end || end - p > 48 || !XqIsLetterAscii(end[1])) return false;
   // "(6-ribitylamino-2,4(1H,3H)pyrimidinedione...": a bracket inside.
   for (const char* q = p + 1; q < end; ++q)
     if (*q == '(' || *q == '[') return false;
@@ -68,7 +68,7 @@ bool IsBracketedLabel(const char* name, const char* p) {
   while (item > p + 1 && item[-1] != ',' && item[-1] != '-') --item;
   const char* after = nullptr;
   if (!IsLabelNuclide(item, after)) return false;
-  while (IsDigit(*after)) ++after;
+  while (XqIsDigitAscii(*after)) ++after;
   return after == end;
 }
 
@@ -77,12 +77,12 @@ bool IsBracketedLabel(const char* name, const char* p) {
 // a hydrogen nuclide after a hyphen is indicated hydrogen ("3H,3'H-").
 bool IsLabelSuffix(const char* p) {
   const char* q = p + 1;
-  if (*q == 'd' && IsDigit(q[1])) {
+  if (*q == 'd' && XqIsDigitAscii(q[1])) {
     ++q;
   } else if (!IsLabelNuclide(q, q) || q[-1] == 'H') {
     return false;
   }
-  while (IsDigit(*q)) ++q;
+  while (XqIsDigitAscii(*q)) ++q;
   return EndsSuffix(*q);
 }
 
