@@ -3,6 +3,8 @@
 // locant), the Greek letter of an aspartyl or glutamyl residue, the allo-
 // acids, the amino alcohols named from an acid and the amides written with
 // a class word. Greek letters that locate a group on the acid still read.
+// The configuration letters L and D are not read in any spelling, and the
+// failure says so for each.
 // Expected structures worked by hand from the names.
 #include <gtest/gtest.h>
 
@@ -44,6 +46,19 @@ TEST(UnreadAminoAcidForms, GreekLocantsOnTheAcidStillRead) {
       {"alpha-methylphenylalanine", "CC(N)(Cc1ccccc1)C(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnreadAminoAcidForms, ConfigurationLettersInEverySpelling) {
+  const char* message = "The configuration prefixes L-, D- and DL- are not read";
+  const FailCase failures[] = {
+      {"L-alanine", message},         {"N-acetyl-D-alanine", message},
+      {"L(+)-lactic acid", message},  {"D(-)-mandelic acid", message},
+      {"(L)-alanine", message},       {"(D)-alanine", message},
+      {"(DL)-alanine", message},      {"D,L-alanine", message},
+      {"D/L-alanine", message},       {"N-acetyl-D,L-methionine", message},
+      {"DL(+)-lactic acid", message}, {"L-(+)-lactic acid", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace
