@@ -1,8 +1,8 @@
 // Forms of the amino-acid words that no rule reads fail with a message that
 // names the form: beta-alanine (3-aminopropanoic acid, no alanine with a
 // locant), the Greek letter of an aspartyl or glutamyl residue, the allo-
-// acids, the amino alcohols named from an acid and the amides written with
-// a class word. Greek letters that locate a group on the acid still read.
+// acids, the amino alcohols named from an acid and the amides, with a class
+// word or as one word. Greek letters that locate a group on the acid still read.
 // The configuration letters L and D are not read in any spelling, and the
 // failure says so for each.
 // Expected structures worked by hand from the names.
@@ -35,6 +35,11 @@ TEST(UnreadAminoAcidForms, FormsFailWithTheirMessage) {
       {"alanine anilide", "Amides of amino acids are not read"},
       {"alanine 4-nitroanilide", "Amides of amino acids are not read"},
       {"glycine hydrazide", "Amides of amino acids are not read"},
+      // One-word amides whose first letters are those of a locant.
+      {"prolinamide", "An amino acid's amide written with \"amide\" for its ending is not read"},
+      {"serinamide", "An amino acid's amide written with \"amide\" for its ending is not read"},
+      {"cysteinamide", "An amino acid's amide written with \"amide\" for its ending is not read"},
+      {"argininamide", "An amino acid's amide written with \"amide\" for its ending is not read"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
