@@ -1144,6 +1144,9 @@ unsigned RingAssemblyCountAt(const char* at, bool& joinNamed);
 // Reports an amino acid's word with "ate" at `at` ("prolinate"), whose esters
 // and salts are read only with the acid's word; false for any other word.
 bool ReportAminoAcidAteWord(const char* at);
+// Likewise for an amino acid's word with "amide" ("prolinamide"), which is
+// not read.
+bool ReportAminoAcidAmideWord(const char* at);
 
 // A relative descriptor list (after rac- or rel-) that names one R or S
 // alone fixes nothing: that record, from the records' index first on, is

@@ -20,6 +20,7 @@
 #include "dictionary/unreadglycolnames.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
+#include "loop/unreadaminoacidforms.h"
 #include "loop/unreadisotopelabels.h"
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
@@ -761,6 +762,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);
     ExplainUnreadStereoWord(name);
+    ExplainUnreadAminoAcidForm(name);
     ExplainUnreadIsotopeLabel(name);
     ExplainHyphenedOxide(name);
     ExplainSpacedElementState(name);

@@ -11,6 +11,7 @@
 #include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
 #include "salts/estersidechoice.h"
+#include "salts/letterlocatedesters.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
@@ -424,6 +425,9 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     std::size_t i = 0;
     for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);
     m_fragment = std::move(saved);
+  } else if (token == Word::ESTER && saved && ReportLetterLocatedEsterGroups(r, *saved)) {
+    // "glutamic acid alpha-methyl ester": the letter names no acid group.
+    return Step::Fail;
   } else if (scope.multiplier == 1 && IsPlainGroupRecord(r)) {
     // "benzoic acid, dimethyl ester": the other copies would go onto the
     // first group.

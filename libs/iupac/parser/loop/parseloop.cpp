@@ -165,8 +165,6 @@ bool ReportAminoAcidAteWord(const char* at) {
   return true;
 }
 
-namespace {
-
 // "alaninamide", "prolinamide": the amide of an amino acid is no word of the
 // vocabulary; say so rather than give a bare token code.
 bool ReportAminoAcidAmideWord(const char* at) {
@@ -176,8 +174,6 @@ bool ReportAminoAcidAmideWord(const char* at) {
       "(\"alaninamide\")\n");
   return true;
 }
-
-}  // namespace
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
   // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",

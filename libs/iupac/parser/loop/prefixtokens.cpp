@@ -28,8 +28,9 @@ TokenCode CloserOf(TokenCode opener) {
 NameParser::Step NameParser::OnLocant() {
   // "terthiophene" begins with the letters of the locant Te.
   if (m_lexer.PeekToken() == Word::TE && ReportRingAssembly()) return Step::Fail;
-  // "serinate", "prolinate" begin with the letters of a locant.
-  if (m_lexer.PeekToken() != Token::Number && ReportAminoAcidAteWord(m_lexer.GetPosition()))
+  // "serinate", "prolinamide" begin with the letters of a locant.
+  if (m_lexer.PeekToken() != Token::Number && (ReportAminoAcidAteWord(m_lexer.GetPosition()) ||
+                                               ReportAminoAcidAmideWord(m_lexer.GetPosition())))
     return SyntaxError();
   if (m_state == ParseState::Multiplier) return SyntaxError();
   LocantCode locant = ParseLocant(true);

@@ -3,6 +3,8 @@
 // "(+/-)" or "(+-)", nor a sign written with the minus sign U+2212, is a
 // form those lists read: such a name fails where the lexer stumbles on the
 // word, and the failure then names the word instead of leaving a bare caret.
+// So do the Fischer letters L and D in the spellings that the parser's own
+// check of "L-", "D-" and "DL-" does not see.
 #include "loop/unreadstereowords.h"
 
 #include <cstring>
@@ -11,6 +13,20 @@
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
+
+namespace {
+
+// The Fischer letters in the spellings that do not reach the parser's own
+// message for "L-", "D-" and "DL-": with a sign ("L(+)-lactic acid"), in
+// parentheses ("(D)-alanine") or split ("D,L-alanine", "D/L-alanine").
+bool IsConfigurationLetterForm(const char* p) {
+  for (const char* form : {"l(+)-", "l(-)-", "d(+)-", "d(-)-", "dl(+", "dl(-", "(l)-", "(d)-",
+                           "(dl)-", "d,l-", "d/l-"})
+    if (SpellsLower(p, form)) return true;
+  return false;
+}
+
+}  // namespace
 
 bool ExplainUnreadStereoWord(const char* name) {
   for (const char* p = name; *p; ++p) {
@@ -31,6 +47,8 @@ bool ExplainUnreadStereoWord(const char* name) {
           "descriptors (rac-(R)-butan-2-ol)\n";
     } else if (SpellsLower(p, "(+/-)") || SpellsLower(p, "(+-)")) {
       said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
+    } else if (IsConfigurationLetterForm(p)) {
+      said = "The configuration prefixes L-, D- and DL- are not read\n";
     } else if (std::strncmp(p, "(\xe2\x88\x92)", 5) == 0) {
       // The minus sign U+2212 in UTF-8: the sign of rotation is read as a
       // hyphen only.
