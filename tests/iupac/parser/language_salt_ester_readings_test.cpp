@@ -1,0 +1,170 @@
+// Salts, esters, acid chlorides, anhydrides and acids named in other
+// languages, read as the program reads them: the translator's English, put in
+// the English word order where the language names the anion first ("acétate
+// d'éthyle", "octan etylu"), then the parser and, for the languages that
+// write esters as one word ("ethylacetaat", "этилацетат"), the one-word ester
+// reading. Expected structures are OPSIN's for the English name in the
+// comment (nitro groups written with the five-bond nitrogen the toolkit
+// keeps).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser_test_util.h"
+#include "xqiupac/xqnamecase.h"
+#include "xqiupac/xqnamekeywords.h"
+#include "xqiupac/xqnamemarkup.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqiupac/xqtranslate.h"
+
+namespace {
+
+using XqTest::Canonical;
+using XqTest::CanonicalOfSmiles;
+using XqTest::XqMessageCapture;
+
+struct LanguageCase {
+  const char* language;  // the keyword of -language
+  const char* name;      // UTF-8, as a chemist of the language writes it
+  const char* smiles;
+};
+
+// Reads a name of a language as the conversion program does.
+bool ReadName(XqChem::XqMolBase& mol, const char* languageKeyword, const char* name,
+              std::string& english) {
+  const int language = XqIUPAC::XqGetIUPACLanguage(languageKeyword);
+  const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(name).c_str());
+  english = XqIUPAC::PutGroupBeforeAnion(
+      XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language)),
+      static_cast<unsigned>(language));
+  return XqIUPAC::NameToStructure(mol, english.c_str()) &&
+         XqIUPAC::ReadOneWordEsterOfLanguage(mol, english.c_str(), language);
+}
+
+void ExpectLanguageStructures(const LanguageCase* begin, const LanguageCase* end) {
+  for (const LanguageCase* c = begin; c != end; ++c) {
+    std::string english;
+    XqChem::XqGraphMol mol;
+    EXPECT_TRUE(ReadName(*mol, c->language, c->name, english)) << c->name << " (" << english << ")";
+    EXPECT_EQ(Canonical(*mol), CanonicalOfSmiles(c->smiles)) << c->name << " (" << english << ")";
+  }
+}
+
+// French, Spanish, Italian, Portuguese and Romanian: the anion word, "de"
+// ("di", "d'") and the group or metal; the class words chloride and
+// anhydride written first; the group endings "-yle", "-ilo", "-ile", "-ila".
+TEST(LanguageSaltEsterReadings, RomanceAnionBeforeItsGroup) {
+  const LanguageCase cases[] = {
+      {"french", "acétate d'éthyle", "C(C)(=O)OCC"},              // ethyl acetate
+      {"french", "benzoate de méthyle", "C(C1=CC=CC=C1)(=O)OC"},  // methyl benzoate
+      {"french", "4-chlorobenzoate de sodium",
+       "ClC1=CC=C(C(=O)[O-])C=C1.[Na+]"},                        // sodium 4-chlorobenzoate
+      {"french", "acétate de propan-2-yle", "C(C)(=O)OC(C)C"},   // propan-2-yl acetate
+      {"french", "acétate de 2-chloroéthyle", "C(C)(=O)OCCCl"},  // 2-chloroethyl acetate
+      {"french", "formiate de méthyle", "C(=O)OC"},              // methyl formate
+      {"french", "chlorure d'acétyle", "C(C)(=O)Cl"},            // acetyl chloride
+      {"french", "chlorure de 4-nitrobenzoyle",
+       "O=N(=O)C1=CC=C(C(=O)Cl)C=C1"},  // 4-nitrobenzoyl chloride
+      {"french", "anhydride benzoïque",
+       "C(C1=CC=CC=C1)(=O)OC(C1=CC=CC=C1)=O"},  // benzoic anhydride
+      {"french", "acide cyclohexanecarboxylique",
+       "C1(CCCCC1)C(=O)O"},  // cyclohexanecarboxylic acid
+      {"french", "acétate de cuivre(II)",
+       "C(C)(=O)[O-].[Cu+2].C(C)(=O)[O-]"},                              // copper(II) acetate
+      {"french", "benzoate de méthyle; eau", "O.C(C1=CC=CC=C1)(=O)OC"},  // methyl benzoate; water
+      {"spanish", "acetato de etilo", "C(C)(=O)OCC"},                    // ethyl acetate
+      {"spanish", "benzoato de sodio", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},  // sodium benzoate
+      {"spanish", "3-nitrobenzoato de potasio",
+       "O=N(=O)C=1C=C(C(=O)[O-])C=CC1.[K+]"},                      // potassium 3-nitrobenzoate
+      {"spanish", "acetato de bencilo", "C(C)(=O)OCC1=CC=CC=C1"},  // benzyl acetate
+      {"spanish", "cloruro de propanoilo", "C(CC)(=O)Cl"},         // propanoyl chloride
+      {"spanish", "anhídrido acético", "C(C)(=O)OC(C)=O"},         // acetic anhydride
+      {"spanish", "formiato de sodio", "C(=O)[O-].[Na+]"},         // sodium formate
+      {"italian", "acetato di etile", "C(C)(=O)OCC"},              // ethyl acetate
+      {"italian", "benzoato di sodio", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},     // sodium benzoate
+      {"italian", "etile butanoato", "C(CCC)(=O)OCC"},                      // ethyl butanoate
+      {"italian", "cloruro di acetile", "C(C)(=O)Cl"},                      // acetyl chloride
+      {"italian", "anidride propanoica", "C(CC)(=O)OC(CC)=O"},              // propanoic anhydride
+      {"portuguese", "acetato de etila", "C(C)(=O)OCC"},                    // ethyl acetate
+      {"portuguese", "benzoato de sódio", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},  // sodium benzoate
+      {"portuguese", "ácido benzoico", "C(C1=CC=CC=C1)(=O)O"},              // benzoic acid
+      {"romanian", "acetat de etil", "C(C)(=O)OCC"},                        // ethyl acetate
+      {"romanian", "benzoat de sodiu", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},     // sodium benzoate
+      {"romanian", "clorură de acetil", "C(C)(=O)Cl"},                      // acetyl chloride
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// Polish, Russian and Slovak: the group's genitive or the metal's adjective
+// after the anion word; Russian and Slovak esters written as one word.
+TEST(LanguageSaltEsterReadings, SlavicAnionBeforeItsGroup) {
+  const LanguageCase cases[] = {
+      {"polish", "octan etylu", "C(C)(=O)OCC"},                      // ethyl acetate
+      {"polish", "benzoesan sodu", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},  // sodium benzoate
+      {"polish", "chlorek acetylu", "C(C)(=O)Cl"},                   // acetyl chloride
+      {"polish", "bezwodnik octowy", "C(C)(=O)OC(C)=O"},             // acetic anhydride
+      {"russian", "этилацетат", "C(C)(=O)OCC"},                      // ethyl acetate
+      {"russian", "метилбензоат", "C(C1=CC=CC=C1)(=O)OC"},           // methyl benzoate
+      {"russian", "ацетат натрия", "C(C)(=O)[O-].[Na+]"},            // sodium acetate
+      {"russian", "хлорид натрия", "[Cl-].[Na+]"},                   // sodium chloride
+      {"slovak", "etylacetát", "C(C)(=O)OCC"},                       // ethyl acetate
+      {"slovak", "octan sodný", "C(C)(=O)[O-].[Na+]"},               // sodium acetate
+      {"slovak", "chlorid draselný", "[Cl-].[K+]"},                  // potassium chloride
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// German, Dutch, Danish, Swedish and Hungarian: a metal run together with its
+// anion (with or without a hyphen before a locant), one-word esters, and the
+// anhydride word after the acid word, open-chain and cyclic.
+TEST(LanguageSaltEsterReadings, GermanicSaltsEstersAndAnhydridesInOneWord) {
+  const LanguageCase cases[] = {
+      {"german", "Natriumbenzoat", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},        // sodium benzoate
+      {"german", "Natriumphenylacetat", "C1(=CC=CC=C1)CC(=O)[O-].[Na+]"},  // sodium phenylacetate
+      {"german", "Natrium-4-chlorbenzoat",
+       "ClC1=CC=C(C(=O)[O-])C=C1.[Na+]"},                               // sodium 4-chlorobenzoate
+      {"german", "Kaliumsorbat", "C(\\C=C\\C=C\\C)(=O)[O-].[K+]"},      // potassium sorbate
+      {"german", "Essigsäureanhydrid", "C(C)(=O)OC(C)=O"},              // acetic anhydride
+      {"german", "Butansäureanhydrid", "C(CCC)(=O)OC(CCC)=O"},          // butanoic anhydride
+      {"german", "Phthalsäureanhydrid", "C1(C=2C(C(=O)O1)=CC=CC2)=O"},  // phthalic anhydride
+      {"dutch", "ethylacetaat", "C(C)(=O)OCC"},                         // ethyl acetate
+      {"dutch", "methylbenzoaat", "C(C1=CC=CC=C1)(=O)OC"},              // methyl benzoate
+      {"dutch", "natriumacetaat", "C(C)(=O)[O-].[Na+]"},                // sodium acetate
+      {"dutch", "natriumbenzoaat", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},     // sodium benzoate
+      {"dutch", "natrium-4-chloorbenzoaat",
+       "ClC1=CC=C(C(=O)[O-])C=C1.[Na+]"},                      // sodium 4-chlorobenzoate
+      {"dutch", "azijnzuuranhydride", "C(C)(=O)OC(C)=O"},      // acetic anhydride
+      {"danish", "ethylacetat", "C(C)(=O)OCC"},                // ethyl acetate
+      {"danish", "methylbenzoat", "C(C1=CC=CC=C1)(=O)OC"},     // methyl benzoate
+      {"danish", "natriumacetat", "C(C)(=O)[O-].[Na+]"},       // sodium acetate
+      {"danish", "natriumchlorid", "[Cl-].[Na+]"},             // sodium chloride
+      {"danish", "acetylchlorid", "C(C)(=O)Cl"},               // acetyl chloride
+      {"danish", "benzoesyre", "C(C1=CC=CC=C1)(=O)O"},         // benzoic acid
+      {"danish", "acetamid", "C(C)(=O)N"},                     // acetamide
+      {"danish", "eddikesyreanhydrid", "C(C)(=O)OC(C)=O"},     // acetic anhydride
+      {"swedish", "propansyraanhydrid", "C(CC)(=O)OC(CC)=O"},  // propanoic anhydride
+      {"hungarian", "ecetsavanhidrid", "C(C)(=O)OC(C)=O"},     // acetic anhydride
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
+// A one-word name of a phenyl group before an open-chain acid reads both as
+// the ester and as the substituted anion: it fails in every language that
+// writes esters as one word, as the German one does.
+TEST(LanguageSaltEsterReadings, PhenylBeforeAnOpenChainAnionFails) {
+  const LanguageCase cases[] = {
+      {"dutch", "fenylacetaat", ""},
+      {"danish", "phenylacetat", ""},
+      {"russian", "фенилацетат", ""},
+  };
+  for (const LanguageCase& c : cases) {
+    std::string english;
+    XqChem::XqGraphMol mol;
+    XqMessageCapture messages;
+    EXPECT_FALSE(ReadName(*mol, c.language, c.name, english)) << c.name << " (" << english << ")";
+    EXPECT_NE(messages.Text().find("reads both as an ester"), std::string::npos)
+        << c.name << ": " << messages.Text();
+  }
+}
+
+}  // namespace
