@@ -40,7 +40,11 @@ std::string WelshToEnglish(const char* markup);
 // anion ("acetate ethyl", "chloride sodium"). Each component of that form in
 // the translated text, both parts single words and the anion an "-ate" or
 // "-ite" (or, after a blank, an "-ide"), is put in the English order ("ethyl
-// acetate"). Other texts and languages are returned unchanged.
+// acetate"). Japanese runs the acid word together with its group or metal
+// ("acetic acidethyl", "nitrous acidsodium"): before a word in "-yl" or
+// "-ium" the "-ic" or "-ous" acid becomes the "-ate" or "-ite" after it
+// ("ethyl acetate"), and its binary anion words stand first as in Polish
+// ("chloride sodium"). Other texts and languages are returned unchanged.
 std::string PutGroupBeforeAnion(const std::string& english, unsigned language);
 
 // Resolves the elision marks "e?", "a?" and "an?" of a translated text by the

@@ -13,6 +13,8 @@ enum class AnionLink {
   None,   // the language names the group first, as English does
   De,     // "de", "di" or the elided "d'" (the Romance languages)
   Blank,  // the group's genitive or adjective after a blank (Polish, Russian, Slovak)
+  Acid,   // the acid word run together with the group or metal, and binary
+          // anions before it after a blank (Japanese)
 };
 
 AnionLink LinkOf(unsigned language) {
@@ -25,6 +27,7 @@ AnionLink LinkOf(unsigned language) {
     case LanguagePolish:
     case LanguageRussian:
     case LanguageSlovak: return AnionLink::Blank;
+    case LanguageJapanese: return AnionLink::Acid;
     default: return AnionLink::None;
   }
 }
@@ -48,9 +51,56 @@ std::size_t LinkLength(std::string_view rest, AnionLink link) {
   return std::string_view::npos;
 }
 
+bool IsLowerWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (const char c : word)
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+// Japanese names an ester or salt by the acid and then the group or metal,
+// which the translator runs together ("acetic acidethyl", "nitrous
+// acidsodium"): an "-ic" or "-ous" acid word, one word, before an alkyl,
+// aryl or acyl group ("-yl") or a metal or onium cation ("-ium") becomes
+// "<group> <stem>ate" or "<group> <stem>ite". Anything else after the acid
+// word ("acetic acidamide") stands.
+bool AppendAcidOfGroup(std::string& out, std::string_view part) {
+  const std::size_t acid = part.find(" acid");
+  if (acid == std::string_view::npos || part.substr(0, acid).find(' ') != std::string_view::npos)
+    return false;
+  const std::string_view stem = part.substr(0, acid);
+  const std::string_view group = part.substr(acid + 5);
+  if (!IsLowerWord(group) || !(EndsWith(group, "yl") || EndsWith(group, "ium"))) return false;
+  // The acids of sulfur and phosphorus drop the "ur" and "or" of their acid
+  // word in the anion ("sulfuric", "sulfate").
+  static constexpr struct {
+    std::string_view acid, anion;
+  } kEndings[] = {{"sulfuric", "sulfate"},
+                  {"sulfurous", "sulfite"},
+                  {"phosphoric", "phosphate"},
+                  {"phosphorous", "phosphite"},
+                  {"ic", "ate"},
+                  {"ous", "ite"}};
+  for (const auto& e : kEndings) {
+    if (!EndsWith(stem, e.acid) && stem != e.acid) continue;
+    out.append(group)
+        .append(" ")
+        .append(stem.substr(0, stem.size() - e.acid.size()))
+        .append(e.anion);
+    return true;
+  }
+  return false;
+}
+
 // One component "<anion> <link> <group>", the anion and the group single
 // words, written "<group> <anion>"; any other component as it stands.
 void AppendComponent(std::string& out, std::string_view part, AnionLink link) {
+  if (link == AnionLink::Acid) {
+    if (AppendAcidOfGroup(out, part)) return;
+    // The binary anion words ("chloride ") stand before their metal or group
+    // as in Polish.
+    link = AnionLink::Blank;
+  }
   const std::size_t blank = part.find(' ');
   if (blank != std::string_view::npos) {
     const std::string_view anion = part.substr(0, blank);

@@ -148,6 +148,24 @@ TEST(LanguageSaltEsterReadings, GermanicSaltsEstersAndAnhydridesInOneWord) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// Japanese: the acid word before the group or metal ("酢酸エチル", ethyl
+// acetate), and the chloride and bromide words before theirs ("塩化ナトリウム").
+TEST(LanguageSaltEsterReadings, JapaneseAcidBeforeItsGroup) {
+  const LanguageCase cases[] = {
+      {"japanese", "酢酸エチル", "C(C)(=O)OCC"},                           // ethyl acetate
+      {"japanese", "安息香酸メチル", "C(C1=CC=CC=C1)(=O)OC"},              // methyl benzoate
+      {"japanese", "安息香酸ナトリウム", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},  // sodium benzoate
+      {"japanese", "プロパン酸エチル", "C(CC)(=O)OCC"},                    // ethyl propanoate
+      {"japanese", "亜硝酸ナトリウム", "N(=O)[O-].[Na+]"},                 // sodium nitrite
+      {"japanese", "硫酸ナトリウム", "S(=O)(=O)([O-])[O-].[Na+].[Na+]"},   // sodium sulfate
+      {"japanese", "リン酸トリエチル", "P(=O)(OCC)(OCC)OCC"},              // triethyl phosphate
+      {"japanese", "塩化ナトリウム", "[Cl-].[Na+]"},                       // sodium chloride
+      {"japanese", "塩化アセチル", "C(C)(=O)Cl"},                          // acetyl chloride
+      {"japanese", "臭化ベンゾイル", "C(C1=CC=CC=C1)(=O)Br"},              // benzoyl bromide
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 // A one-word name of a phenyl group before an open-chain acid reads both as
 // the ester and as the substituted anion: it fails in every language that
 // writes esters as one word, as the German one does.

@@ -31,6 +31,13 @@ TEST(PutGroupBeforeAnion, PutsTheGroupOrMetalFirst) {
       {LanguagePolish, "chloride sodium", "sodium chloride"},
       {LanguageRussian, "acetate sodium", "sodium acetate"},
       {LanguageSlovak, "chloride potassium", "potassium chloride"},
+      {LanguageJapanese, "acetic acidethyl", "ethyl acetate"},
+      {LanguageJapanese, "4-chlorobenzoic acidmethyl", "methyl 4-chlorobenzoate"},
+      {LanguageJapanese, "nitrous acidsodium", "sodium nitrite"},
+      {LanguageJapanese, "sulfuric acidsodium", "sodium sulfate"},
+      {LanguageJapanese, "phosphoric acidtriethyl", "triethyl phosphate"},
+      {LanguageJapanese, "acetic acidammonium", "ammonium acetate"},
+      {LanguageJapanese, "chloride sodium", "sodium chloride"},
       // Each component of a mixture on its own.
       {LanguageSpanish, "acetic acid; acetate de sodium", "acetic acid; sodium acetate"},
       {LanguageFrench, "benzoate de methyl; water", "methyl benzoate; water"},
@@ -57,6 +64,11 @@ TEST(PutGroupBeforeAnion, LeavesOtherTextsAsTheyStand) {
       // Already in the English order, or one word.
       {LanguagePolish, "sodium acetate", "sodium acetate"},
       {LanguageRussian, "ethylacetate", "ethylacetate"},
+      // Japanese: no group or metal word after the acid word.
+      {LanguageJapanese, "acetic acid", "acetic acid"},
+      {LanguageJapanese, "acetic acidamide", "acetic acidamide"},
+      {LanguageJapanese, "acetic acid ethyl", "acetic acid ethyl"},
+      {LanguageJapanese, "hydrochloric acid aniline", "hydrochloric acid aniline"},
       // Languages that name the group first.
       {LanguageGerman, "acetate de ethyl", "acetate de ethyl"},
       {LanguageAmericanEnglish, "acetate ethyl", "acetate ethyl"},

@@ -87,14 +87,15 @@ TEST(Lexicons, EveryRowIsReachedByItsKey) {
 
 TEST(Lexicons, JapaneseTrieHoldsTheDescribedKeysAndTexts) {
   const TrieSizes sizes = JapaneseTrieSizes();
-  EXPECT_EQ(sizes.keys, 1826);
+  // 1826 keys, and the two binary anion words of salts ("塩化", "臭化").
+  EXPECT_EQ(sizes.keys, 1826 + 2);
   // 1753 texts; the O,O key got a text of its own and two keys a trailing
-  // blank, and one text gained its acid word.
-  EXPECT_EQ(sizes.texts, 1753 + 3);
+  // blank, and one text gained its acid word; the two anion words.
+  EXPECT_EQ(sizes.texts, 1753 + 3 + 2);
   // Beta and lambda are keys in the form the name markup gives them, "$b" and
   // "$l"; spelled as their six-byte escapes, which the markup never holds,
-  // they would take two nodes more (16586).
-  EXPECT_EQ(sizes.nodes, 16584);
+  // they would take two nodes more (16586). The two anion words take eight.
+  EXPECT_EQ(sizes.nodes, 16584 + 8);
 }
 
 }  // namespace
