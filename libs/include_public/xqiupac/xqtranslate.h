@@ -45,7 +45,7 @@ std::string WelshToEnglish(const char* markup);
 // "-ium" the "-ic" or "-ous" acid becomes the "-ate" or "-ite" after it
 // ("ethyl acetate"), and its binary anion words stand first as in Polish
 // ("chloride sodium"). Other texts and languages are returned unchanged.
-std::string PutGroupBeforeAnion(const std::string& english, unsigned language);
+std::string PutGroupBeforeAnion(std::string english, unsigned language);
 
 // Resolves the elision marks "e?", "a?" and "an?" of a translated text by the
 // letter that follows, and normalises its blanks and semicolons.

@@ -43,7 +43,8 @@ bool IsAnionWord(std::string_view word, AnionLink link) {
          (link == AnionLink::Blank && EndsWith(word, "ide"));
 }
 
-// The length of the link word at the start of rest, 0 for none.
+// The length of the link word at the start of rest: 0 where the blank is the
+// link, npos where the link word the language needs is missing.
 std::size_t LinkLength(std::string_view rest, AnionLink link) {
   if (link == AnionLink::Blank) return 0;
   if (rest.starts_with("de ") || rest.starts_with("di ")) return 3;
@@ -93,10 +94,10 @@ bool AppendAcidOfGroup(std::string& out, std::string_view part) {
 }
 
 // One component "<anion> <link> <group>", the anion and the group single
-// words, written "<group> <anion>"; any other component as it stands.
-void AppendComponent(std::string& out, std::string_view part, AnionLink link) {
+// words, written "<group> <anion>" (true); any other component as it stands.
+bool AppendComponent(std::string& out, std::string_view part, AnionLink link) {
   if (link == AnionLink::Acid) {
-    if (AppendAcidOfGroup(out, part)) return;
+    if (AppendAcidOfGroup(out, part)) return true;
     // The binary anion words ("chloride ") stand before their metal or group
     // as in Polish.
     link = AnionLink::Blank;
@@ -110,29 +111,31 @@ void AppendComponent(std::string& out, std::string_view part, AnionLink link) {
       const std::string_view group = rest.substr(length);
       if (!group.empty() && group.find(' ') == std::string_view::npos && IsAnionWord(anion, link)) {
         out.append(group).append(" ").append(anion);
-        return;
+        return true;
       }
     }
   }
   out.append(part);
+  return false;
 }
 
 }  // namespace
 
-std::string PutGroupBeforeAnion(const std::string& english, unsigned language) {
+std::string PutGroupBeforeAnion(std::string english, unsigned language) {
   const AnionLink link = LinkOf(language);
   if (link == AnionLink::None || english.find(' ') == std::string::npos) return english;
   std::string out;
   out.reserve(english.size());
+  bool changed = false;
   std::string_view rest = english;
   for (;;) {
     const std::size_t end = rest.find("; ");
-    AppendComponent(out, rest.substr(0, end), link);
+    changed |= AppendComponent(out, rest.substr(0, end), link);
     if (end == std::string_view::npos) break;
     out.append("; ");
     rest.remove_prefix(end + 2);
   }
-  return out;
+  return changed ? out : english;
 }
 
 }  // namespace XqIUPAC
