@@ -44,7 +44,8 @@ std::string WelshToEnglish(const char* markup);
 // ("acetic acidethyl", "nitrous acidsodium"): before a word in "-yl" or
 // "-ium" the "-ic" or "-ous" acid becomes the "-ate" or "-ite" after it
 // ("ethyl acetate"), and its binary anion words stand first as in Polish
-// ("chloride sodium"). Other texts and languages are returned unchanged.
+// ("chloride sodium"), as in Chinese. Other texts and languages are returned
+// unchanged.
 std::string PutGroupBeforeAnion(std::string english, unsigned language);
 
 // Resolves the elision marks "e?", "a?" and "an?" of a translated text by the

@@ -12,7 +12,8 @@ namespace {
 enum class AnionLink {
   None,   // the language names the group first, as English does
   De,     // "de", "di" or the elided "d'" (the Romance languages)
-  Blank,  // the group's genitive or adjective after a blank (Polish, Russian, Slovak)
+  Blank,  // the group's genitive or adjective after a blank (Polish, Russian,
+          // Slovak), or the metal after the binary anion word (Chinese)
   Acid,   // the acid word run together with the group or metal, and binary
           // anions before it after a blank (Japanese)
 };
@@ -24,6 +25,7 @@ AnionLink LinkOf(unsigned language) {
     case LanguageItalian:
     case LanguagePortuguese:
     case LanguageRomanian: return AnionLink::De;
+    case LanguageChinese:
     case LanguagePolish:
     case LanguageRussian:
     case LanguageSlovak: return AnionLink::Blank;

@@ -166,6 +166,22 @@ TEST(LanguageSaltEsterReadings, JapaneseAcidBeforeItsGroup) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// Chinese: the chloride, bromide and hydroxide words before their metal or
+// group ("氯化钠"), the anhydride word after the acid ("乙酸酐").
+TEST(LanguageSaltEsterReadings, ChineseAnionWordBeforeItsMetal) {
+  const LanguageCase cases[] = {
+      {"chinese", "氯化钠", "[Cl-].[Na+]"},                       // sodium chloride
+      {"chinese", "溴化钾", "[Br-].[K+]"},                        // potassium bromide
+      {"chinese", "氢氧化钠", "[OH-].[Na+]"},                     // sodium hydroxide
+      {"chinese", "四氯化碳", "C(Cl)(Cl)(Cl)Cl"},                 // carbon tetrachloride
+      {"chinese", "氯化苄", "C(C1=CC=CC=C1)Cl"},                  // benzyl chloride
+      {"chinese", "乙酸酐", "C(C)(=O)OC(C)=O"},                   // acetic anhydride
+      {"chinese", "邻苯二甲酸酐", "C1(C=2C(C(=O)O1)=CC=CC2)=O"},  // phthalic anhydride
+      {"chinese", "乙酸乙烯酯", "C(C)(=O)OC=C"},                  // vinyl acetate
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 // A one-word name of a phenyl group before an open-chain acid reads both as
 // the ester and as the substituted anion: it fails in every language that
 // writes esters as one word, as the German one does.

@@ -38,6 +38,7 @@ TEST(PutGroupBeforeAnion, PutsTheGroupOrMetalFirst) {
       {LanguageJapanese, "phosphoric acidtriethyl", "triethyl phosphate"},
       {LanguageJapanese, "acetic acidammonium", "ammonium acetate"},
       {LanguageJapanese, "chloride sodium", "sodium chloride"},
+      {LanguageChinese, "tetrachloride carbon", "carbon tetrachloride"},
       // Each component of a mixture on its own.
       {LanguageSpanish, "acetic acid; acetate de sodium", "acetic acid; sodium acetate"},
       {LanguageFrench, "benzoate de methyl; water", "methyl benzoate; water"},

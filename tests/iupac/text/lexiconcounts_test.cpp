@@ -41,8 +41,9 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // spelling.
       {"Welsh", WelshLexicon(), 184 + 1, 186 + 1},
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
-      // the alkali metals (24 rows), the alcohol amines (4 rows).
-      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
+      // the alkali metals (24 rows), the alcohol amines (4 rows), the words of
+      // salts and anhydrides (5 rows).
+      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4 + 5, 767 + 1 + 1 + 24 + 4 + 5},
       {"Swedish", SwedishLexicon(), 399 + 3 + 3 + 2, 399 + 3 + 3 + 2},
       {"Romanian", RomanianLexicon(), 132 + 1 + 11, 132 + 1 + 11},
       // Hungarian: seven more anion words after the hyphen of a salt or ester.
