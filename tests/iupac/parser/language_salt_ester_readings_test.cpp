@@ -95,6 +95,20 @@ TEST(LanguageSaltEsterReadings, RomanceAnionBeforeItsGroup) {
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
 
+// The chloride and bromide class words with their count move behind the name
+// whole ("trichlorure de phosphore", not "triphosphorus chloride").
+TEST(LanguageSaltEsterReadings, RomanceCountedClassWords) {
+  const LanguageCase cases[] = {
+      {"french", "trichlorure de phosphore", "P(Cl)(Cl)Cl"},       // phosphorus trichloride
+      {"french", "tétrachlorure de carbone", "C(Cl)(Cl)(Cl)Cl"},   // carbon tetrachloride
+      {"french", "dichlorure d'éthylène", "C(CCl)Cl"},             // ethylene dichloride
+      {"french", "dichlorure d'oxalyle", "C(C(=O)Cl)(=O)Cl"},      // oxalyl dichloride
+      {"italian", "dicloruro di zolfo", "S(Cl)Cl"},                // sulfur dichloride
+      {"italian", "tetracloruro di carbonio", "C(Cl)(Cl)(Cl)Cl"},  // carbon tetrachloride
+  };
+  ExpectLanguageStructures(std::begin(cases), std::end(cases));
+}
+
 // Polish, Russian and Slovak: the group's genitive or the metal's adjective
 // after the anion word; Russian and Slovak esters written as one word.
 TEST(LanguageSaltEsterReadings, SlavicAnionBeforeItsGroup) {

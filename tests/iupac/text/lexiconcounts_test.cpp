@@ -27,8 +27,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Spanish", SpanishLexicon(), 520 + 5 + 6, 585 + 7 + 8},
       // Italian, Portuguese, Russian and Slovak: the descriptors of alkyl groups
       // (tert-, sec-, trans-) and a few words beside them.
-      {"Italian", ItalianLexicon(), 184 + 1 + 1 + 15, 184 + 1 + 1 + 17},
-      {"French", FrenchLexicon(), 62 + 3 + 6, 77 + 4 + 8},
+      {"Italian", ItalianLexicon(), 184 + 1 + 1 + 15 + 4, 184 + 1 + 1 + 17 + 4},
+      {"French", FrenchLexicon(), 62 + 3 + 6 + 6, 77 + 4 + 8 + 12},
       {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2 + 14, 9 + 3 + 6 + 2 + 17},
       // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
       // German, Swedish and Hungarian: the alcohol and ether class words
