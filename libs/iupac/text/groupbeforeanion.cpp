@@ -54,10 +54,17 @@ std::size_t LinkLength(std::string_view rest, AnionLink link) {
   return std::string_view::npos;
 }
 
-bool IsLowerWord(std::string_view word) {
-  if (word.empty()) return false;
-  for (const char c : word)
-    if (c < 'a' || c > 'z') return false;
+// One group word: lower-case letters, with locants, hyphens and brackets
+// ("2-chloroethyl"), not starting with a hyphen.
+bool IsGroupWord(std::string_view word) {
+  if (word.empty() || word.front() == '-') return false;
+  for (const char c : word) {
+    const bool letter = c >= 'a' && c <= 'z';
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-' && c != ',' && c != '(' && c != ')' && c != '[' && c != ']' &&
+        c != '\'')
+      return false;
+  }
   return true;
 }
 
@@ -73,7 +80,7 @@ bool AppendAcidOfGroup(std::string& out, std::string_view part) {
     return false;
   const std::string_view stem = part.substr(0, acid);
   const std::string_view group = part.substr(acid + 5);
-  if (!IsLowerWord(group) || !(EndsWith(group, "yl") || EndsWith(group, "ium"))) return false;
+  if (!IsGroupWord(group) || !(EndsWith(group, "yl") || EndsWith(group, "ium"))) return false;
   // The acids of sulfur and phosphorus drop the "ur" and "or" of their acid
   // word in the anion ("sulfuric", "sulfate").
   static constexpr struct {

@@ -105,6 +105,8 @@ TEST(LanguageSaltEsterReadings, RomanceCountedClassWords) {
       {"french", "dichlorure d'oxalyle", "C(C(=O)Cl)(=O)Cl"},      // oxalyl dichloride
       {"italian", "dicloruro di zolfo", "S(Cl)Cl"},                // sulfur dichloride
       {"italian", "tetracloruro di carbonio", "C(Cl)(Cl)(Cl)Cl"},  // carbon tetrachloride
+      {"spanish", "tricloruro de fósforo", "P(Cl)(Cl)Cl"},         // phosphorus trichloride
+      {"spanish", "dicloruro de azufre", "S(Cl)Cl"},               // sulfur dichloride
   };
   ExpectLanguageStructures(std::begin(cases), std::end(cases));
 }
@@ -170,6 +172,7 @@ TEST(LanguageSaltEsterReadings, JapaneseAcidBeforeItsGroup) {
       {"japanese", "安息香酸メチル", "C(C1=CC=CC=C1)(=O)OC"},              // methyl benzoate
       {"japanese", "安息香酸ナトリウム", "C(C1=CC=CC=C1)(=O)[O-].[Na+]"},  // sodium benzoate
       {"japanese", "プロパン酸エチル", "C(CC)(=O)OCC"},                    // ethyl propanoate
+      {"japanese", "酢酸2-クロロエチル", "C(C)(=O)OCCCl"},                 // 2-chloroethyl acetate
       {"japanese", "亜硝酸ナトリウム", "N(=O)[O-].[Na+]"},                 // sodium nitrite
       {"japanese", "硫酸ナトリウム", "S(=O)(=O)([O-])[O-].[Na+].[Na+]"},   // sodium sulfate
       {"japanese", "リン酸トリエチル", "P(=O)(OCC)(OCC)OCC"},              // triethyl phosphate

@@ -34,6 +34,7 @@ TEST(PutGroupBeforeAnion, PutsTheGroupOrMetalFirst) {
       {LanguageJapanese, "acetic acidethyl", "ethyl acetate"},
       {LanguageJapanese, "4-chlorobenzoic acidmethyl", "methyl 4-chlorobenzoate"},
       {LanguageJapanese, "nitrous acidsodium", "sodium nitrite"},
+      {LanguageJapanese, "acetic acid2-chloroethyl", "2-chloroethyl acetate"},
       {LanguageJapanese, "sulfuric acidsodium", "sodium sulfate"},
       {LanguageJapanese, "phosphoric acidtriethyl", "triethyl phosphate"},
       {LanguageJapanese, "acetic acidammonium", "ammonium acetate"},
@@ -68,6 +69,7 @@ TEST(PutGroupBeforeAnion, LeavesOtherTextsAsTheyStand) {
       // Japanese: no group or metal word after the acid word.
       {LanguageJapanese, "acetic acid", "acetic acid"},
       {LanguageJapanese, "acetic acidamide", "acetic acidamide"},
+      {LanguageJapanese, "acetic acid-ethyl", "acetic acid-ethyl"},
       {LanguageJapanese, "acetic acid ethyl", "acetic acid ethyl"},
       {LanguageJapanese, "hydrochloric acid aniline", "hydrochloric acid aniline"},
       // Languages that name the group first.

@@ -24,7 +24,7 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       // esters, acid chlorides, anhydrides and amides (class words moved
       // behind the name, anion, group and metal words; the mends file lists
       // them).
-      {"Spanish", SpanishLexicon(), 520 + 5 + 6, 585 + 7 + 8},
+      {"Spanish", SpanishLexicon(), 520 + 5 + 6 + 4, 585 + 7 + 8 + 4},
       // Italian, Portuguese, Russian and Slovak: the descriptors of alkyl groups
       // (tert-, sec-, trans-) and a few words beside them.
       {"Italian", ItalianLexicon(), 184 + 1 + 1 + 15 + 4, 184 + 1 + 1 + 17 + 4},
