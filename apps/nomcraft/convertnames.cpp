@@ -28,7 +28,9 @@ const char* EnglishName(const char* line, int language, std::string& uninverted,
   uninverted = XqIUPAC::UninvertCasName(line);
   const char* name = uninverted.empty() ? line : uninverted.c_str();
   const std::string folded = XqIUPAC::FoldNameCase(XqIUPAC::Utf8ToMarkup(name).c_str());
-  text = XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language));
+  text = XqIUPAC::PutGroupBeforeAnion(
+      XqIUPAC::TranslateToEnglish(folded.c_str(), static_cast<unsigned>(language)),
+      static_cast<unsigned>(language));
   return text.c_str();
 }
 

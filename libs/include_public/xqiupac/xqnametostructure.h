@@ -25,8 +25,9 @@ inline constexpr std::size_t LongestEchoedName = 2048;
 // through the message handler at the information level.
 bool NameToStructure(XqChem::XqMolBase& mol, const char* name, unsigned traceLevel = 0);
 
-// German and Swedish write an ester as one word ("Vinylacetat",
-// "Diethylmalonat", "etylkarbamat"), where English names a substituted anion
+// German, Swedish, Dutch, Danish, Russian and Slovak write an ester as one
+// word ("Vinylacetat", "Diethylmalonat", "etylkarbamat", "ethylacetaat",
+// "этилацетат"), where English names a substituted anion
 // ("vinylacetate" is but-3-enoate). For a name of such a language (a
 // LanguageCode), name its English text and mol what NameToStructure read
 // from it: a lone anion whose groups, as many as its acid groups, also make

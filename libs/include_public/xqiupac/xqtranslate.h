@@ -33,6 +33,21 @@ std::string SpanishToEnglish(const char* markup);
 std::string SwedishToEnglish(const char* markup);
 std::string WelshToEnglish(const char* markup);
 
+// French, Spanish, Italian, Portuguese and Romanian name an ester or a salt
+// anion first and its group or metal after "de", "di" or "d'" ("acetate
+// d'ethyl", "benzoate de sodium" as the translators give them); Polish,
+// Russian and Slovak put the group's genitive or adjective right after the
+// anion ("acetate ethyl", "chloride sodium"). Each component of that form in
+// the translated text, both parts single words and the anion an "-ate" or
+// "-ite" (or, after a blank, an "-ide"), is put in the English order ("ethyl
+// acetate"). Japanese runs the acid word together with its group or metal
+// ("acetic acidethyl", "nitrous acidsodium"): before a word in "-yl" or
+// "-ium" the "-ic" or "-ous" acid becomes the "-ate" or "-ite" after it
+// ("ethyl acetate"), and its binary anion words stand first as in Polish
+// ("chloride sodium"), as in Chinese. Other texts and languages are returned
+// unchanged.
+std::string PutGroupBeforeAnion(std::string english, unsigned language);
+
 // Resolves the elision marks "e?", "a?" and "an?" of a translated text by the
 // letter that follows, and normalises its blanks and semicolons.
 std::string FixElision(const char* text);

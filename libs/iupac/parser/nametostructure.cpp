@@ -780,7 +780,9 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
 }
 
 bool ReadOneWordEsterOfLanguage(XqMolBase& mol, const char* name, int language) {
-  if (language != LanguageGerman && language != LanguageSwedish) return true;
+  if (language != LanguageGerman && language != LanguageSwedish && language != LanguageDutch &&
+      language != LanguageDanish && language != LanguageRussian && language != LanguageSlovak)
+    return true;
   const auto read = [](XqMolBase& m, const char* text, unsigned trace) {
     return NameToStructure(m, text, trace);
   };

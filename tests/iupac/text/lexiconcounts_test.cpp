@@ -20,32 +20,37 @@ struct LexiconSize {
 
 TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
   const LexiconSize sizes[] = {
-      {"Spanish", SpanishLexicon(), 520 + 5, 585 + 7},
+      // The last addend of each European language: the words of salts,
+      // esters, acid chlorides, anhydrides and amides (class words moved
+      // behind the name, anion, group and metal words; the mends file lists
+      // them).
+      {"Spanish", SpanishLexicon(), 520 + 5 + 6 + 4, 585 + 7 + 8 + 4},
       // Italian, Portuguese, Russian and Slovak: the descriptors of alkyl groups
       // (tert-, sec-, trans-) and a few words beside them.
-      {"Italian", ItalianLexicon(), 184 + 1 + 1, 184 + 1 + 1},
-      {"French", FrenchLexicon(), 62 + 3, 77 + 4},
-      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2, 9 + 3 + 6 + 2},
+      {"Italian", ItalianLexicon(), 184 + 1 + 1 + 15 + 4, 184 + 1 + 1 + 17 + 4},
+      {"French", FrenchLexicon(), 62 + 3 + 6 + 6, 77 + 4 + 8 + 12},
+      {"Portuguese", PortugueseLexicon(), 8 + 3 + 5 + 2 + 14, 9 + 3 + 6 + 2 + 17},
       // German, Danish, Welsh and Polish: one more row keeps "trans" whole.
       // German, Swedish and Hungarian: the alcohol and ether class words
       // of one-word or hyphened names, and a Swedish row that keeps
       // "salpeter" whole.
-      {"German", GermanLexicon(), 732 + 1 + 1 + 1, 732 + 94 + 1 + 1 + 1},
-      {"Dutch", DutchLexicon(), 89 + 1, 90 + 1},
-      {"Danish", DanishLexicon(), 107 + 1 + 1 + 1, 116 + 1 + 1 + 1},
+      {"German", GermanLexicon(), 732 + 1 + 1 + 1 + 6, 732 + 94 + 1 + 1 + 1 + 8},
+      {"Dutch", DutchLexicon(), 89 + 1 + 8, 90 + 1 + 8},
+      {"Danish", DanishLexicon(), 107 + 1 + 1 + 1 + 14, 116 + 1 + 1 + 1 + 14},
       // 181 ordinary entries and three deferred ones; two keys have a Latin-1
       // spelling.
       {"Welsh", WelshLexicon(), 184 + 1, 186 + 1},
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
-      // the alkali metals (24 rows), the alcohol amines (4 rows).
-      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4, 767 + 1 + 1 + 24 + 4},
-      {"Swedish", SwedishLexicon(), 399 + 3 + 3, 399 + 3 + 3},
-      {"Romanian", RomanianLexicon(), 132 + 1, 132 + 1},
+      // the alkali metals (24 rows), the alcohol amines (4 rows), the words of
+      // salts and anhydrides (5 rows).
+      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4 + 5, 767 + 1 + 1 + 24 + 4 + 5},
+      {"Swedish", SwedishLexicon(), 399 + 3 + 3 + 2, 399 + 3 + 3 + 2},
+      {"Romanian", RomanianLexicon(), 132 + 1 + 11, 132 + 1 + 11},
       // Hungarian: seven more anion words after the hyphen of a salt or ester.
-      {"Hungarian", HungarianLexicon(), 500 + 7 + 2, 755 + 19 + 4},
-      {"Polish", PolishLexicon(), 544 + 1, 561 + 1},
-      {"Russian", RussianLexicon(), 225 + 1 + 1 + 14, 225 + 1 + 1 + 14},
-      {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 5, 329 + 1 + 8 + 7},
+      {"Hungarian", HungarianLexicon(), 500 + 7 + 2 + 1, 755 + 19 + 4 + 1},
+      {"Polish", PolishLexicon(), 544 + 1 + 9, 561 + 1 + 9},
+      {"Russian", RussianLexicon(), 225 + 1 + 1 + 14 + 9, 225 + 1 + 1 + 14 + 9},
+      {"Slovak", SlovakLexicon(), 245 + 1 + 6 + 5 + 8, 329 + 1 + 8 + 7 + 11},
       {"Irish", IrishLexicon(), 266, 366},
       {"Greek", GreekLexicon(), 84, 84},
   };
@@ -83,14 +88,15 @@ TEST(Lexicons, EveryRowIsReachedByItsKey) {
 
 TEST(Lexicons, JapaneseTrieHoldsTheDescribedKeysAndTexts) {
   const TrieSizes sizes = JapaneseTrieSizes();
-  EXPECT_EQ(sizes.keys, 1826);
+  // 1826 keys, and the two binary anion words of salts ("塩化", "臭化").
+  EXPECT_EQ(sizes.keys, 1826 + 2);
   // 1753 texts; the O,O key got a text of its own and two keys a trailing
-  // blank, and one text gained its acid word.
-  EXPECT_EQ(sizes.texts, 1753 + 3);
+  // blank, and one text gained its acid word; the two anion words.
+  EXPECT_EQ(sizes.texts, 1753 + 3 + 2);
   // Beta and lambda are keys in the form the name markup gives them, "$b" and
   // "$l"; spelled as their six-byte escapes, which the markup never holds,
-  // they would take two nodes more (16586).
-  EXPECT_EQ(sizes.nodes, 16584);
+  // they would take two nodes more (16586). The two anion words take eight.
+  EXPECT_EQ(sizes.nodes, 16584 + 8);
 }
 
 }  // namespace

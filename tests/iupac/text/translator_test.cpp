@@ -112,7 +112,8 @@ TEST(ItalianToEnglish, Examples) {
       // Mended: the described lexicon gave "ethanelo".
       {it, "etanolo", "ethanol", kFinal},
       {it, "metanolo", "methanol", kFinal},
-      {it, "cloruro di sodio", "cloruro di sodium", kFinal},
+      // Mended: the chloride class word moves behind the name.
+      {it, "cloruro di sodio", "sodium chloride", kFinal},
   };
   CHECK_EXAMPLES(examples);
 }
@@ -132,7 +133,8 @@ TEST(FrenchToEnglish, Examples) {
       {fr, "fer(III)", "fer(III)", kFinal},
       {fr, "carbone", "carbon", kFinal},
       {fr, "monoxyde de carbone", "monoxyde de carbon", kFinal},
-      {fr, "chlorure de sodium", "chlorure de sodium", kFinal},
+      // Mended: the chloride class word moves behind the name.
+      {fr, "chlorure de sodium", "sodium chloride", kFinal},
   };
   CHECK_EXAMPLES(examples);
 }
@@ -172,7 +174,9 @@ TEST(JapaneseToEnglish, Examples) {
       {ja, "エタノール;水", "ethanol; water", kFinal},
       {ja, "クロム", "chromium", kFinal},
       {ja, "クロム(III)", "chromium(III)", kFinal},
-      {ja, "塩化ナトリウム", "\\u5869\\u5316sodium", kFinal},
+      // Mended: the chloride word before its metal (the word order is put
+      // right after the translation).
+      {ja, "塩化ナトリウム", "chloride sodium", kFinal},
       {ja, "酢酸エチル", "acetic acidethyl", kFinal},
       // Escapes with upper-case digits match no key.
       {ja, "\\u30E1", "\\u30E1", kMarkup},
@@ -403,12 +407,14 @@ TEST(RomanianToEnglish, Examples) {
   const Example examples[] = {
       {ro, "sodiu", "sodium", kLoop},
       {ro, "natriu", "sodium", kLoop},
-      {ro, "clorură de sodiu", "clorura de sodium", kLoop},
+      // Mended: the chloride class word moves behind the name.
+      {ro, "clorură de sodiu", "sodium chloride", kLoop},
       {ro, "bor", "boron", kLoop},
       {ro, "bor(iii)", "boron(iii)", kLoop},
       {ro, "bora", "bora", kLoop},
       {ro, "titan;", "titanium; ", kLoop},
-      {ro, "titanat", "titanat", kLoop},
+      // Mended: the anion ending at the end of a name.
+      {ro, "titanat", "titanate", kLoop},
       {ro, "apa", "water", kLoop},
       {ro, "apă", "water", kLoop},
       {ro, "apa oxigenată", "apa oxygenata", kLoop},
@@ -498,7 +504,9 @@ TEST(PolishToEnglish, Examples) {
       {pl, "platyna", "platinum", kLoop},
       {pl, "platynax", "platinax", kLoop},
       {pl, "protaktynx", "protactinax", kLoop},
-      {pl, "chlorek sodu", "chloride sodu", kLoop},
+      // Mended: the genitive of the metal (the word order is put right after
+      // the translation).
+      {pl, "chlorek sodu", "chloride sodium", kLoop},
       {pl, "tlenek węgla", "oxide w\\u0119gla", kLoop},
       {pl, "a;  b", "a;  b", kLoop},
   };
@@ -538,7 +546,8 @@ TEST(RussianToEnglish, Examples) {
       {ru, "йод", "jod", kFinal},
       // Mended: the described lexicon gave "etine".
       {ru, "этин", "ethyne", kFinal},
-      {ru, "гидроксид натрия", "hydroxyd natriya", kFinal},
+      // Mended: the genitive of the metal.
+      {ru, "гидроксид натрия", "hydroxyd sodium", kFinal},
       {ru, "нафталин", "naphthaline", kFinal},
       {ru, "ё", "\\u0451", kFinal},
       {ru, "\\u043f\\u0440\\u043e\\u043f\\u0430\\u0301\\u043d", "propane", kMarkup},
