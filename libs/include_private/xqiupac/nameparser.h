@@ -205,9 +205,11 @@ class NameParser {
   // another group word of the ester ("methyl 2-chloro-phenyl ester").
   bool LastGroupOfMixedEster();
   // Hands the descriptors waiting in front of a dictionary name (its atoms
-  // start at index begin) to the unlocated ones; false, with a syntax error
-  // reported, when one carries a locant.
-  bool TakeDictionaryNameStereo(unsigned begin);
+  // start at index begin, its text at text) to the unlocated ones; false,
+  // with a syntax error reported, when one carries a locant. After rac- or
+  // (±)- a compound of one stereocentre is the racemate; after (+)- or (-)-
+  // the isomer of that rotation.
+  bool TakeDictionaryNameStereo(unsigned begin, const char* text);
   // A dictionary acid (atoms from begin) with one carboxylic acid group
   // before an ester word ("clofibric acid ethyl ester"): opens the ester's
   // class scope on its hydroxy oxygen; false where the name is no such ester.
@@ -1031,6 +1033,13 @@ class NameParser {
   // 2-ol") makes that list relative too.
   const char* m_descriptorListEnd = nullptr;
   std::size_t m_descriptorListFirst = 0;
+  // The end of the last "rac-", "(±)-" or rac- list read: a dictionary name
+  // right after it names the racemate of its compound.
+  const char* m_racemateMarkEnd = nullptr;
+  // The end of the last "(+)-" or "(-)-" read and its sign: a dictionary
+  // name right after it names the isomer of that rotation.
+  const char* m_rotationMarkEnd = nullptr;
+  char m_rotationSign = 0;
   // The link of multiplied parents ("oxydiethanol"): the atom joined to the
   // first parent, the atom the copies join, the number of parents, the
   // unprimed locant the name gives them (0 for none) and the link's own

@@ -17,6 +17,7 @@
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
 #include "dictionary/prefixedtrivialnames.h"
+#include "dictionary/trivialnameforms.h"
 #include "dictionary/unreadglycolnames.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
@@ -769,6 +770,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainGreekNaphthaleneLocant(name);
     ExplainUnreadGlycolName(name);
     ExplainPrefixedTrivialName(name);
+    ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.

@@ -25,15 +25,6 @@ constexpr std::size_t kShortestTrivialName = 6;
 // Longer words hold no trivial name to look for: the keys are shorter.
 constexpr std::size_t kLongestTrivialName = 64;
 
-// Whether key (upper case) is a row of the dictionary.
-bool IsDictionaryKey(const char* key) {
-  const auto rows = DictionaryRows();
-  const auto it = std::lower_bound(
-      rows.begin(), rows.end(), key,
-      [](const DictionaryRow& row, const char* k) { return std::strcmp(row.name, k) < 0; });
-  return it != rows.end() && std::strcmp(key, it->name) == 0;
-}
-
 // Whether the grammar reads key as one word of its own vocabulary
 // ("ANILINE", "PYRIDINE"): prefixes on such a word are read as usual.
 bool IsVocabularyWord(const char* key) {
@@ -94,6 +85,14 @@ void SayPrefixedTrivialName(const char* key) {
 }
 
 }  // namespace
+
+bool IsDictionaryKey(const char* key) {
+  const auto rows = DictionaryRows();
+  const auto it = std::lower_bound(
+      rows.begin(), rows.end(), key,
+      [](const DictionaryRow& row, const char* k) { return std::strcmp(row.name, k) < 0; });
+  return it != rows.end() && std::strcmp(key, it->name) == 0;
+}
 
 bool IsPrefixedTrivialName(const char* text, const char* at) {
   if (!text || !at || at <= text || !IsNameLetter(*at)) return false;

@@ -15,6 +15,9 @@ bool IsPrefixedTrivialName(const char* text, const char* at);
 // name, says that the group has no place and returns true.
 bool ExplainPrefixedTrivialName(const char* name);
 
+// Whether key (upper case) is the key of a row of the dictionary.
+bool IsDictionaryKey(const char* key);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_PREFIXEDTRIVIALNAMES_H

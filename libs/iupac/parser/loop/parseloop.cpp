@@ -54,10 +54,11 @@ bool NameParser::ParseName() {
   for (;;) {
     if (m_state == ParseState::Start && InOutermostScope()) {
       const unsigned entryStart = m_mol->GetAtomIndexLimit();
+      const char* entryText = m_lexer.GetPosition();
       switch (MatchDictionaryName(m_lexer, *m_mol)) {
         case DictionaryMatch::Added:
           m_notes.wholeEntries.ranges.emplace_back(entryStart, m_mol->GetAtomIndexLimit());
-          if (!TakeDictionaryNameStereo(entryStart)) return false;
+          if (!TakeDictionaryNameStereo(entryStart, entryText)) return false;
           m_state = ParseState::Complete;
           if (OpenDictionaryAcidEster(entryStart)) continue;
           break;

@@ -327,7 +327,8 @@ NameParser::Step NameParser::OnMono() {
   }
   if (m_state == ParseState::Complete) {
     m_lexer.NextToken();
-    m_notes.ions.monoAnion = true;
+    // "atropine sulfate monohydrate": the count is the water's.
+    if (m_lexer.PeekToken() != Word::HYDRATE) m_notes.ions.monoAnion = true;
     if (m_notes.alcohol.end != 0 && !m_notes.alcohol.closed) m_notes.alcohol.monoWord = true;
     return ParseSaltMultiplier(1, false) ? Step::Continue : Step::Fail;
   }
@@ -490,7 +491,9 @@ NameParser::Step NameParser::OnRelativeConfiguration() {
   }
   m_relativeList = word == Word::RAC || word == Word::REL;
   if (m_relativeList && afterList) DropLoneRelativeCentre(Scope()->stereo, m_descriptorListFirst);
-  return m_lexer.Expect(Token::Hyphen) ? Step::Continue : Step::Fail;
+  if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
+  if (word == Word::RAC) m_racemateMarkEnd = m_lexer.GetPosition();
+  return Step::Continue;
 }
 
 }  // namespace XqIUPAC

@@ -176,20 +176,31 @@ bool NameParser::ParseStereoDescriptors(bool& recognised) {
   // dropped, and two or more keep the relative configuration as written.
   const bool relative = m_relativeList;
   m_relativeList = false;
+  // A list right after "rac-" ends the racemate's mark.
+  const bool racemic = relative && m_racemateMarkEnd == start - 1;
   const std::size_t firstRecord = Scope()->stereo.size();
   auto closeList = [&]() {
     if (!lexer.Expect(Token::CloseParen) || !lexer.Expect(Token::Hyphen)) return false;
     if (relative) DropLoneRelativeCentre(Scope()->stereo, firstRecord);
+    if (racemic) m_racemateMarkEnd = lexer.GetPosition();
     m_descriptorListEnd = lexer.GetPosition();
     m_descriptorListFirst = firstRecord;
     return true;
   };
 
-  // An optical-rotation sign: read and dropped.
+  // An optical-rotation sign: no record; a trivial name right after it
+  // takes it (TakeDictionaryNameStereo), and (±) marks a racemate.
   const TokenCode sign = lexer.PeekToken();
   if (sign == Token::Hyphen || sign == Token::Plus || sign == Token::PlusMinus) {
     lexer.NextToken();
-    return closeList();
+    if (!closeList()) return false;
+    if (sign == Token::PlusMinus) {
+      m_racemateMarkEnd = lexer.GetPosition();
+    } else {
+      m_rotationMarkEnd = lexer.GetPosition();
+      m_rotationSign = sign == Token::Plus ? '+' : '-';
+    }
+    return true;
   }
 
   // The first item decides whether a list stands here at all.

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include "afterparse/strayfragments.h"
@@ -54,12 +56,66 @@ const char* ReadRatioCount(const char* p, unsigned& value) {
   return p == start ? nullptr : p;
 }
 
+// "Morphine, sulfate, hydrate (2:1:5)": one ratio counts the compound, the
+// ion and the water. Written as the salt's own ratio with the water's count
+// after it ("morphine sulfate (2:1) pentahydrate"), in lowest terms of the
+// salt's two parts: "(2:2:1)" is "(1:1) hemihydrate". text receives that
+// form; false where name holds no such ratio or the water's share has no
+// count word (which leaves the name to fail as written).
+bool WriteHydrateRatioAfterSalt(const char* name, std::string& text) {
+  const char* end = name + std::strlen(name);
+  while (end > name && end[-1] == ' ') --end;
+  if (end == name || end[-1] != ')') return false;
+  const char* open = std::strrchr(name, '(');
+  if (!open || open == name || open[-1] != ' ') return false;
+  unsigned counts[3] = {0, 0, 0};
+  const char* p = open + 1;
+  for (unsigned i = 0; i < 3; ++i) {
+    p = ReadRatioCount(p, counts[i]);
+    if (!p || counts[i] == 0 || *p != (i < 2 ? ':' : ')')) return false;
+    ++p;
+  }
+  if (p != end) return false;
+  const char* wordEnd = open;
+  while (wordEnd > name && wordEnd[-1] == ' ') --wordEnd;
+  const char* word = wordEnd;
+  while (word > name && word[-1] != ' ') --word;
+  if (word == name || !RangeIsWord(word, wordEnd, "hydrate")) return false;
+  const unsigned g = std::gcd(counts[0], counts[1]);
+  const char* water = nullptr;
+  if (counts[2] % g == 0 && counts[2] / g <= kMostCount) {
+    water = kCountWords[counts[2] / g];
+  } else if (2 * counts[2] == g) {
+    water = "hemi";
+  } else if (2 * counts[2] == 3 * g) {
+    water = "sesqui";
+  } else {
+    return false;
+  }
+  text.assign(name, word);
+  text += '(' + std::to_string(counts[0] / g) + ':' + std::to_string(counts[1] / g) + ") ";
+  text += water;
+  text += "hydrate";
+  return true;
+}
+
 }  // namespace
 
 SaltRatioText WriteSaltRatioAsCount(const char* name, std::string& out, SaltRatio& ratio) {
   // Most names end in no ")": one look at the end.
   const char* end = name + std::strlen(name);
   while (end > name && end[-1] == ' ') --end;
+  std::string salt;
+  if (WriteHydrateRatioAfterSalt(name, salt))
+    return WriteSaltRatioAsCount(salt.c_str(), out, ratio);
+  // "Morphine, sulfate (2:1), pentahydrate": the water's word follows the
+  // salt's ratio and is kept after the count.
+  const char* hydrate = end;
+  if (RangeEndsWith(name, end, "hydrate")) {
+    while (hydrate > name && hydrate[-1] != ' ') --hydrate;
+    end = hydrate;
+    while (end > name && end[-1] == ' ') --end;
+  }
   if (end == name || end[-1] != ')') return SaltRatioText::None;
   const char* open = std::strrchr(name, '(');
   if (!open || open == name || open[-1] != ' ') return SaltRatioText::None;
@@ -102,6 +158,10 @@ SaltRatioText WriteSaltRatioAsCount(const char* name, std::string& out, SaltRati
   out.assign(name, counted);
   out += count;
   out.append(counted, wordEnd);
+  if (*hydrate != '\0') {
+    out += ' ';
+    out += hydrate;
+  }
   ratio = {a, b};
   return SaltRatioText::Rewritten;
 }
@@ -128,7 +188,10 @@ bool SaltRatioHolds(const XqChem::XqMolBase& mol, const SaltRatio& ratio) {
   unsigned second = 0;
   unsigned other = 0;  // the first piece of the other kind
   bool oneOther = true;
+  // The water of a hydrate is no part of the salt's ratio.
+  const Kind water{1, 8, 0};
   for (unsigned k = 1; k <= n; ++k) {
+    if (k > 1 && same(kinds[k], water)) continue;
     if (same(kinds[k], kinds[1])) {
       ++first;
       continue;
