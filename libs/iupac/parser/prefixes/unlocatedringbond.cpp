@@ -29,7 +29,7 @@ const XqAtomBase* FirstFreePlace(const Fragment& fragment) {
 }
 
 // Whether ring is mancude: no carbon with two hydrogens, none charged.
-bool MancudeRing(const std::vector<const XqAtomBase*>& ring) {
+bool MancudeRingSystem(const std::vector<const XqAtomBase*>& ring) {
   return std::none_of(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
     return atom->GetFormalCharge() != 0 ||
            (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() >= 2);
@@ -87,7 +87,7 @@ bool RingGroupBondPlaceOpen(const Fragment& ring, const NameScope& scope) {
   const XqAtomBase* target = FirstFreePlace(ring);
   if (!target) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  if (!MancudeRing(atoms) || !BareRing(atoms)) return false;
+  if (!MancudeRingSystem(atoms) || !BareRing(atoms)) return false;
   const std::vector<unsigned> classes = RingPlaceClasses(atoms);
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, classes);
   if (free.alike || free.bridgehead) return false;
@@ -106,7 +106,7 @@ bool AssemblyPlaceOpen(const Fragment& ring, const NameScope& scope) {
   const XqAtomBase* target = FirstFreePlace(ring);
   if (!target) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  if (!MancudeRing(atoms)) return false;
+  if (!MancudeRingSystem(atoms)) return false;
   // One atom of the ring bonds off it, to an atom of another ring.
   const XqAtomBase* link = nullptr;
   for (const XqAtomBase* atom : atoms)
