@@ -936,6 +936,7 @@ class NameParser {
   bool PlaceParentPrefixes(const std::vector<XqChem::XqAtomBase*>& saved);
   bool EndParent(const std::vector<XqChem::XqAtomBase*>& saved);
   bool FinishSuffix(TokenCode closer);
+  XqChem::XqAtomBase* ConjunctiveRingAtom();
   XqChem::XqAtomBase* SuffixTarget(XqChem::XqAtomBase* fallback, bool& ok);
   bool AttachSuffixTarget(XqChem::XqAtomBase* target, unsigned kind);
   bool AcylSuffix(TokenCode suffix);

@@ -29,7 +29,7 @@ TEST(AcidPrefixEsterReadings, ArylOrHaloalkylBeforeTheAcidGroupFails) {
       {"phenylphosphonobutanoic acid", kUnnamed},
       {"phenylphosphonoacetic acid", kUnnamed},
       {"p-tolylphosphonoacetic acid", kUnnamed},
-      {"naphthylphosphonoacetic acid", kUnnamed},
+      {"1-naphthylphosphonoacetic acid", kUnnamed},
       {"phenylphosphonobutanoyl chloride", kUnnamed},
       {"ethyl diphenylphosphonoacetate", kUnnamed},
       {"ethyl (diphenylphosphono)acetate", kUnnamed},

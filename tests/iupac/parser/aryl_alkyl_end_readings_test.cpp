@@ -27,7 +27,7 @@ TEST(ArylAlkylEndReadings, ArylAtFarEndBeforeClassWord) {
       {"phenylethyl methyl ether", "COCCc1ccccc1"},
       {"bis(phenylethyl) ether", "c1ccc(CCOCCc2ccccc2)cc1"},
       {"methyl phenylethyl ketone", "CC(=O)CCc1ccccc1"},
-      {"naphthylethyl acetate", "CC(=O)OCCc1cccc2ccccc12"},
+      {"1-naphthylethyl acetate", "CC(=O)OCCc1cccc2ccccc12"},
       {"thienylethyl acetate", "CC(=O)OCCc1cccs1"},
       // The same class name with its blank left out.
       {"phenylethylalcohol", "OCCc1ccccc1"},

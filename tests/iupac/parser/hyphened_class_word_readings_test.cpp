@@ -23,7 +23,7 @@ TEST(HyphenedClassWordReadings, ArylGoesToTheChainEnd) {
       {"phenylbutyl-alcohol", "OCCCCc1ccccc1"},
       {"cyclohexylethyl-alcohol", "OCCC1CCCCC1"},
       {"(4-chlorophenyl)ethyl-alcohol", "OCCc1ccc(Cl)cc1"},
-      {"naphthylethyl-alcohol", "OCCc1cccc2ccccc12"},
+      {"1-naphthylethyl-alcohol", "OCCc1cccc2ccccc12"},
       {"phenylethyl-chloride", "ClCCc1ccccc1"},
       {"phenylethyl-bromide", "BrCCc1ccccc1"},
       {"phenylethyl-mercaptan", "SCCc1ccccc1"},

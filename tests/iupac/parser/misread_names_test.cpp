@@ -161,7 +161,7 @@ TEST(MisreadNames, GroupsBeforeAlkylAmines) {
       {"phenylethylamine", "C1(=CC=CC=C1)CCN"},
       {"phenylpropylamine", "C1(=CC=CC=C1)CCCN"},
       {"phenylbutylamine", "C1(=CC=CC=C1)CCCCN"},
-      {"naphthylethylamine", "C1(=CC=CC2=CC=CC=C12)CCN"},
+      {"1-naphthylethylamine", "C1(=CC=CC2=CC=CC=C12)CCN"},
       {"methylphenylamine", "CNC1=CC=CC=C1"},
       {"diethylphenylamine", "C(C)N(C1=CC=CC=C1)CC"},
       {"benzylphenylamine", "C(C1=CC=CC=C1)NC1=CC=CC=C1"},

@@ -49,7 +49,7 @@ TEST(PhenylmethylRingGroupReadings, RingGroupsBeforeClassWordGoToMethyl) {
       // (OPSIN puts the chlorophenyl on the nitrogen).
       {"(4-chlorophenyl)phenylmethyl amine", "NC(c1ccccc1)c1ccc(Cl)cc1"},
       {"cyclohexylphenylmethyl chloride", "ClC(c1ccccc1)C1CCCCC1"},
-      {"naphthylphenylmethyl chloride", "ClC(c1ccccc1)c1cccc2ccccc12"},
+      {"1-naphthylphenylmethyl chloride", "ClC(c1ccccc1)c1cccc2ccccc12"},
       {"(1-naphthyl)phenylmethyl chloride", "ClC(c1ccccc1)c1cccc2ccccc12"},
       {"2-thienylphenylmethyl chloride", "ClC(c1ccccc1)c1cccs1"},
       {"(2-pyridyl)phenylmethyl chloride", "ClC(c1ccccc1)c1ccccn1"},

@@ -123,17 +123,17 @@ TEST(RunTogetherGroupReadings, BenzylBesideAnotherGroupBeforeClassWord) {
 // before a class word of two groups is the other group, as before phenyl.
 TEST(RunTogetherGroupReadings, AlkylBesideRingGroupBeforeClassWord) {
   const NameCase cases[] = {
-      {"ethylnaphthylether", "CCOc1cccc2ccccc12"},
-      {"Methylnaphthylether", "COc1cccc2ccccc12"},
+      {"ethyl1-naphthylether", "CCOc1cccc2ccccc12"},
+      {"Methyl1-naphthylether", "COc1cccc2ccccc12"},
       {"methyl1-naphthyl ether", "COc1cccc2ccccc12"},
-      {"vinylnaphthylsulfide", "C=CSc1cccc2ccccc12"},
-      {"methylnaphthylketone", "CC(=O)c1cccc2ccccc12"},
+      {"vinyl1-naphthylsulfide", "C=CSc1cccc2ccccc12"},
+      {"methyl1-naphthylketone", "CC(=O)c1cccc2ccccc12"},
       {"methylp-tolyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
       {"isopropylp-tolyl ether", "CC(C)Oc1ccc(C)cc1"},
       {"ethylp-tolyl ketone", "CCC(=O)c1ccc(C)cc1"},
       {"methyl2-pyridylketone", "CC(=O)c1ccccn1"},
       // Readings that were right before.
-      {"ethyl naphthyl ether", "CCOc1cccc2ccccc12"},
+      {"ethyl 1-naphthyl ether", "CCOc1cccc2ccccc12"},
       {"methyl p-tolyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
       {"p-tolyl methyl sulfone", "CS(=O)(=O)c1ccc(C)cc1"},
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "loop/wordsets.h"
+#include "prefixes/unlocatedringbond.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -98,7 +99,8 @@ NameParser::Step NameParser::OnNaphth() {
       return SyntaxError();
     }
     LocantCode locant = NumericLocant(1);
-    if (scope.count != 0) {
+    const bool located = scope.count != 0;
+    if (located) {
       locant = scope.tail->locant;
       PopLocantTail();
     }
@@ -121,8 +123,18 @@ NameParser::Step NameParser::OnNaphth() {
       if (kind == 1) PrefixNamesOtherGroup();
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
       ClearPending();
+      // "naphthyl acetate", "naphthylamine": 1- or 2-naphthyl; prefixes on
+      // the ring ("chloronaphthyl") fail by the rule of ring groups.
+      if (!located && RingGroupBondPlaceOpen(*m_fragment, scope)) {
+        WarnRingGroupBondPlaceOpen();
+        return Step::Fail;
+      }
       AddPendingAttachment(atom, fromQueue, kind, 0);
     } else {
+      if (!located && !scope.pending && RingGroupBondPlaceOpen(*m_fragment, scope)) {
+        WarnRingGroupBondPlaceOpen();
+        return Step::Fail;
+      }
       AddPendingAttachment(atom, fromQueue, kind, 0);
       for (unsigned i = 1; i < m; ++i) {
         FragmentPtr ring = BuildParentRing(mol, Word::NAPHTH, 0);
@@ -141,7 +153,10 @@ NameParser::Step NameParser::OnNaphth() {
 
   // Every other ending sits on the ring atom of the locant given before the
   // stem (naphthol and naphthoic acid without one are not names).
-  if (m_state != ParseState::Locants || scope.count == 0) return SyntaxError();
+  if (m_state != ParseState::Locants || scope.count == 0) {
+    if (scope.count == 0 && parentState) WarnRingGroupBondPlaceOpen();
+    return SyntaxError();
+  }
   const LocantCode locant = scope.tail->locant;
   XqAtomBase* ringAtom = FindAtomByLocant(locant, m_fragment.get(), 1, nullptr, 1);
   if (!ringAtom) return SyntaxError();

@@ -26,6 +26,7 @@
 #include "prefixes/heldringplaces.h"
 #include "prefixes/hydroringplaces.h"
 #include "prefixes/mixedringgroups.h"
+#include "prefixes/oxygenlocantortho.h"
 #include "prefixes/principalgroupring.h"
 #include "prefixes/ringnhopenplaces.h"
 #include "prefixes/unlikeringplaces.h"
@@ -450,6 +451,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!fragment) return m_lexer.ReportSyntaxError();
   // Without a record no pass below has work: each walks the list.
   if (!list) return true;
+  if (OxygenLocantFallsToOrthoOfPhenol(*fragment, list)) return false;
   NoteGroupsBesideLink(list, *fragment);
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;

@@ -8,6 +8,7 @@
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
+#include "prefixes/unlocatedringbond.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -388,6 +389,11 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   if (kind == 1) PrefixNamesOtherGroup();
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
   ClearPending();
+  // "pyridylmethanol": 2-, 3- or 4-pyridyl.
+  if (!located && RingGroupBondPlaceOpen(*m_fragment, scope)) {
+    WarnRingGroupBondPlaceOpen();
+    return Step::Fail;
+  }
   AddPendingAttachment(atom, fromQueue, kind, 0);
   m_state = ParseState::Material;
   return Step::Continue;

@@ -8,6 +8,7 @@
 
 #include "loop/wordsets.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "prefixes/unlocatedringbond.h"
 #include "prefixes/uracilgroups.h"
 #include "suffixes/aromaticsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -352,6 +353,20 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     order = lexer.PeekToken() == Word::IDEN ? 2 : 3;
     lexer.NextToken();
   }
+  // "quinolinyl", "indolyl", "biphenylyl": no place of the ring is named.
+  // Copies of a ring that still needs its hydrogen ("diindolylmethane",
+  // "indolyl ether") keep the message of the hydrogen rule; the groups of
+  // the ring are placed first.
+  const bool bondPlaceAsked = c == Role::FirstWithHydrogens &&
+                              ((multiplier < 2 && lexer.PeekToken() != Token::WordSeparator) ||
+                               !RingMayBondAtItsHydrogen(*q));
+  auto bondPlaceOpen = [&](const Fragment& ring) {
+    if (!bondPlaceAsked ||
+        !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope())))
+      return false;
+    WarnRingGroupBondPlaceOpen();
+    return true;
+  };
   // "2-morpholinylethanol": the number may be the ring's or the chain's.
   if (numberAlone && order == 1 && RingYlNumberMayBeTheChains(*q, c, lexer)) return false;
   if (UnlocatedGroupsBeforeMorpholinyl(*q, Scope()->pending, c, order)) return false;
@@ -363,10 +378,12 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!atom) return lexer.ReportSyntaxError();
     if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, atom, order)) return false;
     ClearPending();
+    if (bondPlaceOpen(*m_fragment)) return false;
     AddPendingAttachment(atom, fromQueue, order, 0);
   } else {
     XqAtomBase* atom = FindAtomByLocant(c, q.get(), 1, nullptr, 1);
     if (!atom) return lexer.ReportSyntaxError();
+    if (!Scope()->pending && bondPlaceOpen(*q)) return false;
     for (unsigned i = 1; i < multiplier; ++i) {
       XqAtomBase* copy = CopyFragmentIntoMolecule(*this, atom);
       if (!copy) return lexer.ReportSyntaxError();

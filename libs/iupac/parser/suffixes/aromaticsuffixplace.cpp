@@ -6,6 +6,7 @@
 
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
+#include "prefixes/unlocatedringbond.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -195,7 +196,13 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
   XqAtomBase* target = FindAtomByLocant(Role::FirstWithHydrogens, &parent, 1, nullptr, 1);
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  if (!IsBareAromaticRingSystem(atoms)) return false;
+  // The first ring of an assembly ("biphenylamine") has places beside,
+  // across from and opposite the bond to the second; "biphenylol" is
+  // 2-phenylphenol by its pharmacopoeial name. Prefixes keep their own
+  // rules ("nonachlorobiphenylol").
+  if (!IsBareAromaticRingSystem(atoms))
+    return !scope.pending && !scope.resolved &&
+           ParentSuffixRowOf(suffix) != ParentSuffix::Hydroxy && AssemblyPlaceOpen(ring, scope);
   // On a ring that still needs its indicated hydrogen a conjunctive suffix
   // may take the nitrogen as well as a ring carbon ("imidazoleacetic acid":
   // imidazol-1-yl- or imidazol-4-ylacetic acid).

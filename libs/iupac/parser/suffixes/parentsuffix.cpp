@@ -111,6 +111,19 @@ bool NameParser::FinishSuffix(TokenCode closer) {
   return true;
 }
 
+// The ring atom an unlocated conjunctive chain takes: the first, or, where
+// that is a heteroatom without a hydrogen (pyrazine's N1, which takes no
+// chain), the first ring CH ("pyrazinemethanol" is pyrazin-2-ylmethanol).
+XqAtomBase* NameParser::ConjunctiveRingAtom() {
+  XqAtomBase* first = FirstAtom(*m_fragment);
+  if (!first || first->GetAtomicNum() == 6 || first->GetImplicitHCount() != 0) return first;
+  // A CH2 there is a saturated ring's ("oxetanemethanol": 2 or 3), whose
+  // place the name leaves open: the reading stays as it was.
+  XqAtomBase* carbon = FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1);
+  if (!carbon || carbon->GetAtomicNum() != 6 || carbon->GetImplicitHCount() != 1) return first;
+  return carbon;
+}
+
 // The atom a suffix row names: the queue's tail locant, else the default.
 XqAtomBase* NameParser::SuffixTarget(XqAtomBase* fallback, bool& ok) {
   ok = false;
@@ -350,7 +363,7 @@ bool NameParser::ParseParentSuffix() {
       // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
       if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(false);
       bool ok = false;
-      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      XqAtomBase* target = SuffixTarget(ConjunctiveRingAtom(), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
@@ -371,7 +384,7 @@ bool NameParser::ParseParentSuffix() {
     case ParentSuffix::AcetConjunctive: {
       if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(true);
       bool ok = false;
-      XqAtomBase* target = SuffixTarget(FirstAtom(*m_fragment), ok);
+      XqAtomBase* target = SuffixTarget(ConjunctiveRingAtom(), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
