@@ -1074,6 +1074,8 @@ class NameParser {
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
   std::vector<XqChem::XqAtomBase*> m_parentChain;  // the carbons of an acyclic parent chain
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
+  // Anion atoms that took a hydrogen the name wrote ("sodium hydrogen sulfate").
+  std::vector<unsigned> m_namedAnionHydrogens;
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
