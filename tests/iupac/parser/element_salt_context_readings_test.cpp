@@ -58,6 +58,29 @@ TEST(ElementSaltContextReadings, NamedAnionHydrogensStay) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// "dihydrogen" before a counted di- or triphosphate names hydrogens of the
+// condensed anion, which the reading dropped before ("calcium dihydrogen
+// diphosphate" gave Ca2P2O7, "ammonium dihydrogen diphosphate" six
+// ammonium ions and two phosphates). By hand, one hydrogen on each
+// phosphorus (the acid pyrophosphate, Na2H2P2O7).
+TEST(ElementSaltContextReadings, HydrogensOfACondensedAnion) {
+  const NameCase cases[] = {
+      {"disodium dihydrogen diphosphate", "[Na+].[Na+].[O-]P(=O)(O)OP(=O)(O)[O-]"},
+      {"sodium dihydrogen diphosphate", "[Na+].[Na+].[O-]P(=O)(O)OP(=O)(O)[O-]"},
+      {"calcium dihydrogen diphosphate", "[Ca+2].[O-]P(=O)(O)OP(=O)(O)[O-]"},
+      {"ammonium dihydrogen diphosphate", "[NH4+].[NH4+].[O-]P(=O)(O)OP(=O)(O)[O-]"},
+      {"dihydrogen diphosphate", "[O-]P(=O)(O)OP(=O)(O)[O-]"},
+      // Unchanged: no hydrogen word.
+      {"tetrasodium diphosphate", "[Na+].[Na+].[Na+].[Na+].[O-]P(=O)([O-])OP(=O)([O-])[O-]"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"trisodium dihydrogen diphosphate", "The charges of the ions in the name cannot balance"},
+      {"dicalcium dihydrogen diphosphate", "The counts of the name give Ca the charge +1"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // The written count of the anions beside one metal cation of a stated charge is
 // the formula's in lowest terms, as the written count of cations is:
 // "copper(I) dichloride" would be Cu2Cl2 and "lead(II) tetraacetate"

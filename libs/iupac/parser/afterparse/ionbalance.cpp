@@ -459,11 +459,38 @@ bool NameParser::BalanceWrittenIons() {
   }
   if (!cation) return LoneCountedAnions();
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
-  if (BalanceIonsOnce(false, false)) return true;
+  // Hydrogens named before the word make it the condensed anion at once.
+  if (m_condensableHydrogens == 0 && BalanceIonsOnce(false, false)) return true;
   // trisodium diphosphate: when the counted oxoanions cannot balance as
   // separate ions, the word is the condensed anion (P2O7, S2O7).
   for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+  GiveCondensedHydrogens();
   return BalanceIonsOnce(true, true);
+}
+
+// The hydrogens named before a counted condensable word go to the condensed
+// anion, one to each centre first ("dihydrogen diphosphate" is
+// HO(O)2P-O-P(O)2OH 2-), and are its named ones.
+void NameParser::GiveCondensedHydrogens() {
+  if (m_condensable.empty()) return;
+  const auto [begin, end] = m_condensable.front();
+  unsigned left = m_condensableHydrogens;
+  std::vector<const XqAtomBase*> centres;
+  for (int pass = 0; pass < 2 && left > 0; ++pass) {
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+      if (left == 0) break;
+      if (atom.GetIndex() < begin || atom.GetIndex() >= end || atom.GetFormalCharge() != -1 ||
+          atom.GetAtomicNum() != 8 || atom.GetExplicitDegree() != 1)
+        continue;
+      const XqAtomBase* centre = AcidCentre(atom);
+      if (pass == 0 && std::find(centres.begin(), centres.end(), centre) != centres.end()) continue;
+      centres.push_back(centre);
+      atom.SetFormalCharge(0);
+      atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+      m_namedAnionHydrogens.push_back(atom.GetIndex());
+      --left;
+    }
+  }
 }
 
 bool NameParser::LoneCountedAnions() {
@@ -476,6 +503,7 @@ bool NameParser::LoneCountedAnions() {
   // of the name balances.
   if (!m_condensable.empty()) {
     for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+    GiveCondensedHydrogens();
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(

@@ -358,8 +358,13 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     if (scope.multiplier > 1 && !TakeStereoOfJoinedGroup()) return Step::Fail;
     if (counted) NoteCountedAtoms(begin);
     if (IsHydrogenAnionWord(token)) NoteAnionHydrogens(*m_mol, begin, m_namedAnionHydrogens);
-    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE)) {
       m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
+      // "sodium dihydrogen diphosphate": the hydrogens wait for the
+      // condensed anion.
+      for (const PendingAttachment* r = scope.pending; r; r = r->next)
+        if (r->kind == 7 && !r->atom) ++m_condensableHydrogens;
+    }
     scope.multiplier = 1;
     m_ionic = true;
     return Complete();
