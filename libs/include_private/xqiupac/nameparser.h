@@ -552,6 +552,7 @@ class NameParser {
   // charge no state fixed, and the central-atom word's atom that counted
   // halides and anions after substituents bond to.
   void NoteCountedAtoms(unsigned begin);
+  void GiveCondensedHydrogens();
   bool IsCountedAtom(unsigned index) const;
   bool TakesAnionBond(bool counted) const;
   // A lone metal atom of a central-atom word whose charge is written or is
@@ -1084,7 +1085,11 @@ class NameParser {
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
   std::vector<XqChem::XqAtomBase*> m_parentChain;  // the carbons of an acyclic parent chain
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
+  // Anion atoms that took a hydrogen the name wrote ("sodium hydrogen sulfate").
+  std::vector<unsigned> m_namedAnionHydrogens;
   std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
+  // Hydrogens named before a counted condensable word ("dihydrogen diphosphate").
+  unsigned m_condensableHydrogens = 0;
   std::vector<XqChem::XqAtomBase*> m_openMetals;
   XqChem::XqAtomBase* m_centre = nullptr;
   // The lone non-metal whose oxidation number the name wrote ("sulfur(VI)").

@@ -3,6 +3,7 @@
 // allow, charges and oxidation numbers on substituted or ligated centres,
 // and the anion words that bond to a central atom (binary non-metal
 // compounds, organometallic halides).
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <vector>
@@ -225,6 +226,14 @@ unsigned CountedCationPieces(const std::vector<Piece>& pieces) {
   return n;
 }
 
+// The anion pieces whose count the name writes ("dichloride": two).
+unsigned CountedAnionPieces(const std::vector<Piece>& pieces) {
+  unsigned n = 0;
+  for (const Piece& piece : pieces)
+    if (piece.counted && piece.charge < 0) ++n;
+  return n;
+}
+
 // A cation of two or more charges whose count the name writes.
 bool HasCountedPolyvalentCation(const std::vector<Piece>& pieces) {
   for (const Piece& piece : pieces)
@@ -315,7 +324,7 @@ bool BalanceDoubleSalt(const std::vector<Piece>& pieces, int written, int anions
 // up as many hydrogens as the name's charges are over, where they all sit
 // on one atom (the phosphate of phosphocholine) or each gives one; a name
 // with a neutral compound beside them keeps its own salt reading.
-void IonizeCationAcidGroups(XqMolBase& mol) {
+void IonizeCationAcidGroups(XqMolBase& mol, const std::vector<unsigned>& namedHydrogens) {
   struct Part {
     int charge = 0;
     unsigned atoms = 0;
@@ -333,7 +342,11 @@ void IonizeCationAcidGroups(XqMolBase& mol) {
     ++part.atoms;
     part.metal = atom.GetFormalCharge() > 0 && IsSaltMetal(FindElementState(atom.GetAtomicNum()));
     part.water = IsWater(atom);
-    if (IsAcidicHydrogenSite(atom) && IsAcidGroupSite(atom)) {
+    // A hydrogen the name gives the anion ("triammonium hydrogen
+    // phosphate") is no site to give up.
+    if (IsAcidicHydrogenSite(atom) && IsAcidGroupSite(atom) &&
+        std::find(namedHydrogens.begin(), namedHydrogens.end(), atom.GetIndex()) ==
+            namedHydrogens.end()) {
       part.sites.push_back(&atom);
       const XqAtomBase* centre = AcidCentre(atom);
       if (part.centre && part.centre != centre) part.oneCentre = false;
@@ -422,7 +435,7 @@ bool NameParser::BalanceIons() {
   }
   if (!charged) return true;
   if (!NoBareNonMetalCation(*m_mol)) return false;
-  IonizeCationAcidGroups(*m_mol);
+  IonizeCationAcidGroups(*m_mol, m_namedAnionHydrogens);
   if (m_notes.ions.metalSalt && !MetalSaltHasAcid(*m_mol)) return false;
   return BalanceWrittenIons() && NoLoneIonBeside();
 }
@@ -446,11 +459,38 @@ bool NameParser::BalanceWrittenIons() {
   }
   if (!cation) return LoneCountedAnions();
   if (m_condensable.empty()) return BalanceIonsOnce(true, false);
-  if (BalanceIonsOnce(false, false)) return true;
+  // Hydrogens named before the word make it the condensed anion at once.
+  if (m_condensableHydrogens == 0 && BalanceIonsOnce(false, false)) return true;
   // trisodium diphosphate: when the counted oxoanions cannot balance as
   // separate ions, the word is the condensed anion (P2O7, S2O7).
   for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+  GiveCondensedHydrogens();
   return BalanceIonsOnce(true, true);
+}
+
+// The hydrogens named before a counted condensable word go to the condensed
+// anion, one to each centre first ("dihydrogen diphosphate" is
+// HO(O)2P-O-P(O)2OH 2-), and are its named ones.
+void NameParser::GiveCondensedHydrogens() {
+  if (m_condensable.empty()) return;
+  const auto [begin, end] = m_condensable.front();
+  unsigned left = m_condensableHydrogens;
+  std::vector<const XqAtomBase*> centres;
+  for (int pass = 0; pass < 2 && left > 0; ++pass) {
+    for (XqAtomBase& atom : XqChem::XqAtomsOf(*m_mol)) {
+      if (left == 0) break;
+      if (atom.GetIndex() < begin || atom.GetIndex() >= end || atom.GetFormalCharge() != -1 ||
+          atom.GetAtomicNum() != 8 || atom.GetExplicitDegree() != 1)
+        continue;
+      const XqAtomBase* centre = AcidCentre(atom);
+      if (pass == 0 && std::find(centres.begin(), centres.end(), centre) != centres.end()) continue;
+      centres.push_back(centre);
+      atom.SetFormalCharge(0);
+      atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+      m_namedAnionHydrogens.push_back(atom.GetIndex());
+      --left;
+    }
+  }
 }
 
 bool NameParser::LoneCountedAnions() {
@@ -463,6 +503,7 @@ bool NameParser::LoneCountedAnions() {
   // of the name balances.
   if (!m_condensable.empty()) {
     for (const auto& [begin, end] : m_condensable) CondenseOxoanions(begin, end);
+    GiveCondensedHydrogens();
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(
@@ -810,7 +851,25 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       ++anionPieces;
     }
   }
+  // The anion piece holds a hydrogen that the name gives it.
+  auto holdsNamedHydrogen = [&](const Piece* piece) {
+    const unsigned label = static_cast<unsigned>(piece - pieces.data()) + 1;
+    for (const unsigned index : m_namedAnionHydrogens)
+      if (index < labels.size() && labels[index] == label) return true;
+    return false;
+  };
   if (cations == 0 && anionPieces == 1 && written > anions && !doubleSalt) {
+    // A hydrogen the name gives the anion ("trisodium hydrogen phosphate",
+    // "disodium dihydrogen phosphate") stays: the counted cations then have
+    // more charge than the anion.
+    if (holdsNamedHydrogen(anion)) {
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The counted cations have more charge than the anion left with the hydrogens the "
+            "name gives it\n");
+      }
+      return false;
+    }
     const int ionized = IonizeAcidGroups(*anion->first, written - anions);
     if (ionized > 0) return true;
     if (ionized < 0) {
@@ -859,6 +918,18 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
     }
     return false;
   }
+  if (found && anions == 0 && x > 1 && cation && metals[cation - pieces.data()] > 0 &&
+      std::gcd(CountedAnionPieces(pieces), x) != 1) {
+    // Likewise the written count of the anions beside a metal cation of a
+    // stated charge: "copper(I) dichloride" would be Cu2Cl2 and "lead(II)
+    // tetraacetate" Pb2(OAc)4, counts that no charge of the cation asks for
+    // (iron(III) tris(sulfate) is Fe2(SO4)3).
+    if (report) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The charges of the ions in the name cannot balance\n");
+    }
+    return false;
+  }
   std::vector<unsigned> cationCopies;  // per piece, for a double salt
   if (!found && doubleSalt) {
     // One of each cation leaves a charge ((NH4)2Ni(SO4)2 for "ammonium
@@ -886,7 +957,16 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
       return false;
     }
     // Fewer cations written than the anion's charge: the rest of its
-    // charge is hydrogen (monosodium phosphate is NaH2PO4).
+    // charge is hydrogen (monosodium phosphate is NaH2PO4), unless the name
+    // wrote the anion's hydrogens ("monosodium hydrogen phosphate").
+    if (holdsNamedHydrogen(anion)) {
+      if (report) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "The counted cations have less charge than the anion left with the hydrogens the "
+            "name gives it\n");
+      }
+      return false;
+    }
     ProtonateAnion(*anion->first, anions - written);
     return true;
   }

@@ -879,6 +879,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     if (!atom) return m_lexer.ReportSyntaxError();
     atom->SetImplicitHCount(1);
     atom->SetFormalCharge(0);
+    m_namedAnionHydrogens.push_back(atom->GetIndex());
   }
   // A group on every free position (perchloro): copies first, the record's
   // own atom on the last position.

@@ -10,6 +10,7 @@
 #include "loop/hyphenedoxides.h"
 #include "loop/peekword.h"
 #include "salts/acidlocantesters.h"
+#include "salts/bridgingchalcogenides.h"
 #include "salts/estersidechoice.h"
 #include "salts/letterlocatedesters.h"
 #include "xqchem/xqmolrange.h"
@@ -917,6 +918,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           FirstAtom(*oxygen)->SetImplicitHCount(0);
           continue;
         }
+        if (ChalcogenOverfillsCentre(*target, bonds)) return Step::Fail;
         // Phosphine oxide is H3P=O: a trivalent P, As, Sb or Bi keeps its
         // hydrogens and takes the chalcogen as its fifth bond.
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);

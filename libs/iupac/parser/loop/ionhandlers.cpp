@@ -7,8 +7,10 @@
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
+#include "salts/elementstates.h"
 #include "salts/halidehalogens.h"
 #include "salts/hemiaminalcations.h"
+#include "salts/namedanionhydrogens.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
@@ -355,8 +357,14 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     if (scope.multiplier == 1 && !ResolveScopeStereo(*m_mol, m_fragment.get())) return Step::Fail;
     if (scope.multiplier > 1 && !TakeStereoOfJoinedGroup()) return Step::Fail;
     if (counted) NoteCountedAtoms(begin);
-    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE))
+    if (IsHydrogenAnionWord(token)) NoteAnionHydrogens(*m_mol, begin, m_namedAnionHydrogens);
+    if (counted && scope.multiplier > 1 && (token == Word::PHOSPHATE || token == Word::SULFATE)) {
       m_condensable.emplace_back(begin, m_mol->GetAtomIndexLimit());
+      // "sodium dihydrogen diphosphate": the hydrogens wait for the
+      // condensed anion.
+      for (const PendingAttachment* r = scope.pending; r; r = r->next)
+        if (r->kind == 7 && !r->atom) ++m_condensableHydrogens;
+    }
     scope.multiplier = 1;
     m_ionic = true;
     return Complete();
@@ -628,12 +636,20 @@ NameParser::Step NameParser::OnHydrogen() {
     bool cation = false;
     for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
       if (atom.GetIndex() < begin) {
-        if (atom.GetFormalCharge() > 0) cation = true;
+        // A counted metal, whose charge the balance gives later, is a
+        // cation too: the anion of "disodium hydrogen sulfate" keeps the
+        // hydrogen the name gives it.
+        if (atom.GetFormalCharge() > 0 ||
+            (IsCountedAtom(atom.GetIndex()) && IsSaltMetal(FindElementState(atom.GetAtomicNum()))))
+          cation = true;
         continue;
       }
       built.push_back(&atom);
       if (atom.GetFormalCharge() != 0) charged = true;
     }
+    // The anion built with the hydrogen of the word ("hydrogen phosphate"
+    // is HPO4 2-): its O-H or S-H is the one named.
+    if (charged) NoteAnionHydrogens(mol, begin, m_namedAnionHydrogens);
     if (cation && !charged) {
       for (XqAtomBase* atom : built) mol.DeleteAtom(atom);
       const unsigned ionic = mol.GetAtomIndexLimit();
@@ -642,6 +658,7 @@ NameParser::Step NameParser::OnHydrogen() {
         if (atom.GetIndex() < ionic || atom.GetFormalCharge() >= 0) continue;
         atom.SetFormalCharge(atom.GetFormalCharge() + 1);
         atom.SetImplicitHCount(atom.GetImplicitHCount() + 1);
+        m_namedAnionHydrogens.push_back(atom.GetIndex());
         break;
       }
     }
@@ -695,6 +712,7 @@ bool NameParser::CountedHydrogensOnAnion(TokenCode anion, Step& step) {
   for (unsigned i = 0; i < count; ++i) {
     charged[i]->SetFormalCharge(charged[i]->GetFormalCharge() + 1);
     charged[i]->SetImplicitHCount(charged[i]->GetImplicitHCount() + 1);
+    m_namedAnionHydrogens.push_back(charged[i]->GetIndex());
   }
   Scope()->multiplier = 1;
   m_lexer.NextToken();
