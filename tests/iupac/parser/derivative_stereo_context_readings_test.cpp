@@ -48,7 +48,7 @@ TEST(DerivativeStereoContextReadings, TwoGroupsOnHydrazine) {
   const FailCase failures[] = {
       {"dimethylhydrazine", message}, {"diphenylhydrazine", message},
       {"diethylhydrazine", message},  {"dimethylhydrazine dihydrochloride", message},
-      {"dibenzylhydrazine", message},
+      {"dibenzylhydrazine", message}, {"dimethylhydrazinium chloride", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {

@@ -37,8 +37,12 @@ bool TwoGroupsOnHydrazineOpen(const Fragment& fragment, const PendingAttachment*
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
     if (!atom || atom == first || atom == second) continue;
-    if (atom->GetAtomicNum() != 7 || atom->GetImplicitHCount() != 2 || atom->GetFormalCharge() != 0)
+    // An NH2, or the NH3+ of hydrazinium ("dimethylhydrazinium chloride").
+    const int charge = atom->GetFormalCharge();
+    if (atom->GetAtomicNum() != 7 || (charge != 0 && charge != 1) ||
+        atom->GetImplicitHCount() != static_cast<unsigned>(2 + charge)) {
       return false;
+    }
     if (!first) {
       first = atom;
     } else if (!second) {
