@@ -9,6 +9,7 @@
 
 namespace {
 
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
@@ -136,6 +137,23 @@ TEST(DerivativeStereoContextReadings, OxygenLetterBeforePhenol) {
       {"2-deuteriophenol", "[2H]c1ccccc1O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A CAS ratio of one anion to fewer cations than its charge takes: the
+// anion keeps its acid hydrogens (tetrabutylammonium hydrogen sulfate).
+TEST(DerivativeStereoContextReadings, RatioLeavesAcidHydrogens) {
+  const NameCase cases[] = {
+      {"1-Butanaminium, N,N,N-tributyl-, sulfate (1:1)", "CCCC[N+](CCCC)(CCCC)CCCC.OS(=O)(=O)[O-]"},
+      {"Methanaminium, N,N,N-trimethyl-, sulfate (1:1)", "C[N+](C)(C)C.OS(=O)(=O)[O-]"},
+      {"Methanaminium, N,N,N-trimethyl-, phosphate (1:1)", "C[N+](C)(C)C.OP(=O)(O)[O-]"},
+      {"Pyridinium, 1-methyl-, sulfate (1:1)", "C[n+]1ccccc1.OS(=O)(=O)[O-]"},
+      // Ratios that the balance already meets keep their reading.
+      {"Methanaminium, N,N,N-trimethyl-, sulfate (2:1)",
+       "C[N+](C)(C)C.C[N+](C)(C)C.[O-]S(=O)(=O)[O-]"},
+      {"Methanaminium, N,N,N-trimethyl-, chloride (1:1)", "C[N+](C)(C)C.[Cl-]"},
+      {"Sulfuric acid, sodium salt (1:2)", "[Na+].[Na+].[O-]S(=O)(=O)[O-]"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
