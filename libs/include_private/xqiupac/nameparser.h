@@ -1068,6 +1068,15 @@ class NameParser {
     // The atoms of the groups named before the link ("3-chloro-4,4'-
     // oxydianiline"): they belong to the first parent and are not copied.
     std::vector<XqChem::XqAtomBase*> before;
+    // Stereo descriptors with primed locants ("(2E,2'E)-3,3'-oxydiacrylic
+    // acid"): the letter, the first parent's atom at the unprimed locant and
+    // the primes that count the copy that takes the letter.
+    struct CopyStereo {
+      unsigned code;
+      XqChem::XqAtomBase* atom;
+      unsigned primes;
+    };
+    std::vector<CopyStereo> stereo;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

@@ -34,6 +34,7 @@
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
 #include "salts/quaternarysaltwords.h"
+#include "salts/ratioacidhydrogens.h"
 #include "salts/saltratio.h"
 #include "salts/spacedelementstates.h"
 #include "salts/unreadderivatives.h"
@@ -754,7 +755,10 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     case SaltRatioText::Refused: return false;
   }
   bool result = ReadPreparedName(mol, name, traceLevel);
-  if (result && ratio.first != 0) result = SaltRatioHolds(mol, ratio);
+  if (result && ratio.first != 0) {
+    KeepAcidHydrogensForRatio(mol, ratio);
+    result = SaltRatioHolds(mol, ratio);
+  }
   if (!result) {
     ExplainUnreadEsterFamily(name);
     ExplainAlkoxideWord(name);

@@ -18,7 +18,7 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-constexpr const char* kOxygenOrOrtho = "\"O-\" before a carbon group on a phenol";
+constexpr const char* kOxygenOrOrtho = "\"O-\" before a group on phenol";
 
 TEST(PhenolOxygenLocantReadings, CarbonGroupWithUpperCaseOFails) {
   const FailCase failures[] = {

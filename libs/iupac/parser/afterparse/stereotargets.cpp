@@ -140,6 +140,40 @@ bool EndsInLoneChalcogen(const XqChem::XqBondBase& bond) {
   return false;
 }
 
+// Takes back the letter that an earlier descriptor without a locant gave
+// the default double bond bond, as an unlocated descriptor of the same word
+// (anchored at anchor); false where no such letter is found, or where the
+// parent fragment has fewer stereo double bonds at its atoms than the
+// letters, which would then name one bond twice or another word's bond.
+bool FreeDefaultBondLetter(XqChem::XqMolBase& mol, StereoDescriptors& stereo,
+                           const XqChem::XqBondBase& bond, XqChem::XqAtomBase* anchor,
+                           const Fragment& fragment, std::size_t letters) {
+  std::vector<XqChem::XqBondBase*> bonds;
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom) continue;
+    for (XqChem::XqBondBase& b : XqChem::XqBondsOf(*atom)) {
+      if (b.GetOrder() == 2 && std::find(bonds.begin(), bonds.end(), &b) == bonds.end() &&
+          IsCipStereoBond(mol, b)) {
+        bonds.push_back(&b);
+      }
+    }
+  }
+  if (bonds.size() < letters) return false;
+  for (auto d = stereo.bonds.begin(); d != stereo.bonds.end(); ++d) {
+    if (d->bond != &bond || d->word) continue;
+    stereo.unlocated.push_back({d->code, anchor, false, false, false, d->wordBegin, d->wordEnd});
+    stereo.bonds.erase(d);
+    std::erase(stereo.defaultBonds, &bond);
+    return true;
+  }
+  // Taken back already for a letter before this one: the bond is no longer
+  // among the default bonds that took a letter.
+  return std::find(stereo.defaultBonds.begin(), stereo.defaultBonds.end(), &bond) ==
+         stereo.defaultBonds.end();
+}
+
 }  // namespace
 
 bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) {
@@ -183,6 +217,20 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
   std::size_t next = 0;
   std::vector<const XqChem::XqBondBase*> taken;
   for (const StereoRecord& record : records) {
+    // "(2E,2'E)-3,3'-oxydiacrylic acid": a primed locant that the first of
+    // multiplied parents lacks names the atom of a copy, made once the
+    // parent is complete; the letter waits for it.
+    if (m_link.join && fragment &&
+        (record.code == 'E' || record.code == 'Z' || record.code == 'R' || record.code == 'S')) {
+      const std::uint32_t primes = LocantPrimes(record.locant);
+      if (record.locant && !IsRoleKey(record.locant) && primes != 0 && primes < m_link.count &&
+          !FindAtomByLocant(record.locant, fragment, 1, nullptr, 1)) {
+        XqChem::XqAtomBase* atom = FindAtomByLocant(record.locant & ~0xfu, fragment, 1, nullptr, 1);
+        if (!atom) return FailUnsetDescriptor(record.code);
+        m_link.stereo.push_back({record.code, atom, primes});
+        continue;
+      }
+    }
     const auto [wordBegin, wordEnd] = wordOf(record);
     const bool parentWord = inParentWord({wordBegin, wordEnd});
     if ((record.code == 'E' || record.code == 'Z') && !parentWord) {
@@ -255,7 +303,14 @@ bool NameParser::ResolveScopeStereo(XqChem::XqMolBase& mol, Fragment* fragment) 
           // name, the next one seeks its bond as an unlocated one, as the
           // first will ("(E,E)-2,6-dibenzylidenecyclohexanone").
           if (std::find(taken.begin(), taken.end(), bond) != taken.end()) {
-            if (record.word || !EndsInLoneChalcogen(*bond)) return FailUnsetDescriptor(record.code);
+            if (record.word) return FailUnsetDescriptor(record.code);
+            // Where that bond can take a letter, it is one the prefixes
+            // made ("(E,E)-dibenzylideneacetone"): the first letter seeks
+            // its bond among the word's as well, each then one bond.
+            if (!EndsInLoneChalcogen(*bond) &&
+                (!fragment ||
+                 !FreeDefaultBondLetter(mol, m_notes.stereo, *bond, anchor, *fragment, unlocated)))
+              return FailUnsetDescriptor(record.code);
             m_notes.stereo.unlocated.push_back(
                 {record.code, anchor, false, false, false, wordBegin, wordEnd});
             continue;

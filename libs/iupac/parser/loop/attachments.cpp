@@ -24,12 +24,14 @@
 #include "prefixes/haloalkanecopies.h"
 #include "prefixes/halogensetsonchains.h"
 #include "prefixes/heldringplaces.h"
+#include "prefixes/hydrazinegroups.h"
 #include "prefixes/hydroringplaces.h"
 #include "prefixes/mixedringgroups.h"
-#include "prefixes/oxygenlocantortho.h"
+#include "prefixes/oxygenletteronphenol.h"
 #include "prefixes/principalgroupring.h"
 #include "prefixes/ringnhopenplaces.h"
 #include "prefixes/unlikeringplaces.h"
+#include "prefixes/ylidenesbesideketone.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -451,7 +453,6 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!fragment) return m_lexer.ReportSyntaxError();
   // Without a record no pass below has work: each walks the list.
   if (!list) return true;
-  if (OxygenLocantFallsToOrthoOfPhenol(*fragment, list)) return false;
   NoteGroupsBesideLink(list, *fragment);
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;
@@ -608,6 +609,14 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
+  if (!excluded && OxygenLetterOnPhenolOpen(*fragment, list)) {
+    WarnOxygenLetterOnPhenol();
+    return false;
+  }
+  if (!excluded && TwoGroupsOnHydrazineOpen(*fragment, list)) {
+    WarnTwoGroupsOnHydrazine();
+    return false;
+  }
   // Two unlocated groups on a parent with a nitrogen pair take one
   // nitrogen each (diphenylguanidine is N,N'); so do the two copies of one
   // group on urea: "dimethylurea", "diphenylurea" (carbanilide) and
@@ -701,6 +710,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return false;
   }
   if (!PlaceUnlocatedGroupCopies(mol, *fragment, list, excluded)) return false;
+  if (!excluded) PlaceYlideneCopiesBesideRingKetone(mol, *fragment, list);
   const bool loneAnion = m_wordStarts.empty() && !m_ionic;
   if (UnlocatedAlkylsOnAcylChain(*fragment, list, excluded, m_diacidStem,
                                  loneAnion && m_diacidAnion) != 0) {

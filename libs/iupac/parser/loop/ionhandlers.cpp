@@ -394,6 +394,8 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
     return Complete();
   }
   m_lexer.NextToken();
+  // "ethylene chloride": one halide for each bond of the diyl group.
+  if (Step step; scope.multiplier == 1 && BondDiylHalides(token, step)) return step;
   // ethane-1,2-diyl carbonate: the bonds of the diyl group close a ring on
   // one oxoanion.
   std::vector<XqAtomBase*> diyl;

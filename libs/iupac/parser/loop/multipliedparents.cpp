@@ -10,6 +10,7 @@
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/cipranking.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -531,7 +532,8 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
-  m_link = {join, end, count, first, {}, std::move(m_link.esters), closer, {}, false, nullptr, {}};
+  m_link = {join,   end, count, first,   {}, std::move(m_link.esters),
+            closer, {},  false, nullptr, {}, {}};
   CollectJoined(join, nullptr, m_link.atoms);
   SetAsideGroupsBeforeLink();
   // Ester words after the parents name the groups of every copy.
@@ -810,6 +812,21 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     for (const auto& [atom, order] : freed) {
       XqAtomBase* copied = imageOf(atom);
       copied->SetImplicitHCount(copied->GetImplicitHCount() + order);
+    }
+    // "(2E,2'E)-": the primed letters go to the copy their primes count.
+    for (const MultipliedLink::CopyStereo& d : m_link.stereo) {
+      if (d.primes != c + 1) continue;
+      // An atom left out of the copies (a group named before the link)
+      // has no image to take the letter.
+      if (!toCopy[d.atom->GetIndex()]) return FailUnsetDescriptor(d.code);
+      XqAtomBase* copied = imageOf(d.atom);
+      if (d.code == 'E' || d.code == 'Z') {
+        if (XqBondBase* doubleBond = XqChem::XqFirstDoubleBond(*copied)) {
+          m_notes.stereo.bonds.push_back({d.code, doubleBond});
+          continue;
+        }
+      }
+      m_notes.stereo.atoms.push_back({d.code, copied});
     }
   }
   m_link.join = nullptr;

@@ -604,7 +604,7 @@ NameParser::Step NameParser::OnHydrideParent(TokenCode token, bool cation) {
       m_state == ParseState::Start && InOutermostScope() && m_wordStarts.empty() &&
       !Scope()->pending && !m_fragment &&
       (CountedAcidAnionsFollow() || OxoanionWordFollows() || DiylAnionWordFollows() ||
-       CountedHalidesAfterAlkylene(m_lexer))) {
+       HalidesAfterAlkylene(m_lexer))) {
     m_lexer.NextToken();
     FragmentPtr chain = BuildCarbonChain(*m_mol, token == Word::ETHYLENE ? 2 : 3, false);
     if (!chain || !chain->Slot(1) || !chain->Slot(2)) return SyntaxError();

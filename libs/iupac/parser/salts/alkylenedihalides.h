@@ -8,10 +8,11 @@
 namespace XqIUPAC {
 
 // Whether the alkylene word at the lexer's cursor is followed by a blank,
-// "di" and a halide, cyanide, azide or isocyanide word that ends the name
-// ("propylene dichloride"): the two groups then take one bond each of the
-// alkylene's two carbons. The cursor is left where it was.
-bool CountedHalidesAfterAlkylene(NameLexer& lexer);
+// "di" or no count, and a halide, cyanide, azide or isocyanide word that
+// ends the name ("propylene dichloride", "ethylene chloride"): the two
+// groups then take one bond each of the alkylene's two carbons. The cursor
+// is left where it was.
+bool HalidesAfterAlkylene(NameLexer& lexer);
 
 }  // namespace XqIUPAC
 

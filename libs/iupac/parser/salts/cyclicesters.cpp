@@ -63,6 +63,12 @@ bool NameParser::CloseCyclicEster(TokenCode token, const std::vector<XqAtomBase*
     oxygens[i]->SetFormalCharge(0);
     AddBond(*m_mol, oxygens[i], groupAtoms[i], 1);
   }
+  // "ethylene phosphate": the ring's group names the count of the groups on
+  // the acid, so an acid oxygen it leaves free keeps its hydrogen where no
+  // cation stands beside the ester, as in "diethyl phosphate".
+  m_notes.halfEster.oxoanionBegin = begin;
+  m_notes.halfEster.oxoanionEnd = m_mol->GetAtomIndexLimit();
+  m_notes.halfEster.oxoanionGroups = static_cast<unsigned>(groupAtoms.size());
   return true;
 }
 

@@ -212,8 +212,10 @@ bool NameParser::BondDiylHalides(TokenCode token, Step& step) {
     return false;
   }
   NameScope& scope = *Scope();
-  if (m_groupBondsLeft < 2 || scope.multiplier != m_groupBondsLeft || scope.count != 0 ||
-      !InOutermostScope()) {
+  // Without a count, the word names one group for each bond ("ethylene
+  // chloride").
+  if (m_groupBondsLeft < 2 || (scope.multiplier != m_groupBondsLeft && scope.multiplier != 1) ||
+      scope.count != 0 || !InOutermostScope()) {
     return false;
   }
   if (WaitingDiylBonds(scope) != m_groupBondsLeft) return false;

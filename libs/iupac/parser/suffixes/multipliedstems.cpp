@@ -123,8 +123,8 @@ bool NameParser::MultipliedAlkanols(unsigned n) {
   m_lexer.NextToken();
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
-  if (!m_fragment && m_lexer.PeekToken() == Word::AMINE) {
-    // "diethanolamine", "nitrosodiethanolamine": the trade words of the
+  if (m_lexer.PeekToken() == Word::AMINE) {
+    // "diethanolamine", "methyldiethanolamine": the trade words of the
     // hydroxyalkylamines join the alcohols to "amine", which no rule reads
     // as the link of a multiplied parent.
     XqSystem::XqGlobalErrorHandler.Warning(
