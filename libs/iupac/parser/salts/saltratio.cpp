@@ -62,10 +62,8 @@ const char* ReadRatioCount(const char* p, unsigned& value) {
 // salt's two parts: "(2:2:1)" is "(1:1) hemihydrate". text receives that
 // form; false where name holds no such ratio or the water's share has no
 // count word (which leaves the name to fail as written).
-bool WriteHydrateRatioAfterSalt(const char* name, std::string& text) {
-  const char* end = name + std::strlen(name);
-  while (end > name && end[-1] == ' ') --end;
-  if (end == name || end[-1] != ')') return false;
+// end is the end of the name's last word, past its ")".
+bool WriteHydrateRatioAfterSalt(const char* name, const char* end, std::string& text) {
   const char* open = std::strrchr(name, '(');
   if (!open || open == name || open[-1] != ' ') return false;
   unsigned counts[3] = {0, 0, 0};
@@ -106,12 +104,12 @@ SaltRatioText WriteSaltRatioAsCount(const char* name, std::string& out, SaltRati
   const char* end = name + std::strlen(name);
   while (end > name && end[-1] == ' ') --end;
   std::string salt;
-  if (WriteHydrateRatioAfterSalt(name, salt))
+  if (end > name && end[-1] == ')' && WriteHydrateRatioAfterSalt(name, end, salt))
     return WriteSaltRatioAsCount(salt.c_str(), out, ratio);
   // "Morphine, sulfate (2:1), pentahydrate": the water's word follows the
   // salt's ratio and is kept after the count.
   const char* hydrate = end;
-  if (RangeEndsWith(name, end, "hydrate")) {
+  if (end > name && (end[-1] | 0x20) == 'e' && RangeEndsWith(name, end, "hydrate")) {
     while (hydrate > name && hydrate[-1] != ' ') --hydrate;
     end = hydrate;
     while (end > name && end[-1] == ' ') --end;
