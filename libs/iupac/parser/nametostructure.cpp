@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acids/acidhalides.h"
+#include "afterparse/baregrouphydrogen.h"
 #include "afterparse/baseacids.h"
 #include "afterparse/betaines.h"
 #include "afterparse/halfesters.h"
@@ -367,6 +368,8 @@ bool SettleParsed(XqMolBase& mol, bool parsed, const SettlingCues& cues) {
             "A ring group without the locant of its free valence, named more than once, leaves "
             "open where each copy attaches and where its ring's hydrogen goes: write the "
             "group's locant (bis(1H-indol-3-yl) ether)\n");
+      } else if (SayBareGroupNeedsIndicatedHydrogen(mol)) {
+        // Said: a group named alone leaves out its ring's indicated hydrogen.
       } else if (NoNeutralFourNeighbourPnictogen(mol)) {
         ReportCarbonWithoutHydrogen(mol);
         if (besideSubstitutedNitrogen) {

@@ -454,6 +454,13 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       // "pyridin-2-one" leaves out.
       TakeMancudeRing(m_notes.mancude, *fragment, nullptr, MancudePlacement::AddedHydrogen);
     }
+  } else if ((kind == 2 || kind == 4) &&
+             (word != 0 || hw == fragment.get() || fused == fragment.get()) &&
+             !IsTrivialPurineWord(word) && !HasUnlocatedPrefix()) {
+    // The indicated hydrogen written, a ketone that still leaves the ring
+    // unable to pair needs an added hydrogen the name leaves out
+    // ("3H-indol-2-one" is 1H-indol-2(3H)-one); rings that pair keep it.
+    TakeMancudeRing(m_notes.mancude, *fragment, nullptr, MancudePlacement::AddedHydrogen);
   }
   if (kind == 2 || kind == 4) {
     XqAtomBase* atom = nullptr;
