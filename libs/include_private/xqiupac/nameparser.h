@@ -1089,6 +1089,7 @@ class NameParser {
   XqChem::XqAtomBase* m_ringMethylene = nullptr;
   XqChem::XqAtomBase* m_diacidStem = nullptr;    // an acyl carbon of the last diacid stem
   bool m_diacidAnion = false;  // the anion ending of a diacid stem is taking its groups
+  bool m_diacidEsterLocants = false;             // locant 1 names the first acid group's oxygen
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")

@@ -7,6 +7,7 @@
 
 #include "acids/acidskeleton.h"
 #include "acids/aminohippuric.h"
+#include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/loneunlocatedprefix.h"
@@ -261,6 +262,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
   SetBenzeneRingLetters(*fragment, acyl, firstNew);
+  if (!greek) SetSideChainGreekLocants(*fragment, *acyl, firstNew);
   // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
   // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending
   // brings no nitrogen of its own; it is known before the ending takes the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "acids/acidskeleton.h"
+#include "acids/diesteranionsides.h"
 #include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
 #include "prefixes/anionestergroups.h"
@@ -230,6 +231,7 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         bool halfEster = m_notes.halfEster.monoFirstWord || hydrogens != nullptr;
         for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
           halfEster = halfEster || atom.GetFormalCharge() > 0;
+        const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending);
         m_diacidAnion = true;
         const bool resolved = ResolvePendingAttachments(mol, &f);
         m_diacidAnion = false;
@@ -245,11 +247,16 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         // which only where the other gives the same ester.
         if (halfEster && bondsBefore == 1 && oxygens[0]->GetExplicitDegree() == 2 &&
             oxygens[1]->GetFormalCharge() == -1 &&
+            EsterGroupUnlocated(noted, *oxygens[0], *acyl[0]) &&
             !HalfEsterSidesAlike(mol, *acyl[0], *oxygens[0], *oxygens[1])) {
           XqSystem::XqGlobalErrorHandler.Warning(
               "One group before the anion of a dicarboxylic acid whose acid groups differ: which "
               "of them carries the ester is not named: give the group its acid group's locant "
               "(4-methyl hydrogen itaconate)\n");
+          m_placementFailed = true;
+          return nullptr;
+        }
+        if (!DiesterAnionSidesNamed(mol, *acyl[0], *oxygens[0], *acyl[1], *oxygens[1], noted)) {
           m_placementFailed = true;
           return nullptr;
         }
@@ -595,9 +602,12 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
     // halogen is asked about first, as the acid oxygen refuses it too.
     const bool halogenWaits =
         !m_wordStarts.empty() && WaitingBareHalogen(*Scope(), m_wordStarts.back());
-    if (!halogenWaits && (!AdoptFragment(BuildDicarboxylicAcid(stem, e)) ||
-                          !ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1))) {
-      return Step::Fail;
+    if (!halogenWaits) {
+      if (!AdoptFragment(BuildDicarboxylicAcid(stem, e))) return Step::Fail;
+      m_diacidEsterLocants = true;
+      const bool placed = ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1);
+      m_diacidEsterLocants = false;
+      if (!placed) return Step::Fail;
     }
     if (halogenWaits || HalogenOnAcidOxygen(mol, begin)) {
       XqSystem::XqGlobalErrorHandler.Warning(

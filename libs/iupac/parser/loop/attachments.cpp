@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "acids/diesteranionsides.h"
 #include "loop/hydropairing.h"
 #include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
@@ -821,7 +822,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
       if (pass == 0 && r->atom->GetAtomicNum() == 1)
         atom = IsotopeOnAldehydeCarbon(l, *fragment, atom, *r, list);
-      if (const char* group = pass == 0 ? NamesAcylCarbon(l, *fragment, atom) : nullptr) {
+      // Before the anion word of a diacid, locant 1 of a carbon group names
+      // the ester of acid group 1 ("1-ethyl 4-methyl succinate").
+      const bool esterOfFirstAcidGroup = m_diacidEsterLocants && IsDiacidEsterGroup(*r->atom);
+      if (const char* group =
+              pass == 0 && !esterOfFirstAcidGroup ? NamesAcylCarbon(l, *fragment, atom) : nullptr) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "A prefix on the carbon of the %s group: locant 1 "
             "of the %s has no hydrogen to replace\n",

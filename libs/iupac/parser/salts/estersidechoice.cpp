@@ -40,7 +40,7 @@ void ExchangeGroups(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, X
 
 }  // namespace
 
-bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
+bool EsterSidesAlike(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
                      XqAtomBase* secondGroup) {
   if (firstGroup == secondGroup) return true;
   if ((firstGroup && !BondBetween(first, firstGroup)) ||
@@ -51,7 +51,12 @@ bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, 
   ExchangeGroups(mol, first, firstGroup, second, secondGroup);
   const bool alike = SettledCanonicalSmiles(mol) == asRead;
   ExchangeGroups(mol, second, firstGroup, first, secondGroup);
-  if (alike || asRead.empty()) return true;
+  return alike || asRead.empty();
+}
+
+bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
+                     XqAtomBase* secondGroup) {
+  if (EsterSidesAlike(mol, first, firstGroup, second, secondGroup)) return true;
   if (firstGroup && secondGroup) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Two groups before \"ester\" on an acid whose acid groups differ: which acid group "

@@ -18,6 +18,12 @@ bool EsterSidesNamed(XqChem::XqMolBase& mol, XqChem::XqAtomBase& first,
                      XqChem::XqAtomBase* firstGroup, XqChem::XqAtomBase& second,
                      XqChem::XqAtomBase* secondGroup);
 
+// The same test without a message: true when the exchange gives the same
+// molecule.
+bool EsterSidesAlike(XqChem::XqMolBase& mol, XqChem::XqAtomBase& first,
+                     XqChem::XqAtomBase* firstGroup, XqChem::XqAtomBase& second,
+                     XqChem::XqAtomBase* secondGroup);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ESTERSIDECHOICE_H

@@ -1,0 +1,44 @@
+// Two unlike ester groups written without locants before the anion word of
+// a dicarboxylic acid whose acid groups differ: "ethyl methyl malate" names
+// two molecules (the ethyl on the acid group at C1 or at C4), while "ethyl
+// methyl fumarate" and "ethyl methyl succinate" name one.
+#ifndef XQIUPAC_DIESTERANIONSIDES_H
+#define XQIUPAC_DIESTERANIONSIDES_H
+
+#include "xqchem/xqmolbase.h"
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// The group atoms of the waiting records and whether each was written with
+// a locant of its own, taken before the anion word's groups are placed.
+struct EsterGroupLocants {
+  static constexpr unsigned kMax = 16;
+  const XqChem::XqAtomBase* atoms[kMax];
+  bool located[kMax];
+  unsigned count = 0;
+  bool overflow = false;
+};
+
+EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending);
+
+// Whether the oxygen of `acyl` took a group written without a locant of its
+// own; false where it took none.
+bool EsterGroupUnlocated(const EsterGroupLocants& noted, XqChem::XqAtomBase& oxygen,
+                         const XqChem::XqAtomBase& acyl);
+
+// A group that can stand on an acid oxygen as its ester group: bonded
+// through carbon or silicon.
+bool IsDiacidEsterGroup(const XqChem::XqAtomBase& atom);
+
+// `acyl1`/`oxygen1` and `acyl2`/`oxygen2` are the two acid groups of the
+// anion word once its groups are placed. True unless each oxygen took an
+// unlocated group and the groups, exchanged, give another molecule; then
+// false with the message.
+bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& acyl1,
+                            XqChem::XqAtomBase& oxygen1, const XqChem::XqAtomBase& acyl2,
+                            XqChem::XqAtomBase& oxygen2, const EsterGroupLocants& noted);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_DIESTERANIONSIDES_H
