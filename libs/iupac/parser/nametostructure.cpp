@@ -31,6 +31,7 @@
 #include "rings/greeknaphthalenelocants.h"
 #include "rings/unreadspironames.h"
 #include "salts/alkoxidewords.h"
+#include "salts/alkylenediammonium.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
 #include "salts/quaternarysaltwords.h"
@@ -781,6 +782,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainPrefixedTrivialName(name);
     ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);
+    ExplainAlkyleneDiammoniumWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

@@ -98,4 +98,17 @@ TEST(CountedAnionCationReadings, CountWithoutChargeFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The diammonium word of an alkylene is no word of the vocabulary: the
+// failure names the forms that read instead of a bare caret.
+TEST(CountedAnionCationReadings, AlkyleneDiammoniumWordsAreExplained) {
+  const char* unread = "Diammonium words of an alkylene (ethylenediammonium) are not read";
+  const FailCase failures[] = {
+      {"ethylenediammonium dichloride", unread},
+      {"ethylenediammonium sulfate", unread},
+      {"propylenediammonium dichloride", unread},
+      {"N,N'-dimethylethylenediammonium dibromide", unread},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 }  // namespace
