@@ -104,6 +104,10 @@ class NameParser {
   const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
   // Whether a leading per- may be read for the whole compound.
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
+  // Whether the count of the ion named last was written from a CAS salt
+  // ratio ("iodide (1:2)"), which the salt read is checked against after
+  // the parse, so the balance leaves the count to that check.
+  void SetCountFromRatio(bool fromRatio) { m_countFromRatio = fromRatio; }
   // The records that the parse leaves for the steps after it.
   AfterParseNotes& Notes() { return m_notes; }
   // Gives the metals of a salt their charges and the ions the smallest
@@ -1106,6 +1110,7 @@ class NameParser {
   XqChem::XqAtomBase* m_stockCentre = nullptr;
   std::vector<unsigned> m_wordStarts;
   bool m_wholeCompoundPer = true;
+  bool m_countFromRatio = false;
   // The copies of a multiplied group before the blank that acid groups took.
   unsigned m_multipliedEsterGroups = 0;
   // The number of locants of the last comma-joined list read ("1,2-" 2).

@@ -32,6 +32,7 @@
 #include "rings/greeknaphthalenelocants.h"
 #include "rings/unreadspironames.h"
 #include "salts/alkoxidewords.h"
+#include "salts/alkylenediammonium.h"
 #include "salts/esterblanks.h"
 #include "salts/onewordesters.h"
 #include "salts/quaternarysaltwords.h"
@@ -675,10 +676,11 @@ constexpr AfterParseStep kAfterParseSteps[] = {
 // prefix was taken for the whole compound but the first word is an acyclic
 // hydrocarbon: there per- stays on that prefix ("perfluorohexyloctane").
 bool ReadName(XqMolBase& mol, const char* name, unsigned traceLevel, bool wholePer,
-              bool& perOnPrefix) {
+              bool& perOnPrefix, bool countFromRatio) {
   NameParser parser(mol, name);
   parser.SetTraceLevel(traceLevel);
   parser.SetWholeCompoundPer(wholePer);
+  parser.SetCountFromRatio(countFromRatio);
   bool read = parser.ParseName();
   // A rule that produced no atom leaves a stand-in atom: never a success.
   if (parser.HadInternalError() || parser.RefusedReading()) read = false;
@@ -720,12 +722,16 @@ namespace {
   }
 }
 
-bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
+bool ReadNameOfRatio(XqMolBase& mol, const char* name, unsigned traceLevel, bool countFromRatio) {
   bool perOnPrefix = false;
-  const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix);
+  const bool result = ReadName(mol, name, traceLevel, true, perOnPrefix, countFromRatio);
   if (!perOnPrefix) return result;
   mol.Clear();
-  return ReadName(mol, name, traceLevel, false, perOnPrefix);
+  return ReadName(mol, name, traceLevel, false, perOnPrefix, countFromRatio);
+}
+
+bool ReadPreparedName(XqMolBase& mol, const char* name, unsigned traceLevel) {
+  return ReadNameOfRatio(mol, name, traceLevel, false);
 }
 
 }  // namespace
@@ -757,7 +763,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     case SaltRatioText::Rewritten: name = counted.c_str(); break;
     case SaltRatioText::Refused: return false;
   }
-  bool result = ReadPreparedName(mol, name, traceLevel);
+  bool result = ReadNameOfRatio(mol, name, traceLevel, ratio.first != 0);
   if (result && ratio.first != 0) {
     KeepAcidHydrogensForRatio(mol, ratio);
     result = SaltRatioHolds(mol, ratio);
@@ -779,6 +785,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainPrefixedTrivialName(name);
     ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);
+    ExplainAlkyleneDiammoniumWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

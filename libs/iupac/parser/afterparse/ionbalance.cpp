@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "afterparse/baseacids.h"
+#include "afterparse/countedanioncations.h"
 #include "afterparse/nitrogenacids.h"
 #include "afterparse/strayfragments.h"
 #include "salts/elementstates.h"
@@ -232,6 +233,18 @@ unsigned CountedAnionPieces(const std::vector<Piece>& pieces) {
   for (const Piece& piece : pieces)
     if (piece.counted && piece.charge < 0) ++n;
   return n;
+}
+
+// A counted phosphate or sulfate piece: after a compound the count words
+// of these name the condensed acid as well (thiamine diphosphate), which
+// the rules after the balance read.
+bool HasCountedOxoanionOfPOrS(const std::vector<Piece>& pieces) {
+  for (const Piece& piece : pieces) {
+    const unsigned z = piece.first ? piece.first->GetAtomicNum() : 0;
+    if (piece.counted && piece.charge < 0 && (z == 15 || z == 16) && IsOxoanionCentre(*piece.first))
+      return true;
+  }
+  return false;
 }
 
 // A cation of two or more charges whose count the name writes.
@@ -929,6 +942,18 @@ bool NameParser::BalanceIonsOnce(bool report, bool condensed) {
           "The charges of the ions in the name cannot balance\n");
     }
     return false;
+  }
+  if (found && anions == 0 && x > 1 && !m_countFromRatio && cation && cation->charge == cations &&
+      !doubleSalt && metals[cation - pieces.data()] == 0 && CountedCationPieces(pieces) == 0 &&
+      std::gcd(CountedAnionPieces(pieces), x) != 1 &&
+      (!m_condensable.empty() || !HasCountedOxoanionOfPOrS(pieces))) {
+    // Counted anions beside a non-metal cation named once: the count is the
+    // formula's, so the one cation takes their charges ("piperazinium
+    // dichloride") or the name fails ("tetraethylammonium dichloride"). A
+    // counted phosphate or sulfate after a compound is left to the rules
+    // that read it as the condensed acid's ester (thiamine diphosphate).
+    const int extra = static_cast<int>(x - 1) * cations;
+    return ChargeCationForCountedAnions(*cation->first, extra, report);
   }
   std::vector<unsigned> cationCopies;  // per piece, for a double salt
   if (!found && doubleSalt) {
