@@ -94,6 +94,14 @@ def tab_rows(path, count):
         yield number, fields
 
 
+def check_byte_order(path, keys):
+    """Stops the build unless the keys stand in strictly rising byte order
+    (the order of a binary search over the generated rows)."""
+    for a, b in zip(keys, keys[1:]):
+        if not a.encode() < b.encode():
+            sys.exit(f"{path}: keys out of order: {a} >= {b}")
+
+
 def c_list(values, per_line=16):
     """The values as rows of a C initializer list, per_line to a row."""
     return "\n".join("    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","

@@ -12,6 +12,9 @@ constexpr bool XqIsLetterAscii(char c) { return XqIsLowerAscii(c) || XqIsUpperAs
 constexpr char XqToLowerAscii(char c) {
   return XqIsUpperAscii(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
+constexpr char XqToUpperAscii(char c) {
+  return XqIsLowerAscii(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace XqSystem
 

@@ -2,7 +2,9 @@
 // time; a row is found by binary search over its keys.
 #include "dictionary/dictionaryrotation.h"
 
-#include <cctype>
+#include <cstddef>
+
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 
@@ -19,7 +21,7 @@ struct RotationRow {
 // does.
 int CompareKey(const char* name, std::size_t length, const char* key) {
   for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[i])));
+    const auto c = static_cast<unsigned char>(XqSystem::XqToUpperAscii(name[i]));
     const auto k = static_cast<unsigned char>(key[i]);
     if (c != k) return c < k ? -1 : 1;
   }

@@ -7,13 +7,13 @@
 // methyl ester"), and the failure names them instead of a bare caret.
 #include "dictionary/trivialnameforms.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "dictionary/prefixedtrivialnames.h"
 #include "loop/spelledword.h"
 #include "xqiupac/xqnamelexer.h"
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -27,7 +27,7 @@ constexpr std::size_t kLongestForm = 40;
 
 std::string Lower(const std::string& text) {
   std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower) c = XqSystem::XqToLowerAscii(c);
   return lower;
 }
 
@@ -76,7 +76,7 @@ bool ExplainTrivialNameForm(const char* name) {
     const auto n = static_cast<std::size_t>(p - begin);
     if (n < kShortestForm || n > kLongestForm) continue;
     std::string word(begin, n);
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : word) c = XqSystem::XqToUpperAscii(c);
     bool anion = false;
     const std::string key = TrivialNameOf(word, anion);
     if (key.empty()) continue;

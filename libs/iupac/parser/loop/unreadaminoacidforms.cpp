@@ -12,12 +12,12 @@
 // - "glycine amide", "alanine anilide": the amide after a blank.
 #include "loop/unreadaminoacidforms.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "loop/spelledword.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/xqnamelexer.h"
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -32,8 +32,7 @@ bool IsAminoAcidWord(const char* text, std::size_t n, const char* ending, bool a
   const std::size_t e = std::strlen(ending);
   if (n == 0 || n + e > kLongestWord) return false;
   char word[kLongestWord + 1];
-  for (std::size_t i = 0; i < n; ++i)
-    word[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+  for (std::size_t i = 0; i < n; ++i) word[i] = XqSystem::XqToUpperAscii(text[i]);
   std::memcpy(word + n, ending, e + 1);
   NameLexer lexer(word);
   const TokenCode token = lexer.NextToken();
