@@ -25,6 +25,7 @@
 #include "loop/unreadaminoacidforms.h"
 #include "loop/unreadisotopelabels.h"
 #include "loop/unreadstereowords.h"
+#include "loop/wholecompoundsuffix.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/locatedgroupcopies.h"
 #include "prefixes/oxidogroups.h"
@@ -775,6 +776,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     SayWhenPolycyclicVonBaeyer(name);
     ExplainUnreadSpiroName(name);
     ExplainTerpeneStemName(name);
+    ExplainWholeCompoundSuffix(name);
     ExplainUnreadStereoWord(name);
     ExplainUnreadAminoAcidForm(name);
     ExplainUnreadIsotopeLabel(name);

@@ -3,7 +3,9 @@
 // amine and amino, the trivial acid stems and the acid names (sulfuric acid).
 #include <cstring>
 
+#include "loop/mentholdescriptors.h"
 #include "loop/peekword.h"
+#include "loop/retainedrotation.h"
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
@@ -297,9 +299,13 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
     return Step::Fail;
   }
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
+  const char* wordText = m_lexer.GetPosition();
   m_lexer.NextToken();
   const unsigned begin = m_mol->GetAtomIndexLimit();
+  if (token == Word::MENTHOL) NumberMentholDescriptors(Scope()->stereo);
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  if (wordText == m_rotationMarkEnd && Scope()->stereo.empty())
+    TakeRetainedParentRotation(*m_mol, begin, token, m_rotationSign);
   if (glycerol && !EsterifyGlycerolHydroxyls(triester)) return Step::Fail;
   if (glycerol && !HalogensForGlycerolHydroxyls()) return Step::Fail;
   if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&

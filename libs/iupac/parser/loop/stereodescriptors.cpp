@@ -3,6 +3,7 @@
 // give the finished molecule.
 #include <algorithm>
 
+#include "afterparse/builtinenantiomer.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -522,6 +523,7 @@ bool NameParser::PlaceUnlocatedDescriptors() {
 }
 
 void ApplyStereoDescriptors(XqChem::XqMolBase& mol, StereoDescriptors& stereo) {
+  TakeBuiltInEnantiomer(mol, stereo);
   // An imine hydrogen added (or tried) changes the graph that the labels set
   // before were ranked on.
   bool graphTouched = false;
