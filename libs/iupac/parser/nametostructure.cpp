@@ -27,6 +27,7 @@
 #include "loop/unreadstereowords.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/locatedgroupcopies.h"
+#include "prefixes/locatedpseudohalidewords.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
 #include "rings/greeknaphthalenelocants.h"
@@ -750,6 +751,8 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   std::string locatedCopies;
   if (BracketLocatedGroupCopies(name, locatedCopies)) name = locatedCopies.c_str();
+  std::string pseudohalides;
+  if (LocatedPseudohalideWordAsPrefix(name, pseudohalides)) name = pseudohalides.c_str();
   std::string multiplied;
   if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
   std::string unbracketed;
@@ -786,6 +789,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);
     ExplainAlkyleneDiammoniumWord(name);
+    ExplainUnlocatedPseudohalideWord(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

@@ -115,7 +115,8 @@ bool IsWater(const XqAtomBase& atom) {
 // OH, SH, SeH or TeH singly bonded to a carbon, sulfur, phosphorus, arsenic or
 // selenium that bears a double bond or is aromatic (carboxylic, sulfonic
 // and phosphonic acids, phenols, a ring thiol such as
-// 2-mercaptobenzothiazole), the OH of a halogen oxoacid (perchloric,
+// 2-mercaptobenzothiazole), the OH, SH or SeH on a nitrile carbon (cyanic,
+// thiocyanic acid), the OH of a halogen oxoacid (perchloric,
 // hypochlorous acid) and that of a nitrogen with a double bond to oxygen
 // (nitric, nitrous acid). Alcohols, oximes and N-hydroxy groups are not.
 bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
@@ -138,8 +139,11 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   }
   if (c != 6 && c != 15 && c != 16 && c != 33 && c != 34) return false;
   if (c == 6 && centre->IsAromatic()) return true;
-  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre))
+  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre)) {
     if (&bond != link && (bond.GetOrder() == 2 || bond.IsAromatic())) return true;
+    // Cyanic, thiocyanic and selenocyanic acid: the carbon of a nitrile.
+    if (c == 6 && bond.GetOrder() == 3 && bond.GetNbr(centre)->GetAtomicNum() == 7) return true;
+  }
   return false;
 }
 
