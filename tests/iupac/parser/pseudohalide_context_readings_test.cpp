@@ -1,6 +1,6 @@
 // Pseudohalide acids and words in contexts: the acids named with an ester
 // or salt word in the CAS order ("Isothiocyanic acid, phenyl ester",
-// "Thiocyanic acid, potassium salt"), hydrazoic acid, counted pseudohalide
+// "Thiocyanic acid, potassium salt"), azo words, counted pseudohalide
 // words after one carbon group of as many bonds ("methylene
 // dithiocyanate"), and a pseudohalide word with locants after a parent
 // hydride ("toluene-2,4-diisocyanate"). Expected structures are OPSIN's
@@ -38,14 +38,16 @@ TEST(PseudohalideContextReadings, IsoAcidEstersOnNitrogen) {
       {"isothiocyanic acid methyl ester", "CN=C=S"},
       {"isocyanic acid", "N=C=O"},
       {"isothiocyanic acid", "N=C=S"},
-      {"hydrazoic acid", "N=[N+]=[N-]"},
+      {"hydrogen azide", "N=[N+]=[N-]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // The salt word's cation takes the acid's one hydrogen: on the chalcogen of
-// cyanic, thiocyanic and selenocyanic acid, on the nitrogen of hydrazoic
-// and isocyanic acid. The salts are those of the anion words.
+// cyanic, thiocyanic and selenocyanic acid, on the nitrogen of isocyanic
+// acid, on the carbon of hydrogen cyanide. The salts are those of the anion
+// words. Hydrazoic acid is no word the reader knows: it fails with a message
+// that names the azide forms.
 TEST(PseudohalideContextReadings, AcidSaltsTakeTheAcidHydrogen) {
   const NameCase cas[] = {
       {"Thiocyanic acid, potassium salt", "[K+].N#C[S-]"},
@@ -53,10 +55,16 @@ TEST(PseudohalideContextReadings, AcidSaltsTakeTheAcidHydrogen) {
       {"Thiocyanic acid, ammonium salt", "[NH4+].N#C[S-]"},
       {"Selenocyanic acid, potassium salt", "[K+].N#C[Se-]"},
       {"Cyanic acid, potassium salt", "[K+].N#C[O-]"},
-      {"Hydrazoic acid, sodium salt", "[Na+].[N-]=[N+]=[N-]"},
       {"Isocyanic acid, sodium salt", "[Na+].[N-]=C=O"},
+      {"Hydrocyanic acid, potassium salt", "[K+].[C-]#N"},
+      {"Hydrocyanic acid, sodium salt", "[Na+].[C-]#N"},
   };
   ExpectCasStructures(std::begin(cas), std::end(cas));
+  const FailCase hydrazoic[] = {
+      {"hydrazoic acid", "\"hydrazoic acid\" is not read"},
+      {"Hydrazoic acid, sodium salt", "\"hydrazoic acid\" is not read"},
+  };
+  ExpectFailures(std::begin(hydrazoic), std::end(hydrazoic));
   const NameCase cases[] = {
       {"potassium thiocyanate", "[K+].N#C[S-]"},
       {"sodium azide", "[Na+].[N-]=[N+]=[N-]"},
@@ -111,6 +119,33 @@ TEST(PseudohalideContextReadings, LocatedWordsAfterParentHydride) {
   const char* const others[] = {"toluene-2-diisocyanate", "toluene-2,4,6-diisocyanate",
                                 "ethylene 1,2-diisocyanate"};
   ExpectFailures(std::begin(others), std::end(others));
+}
+
+// Azo before a parent hydride named once joins two copies of it; the
+// copies' locants place the bond, and a parent with unlike places asks
+// for them. The azoxy group fails with a message.
+TEST(PseudohalideContextReadings, SymmetricAzoNames) {
+  const NameCase cases[] = {
+      {"azomethane", "CN=NC"},
+      {"azoethane", "CCN=NCC"},
+      {"2,2'-azopropane", "CC(C)N=NC(C)C"},
+      {"2,2'-azotoluene", "Cc1ccccc1N=Nc1ccccc1C"},
+      {"4,4'-azotoluene", "Cc1ccc(N=Nc2ccc(C)cc2)cc1"},
+      {"1,1'-azonaphthalene", "c1ccc2c(N=Nc3cccc4ccccc34)cccc2c1"},
+      // Unchanged: the dictionary's, the multiplied forms and a ring.
+      {"azobenzene", "c1ccc(N=Nc2ccccc2)cc1"},
+      {"azobis(methane)", "CN=NC"},
+      {"4,4'-azodianisole", "COc1ccc(N=Nc2ccc(OC)cc2)cc1"},
+      {"azocane", "C1CCCNCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"azotoluene", "The link of multiplied parents needs locants"},
+      {"azopropane", "The link of multiplied parents needs locants"},
+      {"azoxymethane", "The azoxy group is not read"},
+      {"4,4'-azoxydianiline", "The azoxy group is not read"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The acidic N-H of imides, sulfonimides and sulfonamides, and of hydrazoic
-// and isocyanic acid, which the cation of a salt named beside the neutral
-// compound takes.
+// The acidic N-H of imides, sulfonimides and sulfonamides, and of isocyanic
+// acid, which the cation of a salt named beside the neutral compound takes.
 #include "afterparse/nitrogenacids.h"
 
 #include "xqchem/xqmolrange.h"
@@ -19,27 +18,25 @@ unsigned ChalcogenDoubleBonds(const XqChem::XqAtomBase& atom) {
   return n;
 }
 
-// The N-H of hydrazoic acid (HN=[N+]=[N-]) and of isocyanic acid and its
-// chalcogen forms (HN=C=O): one double bond to a cumulated centre.
-bool IsPseudohalideAcidNitrogen(const XqChem::XqAtomBase& atom) {
+// The N-H of isocyanic acid and its chalcogen forms (HN=C=O, HN=C=S): one
+// double bond to a carbon whose other double bond ends in the chalcogen.
+bool IsIsocyanicNitrogen(const XqChem::XqAtomBase& atom) {
   const XqChem::XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
   if (!link || atom.GetExplicitDegree() != 1 || atom.GetImplicitHCount() != 1 ||
       link->GetOrder() != 2 || link->IsAromatic()) {
     return false;
   }
   const XqChem::XqAtomBase& centre = *link->GetNbr(&atom);
-  const unsigned c = centre.GetAtomicNum();
-  if (centre.GetExplicitDegree() != 2 || (c != 6 && c != 7) ||
-      centre.GetFormalCharge() != (c == 7 ? 1 : 0)) {
+  if (centre.GetAtomicNum() != 6 || centre.GetExplicitDegree() != 2 ||
+      centre.GetFormalCharge() != 0) {
     return false;
   }
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(centre)) {
     if (&bond == link) continue;
     const XqChem::XqAtomBase& end = *bond.GetNbr(&centre);
     const unsigned z = end.GetAtomicNum();
-    if (bond.GetOrder() != 2 || end.GetExplicitDegree() != 1) return false;
-    return c == 7 ? z == 7 && end.GetFormalCharge() == -1
-                  : (z == 8 || z == 16 || z == 34 || z == 52) && end.GetFormalCharge() == 0;
+    return bond.GetOrder() == 2 && end.GetExplicitDegree() == 1 && end.GetFormalCharge() == 0 &&
+           (z == 8 || z == 16 || z == 34 || z == 52);
   }
   return false;
 }
@@ -51,7 +48,7 @@ NitrogenAcidity NitrogenAcidityOf(const XqChem::XqAtomBase& atom) {
       atom.IsAromatic()) {
     return NitrogenAcidity::None;
   }
-  if (IsPseudohalideAcidNitrogen(atom)) return NitrogenAcidity::Imide;
+  if (IsIsocyanicNitrogen(atom)) return NitrogenAcidity::Imide;
   unsigned acyl = 0;
   unsigned sulfonyl = 0;
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
