@@ -85,6 +85,8 @@ TEST(PseudohalideContextReadings, CountedWordsOnOneCarbonGroup) {
       {"methylene diisocyanide", "[C-]#[N+]C[N+]#[C-]"},
       {"benzylidene dichloride", "ClC(Cl)c1ccccc1"},
       {"ethylidene dichloride", "CC(Cl)Cl"},
+      {"vinylidene dichloride", "C=C(Cl)Cl"},
+      {"cyclohexylidene dichloride", "ClC1(Cl)CCCCC1"},
       {"isopropylidene diazide", "CC(C)(N=[N+]=[N-])N=[N+]=[N-]"},
       {"methylidyne trichloride", "ClC(Cl)Cl"},
       // Unchanged: the dictionary's and the alkylene's readings.
