@@ -478,6 +478,10 @@ class NameParser {
   // of its free valences ("propane-1,3-diyl dibromide"); false when no such
   // group waits.
   bool BondDiylHalides(TokenCode token, Step& step);
+  // The counted halides or pseudohalides after one carbon group of as many
+  // free valences, all on its carbon ("methylene dithiocyanate"); false
+  // when no such group waits.
+  bool BondIdeneHalides(TokenCode token, Step& step);
   // Whether a blank and two such counted anions follow the next token
   // ("ethylene dimethanesulfonate").
   bool DiylAnionWordFollows();

@@ -28,8 +28,10 @@
 #include "loop/wholecompoundsuffix.h"
 #include "prefixes/bistrisscope.h"
 #include "prefixes/locatedgroupcopies.h"
+#include "prefixes/locatedpseudohalidewords.h"
 #include "prefixes/oxidogroups.h"
 #include "prefixes/phosphogroups.h"
+#include "prefixes/symmetricazonames.h"
 #include "rings/greeknaphthalenelocants.h"
 #include "rings/unreadspironames.h"
 #include "salts/alkoxidewords.h"
@@ -43,6 +45,7 @@
 #include "salts/unreadderivatives.h"
 #include "salts/unreadesters.h"
 #include "salts/unreadionwords.h"
+#include "salts/unreadpseudohalideacids.h"
 #include "xqchem/xqaromaticity.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqkekule.h"
@@ -751,6 +754,10 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
   if (BracketHyphenedBisTris(name, bracketed)) name = bracketed.c_str();
   std::string locatedCopies;
   if (BracketLocatedGroupCopies(name, locatedCopies)) name = locatedCopies.c_str();
+  std::string pseudohalides;
+  if (LocatedPseudohalideWordAsPrefix(name, pseudohalides)) name = pseudohalides.c_str();
+  std::string azo;
+  if (SymmetricAzoNameAsMultiplied(name, azo)) name = azo.c_str();
   std::string multiplied;
   if (BracketLocatedMethylCopies(name, multiplied)) name = multiplied.c_str();
   std::string unbracketed;
@@ -788,6 +795,9 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);
     ExplainAlkyleneDiammoniumWord(name);
+    ExplainUnlocatedPseudohalideWord(name);
+    ExplainAzoxyWord(name);
+    ExplainHydrazoicAcid(name);
   }
   // An ester written as one word whose substitutive reading is ambiguous.
   if (result && !blankPut &&

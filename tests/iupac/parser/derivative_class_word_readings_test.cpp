@@ -63,7 +63,7 @@ TEST(AlkyleneDihalides, CountedHalidesTakeOneCarbonEach) {
 TEST(AlkyleneDihalides, OtherCountsFail) {
   const FailCase cases[] = {
       {"propylene trichloride", "no cation"},
-      {"methylene dicyanide", "counted halide or pseudohalide"},
+      {"methylene tricyanide", "counted halide or pseudohalide"},
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }

@@ -111,15 +111,29 @@ bool IsWater(const XqAtomBase& atom) {
          atom.GetImplicitHCount() == 2 && atom.GetFormalCharge() == 0;
 }
 
+// The carbon of hydrogen cyanide, HC#N, whose hydrogen is the acid's.
+bool IsHydrogenCyanideCarbon(const XqAtomBase& atom) {
+  if (atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 1 ||
+      atom.GetFormalCharge() != 0) {
+    return false;
+  }
+  const XqBondBase* link = XqChem::XqFirst(XqChem::XqBondsOf(atom));
+  const XqAtomBase* nitrogen = link ? link->GetNbr(&atom) : nullptr;
+  return nitrogen && link->GetOrder() == 3 && nitrogen->GetAtomicNum() == 7 &&
+         nitrogen->GetExplicitDegree() == 1 && nitrogen->GetFormalCharge() == 0;
+}
+
 // An acidic hydrogen that a cation named beside the neutral compound takes:
 // OH, SH, SeH or TeH singly bonded to a carbon, sulfur, phosphorus, arsenic or
 // selenium that bears a double bond or is aromatic (carboxylic, sulfonic
 // and phosphonic acids, phenols, a ring thiol such as
-// 2-mercaptobenzothiazole), the OH of a halogen oxoacid (perchloric,
+// 2-mercaptobenzothiazole), the OH, SH or SeH on a nitrile carbon (cyanic,
+// thiocyanic acid), the CH of hydrogen cyanide, the OH of a halogen oxoacid (perchloric,
 // hypochlorous acid) and that of a nitrogen with a double bond to oxygen
 // (nitric, nitrous acid). Alcohols, oximes and N-hydroxy groups are not.
 bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
+  if (z == 6) return IsHydrogenCyanideCarbon(atom);
   if ((z != 8 && z != 16 && z != 34 && z != 52) || atom.GetImplicitHCount() != 1 ||
       atom.GetExplicitDegree() != 1 || atom.GetFormalCharge() != 0) {
     return false;
@@ -138,8 +152,11 @@ bool IsAcidicHydrogenSite(const XqAtomBase& atom) {
   }
   if (c != 6 && c != 15 && c != 16 && c != 33 && c != 34) return false;
   if (c == 6 && centre->IsAromatic()) return true;
-  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre))
+  for (const XqBondBase& bond : XqChem::XqBondsOf(*centre)) {
     if (&bond != link && (bond.GetOrder() == 2 || bond.IsAromatic())) return true;
+    // Cyanic, thiocyanic and selenocyanic acid: the carbon of a nitrile.
+    if (c == 6 && bond.GetOrder() == 3 && bond.GetNbr(centre)->GetAtomicNum() == 7) return true;
+  }
   return false;
 }
 

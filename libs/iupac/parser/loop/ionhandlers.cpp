@@ -341,6 +341,7 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
       return Complete();
     }
     if (Step step; counted && BondDiylHalides(token, step)) return step;
+    if (Step step; counted && BondIdeneHalides(token, step)) return step;
     if (counted && scope.multiplier > 1 && scope.resolved && scope.count == 0) {
       // di-tert-butyl dicarbonate: the groups of the word before esterify
       // the condensed acid.

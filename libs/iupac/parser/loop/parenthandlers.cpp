@@ -785,6 +785,13 @@ NameParser::Step NameParser::OnAcidName(TokenCode token, bool esterCheck) {
   }
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
+  // "Isothiocyanic acid, phenyl ester": the iso acids' hydrogen, which the
+  // ester group takes, is on the nitrogen (HN=C=S).
+  if ((token == Word::ISOCYANIC || token == Word::ISOTHIOCYANIC || token == Word::ISOSELENOCYANIC ||
+       token == Word::ISOTELLUROCYANIC) &&
+      m_fragment && !m_fragment->m_groupAtom1) {
+    m_fragment->m_groupAtom1 = FirstAtom(*m_fragment);
+  }
   if (token == Word::SULFURIC) HalogenForHydroxy();
   if (token == Word::BARBITURIC && m_fragment) m_ringMethylene = m_fragment->Slot(5);
   if ((token == Word::LEVULINIC || token == Word::LAEVULINIC) && m_fragment &&
