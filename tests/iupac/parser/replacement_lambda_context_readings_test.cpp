@@ -3,8 +3,10 @@
 // ("3-oxapentyl acetate" is 3-oxapentan-1-yl acetate), the suffix's locants
 // written before the stem ("3-oxa-1,5-pentanediol"), and a lambda mark before
 // a ring word that names its heteroatoms itself ("1lambda6-thiophene-1,1-
-// dione", "1,1-dioxo-1lambda6-thiomorpholine"). Expected structures are
-// OPSIN's readings of the names, checked by hand against their meaning.
+// dione", "1,1-dioxo-1lambda6-thiomorpholine"); unlocated carbon groups,
+// which on a replaced chain would lengthen it, fail ("methyl-3-oxapentane").
+// Expected structures are OPSIN's readings of the names, checked by hand
+// against their meaning.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -41,6 +43,31 @@ TEST(ReplacementLambdaContextReadings, ReplacedChainGroupBondsAtItsFirstCarbon) 
 TEST(ReplacementLambdaContextReadings, ReplacedFirstPositionGroupFails) {
   const char* names[] = {"1-oxabutyl acetate", "oxapentyl acetate"};
   ExpectFailures(std::begin(names), std::end(names));
+}
+
+// An unlocated carbon group on a replaced chain would take an end carbon
+// and lengthen the chain; the name places it nowhere else.
+TEST(ReplacementLambdaContextReadings, UnlocatedCarbonGroupOnReplacedChainFails) {
+  const char* message = "Unlocated alkyl groups on the chain: their positions are not defined";
+  const FailCase failures[] = {
+      {"methyl-3-oxapentane", message},
+      {"ethyl-3-oxapentane", message},
+      {"hydroxymethyl-3-oxapentane", message},
+      {"dimethyl-2-silapropane", message},
+      {"hexamethyl-3-oxa-2,4-disilapentane", message},
+      {"methyl-3-oxapentane-1,5-diol", message},
+      {"methyl-3-oxapentyl acetate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Located groups, groups on a heteroatom and alkyl words of their own stay.
+  const NameCase cases[] = {
+      {"2-methyl-3-oxapentane", "CC(C)OCC"},
+      {"2,2-dimethyl-2-silapropane", "C[Si](C)(C)C"},
+      {"N-methyl-3,6-dioxaoctane-1,8-diamine", "CNCCOCCOCCN"},
+      {"ethyl 3-oxapentyl ether", "CCOCCOCC"},
+      {"methyl 3,6-dioxaheptanoate", "COCCOCC(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // Locants before the stem belong to the suffix when the ending takes as many.

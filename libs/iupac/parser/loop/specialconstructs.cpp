@@ -11,6 +11,7 @@
 #include "prefixes/unlocatedringbond.h"
 #include "prefixes/uracilgroups.h"
 #include "rings/lambdaringatoms.h"
+#include "rings/replacedchaingroups.h"
 #include "rings/replacedchainlocants.h"
 #include "suffixes/aromaticsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -186,6 +187,13 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
         } else if (ParseUnsaturationEnding()) {
           kind = 3;
         }
+      }
+      if (kind != 0 && m_replacedChainLength == 0 &&
+          (UnlocatedCarbonGroupWaits(Scope()->pending, nullptr) ||
+           UnlocatedCarbonGroupWaits(Scope()->resolved, Scope()->marker))) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Unlocated alkyl groups on the chain: their positions are not defined\n");
+        kind = 0;
       }
       if (kind != 0) {
         for (const LocantCode locant : suffixLocants) QueueLocant(locant);
