@@ -165,6 +165,9 @@ unsigned OxoanionEsterSites(TokenCode token);
 // A lambda mark and its number at the text cursor (advanced past it); 0
 // when none.
 unsigned ParseLambdaValence(const char*& text);
+// The usual bonding number of a main-group element of groups 13 to 17 and
+// of mercury (3 for nitrogen, 2 for sulfur); 0 for any other element.
+unsigned StandardBondingNumber(unsigned z);
 // The carbon of a one-carbon chalcogen acid; null for a combination that
 // names none.
 XqChem::XqAtomBase* BuildChalcogenAcidCarbon(XqChem::XqMolBase& mol, TokenCode suffix,

@@ -34,6 +34,8 @@ int ReadRomanNumeral(const char*& text) {
   return 0;
 }
 
+}  // namespace
+
 unsigned StandardBondingNumber(unsigned z) {
   switch (z) {
     case 5: case 7: case 13: case 15: case 31: case 33: case 49: case 51: case 81: case 83:
@@ -48,6 +50,8 @@ unsigned StandardBondingNumber(unsigned z) {
       return 0;
   }
 }
+
+namespace {
 
 bool IsAcidClassWordAfterBlank(TokenCode token) {
   switch (token) {

@@ -10,6 +10,9 @@
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/unlocatedringbond.h"
 #include "prefixes/uracilgroups.h"
+#include "rings/lambdaringatoms.h"
+#include "rings/replacedchaingroups.h"
+#include "rings/replacedchainlocants.h"
 #include "suffixes/aromaticsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
@@ -106,6 +109,20 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   lexer.SetPosition(p0);
   if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) return k;
   hydrogenLocant = 0;
+  // "1lambda6-thiophene": bonding numbers before a ring word that names its
+  // heteroatoms itself.
+  std::vector<LambdaLocant> lambdas;
+  if (const char* ring = ReadLambdaLocants(p0, lambdas); ring != p0) {
+    lexer.SetPosition(ring);
+    if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) {
+      if (k <= 4 && m_parent && ApplyLambdaLocants(*m_parent, lambdas)) {
+        m_notes.ions.bondingNumberStated = true;
+        return k;
+      }
+      giveUp();
+    }
+    hydrogenLocant = 0;
+  }
   lexer.SetPosition(p0);
   if (std::vector<ReplacementPrefix> chain; ParseAlternatingChainParent(chain)) {
     if (m_parent && ApplyReplacementRecords(*m_parent, chain.data(), chain.size()) &&
@@ -150,14 +167,39 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
       giveUp();
     }
     lexer.SetPosition(p1);
+    // "3-oxa-1,5-pentanediol": the suffix's locants before the stem.
+    std::vector<LocantCode> suffixLocants;
+    ReadSuffixLocantsBeforeReplacedStem(lexer, suffixLocants);
     if (const unsigned n = ParseReplacedChainParent()) {
-      if (applies()) {
+      unsigned kind = 0;
+      if (applies() && SuffixLocantsFitReplacedChainEnding(lexer, suffixLocants.size())) {
         if (ReplacedChainTakesChainRule(lexer)) {
           m_replacedChainLength = n;
-          return 3;
+          kind = 3;
+        } else if (suffixLocants.empty() && lexer.PeekToken() == Word::YL) {
+          // "3-oxapentyl" is 3-oxapentan-1-yl: the free valence on C1, which
+          // a replacement there leaves without a carbon to hold it.
+          const XqAtomBase* end = m_parent->GetAtom(NumericLocant(1));
+          if (end && end->GetAtomicNum() == 6) {
+            suffixLocants.push_back(NumericLocant(1));
+            kind = 1;
+          }
+        } else if (ParseUnsaturationEnding()) {
+          kind = 3;
         }
-        if (ParseUnsaturationEnding()) return 3;
       }
+      if (kind != 0 && m_replacedChainLength == 0 &&
+          (UnlocatedCarbonGroupWaits(Scope()->pending, nullptr) ||
+           UnlocatedCarbonGroupWaits(Scope()->resolved, Scope()->marker))) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Unlocated alkyl groups on the chain: their positions are not defined\n");
+        kind = 0;
+      }
+      if (kind != 0) {
+        for (const LocantCode locant : suffixLocants) QueueLocant(locant);
+        return kind;
+      }
+      m_replacedChainLength = 0;
       giveUp();
     }
   }
