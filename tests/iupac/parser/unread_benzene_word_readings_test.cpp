@@ -1,0 +1,133 @@
+// Benzene group words and ring assembly forms that no rule reads: the
+// phenylene, tolylene and xylylene groups, the xylyl group, xylidines and
+// xylenols without their places or with other groups before them, bibenzyl
+// and biphenol, ring assembly words with their suffix locants, and the
+// locant sets of an assembly's joins separated by ":". Each fails with a
+// message that names the family, never with a bare token code; the
+// neighbouring names that read keep their molecules. Expected structures
+// are OPSIN's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser_test_util.h"
+#include "xqchem/xqmolhandle.h"
+#include "xqiupac/xqnametostructure.h"
+#include "xqtestsupport.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+// Each name fails with its message and without the generic ones.
+void ExpectFamilyFailures(const FailCase* begin, const FailCase* end) {
+  ExpectFailures(begin, end);
+  for (const FailCase* c = begin; c != end; ++c) {
+    XqChem::XqGraphMol mol;
+    XqTest::XqMessageCapture messages;
+    EXPECT_FALSE(XqIUPAC::NameToStructure(*mol, c->name)) << c->name;
+    EXPECT_EQ(messages.Text().find("Unexpected token"), std::string::npos) << c->name;
+    EXPECT_EQ(messages.Text().find("Expected token"), std::string::npos) << c->name;
+  }
+}
+
+TEST(UnreadBenzeneWordReadings, ArylenesSayTheyAreNotRead) {
+  const char* phenylene = "Phenylene groups are not read";
+  const char* arylene =
+      "Arylene groups named with \"ylene\" (tolylene, biphenylylene) are not read";
+  const char* xylyl = "The xylyl and xylylene groups are not read";
+  const FailCase failures[] = {
+      {"p-phenylene diisocyanate", phenylene},
+      {"1,4-phenylene diacrylate", phenylene},
+      {"o-phenylenediacetic acid", phenylene},
+      {"1,3-phenylenebis(methylamine)", phenylene},
+      {"2,2'-(1,4-phenylene)diacetic acid", phenylene},
+      {"N,N'-m-phenylenedimaleimide", phenylene},
+      {"m-tolylene diisocyanate", arylene},
+      {"tolylene-2,4-diisocyanate", arylene},
+      {"4,4'-biphenylylene diisocyanate", arylene},
+      {"p-xylylene dibromide", xylyl},
+      {"m-xylylenediamine", xylyl},
+      {"o-xylylene", xylyl},
+      {"2,6-xylyl isocyanate", xylyl},
+      {"N-(2,6-xylyl)acetamide", xylyl},
+      {"2,6-xylenyl", xylyl},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  // The words that read, and the forms the messages give.
+  const NameCase cases[] = {
+      {"p-phenylenediamine", "C1(=CC=C(C=C1)N)N"},
+      {"m-phenylenediamine dihydrochloride", "Cl.Cl.C1(=CC(=CC=C1)N)N"},
+      {"1,4-diacetoxybenzene", "C(C)(=O)OC1=CC=C(C=C1)OC(C)=O"},
+      {"1,4-bis(bromomethyl)benzene", "BrCC1=CC=C(C=C1)CBr"},
+      {"2,4-diisocyanato-1-methylbenzene", "N(=C=O)C1=C(C=CC(=C1)N=C=O)C"},
+      {"2,6-dimethylphenyl isocyanate", "CC1=C(C(=CC=C1)C)N=C=O"},
+      {"p-tolyl isocyanate", "C1(=CC=C(C=C1)N=C=O)C"},
+      {"m-tolyl acetate", "C(C)(=O)OC=1C=C(C=CC1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnreadBenzeneWordReadings, XylidinesAndXylenolsNeedTheirPlacesAlone) {
+  const char* message = "The xylidines and xylenols are read only as whole words";
+  const FailCase failures[] = {
+      {"xylidine", message},
+      {"xylenol", message},
+      {"4-chloro-3,5-xylenol", message},
+      {"N,N-dimethyl-2,6-xylidine", message},
+      {"p-chloro-m-xylenol", message},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2,6-xylidine", "NC=1C(=CC=CC1C)C"},
+      {"2,6-xylidine hydrochloride", "Cl.NC=1C(=CC=CC1C)C"},
+      {"3,5-xylenol", "C1(=CC(=CC(=C1)C)C)O"},
+      {"2,4-xylenol", "C=1(C(=CC(=CC1)C)C)O"},
+      {"4-chloro-3,5-dimethylphenol", "ClC1=C(C=C(C=C1C)O)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnreadBenzeneWordReadings, BiWordsOfGroupsSayTheyAreNotRead) {
+  const char* assembly = "Ring assemblies named with \"bi\" are not read";
+  const FailCase failures[] = {
+      {"bibenzyl", "\"Bibenzyl\" is not read: write 1,2-diphenylethane"},
+      {"4,4'-dimethylbibenzyl", "\"Bibenzyl\" is not read"},
+      {"4,4'-biphenol", "Biphenols are not read as ring assemblies"},
+      {"2,2'-biphenol", "Biphenols are not read as ring assemblies"},
+      // The ring word with the locants of its suffix or of its own group.
+      {"bicyclohexyl-4,4'-diol", assembly},
+      {"1,1'-bicyclohexyl-4,4'-diamine", assembly},
+      {"1,1'-bi-2,2'-naphthol", assembly},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,2-diphenylethane", "C1(=CC=CC=C1)CCC1=CC=CC=C1"},
+      {"[1,1'-biphenyl]-4,4'-diol", "C1(=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
+      {"4,4'-biphenyldiol", "C1(=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
+      {"1,1'-biphenyl-4,4'-dicarboxylic acid", "C1(=CC=C(C=C1)C(=O)O)C1=CC=C(C=C1)C(=O)O"},
+      {"bicyclo[2.2.1]hept-2-ene", "C12C=CC(CC1)C2"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(UnreadBenzeneWordReadings, ColonJoinLocantsSayTheAssemblyIsNotRead) {
+  const char* message =
+      "Ring assemblies whose joins are named by locant sets with \":\" are not read";
+  const FailCase failures[] = {
+      {"2,2':6',2''-terpyridine", message},
+      {"4'-chloro-2,2':6',2''-terpyridine", message},
+      {"2,2':5',2''-terthiophene", message},
+      {"1,1':4',1''-terphenyl", message},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"p-terphenyl", "C1(=CC=CC=C1)C1=CC=C(C=C1)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
