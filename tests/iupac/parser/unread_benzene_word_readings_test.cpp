@@ -1,8 +1,9 @@
 // Benzene group words and ring assembly forms that no rule reads: the
-// phenylene, tolylene and xylylene groups, the xylyl group, xylidines and
-// xylenols without their places or with other groups before them, bibenzyl
-// and biphenol, ring assembly words with their suffix locants, and the
-// locant sets of an assembly's joins separated by ":". Each fails with a
+// phenylene, tolylene and xylylene groups, the xylyl group, tolyl and
+// cresyl without their o-, m- or p-, xylidines and xylenols without their
+// places or with other groups before them, bibenzyl, bitolyl and biphenol,
+// ring assembly words with their suffix locants, and the locant sets of an
+// assembly's joins separated by ":". Each fails with a
 // message that names the family, never with a bare token code; the
 // neighbouring names that read keep their molecules. Expected structures
 // are OPSIN's.
@@ -71,6 +72,27 @@ TEST(UnreadBenzeneWordReadings, ArylenesSayTheyAreNotRead) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(UnreadBenzeneWordReadings, TolylAndCresylGroupsNeedTheirPlace) {
+  const char* message =
+      "The group names two groups on a benzene ring and needs the place of the "
+      "second: write o-, m- or p- before it";
+  const FailCase failures[] = {
+      {"tricresyl phosphate", message}, {"cresyl diphenyl phosphate", message},
+      {"tolyl isocyanate", message},    {"ditolyl ether", message},
+      {"anisyl alcohol", message},      {"cumenyl", message},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  // With their place, written as a letter or in full, the groups read.
+  const NameCase cases[] = {
+      {"tri-o-cresyl phosphate", "P(=O)(OC1=C(C=CC=C1)C)(OC1=C(C=CC=C1)C)OC1=C(C=CC=C1)C"},
+      {"ortho-tolyl isocyanate", "C=1(C(=CC=CC1)N=C=O)C"},
+      {"di-p-tolyl ether", "C1(=CC=C(C=C1)OC1=CC=C(C=C1)C)C"},
+      {"p-anisyl alcohol", "C(C1=CC=C(C=C1)OC)O"},
+      {"m-cumenyl methylcarbamate", "CNC(OC=1C=C(C=CC1)C(C)C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(UnreadBenzeneWordReadings, XylidinesAndXylenolsNeedTheirPlacesAlone) {
   const char* message = "The xylidines and xylenols are read only as whole words";
   const FailCase failures[] = {
@@ -98,6 +120,8 @@ TEST(UnreadBenzeneWordReadings, BiWordsOfGroupsSayTheyAreNotRead) {
       {"4,4'-dimethylbibenzyl", "\"Bibenzyl\" is not read"},
       {"4,4'-biphenol", "Biphenols are not read as ring assemblies"},
       {"2,2'-biphenol", "Biphenols are not read as ring assemblies"},
+      {"4,4'-bitolyl", "Bitolyls are not read as ring assemblies"},
+      {"o,o'-bitolyl", "Bitolyls are not read as ring assemblies"},
       // The ring word with the locants of its suffix or of its own group.
       {"bicyclohexyl-4,4'-diol", assembly},
       {"1,1'-bicyclohexyl-4,4'-diamine", assembly},
@@ -108,6 +132,7 @@ TEST(UnreadBenzeneWordReadings, BiWordsOfGroupsSayTheyAreNotRead) {
       {"1,2-diphenylethane", "C1(=CC=CC=C1)CCC1=CC=CC=C1"},
       {"[1,1'-biphenyl]-4,4'-diol", "C1(=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
       {"4,4'-biphenyldiol", "C1(=CC=C(C=C1)O)C1=CC=C(C=C1)O"},
+      {"4,4'-dimethylbiphenyl", "CC1=CC=C(C=C1)C1=CC=C(C=C1)C"},
       {"1,1'-biphenyl-4,4'-dicarboxylic acid", "C1(=CC=C(C=C1)C(=O)O)C1=CC=C(C=C1)C(=O)O"},
       {"bicyclo[2.2.1]hept-2-ene", "C12C=CC(CC1)C2"},
   };

@@ -15,6 +15,16 @@ bool StartsWith(const char* at, const char* text) {
   return std::strncmp(at, text, std::strlen(text)) == 0;
 }
 
+// Whether the word at the cursor follows an o-, m- or p- (written out or
+// not; the lexer keeps the lower-case "o-" apart from the oxygen locant),
+// which gives it the place that it needs.
+bool AfterPositionWord(const NameLexer& lexer) {
+  for (const char* word :
+       {"O-", "o-", "M-", "P-", "ORTHO-", "META-", "PARA-", "ORTHO", "META", "PARA"})
+    if (lexer.FollowsText(word)) return true;
+  return false;
+}
+
 void Say(const char* message) { XqSystem::XqGlobalErrorHandler.Warning("%s", message); }
 
 }  // namespace
@@ -41,6 +51,16 @@ bool ReportUnreadBenzeneWord(TokenCode token, const NameLexer& lexer) {
         "groups on the ring (2,4-diisocyanato-1-methylbenzene)\n");
     return true;
   }
+  // "tricresyl phosphate", "tolyl isocyanate", "anisyl alcohol": the groups
+  // take the place of their second group from an o-, m- or p- only.
+  const bool positionGroup = token == Word::TOLYL || token == Word::CRESYL ||
+                             token == Word::ANISYL || token == Word::CUMENYL ||
+                             token == Word::PHENETYL;
+  if (positionGroup && !AfterPositionWord(lexer)) {
+    Say("The group names two groups on a benzene ring and needs the place of the second: "
+        "write o-, m- or p- before it (p-tolyl isocyanate, tri-o-cresyl phosphate)\n");
+    return true;
+  }
   if (token != Token::None && token != Word::BI) return false;
   // "p-xylylene dibromide", "2,6-xylyl isocyanate", "2,6-xylenyl".
   if (StartsWith(at, "XYLYL") || StartsWith(at, "XYLENYL")) {
@@ -60,6 +80,11 @@ bool ReportUnreadBenzeneWord(TokenCode token, const NameLexer& lexer) {
   // ring assembly of their own that is read.
   if (token == Word::BI && StartsWith(at, "BIBENZYL")) {
     Say("\"Bibenzyl\" is not read: write 1,2-diphenylethane\n");
+    return true;
+  }
+  if (token == Word::BI && StartsWith(at, "BITOLYL")) {
+    Say("Bitolyls are not read as ring assemblies: name them on biphenyl "
+        "(4,4'-dimethylbiphenyl)\n");
     return true;
   }
   if (token == Word::BI && StartsWith(at, "BIPHENOL")) {

@@ -1,8 +1,8 @@
 // Benzene group words that no rule reads: the two-bond groups phenylene,
-// tolylene, xylylene and biphenylylene, the xylyl group, the xylidines and
-// xylenols without their places or with other groups before them, and the
-// "bi" words that join two groups rather than two rings (bibenzyl,
-// biphenol).
+// tolylene, xylylene and biphenylylene, the xylyl group, the tolyl, cresyl
+// and anisyl groups without their o-, m- or p-, the xylidines and xylenols
+// without their places or with other groups before them, and the "bi" words
+// that join two groups rather than two rings (bibenzyl, bitolyl, biphenol).
 #ifndef XQIUPAC_UNREADBENZENEWORDS_H
 #define XQIUPAC_UNREADBENZENEWORDS_H
 
