@@ -2,11 +2,11 @@
 // phenylene, tolylene and xylylene groups, the xylyl group, tolyl and
 // cresyl without their o-, m- or p-, xylidines and xylenols without their
 // places or with other groups before them, bibenzyl, bitolyl and biphenol,
-// ring assembly words with their suffix locants, and the locant sets of an
-// assembly's joins separated by ":". Each fails with a
-// message that names the family, never with a bare token code; the
-// neighbouring names that read keep their molecules. Expected structures
-// are OPSIN's.
+// ring assembly words with their suffix locants, the locant sets of an
+// assembly's joins separated by ":", and rings of two heteroatoms named with
+// o-, m- or p- ("p-dioxane"). Each fails with a message that names the
+// family, never with a bare token code; the neighbouring names that read
+// keep their molecules. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -151,6 +151,29 @@ TEST(UnreadBenzeneWordReadings, ColonJoinLocantsSayTheAssemblyIsNotRead) {
   ExpectFamilyFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       {"p-terphenyl", "C1(=CC=CC=C1)C1=CC=C(C=C1)C1=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// o-, m- and p- before a ring of two like heteroatoms: the classical names
+// of 1,4-dioxane, 1,3-dithiane and pyridazine.
+TEST(UnreadBenzeneWordReadings, LetterLocatedHeteroRingsSayTheyAreNotRead) {
+  const char* message =
+      "Rings of two heteroatoms named with o-, m- or p- (p-dioxane, m-dithiane) "
+      "are not read";
+  const FailCase failures[] = {
+      {"p-dioxane", message},  {"m-dioxane", message}, {"p-dithiane", message},
+      {"m-dithiane", message}, {"o-diazine", message}, {"p-dioxene", message},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1,4-dioxane", "O1CCOCC1"},
+      {"1,3-dithiane", "S1CSCCC1"},
+      {"pyridazine", "N1=NC=CC=C1"},
+      {"p-dioxin", "O1C=COC=C1"},
+      // The letter before "di" and groups on benzene keeps its reading.
+      {"o-dichlorobenzene", "ClC1=C(C=CC=C1)Cl"},
+      {"p-dimethylaminobenzaldehyde", "CN(C1=CC=C(C=O)C=C1)C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
