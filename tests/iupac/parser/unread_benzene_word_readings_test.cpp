@@ -3,10 +3,12 @@
 // cresyl without their o-, m- or p-, xylidines and xylenols without their
 // places or with other groups before them, bibenzyl, bitolyl and biphenol,
 // ring assembly words with their suffix locants, the locant sets of an
-// assembly's joins separated by ":", and rings of two heteroatoms named with
-// o-, m- or p- ("p-dioxane"). Each fails with a message that names the
-// family, never with a bare token code; the neighbouring names that read
-// keep their molecules. Expected structures are OPSIN's.
+// assembly's joins separated by ":", rings of two heteroatoms named with o-,
+// m- or p- ("p-dioxane"), and suffixes run on after a parent named by ring
+// position ("p-xylenesulfonic acid"). Each fails with a message that names
+// the family, never with a bare token code; the neighbouring names that
+// read keep their molecules. Expected structures are OPSIN's unless a
+// comment says they were worked by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +176,30 @@ TEST(UnreadBenzeneWordReadings, LetterLocatedHeteroRingsSayTheyAreNotRead) {
       // The letter before "di" and groups on benzene keeps its reading.
       {"o-dichlorobenzene", "ClC1=C(C=CC=C1)Cl"},
       {"p-dimethylaminobenzaldehyde", "CN(C1=CC=C(C=O)C=C1)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A parent named by the place of its second group is a whole compound: a
+// suffix run on after it fails as a hyphenated one does.
+TEST(UnreadBenzeneWordReadings, PositionNamedParentsTakeNoRunOnSuffix) {
+  const char* message =
+      "A parent named by ring position (p-menthane, p-cymene, p-xylene) takes no "
+      "suffix";
+  const FailCase failures[] = {
+      {"p-xylenesulfonic acid", message},    {"sodium p-xylenesulfonate", message},
+      {"m-xylenediamine", message},          {"p-cresolsulfonic acid", message},
+      {"p-toluidinesulfonic acid", message}, {"p-xylene-2-sulfonic acid", message},
+  };
+  ExpectFamilyFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2,5-dimethylbenzenesulfonic acid", "CC1=C(C=C(C=C1)C)S(=O)(=O)O"},
+      {"4-hydroxy-3-methylbenzenesulfonic acid", "OC1=C(C=C(C=C1)S(=O)(=O)O)C"},
+      {"p-xylene", "C1(=CC=C(C=C1)C)C"},
+      {"p-toluidine hydrochloride", "Cl.NC1=CC=C(C=C1)C"},
+      {"p-benzoquinone dioxime", "C1(C=CC(C=C1)=NO)=NO"},
+      // The cresols' "-ate" is the phenolate (worked by hand).
+      {"sodium p-cresolate", "[Na+].Cc1ccc([O-])cc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
