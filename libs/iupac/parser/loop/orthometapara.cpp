@@ -2,6 +2,7 @@
 // o-dichlorobenzene. The letter names a ring position of a retained benzene
 // parent, or stands as a locant for the words that follow.
 #include "loop/positionnamedparents.h"
+#include "loop/unreadletterrings.h"
 #include "loop/wordsets.h"
 #include "prefixes/arylaminenitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
@@ -93,6 +94,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       // p-dimethylaminobenzaldehyde: the letter locates the amino group,
       // which takes the two alkyls.
       if (DialkylaminoAhead(m_lexer)) break;
+      if (ReportLetterLocatedHeteroRing(m_lexer)) return m_lexer.ReportSyntaxError();
       // o-dichlorobenzene: the two groups go to o and to 1.
       if (m_state != ParseState::Start && m_state != ParseState::Material) {
         return m_lexer.ReportSyntaxError();

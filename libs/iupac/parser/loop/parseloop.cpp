@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dictionary/prefixedtrivialnames.h"
+#include "loop/unreadbenzenewords.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
 #include "xqchem/xqmolbase.h"
@@ -193,6 +194,7 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
     }
   }
   if (ReportRingAssembly()) return Step::Fail;
+  if (ReportUnreadBenzeneWord(token, m_lexer)) return SyntaxError();
   // "spiro" is read only before ring sizes that fit the stem
   // ("spiro[4.5]decane"). The forms that no rule reads (several spiro atoms,
   // spiro unions) are named once the reading has failed.

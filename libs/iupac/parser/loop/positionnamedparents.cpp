@@ -30,7 +30,18 @@ std::size_t WordOnStem(const char* p, const char* stem) {
 }  // namespace
 
 bool PositionNamedParentEnds(NameLexer& lexer) {
-  if (lexer.PeekToken() != Token::Hyphen) return true;
+  // A hyphen, or a suffix run on ("p-xylenesulfonic acid"), after the word.
+  switch (lexer.PeekToken()) {
+    case Token::End:
+    case Token::WordSeparator:
+    case Token::ComponentSeparator:
+    case Token::Comma:
+    case Token::OpenParen:
+    case Token::CloseParen:
+    case Token::CloseBracket:
+    case Token::CloseBrace: return true;
+    default: break;
+  }
   XqSystem::XqGlobalErrorHandler.Warning(
       "A parent named by ring position (p-menthane, p-cymene, p-xylene) takes no suffix: "
       "name the compound on its ring (5-methyl-2-(propan-2-yl)cyclohexan-1-ol)\n");

@@ -10,9 +10,10 @@ namespace XqIUPAC {
 class Fragment;
 
 // Such a word completes its compound: only the end of the name, a blank or
-// ";" may follow. Returns false, having said why, when a hyphen follows
-// ("p-menthane-3-ol", "p-xylene-alpha,alpha'-diol"): the suffix would need a
-// numbering of the whole parent that these words do not give.
+// ";" may follow. Returns false, having said why, when a hyphen or a suffix
+// follows ("p-menthane-3-ol", "p-xylene-alpha,alpha'-diol",
+// "p-xylenesulfonic acid"): the suffix would need a numbering of the whole
+// parent that these words do not give.
 bool PositionNamedParentEnds(NameLexer& lexer);
 
 // "p-cresolate", "o-thiocresolate": the cresols are phenols and take the

@@ -1,5 +1,6 @@
 // The prefix machinery of the parse loop: locants and indicated hydrogen,
 // multiplying prefixes, chain stems, hydro prefixes and stereo words.
+#include "loop/ringassemblyjoins.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -90,6 +91,7 @@ NameParser::Step NameParser::OnLocant() {
     ++m_locantListLength;
   }
   if (m_lexer.PeekToken() != Token::OpenParen) {
+    if (ReportAssemblyJoinLocants(m_lexer.GetPosition())) return SyntaxError();
     if (!m_lexer.Expect(Token::Hyphen)) return Step::Fail;
     m_state = ParseState::Locants;
     return Step::Continue;

@@ -4,6 +4,7 @@
 // told apart here so that their failure says what is not read.
 #include <cstring>
 
+#include "loop/ringassemblyjoins.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -27,15 +28,18 @@ RingWord RingWordAt(const char* at) {
   if (token == Token::OpenParen) token = lexer.NextToken();
   // "1,1'-bi-2-naphthol": the locants of the ring's own group come first.
   if (token == Token::Hyphen) {
-    while (lexer.PeekToken() == Token::Number || lexer.PeekToken() == Token::Comma)
+    for (TokenCode t = lexer.PeekToken();
+         t == Token::Number || t == Token::Comma || t == Token::Prime || t == Token::DoublePrime;
+         t = lexer.PeekToken())
       lexer.NextToken();
     token = lexer.NextToken();
     if (token == Token::Hyphen) token = lexer.NextToken();
   }
   if (token == Word::CYCLO) {
     // bi(cyclohexyl), bicyclopropyl, bi(cyclohexane): the word ends with its
-    // "yl" or "ane".
-    const char* end = at + std::strcspn(at, " ;,");
+    // "yl" or "ane", before a blank or the hyphen of the locants of a suffix
+    // ("bicyclohexyl-4,4'-diol").
+    const char* end = at + std::strcspn(at, " ;,-");
     if (end[-1] == ')') --end;
     const bool group = (end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0) ||
                        (end - at > 3 && std::strncmp(end - 3, "ANE", 3) == 0);
@@ -102,6 +106,23 @@ bool NameParser::ReportRingAssembly() {
         "(2,2':5',2''-terthiophene); of them only o-, m- and p-terphenyl are\n");
   }
   m_lexer.ReportSyntaxError();
+  return true;
+}
+
+bool ReportAssemblyJoinLocants(const char* at) {
+  if (!at || *at != ':') return false;
+  // The locant sets: numbers, commas, primes and colons up to the hyphen.
+  const char* p = at;
+  while (*p == ':' || *p == ',' || *p == '\'' || (*p >= '0' && *p <= '9')) ++p;
+  if (*p != '-') return false;
+  // ("1,1':4',1''-terphenyl": p-terphenyl, a word of its own.)
+  bool joinNamed = false;
+  if (RingAssemblyCountAt(p + 1, joinNamed) == 0 && std::strncmp(p + 1, "TERPHENYL", 9) != 0)
+    return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Ring assemblies whose joins are named by locant sets with \":\" are not read "
+      "(2,2':6',2''-terpyridine, 2,2':5',2''-terthiophene); of them only o-, m- and "
+      "p-terphenyl are\n");
   return true;
 }
 
