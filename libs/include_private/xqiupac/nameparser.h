@@ -670,6 +670,9 @@ class NameParser {
   // The same for a chalcogen carboxylic acid (benzenecarbothioic acid) on
   // the current parent.
   bool ChalcogenCarboxylicEsterScope(TokenCode suffix);
+  // "benzenecarbodithioic acid methyl ester": the acid group on the parent,
+  // the ester's group on its singly bonded chalcogen.
+  bool DichalcogenCarboxylicEsterScope(TokenCode suffix);
   // Drops the queued locants 1 and length that name the chain ends of a
   // suffix built at both ends (but-2-ene-1,4-dioic acid).
   void DropChainEndLocants(unsigned length);

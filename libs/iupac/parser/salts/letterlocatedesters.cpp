@@ -8,6 +8,7 @@
 #include "salts/letterlocatedesters.h"
 
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -38,6 +39,11 @@ bool NamesSkeletonAtom(LocantCode locant, const Fragment& acid) {
     return false;
   }
   const XqChem::XqAtomBase* atom = acid.GetAtom(locant);
+  // An acid group without an oxygen (a carbodithioic acid on a ring): the
+  // letter O would name the ring's ortho place.
+  constexpr LocantCode kOrtho = 0x0b000000;
+  if (!atom && (locant == kOxygenKey || locant == (kOxygenKey | 1)))
+    return acid.HasLocant(kOrtho | (locant & 1));
   return atom && !IsAcidGroupChalcogen(*atom);
 }
 

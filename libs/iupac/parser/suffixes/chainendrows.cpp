@@ -145,6 +145,7 @@ bool NameParser::ChalcogenAnionAtC1(TokenCode token, bool cyclic,
   XqAtomBase* c1 = f.Slot(1);
   if (!c1) return m_lexer.ReportSyntaxError();
   XqAtomBase* doubled = Doubly(mol, c1, x);
+  XqAtomBase* acid = nullptr;
   if (IsChalcogenoate(token)) {
     // The oxygen as ester or anion (ethyl butanethioate keeps C=S and joins
     // the ethyl to the oxygen); the chalcogen mark lets the clean-up move the
@@ -163,6 +164,7 @@ bool NameParser::ChalcogenAnionAtC1(TokenCode token, bool cyclic,
     f.SetLocant(MakeLocant(LocantFamily::O, 1), oxygen);
   } else {
     XqAtomBase* single = Singly(mol, c1, x, 1);
+    acid = single;
     f.SetLocant(MakeLocant(family), single);
     f.SetLocant(MakeLocant(family, 1), single);
     if (IsDichalcogenoate(token)) {
@@ -174,6 +176,9 @@ bool NameParser::ChalcogenAnionAtC1(TokenCode token, bool cyclic,
     }
   }
   AssignGreekLocants(f, false);
+  // "ethanedithioic acid methyl ester": the ester's group takes the acid's
+  // singly bonded chalcogen.
+  if (IsDichalcogenoic(token) && m_lexer.ScanFor(Word::ESTER)) return OpenAcidEsterScope(acid);
   m_state = ParseState::Material;
   return EndParent(saved);
 }

@@ -190,9 +190,9 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
         PreferChainCarbonBeforeAmide(f);
       }
       AssignGreekLocants(f, false);
-      // "ethaneperoxoic acid, 1,1-dimethylethyl ester": the ester's group
-      // takes the acid's terminal atom.
-      if (row.group == Word::PEROXOIC && !bothEnds && f.m_groupAtom1 &&
+      // "ethaneperoxoic acid, 1,1-dimethylethyl ester", "ethanimidic acid
+      // ethyl ester": the ester's group takes the acid atom.
+      if (row.kind == ChainSuffix::GroupAcid && !bothEnds && f.m_groupAtom1 &&
           m_lexer.ScanFor(Word::ESTER)) {
         return done(OpenAcidEsterScope(f.m_groupAtom1));
       }

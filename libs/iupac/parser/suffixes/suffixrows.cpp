@@ -80,6 +80,8 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
       }
       if (w != Word::ACID && !IsAcidWordAllowed(s, w)) return done(m_lexer.ReportSyntaxError());
       m_lexer.NextToken();
+      if (!mono && w == Word::ACID && scope.multiplier == 1 && m_lexer.ScanFor(Word::ESTER))
+        return done(DichalcogenCarboxylicEsterScope(s));
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < scope.multiplier; ++i) {
         XqAtomBase* carbon = BuildChalcogenAcidCarbon(mol, s, w);
