@@ -7,23 +7,17 @@
 #include "prefixes/locatedpseudohalidewords.h"
 
 #include <cstddef>
+#include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c); }
-
 // Whether s ends with the lower-case word w, in any case.
-bool EndsWith(std::string_view s, std::string_view w) {
-  if (s.size() < w.size()) return false;
-  const std::size_t at = s.size() - w.size();
-  for (std::size_t i = 0; i < w.size(); ++i)
-    if (Lower(s[at + i]) != w[i]) return false;
-  return true;
-}
+bool EndsWith(std::string_view s, const char* w) { return EndsWithLower(s.data(), s.size(), w); }
 
 // The count of the locant list ("2,4", "4,4'"); 0 when it is not one.
 unsigned LocantCount(std::string_view s) {
@@ -44,10 +38,9 @@ unsigned LocantCount(std::string_view s) {
 // The pseudohalide word that ends s, or empty; longest first:
 // "isothiocyanate" also ends in "cyanate".
 std::string_view PseudohalideWordAtEnd(std::string_view s) {
-  static constexpr std::string_view kWords[] = {"isoselenocyanate", "isothiocyanate",
-                                                "selenocyanate",    "thiocyanate",
-                                                "isocyanate",       "cyanate"};
-  for (std::string_view w : kWords)
+  static constexpr const char* kWords[] = {"isoselenocyanate", "isothiocyanate", "selenocyanate",
+                                           "thiocyanate",      "isocyanate",     "cyanate"};
+  for (const char* w : kWords)
     if (EndsWith(s, w)) return w;
   return {};
 }
@@ -66,11 +59,11 @@ bool LocatedPseudohalideWordAsPrefix(std::string_view name, std::string& out) {
   if (word.empty()) return false;
   std::string_view rest = name.substr(0, name.size() - word.size());
   unsigned count = 1;
-  static constexpr std::string_view kCounts[] = {"tetra", "tri", "di"};
+  static constexpr const char* kCounts[] = {"tetra", "tri", "di"};
   for (unsigned i = 0; i < 3; ++i) {
     if (EndsWith(rest, kCounts[i])) {
       count = 4 - i;
-      rest.remove_suffix(kCounts[i].size());
+      rest.remove_suffix(std::strlen(kCounts[i]));
       break;
     }
   }
@@ -100,9 +93,9 @@ void ExplainUnlocatedPseudohalideWord(std::string_view name) {
   const std::string_view word = PseudohalideWordAtEnd(name);
   if (word.empty()) return;
   std::string_view rest = name.substr(0, name.size() - word.size());
-  for (std::string_view count : {"tetra", "tri", "di"}) {
+  for (const char* count : {"tetra", "tri", "di"}) {
     if (EndsWith(rest, count)) {
-      rest.remove_suffix(count.size());
+      rest.remove_suffix(std::strlen(count));
       break;
     }
   }

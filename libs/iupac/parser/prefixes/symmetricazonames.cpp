@@ -7,28 +7,23 @@
 #include "prefixes/symmetricazonames.h"
 
 #include <cstddef>
+#include <cstring>
 
+#include "loop/spelledword.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c); }
-
 // Whether s from `at` on is the lower-case word w, in any case.
-bool IsWordAt(std::string_view s, std::size_t at, std::string_view w) {
-  if (s.size() - at != w.size()) return false;
-  for (std::size_t i = 0; i < w.size(); ++i)
-    if (Lower(s[at + i]) != w[i]) return false;
-  return true;
+bool IsWordAt(std::string_view s, std::size_t at, const char* w) {
+  return IsWordLower(s.data() + at, s.size() - at, w);
 }
 
-bool StartsWithAt(std::string_view s, std::size_t at, std::string_view w) {
-  if (s.size() < at + w.size()) return false;
-  for (std::size_t i = 0; i < w.size(); ++i)
-    if (Lower(s[at + i]) != w[i]) return false;
-  return true;
+// Whether s from `at` on starts with the lower-case word w, in any case.
+bool StartsWithAt(std::string_view s, std::size_t at, const char* w) {
+  return s.size() >= at + std::strlen(w) && SpellsLower(s.data() + at, w);
 }
 
 }  // namespace
@@ -43,11 +38,11 @@ bool SymmetricAzoNameAsMultiplied(std::string_view name, std::string& out) {
   if (at > 0 && (at >= name.size() || name[at++] != '-')) return false;
   if (!StartsWithAt(name, at, "azo")) return false;
   const std::size_t parent = at + 3;
-  static constexpr std::string_view kParents[] = {
+  static constexpr const char* kParents[] = {
       "methane", "ethane",  "propane", "butane",      "pentane",
       "hexane",  "toluene", "anisole", "naphthalene",
   };
-  for (std::string_view p : kParents) {
+  for (const char* p : kParents) {
     if (!IsWordAt(name, parent, p)) continue;
     out.assign(name.substr(0, parent));
     out += "bis(";
