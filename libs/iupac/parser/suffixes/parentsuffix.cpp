@@ -6,6 +6,7 @@
 #include "afterparse/ringcations.h"
 #include "loop/wordsets.h"
 #include "prefixes/principalgroupring.h"
+#include "suffixes/indicatedhydrogencation.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -241,6 +242,10 @@ bool NameParser::ParseParentSuffix() {
               }
         }
         if (!x) return m_lexer.ReportSyntaxError();
+        // "1H-1,2,3-triazolium": the hydron goes to a nitrogen without one.
+        if (!located && m == 1 && s == Word::IUM &&
+            !(x = IndicatedHydrogenCationNitrogen(f, *Scope(), x)))
+          return false;
         const unsigned h = x->GetImplicitHCount();
         const int q = x->GetFormalCharge();
         if (s == Word::ID || s == Word::IDE) {
