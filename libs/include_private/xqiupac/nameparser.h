@@ -294,6 +294,7 @@ class NameParser {
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);
+  bool UnpairedByIndicatedHydrogen(const Fragment& fragment);
   // A substituent prefix of the current scope, waiting or resolved, without
   // a locant.
   bool HasUnlocatedPrefix();

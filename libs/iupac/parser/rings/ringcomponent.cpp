@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "rings/hantzschwidman.h"
+#include "rings/unpairedindicatedring.h"
 #include "rings/xanthinemethylslots.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -16,6 +17,7 @@
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/ringnumbering.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -407,6 +409,24 @@ bool NameParser::HasUnlocatedPrefix() {
   return false;
 }
 
+// A ring named alone with its one indicated hydrogen ("4H-1,3-dioxole"),
+// no hydro prefix or other hydrogen waiting, that leaves a ring atom without
+// a double bond: the name has no structure. Said here, before the settling
+// caps that atom with a hydrogen the name does not give.
+bool NameParser::UnpairedByIndicatedHydrogen(const Fragment& fragment) {
+  const TokenCode next = m_lexer.PeekToken();
+  if (next != Token::End && next != Token::ComponentSeparator && next != Token::WordSeparator)
+    return false;
+  for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->kind == 5 || r->kind == 6) return false;
+  if (!IndicatedHydrogenLeavesRingUnpaired(fragment)) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The indicated hydrogen leaves a ring atom without a double bond: no compound has the "
+      "ring so named (name the hydro ring, as 2,3-dihydrofuran)\n");
+  return true;
+}
+
 FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   const TokenCode word = std::exchange(m_ringWord, 0);
   const Fragment* hw = std::exchange(m_hwParent, nullptr);
@@ -472,6 +492,7 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       if (!TakeTrivialPurine(m_notes.purines, *fragment, word, atom)) return nullptr;
     } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+      if (hw == fragment.get() && UnpairedByIndicatedHydrogen(*fragment)) return nullptr;
     }
     if (IsTrivialUracilWord(word)) TakeTrivialUracil(m_notes.uracils, *fragment);
     return fragment;

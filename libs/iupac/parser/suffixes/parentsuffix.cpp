@@ -6,6 +6,8 @@
 #include "afterparse/ringcations.h"
 #include "loop/wordsets.h"
 #include "prefixes/principalgroupring.h"
+#include "suffixes/conjunctiveringplace.h"
+#include "suffixes/indicatedhydrogencation.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -118,10 +120,12 @@ XqAtomBase* NameParser::ConjunctiveRingAtom() {
   XqAtomBase* first = FirstAtom(*m_fragment);
   if (!first || first->GetAtomicNum() == 6 || first->GetImplicitHCount() != 0) return first;
   // A CH2 there is a saturated ring's ("oxetanemethanol": 2 or 3), whose
-  // place the name leaves open: the reading stays as it was.
+  // place the name leaves open unless the ring's free places are all alike
+  // ("oxiranemethanol"): else the reading stays as it was.
   XqAtomBase* carbon = FindAtomByLocant(Role::FirstWithHydrogens, m_fragment.get(), 1, nullptr, 1);
-  if (!carbon || carbon->GetAtomicNum() != 6 || carbon->GetImplicitHCount() != 1) return first;
-  return carbon;
+  if (!carbon || carbon->GetAtomicNum() != 6) return first;
+  const unsigned h = carbon->GetImplicitHCount();
+  return h == 1 || (h == 2 && RingFreePlacesAllAlike(*carbon)) ? carbon : first;
 }
 
 // The atom a suffix row names: the queue's tail locant, else the default.
@@ -241,6 +245,10 @@ bool NameParser::ParseParentSuffix() {
               }
         }
         if (!x) return m_lexer.ReportSyntaxError();
+        // "1H-1,2,3-triazolium": the hydron goes to a nitrogen without one.
+        if (!located && m == 1 && s == Word::IUM &&
+            !(x = IndicatedHydrogenCationNitrogen(f, *Scope(), x)))
+          return false;
         const unsigned h = x->GetImplicitHCount();
         const int q = x->GetFormalCharge();
         if (s == Word::ID || s == Word::IDE) {
