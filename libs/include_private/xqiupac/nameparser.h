@@ -1185,6 +1185,10 @@ bool ReportAminoAcidAteWord(const char* at);
 // Likewise for an amino acid's word with "amide" ("prolinamide"), which is
 // not read.
 bool ReportAminoAcidAmideWord(const char* at);
+// The same for the word the lexer stopped inside, read from its start
+// ("methioninate" stops after meth-, "tryptophanamide" after tryptophan);
+// a stop at the start of such a word is reported where it happens.
+void ReportAminoAcidWordFromItsStart(const NameLexer& lexer);
 
 // A relative descriptor list (after rac- or rel-) that names one R or S
 // alone fixes nothing: that record, from the records' index first on, is

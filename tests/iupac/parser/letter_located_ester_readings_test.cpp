@@ -2,7 +2,8 @@
 // acid group that takes the group, and a chalcogen letter the acid group's
 // own chalcogen; a Greek letter or N names a carbon or the nitrogen of the
 // acid's skeleton, where the group would become the acid's prefix and the
-// ester word make no ester ("glycine alpha-methyl ester" is no alanine).
+// ester word make no ester ("glycine alpha-methyl ester" is no alanine),
+// save the letters of glutamic and aspartic acid's two carboxyl groups.
 // Expected structures are OPSIN's or worked by hand from the names.
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ TEST(LetterLocatedEsterReadings, SkeletonLettersFail) {
   const char* message = "The letter locant before the group of \"ester\" names an atom of the acid";
   const FailCase failures[] = {
       // Greek letters: the alpha or beta carbon, or a letter the acid lacks.
+      // (On glutamic and aspartic acid the letters of the carbons that bear
+      // the two carboxyl groups name those groups by long usage and read:
+      // amino_acid_ester_side_readings_test.cpp.)
       {"glycine alpha-methyl ester", message},
-      {"glutamic acid alpha-methyl ester", message},
-      {"aspartic acid beta-methyl ester", message},
-      {"glutamic acid gamma-benzyl ester", message},
-      {"glutamic acid alpha,gamma-dimethyl ester", message},
+      {"glutamic acid beta-methyl ester", message},
       {"propanoic acid alpha-methyl ester", message},
       {"malonic acid alpha-ethyl ester", message},
       // N and the chalcogens of the side chain.

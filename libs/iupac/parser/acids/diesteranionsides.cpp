@@ -32,19 +32,43 @@ bool Located(const EsterGroupLocants& noted, const XqAtomBase* atom) {
   return false;
 }
 
+// Whether every carbon between the two acyl carbons bears no more than
+// the chain (butanedioate, hexanedioate): the acid groups are alike.
+bool BareChainBetween(const XqAtomBase& acyl1, const XqAtomBase& acyl2) {
+  const XqAtomBase* previous = &acyl1;
+  const XqAtomBase* atom = nullptr;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(acyl1))
+    if (nbr.GetAtomicNum() == 6) atom = &nbr;
+  while (atom && atom != &acyl2) {
+    if (atom->GetExplicitDegree() != 2 || atom->IsInRing()) return false;
+    const XqAtomBase* next = nullptr;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (&nbr == previous) continue;
+      if (nbr.GetAtomicNum() != 6 || atom->GetBond(&nbr)->GetOrder() != 1) return false;
+      next = &nbr;
+    }
+    previous = atom;
+    atom = next;
+  }
+  return atom == &acyl2;
+}
+
 }  // namespace
 
-EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending) {
+EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending,
+                                        const PendingAttachment* resolved) {
   EsterGroupLocants noted;
-  for (const PendingAttachment* r = pending; r; r = r->next) {
-    if (!r->atom) continue;
-    if (noted.count == EsterGroupLocants::kMax) {
-      noted.overflow = true;
-      break;
+  for (const PendingAttachment* list : {pending, resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom) continue;
+      if (noted.count == EsterGroupLocants::kMax) {
+        noted.overflow = true;
+        return noted;
+      }
+      noted.atoms[noted.count] = r->atom;
+      noted.located[noted.count] = !IsRoleKey(r->locant);
+      ++noted.count;
     }
-    noted.atoms[noted.count] = r->atom;
-    noted.located[noted.count] = !IsRoleKey(r->locant);
-    ++noted.count;
   }
   return noted;
 }
@@ -72,6 +96,31 @@ bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqAtomBase& acyl1, XqA
       "Two groups before the anion of a dicarboxylic acid whose acid groups differ: which acid "
       "group carries which group is not named: give each group its acid group's locant "
       "(4-ethyl 1-methyl 2-hydroxybutanedioate)\n");
+  return false;
+}
+
+bool ChainDiesterSidesNamed(XqChem::XqMolBase& mol, const XqAtomBase& acyl1, XqAtomBase& oxygen1,
+                            const XqAtomBase& acyl2, XqAtomBase& oxygen2,
+                            const EsterGroupLocants& noted) {
+  XqAtomBase* group1 = EsterGroup(oxygen1, acyl1);
+  XqAtomBase* group2 = EsterGroup(oxygen2, acyl2);
+  if (!group1 && !group2) return true;
+  if (BareChainBetween(acyl1, acyl2)) return true;
+  if (group1 && group2) return DiesterAnionSidesNamed(mol, acyl1, oxygen1, acyl2, oxygen2, noted);
+  // One group beside the acid group a named hydrogen keeps an acid
+  // ("methyl hydrogen 2-methylbutanedioate"). Beside the anion the group
+  // word before the anion word has given up its locant ("1-methyl
+  // 2-hydroxybutanedioate" reads as "2-propyl acetate" does), and the
+  // reading stays.
+  XqAtomBase& ester = group1 ? oxygen1 : oxygen2;
+  XqAtomBase& other = group1 ? oxygen2 : oxygen1;
+  if (!EsterGroupUnlocated(noted, ester, group1 ? acyl1 : acyl2)) return true;
+  if (other.GetFormalCharge() != 0 || other.GetImplicitHCount() != 1) return true;
+  if (EsterSidesAlike(mol, oxygen1, group1, oxygen2, group2)) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "One group before the anion of a dicarboxylic acid whose acid groups differ: which "
+      "of them carries the ester is not named: give the group its acid group's locant "
+      "(4-methyl hydrogen itaconate)\n");
   return false;
 }
 

@@ -10,8 +10,9 @@
 
 namespace XqIUPAC {
 
-// The group atoms of the waiting records and whether each was written with
-// a locant of its own, taken before the anion word's groups are placed.
+// The group atoms of the waiting records (the pending list, then the
+// resolved one) and whether each was written with a locant of its own,
+// taken before the anion word's groups are placed.
 struct EsterGroupLocants {
   static constexpr unsigned kMax = 16;
   const XqChem::XqAtomBase* atoms[kMax];
@@ -20,7 +21,8 @@ struct EsterGroupLocants {
   bool overflow = false;
 };
 
-EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending);
+EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending,
+                                        const PendingAttachment* resolved = nullptr);
 
 // Whether the oxygen of `acyl` took a group written without a locant of its
 // own; false where it took none.
@@ -36,6 +38,16 @@ bool IsDiacidEsterGroup(const XqChem::XqAtomBase& atom);
 // unlocated group and the groups, exchanged, give another molecule; then
 // false with the message.
 bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& acyl1,
+                            XqChem::XqAtomBase& oxygen1, const XqChem::XqAtomBase& acyl2,
+                            XqChem::XqAtomBase& oxygen2, const EsterGroupLocants& noted);
+
+// The same on the anion word of a chain diacid, its groups placed
+// ("ethyl methyl 2-hydroxybutanedioate", "methyl hydrogen
+// 2-methylbutanedioate"): also one unlocated group beside an acid group
+// that a named hydrogen leaves an acid. A bare chain between the acid groups makes
+// them alike. False with the message where the groups, exchanged, give
+// another molecule.
+bool ChainDiesterSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& acyl1,
                             XqChem::XqAtomBase& oxygen1, const XqChem::XqAtomBase& acyl2,
                             XqChem::XqAtomBase& oxygen2, const EsterGroupLocants& noted);
 

@@ -6,6 +6,7 @@
 
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
+#include "loop/spelledword.h"
 #include "prefixes/halooxoanions.h"
 #include "salts/elementstates.h"
 #include "salts/halidehalogens.h"
@@ -605,6 +606,17 @@ NameParser::Step NameParser::OnAnionName(TokenCode token) {
   return ResolveAndComplete();
 }
 
+namespace {
+
+// The word at `at` ends in "dioate" (2-aminobutanedioate).
+bool ChainDiacidAnionWordAt(const char* at) {
+  std::size_t n = 0;
+  while (at[n] != '\0' && at[n] != ' ' && at[n] != ';') ++n;
+  return EndsWithLower(at, n, "dioate");
+}
+
+}  // namespace
+
 // hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
 NameParser::Step NameParser::OnHydrogen() {
   if (!InOutermostScope()) return SyntaxError();
@@ -681,6 +693,18 @@ NameParser::Step NameParser::OnHydrogen() {
         Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
       Scope()->multiplier = 1;
       m_state = ParseState::Material;
+      // "methyl hydrogen 2-aminobutanedioate": the unlocated groups before
+      // the blank wait for the chain diacid's anion, not for the located
+      // prefix read next. A located one ("4-methyl hydrogen ...") keeps the
+      // reading it had.
+      if (!acidAnionNext && m_lexer.PeekToken() == Token::Number &&
+          ChainDiacidAnionWordAt(m_lexer.GetPosition())) {
+        bool located = false;
+        for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+          for (const PendingAttachment* r = list; r; r = r->next)
+            located = located || !IsRoleKey(r->locant);
+        if (!located) MovePendingToResolved();
+      }
       return Step::Continue;
     default:
       return SyntaxError();

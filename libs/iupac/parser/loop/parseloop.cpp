@@ -16,6 +16,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
+#include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -177,6 +178,20 @@ bool ReportAminoAcidAmideWord(const char* at) {
   return true;
 }
 
+// "methioninate", "tryptophanamide": the reading stopped inside the word,
+// after another word it begins with (meth-, tryptophan); the word from its
+// start is named. A stop at the start of the ending's word itself has been
+// named where it stopped.
+void ReportAminoAcidWordFromItsStart(const NameLexer& lexer) {
+  const char* text = lexer.GetText();
+  const char* at = lexer.GetPosition();
+  if (!text || !at || at == text || !XqSystem::XqIsLetterAscii(at[-1])) return;
+  const char* start = at;
+  while (start != text && XqSystem::XqIsLetterAscii(start[-1])) --start;
+  if (IsAminoAcidWordEndingIn(at, "ATE") || IsAminoAcidWordEndingIn(at, "AMIDE")) return;
+  if (!ReportAminoAcidAteWord(start)) ReportAminoAcidAmideWord(start);
+}
+
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
   // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",
   // "bithiophene") it names a ring assembly, of which only biphenyl, a word
@@ -237,6 +252,7 @@ NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
 }
 
 NameParser::Step NameParser::SyntaxError() {
+  ReportAminoAcidWordFromItsStart(m_lexer);
   m_lexer.ReportSyntaxError();
   return Step::Fail;
 }

@@ -381,7 +381,10 @@ NameParser::Step NameParser::OnSaltMultiplier(TokenCode token) {
 NameParser::Step NameParser::OnChainStem(TokenCode token) {
   m_lexer.NextToken();
   StartChainWordAfterCation();
-  return ParseChainParent(ChainStemLength(token), false) ? Step::Continue : Step::Fail;
+  if (ParseChainParent(ChainStemLength(token), false)) return Step::Continue;
+  // "methioninate": the chain stem begins the amino acid's word.
+  ReportAminoAcidWordFromItsStart(m_lexer);
+  return Step::Fail;
 }
 
 NameParser::Step NameParser::OnCyclo() {

@@ -395,13 +395,13 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     order = lexer.PeekToken() == Word::IDEN ? 2 : 3;
     lexer.NextToken();
   }
-  // "quinolinyl", "indolyl", "biphenylyl": no place of the ring is named.
-  // Copies of a ring that still needs its hydrogen ("diindolylmethane",
-  // "indolyl ether") keep the message of the hydrogen rule; the groups of
-  // the ring are placed first.
-  const bool bondPlaceAsked = c == Role::FirstWithHydrogens &&
-                              ((multiplier < 2 && lexer.PeekToken() != Token::WordSeparator) ||
-                               !RingMayBondAtItsHydrogen(*q));
+  // "quinolinyl", "indolyl", "biphenylyl", "indolyl acetate": no place of
+  // the ring is named. Copies of a ring that still needs its hydrogen
+  // ("diindolylmethane", "indolyl ether") keep the message of the hydrogen
+  // rule; the groups of the ring are placed first.
+  const bool bondPlaceAsked =
+      c == Role::FirstWithHydrogens &&
+      ((multiplier < 2 && !CopiesOfGroupWordNext(lexer)) || !RingMayBondAtItsHydrogen(*q));
   auto bondPlaceOpen = [&](const Fragment& ring) {
     if (!bondPlaceAsked ||
         !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope())))

@@ -60,12 +60,13 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   for (const XqAtomBase* first :
        {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
     if (first && first->GetImplicitHCount() != 0) return false;
-  // The records: unlocated single-bonded groups, and nothing else; a
-  // stretch a hyphen ends has the hyphen's rule.
+  // The records: unlocated single-bonded groups, and nothing else. A
+  // hyphen that ends them stands before the group's own locant
+  // ("chloro-1-naphthyl"): the stretch names no place either.
   unsigned count = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
-    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || r->segment != 0 ||
-        !IsUnlocatedRole(r->locant) || r->atom == link)
+    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !IsUnlocatedRole(r->locant) ||
+        r->atom == link)
       return false;
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
     // An open-chain carbon group with other atoms may be another atom's,

@@ -9,6 +9,8 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -118,6 +120,14 @@ bool AssemblyPlaceOpen(const Fragment& ring, const NameScope& scope) {
   if (!link) return false;
   const std::vector<unsigned> classes = RingPlaceClasses(atoms, link);
   return !FreeRingPlacesOf(atoms, classes, link).alike;
+}
+
+bool CopiesOfGroupWordNext(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const bool copies =
+      lexer.NextToken() == Token::WordSeparator && JoinsTwoGroups(lexer.NextToken());
+  lexer.SetPosition(saved);
+  return copies;
 }
 
 void WarnRingGroupBondPlaceOpen() {

@@ -15,6 +15,7 @@
 
 #include "xqiupac/fragment.h"
 #include "xqiupac/scopestack.h"
+#include "xqiupac/xqnamelexer.h"
 
 namespace XqIUPAC {
 
@@ -37,6 +38,11 @@ bool RingMayBondAtItsHydrogen(const Fragment& ring);
 // named without a locant there names no place. Hydro prefixes waiting in
 // scope leave the reading as it was.
 bool AssemblyPlaceOpen(const Fragment& ring, const NameScope& scope);
+
+// Whether the next word, after a blank, is a class word that joins two
+// groups ("indolyl ether"): a group alone before it is named twice. The
+// lexer's position is kept.
+bool CopiesOfGroupWordNext(NameLexer& lexer);
 
 // The failure message of an unlocated ring group whose bonding place is open.
 void WarnRingGroupBondPlaceOpen();

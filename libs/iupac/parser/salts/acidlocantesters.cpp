@@ -66,7 +66,40 @@ bool HasSeveralAcidGroups(const Fragment& acid) {
   return false;
 }
 
+// Whether atom bears a nitrogen: the alpha carbon of an amino acid.
+bool BearsNitrogen(const XqAtomBase& atom) {
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == 7) return true;
+  return false;
+}
+
 }  // namespace
+
+XqAtomBase* AminoAcidHydroxyAtGreekLocant(const Fragment& acid, LocantCode locant) {
+  if (IsRoleKey(locant)) return nullptr;
+  const std::uint32_t family = LocantFamilyOf(locant);
+  if (family < LocantFamily::Alpha || family > LocantFamily::Epsilon) return nullptr;
+  const XqAtomBase* alpha = acid.GetAtom(MakeLocant(LocantFamily::Alpha));
+  const XqAtomBase* carbon = acid.GetAtom(locant);
+  // The letters count the chain from C2, the alpha carbon, on (the amino
+  // acids letter alpha and beta alone): a letter set on another atom names
+  // no carbon of that count.
+  if (alpha && acid.Slot(2) == alpha) {
+    const std::uint32_t slot = 2 + (family - LocantFamily::Alpha);
+    const XqAtomBase* counted = slot <= acid.SlotCount() ? acid.Slot(slot) : nullptr;
+    if (carbon && carbon != counted) return nullptr;
+    carbon = counted;
+  }
+  if (!alpha || !carbon || !BearsNitrogen(*alpha) || !HasSeveralAcidGroups(acid)) return nullptr;
+  XqAtomBase* found = nullptr;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*carbon)) {
+    if (XqAtomBase* hydroxy = AcidGroupHydroxy(nbr)) {
+      if (found) return nullptr;
+      found = hydroxy;
+    }
+  }
+  return found;
+}
 
 XqAtomBase* AcidHydroxyAtLocant(const Fragment& acid, LocantCode locant) {
   if (!IsPlainNumericLocant(locant) || !HasSeveralAcidGroups(acid)) return nullptr;
@@ -95,6 +128,7 @@ bool PlaceEsterGroupsAtAcidLocants(XqMolBase& mol, const PendingAttachment* reco
   for (const PendingAttachment* r = records; r; r = r->next) {
     if (n == 8 || !r->atom || r->kind != 1) return false;
     XqAtomBase* o = AcidHydroxyAtLocant(acid, r->locant);
+    if (!o) o = AminoAcidHydroxyAtGreekLocant(acid, r->locant);
     if (!o) return false;
     for (unsigned i = 0; i < n; ++i)
       if (hydroxy[i] == o) return false;

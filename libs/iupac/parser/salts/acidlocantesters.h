@@ -17,8 +17,19 @@ namespace XqIUPAC {
 // where the locant names no such group.
 XqChem::XqAtomBase* AcidHydroxyAtLocant(const Fragment& acid, LocantCode locant);
 
-// The groups of an ester word whose locants all name acid groups of `acid`,
-// each a different one: bonds each group to its acid group's hydroxy oxygen
+// The hydroxy oxygen of the acid group that a Greek letter names on an
+// amino acid of two or more acid groups (its alpha carbon bears the amino
+// nitrogen): the one acid group on the lettered carbon. By long usage the
+// letters name the carboxyl groups of glutamic and aspartic acid: alpha the
+// 1-carboxyl of both, gamma the 5- of glutamic, beta the 4- of aspartic
+// acid ("glutamic acid gamma-benzyl ester"). Null where the letter names
+// no carbon with exactly one acid group, or the acid is no such amino acid
+// ("glycine alpha-methyl ester").
+XqChem::XqAtomBase* AminoAcidHydroxyAtGreekLocant(const Fragment& acid, LocantCode locant);
+
+// The groups of an ester word whose locants all name acid groups of `acid`
+// (by number, or by Greek letter on an amino acid as above), each a
+// different one: bonds each group to its acid group's hydroxy oxygen
 // and returns true. False, with nothing changed, where any record has no
 // such locant.
 bool PlaceEsterGroupsAtAcidLocants(XqChem::XqMolBase& mol, const PendingAttachment* records,

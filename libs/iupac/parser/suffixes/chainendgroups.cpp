@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acids/acidskeleton.h"
+#include "acids/diesteranionsides.h"
 #include "loop/wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -115,11 +116,13 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
   XqAtomBase* ends[2] = {f.Slot(1), f.Slot(n)};
+  XqAtomBase* oxygens[2] = {nullptr, nullptr};
   for (unsigned i = 0; i < 2; ++i) {
     AddBond(mol, ends[i], NewAtomWithHydrogens(mol, 8, 2), 2);
     if (token == Word::DIOATE) {
       // The acid oxygen as ester or anion.
       XqAtomBase* oxygen = NewAtomWithHydrogens(mol, 8, 2);
+      oxygens[i] = oxygen;
       AddBond(mol, ends[i], oxygen, 1);
       oxygen->SetImplicitHCount(1);
       f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), oxygen);
@@ -158,7 +161,11 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
   AssignGreekLocants(f, true);
   if (token == Word::DIOATE) {
     m_state = ParseState::Material;
-    return EndParent(saved);
+    // "ethyl methyl 2-hydroxybutanedioate": unlocated groups on acid groups
+    // that differ leave open which takes which.
+    const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending, Scope()->resolved);
+    if (!EndParent(saved)) return false;
+    return ChainDiesterSidesNamed(mol, *ends[0], *oxygens[0], *ends[1], *oxygens[1], noted);
   }
   if (m_lexer.ScanFor(Word::ESTER)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();
