@@ -26,6 +26,11 @@ TEST(OneWordSubstitutedEsterReadings, SubstitutedAlkylBeforeTheAnion) {
       {"cyclopropylmethylacetate", "CC(=O)OCC1CC1"},
       {"neopentylacetate", "CC(=O)OCC(C)(C)C"},
       {"2-chloroethylmethanesulfonate", "CS(=O)(=O)OCCCl"},
+      // A chain with heteroatoms named by replacement prefixes is a chain
+      // all the same.
+      {"3,6-dioxaoctylacetate", "CC(=O)OCCOCCOCC"},
+      {"3-oxapentylacetate", "CC(=O)OCCOCC"},
+      {"3,6,9-trioxadecylformate", "O=COCCOCCOCCOC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

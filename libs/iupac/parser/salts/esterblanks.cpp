@@ -82,12 +82,27 @@ bool IsConfigurationList(const char* text, std::size_t n) {
   return letter && i + 1 < n && text[i + 1] == '-';
 }
 
+// Whether a replacement prefix ("oxa", "thia", "aza", "sila") ends at
+// text + end: the stem after it names a chain with heteroatoms in it
+// ("3,6-dioxaoctyl"), which on the anion's carbon would again only lengthen
+// the chain.
+bool ReplacementPrefixEndsAt(const char* text, std::size_t end) {
+  static constexpr const char* kPrefixes[] = {"oxa",  "thia",  "aza",    "sila",   "selena",
+                                              "bora", "germa", "stanna", "phospha"};
+  for (const char* prefix : kPrefixes) {
+    const std::size_t m = std::strlen(prefix);
+    if (end >= m && SameWord(text + end - m, m, prefix)) return true;
+  }
+  return false;
+}
+
 // Whether a substituted saturated alkyl group ends straight before the
 // anion word at text + k ("2-chloroethyl", "2-ethylhexyl",
 // "2-(2-butoxyethoxy)ethyl"): text[0..k) ends in an alkyl stem and "yl", and
 // the stem follows the end of a prefix (o, y, l), a locant or a bracket
-// (-, )). A ring ("cyclohexyl", "bicyclo[2.2.1]heptyl"), a multiplier
-// ("dimethyl") or a replacement ("dioxaoctyl") before the stem does not.
+// (-, )), or a replacement prefix ("3,6-dioxaoctyl"). A ring ("cyclohexyl",
+// "bicyclo[2.2.1]heptyl") or a multiplier ("dimethyl") before the stem does
+// not.
 bool SubstitutedAlkylEndsAt(const char* text, std::size_t k) {
   if (k < 4 || Lower(text[k - 2]) != 'y' || Lower(text[k - 1]) != 'l') return false;
   std::size_t stem = 0;
@@ -98,7 +113,9 @@ bool SubstitutedAlkylEndsAt(const char* text, std::size_t k) {
   if (stem == 0) return false;
   const std::size_t before = k - 2 - stem;  // the first character of the stem
   const char c = Lower(text[before - 1]);
-  if (c != 'o' && c != 'y' && c != 'l' && c != '-' && c != ')') return false;
+  if (c != 'o' && c != 'y' && c != 'l' && c != '-' && c != ')' &&
+      !ReplacementPrefixEndsAt(text, before))
+    return false;
   // A bare locant before the stem is no substituent ("2-methylacetate" is
   // propanoate, the methyl on the acid's carbon).
   bool named = false;
