@@ -40,6 +40,8 @@ unsigned LocantCount(std::string_view s) {
 std::string_view PseudohalideWordAtEnd(std::string_view s) {
   static constexpr const char* kWords[] = {"isoselenocyanate", "isothiocyanate", "selenocyanate",
                                            "thiocyanate",      "isocyanate",     "cyanate"};
+  // Every word ends in "cyanate": one test turns most names away.
+  if (!EndsWith(s, "cyanate")) return {};
   for (const char* w : kWords)
     if (EndsWith(s, w)) return w;
   return {};
