@@ -224,8 +224,10 @@ class NameParser {
   // token has, and none is queued; false for an empty list.
   bool PendingAreResidueGroups(TokenCode acyl);
   bool AttachAllToFirstAtom(XqChem::XqMolBase& mol, Fragment* fragment);
+  // locatedOnly: only a waiting record of this very locant, not a plain one.
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
-                                XqChem::XqAtomBase* atom, LocantCode locant);
+                                XqChem::XqAtomBase* atom, LocantCode locant,
+                                bool locatedOnly = false);
   // False, with the message, where copies of a multiplied group among the
   // waiting records are left over after the acid groups took taken of them
   // ("dimethyl benzoate"); true when taken is 0.
@@ -661,6 +663,9 @@ class NameParser {
   bool KetoneGroups(TokenCode token, const std::vector<XqChem::XqAtomBase*>& saved);
   bool QueueInnerKetoneLocants(unsigned length, unsigned count);
   bool Dialdehyde(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
+  // The waiting group words of a chain diacid's anion word on its two acid
+  // oxygens; false with the message where a located one names no acid group.
+  bool TakeDioateGroups(XqChem::XqAtomBase* const oxygens[2], unsigned n);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
                     const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,

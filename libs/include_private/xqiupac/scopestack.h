@@ -156,8 +156,8 @@ class ScopeStack {
   PendingAttachment* TakeNewestResolved();
   // Unlinks the last record from the marker on that waits for the
   // substituent after a blank: a plain one (locant a role) or one of this
-  // locant; null when none.
-  PendingAttachment* TakeWaitingRecord(LocantCode locant);
+  // locant (with locatedOnly, only one of this locant); null when none.
+  PendingAttachment* TakeWaitingRecord(LocantCode locant, bool locatedOnly = false);
   // Puts a taken record back first among the waiting ones.
   void ReturnWaitingRecord(PendingAttachment* record);
   // Closes the innermost scope and puts its resolved records in front of

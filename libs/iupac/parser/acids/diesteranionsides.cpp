@@ -108,20 +108,32 @@ bool ChainDiesterSidesNamed(XqChem::XqMolBase& mol, const XqAtomBase& acyl1, XqA
   if (BareChainBetween(acyl1, acyl2)) return true;
   if (group1 && group2) return DiesterAnionSidesNamed(mol, acyl1, oxygen1, acyl2, oxygen2, noted);
   // One group beside the acid group a named hydrogen keeps an acid
-  // ("methyl hydrogen 2-methylbutanedioate"). Beside the anion the group
-  // word before the anion word has given up its locant ("1-methyl
-  // 2-hydroxybutanedioate" reads as "2-propyl acetate" does), and the
-  // reading stays.
+  // ("methyl hydrogen 2-methylbutanedioate") or beside the anion ("sodium
+  // methyl 2-hydroxybutanedioate"); "1-methyl" names its side.
   XqAtomBase& ester = group1 ? oxygen1 : oxygen2;
   XqAtomBase& other = group1 ? oxygen2 : oxygen1;
   if (!EsterGroupUnlocated(noted, ester, group1 ? acyl1 : acyl2)) return true;
-  if (other.GetFormalCharge() != 0 || other.GetImplicitHCount() != 1) return true;
+  const bool acid = other.GetFormalCharge() == 0 && other.GetImplicitHCount() == 1;
+  const bool anion = other.GetFormalCharge() == -1 && other.GetExplicitDegree() == 1;
+  if (!acid && !anion) return true;
   if (EsterSidesAlike(mol, oxygen1, group1, oxygen2, group2)) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "One group before the anion of a dicarboxylic acid whose acid groups differ: which "
       "of them carries the ester is not named: give the group its acid group's locant "
       "(4-methyl hydrogen itaconate)\n");
   return false;
+}
+
+bool WaitingGroupsNamedAcidGroups(const PendingAttachment* waiting, unsigned n) {
+  for (const PendingAttachment* r = waiting; r; r = r->next) {
+    if (!r->atom || IsRoleKey(r->locant)) continue;
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The locant of a group before the anion of a chain dicarboxylic acid names none of its "
+        "acid groups: the acid groups of a chain of %u carbons are 1 and %u\n",
+        n, n);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace XqIUPAC

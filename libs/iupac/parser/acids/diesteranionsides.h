@@ -43,13 +43,21 @@ bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& ac
 
 // The same on the anion word of a chain diacid, its groups placed
 // ("ethyl methyl 2-hydroxybutanedioate", "methyl hydrogen
-// 2-methylbutanedioate"): also one unlocated group beside an acid group
-// that a named hydrogen leaves an acid. A bare chain between the acid groups makes
+// 2-methylbutanedioate"): also one unlocated group beside the anion or
+// beside an acid group that a named hydrogen leaves an acid ("sodium methyl
+// 2-hydroxybutanedioate"). A bare chain between the acid groups makes
 // them alike. False with the message where the groups, exchanged, give
 // another molecule.
 bool ChainDiesterSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& acyl1,
                             XqChem::XqAtomBase& oxygen1, const XqChem::XqAtomBase& acyl2,
                             XqChem::XqAtomBase& oxygen2, const EsterGroupLocants& noted);
+
+// After the acid groups of a chain diacid's anion word (chain of `n`
+// carbons) took the waiting group words: a waiting group that is left with a
+// locant of its own names no acid group ("1-ethyl 4-methyl
+// pentanedioate"); read as a prefix of the acid it would put the group on a
+// carbon and leave the anion without its ester. False with the message.
+bool WaitingGroupsNamedAcidGroups(const PendingAttachment* waiting, unsigned n);
 
 }  // namespace XqIUPAC
 

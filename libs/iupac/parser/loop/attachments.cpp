@@ -1071,9 +1071,9 @@ bool NameParser::GroupBondsTaken() const {
 }
 
 bool NameParser::AttachWaitingSubstituent(XqMolBase& mol, Fragment* fragment, XqAtomBase* atom,
-                                          LocantCode locant) {
+                                          LocantCode locant, bool locatedOnly) {
   if (!fragment) return false;
-  PendingAttachment* chosen = m_scopes.TakeWaitingRecord(locant);
+  PendingAttachment* chosen = m_scopes.TakeWaitingRecord(locant, locatedOnly);
   if (!chosen) return false;
   if (chosen->atom && (chosen->kind == 2 || chosen->kind == 3) && m_anionsToCome >= chosen->kind &&
       TakesOneBondOnly(*atom)) {

@@ -693,17 +693,14 @@ NameParser::Step NameParser::OnHydrogen() {
         Scope()->pending = new PendingAttachment{Scope()->pending, nullptr, Role::Anion, 7};
       Scope()->multiplier = 1;
       m_state = ParseState::Material;
-      // "methyl hydrogen 2-aminobutanedioate": the unlocated groups before
-      // the blank wait for the chain diacid's anion, not for the located
-      // prefix read next. A located one ("4-methyl hydrogen ...") keeps the
-      // reading it had.
-      if (!acidAnionNext && m_lexer.PeekToken() == Token::Number &&
+      // "methyl hydrogen 2-aminobutanedioate", "4-methyl hydrogen
+      // (2S)-2-aminobutanedioate": the groups before the blank wait for the chain
+      // diacid's anion, which places them by their acid groups' numbers, not
+      // for the located prefix read next.
+      if (!acidAnionNext &&
+          (m_lexer.PeekToken() == Token::Number || m_lexer.PeekToken() == Token::OpenParen) &&
           ChainDiacidAnionWordAt(m_lexer.GetPosition())) {
-        bool located = false;
-        for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
-          for (const PendingAttachment* r = list; r; r = r->next)
-            located = located || !IsRoleKey(r->locant);
-        if (!located) MovePendingToResolved();
+        MovePendingToResolved();
       }
       return Step::Continue;
     default:

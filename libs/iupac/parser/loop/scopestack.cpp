@@ -88,7 +88,7 @@ PendingAttachment* ScopeStack::TakeNewestResolved() {
   return r;
 }
 
-PendingAttachment* ScopeStack::TakeWaitingRecord(LocantCode locant) {
+PendingAttachment* ScopeStack::TakeWaitingRecord(LocantCode locant, bool locatedOnly) {
   NameScope& scope = *m_top;
   if (!scope.marker) return nullptr;
   PendingAttachment* chosen = nullptr;
@@ -97,7 +97,7 @@ PendingAttachment* ScopeStack::TakeWaitingRecord(LocantCode locant) {
   // The list before the marker, to unlink a record at the marker itself.
   for (PendingAttachment* p = scope.resolved; p && p != scope.marker; p = p->next) before = p;
   for (PendingAttachment* p = scope.marker; p; p = p->next) {
-    if (p->locant <= Role::MostHydrogens || p->locant == locant) {
+    if ((!locatedOnly && p->locant <= Role::MostHydrogens) || p->locant == locant) {
       chosen = p;
       beforeChosen = before;
     }

@@ -25,8 +25,8 @@ XqChem::XqBondBase* BondBetween(XqAtomBase& atom, const XqAtomBase* other) {
   return nullptr;
 }
 
-// Moves the groups over to the other oxygen; each oxygen's hydrogen goes
-// with the place its group leaves or takes.
+// Moves the groups over to the other oxygen; each oxygen's hydrogen and
+// charge (the anion's) go with the place its group leaves or takes.
 void ExchangeGroups(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, XqAtomBase& second,
                     XqAtomBase* secondGroup) {
   if (firstGroup) mol.DeleteBond(BondBetween(first, firstGroup));
@@ -36,6 +36,9 @@ void ExchangeGroups(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, X
   const unsigned hydrogens = first.GetImplicitHCount();
   first.SetImplicitHCount(second.GetImplicitHCount());
   second.SetImplicitHCount(hydrogens);
+  const int charge = first.GetFormalCharge();
+  first.SetFormalCharge(second.GetFormalCharge());
+  second.SetFormalCharge(charge);
 }
 
 }  // namespace

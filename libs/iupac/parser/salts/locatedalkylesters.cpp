@@ -25,6 +25,14 @@ bool NextWordIsEsterAnion(const char* text) {
   return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
 }
 
+// The next word at text is the anion word of a chain diacid
+// ("2-HYDROXYBUTANEDIOATE").
+bool NextWordIsChainDioate(const char* text) {
+  std::size_t n = 0;
+  while (text[n] != '\0' && text[n] != ' ' && text[n] != ';') ++n;
+  return n > 6 && std::strncmp(text + n - 6, "DIOATE", 6) == 0;
+}
+
 // The length of the unbranched saturated carbon chain that the slots of
 // `chain` form from slot 1 on (slot i bonded to slot i+1, every bond of
 // them single, no other bond between them), or 0 where slot 1 starts none.
@@ -61,6 +69,10 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
   const std::uint32_t length = SaturatedChainLength(chain);
   if (record->atom != chain.Slot(1) || length == 0) return true;
   if (!NextWordIsEsterAnion(blank + 1)) return true;
+  // Before the anion word of a chain diacid the number may name the acid
+  // group the group esterifies ("1-methyl 2-hydroxybutanedioate", "4-methyl
+  // butanedioate"): the anion word places the group by it.
+  if ((n == 1 || n >= length) && NextWordIsChainDioate(blank + 1)) return true;
   // The far end names no other carbon than C1 ("2-ethyl" is no way to write
   // ethyl), and "2-methyl" names no carbon of methyl: the word is no ester
   // group, and the acid's prefix it would become leaves the anion without a

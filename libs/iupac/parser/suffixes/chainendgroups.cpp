@@ -127,11 +127,6 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
       oxygen->SetImplicitHCount(1);
       f.SetLocant(MakeLocant(LocantFamily::O, i == 0 ? 1 : n), oxygen);
       f.SetLocant(MakeLocant(LocantFamily::O, 0, 0, i), oxygen);
-      if (!AttachWaitingSubstituent(mol, &f, oxygen, 0)) {
-        oxygen->SetImplicitHCount(0);
-        oxygen->SetFormalCharge(-1);
-        f.SetSlot(i == 0 ? 1 : n, oxygen);
-      }
       continue;
     }
     if (token == Word::DIAMIDE) {
@@ -157,13 +152,23 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
     }
   }
   Scope()->multiplier = 1;
+  // "ethyl methyl 2-hydroxybutanedioate": unlocated groups on acid groups
+  // that differ leave open which takes which; noted before they are taken.
+  EsterGroupLocants noted;
+  if (token == Word::DIOATE) {
+    // "tert-butyl peroxy-2-methylbutanedioate": no acid group takes the
+    // peroxy oxygen.
+    if (m_peroxyAcidEnding) {
+      PeroxyWithoutAcidEnding();
+      return false;
+    }
+    noted = NoteEsterGroupLocants(Scope()->pending, Scope()->resolved);
+    if (!TakeDioateGroups(oxygens, n)) return false;
+  }
   if (token == Word::DIAMIDE) return EndParent(saved);
   AssignGreekLocants(f, true);
   if (token == Word::DIOATE) {
     m_state = ParseState::Material;
-    // "ethyl methyl 2-hydroxybutanedioate": unlocated groups on acid groups
-    // that differ leave open which takes which.
-    const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending, Scope()->resolved);
     if (!EndParent(saved)) return false;
     return ChainDiesterSidesNamed(mol, *ends[0], *oxygens[0], *ends[1], *oxygens[1], noted);
   }
@@ -174,6 +179,32 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
     return true;
   }
   return EndParent(saved);
+}
+
+// The group words before a chain diacid's anion word ("4-methyl hydrogen
+// 2-aminobutanedioate"): a group located by its acid group's number takes
+// that acid group, then the plain groups and hydrogens take the acid groups
+// left, C1's first; an acid group that takes none is the anion. Without a
+// cation before, a located group left over names no acid group.
+bool NameParser::TakeDioateGroups(XqAtomBase* const oxygens[2], unsigned n) {
+  XqChem::XqMolBase& mol = *m_mol;
+  Fragment& f = *m_fragment;
+  bool taken[2];
+  for (unsigned i = 0; i < 2; ++i) {
+    const LocantCode number = MakeLocant(LocantFamily::Numeric, i == 0 ? 1 : n);
+    taken[i] = AttachWaitingSubstituent(mol, &f, oxygens[i], number, true);
+  }
+  for (unsigned i = 0; i < 2; ++i) {
+    if (taken[i] || AttachWaitingSubstituent(mol, &f, oxygens[i], 0)) continue;
+    oxygens[i]->SetImplicitHCount(0);
+    oxygens[i]->SetFormalCharge(-1);
+    f.SetSlot(i == 0 ? 1 : n, oxygens[i]);
+  }
+  // After a cation a located group word is the acid's prefix ("sodium
+  // 2-propyl butanedioate"), as before a monoacid's anion.
+  if (m_ionic || WaitingGroupsNamedAcidGroups(Scope()->marker, n)) return true;
+  m_placementFailed = true;
+  return false;
 }
 
 // ethanethioic S-acid, ethanethioic O-acid: the chalcogen acid group at C1.
