@@ -3,7 +3,8 @@
 // 1-, 3- and 6-isomer, "chloro-8-quinolinol" as 5 and 7, "chloro-4-pyridinol"
 // as 2 and 3. Such names fail, in every context, with the unlike-ring
 // message; located names, copies that fill every place and places all
-// alike keep their readings. A heteroatom group before a ring amine other
+// alike keep their readings; a ring NH counts among the free places of a
+// halogen, oxygen or amino group. A heteroatom group before a ring amine other
 // than aniline names a ring place too ("chloro-1-naphthylamine"), not N-.
 // "O-" before the group of a dithio acid's ester names no atom: the acid
 // group has no oxygen. Expected structures are OPSIN's or drawn by hand
@@ -43,6 +44,11 @@ TEST(RingSuffixPlaceReadings, UnlocatedPrefixBesideLocatedSuffixFails) {
       {"methyl chloro-1-naphthoate", kUnlike},
       {"sodium bromonaphthalene-2-sulfonate", kUnlike},
       {"sodium methyl-1-naphthoate", kUnlike},
+      // A halogen, oxygen or amino group beside a ring NH: the NH is one
+      // of the free places.
+      {"chloro-1H-indol-5-ol", kUnlike},
+      {"hydroxy-1H-indole-3-carboxylic acid", kUnlike},
+      {"dichloro-1H-indol-5-ol", kUnlike},
       // A heteroatom group before a ring amine.
       {"chloro-1-naphthylamine", kUnlike},
       {"nitro-2-naphthylamine", kUnlike},
@@ -63,6 +69,10 @@ TEST(RingSuffixPlaceReadings, NamedOrFilledPlacesKeepTheirReadings) {
       {"tetrachloropyridin-4-ol", "Oc1c(Cl)c(Cl)nc(Cl)c1Cl"},
       {"trichlorothiophene-2-carboxylic acid", "OC(=O)c1sc(Cl)c(Cl)c1Cl"},
       {"chlorothiophene-2,5-dicarboxylic acid", "OC(=O)c1cc(Cl)c(C(=O)O)s1"},
+      // Carbon and nitro groups on a ring NH, as on piperidine's.
+      {"methyl-1H-indol-5-ol", "Cn1ccc2cc(O)ccc21"},
+      {"nitro-1H-indol-5-ol", "O=N(=O)n1ccc2cc(O)ccc21"},
+      {"1-chloro-1H-indol-5-ol", "Cln1ccc2cc(O)ccc21"},
       // Carbon groups on a ring amine's nitrogen, and the letter N.
       {"methyl-1-naphthylamine", "CNc1cccc2ccccc12"},
       {"N-chloro-1-naphthylamine", "ClNc1cccc2ccccc12"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringnhopenplaces.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -30,16 +31,16 @@ bool IsLoneBenzeneRing(const std::vector<const XqAtomBase*>& ring) {
 }
 
 // Whether the atoms of ring are plain: no charge, no heteroatom with a
-// hydrogen (those atoms take prefixes first), and every bond off the ring
+// hydrogen but ringNH (those atoms take prefixes first), and every bond off the ring
 // single, no saturated carbon (such rings have their own rule); bonded
 // groups off the ring are counted in groups.
-bool PlainRingWithGroups(const std::vector<const XqAtomBase*>& ring, unsigned& groups,
-                         bool& assembly) {
+bool PlainRingWithGroups(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* ringNH,
+                         unsigned& groups, bool& assembly) {
   groups = 0;
   assembly = false;
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
-    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && atom != ringNH) return false;
     bool saturated =
         atom->GetAtomicNum() == 6 && atom->GetExplicitDegree() + atom->GetImplicitHCount() >= 4;
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
@@ -76,9 +77,17 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       if (r->atom == atom && !IsUnlocatedRole(r->locant)) return true;
     return false;
   };
+  // A ring NH ("1H-indol-5-ol") takes carbon, acyl and nitro groups first;
+  // a halogen, oxygen or amino group names no place on it, and the NH is
+  // one of the free places.
+  const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* first :
-       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
-    if (first && first->GetImplicitHCount() != 0 && !waiting(first)) return false;
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
+    if (!first || first->GetImplicitHCount() == 0 || waiting(first)) continue;
+    if (first->GetAtomicNum() != 7 || !AtomOnRing(*first) || (ringNH && ringNH != first))
+      return false;
+    ringNH = first;
+  }
   // The records: unlocated single-bonded groups, and located ones (the
   // suffix's group placed with the prefixes, located prefixes).
   unsigned count = 0;
@@ -91,6 +100,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
+    if (ringNH && !GroupPlaceOpenOnRingNH(*r->atom)) return false;
     ++count;
   }
   if (count == 0) return false;
@@ -98,7 +108,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   if (ring.empty()) return false;
   unsigned groups = 0;
   bool assembly = false;
-  if (!PlainRingWithGroups(ring, groups, assembly)) return false;
+  if (!PlainRingWithGroups(ring, ringNH, groups, assembly)) return false;
   if (IsLoneBenzeneRing(ring) && !assembly) return false;
   unsigned lastRingAtom = 0;
   for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
