@@ -76,6 +76,8 @@ TEST(RingSuffixPlaceReadings, NamedOrFilledPlacesKeepTheirReadings) {
       // Carbon groups on a ring amine's nitrogen, and the letter N.
       {"methyl-1-naphthylamine", "CNc1cccc2ccccc12"},
       {"N-chloro-1-naphthylamine", "ClNc1cccc2ccccc12"},
+      // Located on an assembly's ring group.
+      {"3-chlorobiphenyl-4-yl acetate", "CC(=O)Oc1ccc(-c2ccccc2)cc1Cl"},
       // The one-word ester.
       {"methyl-2-naphthoate", "COC(=O)c1ccc2ccccc2c1"},
   };
