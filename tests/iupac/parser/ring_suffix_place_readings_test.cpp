@@ -54,6 +54,11 @@ TEST(RingSuffixPlaceReadings, UnlocatedPrefixBesideLocatedSuffixFails) {
       {"nitro-2-naphthylamine", kUnlike},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // A ring group of an assembly: the other ring is a group on the bonded
+  // one ("chlorobiphenyl-4-yl": 2- or 3-, or a place on the other ring).
+  for (const char* name : {"chlorobiphenyl-4-yl acetate", "(chlorobiphenyl-4-yl)acetic acid",
+                           "N-(chlorobiphenyl-4-yl)acetamide"})
+    ExpectFailureWithText(name, "Unlocated prefix on a ring group");
   for (const char* cas :
        {"2-Naphthalenol, bromo-", "8-Quinolinol, chloro-", "1-Naphthalenecarboxylic acid, chloro-"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kUnlike);
