@@ -14,20 +14,24 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-// An unlocated prefix on furfural (2-furaldehyde) takes a ring position, the
-// first free one (3): never the aldehyde carbon, which would make a ketone or
-// an acid halide. Locant 2 names the ring carbon that carries the aldehyde.
+// An unlocated prefix on furfural (2-furaldehyde) never takes the aldehyde
+// carbon, which would make a ketone or an acid halide; nor does it take the
+// first free ring place: 3, 4 and 5 are not alike (5-methylfurfural is the
+// common compound), so the name fails. Locant 2 names the ring carbon that
+// carries the aldehyde.
 TEST(SweepReadings, FurfuralPrefixesOnTheRing) {
+  const char* unlike = "Unlocated prefix on a ring whose free places are not alike";
+  const FailCase unplaced[] = {
+      {"methylfurfural", unlike},
+      {"chlorofurfural", unlike},
+      {"methylfuraldehyde", unlike},
+      {"methyl-2-furaldehyde", unlike},
+  };
+  ExpectFailures(std::begin(unplaced), std::end(unplaced));
   const NameCase cases[] = {
-      {"methylfurfural", "Cc1ccoc1C=O"},
-      {"chlorofurfural", "Clc1ccoc1C=O"},
-      {"methylfuraldehyde", "Cc1ccoc1C=O"},
-      {"methyl-2-furaldehyde", "Cc1ccoc1C=O"},
       // Written locants and the alpha position: as before.
-      {"5-methylfurfural", "Cc1ccc(C=O)o1"},
-      {"5-nitro-2-furaldehyde", "O=Cc1ccc(N(=O)=O)o1"},
-      {"alpha-chlorofurfural", "ClC(=O)c1ccco1"},
-      {"furfural oxime", "ON=Cc1ccco1"},
+      {"5-methylfurfural", "Cc1ccc(C=O)o1"},      {"5-nitro-2-furaldehyde", "O=Cc1ccc(N(=O)=O)o1"},
+      {"alpha-chlorofurfural", "ClC(=O)c1ccco1"}, {"furfural oxime", "ON=Cc1ccco1"},
       {"chloro-3-furaldehyde", "Clc1occc1C=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

@@ -28,9 +28,11 @@
 #include "prefixes/hydrazinegroups.h"
 #include "prefixes/hydroringplaces.h"
 #include "prefixes/mixedringgroups.h"
+#include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
 #include "prefixes/principalgroupring.h"
 #include "prefixes/ringnhopenplaces.h"
+#include "prefixes/suffixringplaces.h"
 #include "prefixes/unlikeringplaces.h"
 #include "prefixes/ylidenesbesideketone.h"
 #include "xqchem/xqatompred.h"
@@ -614,6 +616,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     WarnOxygenLetterOnPhenol();
     return false;
   }
+  if (!excluded && OxygenLetterOnDithioAcidOpen(*fragment, list)) {
+    WarnOxygenLetterOnDithioAcid();
+    return false;
+  }
   if (!excluded && TwoGroupsOnHydrazineOpen(*fragment, list)) {
     WarnTwoGroupsOnHydrazine();
     return false;
@@ -754,6 +760,18 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // ("methylindole").
   if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
       UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
+        "is not defined (1- or 2-methylnaphthalene)\n");
+    return false;
+  }
+  // The same beside a located suffix on a ring other than benzene
+  // ("bromo-2-naphthol", "chloro-8-quinolinol"), and a heteroatom group
+  // before such a ring amine ("chloro-1-naphthylamine").
+  if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
+      (UnlocatedPrefixesBesideRingSuffixOpen(*fragment, list, m_link.join,
+                                             esterWord && !std::strchr(text, ' ')) ||
+       UnlocatedHeteroPrefixBeforeRingAmine(*fragment, list, m_link.join))) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");

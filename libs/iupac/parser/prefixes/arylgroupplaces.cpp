@@ -86,11 +86,19 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i)
     if (fragment.m_atoms[i] && !onRing(fragment.m_atoms[i])) return false;
+  // The other ring of an assembly ("biphenyl-4-yl"), one of the group's
+  // own atoms, is a group on this ring.
+  auto assemblyRing = [&fragment](const XqAtomBase& atom) {
+    auto holds = [&atom](const std::vector<XqAtomBase*>& atoms) {
+      return std::find(atoms.begin(), atoms.end(), &atom) != atoms.end();
+    };
+    return AtomOnRing(atom) && (holds(fragment.m_atoms) || holds(fragment.m_primedAtoms));
+  };
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
     if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr)) return false;
+      if (!onRing(&nbr) && !assemblyRing(nbr)) return false;
   }
   // The free places beside the attachment and their classes.
   const FreeRingPlaces free =
