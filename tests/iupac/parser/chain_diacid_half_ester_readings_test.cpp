@@ -41,6 +41,11 @@ TEST(ChainDiacidHalfEsterReadings, LocatedGroupTakesItsAcidGroup) {
       {"1-ethyl 4-methyl 2-hydroxybutanedioate", "CCOC(=O)C(O)CC(=O)OC"},
       {"4-ethyl 1-methyl 2-hydroxybutanedioate", "CCOC(=O)CC(O)C(=O)OC"},
       {"1-ethyl 5-methyl 2-aminopentanedioate", "CCOC(=O)C(N)CCC(=O)OC"},
+      // The acid group's oxygen locant names it as well.
+      {"O1-ethyl O4-methyl butanedioate", "CCOC(=O)CCC(=O)OC"},
+      {"O4-ethyl O1-methyl 2-hydroxybutanedioate", "CCOC(=O)CC(O)C(=O)OC"},
+      {"O4-methyl hydrogen 2-aminobutanedioate", "COC(=O)CC(N)C(=O)O"},
+      {"O1-ethyl methyl 2-hydroxybutanedioate", "CCOC(=O)C(O)CC(=O)OC"},
       // A located group and an unlocated one: the other acid group.
       {"methyl 4-ethyl 2-hydroxybutanedioate", "COC(=O)C(O)CC(=O)OCC"},
   };
@@ -61,6 +66,7 @@ TEST(ChainDiacidHalfEsterReadings, LocantNamingNoAcidGroupFails) {
       {"3-methyl hydrogen 2-aminobutanedioate", message},
       {"2-ethyl hydrogen hexanedioate", message},
       {"1-ethyl 4-methyl 2-oxopentanedioate", message},
+      {"O2-ethyl O4-methyl 2-hydroxybutanedioate", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

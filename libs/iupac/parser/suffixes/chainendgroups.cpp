@@ -191,8 +191,12 @@ bool NameParser::TakeDioateGroups(XqAtomBase* const oxygens[2], unsigned n) {
   Fragment& f = *m_fragment;
   bool taken[2];
   for (unsigned i = 0; i < 2; ++i) {
-    const LocantCode number = MakeLocant(LocantFamily::Numeric, i == 0 ? 1 : n);
-    taken[i] = AttachWaitingSubstituent(mol, &f, oxygens[i], number, true);
+    // By the acid group's number ("4-methyl") or its oxygen's ("O4-methyl").
+    const unsigned end = i == 0 ? 1 : n;
+    taken[i] =
+        AttachWaitingSubstituent(mol, &f, oxygens[i], MakeLocant(LocantFamily::Numeric, end),
+                                 true) ||
+        AttachWaitingSubstituent(mol, &f, oxygens[i], MakeLocant(LocantFamily::O, end), true);
   }
   for (unsigned i = 0; i < 2; ++i) {
     if (taken[i] || AttachWaitingSubstituent(mol, &f, oxygens[i], 0)) continue;
