@@ -34,15 +34,16 @@ AnionLink LinkOf(unsigned language) {
   }
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
+// Whether the word ends in `end` with more before it.
+bool HasEnding(std::string_view text, std::string_view end) {
   return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 // An acid's anion word: "-ate" or "-ite"; after a blank link also a binary
 // anion ("-ide"), which the Romance translators move with their class words.
 bool IsAnionWord(std::string_view word, AnionLink link) {
-  return EndsWith(word, "ate") || EndsWith(word, "ite") ||
-         (link == AnionLink::Blank && EndsWith(word, "ide"));
+  return HasEnding(word, "ate") || HasEnding(word, "ite") ||
+         (link == AnionLink::Blank && HasEnding(word, "ide"));
 }
 
 // The length of the link word at the start of rest: 0 where the blank is the
@@ -80,7 +81,7 @@ bool AppendAcidOfGroup(std::string& out, std::string_view part) {
     return false;
   const std::string_view stem = part.substr(0, acid);
   const std::string_view group = part.substr(acid + 5);
-  if (!IsGroupWord(group) || !(EndsWith(group, "yl") || EndsWith(group, "ium"))) return false;
+  if (!IsGroupWord(group) || !(HasEnding(group, "yl") || HasEnding(group, "ium"))) return false;
   // The acids of sulfur and phosphorus drop the "ur" and "or" of their acid
   // word in the anion ("sulfuric", "sulfate").
   static constexpr struct {
@@ -92,7 +93,7 @@ bool AppendAcidOfGroup(std::string& out, std::string_view part) {
                   {"ic", "ate"},
                   {"ous", "ite"}};
   for (const auto& e : kEndings) {
-    if (!EndsWith(stem, e.acid) && stem != e.acid) continue;
+    if (!HasEnding(stem, e.acid) && stem != e.acid) continue;
     out.append(group)
         .append(" ")
         .append(stem.substr(0, stem.size() - e.acid.size()))
