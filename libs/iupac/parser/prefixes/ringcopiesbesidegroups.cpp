@@ -39,11 +39,65 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
 }  // namespace
 
 std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
+  // The bonds of the atom's component that lie on no ring (its bridges),
+  // found by one depth-first search with low links, instead of a search of
+  // the component for each bond.
+  std::vector<const XqAtomBase*> component{&atom};
+  unsigned limit = atom.GetIndex();
+  for (std::size_t i = 0; i < component.size(); ++i) {
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*component[i])) {
+      const XqAtomBase* nbr = bond.GetNbr(component[i]);
+      if (!InRingList(component, nbr)) component.push_back(nbr);
+      limit = std::max(limit, nbr->GetIndex());
+    }
+  }
+  // Discovery order (1-based, 0 unseen) and low link by atom index.
+  std::vector<unsigned> order(limit + 1, 0);
+  std::vector<unsigned> low(limit + 1, 0);
+  std::vector<const XqChem::XqBondBase*> bridges;
+  struct Frame {
+    const XqAtomBase* atom;
+    const XqChem::XqBondBase* in;
+    std::vector<const XqChem::XqBondBase*> bonds;
+    std::size_t next;
+  };
+  std::vector<Frame> stack;
+  unsigned counter = 0;
+  auto enter = [&](const XqAtomBase* a, const XqChem::XqBondBase* in) {
+    order[a->GetIndex()] = low[a->GetIndex()] = ++counter;
+    Frame frame{a, in, {}, 0};
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) frame.bonds.push_back(&bond);
+    stack.push_back(std::move(frame));
+  };
+  enter(&atom, nullptr);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next < top.bonds.size()) {
+      const XqChem::XqBondBase* bond = top.bonds[top.next++];
+      if (bond == top.in) continue;
+      const XqAtomBase* nbr = bond->GetNbr(top.atom);
+      const unsigned seen = order[nbr->GetIndex()];
+      if (seen == 0) {
+        enter(nbr, bond);
+      } else {
+        low[top.atom->GetIndex()] = std::min(low[top.atom->GetIndex()], seen);
+      }
+      continue;
+    }
+    const Frame done = std::move(top);
+    stack.pop_back();
+    if (stack.empty()) break;
+    const unsigned parent = stack.back().atom->GetIndex();
+    low[parent] = std::min(low[parent], low[done.atom->GetIndex()]);
+    if (low[done.atom->GetIndex()] > order[parent]) bridges.push_back(done.in);
+  }
   std::vector<const XqAtomBase*> ring{&atom};
   for (std::size_t i = 0; i < ring.size(); ++i) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*ring[i])) {
       const XqAtomBase* nbr = bond.GetNbr(ring[i]);
-      if (LiesOnRing(bond) && !InRingList(ring, nbr)) ring.push_back(nbr);
+      if (std::find(bridges.begin(), bridges.end(), &bond) == bridges.end() &&
+          !InRingList(ring, nbr))
+        ring.push_back(nbr);
     }
   }
   return ring;
