@@ -6,11 +6,11 @@
 
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
-#include "loop/spelledword.h"
 #include "prefixes/halooxoanions.h"
 #include "salts/elementstates.h"
 #include "salts/halidehalogens.h"
 #include "salts/hemiaminalcations.h"
+#include "salts/locatedalkylesters.h"
 #include "salts/namedanionhydrogens.h"
 #include "salts/quaternizinghalides.h"
 #include "xqchem/xqmolrange.h"
@@ -606,17 +606,6 @@ NameParser::Step NameParser::OnAnionName(TokenCode token) {
   return ResolveAndComplete();
 }
 
-namespace {
-
-// The word at `at` ends in "dioate" (2-aminobutanedioate).
-bool ChainDiacidAnionWordAt(const char* at) {
-  std::size_t n = 0;
-  while (at[n] != '\0' && at[n] != ' ' && at[n] != ';') ++n;
-  return EndsWithLower(at, n, "dioate");
-}
-
-}  // namespace
-
 // hydrogen chloride, hydrogen sulfate, sodium hydrogen carbonate.
 NameParser::Step NameParser::OnHydrogen() {
   if (!InOutermostScope()) return SyntaxError();
@@ -699,7 +688,7 @@ NameParser::Step NameParser::OnHydrogen() {
       // for the located prefix read next.
       if (!acidAnionNext &&
           (m_lexer.PeekToken() == Token::Number || m_lexer.PeekToken() == Token::OpenParen) &&
-          ChainDiacidAnionWordAt(m_lexer.GetPosition())) {
+          NextWordIsChainDioate(m_lexer.GetPosition())) {
         MovePendingToResolved();
       }
       return Step::Continue;

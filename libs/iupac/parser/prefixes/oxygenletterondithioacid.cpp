@@ -2,6 +2,7 @@
 // name means has no oxygen to take the group, so the name fails.
 #include "prefixes/oxygenletterondithioacid.h"
 
+#include "prefixes/oxygenletteronphenol.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -13,6 +14,8 @@ using XqChem::XqAtomBase;
 namespace {
 
 bool IsHeavyChalcogen(unsigned z) { return z == 16 || z == 34 || z == 52; }
+
+bool IsCarbonGroup(const XqAtomBase& group) { return group.GetAtomicNum() == 6; }
 
 // Whether carbon bears an acid group's anion with no oxygen: a carbon with
 // two terminal S, Se or Te, one of them charged (C(=S)[S-]).
@@ -38,12 +41,7 @@ bool BearsDithioAnion(const XqAtomBase& carbon) {
 
 bool OxygenLetterOnDithioAcidOpen(const Fragment& fragment, const PendingAttachment* list) {
   // The cheap test first: a carbon group on the letter O.
-  const PendingAttachment* lettered = nullptr;
-  for (const PendingAttachment* r = list; r && !lettered; r = r->next)
-    if (r->atom && (r->locant & ~1u) == kOxygenKey && r->atom->GetAtomicNum() == 6) lettered = r;
-  if (!lettered || fragment.HasLocant(lettered->locant)) return false;
-  const LocantCode ortho = MakeLocant(LocantFamily::Ortho) | (lettered->locant & 1u);
-  if (!fragment.HasLocant(ortho)) return false;
+  if (!OxygenLetterReadAsOrtho(fragment, list, IsCarbonGroup)) return false;
   const XqAtomBase* first = fragment.Slot(1);
   return first && BearsDithioAnion(*first);
 }

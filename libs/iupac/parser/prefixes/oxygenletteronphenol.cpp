@@ -37,14 +37,20 @@ bool BearsHydroxy(const XqAtomBase& carbon) {
 
 }  // namespace
 
-bool OxygenLetterOnPhenolOpen(const Fragment& fragment, const PendingAttachment* list) {
+const PendingAttachment* OxygenLetterReadAsOrtho(const Fragment& fragment,
+                                                 const PendingAttachment* list,
+                                                 bool (*takes)(const XqAtomBase&)) {
   // The cheap test first: a record on the letter O.
   const PendingAttachment* lettered = nullptr;
   for (const PendingAttachment* r = list; r && !lettered; r = r->next)
-    if (r->atom && (r->locant & ~1u) == kOxygenKey && TakesOxygen(*r->atom)) lettered = r;
-  if (!lettered || fragment.HasLocant(lettered->locant)) return false;
+    if (r->atom && (r->locant & ~1u) == kOxygenKey && takes(*r->atom)) lettered = r;
+  if (!lettered || fragment.HasLocant(lettered->locant)) return nullptr;
   const LocantCode ortho = MakeLocant(LocantFamily::Ortho) | (lettered->locant & 1u);
-  if (!fragment.HasLocant(ortho)) return false;
+  return fragment.HasLocant(ortho) ? lettered : nullptr;
+}
+
+bool OxygenLetterOnPhenolOpen(const Fragment& fragment, const PendingAttachment* list) {
+  if (!OxygenLetterReadAsOrtho(fragment, list, TakesOxygen)) return false;
   const XqAtomBase* first = fragment.Slot(1);
   return first && BearsHydroxy(*first);
 }

@@ -8,6 +8,14 @@
 
 namespace XqIUPAC {
 
+// The first record of list that carries the letter O as its locant and
+// whose group `takes` accepts, where the fragment has no oxygen locant of
+// its own but an ortho place, which the letter names when read as an
+// upper-case "o-"; null where there is none.
+const PendingAttachment* OxygenLetterReadAsOrtho(const Fragment& fragment,
+                                                 const PendingAttachment* list,
+                                                 bool (*takes)(const XqChem::XqAtomBase&));
+
 // Whether a record of list carries the letter O as its locant on a fragment
 // that has no oxygen locant of its own but the ortho place of a ring whose
 // carbon 1 bears an OH (phenol), and its group could take that oxygen: a

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "loop/spelledword.h"
 #include "salts/acidlocantesters.h"
 #include "xqchem/xqmolrange.h"
 #include "xqsystem/xqerror.h"
@@ -17,20 +18,19 @@ namespace XqIUPAC {
 
 namespace {
 
-// The next word at text (after the blank) ends in -ate or is "ESTER".
-bool NextWordIsEsterAnion(const char* text) {
+// The length of the word at text: up to a blank, a component separator or
+// the end.
+std::size_t WordLength(const char* text) {
   std::size_t n = 0;
   while (text[n] != '\0' && text[n] != ' ' && text[n] != ';') ++n;
-  if (n == 5 && std::strncmp(text, "ESTER", 5) == 0) return true;
-  return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
+  return n;
 }
 
-// The next word at text is the anion word of a chain diacid
-// ("2-HYDROXYBUTANEDIOATE").
-bool NextWordIsChainDioate(const char* text) {
-  std::size_t n = 0;
-  while (text[n] != '\0' && text[n] != ' ' && text[n] != ';') ++n;
-  return n > 6 && std::strncmp(text + n - 6, "DIOATE", 6) == 0;
+// The next word at text (after the blank) ends in -ate or is "ESTER".
+bool NextWordIsEsterAnion(const char* text) {
+  const std::size_t n = WordLength(text);
+  if (n == 5 && std::strncmp(text, "ESTER", 5) == 0) return true;
+  return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
 }
 
 // The length of the unbranched saturated carbon chain that the slots of
@@ -58,6 +58,10 @@ std::uint32_t SaturatedChainLength(const Fragment& chain) {
 }
 
 }  // namespace
+
+bool NextWordIsChainDioate(const char* text) {
+  return EndsWithLower(text, WordLength(text), "dioate");
+}
 
 bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank,
                               const Fragment* acid) {

@@ -7,6 +7,10 @@
 
 namespace XqIUPAC {
 
+// Whether the word at text (after a blank or at a locant) is the anion word
+// of a chain diacid ("2-HYDROXYBUTANEDIOATE"), in either case.
+bool NextWordIsChainDioate(const char* text);
+
 // The word before the blank at `blank` ends in a locant and a plain alkyl
 // group ("2-propyl", "1-methoxy-2-propyl"), whose own record `record`
 // (the newest of its scope, any records after it being the group's
