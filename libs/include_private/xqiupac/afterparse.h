@@ -177,6 +177,9 @@ struct IonSettlingWords {
   bool monoAnion = false;
   bool bondingNumberStated = false;
   bool metalSalt = false;  // a metal named with "salt" after the compound
+  // A halide word stood right after the word "acid" (nicotinic acid
+  // chloride): the acid halide even when the acid has a basic nitrogen.
+  bool halideAfterAcidWord = false;
 };
 
 // The boron atoms of the boron chains named by a borane stem with a

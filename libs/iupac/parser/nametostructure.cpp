@@ -481,7 +481,9 @@ constexpr IonSettlingStep kIonSettlingSteps[] = {
        return true;
      }},
     {"JoinAcidHalides", "acid and halide words", "the acid halide", IonGate::Anion, false,
-     [](XqMolBase& mol, const IonSettlingWords&) { return JoinAcidHalides(mol); }},
+     [](XqMolBase& mol, const IonSettlingWords& words) {
+       return JoinAcidHalides(mol, words.halideAfterAcidWord);
+     }},
     {"ReadAcidsOfBase", "anions beside a base", "anions to acids", IonGate::Anion, false,
      [](XqMolBase& mol, const IonSettlingWords& words) {
        return ReadAcidsOfBase(mol, words.monoAnion);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cashydrazidegroups.h"
 #include "casstereogroups.h"
 
 namespace XqIUPAC {
@@ -75,6 +76,9 @@ class CasUninverter {
     if (piece.empty()) return;
     if (piece.back() == '-') {
       AppendBracketingStereoGroup(m_prefixes, piece);
+    } else if (TakeLocatedHydrazideGroups(m_heading, piece, m_prefixes)) {
+      m_trailing += " hydrazide";
+      if (m_firstTrailingEnd == 0) m_firstTrailingEnd = m_trailing.size();
     } else {
       m_trailing += ' ';
       m_trailing += piece;

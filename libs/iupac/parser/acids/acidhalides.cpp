@@ -3,7 +3,9 @@
 // halide ion as separate components, an acid beside a lone anion that no
 // cation balances. The halide replaces the OH of every acid group: one
 // halide word serves all of them, as does one per group; any other count
-// leaves the groups undefined and the name fails.
+// leaves the groups undefined and the name fails. The words "acid chloride"
+// name the acid halide of an acid with a basic nitrogen too ("nicotinic acid
+// chloride" is nicotinoyl chloride); its salt is the hydrochloride.
 #include "acids/acidhalides.h"
 
 #include <vector>
@@ -11,6 +13,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/alcoholesters.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -27,6 +30,12 @@ bool IsHalogen(unsigned z) { return z == 9 || z == 17 || z == 35 || z == 53; }
 bool IsHalideIon(const XqAtomBase& atom) {
   return IsHalogen(atom.GetAtomicNum()) && atom.GetFormalCharge() == -1 &&
          atom.GetExplicitDegree() == 0;
+}
+
+// A hydrogen halide standing alone (the salt word "hydrochloride").
+bool IsHydrogenHalide(const XqAtomBase& atom) {
+  return IsHalogen(atom.GetAtomicNum()) && atom.GetFormalCharge() == 0 &&
+         atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() == 1;
 }
 
 // The centre of an acid OH: an acyl carbon, or a sulfur with a double bond
@@ -48,7 +57,16 @@ XqAtomBase* AcidCentre(const XqAtomBase& o) {
 
 }  // namespace
 
-bool JoinAcidHalides(XqMolBase& mol) {
+bool HalideWordAfterAcid(const NameLexer& lexer, TokenCode token) {
+  if (token != Word::FLUORIDE && token != Word::CHLORIDE && token != Word::BROMIDE &&
+      token != Word::IODIDE) {
+    return false;
+  }
+  return lexer.FollowsText("ACID ") || lexer.FollowsText("ACID DI") ||
+         lexer.FollowsText("ACID TRI") || lexer.FollowsText("ACID TETRA");
+}
+
+bool JoinAcidHalides(XqMolBase& mol, bool afterAcidWord) {
   // Most names have no halide ion.
   bool anyHalide = false;
   for (const XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
@@ -60,18 +78,27 @@ bool JoinAcidHalides(XqMolBase& mol) {
   if (!anyHalide) return true;
   std::vector<XqAtomBase*> halides;
   std::vector<XqAtomBase*> acidOxygens;
+  // "nicotinic acid chloride hydrochloride": the salt's hydrogen halide
+  // stands apart from the acid halide.
+  unsigned hydrohalides = 0;
   for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
     if (IsHalideIon(atom)) {
       halides.push_back(&atom);
       continue;
     }
-    // Anything charged or basic is a salt or another construct: left as read.
-    if (atom.GetFormalCharge() != 0 || IsBasicNitrogen(atom)) return true;
+    if (afterAcidWord && IsHydrogenHalide(atom)) {
+      ++hydrohalides;
+      continue;
+    }
+    // Anything charged, or basic without the word "acid" before the halide,
+    // is a salt or another construct: left as read.
+    if (atom.GetFormalCharge() != 0 || (!afterAcidWord && IsBasicNitrogen(atom))) return true;
     if (AcidCentre(atom)) acidOxygens.push_back(&atom);
   }
   if (halides.empty() || acidOxygens.empty()) return true;
   std::vector<unsigned> labels(mol.GetAtomIndexLimit() + 1, 0);
-  if (XqChem::XqLabelComponents(mol, labels.data()) != halides.size() + 1) return true;
+  if (XqChem::XqLabelComponents(mol, labels.data()) != halides.size() + hydrohalides + 1)
+    return true;
   const unsigned element = halides.front()->GetAtomicNum();
   for (const XqAtomBase* halide : halides)
     if (halide->GetAtomicNum() != element) return true;

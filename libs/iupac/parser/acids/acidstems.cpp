@@ -47,7 +47,9 @@ constexpr AcidStemRow kAcidStems[] = {
 #include "acidstems_generated.inc"
 };
 
-// Acid and anion endings that bring no nitrogen of their own.
+// Acid and anion endings that bring no nitrogen of their own. The acyl
+// halide and pseudohalide words ("carbamic chloride") bring none with a
+// hydrogen, so the stem's NH is still the one the N locant names.
 bool IsEndingWithoutNitrogen(TokenCode c) {
   switch (c) {
     case Word::ACID:
@@ -74,7 +76,7 @@ bool IsEndingWithoutNitrogen(TokenCode c) {
     case Word::OPEROXOATE:
     case Word::OPEROXOIC:
     case Word::PEROXOIC: return true;
-    default: return false;
+    default: return IsHalideClassWord(c);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "acids/acidhalides.h"
 #include "acids/acidskeleton.h"
 #include "acids/diesteranionsides.h"
 #include "loop/settledsmiles.h"
@@ -803,6 +804,8 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     return false;
   }
   if (IsAnionWord(a, true) || ParentClass(a) == ParentKind::Metal) {
+    // "pyridine-2,6-dicarboxylic acid dichloride": the acid halide.
+    if (!doubled && HalideWordAfterAcid(m_lexer, a)) m_notes.ions.halideAfterAcidWord = true;
     m_lexer.NextToken();
     doubleCompound();
     begin = mol.GetAtomIndexLimit();

@@ -4,6 +4,7 @@
 // carbonate) and the salt words (citrate).
 #include <vector>
 
+#include "acids/acidhalides.h"
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
@@ -305,6 +306,7 @@ NameParser::Step NameParser::OnAnionWord(TokenCode token) {
   }
   if (m_state == ParseState::Start || m_state == ParseState::Multiplier ||
       m_state == ParseState::Complete) {
+    if (HalideWordAfterAcid(m_lexer, token)) m_notes.ions.halideAfterAcidWord = true;
     m_lexer.NextToken();
     if (m_state == ParseState::Complete) {
       // phosphorus(V) chloride: PCl5, as phosphorus pentachloride.
