@@ -10,17 +10,9 @@
 namespace XqIUPAC {
 namespace {
 
+using XqSystem::XqEndsWithLowerAscii;
 using XqSystem::XqIsDigitAscii;
 using XqSystem::XqIsLetterAscii;
-using XqSystem::XqToLowerAscii;
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  text.remove_prefix(text.size() - end.size());
-  for (std::size_t i = 0; i < end.size(); ++i)
-    if (XqToLowerAscii(text[i]) != end[i]) return false;
-  return true;
-}
 
 // Whether a hyphen followed by a digit stands outside brackets in text: a
 // second located group ("2-acetyl-1-methyl"), which is left as written.
@@ -40,7 +32,7 @@ bool HasOuterLocant(std::string_view text) {
 bool TakeLocatedHydrazideGroups(std::string_view heading, std::string_view word,
                                 std::string& prefixes) {
   constexpr std::string_view kWord = "hydrazide";
-  if (!EndsWith(word, kWord) || !EndsWith(heading, " acid")) return false;
+  if (!XqEndsWithLowerAscii(word, kWord) || !XqEndsWithLowerAscii(heading, " acid")) return false;
   word.remove_suffix(kWord.size());
   // The locants: 1 or 2, separated by commas, then a hyphen.
   std::size_t i = 0;
@@ -62,8 +54,8 @@ bool TakeLocatedHydrazideGroups(std::string_view heading, std::string_view word,
     return false;
   }
   // "2-phenylthiohydrazide" could be a chalcogen hydrazide: left as written.
-  if (HasOuterLocant(groups) || EndsWith(groups, "thio") || EndsWith(groups, "seleno") ||
-      EndsWith(groups, "telluro")) {
+  if (HasOuterLocant(groups) || XqEndsWithLowerAscii(groups, "thio") ||
+      XqEndsWithLowerAscii(groups, "seleno") || XqEndsWithLowerAscii(groups, "telluro")) {
     return false;
   }
   prefixes += locants;

@@ -9,17 +9,10 @@
 namespace XqIUPAC {
 namespace {
 
+using XqSystem::XqEndsWithLowerAscii;
 using XqSystem::XqIsDigitAscii;
 using XqSystem::XqIsLetterAscii;
 using XqSystem::XqToLowerAscii;
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  text.remove_prefix(text.size() - end.size());
-  for (std::size_t i = 0; i < end.size(); ++i)
-    if (XqToLowerAscii(text[i]) != end[i]) return false;
-  return true;
-}
 
 // One item of a descriptor list: an optional locant (digits, a letter,
 // primes) and E, Z, R or S, with an optional star: "1E", "4aR", "2'S", "R*".
@@ -73,13 +66,14 @@ void AppendBracketingStereoGroup(std::string& out, std::string_view piece) {
   std::string_view group = piece.substr(close + 2, piece.size() - close - 3);
   std::string_view multiplier;
   for (const std::string_view count : {"tetrakis", "tris", "bis"}) {
-    if (EndsWith(group, count)) {
+    if (XqEndsWithLowerAscii(group, count)) {
       multiplier = group.substr(group.size() - count.size());
       group.remove_suffix(count.size());
       break;
     }
   }
-  if (!EndsWith(group, "yl") && !EndsWith(group, "ylidene") && !EndsWith(group, "ylidyne")) {
+  if (!XqEndsWithLowerAscii(group, "yl") && !XqEndsWithLowerAscii(group, "ylidene") &&
+      !XqEndsWithLowerAscii(group, "ylidyne")) {
     out += piece;
     return;
   }
