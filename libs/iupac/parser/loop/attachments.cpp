@@ -27,6 +27,7 @@
 #include "prefixes/heldringplaces.h"
 #include "prefixes/hydrazinegroups.h"
 #include "prefixes/hydroringplaces.h"
+#include "prefixes/hyphenringgroup.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
@@ -889,6 +890,16 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
         for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+          // Another group before the hyphen and a ring group after it whose
+          // places are open: the group may be the ring's ("chloro-1-
+          // naphthyloxyacetic acid").
+          if (p.atom == atom && r->segment != p.segment && !p.segmented && !segmented &&
+              HyphenLeavesRingGroupOpen(r->segment, *r->atom, p.segment, *p.group, *atom)) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+                "4-chlorophenyl)\n");
+            return false;
+          }
           if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "

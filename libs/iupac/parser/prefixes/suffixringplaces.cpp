@@ -56,12 +56,30 @@ bool PlainRingWithGroups(const std::vector<const XqAtomBase*>& ring, const XqAto
   return true;
 }
 
-// The ring system of the parent, where every searched atom lies on it.
+// Whether atom is the carbon of an aldehyde group bonded to ring: a one-word
+// parent may number it among the ring's places ("3-furaldehyde").
+bool RingAldehydeCarbon(const std::vector<const XqAtomBase*>& ring, const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 2)
+    return false;
+  bool onRing = false;
+  bool oxo = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (OnRing(ring, nbr) && bond.GetOrder() == 1) onRing = true;
+    if (nbr->GetAtomicNum() == 8 && bond.GetOrder() == 2) oxo = true;
+  }
+  return onRing && oxo;
+}
+
+// The ring system of the parent, where every searched atom lies on it (or
+// is the aldehyde carbon of its one-word name).
 std::vector<const XqAtomBase*> SearchedRingSystem(const Fragment& fragment) {
   std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan && !ring.empty(); ++i)
-    if (fragment.m_atoms[i] && !OnRing(ring, fragment.m_atoms[i])) ring.clear();
+  for (std::uint32_t i = 0; i < scan && !ring.empty(); ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (atom && !OnRing(ring, atom) && !RingAldehydeCarbon(ring, *atom)) ring.clear();
+  }
   return ring;
 }
 
@@ -81,9 +99,14 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   // a halogen, oxygen or amino group names no place on it, and the NH is
   // one of the free places.
   const XqAtomBase* ringNH = nullptr;
+  const XqAtomBase* locatedNH = nullptr;
   for (const XqAtomBase* first :
        {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
-    if (!first || first->GetImplicitHCount() == 0 || waiting(first)) continue;
+    if (!first || first->GetImplicitHCount() == 0) continue;
+    if (waiting(first)) {
+      locatedNH = first;
+      continue;
+    }
     if (first->GetAtomicNum() != 7 || !AtomOnRing(*first) || (ringNH && ringNH != first))
       return false;
     ringNH = first;
@@ -92,6 +115,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   // suffix's group placed with the prefixes, located prefixes).
   unsigned count = 0;
   unsigned located = 0;
+  bool takesRingNH = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->kind != 1 || r->gathered || r->alternative || r->atom == link) return false;
     if (!IsUnlocatedRole(r->locant)) {
@@ -100,7 +124,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
-    if (ringNH && !GroupPlaceOpenOnRingNH(*r->atom)) return false;
+    if (ringNH && !GroupPlaceOpenOnRingNH(*r->atom)) takesRingNH = true;
     ++count;
   }
   if (count == 0) return false;
@@ -108,7 +132,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   if (ring.empty()) return false;
   unsigned groups = 0;
   bool assembly = false;
-  if (!PlainRingWithGroups(ring, ringNH, groups, assembly)) return false;
+  if (!PlainRingWithGroups(ring, ringNH ? ringNH : locatedNH, groups, assembly)) return false;
   if (IsLoneBenzeneRing(ring) && !assembly) return false;
   unsigned lastRingAtom = 0;
   for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
@@ -131,7 +155,12 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
     places[placed++] = place;
     if (r->atom->GetIndex() > lastRingAtom) suffix = true;
   }
-  if (!suffix) return false;
+  // Located prefixes alone leave the unlocated ones as open as a suffix
+  // does ("chloro-2-methylquinoline"); with a suffix a ring NH takes the
+  // groups it takes first, without one it is one more unlike place
+  // ("methyl-2-phenyl-1H-indole").
+  if (!suffix && placed == 0) return false;
+  if (suffix && takesRingNH) return false;
   // The located places count as taken while the free places are weighed.
   for (std::size_t i = 0; i < placed; ++i)
     places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
