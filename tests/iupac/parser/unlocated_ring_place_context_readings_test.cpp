@@ -50,8 +50,28 @@ TEST(UnlocatedRingPlaceContextReadings, WrittenRingNHIsOneOfThePlaces) {
       {"chloro-3-furaldehyde", kUnlikeRing},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // Without the indicated hydrogen written, a located group on the ring
+  // nitrogen takes the hydrogen's place and leaves the carbons as open; a
+  // located carbon group leaves the hydrogen open too, with its own message.
+  const FailCase nitrogenNamed[] = {
+      {"chloro-1-methylpyrrole", kUnlikeRing},
+      {"chloro-1-methylindole", kUnlikeRing},
+      {"bromo-1-methylpyrazole", kUnlikeRing},
+      {"chloro-1-methylindole-3-carbaldehyde", kUnlikeRing},
+      {"chloro-2-methylindole", "A prefix without a locant on a ring that needs an indicated"},
+  };
+  ExpectFailures(std::begin(nitrogenNamed), std::end(nitrogenNamed));
+  // The same on a ring group.
+  const FailCase groups[] = {
+      {"(methyl-1H-indol-3-yl)acetic acid", kRingGroup},
+      {"(chloro-1H-indol-3-yl)acetic acid", kRingGroup},
+  };
+  ExpectFailures(std::begin(groups), std::end(groups));
   const NameCase cases[] = {
       {"1-methyl-1H-indole", "Cn1ccc2ccccc21"},
+      {"2-chloro-1-methylpyrrole", "Cn1cccc1Cl"},
+      {"tetrachloro-1-methylpyrrole", "Cn1c(Cl)c(Cl)c(Cl)c1Cl"},
+      {"(1-methyl-1H-indol-3-yl)acetic acid", "Cn1cc(CC(=O)O)c2ccccc21"},
       {"N-methylpyrrole", "Cn1cccc1"},
       {"1-methylimidazole", "Cn1ccnc1"},
       {"pentamethyl-1H-pyrrole", "Cc1c(C)c(C)n(C)c1C"},

@@ -769,10 +769,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // The same beside a located suffix on a ring other than benzene
   // ("bromo-2-naphthol", "chloro-8-quinolinol"), and a heteroatom group
   // before such a ring amine ("chloro-1-naphthylamine").
-  if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
+  // Where the ring's hydrogen is left to the settling, a located group on
+  // its nitrogen names that place ("chloro-1-methylpyrrole").
+  const bool hydrogenOpen = m_notes.mancude.unlocatedPrefixLeftOpen;
+  if (!excluded &&
       (UnlocatedPrefixesBesideRingSuffixOpen(*fragment, list, m_link.join,
-                                             esterWord && !std::strchr(text, ' ')) ||
-       UnlocatedHeteroPrefixBeforeRingAmine(*fragment, list, m_link.join))) {
+                                             esterWord && !std::strchr(text, ' '), hydrogenOpen) ||
+       (!hydrogenOpen && UnlocatedHeteroPrefixBeforeRingAmine(*fragment, list, m_link.join)))) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");

@@ -86,7 +86,8 @@ std::vector<const XqAtomBase*> SearchedRingSystem(const Fragment& fragment) {
 }  // namespace
 
 bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAttachment* list,
-                                           const XqAtomBase* link, bool esterWord) {
+                                           const XqAtomBase* link, bool esterWord,
+                                           bool hydrogenOpen) {
   // An atom the prefixes go to first keeps that rule; the nitrogen of a
   // located amine suffix, waiting in the list, is not such an atom
   // ("chloronaphthalen-1-amine" puts the prefix on the ring).
@@ -142,6 +143,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   if (located > kMostLocated) return false;
   std::array<XqAtomBase*, kMostLocated> places{};
   std::size_t placed = 0;
+  bool namesHydrogenPlace = false;
   bool suffix = groups > (assembly ? 1u : 0u);
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (IsUnlocatedRole(r->locant)) {
@@ -149,7 +151,14 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, nullptr, 0);
-    if (!place || !OnRing(ring, place) || place->GetImplicitHCount() == 0) return false;
+    if (!place || !OnRing(ring, place)) return false;
+    if (place->GetImplicitHCount() == 0) {
+      // The nitrogen that would hold the ring's indicated hydrogen.
+      if (!hydrogenOpen || place->GetAtomicNum() != 7 || place->GetExplicitDegree() != 2 ||
+          place->GetFormalCharge() != 0)
+        return false;
+      namesHydrogenPlace = true;
+    }
     if (std::find(places.begin(), places.begin() + placed, place) != places.begin() + placed)
       return false;
     places[placed++] = place;
@@ -160,10 +169,13 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   // groups it takes first, without one it is one more unlike place
   // ("methyl-2-phenyl-1H-indole").
   if (!suffix && placed == 0) return false;
+  if (hydrogenOpen && !namesHydrogenPlace) return false;
   if (suffix && takesRingNH) return false;
   // The located places count as taken while the free places are weighed.
   for (std::size_t i = 0; i < placed; ++i)
-    places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
+    if (places[i]->GetImplicitHCount() != 0)
+      places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
+    else places[i] = nullptr;
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
   const PendingAttachment* lone = nullptr;
   for (const PendingAttachment* r = list; r && !lone; r = r->next)
@@ -171,7 +183,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   const XqAtomBase* target =
       count == 1 ? FindAtomByLocant(lone->locant, &fragment, 1, nullptr, 0) : nullptr;
   for (std::size_t i = 0; i < placed; ++i)
-    places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() + 1);
+    if (places[i]) places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() + 1);
   if (free.bridgehead || free.alike || count > free.count) return false;
   if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
   // Groups of one shape that fill the places leave one molecule.

@@ -26,9 +26,13 @@ namespace XqIUPAC {
 // and so does one group on the carbon between two ring heteroatoms. The
 // record of link (the link of multiplied parents, or null) is left to the
 // link's rule, and where esterWord (the name is one word that ends in
-// "ate") a carbon group is left to the one-word ester reading.
+// "ate") a carbon group is left to the one-word ester reading. Where
+// hydrogenOpen (the ring's indicated hydrogen is left to the settling), only
+// a located group on a ring nitrogen without hydrogen, which takes that
+// hydrogen's place ("chloro-1-methylpyrrole"), lets the rule weigh the rest.
 bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAttachment* list,
-                                           const XqChem::XqAtomBase* link, bool esterWord);
+                                           const XqChem::XqAtomBase* link, bool esterWord,
+                                           bool hydrogenOpen = false);
 
 // Whether list holds, for the bare nitrogen of "amine", a ring group whose
 // free places beside its bond are not all alike and one group that is not
