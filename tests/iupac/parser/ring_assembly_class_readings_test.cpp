@@ -161,14 +161,19 @@ TEST(RingAssemblyClassReadings, UnlocatedPrefixOnIndicatedHydrogenRingSaysSo) {
   const char* names[] = {"methylindole", "methylpyrrole"};
   ExpectNoBareFailure(std::begin(names), std::end(names));
   const NameCase cases[] = {
-      {"1-methylindole", "Cn1ccc2ccccc21"},   {"2-methylindole", "Cc1cc2ccccc2[nH]1"},
-      {"methyl-1H-indole", "Cn1ccc2ccccc21"},  // by hand: the 1H names N1
-      {"chlorobenzene", "Clc1ccccc1"},        {"methylcyclohexane", "CC1CCCCC1"},
+      {"1-methylindole", "Cn1ccc2ccccc21"},
+      {"2-methylindole", "Cc1cc2ccccc2[nH]1"},
+      {"chlorobenzene", "Clc1ccccc1"},
+      {"methylcyclohexane", "CC1CCCCC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* unlike = "Unlocated prefix on a ring whose free places are not alike";
-  const FailCase unlikePlaces[] = {
-      {"methylpyridine", unlike}, {"methylnaphthalene", unlike}, {"methylthiophene", unlike}};
+  // With its indicated hydrogen written the ring NH is one of the unlike
+  // places: 1-, 2- and 3-methyl-1H-indole all fit the name.
+  const FailCase unlikePlaces[] = {{"methylpyridine", unlike},
+                                   {"methylnaphthalene", unlike},
+                                   {"methylthiophene", unlike},
+                                   {"methyl-1H-indole", unlike}};
   ExpectFailures(std::begin(unlikePlaces), std::end(unlikePlaces));
 }
 

@@ -26,13 +26,16 @@ TEST(SweepReadings, FurfuralPrefixesOnTheRing) {
       {"chlorofurfural", unlike},
       {"methylfuraldehyde", unlike},
       {"methyl-2-furaldehyde", unlike},
+      // 3-furaldehyde's free places C2, C4 and C5 are unlike as well.
+      {"chloro-3-furaldehyde", unlike},
   };
   ExpectFailures(std::begin(unplaced), std::end(unplaced));
   const NameCase cases[] = {
       // Written locants and the alpha position: as before.
-      {"5-methylfurfural", "Cc1ccc(C=O)o1"},      {"5-nitro-2-furaldehyde", "O=Cc1ccc(N(=O)=O)o1"},
-      {"alpha-chlorofurfural", "ClC(=O)c1ccco1"}, {"furfural oxime", "ON=Cc1ccco1"},
-      {"chloro-3-furaldehyde", "Clc1occc1C=O"},
+      {"5-methylfurfural", "Cc1ccc(C=O)o1"},
+      {"5-nitro-2-furaldehyde", "O=Cc1ccc(N(=O)=O)o1"},
+      {"alpha-chlorofurfural", "ClC(=O)c1ccco1"},
+      {"furfural oxime", "ON=Cc1ccco1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   // The ring carbon that holds the aldehyde has no hydrogen left (worked by

@@ -27,6 +27,7 @@
 #include "prefixes/heldringplaces.h"
 #include "prefixes/hydrazinegroups.h"
 #include "prefixes/hydroringplaces.h"
+#include "prefixes/hyphenringgroup.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
@@ -768,10 +769,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // The same beside a located suffix on a ring other than benzene
   // ("bromo-2-naphthol", "chloro-8-quinolinol"), and a heteroatom group
   // before such a ring amine ("chloro-1-naphthylamine").
-  if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
+  // Where the ring's hydrogen is left to the settling, a located group on
+  // its nitrogen names that place ("chloro-1-methylpyrrole").
+  const bool hydrogenOpen = m_notes.mancude.unlocatedPrefixLeftOpen;
+  if (!excluded &&
       (UnlocatedPrefixesBesideRingSuffixOpen(*fragment, list, m_link.join,
-                                             esterWord && !std::strchr(text, ' ')) ||
-       UnlocatedHeteroPrefixBeforeRingAmine(*fragment, list, m_link.join))) {
+                                             esterWord && !std::strchr(text, ' '), hydrogenOpen) ||
+       (!hydrogenOpen && UnlocatedHeteroPrefixBeforeRingAmine(*fragment, list, m_link.join)))) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");
@@ -889,6 +893,16 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
         for (const UnlocatedPlacement& p : m_unlocatedPlacements) {
+          // Another group before the hyphen and a ring group after it whose
+          // places are open: the group may be the ring's ("chloro-1-
+          // naphthyloxyacetic acid").
+          if (p.atom == atom && r->segment != p.segment && !p.segmented && !segmented &&
+              HyphenLeavesRingGroupOpen(r->segment, *r->atom, p.segment, *p.group, *atom)) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+                "4-chlorophenyl)\n");
+            return false;
+          }
           if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "

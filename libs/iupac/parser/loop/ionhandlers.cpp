@@ -687,10 +687,9 @@ NameParser::Step NameParser::OnHydrogen() {
       // "methyl hydrogen 2-aminobutanedioate", "4-methyl hydrogen
       // (2S)-2-aminobutanedioate": the groups before the blank wait for the chain
       // diacid's anion, which places them by their acid groups' numbers, not
-      // for the located prefix read next.
-      if (!acidAnionNext &&
-          (m_lexer.PeekToken() == Token::Number || m_lexer.PeekToken() == Token::OpenParen) &&
-          NextWordIsChainDioate(m_lexer.GetPosition())) {
+      // for the located prefix read next, nor for an unlocated one that takes
+      // groups itself ("1-methyl hydrogen aminobutanedioate").
+      if (!acidAnionNext && NextWordIsChainDioate(m_lexer.GetPosition())) {
         MovePendingToResolved();
       }
       return Step::Continue;

@@ -7,6 +7,7 @@
 
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
+#include "prefixes/unlikeringplaces.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
@@ -56,10 +57,15 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const XqAtomBase* attachment, const XqAtomBase* link,
                                               bool esterWord) {
   if (!attachment || !AtomOnRing(*attachment)) return false;
-  // An atom the prefixes go to first keeps that rule.
+  // An atom the prefixes go to first keeps that rule; the NH of an aromatic
+  // ring is one of the places ("(methyl-1H-indol-3-yl)acetic acid").
+  const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* first :
-       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
-    if (first && first->GetImplicitHCount() != 0) return false;
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
+    if (!first || first->GetImplicitHCount() == 0 || first == ringNH) continue;
+    if (ringNH || !AromaticRingNH(*first)) return false;
+    ringNH = first;
+  }
   // The records: unlocated single-bonded groups, and nothing else. A
   // hyphen that ends them stands before the group's own locant
   // ("chloro-1-naphthyl"): the stretch names no place either.
@@ -96,7 +102,10 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   };
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
-    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && atom != ringNH) {
+      if (ringNH || !AromaticRingNH(*atom)) return false;
+      ringNH = atom;
+    }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
       if (!onRing(&nbr) && !assemblyRing(nbr)) return false;
   }

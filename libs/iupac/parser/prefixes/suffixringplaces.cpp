@@ -56,19 +56,38 @@ bool PlainRingWithGroups(const std::vector<const XqAtomBase*>& ring, const XqAto
   return true;
 }
 
-// The ring system of the parent, where every searched atom lies on it.
+// Whether atom is the carbon of an aldehyde group bonded to ring: a one-word
+// parent may number it among the ring's places ("3-furaldehyde").
+bool RingAldehydeCarbon(const std::vector<const XqAtomBase*>& ring, const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || atom.GetImplicitHCount() != 1 || atom.GetExplicitDegree() != 2)
+    return false;
+  bool onRing = false;
+  bool oxo = false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* nbr = bond.GetNbr(&atom);
+    if (OnRing(ring, nbr) && bond.GetOrder() == 1) onRing = true;
+    if (nbr->GetAtomicNum() == 8 && bond.GetOrder() == 2) oxo = true;
+  }
+  return onRing && oxo;
+}
+
+// The ring system of the parent, where every searched atom lies on it (or
+// is the aldehyde carbon of its one-word name).
 std::vector<const XqAtomBase*> SearchedRingSystem(const Fragment& fragment) {
   std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  for (std::uint32_t i = 0; i < scan && !ring.empty(); ++i)
-    if (fragment.m_atoms[i] && !OnRing(ring, fragment.m_atoms[i])) ring.clear();
+  for (std::uint32_t i = 0; i < scan && !ring.empty(); ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (atom && !OnRing(ring, atom) && !RingAldehydeCarbon(ring, *atom)) ring.clear();
+  }
   return ring;
 }
 
 }  // namespace
 
 bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAttachment* list,
-                                           const XqAtomBase* link, bool esterWord) {
+                                           const XqAtomBase* link, bool esterWord,
+                                           bool hydrogenOpen) {
   // An atom the prefixes go to first keeps that rule; the nitrogen of a
   // located amine suffix, waiting in the list, is not such an atom
   // ("chloronaphthalen-1-amine" puts the prefix on the ring).
@@ -81,9 +100,14 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   // a halogen, oxygen or amino group names no place on it, and the NH is
   // one of the free places.
   const XqAtomBase* ringNH = nullptr;
+  const XqAtomBase* locatedNH = nullptr;
   for (const XqAtomBase* first :
        {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
-    if (!first || first->GetImplicitHCount() == 0 || waiting(first)) continue;
+    if (!first || first->GetImplicitHCount() == 0) continue;
+    if (waiting(first)) {
+      locatedNH = first;
+      continue;
+    }
     if (first->GetAtomicNum() != 7 || !AtomOnRing(*first) || (ringNH && ringNH != first))
       return false;
     ringNH = first;
@@ -92,6 +116,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   // suffix's group placed with the prefixes, located prefixes).
   unsigned count = 0;
   unsigned located = 0;
+  bool takesRingNH = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->kind != 1 || r->gathered || r->alternative || r->atom == link) return false;
     if (!IsUnlocatedRole(r->locant)) {
@@ -100,7 +125,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
-    if (ringNH && !GroupPlaceOpenOnRingNH(*r->atom)) return false;
+    if (ringNH && !GroupPlaceOpenOnRingNH(*r->atom)) takesRingNH = true;
     ++count;
   }
   if (count == 0) return false;
@@ -108,7 +133,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   if (ring.empty()) return false;
   unsigned groups = 0;
   bool assembly = false;
-  if (!PlainRingWithGroups(ring, ringNH, groups, assembly)) return false;
+  if (!PlainRingWithGroups(ring, ringNH ? ringNH : locatedNH, groups, assembly)) return false;
   if (IsLoneBenzeneRing(ring) && !assembly) return false;
   unsigned lastRingAtom = 0;
   for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
@@ -118,6 +143,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   if (located > kMostLocated) return false;
   std::array<XqAtomBase*, kMostLocated> places{};
   std::size_t placed = 0;
+  bool namesHydrogenPlace = false;
   bool suffix = groups > (assembly ? 1u : 0u);
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (IsUnlocatedRole(r->locant)) {
@@ -125,16 +151,31 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, nullptr, 0);
-    if (!place || !OnRing(ring, place) || place->GetImplicitHCount() == 0) return false;
+    if (!place || !OnRing(ring, place)) return false;
+    if (place->GetImplicitHCount() == 0) {
+      // The nitrogen that would hold the ring's indicated hydrogen.
+      if (!hydrogenOpen || place->GetAtomicNum() != 7 || place->GetExplicitDegree() != 2 ||
+          place->GetFormalCharge() != 0)
+        return false;
+      namesHydrogenPlace = true;
+    }
     if (std::find(places.begin(), places.begin() + placed, place) != places.begin() + placed)
       return false;
     places[placed++] = place;
     if (r->atom->GetIndex() > lastRingAtom) suffix = true;
   }
-  if (!suffix) return false;
+  // Located prefixes alone leave the unlocated ones as open as a suffix
+  // does ("chloro-2-methylquinoline"); with a suffix a ring NH takes the
+  // groups it takes first, without one it is one more unlike place
+  // ("methyl-2-phenyl-1H-indole").
+  if (!suffix && placed == 0) return false;
+  if (hydrogenOpen && !namesHydrogenPlace) return false;
+  if (suffix && takesRingNH) return false;
   // The located places count as taken while the free places are weighed.
   for (std::size_t i = 0; i < placed; ++i)
-    places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
+    if (places[i]->GetImplicitHCount() != 0)
+      places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
+    else places[i] = nullptr;
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
   const PendingAttachment* lone = nullptr;
   for (const PendingAttachment* r = list; r && !lone; r = r->next)
@@ -142,7 +183,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
   const XqAtomBase* target =
       count == 1 ? FindAtomByLocant(lone->locant, &fragment, 1, nullptr, 0) : nullptr;
   for (std::size_t i = 0; i < placed; ++i)
-    places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() + 1);
+    if (places[i]) places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() + 1);
   if (free.bridgehead || free.alike || count > free.count) return false;
   if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
   // Groups of one shape that fill the places leave one molecule.

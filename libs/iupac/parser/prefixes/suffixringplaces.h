@@ -14,18 +14,25 @@ namespace XqIUPAC {
 // Whether list holds unlocated single-bonded prefixes, beside located ones,
 // for a parent that is one ring system bearing a located characteristic
 // group (bonded, or a located record built after the ring: the suffix's
-// group placed with the prefixes), whose free places, the located ones
+// group placed with the prefixes) or located prefixes alone
+// ("chloro-2-methylquinoline"), whose free places, the located ones
 // left out, are not all alike, and they fit those places in more than one
 // way. A benzene ring
-// alone keeps its own rule; rings with an NH or a charged atom, rings with
+// alone keeps its own rule; a ring NH beside a suffix takes the groups it
+// takes first, beside located prefixes alone it is one of the free places;
+// rings with another NH or a charged atom, rings with
 // a doubly bonded group (the quinones, whose 2-place usage names), a
 // bridgehead hydrogen, and an atom the prefixes go to first keep theirs,
 // and so does one group on the carbon between two ring heteroatoms. The
 // record of link (the link of multiplied parents, or null) is left to the
 // link's rule, and where esterWord (the name is one word that ends in
-// "ate") a carbon group is left to the one-word ester reading.
+// "ate") a carbon group is left to the one-word ester reading. Where
+// hydrogenOpen (the ring's indicated hydrogen is left to the settling), only
+// a located group on a ring nitrogen without hydrogen, which takes that
+// hydrogen's place ("chloro-1-methylpyrrole"), lets the rule weigh the rest.
 bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAttachment* list,
-                                           const XqChem::XqAtomBase* link, bool esterWord);
+                                           const XqChem::XqAtomBase* link, bool esterWord,
+                                           bool hydrogenOpen = false);
 
 // Whether list holds, for the bare nitrogen of "amine", a ring group whose
 // free places beside its bond are not all alike and one group that is not

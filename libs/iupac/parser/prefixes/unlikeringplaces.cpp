@@ -30,13 +30,31 @@ bool RingOfSameAssembly(const Fragment& fragment, const XqAtomBase& atom) {
 
 }  // namespace
 
+bool AromaticRingNH(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 7 || atom.GetImplicitHCount() != 1 || atom.GetFormalCharge() != 0)
+    return false;
+  unsigned aromatic = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    if (!bond.IsAromatic()) return false;
+    ++aromatic;
+  }
+  return aromatic == 2;
+}
+
 bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
                                          const XqAtomBase* link) {
   // An atom the prefixes go to first, where it has a hydrogen to give (the
-  // NH of piperidine), keeps that rule; pyridine's nitrogen has none.
+  // NH of piperidine), keeps that rule; pyridine's nitrogen has none. The
+  // NH of an aromatic ring named with its indicated hydrogen ("1H-pyrrole",
+  // "1H-indole") is one of the ring's free places: "methyl-1H-pyrrole" is
+  // no more 1-methylpyrrole than 2- or 3-.
+  const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* first :
-       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom})
-    if (first && first->GetImplicitHCount() != 0) return false;
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
+    if (!first || first->GetImplicitHCount() == 0 || first == ringNH) continue;
+    if (ringNH || !AromaticRingNH(*first)) return false;
+    ringNH = first;
+  }
   // The records: unlocated single-bonded groups, and nothing else.
   unsigned count = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
@@ -61,7 +79,10 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     // A charged ring atom (pyridinium) or a heteroatom with a hydrogen
     // (the NH of pyrrole) has rules of its own for where prefixes go.
     if (atom->GetFormalCharge() != 0) return false;
-    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && atom != ringNH) {
+      if (ringNH || !AromaticRingNH(*atom)) return false;
+      ringNH = atom;
+    }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
       if (!onRing(&nbr) && !RingOfSameAssembly(fragment, nbr)) return false;
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
@@ -77,8 +98,9 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   if (free.bridgehead || free.alike || count > free.count) return false;
   // One group on the carbon between two ring heteroatoms, the first free
   // place, is the isomer the name means by usage (2-aminothiazole,
-  // 2-mercaptobenzothiazole, 2-chloropyrimidine).
-  if (count == 1) {
+  // 2-mercaptobenzothiazole, 2-chloropyrimidine); beside a ring NH, itself
+  // a free place, it is not ("bromo-1H-imidazole").
+  if (count == 1 && !ringNH) {
     const XqAtomBase* target =
         FindAtomByLocant(list->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
     if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;

@@ -14,8 +14,9 @@ namespace XqIUPAC {
 // parent that is one bare ring system (no group on it, no hydro prefix)
 // whose free places are not all alike, and they fit those places in more
 // than one way: anything but copies of one group that fill them all
-// ("octachloronaphthalene"). Rings with a nitrogen or other atom that takes
-// such prefixes first (piperidine, pyrrole, the pyridinium nitrogen) and a
+// ("octachloronaphthalene"). The NH of an aromatic ring is one of its free
+// places ("methyl-1H-pyrrole"); rings with another nitrogen or atom that
+// takes such prefixes first (piperidine, the pyridinium nitrogen) and a
 // suffix group placed with the prefixes ("naphthalenesulfonic acid", read
 // after the ring) keep their rules, and so does one group on the carbon
 // between two ring heteroatoms, its first place ("aminothiazole"), and
@@ -23,6 +24,11 @@ namespace XqIUPAC {
 // (the link of multiplied parents, or null) is left to the link's rule.
 bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
                                          const XqChem::XqAtomBase* link);
+
+// Whether atom is a nitrogen with one hydrogen whose ring bonds are all
+// aromatic (the NH of pyrrole, indole, imidazole), not a saturated ring's:
+// one of the ring's places for an unlocated prefix.
+bool AromaticRingNH(const XqChem::XqAtomBase& atom);
 
 }  // namespace XqIUPAC
 

@@ -409,7 +409,7 @@ bool NameParser::HasUnlocatedPrefix() {
   return false;
 }
 
-// A ring named alone with its one indicated hydrogen ("4H-1,3-dioxole"),
+// A ring named alone with its one indicated hydrogen ("4H-1,3-dioxole", "3H-furan"),
 // no hydro prefix or other hydrogen waiting, that leaves a ring atom without
 // a double bond: the name has no structure. Said here, before the settling
 // caps that atom with a hydrogen the name does not give.
@@ -492,7 +492,8 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
       if (!TakeTrivialPurine(m_notes.purines, *fragment, word, atom)) return nullptr;
     } else if (atom) {
       atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
-      if (hw == fragment.get() && UnpairedByIndicatedHydrogen(*fragment)) return nullptr;
+      if ((hw == fragment.get() || word != 0) && UnpairedByIndicatedHydrogen(*fragment))
+        return nullptr;
     }
     if (IsTrivialUracilWord(word)) TakeTrivialUracil(m_notes.uracils, *fragment);
     return fragment;

@@ -6,6 +6,7 @@
 
 #include "acids/acidskeleton.h"
 #include "acids/diesteranionsides.h"
+#include "acids/dioateprefixsides.h"
 #include "loop/wordsets.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -169,8 +170,15 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
   AssignGreekLocants(f, true);
   if (token == Word::DIOATE) {
     m_state = ParseState::Material;
+    // "1-methyl hydrogen hydroxybutanedioate": the ester beside the group
+    // or away from it.
+    const bool unlocatedPrefix = UnlocatedChainPrefixWaiting(Scope()->pending) ||
+                                 UnlocatedChainPrefixWaiting(Scope()->resolved);
     if (!EndParent(saved)) return false;
-    return ChainDiesterSidesNamed(mol, *ends[0], *oxygens[0], *ends[1], *oxygens[1], noted);
+    if (!ChainDiesterSidesNamed(mol, *ends[0], *oxygens[0], *ends[1], *oxygens[1], noted))
+      return false;
+    return !unlocatedPrefix ||
+           UnlocatedPrefixBesideEsterSidesNamed(mol, *ends[0], *oxygens[0], *ends[1], *oxygens[1]);
   }
   if (m_lexer.ScanFor(Word::ESTER)) {
     if (!InOutermostScope()) return m_lexer.ReportSyntaxError();

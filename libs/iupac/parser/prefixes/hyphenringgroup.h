@@ -1,0 +1,30 @@
+// An unlocated group before a hyphen and an unlocated ring group after it
+// on one parent atom: "chloro-1-naphthyloxyacetic acid" is chloro on the
+// naphthyl ring at a place the name does not give as much as
+// chloro(1-naphthyloxy)acetic acid.
+#ifndef XQIUPAC_HYPHENRINGGROUP_H
+#define XQIUPAC_HYPHENRINGGROUP_H
+
+namespace XqChem {
+class XqAtomBase;
+}
+
+namespace XqIUPAC {
+
+// Whether the group that starts at group (bonded, or to be bonded, to the
+// parent atom parentAtom) reaches through open-chain atoms a ring whose free
+// places beside the group's bond are not all alike: a prefix of that group
+// written without a locant would name no place on it.
+bool RingGroupPlacesOpen(const XqChem::XqAtomBase& group, const XqChem::XqAtomBase* parentAtom);
+
+// Whether two unlocated groups on the one parent atom parentAtom, each with
+// the stretch number of its hyphen (0 for none), are a group without a ring
+// that a hyphen ends and a ring group after it whose places are open
+// (RingGroupPlacesOpen): the name may mean the first group on that ring.
+bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqChem::XqAtomBase& groupA,
+                               unsigned segmentB, const XqChem::XqAtomBase& groupB,
+                               const XqChem::XqAtomBase& parentAtom);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_HYPHENRINGGROUP_H
