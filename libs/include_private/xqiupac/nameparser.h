@@ -293,6 +293,10 @@ class NameParser {
   // scratch; the fused, numbered system becomes the parent fragment.
   unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
   unsigned ParsePeriFusedBenzo(XqChem::XqMolBase& mol, LocantCode* indicatedH);
+  // "dibenzo[b,d]furan": benzo rings on the lettered bonds of one base.
+  unsigned ParseMultipliedBenzoName();
+  // "benzo[1,2-b:4,5-b']dithiophene": one benzene fused to copies of a base.
+  unsigned ParseMultiParentBenzoName();
   // The parent fragment (kinds 1-4) or the parent ring of a code, with an
   // indicated hydrogen at locant.
   FragmentPtr TakeParentFragment(unsigned kind, LocantCode locant);

@@ -321,12 +321,34 @@ void AssignGreekLocants(Fragment& fragment, bool skipLast) {
   }
 }
 
+namespace {
+
+// The one numbered atom, other than the atom the walk came from, that the
+// periphery reaches next from p where the numbering leaves the periphery's
+// order: anthracene and its kin number across the middle ring (4a-10,
+// 10a-5, 9a-1). Interior atoms carry letters, so a bonded numbered atom is
+// the peripheral one; none or two leave the walk without an answer.
+std::uint32_t NextNumberedOnPeriphery(const Fragment& fragment, const XqAtomBase* p,
+                                      const XqAtomBase* from) {
+  std::uint32_t found = 0;
+  for (std::uint32_t n = 1; n <= fragment.SlotCount(); ++n) {
+    const XqAtomBase* atom = fragment.Slot(n);
+    if (!atom || atom == from || atom == p || !p->GetBond(atom)) continue;
+    if (found != 0) return 0;
+    found = n;
+  }
+  return found;
+}
+
+}  // namespace
+
 bool FindPeripheralBond(const Fragment& fragment, char letter, XqAtomBase*& first,
                         XqAtomBase*& second) {
   XqAtomBase* start = FirstAtom(fragment);
   if (!start) return false;
   Fragment& lookup = const_cast<Fragment&>(fragment);
   XqAtomBase* p = start;
+  XqAtomBase* from = nullptr;
   LocantCode c = NumericLocant(1);
   for (;;) {
     XqAtomBase* q = FindAtomByLocant(NumericLocant(LocantNumber(c) + 1), &lookup, 1, nullptr, 1);
@@ -334,8 +356,16 @@ bool FindPeripheralBond(const Fragment& fragment, char letter, XqAtomBase*& firs
     if (!p->GetBond(q)) {
       const LocantCode raised = NumericLocant(LocantNumber(c), LocantLetter(c) + 1);
       q = lookup.GetAtom(raised);
-      if (!q || !p->GetBond(q)) return false;
-      c = raised;
+      if (q && p->GetBond(q)) {
+        c = raised;
+      } else {
+        // Only a lettered atom (a fusion atom) leaves the numbering's order.
+        if (LocantLetter(c) == 0 || !from) return false;
+        const std::uint32_t n = NextNumberedOnPeriphery(fragment, p, from);
+        if (n == 0) return false;
+        q = fragment.Slot(n);
+        c = NumericLocant(n);
+      }
     } else if (q == start) {
       c = NumericLocant(1);
     } else {
@@ -348,6 +378,7 @@ bool FindPeripheralBond(const Fragment& fragment, char letter, XqAtomBase*& firs
     }
     if (q == start) return false;
     --letter;
+    from = p;
     p = q;
   }
 }

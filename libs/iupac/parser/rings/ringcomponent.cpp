@@ -155,6 +155,9 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
     return attached ? ParseFusedName(*scratch, attached.get()) : 0;
   };
 
+  if (fusionAllowed && (token == Word::DI || token == Word::TRI) && &mol == m_mol) {
+    if (const unsigned k = ParseMultipliedBenzoName()) return k;
+  }
   const char list = RingComponentList(token);
   if (list == 'R') {
     if (!fusionAllowed) return 0;
@@ -252,6 +255,9 @@ unsigned NameParser::ParseRingComponent(XqMolBase& mol, bool fusionAllowed,
         const unsigned k = directFusion([](XqMolBase& s) { return BuildBenzeneRing(s, 0); });
         if (k != 0) return k;
         lexer.SetPosition(start);
+        if (&mol == m_mol) {
+          if (const unsigned multi = ParseMultiParentBenzoName()) return multi;
+        }
       }
       return ParseHantzschWidmanName(mol, fusionAllowed);
     }
