@@ -44,7 +44,9 @@ TEST(PhenylmethylRingGroupReadings, RingGroupsBeforeClassWordGoToMethyl) {
       {"(4-chlorophenyl)phenylmethyl isocyanate", "O=C=NC(c1ccccc1)c1ccc(Cl)cc1"},
       {"(4-chlorophenyl)phenylmethyl cyanide", "N#CC(c1ccccc1)c1ccc(Cl)cc1"},
       {"(4-chlorophenyl)phenylmethyl mercaptan", "SC(c1ccccc1)c1ccc(Cl)cc1"},
-      {"(4-chlorophenyl)phenylmethyl chloride hydrochloride", "ClC(c1ccccc1)c1ccc(Cl)cc1.Cl"},
+      // by hand, as the amine below; a hydrochloride needs the amine's base
+      // (the chloride's hydrochloride fails, see pasted_name_charge_readings).
+      {"(4-chlorophenyl)phenylmethyl amine hydrochloride", "NC(c1ccccc1)c1ccc(Cl)cc1.Cl"},
       // by hand: the amine of the group, (4-chlorophenyl)(phenyl)methanamine
       // (OPSIN puts the chlorophenyl on the nitrogen).
       {"(4-chlorophenyl)phenylmethyl amine", "NC(c1ccccc1)c1ccc(Cl)cc1"},

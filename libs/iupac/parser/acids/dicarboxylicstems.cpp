@@ -14,6 +14,7 @@
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
+#include "salts/repeatedhydrate.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -780,6 +781,8 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
 bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
   XqMolBase& mol = *m_mol;
   const TokenCode a = m_lexer.PeekToken();
+  if (a == Word::HYDRATE && HydrateAlreadyNamed(m_lexer.GetText(), m_lexer.GetPosition()))
+    return false;
   auto doubleCompound = [&]() {
     // One part per two molecules: the compound is written twice.
     if (doubled) XqChem::XqAppendMolecule(mol, mol);

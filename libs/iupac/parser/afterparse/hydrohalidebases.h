@@ -11,8 +11,9 @@ namespace XqIUPAC {
 // Whether the base before a counted hydrohalide word has a basic nitrogen
 // for each hydrogen halide it counts; false, with a message, where it has
 // fewer ("ethylamine dihydrochloride": the second acid has no nitrogen to
-// protonate, so the name does not describe the salt). True for any other
-// name.
+// protonate, so the name does not describe the salt). One hydrogen halide
+// needs only some nitrogen, phosphorus or chalcogen atom ("benzene
+// hydrochloride" fails). True for any other name.
 bool HydrohalidesHaveBases(const XqChem::XqMolBase& mol, const HydrohalideWord& word);
 
 }  // namespace XqIUPAC

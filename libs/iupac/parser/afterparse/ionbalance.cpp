@@ -1043,6 +1043,12 @@ bool NameParser::SetCentreCharge(XqAtomBase& atom, int charge, bool oxidationNum
   if (oxidationNumber && row && charge > static_cast<int>(row->highest)) {
     return Fail(true, "%s has no oxidation state %d\n", XqChem::XqElementSymbol(z), charge);
   }
+  // The charge number of a lone metal ion is its oxidation state: no salt
+  // holds sodium(2+).
+  if (!oxidationNumber && IsSaltMetal(row) && atom.GetExplicitDegree() == 0 &&
+      charge > static_cast<int>(row->highest)) {
+    return Fail(true, "%s has no oxidation state %d\n", XqChem::XqElementSymbol(z), charge);
+  }
   if (atom.GetExplicitDegree() == 0) {
     atom.SetFormalCharge(charge);
     // A charge number on a lone non-metal ("sulfur(6+) fluoride") names its

@@ -907,10 +907,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
         const unsigned hydrogens = target->GetImplicitHCount();
         unsigned bonds = hydrogens;
         for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*target)) bonds += bond.GetOrder();
-        if (token == Word::OXIDE && z == 7 && target->GetFormalCharge() == 0 && bonds <= 3) {
+        if (z == 7 && target->GetFormalCharge() == 0 && bonds <= 3 &&
+            (token == Word::OXIDE || bonds == 3)) {
           // An N-oxide is N+ beside O-: nitrogen has no fifth bond to give,
           // and the N keeps its hydrogens. A lambda-5 nitrogen ("1lambda5-
           // azinane 1-oxide") has its fifth bond and takes the oxygen as =O.
+          // So too the sulfide of an amine ("trimethylamine sulfide"); a
+          // lone nitrogen keeps its double bond ("nitrogen sulfide").
           AddBond(*m_mol, target, FirstAtom(*oxygen), 1);
           target->SetFormalCharge(1);
           target->SetImplicitHCount(hydrogens);

@@ -14,6 +14,7 @@
 #include "salts/locatedalkylesters.h"
 #include "salts/namedanionhydrogens.h"
 #include "salts/quaternizinghalides.h"
+#include "salts/repeatedhydrate.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/afterparse.h"
 #include "xqiupac/alcoholesters.h"
@@ -774,12 +775,19 @@ NameParser::Step NameParser::OnSaltWord(TokenCode token) {
       m_state != ParseState::Complete) {
     return SyntaxError();
   }
+  if (token == Word::HYDRATE && HydrateAlreadyNamed(m_lexer.GetText(), m_lexer.GetPosition()))
+    return Step::Fail;
   m_lexer.NextToken();
   if (m_state == ParseState::Complete && IsHydrohalideWord(token) && HoldsPseudobase(*m_mol)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The compound before the hydrohalide is a carbinolamine, whose salt is the iminium ion "
         "it gives by losing water, not the compound beside the acid: name the iminium salt\n");
     return Step::Fail;
+  }
+  // One hydrogen chloride, bromide or iodide needs an atom of the compound
+  // to take its hydron (HydrohalidesHaveBases).
+  if (m_state == ParseState::Complete && IsHydrohalideWord(token) && token != Word::HYDROFLUORIDE) {
+    m_notes.hydrohalide.count = 1;
   }
   if (m_state == ParseState::Complete && token == Word::HYDROXIDE && TakesAnionBond(false)) {
     // triphenyltin hydroxide: the anion bonds to the substituted centre.

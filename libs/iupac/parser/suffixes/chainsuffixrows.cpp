@@ -5,6 +5,7 @@
 // acyl-group table shared with the trivial acid stems.
 #include <memory>
 
+#include "suffixes/unlocatedchargeendings.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -48,10 +49,13 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
   // The rows of suffixrows.tsv.
   const ChainSuffixRow row = ChainSuffixRowOf(token);
   if (row.kind == ChainSuffix::Charge) {
-    // Charges on the chain atoms of the queued locants, or on C1.
+    // Charges on the chain atoms of the queued locants, or on C1; unlocated
+    // copies as many as the chain's atoms take one each ("ethynediide").
     m_lexer.NextToken();
+    const bool spread = !scope.head && scope.multiplier == n && n > 1;
+    if (!scope.head && !ChainChargeEndingsPlaced(scope.multiplier, n)) return SuffixRow::Failed;
     for (unsigned i = 0; i < scope.multiplier; ++i) {
-      XqAtomBase* at = m_fragment->Slot(1);
+      XqAtomBase* at = m_fragment->Slot(spread ? i + 1 : 1);
       if (scope.head) {
         at = FindAtomByLocant(scope.head->locant, m_fragment.get(), 0, nullptr, 1);
         PopLocantHead();

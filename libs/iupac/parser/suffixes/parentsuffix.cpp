@@ -8,6 +8,7 @@
 #include "prefixes/principalgroupring.h"
 #include "suffixes/conjunctiveringplace.h"
 #include "suffixes/indicatedhydrogencation.h"
+#include "suffixes/unlocatedchargeendings.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -245,6 +246,10 @@ bool NameParser::ParseParentSuffix() {
               }
         }
         if (!x) return m_lexer.ReportSyntaxError();
+        if (!located && !f.m_nAtom && i == 0 && s != Word::IUM &&
+            !RingChargeEndingsPlaced(f, m, *x)) {
+          return false;
+        }
         // "1H-1,2,3-triazolium": the hydron goes to a nitrogen without one.
         if (!located && m == 1 && s == Word::IUM &&
             !(x = IndicatedHydrogenCationNitrogen(f, *Scope(), x)))
