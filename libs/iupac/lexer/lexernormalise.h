@@ -10,8 +10,7 @@ namespace XqIUPAC {
 // to `out`, which must hold length + 1 bytes, and returns its length: runs of blanks and tabs
 // become one blank (none at the start), letters are upper-cased except an
 // "o" or "s" that begins a word before "-", and one pair of enclosing quotes
-// is removed. Dashes, primes, quotes and blanks of pasted text are read as
-// their ASCII forms (pastedcharacters.h).
+// is removed.
 std::size_t NormaliseName(const char* name, std::size_t length, char* out);
 
 }  // namespace XqIUPAC

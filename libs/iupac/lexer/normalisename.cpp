@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "lexertext.h"
-#include "pastedcharacters.h"
 
 namespace XqIUPAC {
 
@@ -40,16 +39,6 @@ bool IsQuotePair(unsigned char open, unsigned char close) {
          (open == 0x93 && close == 0x94) || (open == 0x91 && close == 0x92);
 }
 
-// A hyphen at `i`, typed or pasted as a dash.
-bool HyphenAt(const char* name, std::size_t i, std::size_t length) {
-  if (i >= length) return false;
-  if (name[i] == '-') return true;
-  const auto ch = static_cast<unsigned char>(name[i]);
-  if (ch < 0x80 && ch != '\\') return false;
-  const PastedCharacter pasted = ReadPastedCharacter(name + i, length - i);
-  return pasted.kind == PastedKind::Text && pasted.ascii[0] == '-';
-}
-
 }  // namespace
 
 std::size_t NormaliseName(const char* name, std::size_t length, char* out) {
@@ -59,30 +48,13 @@ std::size_t NormaliseName(const char* name, std::size_t length, char* out) {
     const unsigned char kind = kBytes.kind[ch];
     if (kind == kBlank) {
       while (i < length && kBytes.kind[static_cast<unsigned char>(name[i])] == kBlank) ++i;
-      if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
+      if (n > 0) out[n++] = ' ';
       continue;
-    }
-    if (ch >= 0x80 || ch == '\\') {
-      // Dashes, primes, quotes and blanks of pasted text; the text that
-      // replaces a character is never longer than it.
-      const PastedCharacter pasted = ReadPastedCharacter(name + i, length - i);
-      if (pasted.kind != PastedKind::None) {
-        if (pasted.kind == PastedKind::Keep) {
-          std::memcpy(out + n, name + i, pasted.length);
-          n += pasted.length;
-        } else if (pasted.kind == PastedKind::Text) {
-          for (const char* a = pasted.ascii; *a; ++a) out[n++] = *a;
-        } else if (pasted.kind == PastedKind::Blank && n > 0 && out[n - 1] != ' ') {
-          out[n++] = ' ';
-        }
-        i += pasted.length;
-        continue;
-      }
     }
     // "o-" and "s-" at the start of a word keep their case, so that they
     // stay apart from the element locants "O-" and "S-".
-    const bool keepsCase = kind == kMaybeKeepsCase && HyphenAt(name, i + 1, length) &&
-                           (i == 0 || !IsAsciiLetter(name[i - 1]));
+    const bool keepsCase =
+        kind == kMaybeKeepsCase && name[i + 1] == '-' && (i == 0 || !IsAsciiLetter(name[i - 1]));
     out[n++] = static_cast<char>(keepsCase ? ch : kBytes.upper[ch]);
     ++i;
   }

@@ -1,11 +1,10 @@
 // Common forms of names that no rule of the parser reads: the oxide word of
 // an N-oxide run against the name by a hyphen, a blank before a bracketed
-// oxidation state, Greek letters as positions of naphthalene, and glycol
-// names that the dictionary does not hold. Each fails with a message that
-// says what is wrong; the forms that are read stay as they were, and so
-// does the sign of rotation written with the minus sign U+2212, which reads
-// as the hyphen. Expected structures are OPSIN's unless a comment says
-// otherwise.
+// oxidation state, the sign of rotation written with the minus sign U+2212,
+// Greek letters as positions of naphthalene, and glycol names that the
+// dictionary does not hold. Each fails with a message that says what is
+// wrong; the forms that are read stay as they were. Expected structures are
+// OPSIN's unless a comment says otherwise.
 #include <initializer_list>
 #include <string>
 
@@ -81,30 +80,25 @@ TEST(UnreadCommonFormsReadings, BlankBeforeOxidationStateFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-TEST(UnreadCommonFormsReadings, MinusSignOfRotationReadsAsHyphen) {
-  // The minus sign U+2212, as pasted from typeset text, is the hyphen's
-  // sign: read and dropped as the signs written with the hyphen, the plus
-  // and the plus-minus sign are.
+TEST(UnreadCommonFormsReadings, MinusSignOfRotationFails) {
+  const char* message = "The minus sign U+2212 of an optical rotation is not read";
+  const FailCase failures[] = {
+      {"(\xe2\x88\x92)-menthol", message},
+      {"(\xe2\x88\x92)-camphor", message},
+      {"(\xe2\x88\x92)-borneol", message},
+      {"(\xe2\x88\x92)-2-butanol", message},
+      {"(\xe2\x88\x92)-(1R,2S)-2-methylcyclohexanol", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // The signs written with the hyphen, the plus and the plus-minus sign
+  // are read and dropped.
   const NameCase cases[] = {
-      {"(\xe2\x88\x92)-menthol", "CC(C)C1CCC(C)CC1O"},
-      {"(\xe2\x88\x92)-2-butanol", "CCC(C)O"},
-      {"(\xe2\x88\x92)-(1R,2S)-2-methylcyclohexanol", "C[C@@H]1[C@@H](CCCC1)O"},
       {"(-)-menthol", "CC(C)C1CCC(C)CC1O"},
       {"(+)-menthol", "CC(C)C1CCC(C)CC1O"},
       {"(\xc2\xb1)-menthol", "CC(C)C1CCC(C)CC1O"},
       {"(-)-2-butanol", "CCC(C)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
-  // Trivial names read with the hyphen's sign read so with the minus sign.
-  for (const char* name : {"menthol", "camphor", "borneol"}) {
-    const std::string hyphen = std::string("(-)-") + name;
-    const std::string minus = std::string("(\xe2\x88\x92)-") + name;
-    XqChem::XqGraphMol a;
-    XqChem::XqGraphMol b;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*a, hyphen.c_str())) << hyphen;
-    EXPECT_TRUE(XqIUPAC::NameToStructure(*b, minus.c_str())) << minus;
-    EXPECT_EQ(XqTest::Canonical(*a), XqTest::Canonical(*b)) << name;
-  }
 }
 
 TEST(UnreadCommonFormsReadings, GreekPositionsOfNaphthaleneFail) {

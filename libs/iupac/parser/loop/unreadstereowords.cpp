@@ -1,9 +1,8 @@
 // The words meso-, endo- and exo- give no configuration of each centre that
 // the descriptor lists can place, and neither "(R/S)" nor a sign written
-// "(+/-)" or "(+-)" is a form those lists read: such a name fails where
-// the lexer stumbles on the word, and the failure then names the word
-// instead of leaving a bare caret. (A sign written with the minus sign
-// U+2212 reads as the hyphen: the lexer takes pasted dashes as hyphens.)
+// "(+/-)" or "(+-)", nor a sign written with the minus sign U+2212, is a
+// form those lists read: such a name fails where the lexer stumbles on the
+// word, and the failure then names the word instead of leaving a bare caret.
 // So do the Fischer letters L and D in the spellings that the parser's own
 // check of "L-", "D-" and "DL-" does not see.
 #include "loop/unreadstereowords.h"
@@ -50,6 +49,12 @@ bool ExplainUnreadStereoWord(const char* name) {
       said = "The sign (+/-) is not read: write rac- or leave the sign out for the racemate\n";
     } else if (IsConfigurationLetterForm(p)) {
       said = "The configuration prefixes L-, D- and DL- are not read\n";
+    } else if (std::strncmp(p, "(\xe2\x88\x92)", 5) == 0) {
+      // The minus sign U+2212 in UTF-8: the sign of rotation is read as a
+      // hyphen only.
+      said =
+          "The minus sign U+2212 of an optical rotation is not read: write the sign with a "
+          "hyphen ((-)-menthol)\n";
     }
     if (said) {
       XqSystem::XqGlobalErrorHandler.Warning("%s", said);

@@ -1,5 +1,5 @@
 // Stereo words that the descriptor lists do not read (meso-, endo-, exo-,
-// (R/S)-, (+/-)-).
+// (R/S)-, (+/-)-, the minus sign U+2212).
 #ifndef XQIUPAC_UNREADSTEREOWORDS_H
 #define XQIUPAC_UNREADSTEREOWORDS_H
 
