@@ -1,6 +1,7 @@
 // Stilbene, thymine and guanine before an ending or a locant: the stems
 // "stilben", "thymin" and "guanin" read as the whole words do ("adenin-9-yl"
 // already did), with the parent's own numbering and the E/Z of the name.
+// "6-thioguanine" writes the place of the thione that "thioguanine" has.
 // Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,16 @@ TEST(AssemblyBaseStemReadings, StemsTakeEndingsAndGroupLocants) {
       {"(E)-stilbene", "C1(=CC=CC=C1)\\C=C\\C1=CC=CC=C1"},
       {"stilbene-4-carboxylic acid", "C1(=CC=C(C=C1)C(=O)O)C=CC1=CC=CC=C1"},
       {"stilbene oxide", "c1ccc(cc1)C1OC1c1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(AssemblyBaseStemReadings, SixThioguanineIsThioguanine) {
+  const NameCase cases[] = {
+      {"6-thioguanine", "N1C(N)=NC=2N=CNC2C1=S"},
+      {"9-methyl-6-thioguanine", "CN1C=2N=C(NC(C2N=C1)=S)N"},
+      {"7-methyl-6-thioguanine", "CN1C=NC=2N=C(NC(C12)=S)N"},
+      {"6-thioguanine hydrochloride", "Cl.N1C(N)=NC=2N=CNC2C1=S"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
