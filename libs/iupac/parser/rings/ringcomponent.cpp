@@ -444,9 +444,10 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
   ReturnXanthineMethylSlots(*fragment, word);
   if (word == Word::HYDANTOIN) m_ringMethylene = fragment->Slot(5);
   if ((kind == 2 || kind == 4) && locant == 0 &&
-      (word == Word::PORPHIN || word == Word::PORPHYRIN)) {
-    // Porphyrin named without indicated hydrogen is 21H,23H-porphyrin unless
-    // hydro prefixes place the inner hydrogens: settled after the parse.
+      (word == Word::PORPHIN || word == Word::PORPHYRIN || word == Word::PORPHYRAZIN)) {
+    // Porphyrin (and porphyrazine, its 5,10,15,20-tetraaza analogue) named
+    // without indicated hydrogen is the 21H,23H form unless hydro prefixes
+    // place the inner hydrogens: settled after the parse.
     MancudeRings::PorphyrinCore core{};
     for (std::uint32_t position = 21; position <= 24; ++position)
       core[position - 21] = fragment->Slot(position);
