@@ -102,6 +102,9 @@ TEST(ChainEndingContextReadings, ChainDiacidCyclicAnhydrides) {
       {"2-phenylbutanedioic anhydride", "C1(=CC=CC=C1)C1C(=O)OC(C1)=O"},
       {"2,2,3,3-tetrafluorobutanedioic anhydride", "FC1(C(=O)OC(C1(F)F)=O)F"},
       {"2-(dodec-2-en-1-yl)butanedioic anhydride", "C(C=CCCCCCCCCC)C1C(=O)OC(C1)=O"},
+      // With the acid word, as "succinic acid anhydride".
+      {"butanedioic acid anhydride", "C1(CCC(=O)O1)=O"},
+      {"2-methylbutanedioic acid anhydride", "CC1C(=O)OC(C1)=O"},
       // The acid keeps its reading.
       {"butanedioic acid", "C(CCC(=O)O)(=O)O"},
   };

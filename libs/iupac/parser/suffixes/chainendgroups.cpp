@@ -112,6 +112,11 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
     if (!m_lexer.Expect(Token::WordSeparator)) return false;
     if (m_lexer.PeekToken() == Word::ANHYDRIDE) return ChainDiacidCyclicAnhydride(n, saved);
     if (!m_lexer.Expect(Word::ACID)) return false;
+    // "butanedioic acid anhydride", as "succinic acid anhydride".
+    const char* at = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator && m_lexer.PeekToken() == Word::ANHYDRIDE)
+      return ChainDiacidCyclicAnhydride(n, saved);
+    m_lexer.SetPosition(at);
   }
   DropChainEndLocants(n);
   Fragment& f = *m_fragment;
