@@ -672,6 +672,9 @@ class NameParser {
   bool TakeDioateGroups(XqChem::XqAtomBase* const oxygens[2], unsigned n);
   bool BothEndsAcid(TokenCode token, unsigned length, bool cyclic,
                     const std::vector<XqChem::XqAtomBase*>& saved);
+  // "butanedioic anhydride": the ring that one oxygen closes between the
+  // two acyl carbons of the chain ends; the anhydride word is next.
+  bool ChainDiacidCyclicAnhydride(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidAtC1(TokenCode token, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
   // The ester scope of an acid read with its acid word and an "ester"

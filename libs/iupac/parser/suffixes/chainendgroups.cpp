@@ -109,9 +109,15 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
                               const std::vector<XqAtomBase*>& saved) {
   if (cyclic || n < 2) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
-  if (token == Word::DIOIC &&
-      (!m_lexer.Expect(Token::WordSeparator) || !m_lexer.Expect(Word::ACID))) {
-    return false;
+  if (token == Word::DIOIC) {
+    if (!m_lexer.Expect(Token::WordSeparator)) return false;
+    if (m_lexer.PeekToken() == Word::ANHYDRIDE) return ChainDiacidCyclicAnhydride(n, saved);
+    if (!m_lexer.Expect(Word::ACID)) return false;
+    // "butanedioic acid anhydride", as "succinic acid anhydride".
+    const char* at = m_lexer.GetPosition();
+    if (m_lexer.NextToken() == Token::WordSeparator && m_lexer.PeekToken() == Word::ANHYDRIDE)
+      return ChainDiacidCyclicAnhydride(n, saved);
+    m_lexer.SetPosition(at);
   }
   DropChainEndLocants(n);
   Fragment& f = *m_fragment;

@@ -599,9 +599,15 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   const unsigned queuedBeforeStem = conjunctive ? 0 : Scope()->count;
   unsigned strayLocant = 0;
   unsigned unlocatedBonds = 0;
+  // Whether an ene has kept its e before locants (stays set for the rest of
+  // the endings).
+  bool keptEBefore = false;
   while (m_lexer.PeekToken() == Word::EN || m_lexer.PeekToken() == Word::YN) {
     // hex-1-ynyl: the locants before the ending belong to its bonds.
     endingLocants = false;
+    // "hex-3-ene-1,5-diyne": the locants after the kept e were this ending's;
+    // the suffix rule is not waiting for them.
+    marked = false;
     const TokenCode ending = m_lexer.PeekToken();
     unsigned start = UnsaturationStart(n, cyclic);
     const unsigned times = Scope()->multiplier;
@@ -662,7 +668,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       }
       if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
     }
-    if (leadingLocant && !marked && Scope()->count < queued) leadingTaken = true;
+    if (leadingLocant && !keptEBefore && Scope()->count < queued) leadingTaken = true;
     Scope()->multiplier = 1;
     m_lexer.NextToken();
     if (ending == Word::EN && m_lexer.PeekToken() == Word::E) {
@@ -674,6 +680,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       if (numbered) {
         m_lexer.SetPosition(e + 1);
         marked = true;
+        keptEBefore = true;
       }
     }
     const unsigned before = Scope()->count;

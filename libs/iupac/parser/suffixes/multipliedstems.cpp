@@ -33,6 +33,21 @@ bool PlaceFirstMultipleBond(Fragment& chain, unsigned n, unsigned order) {
   return false;
 }
 
+// The single bond from the copy's carbon of `locant` to the next one (on a
+// ring the last carbon's to C1), raised to `order`; false when that bond is
+// missing, not single, or its carbons lack the hydrogens it takes.
+bool PlaceLocatedMultipleBond(Fragment& copy, unsigned n, bool cyclic, LocantCode locant,
+                              unsigned order) {
+  XqChem::XqBondBase* bond = copy.GetBond(locant);
+  if (!bond && cyclic && LocantNumber(locant) == n) bond = copy.GetBond(locant, NumericLocant(1));
+  if (!bond || bond->GetOrder() != 1) return false;
+  for (XqAtomBase* atom : {bond->GetBeginAtom(), bond->GetEndAtom()}) {
+    if (atom->GetImplicitHCount() < order - 1) return false;
+  }
+  RaiseBondOrder(*bond, order);
+  return true;
+}
+
 }  // namespace
 
 // Multiplied substituent stems: dimethyl, tris(2-chloroethyl).
@@ -53,6 +68,7 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   }
   unsigned order = 1;
   LocantCode at = 0;
+  LocantCode bondAt = 0;
   // The oxygen-ended forms: OXY (dimethoxy) and, on chains, OYL (diacetyl-
   // style dibutanoyl).
   if (token == Word::OL && !cyclic) return MultipliedAlkanols(n);
@@ -86,11 +102,27 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
     m_lexer.NextToken();
     if (m_lexer.NextToken() != Token::Number) return m_lexer.ReportSyntaxError();
     const int k = m_lexer.GetNumber();
-    if (k < 1 || static_cast<unsigned>(k) > n || !m_lexer.Expect(Token::Hyphen) ||
-        !m_lexer.Expect(Word::YL)) {
+    if (k < 1 || static_cast<unsigned>(k) > n || !m_lexer.Expect(Token::Hyphen))
       return m_lexer.ReportSyntaxError();
-    }
     at = NumericLocant(static_cast<unsigned>(k));
+    const TokenCode ending = m_lexer.PeekToken();
+    if (ending == Word::EN || ending == Word::YN) {
+      // "diprop-2-en-1-yl", "diprop-2-ynyl": the number names each copy's
+      // one ene or yne; the attachment carbon follows it or is C1.
+      bondAt = at;
+      at = 0;
+      unsaturation = ending == Word::EN ? 2 : 3;
+      m_lexer.NextToken();
+      if (m_lexer.PeekToken() == Token::Hyphen) {
+        m_lexer.NextToken();
+        if (m_lexer.NextToken() != Token::Number) return m_lexer.ReportSyntaxError();
+        const int j = m_lexer.GetNumber();
+        if (j < 1 || static_cast<unsigned>(j) > n || !m_lexer.Expect(Token::Hyphen))
+          return m_lexer.ReportSyntaxError();
+        at = NumericLocant(static_cast<unsigned>(j));
+      }
+    }
+    if (!m_lexer.Expect(Word::YL)) return m_lexer.ReportSyntaxError();
     order = ReadAttachmentOrder(m_lexer);
   } else {
     if (token == Word::OATE) {
@@ -105,10 +137,25 @@ bool NameParser::ParseMultipliedStems(unsigned n, bool cyclic) {
   for (unsigned i = 0; i < m; ++i) {
     FragmentPtr copy = cyclic ? BuildCarbocycle(*m_mol, n) : BuildCarbonChain(*m_mol, n, false);
     if (!copy) return m_lexer.ReportSyntaxError();
-    if (unsaturation > 1 && !PlaceFirstMultipleBond(*copy, n, unsaturation)) {
+    if (bondAt != 0) {
+      if (!PlaceLocatedMultipleBond(*copy, n, cyclic, bondAt, unsaturation)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Locant %u of the ene or yne of a multiplied group names no bond its carbons can "
+            "take!\n",
+            LocantNumber(bondAt));
+        return false;
+      }
+    } else if (unsaturation > 1 && !PlaceFirstMultipleBond(*copy, n, unsaturation)) {
       return m_lexer.ReportSyntaxError();
     }
     XqAtomBase* atom = at ? copy->GetAtom(at) : copy->Slot(1);
+    // "diprop-1-yn-2-yl": the attachment carbon has no hydrogen left.
+    if (bondAt != 0 && (!atom || atom->GetImplicitHCount() < order)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The attachment carbon of a multiplied unsaturated group has no hydrogen left for "
+          "its bond!\n");
+      return false;
+    }
     AddPendingAttachment(atom, located, order, 0);
   }
   if (m_fragment) m_fragment->m_searchCount = 0;
