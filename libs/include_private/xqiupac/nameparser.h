@@ -102,6 +102,9 @@ class NameParser {
   bool GroupBondsTaken() const;
   // Atom index limits at each blank and component separator, in order.
   const std::vector<unsigned>& WordStarts() const { return m_wordStarts; }
+  // Groups named before the link of multiplied parents that wait for the
+  // copies: they stand apart until the parents are copied.
+  bool GroupsWaitForCopies() const { return !m_link.groups.empty(); }
   // Whether a leading per- may be read for the whole compound.
   void SetWholeCompoundPer(bool whole) { m_wholeCompoundPer = whole; }
   // Whether the count of the ion named last was written from a CAS salt
@@ -655,6 +658,10 @@ class NameParser {
   bool CloseMultipliedParentBracket();
   void HoldLinkFromInnerGroups();
   void NoteGroupsBesideLink(const PendingAttachment* list, const Fragment& fragment);
+  void KeepNitrogenLocantsOnBracketAmino();
+  bool WaitsForMultipliedCopy(const PendingAttachment& record, const PendingAttachment* list,
+                              Fragment& fragment);
+  bool PlaceCopyGroups(unsigned copy, const std::vector<XqChem::XqAtomBase*>& images);
   bool AdoptChain(unsigned length, bool cyclic, XqChem::XqAtomBase* outer,
                   std::vector<XqChem::XqAtomBase*>& saved);
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
@@ -1101,6 +1108,17 @@ class NameParser {
       unsigned primes;
     };
     std::vector<CopyStereo> stereo;
+    // Groups named before the link with a primed locant ("3,3'-dichloro-
+    // 4,4'-oxydianiline"): the group's atom, its bond order, the first
+    // parent's atom at the unprimed locant and the primes that count the
+    // copy that takes the group.
+    struct CopyGroup {
+      XqChem::XqAtomBase* atom;
+      unsigned kind;
+      XqChem::XqAtomBase* base;
+      unsigned primes;
+    };
+    std::vector<CopyGroup> groups;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

@@ -563,6 +563,8 @@ struct AfterParseStep {
 // dictionary entries hold every atom, and by the clean-up's test for a
 // tree, where there is a bond fewer than atoms.
 bool NoStrayPiecesLeft(AfterParse& state) {
+  // Checked once the copies have taken their groups (CopyMultipliedParents).
+  if (state.parser.GroupsWaitForCopies()) return true;
   XqMolBase& mol = state.mol;
   const auto& entries = state.parser.Notes().wholeEntries.ranges;
   const bool strayCheck = !AllInWholeEntries(mol.GetAtomIndexLimit(), entries);

@@ -876,6 +876,9 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       }
       if (l == Role::FirstWithHydrogens || l == Role::MostHydrogens)
         atom = AvoidRingGroupHydrogen(atom, *r->atom, r->kind, *fragment, m_lexer.GetText());
+      // "3,3'-dichloro-4,4'-oxydianiline": a primed group of the copies.
+      if (!atom && pass == 0 && m_link.join && WaitsForMultipliedCopy(*r, list, *fragment))
+        continue;
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) {

@@ -2,12 +2,16 @@
 // parents, is their link: "4,4'-(ethane-1,2-diyl)dianiline",
 // "4,4'-(propane-2,2-diyl)diphenol",
 // "2,2'-[ethane-1,2-diylbis(oxy)]diethanol". The first locant of the group
-// takes the first parent, the second the copies.
+// takes the first parent, the second the copies. A -triyl group links three
+// parents where its copies share one atom ("4,4',4''-(ethane-1,1,1-
+// triyl)triphenol"): the copies are made on one atom.
+#include <span>
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -38,15 +42,16 @@ bool NameParser::DiylLinkAhead() {
   const NameScope& scope = *Scope();
   const NameScope* outer = scope.outer;
   if (InOutermostScope() || outer->outer || m_link.join || !m_wordStarts.empty() ||
-      scope.multiplier != 2 || scope.count != 2 || outer->pending || outer->resolved ||
+      (scope.multiplier != 2 && scope.multiplier != 3) || scope.count != scope.multiplier ||
+      outer->pending || outer->resolved ||
       (scope.kind != Token::CloseParen && scope.kind != Token::CloseBracket &&
        scope.kind != Token::CloseBrace)) {
     return false;
   }
   const char* saved = m_lexer.GetPosition();
   bool ahead = m_lexer.NextToken() == Word::YL;
-  if (ahead) TakeOxyOnEachEnd(m_lexer);
-  ahead = ahead && m_lexer.NextToken() == scope.kind && MultipliedParentCount() == 2;
+  if (ahead && scope.multiplier == 2) TakeOxyOnEachEnd(m_lexer);
+  ahead = ahead && m_lexer.NextToken() == scope.kind && MultipliedParentCount() == scope.multiplier;
   m_lexer.SetPosition(saved);
   return ahead;
 }
@@ -56,12 +61,21 @@ bool NameParser::DiylLinkAhead() {
 // ("hexafluoropropane-2,2-diyl") keep off the places of its bonds.
 bool NameParser::DiylLeadsMultipliedParents() {
   NameScope& scope = *Scope();
+  const unsigned count = scope.multiplier;
   m_lexer.NextToken();
-  XqAtomBase* ends[2] = {};
+  XqAtomBase* named[3] = {};
+  const std::span<XqAtomBase*> ends(named, count);
   for (XqAtomBase*& end : ends) {
     end = FindAtomByLocant(scope.head->locant, m_fragment.get(), 1, nullptr, 1);
     PopLocantHead();
     if (!end) return m_lexer.ReportSyntaxError();
+  }
+  // The copies are made on one atom of the link.
+  if (count == 3 && ends[1] != ends[2]) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A -triyl link of multiplied parents is read only where two of its locants name one "
+        "atom (ethane-1,1,1-triyl)\n");
+    return m_lexer.ReportSyntaxError();
   }
   scope.multiplier = 1;
   // The bonds of the group take their hydrogens while its prefixes are
@@ -80,7 +94,7 @@ bool NameParser::DiylLeadsMultipliedParents() {
   scope.stereo.clear();
   XqAtomBase* join = ends[0];
   XqAtomBase* end = ends[1];
-  if (TakeOxyOnEachEnd(m_lexer)) {
+  if (count == 2 && TakeOxyOnEachEnd(m_lexer)) {
     // Each oxygen keeps a hydrogen for the bond of its parent.
     for (XqAtomBase** atom : {&join, &end}) {
       XqAtomBase* oxygen = m_mol->NewAtom(8);
@@ -93,10 +107,10 @@ bool NameParser::DiylLeadsMultipliedParents() {
   DestroyCurrentFragment();
   PopScope();
   LocantCode first = 0;
-  if (MultipliedParentCount() != 2 || !MultipliedLocantsFit(2, 0, first)) {
+  if (MultipliedParentCount() != count || !MultipliedLocantsFit(count, 0, first)) {
     return m_lexer.ReportSyntaxError();
   }
-  StartMultipliedParents(join, end, 2, first);
+  StartMultipliedParents(join, end, count, first);
   return true;
 }
 

@@ -532,8 +532,8 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
-  m_link = {join,   end, count, first,   {}, std::move(m_link.esters),
-            closer, {},  false, nullptr, {}, {}};
+  m_link = {join,  end,     count, first, {}, std::move(m_link.esters), closer, {},
+            false, nullptr, {},    {},    {}};
   CollectJoined(join, nullptr, m_link.atoms);
   SetAsideGroupsBeforeLink();
   // Ester words after the parents name the groups of every copy.
@@ -827,6 +827,12 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
         }
       }
       m_notes.stereo.atoms.push_back({d.code, copied});
+    }
+    if (!m_link.groups.empty()) {
+      std::vector<XqAtomBase*> images;
+      for (const MultipliedLink::CopyGroup& g : m_link.groups)
+        images.push_back(toCopy[g.base->GetIndex()] ? imageOf(g.base) : nullptr);
+      if (!PlaceCopyGroups(c, images)) return false;
     }
   }
   m_link.join = nullptr;

@@ -715,6 +715,7 @@ NameParser::Step NameParser::OnAmino() {
   // beside it ("tris(hydroxymethyl)aminomethane"): on the nitrogen they would
   // make a neutral four-bonded nitrogen.
   if (CountBondsOf(Scope()->pending) > 2) MovePendingToResolved();
+  KeepNitrogenLocantsOnBracketAmino();
   BondPendingTo(nitrogen);
   AddPendingAttachment(nitrogen, Scope()->count != 0, 1, 0);
   m_state = ParseState::Material;
