@@ -232,13 +232,20 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
+  // A list between the stem and the ending is the suffix's own ("hexan-2-
+  // oate", "hexan-2-oyl"). The anion word of an ester or salt may find a
+  // locant of the word before it queued ("4-piperidinol propionate"), and
+  // an acyl group one of the word after it ("4-butanoylbenzoic acid").
+  const bool ownList = m_lexer.GetPosition()[-1] == '-';
   switch (ChainSuffixRowOf(token).kind) {
     case ChainSuffix::Aldehyde:
     case ChainSuffix::Nitrile:
-    case ChainSuffix::Oate:
     case ChainSuffix::Amide:
     case ChainSuffix::Oic:
       if (!cyclic && !ChainEndLocantsFit(n, 1)) return false;
+      break;
+    case ChainSuffix::Oate:
+      if (!cyclic && ownList && !ChainEndLocantsFit(n, 1)) return false;
       break;
     default: break;
   }
@@ -301,10 +308,6 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       return OicClassWord(n, saved);
     case ChainSuffix::Oyl: {
       if (cyclic) return m_lexer.ReportSyntaxError();
-      // "hexan-2-oyl": a list between the stem and the ending is the acyl
-      // group's own; one before the stem may name a place of the word after
-      // the group ("4-butanoylbenzoic acid").
-      const bool ownList = m_lexer.GetPosition()[-1] == '-';
       if (ownList && !ChainEndLocantsFit(n, 1)) return false;
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);

@@ -1,9 +1,8 @@
-// The locants of a chain's or ring's principal suffix and the counts of
-// bracketed anions after a metal. A suffix takes one locant per group its
-// multiplier counts, and the groups that only a chain end takes (aldehyde,
-// acid, amide, nitrile, acyl halide) take the end carbons: another list
-// would drop a locant or guess a place, so the name fails. Expected
-// structures are OPSIN's or drawn by hand from the names.
+// Locants and multipliers in context: the locants of a chain's or ring's
+// principal suffix and the counts of bracketed anions after a metal. A suffix takes one locant per
+// group its multiplier counts, and the groups that only a chain end takes (aldehyde, acid, amide,
+// nitrile, acyl halide) take the end carbons: another list would drop a locant or guess a place, so
+// the name fails. Expected structures are OPSIN's or drawn by hand from the names.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -17,7 +16,7 @@ using XqTest::NameCase;
 
 // Locants that match the multiplier keep their readings, before the stem,
 // after it and in the inverted form.
-TEST(SuffixLocantCountReadings, MatchingLocantsRead) {
+TEST(LocantMultiplierContextReadings, MatchingLocantsRead) {
   const NameCase cases[] = {
       {"pentane-2,4-dione", "CC(=O)CC(=O)C"},
       {"2,4-pentanedione", "CC(=O)CC(=O)C"},
@@ -43,6 +42,8 @@ TEST(SuffixLocantCountReadings, MatchingLocantsRead) {
       {"2,2-dimethylhexanoic acid", "CCCCC(C)(C)C(=O)O"},
       {"ethyl 2,2-dimethylhexanoate", "CCCCC(C)(C)C(=O)OCC"},
       {"N,N-dimethylhexanamide", "CCCCCC(=O)N(C)C"},
+      // The anion word's queue may hold the word before's locant.
+      {"1-methyl-4-phenyl-4-piperidinol propionate", "CCC(=O)OC1(CCN(C)CC1)c1ccccc1"},
       {"4-(hexan-1-oyl)benzoic acid", "CCCCCC(=O)c1ccc(cc1)C(=O)O"},
       {"4-butanoylbenzoic acid", "CCCC(=O)c1ccc(cc1)C(=O)O"},
   };
@@ -56,7 +57,7 @@ TEST(SuffixLocantCountReadings, MatchingLocantsRead) {
 
 // A locant too many is no longer dropped, nor a locant too few read as
 // unlocated groups.
-TEST(SuffixLocantCountReadings, CountOtherThanMultiplierFails) {
+TEST(LocantMultiplierContextReadings, CountOtherThanMultiplierFails) {
   const char* three2 = "3 locant(s) for a suffix of 2 group(s): the locants and the multiplier";
   const FailCase failures[] = {
       {"pentane-2,4,4-dione", three2},
@@ -85,7 +86,7 @@ TEST(SuffixLocantCountReadings, CountOtherThanMultiplierFails) {
 // An aldehyde, acid, amide, nitrile or acyl halide ending stands at a chain
 // end: a locant of another carbon would be dropped ("2-pentanal" is no
 // pentan-2-one either).
-TEST(SuffixLocantCountReadings, ChainEndSuffixOnInnerCarbonFails) {
+TEST(LocantMultiplierContextReadings, ChainEndSuffixOnInnerCarbonFails) {
   const char* noEnd = "name no end of the chain of";
   const FailCase failures[] = {
       {"2-pentanal", noEnd},
@@ -97,7 +98,7 @@ TEST(SuffixLocantCountReadings, ChainEndSuffixOnInnerCarbonFails) {
       {"2-propanamide", noEnd},
       {"2-propanenitrile", noEnd},
       {"ethyl hexan-2-oate", noEnd},
-      {"sodium 2-hexanoate", noEnd},
+      {"sodium hexan-3-oate", noEnd},
       {"hexan-3-oyl chloride", noEnd},
       {"4-(hexan-2-oyl)benzoic acid", noEnd},
       {"hexane-2,5-dioic acid", noEnd},
@@ -107,7 +108,7 @@ TEST(SuffixLocantCountReadings, ChainEndSuffixOnInnerCarbonFails) {
 
 // A bracketed anion counted by di, tetrakis or pentakis after a metal, as
 // bis and tris count it.
-TEST(SuffixLocantCountReadings, CountedBracketAnionsAfterMetal) {
+TEST(LocantMultiplierContextReadings, CountedBracketAnionsAfterMetal) {
   const NameCase cases[] = {
       {"magnesium di(2-ethylhexanoate)", "[Mg+2].CCCCC(CC)C(=O)[O-].CCCCC(CC)C(=O)[O-]"},
       {"calcium bis(2-ethylhexanoate)", "[Ca+2].CCCCC(CC)C(=O)[O-].CCCCC(CC)C(=O)[O-]"},
