@@ -696,6 +696,13 @@ class NameParser {
   // Drops the queued locants 1 and length that name the chain ends of a
   // suffix built at both ends (but-2-ene-1,4-dioic acid).
   void DropChainEndLocants(unsigned length);
+  // False, with a message, where the numbers queued for a chain's suffix
+  // count other than its groups ("pentane-2,4,4-dione", "hexane-2-dione").
+  bool SuffixLocantsFitMultiplier() const;
+  // False, with a message, where the numbers queued for a suffix that only a
+  // chain end takes count other than its `ends` (1 or 2) or name another
+  // carbon ("2-pentanal", "hexane-2,5-dioic acid").
+  bool ChainEndLocantsFit(unsigned length, unsigned ends) const;
   bool ChainEndsImidoRow(TokenCode token, unsigned length, bool cyclic,
                          const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAnionAtC1(TokenCode token, bool cyclic,

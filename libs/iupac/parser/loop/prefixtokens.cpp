@@ -153,6 +153,9 @@ NameParser::Step NameParser::OnLetterLocantOrPrefix(TokenCode token) {
 // makes a chain of that many atoms.
 NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
   if (Step step; ReadDiylAnions(count, step)) return step;
+  // "magnesium di(2-ethylhexanoate)": the counted anion in brackets, as
+  // after bis.
+  if (Step step; ReadCountedBracketAnion(count, step)) return step;
   if (m_state == ParseState::Locants && IsElementStem(m_lexer.PeekToken())) {
     if (Step step; LocatedElementGroups(count, step)) return step;
   }
@@ -276,6 +279,13 @@ NameParser::Step NameParser::OnMultiplierWord() {
     }
     if (m_state == ParseState::Complete) {
       m_lexer.NextToken();
+      // "zirconium tetrakis(2-ethylhexanoate)": as bis and tris count them.
+      if (m_lexer.PeekToken() == Word::KIS) {
+        const char* kis = m_lexer.GetPosition();
+        m_lexer.NextToken();
+        if (Step step; ReadCountedBracketAnion(n, step)) return step;
+        m_lexer.SetPosition(kis);
+      }
       return ParseSaltMultiplier(n, false) ? Step::Continue : Step::Fail;
     }
     return SyntaxError();

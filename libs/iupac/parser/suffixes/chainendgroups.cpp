@@ -29,6 +29,7 @@ bool NameParser::BothEndsAcylHalides(TokenCode token, unsigned n, bool cyclic,
   const TokenCode halide = m_lexer.PeekToken();
   if (!IsHalideClassWord(halide)) return m_lexer.ReportSyntaxError();
   m_lexer.NextToken();
+  if (!ChainEndLocantsFit(n, 2)) return m_lexer.ReportSyntaxError();
   const unsigned chalcogen = token == Word::DIOYL         ? 8
                              : token == Word::DISELENOYL  ? 34
                              : token == Word::DITELLUROYL ? 52
@@ -64,6 +65,7 @@ bool NameParser::Dialdehyde(unsigned n, bool cyclic, const std::vector<XqAtomBas
     }
   }
   if (word == 0) m_lexer.SetPosition(beforeBlank);
+  if (!ChainEndLocantsFit(n, 2)) return m_lexer.ReportSyntaxError();
   DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;
@@ -119,6 +121,7 @@ bool NameParser::BothEndsAcid(TokenCode token, unsigned n, bool cyclic,
       return ChainDiacidCyclicAnhydride(n, saved);
     m_lexer.SetPosition(at);
   }
+  if (!ChainEndLocantsFit(n, 2)) return m_lexer.ReportSyntaxError();
   DropChainEndLocants(n);
   Fragment& f = *m_fragment;
   XqChem::XqMolBase& mol = *m_mol;

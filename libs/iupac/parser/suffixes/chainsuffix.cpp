@@ -157,6 +157,7 @@ bool NameParser::ParsePrincipalSuffix(unsigned n, bool cyclic,
                  !QueueInnerKetoneLocants(n, Scope()->multiplier)) {
         return false;
       }
+      if (!SuffixLocantsFitMultiplier()) return false;
       return KetoneGroups(Word::ONE, saved);
     }
     case ChainSuffix::Hydroxy: {
@@ -231,6 +232,23 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
   XqChem::XqMolBase& mol = *m_mol;
   Fragment& f = *m_fragment;
   XqAtomBase* c1 = f.Slot(1);
+  // A list between the stem and the ending is the suffix's own ("hexan-2-
+  // oate", "hexan-2-oyl"). The anion word of an ester or salt may find a
+  // locant of the word before it queued ("4-piperidinol propionate"), and
+  // an acyl group one of the word after it ("4-butanoylbenzoic acid").
+  const bool ownList = m_lexer.GetPosition()[-1] == '-';
+  switch (ChainSuffixRowOf(token).kind) {
+    case ChainSuffix::Aldehyde:
+    case ChainSuffix::Nitrile:
+    case ChainSuffix::Amide:
+    case ChainSuffix::Oic:
+      if (!cyclic && !ChainEndLocantsFit(n, 1)) return false;
+      break;
+    case ChainSuffix::Oate:
+      if (!cyclic && ownList && !ChainEndLocantsFit(n, 1)) return false;
+      break;
+    default: break;
+  }
   switch (ChainSuffixRowOf(token).kind) {
     case ChainSuffix::Aldehyde: return ChainAldehyde(n, cyclic, saved);
     case ChainSuffix::Nitrile:
@@ -290,10 +308,12 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       return OicClassWord(n, saved);
     case ChainSuffix::Oyl: {
       if (cyclic) return m_lexer.ReportSyntaxError();
+      if (ownList && !ChainEndLocantsFit(n, 1)) return false;
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
       const char* beforeBlank = m_lexer.GetPosition();
       if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+        if (!ChainEndLocantsFit(n, 1)) return false;
         AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
         AssignGreekLocants(f, false);
         return EndParent(saved);

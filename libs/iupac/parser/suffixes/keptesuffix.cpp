@@ -38,6 +38,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
                  !QueueInnerKetoneLocants(n, scope.multiplier)) {
         return false;
       }
+      if (!SuffixLocantsFitMultiplier()) return false;
       if (token == Word::ONE) return KetoneGroups(token, saved);
       MultiplySubstituentGroup(token, 2);
       m_state = ParseState::Material;
@@ -47,6 +48,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       // hexanedinitrile: N joined by a triple bond at each queued locant or
       // at the first atoms with three hydrogens; the oxide written
       // charge-separated, C#[N+][O-].
+      if (!SuffixLocantsFitMultiplier()) return false;
       m_lexer.NextToken();
       const bool fromQueue = FromQueue();
       for (unsigned i = 0; i < Scope()->multiplier; ++i) {
