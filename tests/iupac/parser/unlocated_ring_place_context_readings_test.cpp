@@ -102,15 +102,28 @@ TEST(UnlocatedRingPlaceContextReadings, IndicatedHydrogenOnRetainedMonocycles) {
       {"3H-thiophene", stranded},
       {"3-methyl-3H-furan", stranded},
       {"Furan, 3H-", stranded},
+      // A group on a stranded carbon takes its hydrogen's place, not the
+      // double bond's; N1 substituted leaves N2 stranded.
+      {"2-methyl-3H-furan", stranded},
+      {"3H-pyridazine", stranded},
+      {"1-methyl-3H-pyridazine", stranded},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
-      {"2H-pyran", "C1C=CC=CO1"},         {"4H-pyran", "C1C=COC=C1"},
-      {"2H-pyrrole", "C1N=CC=C1"},        {"3H-pyrrole", "C1C=CN=C1"},
-      {"3H-pyrazole", "C1C=CN=N1"},       {"4H-imidazole", "C1N=CN=C1"},
-      {"3H-furan-2-one", "O=C1CC=CO1"},   {"3H-indole", "C1C=Nc2ccccc21"},
-      {"2H-chromene", "C1C=Cc2ccccc2O1"}, {"4H-chromen-4-one", "O=c1ccoc2ccccc12"},
+      {"2H-pyran", "C1C=CC=CO1"},
+      {"4H-pyran", "C1C=COC=C1"},
+      {"2H-pyrrole", "C1N=CC=C1"},
+      {"3H-pyrrole", "C1C=CN=C1"},
+      {"3H-pyrazole", "C1C=CN=N1"},
+      {"4H-imidazole", "C1N=CN=C1"},
+      {"3H-furan-2-one", "O=C1CC=CO1"},
+      {"3H-indole", "C1C=Nc2ccccc21"},
+      {"2H-chromene", "C1C=Cc2ccccc2O1"},
+      {"4H-chromen-4-one", "O=c1ccoc2ccccc12"},
       {"1H-indene", "C1C=Cc2ccccc21"},
+      // A group on a ring nitrogen without hydrogen takes the bond the
+      // indicated hydrogen left it (OPSIN).
+      {"2-phenyl-3H-pyridazine", "C1(=CC=CC=C1)N1N=CC=CC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

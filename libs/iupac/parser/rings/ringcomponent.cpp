@@ -426,7 +426,16 @@ bool NameParser::UnpairedByIndicatedHydrogen(const Fragment& fragment) {
   for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
     for (const PendingAttachment* r = list; r; r = r->next)
       if (r->kind == 5 || r->kind == 6) return false;
-  if (!IndicatedHydrogenLeavesRingUnpaired(fragment)) return false;
+  // The located prefixes waiting for the ring, by the atoms they name.
+  auto prefixBonds = [this, &fragment](const XqAtomBase& atom) {
+    unsigned bonds = 0;
+    for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+      for (const PendingAttachment* r = list; r; r = r->next)
+        if (r->atom && r->kind <= 3 && r->locant >= 10 && fragment.GetAtom(r->locant) == &atom)
+          bonds += r->kind;
+    return bonds;
+  };
+  if (!IndicatedHydrogenLeavesRingUnpaired(fragment, prefixBonds)) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
       "The indicated hydrogen leaves a ring atom without a double bond: no compound has the "
       "ring so named (name the hydro ring, as 2,3-dihydrofuran)\n");

@@ -51,7 +51,9 @@ bool BetweenTwoChalcogens(const XqAtomBase& atom) {
 
 }  // namespace
 
-bool IndicatedHydrogenLeavesRingUnpaired(const Fragment& fragment) {
+bool IndicatedHydrogenLeavesRingUnpaired(
+    const Fragment& fragment,
+    const std::function<unsigned(const XqChem::XqAtomBase&)>& prefixBonds) {
   // The whole ring system: the slots leave out the fusion atoms of a benzo
   // name, which a letter locant names.
   const XqAtomBase* first = fragment.Slot(1);
@@ -69,6 +71,9 @@ bool IndicatedHydrogenLeavesRingUnpaired(const Fragment& fragment) {
     const unsigned valence = NeutralRingValence(atom.GetAtomicNum());
     if (valence == 0 || atom.GetFormalCharge() != 0) return false;
     unsigned used = atom.GetImplicitHCount();
+    // A group on a carbon takes the place of its hydrogen; on an atom
+    // without one it adds a bond.
+    if (used == 0) used = prefixBonds(atom);
     bool aromatic = false;
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
       used += bond.IsAromatic() ? 1 : bond.GetOrder();

@@ -5,6 +5,8 @@
 #ifndef XQIUPAC_UNPAIREDINDICATEDRING_H
 #define XQIUPAC_UNPAIREDINDICATEDRING_H
 
+#include <functional>
+
 #include "xqiupac/fragment.h"
 
 namespace XqIUPAC {
@@ -14,8 +16,12 @@ namespace XqIUPAC {
 // aromatic bonds. A carbon between two ring chalcogens keeps the hydrogens
 // usage gives it ("4H-1,3-dioxine"). False for a fused ring, or where the
 // fragment holds a charged atom or an element of unusual ring valence: the
-// ring's settling decides.
-bool IndicatedHydrogenLeavesRingUnpaired(const Fragment& fragment);
+// ring's settling decides. prefixBonds(atom) gives the bond orders of the
+// located prefixes that name atom: on an atom without hydrogen they take the
+// place of the double bond ("2-phenyl-3H-pyridazine").
+bool IndicatedHydrogenLeavesRingUnpaired(
+    const Fragment& fragment,
+    const std::function<unsigned(const XqChem::XqAtomBase&)>& prefixBonds);
 
 }  // namespace XqIUPAC
 
