@@ -3,9 +3,9 @@
 #include "rings/unpairedindicatedring.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
-#include "prefixes/ringcopiesbesidegroups.h"
 #include "rings/aromaticpairing.h"
 #include "xqchem/xqmolrange.h"
 
@@ -54,20 +54,27 @@ bool BetweenTwoChalcogens(const XqAtomBase& atom) {
 bool IndicatedHydrogenLeavesRingUnpaired(
     const Fragment& fragment,
     const std::function<unsigned(const XqChem::XqAtomBase&)>& prefixBonds) {
-  // The whole ring system: the slots leave out the fusion atoms of a benzo
-  // name, which a letter locant names.
-  const XqAtomBase* first = fragment.Slot(1);
+  // The monocycle through slot 1, walked atom by atom: an atom with a third
+  // bond (a fusion atom of a benzo name, an exocyclic group) makes it no
+  // lone monocycle, which the ring's settling weighs.
+  XqAtomBase* first = fragment.Slot(1);
   if (!first) return false;
   std::vector<XqAtomBase*> atoms;
-  for (const XqAtomBase* atom : RingSystemOf(*first))
-    atoms.push_back(const_cast<XqAtomBase*>(atom));
+  XqAtomBase* previous = nullptr;
+  XqAtomBase* walk = first;
+  do {
+    if (walk->GetExplicitDegree() != 2) return false;
+    atoms.push_back(walk);
+    XqAtomBase* next = nullptr;
+    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*walk))
+      if (&nbr != previous) next = &nbr;
+    previous = std::exchange(walk, next);
+  } while (walk != first && atoms.size() <= fragment.SlotCount());
+  if (walk != first) return false;
   std::vector<bool> open(atoms.size(), false);
   bool any = false;
   for (std::size_t i = 0; i < atoms.size(); ++i) {
     const XqAtomBase& atom = *atoms[i];
-    // A monocycle only: the fused benzo of a benzo name pairs through its
-    // fusion atoms, which the ring's settling weighs.
-    if (atom.GetExplicitDegree() > 2) return false;
     const unsigned valence = NeutralRingValence(atom.GetAtomicNum());
     if (valence == 0 || atom.GetFormalCharge() != 0) return false;
     unsigned used = atom.GetImplicitHCount();
