@@ -34,6 +34,17 @@ bool TakeOxyOnEachEnd(NameLexer& lexer) {
   return false;
 }
 
+// The records waiting before the bracket are groups of one bond each
+// ("2,2'-dichloro-", "2,2',6,6'-tetrabromo-"): they are the parents'
+// prefixes, the unprimed ones the first parent's and the primed ones its
+// copies' (see WaitsForMultipliedCopy).
+bool OnlyGroupsBeforeLink(const NameScope& outer) {
+  for (const PendingAttachment* list : {outer.pending, outer.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (!r->atom || r->kind != 1) return false;
+  return true;
+}
+
 }  // namespace
 
 // At the "yl" of a -diyl group: the group is all that its bracket holds, the
@@ -43,7 +54,7 @@ bool NameParser::DiylLinkAhead() {
   const NameScope* outer = scope.outer;
   if (InOutermostScope() || outer->outer || m_link.join || !m_wordStarts.empty() ||
       (scope.multiplier != 2 && scope.multiplier != 3) || scope.count != scope.multiplier ||
-      outer->pending || outer->resolved ||
+      !OnlyGroupsBeforeLink(*outer) ||
       (scope.kind != Token::CloseParen && scope.kind != Token::CloseBracket &&
        scope.kind != Token::CloseBrace)) {
     return false;

@@ -31,6 +31,11 @@ bool NameParser::WaitsForMultipliedCopy(const PendingAttachment& record,
   bool linkRecord = false;
   for (const PendingAttachment* r = list; r && !linkRecord; r = r->next)
     linkRecord = r->atom == m_link.join;
+  // The groups on the nitrogen of an amine ending ("N,N'-dimethyl-2,2'-
+  // oxydiethanamine") are placed after the chain that the link already
+  // holds: the parent is the first one still where the link is bonded to it.
+  for (const XqAtomBase* atom : fragment.m_atoms)
+    linkRecord = linkRecord || (atom && atom->GetBond(m_link.join));
   if (!linkRecord) return false;
   XqAtomBase* base = FindAtomByLocant(locant & ~0xfu, &fragment, 0, nullptr, 0);
   if (!base || base == record.atom) return false;

@@ -73,7 +73,7 @@ bool NameParser::ParseMultipliedSuffix(unsigned n, bool cyclic,
       m_state = ParseState::Material;
       return EndParent(saved);
     case KeptESuffix::Diyl: {
-      if (!cyclic && multiplied && DiylLinkAhead()) return DiylLeadsMultipliedParents();
+      if (multiplied && DiylLinkAhead()) return DiylLeadsMultipliedParents();
       // ethane-1,2-diyl diacetate: a group of two or three single bonds
       // named as the first word, before the counted anions of its esters.
       // Each bond waits as its own record and takes one acid atom.
