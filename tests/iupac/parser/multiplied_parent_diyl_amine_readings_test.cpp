@@ -2,7 +2,8 @@
 // links and N-located groups on amine parents. A primed group before
 // "(propane-2,2-diyl)" goes to the copy its primes count, as it does before
 // "oxy"; a cycloalkane -diyl group links the parents as a chain's does; N'
-// names the nitrogen of the copy of an amine parent. Expected structures
+// names the nitrogen of the copy of an amine parent; an alkyl group before
+// a link word is a prefix of the parents as other groups are. Expected structures
 // are OPSIN's or drawn by hand from the names.
 #include <gtest/gtest.h>
 
@@ -57,10 +58,25 @@ TEST(MultipliedParentDiylAmineReadings, NitrogenLocantsOfAmineCopies) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+TEST(MultipliedParentDiylAmineReadings, AlkylGroupsBeforeALinkWord) {
+  const NameCase cases[] = {
+      {"3-methyl-4,4'-oxydianiline", "Cc1cc(N)ccc1Oc1ccc(N)cc1"},
+      {"3-chloro-3'-methyl-4,4'-oxydianiline", "Cc1cc(N)ccc1Oc1ccc(N)cc1Cl"},
+      {"2-chloro-2'-methyl-4,4'-oxydiphenol", "Cc1cc(Oc2ccc(O)c(Cl)c2)ccc1O"},
+      {"3-isopropyl-4,4'-thiodiphenol", "CC(C)c1cc(O)ccc1Sc1ccc(O)cc1"},
+      {"N-methyl-2,2'-oxydiethanamine", "CNCCOCCN"},
+      // On a chain parent the link's carbon takes the group too.
+      {"2-methyl-2,2'-oxydiethanol", "CC(CO)OCCO"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(MultipliedParentDiylAmineReadings, UnplacedGroupsAndLinksFail) {
   const FailCase failures[] = {
       // Primes beyond the copies.
       {"N,N''-dimethyl-2,2'-oxydiethanamine", "Locant N\" of a prefix names no position"},
+      // The imino nitrogen is the link's, not the ethanol parents'.
+      {"N-methyl-2,2'-iminodiethanol", "Locant N of a prefix names no position"},
       // Three bonds on two ring atoms.
       {"4,4',4''-(cyclohexane-1,1,2-triyl)triphenol",
        "A -triyl link of multiplied parents is read only where two of its locants name one atom"},

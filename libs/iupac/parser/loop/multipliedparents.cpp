@@ -353,9 +353,18 @@ bool NameParser::LeadsMultipliedParents(TokenCode token) {
   const bool esterWord = m_wordStarts.size() == 1 && !m_fragment && Scope()->resolved && !m_ionic;
   if (valence == 0 || !InOutermostScope() || m_link.join || (!m_wordStarts.empty() && !esterWord))
     return false;
+  // An alkyl group named before the link ("3-methyl-4,4'-oxydianiline")
+  // leaves its own chain standing, already waiting as a group: it is a
+  // prefix of the parents, not their parent.
+  bool groupFragment = false;
+  for (const PendingAttachment* r = Scope()->resolved; m_fragment && r && !groupFragment;
+       r = r->next) {
+    groupFragment = r->atom && r->locant > Role::EveryPosition && m_fragment->Slot(1) == r->atom;
+  }
   const bool start = (m_state == ParseState::Start || m_state == ParseState::Locants ||
                       (esterWord && m_state == ParseState::Material)) &&
-                     !m_fragment && !Scope()->pending;
+                     (!m_fragment || (groupFragment && m_state == ParseState::Locants)) &&
+                     !Scope()->pending;
   // N-methylimino: the groups on the nitrogen wait before the link word.
   PendingAttachment* pending = Scope()->pending;
   if (!start && !(m_state == ParseState::Material && pending && Scope()->count == 0 &&
