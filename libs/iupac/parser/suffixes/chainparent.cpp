@@ -597,6 +597,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   // its own passes over (0: none). Where no other word can take it, the
   // name means no molecule.
   const unsigned queuedBeforeStem = conjunctive ? 0 : Scope()->count;
+  const bool endingLocantsWritten = endingLocants;
   unsigned strayLocant = 0;
   unsigned unlocatedBonds = 0;
   // Whether an ene has kept its e before locants (stays set for the rest of
@@ -688,8 +689,15 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     located = Scope()->count > before;
     endingList = located ? m_locantListLength : 0;
   }
-  if (leadingList != 0 && leadingList != leadingBonds && EndingEndsName() &&
+  // More locants than bonds may list a suffix's carbons too ("1,4-butenediol"),
+  // which only the end of the name rules out.
+  if (leadingList > leadingBonds && EndingEndsName() &&
       !EndingLocantsFitMultiplier(leadingList, leadingBonds))
+    return false;
+  // Fewer leave a bond unplaced whatever follows, in brackets too
+  // ("2-hexadienedioic acid", "2-hexadien-1-ol", "4-(2-hexadienyl)").
+  if (queuedBeforeStem != 0 && !endingLocantsWritten && queuedBeforeStem < leadingBonds &&
+      !EndingLocantsFitMultiplier(queuedBeforeStem, leadingBonds))
     return false;
   // One locant for each bond is the bonds' list ("1,4-butenedioic acid"
   // lists the acid's carbons instead).
