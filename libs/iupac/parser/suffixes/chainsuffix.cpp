@@ -4,6 +4,7 @@
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "suffixes/anionstemlocant.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -245,7 +246,10 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       if (!cyclic && !ChainEndLocantsFit(n, 1)) return false;
       break;
     case ChainSuffix::Oate:
-      if (!cyclic && ownList && !ChainEndLocantsFit(n, 1)) return false;
+      if (!cyclic &&
+          (ownList || LocantsWrittenOnAnionStem(m_lexer.GetText(), m_lexer.GetPosition())) &&
+          !ChainEndLocantsFit(n, 1))
+        return false;
       break;
     default: break;
   }
