@@ -27,6 +27,7 @@ TEST(UnplacedLocantReadings, OneLocantPerUnsaturationBond) {
       {"1,3-cyclohexadiene", "C1=CC=CCC1"},
       {"4-(2,4-hexadienyl)benzoic acid", "CC=CC=CCc1ccc(cc1)C(=O)O"},
       {"1-hexen-5-yne", "C=CCCC#C"},
+      {"2,4-Hexadienoic acid, ethyl ester", "CCOC(=O)C=CC=CC"},
       // More locants than bonds list the suffix's carbons too.
       {"1,4-butenediol", "OCC=CCO"},
   };
@@ -39,6 +40,7 @@ TEST(UnplacedLocantReadings, OneLocantPerUnsaturationBond) {
       {"9,12-octadecatrienoic acid", "the locants and the multiplier must agree"},
       {"1-cyclohexadiene-1-carboxylic acid", "the locants and the multiplier must agree"},
       {"4-(2-hexadienyl)benzoic acid", "the locants and the multiplier must agree"},
+      {"2-Hexadien-1-ol, acetate", "the locants and the multiplier must agree"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
@@ -59,6 +61,7 @@ TEST(UnplacedLocantReadings, LocantInsideBracketsOfOneGroup) {
       {"4-(2-acetamido)benzoic acid", "names no place of the group"},
       {"N-(2-acetyl)glycine", "names no place of the group"},
       {"N,N-bis(2-chloro)glycine", "names no place of the group"},
+      {"Glycine, N-(2-acetamido)-", "names no place of the group"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
@@ -76,6 +79,7 @@ TEST(UnplacedLocantReadings, LocantBeforeAnionWordStem) {
       {"ethyl 2-hexanoate", "name no end of the chain"},
       {"2-hexanoate", "name no end of the chain"},
       {"methyl 3-pentanoate", "name no end of the chain"},
+      {"2-Hexanoic acid, sodium salt", "name no end of the chain"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
