@@ -72,6 +72,8 @@ TEST(UnplacedLocantReadings, LocantBeforeAnionWordStem) {
       {"ethyl 2-methylbutanoate", "CCC(C)C(=O)OCC"},
       // The locants before the alcohol are its own.
       {"1-methyl-4-phenyl-4-piperidinol propionate", "CN1CCC(CC1)(c1ccccc1)OC(=O)CC"},
+      // After an alcohol the locant names its hydroxy group.
+      {"1-methyl-4-phenyl-4-piperidinol 4-propanoate", "CN1CCC(CC1)(c1ccccc1)OC(=O)CC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {

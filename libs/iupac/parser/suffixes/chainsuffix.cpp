@@ -246,8 +246,11 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       if (!cyclic && !ChainEndLocantsFit(n, 1)) return false;
       break;
     case ChainSuffix::Oate:
+      // After an alcohol the locant may name its hydroxy group instead
+      // ("4-Piperidinol, 1-methyl-4-phenyl-, 4-propanoate").
       if (!cyclic &&
-          (ownList || LocantsWrittenOnAnionStem(m_lexer.GetText(), m_lexer.GetPosition())) &&
+          (ownList || (m_notes.alcohol.end == 0 &&
+                       LocantsWrittenOnAnionStem(m_lexer.GetText(), m_lexer.GetPosition()))) &&
           !ChainEndLocantsFit(n, 1))
         return false;
       break;
