@@ -28,6 +28,9 @@ TEST(UnplacedLocantReadings, OneLocantPerUnsaturationBond) {
       {"4-(2,4-hexadienyl)benzoic acid", "CC=CC=CCc1ccc(cc1)C(=O)O"},
       {"1-hexen-5-yne", "C=CCCC#C"},
       {"2,4-Hexadienoic acid, ethyl ester", "CCOC(=O)C=CC=CC"},
+      // Triple bonds that fill the chain have one place only.
+      {"1-butadiyn-1-ol", "OC#CC#C"},
+      {"1-butadiynyl acetate", "CC(=O)OC#CC#C"},
       // More locants than bonds list the suffix's carbons too.
       {"1,4-butenediol", "OCC=CCO"},
   };
