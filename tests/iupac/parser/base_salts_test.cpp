@@ -121,7 +121,8 @@ TEST(BaseSalts, FourBondedNeutralNitrogenFails) {
   const FailCase failures[] = {
       {"1,1-dimethylpiperidine", "four bonds without a charge"},
       {"N,N,N-triethylaniline", "four bonds without a charge"},
-      {"2-[1-(4-piperonyl)piperazinyl]benzothiazole", "four bonds without a charge"},
+      // The 4 inside the brackets names no place of piperonyl.
+      {"2-[1-(4-piperonyl)piperazinyl]benzothiazole", "names no place of the group"},
       // Two acid groups: which one gives up its hydrogen is not named.
       {"N,N,N-trimethylglutamic acid", "four bonds without a charge"},
   };

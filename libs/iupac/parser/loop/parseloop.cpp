@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dictionary/prefixedtrivialnames.h"
+#include "loop/bracketlonegrouplocant.h"
 #include "loop/unreadbenzenewords.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
@@ -499,6 +500,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
     }
   } else {
     if (!r->atom) return SyntaxError();
+    if (LoneBracketGroupLocantUnplaced(*r, *outer)) return Step::Fail;
     // tris(1,3-dichloro-2-propyl) phosphate: the multiplied ester groups.
     const bool esterGroupWord =
         outer->outer ? outer->kind == Word::ESTER : m_wordStarts.empty() && !m_ionic;

@@ -597,6 +597,8 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
   // its own passes over (0: none). Where no other word can take it, the
   // name means no molecule.
   const unsigned queuedBeforeStem = conjunctive ? 0 : Scope()->count;
+  const bool endingLocantsWritten = endingLocants;
+  bool leadingDouble = false;  // an ene among the bonds the list before the stem names
   unsigned strayLocant = 0;
   unsigned unlocatedBonds = 0;
   // Whether an ene has kept its e before locants (stays set for the rest of
@@ -657,6 +659,7 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
       return false;
     }
     if (!located) leadingBonds += times;
+    if (!located && ending == Word::EN) leadingDouble = true;
     const unsigned queued = Scope()->count;
     if (endingList == 0 && !located) unlocatedBonds += times;
     for (unsigned i = 0; i < times; ++i) {
@@ -688,8 +691,17 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
     located = Scope()->count > before;
     endingList = located ? m_locantListLength : 0;
   }
-  if (leadingList != 0 && leadingList != leadingBonds && EndingEndsName() &&
+  // More locants than bonds may list a suffix's carbons too ("1,4-butenediol"),
+  // which only the end of the name rules out.
+  if (leadingList > leadingBonds && EndingEndsName() &&
       !EndingLocantsFitMultiplier(leadingList, leadingBonds))
+    return false;
+  // Fewer leave a bond unplaced whatever follows, in brackets too
+  // ("2-hexadienedioic acid", "2-hexadien-1-ol", "4-(2-hexadienyl)").
+  // Triple bonds that fill an open chain have one place only ("1-butadiyn-1-ol").
+  const bool bondsFillChain = !cyclic && !leadingDouble && n == 2 * leadingBonds;
+  if (queuedBeforeStem != 0 && !endingLocantsWritten && queuedBeforeStem < leadingBonds &&
+      !bondsFillChain && !EndingLocantsFitMultiplier(queuedBeforeStem, leadingBonds))
     return false;
   // One locant for each bond is the bonds' list ("1,4-butenedioic acid"
   // lists the acid's carbons instead).

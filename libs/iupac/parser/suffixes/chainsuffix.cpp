@@ -4,6 +4,7 @@
 
 #include "acids/acidskeleton.h"
 #include "loop/wordsets.h"
+#include "suffixes/anionstemlocant.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -245,7 +246,13 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       if (!cyclic && !ChainEndLocantsFit(n, 1)) return false;
       break;
     case ChainSuffix::Oate:
-      if (!cyclic && ownList && !ChainEndLocantsFit(n, 1)) return false;
+      // After an alcohol the locant may name its hydroxy group instead
+      // ("4-Piperidinol, 1-methyl-4-phenyl-, 4-propanoate").
+      if (!cyclic &&
+          (ownList || (m_notes.alcohol.end == 0 &&
+                       LocantsWrittenOnAnionStem(m_lexer.GetText(), m_lexer.GetPosition()))) &&
+          !ChainEndLocantsFit(n, 1))
+        return false;
       break;
     default: break;
   }

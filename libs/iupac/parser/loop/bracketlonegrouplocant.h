@@ -1,0 +1,20 @@
+// A bracket that holds one group and no parent of its own, placed by a
+// locant or multiplier before it ("N-(2-acetamido)iminodiacetic acid",
+// "4-(2-chloro)benzoic acid"): the locant inside names no place.
+#ifndef XQIUPAC_BRACKETLONEGROUPLOCANT_H
+#define XQIUPAC_BRACKETLONEGROUPLOCANT_H
+
+#include "xqiupac/scopestack.h"
+
+namespace XqIUPAC {
+
+// On closing a bracket whose last group `group` takes the bracket's place on
+// the parent after it: where the group still holds a numeric locant written
+// inside the bracket while the enclosing scope `outer` places the bracket
+// itself (a locant or a multiplier before it), that locant would be dropped;
+// warns that it names no place and returns true.
+bool LoneBracketGroupLocantUnplaced(const PendingAttachment& group, const NameScope& outer);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_BRACKETLONEGROUPLOCANT_H
