@@ -308,6 +308,10 @@ bool NameParser::ParseParentSuffix() {
         m_lexer.NextToken();
         const char* afterAcid = m_lexer.GetPosition();
         if (m_lexer.NextToken() == Token::WordSeparator) {
+          if (m_lexer.PeekToken() == Word::ANHYDRIDE) {
+            m_lexer.NextToken();
+            return RingAcidAnhydride();
+          }
           const TokenCode derived = CarboSuffixForClassWord(m_lexer.PeekToken());
           if (derived != 0) {
             m_lexer.NextToken();
@@ -318,6 +322,9 @@ bool NameParser::ParseParentSuffix() {
         } else {
           m_lexer.SetPosition(afterAcid);
         }
+      } else if (w == Word::ANHYDRIDE) {
+        m_lexer.NextToken();
+        return RingAcidAnhydride();
       } else {
         suffix = CarboSuffixForClassWord(w);
         if (suffix == 0) return m_lexer.ReportSyntaxError();
@@ -561,6 +568,8 @@ bool NameParser::AcylSuffix(TokenCode s) {
     TokenCode d = m_lexer.PeekToken();
     if ((d == Word::DI && scope.multiplier == 2) || (d == Word::TRI && scope.multiplier == 3)) {
       m_lexer.NextToken();
+      d = m_lexer.PeekToken();
+    } else if (scope.multiplier == 1 && HalideWordAtCursor()) {
       d = m_lexer.PeekToken();
     }
     if (IsHalideClassWord(d)) {
