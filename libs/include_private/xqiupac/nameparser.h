@@ -996,8 +996,9 @@ class NameParser {
   // groups close, which the reader does not build.
   bool AnhydrideFitsParents();
   // "cyclohexanecarboxylic anhydride", "benzene-1,2-dicarboxylic anhydride":
-  // the anhydride of a parent's carboxylic acid groups; the word is read.
-  bool RingAcidAnhydride();
+  // the anhydride of a parent's carboxylic acid groups, one or (for
+  // "dianhydride") two; the word is read.
+  bool RingAcidAnhydride(unsigned anhydrides = 1);
   // Whether a halide class word is next (the cursor after the blank); the
   // count of the word after multiplied parents' acyl endings, one group for
   // each parent ("oxydibenzoyl dichloride"), is consumed.

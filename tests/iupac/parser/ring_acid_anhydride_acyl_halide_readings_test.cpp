@@ -79,6 +79,24 @@ TEST(RingAcidAnhydrideReadings, GroupsThatCloseNoSmallRingFail) {
   ExpectFailures(std::begin(cases), std::end(cases));
 }
 
+// Expected structures by hand: each pair of neighbouring or peri groups
+// closes one anhydride ring.
+TEST(RingAcidAnhydrideReadings, DianhydridePairsFourAcidGroups) {
+  const NameCase cases[] = {
+      {"benzene-1,2,4,5-tetracarboxylic dianhydride", "O=C1OC(=O)c2cc3C(=O)OC(=O)c3cc12"},
+      {"naphthalene-1,4,5,8-tetracarboxylic dianhydride", "O=C1OC(=O)c2ccc3C(=O)OC(=O)c4ccc1c2c34"},
+      {"biphenyl-3,3',4,4'-tetracarboxylic dianhydride",
+       "O=C1OC(=O)c2cc(ccc12)-c1ccc2C(=O)OC(=O)c2c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"cyclobutane-1,2,3,4-tetracarboxylic dianhydride", "pair up in more than one way"},
+      {"benzene-1,2-dicarboxylic dianhydride", "the acid names fewer"},
+      {"benzene-1,2,4,5-tetracarboxylic anhydride", "more than two acid groups"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 TEST(MultipliedAcylHalideReadings, TheHalideWordTakesEachParentsAcylGroup) {
   const NameCase cases[] = {
       {"4,4'-oxydibenzoyl dichloride", "ClC(=O)c1ccc(Oc2ccc(cc2)C(Cl)=O)cc1"},

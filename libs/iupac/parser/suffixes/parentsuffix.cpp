@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "afterparse/ringcations.h"
+#include "loop/peekword.h"
 #include "loop/wordsets.h"
 #include "prefixes/principalgroupring.h"
 #include "suffixes/conjunctiveringplace.h"
@@ -325,6 +326,11 @@ bool NameParser::ParseParentSuffix() {
       } else if (w == Word::ANHYDRIDE) {
         m_lexer.NextToken();
         return RingAcidAnhydride();
+      } else if (w == Word::DI && PeekWordPast(m_lexer, Word::DI) == Word::ANHYDRIDE) {
+        // "benzene-1,2,4,5-tetracarboxylic dianhydride"
+        m_lexer.NextToken();
+        m_lexer.NextToken();
+        return RingAcidAnhydride(2);
       } else {
         suffix = CarboSuffixForClassWord(w);
         if (suffix == 0) return m_lexer.ReportSyntaxError();

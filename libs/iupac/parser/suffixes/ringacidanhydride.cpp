@@ -6,7 +6,8 @@
 // five members (groups on neighbouring atoms) or six across the shared atom
 // of fused rings ("naphthalene-1,8-dicarboxylic anhydride"). Other places
 // ("benzene-1,4-dicarboxylic anhydride") and more acid groups name no such
-// ring, and the name fails.
+// ring, and the name fails; "dianhydride" pairs four groups, where they
+// pair up in one way only ("benzene-1,2,4,5-tetracarboxylic dianhydride").
 #include <vector>
 
 #include "acids/acidskeleton.h"
@@ -72,13 +73,15 @@ bool ClosesAnhydrideRing(const XqChem::XqMolBase& mol, XqAtomBase* a, XqAtomBase
 
 }  // namespace
 
-bool NameParser::RingAcidAnhydride() {
+bool NameParser::RingAcidAnhydride(unsigned anhydrides) {
   if (!AnhydrideFitsParents()) return false;
   const unsigned m = Scope()->multiplier;
-  if (m > 2) {
+  if (m > 2 * anhydrides || (anhydrides == 2 && m != 4)) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "The anhydride of an acid with more than two acid groups leaves open the groups it "
-        "joins: name the anhydride ring with the other acid groups as prefixes\n");
+        anhydrides == 2 && m < 4
+            ? "A dianhydride joins four acid groups in pairs: the acid names fewer\n"
+            : "The anhydride of an acid with more than two acid groups leaves open the groups "
+              "it joins: name the anhydride ring with the other acid groups as prefixes\n");
     m_placementFailed = true;
     return false;
   }
@@ -97,18 +100,43 @@ bool NameParser::RingAcidAnhydride() {
     JoinAnhydrideHalf();
     return true;
   }
-  XqAtomBase* a = ParentAtomOf(*acyls[0]);
-  XqAtomBase* b = ParentAtomOf(*acyls[1]);
-  if (!a || !b || !ClosesAnhydrideRing(mol, a, b)) {
+  std::vector<XqAtomBase*> parents;
+  for (XqAtomBase* acyl : acyls) parents.push_back(ParentAtomOf(*acyl));
+  auto closes = [&](unsigned i, unsigned j) {
+    return parents[i] && parents[j] && ClosesAnhydrideRing(mol, parents[i], parents[j]);
+  };
+  // The pairs of groups the rings join: the one pair of a diacid, or the
+  // one way of sharing four groups into two pairs that close rings
+  // ("benzene-1,2,4,5-tetracarboxylic dianhydride").
+  unsigned pairs[2][2] = {{0, 1}, {2, 3}};
+  unsigned ways = 0;
+  if (m == 2) {
+    ways = closes(0, 1) ? 1 : 0;
+  } else {
+    for (unsigned partner = 1; partner < 4; ++partner) {
+      const unsigned rest[2] = {partner == 1 ? 2u : 1u, partner == 3 ? 2u : 3u};
+      if (!closes(0, partner) || !closes(rest[0], rest[1])) continue;
+      pairs[0][1] = partner;
+      pairs[1][0] = rest[0];
+      pairs[1][1] = rest[1];
+      ++ways;
+    }
+  }
+  if (ways != 1) {
     XqSystem::XqGlobalErrorHandler.Warning(
-        "The two acid groups of a cyclic anhydride stand on neighbouring atoms or on the peri "
-        "places of fused rings (cyclohexane-1,2-, naphthalene-1,8-dicarboxylic anhydride); "
-        "these close no five- or six-membered ring: name the acid\n");
+        ways == 0 ? "The two acid groups of a cyclic anhydride stand on neighbouring atoms or on "
+                    "the peri places of fused rings (cyclohexane-1,2-, naphthalene-1,8-"
+                    "dicarboxylic anhydride); these close no five- or six-membered ring: name "
+                    "the acid\n"
+                  : "The acid groups of the dianhydride pair up in more than one way: name the "
+                    "anhydride rings\n");
     m_placementFailed = true;
     return false;
   }
-  XqAtomBase* bridge = NewAtomWithHydrogens(mol, 8, 0);
-  for (XqAtomBase* acyl : acyls) AddBond(mol, acyl, bridge, 1);
+  for (unsigned k = 0; k < m / 2; ++k) {
+    XqAtomBase* bridge = NewAtomWithHydrogens(mol, 8, 0);
+    for (unsigned i : pairs[k]) AddBond(mol, acyls[i], bridge, 1);
+  }
   return true;
 }
 
