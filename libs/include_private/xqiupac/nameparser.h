@@ -995,6 +995,14 @@ class NameParser {
   // ("2,2'-oxydiacetic anhydride"): the name means the ring that their acid
   // groups close, which the reader does not build.
   bool AnhydrideFitsParents();
+  // "cyclohexanecarboxylic anhydride", "benzene-1,2-dicarboxylic anhydride":
+  // the anhydride of a parent's carboxylic acid groups, one or (for
+  // "dianhydride") two; the word is read.
+  bool RingAcidAnhydride(unsigned anhydrides = 1);
+  // Whether a halide class word is next (the cursor after the blank); the
+  // count of the word after multiplied parents' acyl endings, one group for
+  // each parent ("oxydibenzoyl dichloride"), is consumed.
+  bool HalideWordAtCursor();
   // The thio, seleno and telluro carboxylates just built (the newest groups
   // of the scope's pending list): a group named before the anion word
   // without an element locant takes the oxygen, as on a carboxylate.

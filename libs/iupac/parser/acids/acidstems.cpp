@@ -740,7 +740,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   if (!acid) return m_lexer.ReportSyntaxError();
   if (!AdoptFragment(std::move(acid))) return false;
   const char* beforeBlank = m_lexer.GetPosition();
-  if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+  if (m_lexer.NextToken() == Token::WordSeparator && HalideWordAtCursor()) {
     // acetyl chloride
     if (!parentState) return m_lexer.ReportSyntaxError();
     if (IsDiacidStem(stem) && AlkylWordBeforeDiacylHalide()) return false;

@@ -5,6 +5,7 @@
 // settled parent is copied onto it once the whole name is read.
 #include <vector>
 
+#include "loop/multipliedacylhalides.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolcopy.h"
@@ -295,6 +296,10 @@ unsigned NameParser::MultipliedParentCount() {
     // "amine" that ends the parent's word is its suffix ("benzenamine").
     const TokenCode next = m_lexer.PeekToken();
     const bool endingAmine = token == Word::AMINE && (bracketed ? next == closer : endsWord(next));
+    // "oxydibenzoyl dichloride": the acyl ending of each parent's halide.
+    const bool endingAcyl = !bracketed &&
+                            (token == Word::OYL || token == Word::YL || token == Word::SULFONYL) &&
+                            AcylHalideWordFollows(m_lexer);
     const bool opensBracket =
         token == Token::OpenParen || token == Token::OpenBracket || token == Token::OpenBrace;
     const bool closesBracket =
@@ -312,7 +317,7 @@ unsigned NameParser::MultipliedParentCount() {
       continue;
     } else if (bracketed && token > Token::Lambda) {
       substituent = MakesSubstituent(token) && !endingAmine;
-    } else if (MakesSubstituent(token) && !endingAmine) {
+    } else if (MakesSubstituent(token) && !endingAmine && !endingAcyl) {
       count = 0;
     }
   }

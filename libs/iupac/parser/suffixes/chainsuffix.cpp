@@ -319,7 +319,7 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
       m_lexer.NextToken();
       AddBond(mol, c1, NewAtomWithHydrogens(mol, 8, 2), 2);
       const char* beforeBlank = m_lexer.GetPosition();
-      if (m_lexer.NextToken() == Token::WordSeparator && IsHalideClassWord(m_lexer.PeekToken())) {
+      if (m_lexer.NextToken() == Token::WordSeparator && HalideWordAtCursor()) {
         if (!ChainEndLocantsFit(n, 1)) return false;
         AddBond(mol, c1, BuildSubstituent(mol, m_lexer.NextToken()), 1);
         AssignGreekLocants(f, false);

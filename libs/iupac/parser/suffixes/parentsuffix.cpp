@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "afterparse/ringcations.h"
+#include "loop/peekword.h"
 #include "loop/wordsets.h"
 #include "prefixes/principalgroupring.h"
 #include "suffixes/conjunctiveringplace.h"
@@ -308,6 +309,10 @@ bool NameParser::ParseParentSuffix() {
         m_lexer.NextToken();
         const char* afterAcid = m_lexer.GetPosition();
         if (m_lexer.NextToken() == Token::WordSeparator) {
+          if (m_lexer.PeekToken() == Word::ANHYDRIDE) {
+            m_lexer.NextToken();
+            return RingAcidAnhydride();
+          }
           const TokenCode derived = CarboSuffixForClassWord(m_lexer.PeekToken());
           if (derived != 0) {
             m_lexer.NextToken();
@@ -318,6 +323,14 @@ bool NameParser::ParseParentSuffix() {
         } else {
           m_lexer.SetPosition(afterAcid);
         }
+      } else if (w == Word::ANHYDRIDE) {
+        m_lexer.NextToken();
+        return RingAcidAnhydride();
+      } else if (w == Word::DI && PeekWordPast(m_lexer, Word::DI) == Word::ANHYDRIDE) {
+        // "benzene-1,2,4,5-tetracarboxylic dianhydride"
+        m_lexer.NextToken();
+        m_lexer.NextToken();
+        return RingAcidAnhydride(2);
       } else {
         suffix = CarboSuffixForClassWord(w);
         if (suffix == 0) return m_lexer.ReportSyntaxError();
@@ -561,6 +574,8 @@ bool NameParser::AcylSuffix(TokenCode s) {
     TokenCode d = m_lexer.PeekToken();
     if ((d == Word::DI && scope.multiplier == 2) || (d == Word::TRI && scope.multiplier == 3)) {
       m_lexer.NextToken();
+      d = m_lexer.PeekToken();
+    } else if (scope.multiplier == 1 && HalideWordAtCursor()) {
       d = m_lexer.PeekToken();
     }
     if (IsHalideClassWord(d)) {
