@@ -56,6 +56,10 @@ TEST(UnplacedLocantReadings, LocantInsideBracketsOfOneGroup) {
       {"(4-amino)benzoic acid", "Nc1ccc(cc1)C(=O)O"},
       // Locant 1 names the atom the group is bound by.
       {"N-(1-propanoyl)glycine", "CCC(=O)NCC(=O)O"},
+      // Phenethyl is 2-phenylethyl: the 2 restates its phenyl's place
+      // (DrugBank writes "1-(2-Phenethyl)-4-phenyl-4-acetoxypiperidine").
+      {"1-(2-phenethyl)piperidine", "C1CCN(CC1)CCc1ccccc1"},
+      {"1-(2-Phenethyl)-4-phenyl-4-acetoxypiperidine", "CC(=O)OC1(CCN(CC1)CCc1ccccc1)c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
@@ -65,6 +69,8 @@ TEST(UnplacedLocantReadings, LocantInsideBracketsOfOneGroup) {
       {"N-(2-acetyl)glycine", "names no place of the group"},
       {"N,N-bis(2-chloro)glycine", "names no place of the group"},
       {"Glycine, N-(2-acetamido)-", "names no place of the group"},
+      {"N-(3-phenethyl)acetamide", "names no place of the group"},
+      {"4-(2-benzyl)phenol", "names no place of the group"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
