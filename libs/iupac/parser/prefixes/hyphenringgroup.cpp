@@ -29,8 +29,10 @@ const XqAtomBase* FirstRingAtom(const XqAtomBase& group, const XqAtomBase* paren
   return nullptr;
 }
 
-}  // namespace
-
+// Whether the group that starts at group (bonded, or to be bonded, to the
+// parent atom parentAtom) reaches through open-chain atoms a ring whose free
+// places beside the group's bond are not all alike: a prefix of that group
+// written without a locant would name no place on it.
 bool RingGroupPlacesOpen(const XqAtomBase& group, const XqAtomBase* parentAtom) {
   const XqAtomBase* bondAtom = FirstRingAtom(group, parentAtom);
   if (!bondAtom) return false;
@@ -41,6 +43,8 @@ bool RingGroupPlacesOpen(const XqAtomBase& group, const XqAtomBase* parentAtom) 
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, bondAtom), bondAtom);
   return !free.bridgehead && !free.alike && free.count >= 2;
 }
+
+}  // namespace
 
 bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqAtomBase& groupA, unsigned segmentB,
                                const XqAtomBase& groupB, const XqAtomBase& parentAtom) {

@@ -11,16 +11,11 @@ class XqAtomBase;
 
 namespace XqIUPAC {
 
-// Whether the group that starts at group (bonded, or to be bonded, to the
-// parent atom parentAtom) reaches through open-chain atoms a ring whose free
-// places beside the group's bond are not all alike: a prefix of that group
-// written without a locant would name no place on it.
-bool RingGroupPlacesOpen(const XqChem::XqAtomBase& group, const XqChem::XqAtomBase* parentAtom);
-
 // Whether two unlocated groups on the one parent atom parentAtom, each with
 // the stretch number of its hyphen (0 for none), are a group without a ring
-// that a hyphen ends and a ring group after it whose places are open
-// (RingGroupPlacesOpen): the name may mean the first group on that ring.
+// that a hyphen ends and a ring group after it whose free places beside
+// its bond are not all alike: the name may mean the first group on that
+// ring.
 bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqChem::XqAtomBase& groupA,
                                unsigned segmentB, const XqChem::XqAtomBase& groupB,
                                const XqChem::XqAtomBase& parentAtom);
