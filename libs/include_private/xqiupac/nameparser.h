@@ -458,6 +458,16 @@ class NameParser {
   // True, with a message, where the numeric locant list just read holds more
   // locants than the multiplier after it counts ("1,2,3-dichloropropane").
   bool LocantsOutnumberMultiplier(unsigned count) const;
+  // Notes a numeric locant list just read that holds fewer locants than the
+  // multiplier after it counts ("1-dichloro"); shortlocantlists.cpp.
+  void NoteShortLocantList(unsigned count);
+  void WarnShortLocantList() const;
+  // True, with a message, where the noted short list is still queued when
+  // the parent ends ("1-dichloroethane"), or where its locant went to a
+  // record of the list that also holds the unlocated copies
+  // ("2-trifluoroethanol").
+  bool ShortLocantListReachesParent() const;
+  bool ShortLocantListCopiesBesideItsLocant(const PendingAttachment* list) const;
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
@@ -1168,6 +1178,16 @@ class NameParser {
   unsigned m_multipliedEsterGroups = 0;
   // The number of locants of the last comma-joined list read ("1,2-" 2).
   unsigned m_locantListLength = 0;
+  // The last numeric locant list with fewer locants than the multiplier
+  // after it: its first node while queued, that node's locant, the number
+  // of locants and the multiplier.
+  struct ShortLocantList {
+    const LocantNode* node = nullptr;
+    LocantCode first = 0;
+    unsigned locants = 0;
+    unsigned copies = 0;
+  };
+  ShortLocantList m_shortLocants;
   // The word of the ring parent that ParseRingComponent built last into the
   // molecule without fusion (0 for none); TakeParentFragment takes it.
   TokenCode m_ringWord = 0;

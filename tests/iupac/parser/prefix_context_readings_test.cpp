@@ -57,7 +57,8 @@ TEST(PrefixContextReadings, AlkylGroupsThatWouldLengthenMethylOrEthyl) {
       {"butylethylmalonic acid", "CCCCC(CC)(C(=O)O)C(=O)O"},
       {"ethylmethylacetic acid", "CCC(C)C(=O)O"},
       {"ethylmethylglycine", "CCN(C)CC(=O)O"},
-      {"ethylmethylhydrazine", "CCN(C)N"},
+      // On hydrazine the run names no nitrogen: the located name reads.
+      {"1-ethyl-1-methylhydrazine", "CCN(C)N"},
       // The ring positions of two unlocated groups are the lowest (OPSIN's
       // reading as well).
       {"ethylmethylbenzene", "CCc1ccccc1C"},

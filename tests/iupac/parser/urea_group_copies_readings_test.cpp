@@ -97,24 +97,23 @@ TEST(UreaGroupCopiesReadings, UnlikeGroupsBeforeSpacedUreaFail) {
 
 // A benzyl run together with methyl before guanidine, hydrazine or a
 // carbamate names two groups of the parent, never phenethyl; the parent's
-// rules place them as for "ethylmethylhydrazine", and on guanidine, as for
-// "ethylmethylguanidine", two unlike groups may share a nitrogen or not and
-// fail, as on urea.
+// rules place them, and on guanidine and hydrazine, as for
+// "ethylmethylguanidine" and "ethylmethylhydrazine", two unlike groups may
+// share a nitrogen or not and fail, as on urea.
 TEST(UreaGroupCopiesReadings, ArylmethylRunBeforeNitrogenParent) {
   const NameCase cases[] = {
-      {"benzylmethylhydrazine", "CN(N)Cc1ccccc1"},
       {"ethyl benzylmethylcarbamate", "CCOC(=O)N(C)Cc1ccccc1"},
       {"tert-butyl benzylmethylcarbamate", "CC(C)(C)OC(=O)N(C)Cc1ccccc1"},
       {"benzylmethylcarbamic acid", "CN(Cc1ccccc1)C(=O)O"},
-      {"ethylmethylhydrazine", "CCN(C)N"},
       {"ethyl ethylmethylcarbamate", "CCOC(=O)N(C)CC"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* const guanidine = "Two unlike unlocated groups on guanidine";
+  const char* const hydrazine = "Two unlocated groups on hydrazine";
   const FailCase failures[] = {
-      {"benzylmethylguanidine", guanidine},
-      {"benzylmethyl guanidine", guanidine},
-      {"ethylmethylguanidine", guanidine},
+      {"benzylmethylguanidine", guanidine}, {"benzylmethyl guanidine", guanidine},
+      {"ethylmethylguanidine", guanidine},  {"benzylmethylhydrazine", hydrazine},
+      {"ethylmethylhydrazine", hydrazine},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

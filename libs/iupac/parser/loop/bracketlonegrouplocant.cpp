@@ -44,14 +44,69 @@ bool LocantRestatesRingPlace(const XqAtomBase& first, unsigned position) {
   }
 }
 
+// The carbon of the open chain that starts at the group's bonding carbon
+// where the group word puts its ring (2 for phenethyl, 1 for benzyl); 0 for
+// a group with no ring on such a chain.
+unsigned ChainGroupRingCarbon(const XqAtomBase& first) {
+  const XqAtomBase* previous = nullptr;
+  const XqAtomBase* at = &first;
+  for (unsigned i = 1;; ++i) {
+    if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return 0;
+    const XqAtomBase* next = nullptr;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*at)) {
+      if (&nbr == previous) continue;
+      if (AtomOnRing(nbr)) return i;
+      if (nbr.GetAtomicNum() == 6) {
+        if (next) return 0;
+        next = &nbr;
+      }
+    }
+    if (!next) return 0;
+    previous = std::exchange(at, next);
+  }
+}
+
+// Whether the locant 1 of a lone group names another place than its bonding
+// atom: a group bound through a heteroatom that carries a carbon chain
+// ("(1-acetamido)", "(1-acetoxy)": 1 is a carbon of the acetyl, where the
+// word does not bind the group), or a chain group whose word puts its ring
+// on a later carbon ("(1-phenethyl)": 1-phenylethyl by usage, 2-phenylethyl
+// by the word). Warns and returns true then.
+bool LocantOneNamesOtherPlace(const XqAtomBase& bonding) {
+  if (AtomOnRing(bonding)) return false;
+  if (bonding.GetAtomicNum() != 6) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(bonding)) {
+      if (nbr.GetAtomicNum() != 6) continue;
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The locant 1 inside brackets that hold one group bound through its %s names a "
+          "carbon of the group, where the group word does not bind it: write the group "
+          "without the locant, or name the group bound at that carbon\n",
+          bonding.GetAtomicNum() == 7   ? "nitrogen"
+          : bonding.GetAtomicNum() == 8 ? "oxygen"
+                                        : "heteroatom");
+      return true;
+    }
+    return false;
+  }
+  const unsigned ring = ChainGroupRingCarbon(bonding);
+  if (ring < 2) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locant 1 inside brackets before a group whose word puts its ring on carbon %u "
+      "names the ring on carbon 1, which the word does not give: write the group in full "
+      "(\"1-phenylethyl\" or \"2-phenylethyl\")\n",
+      ring);
+  return true;
+}
+
 }  // namespace
 
 bool LoneBracketGroupLocantUnplaced(const PendingAttachment& group, const NameScope& outer) {
-  // Locant 1 names the group's first atom, where it is bound ("N-(1-propanoyl)"):
-  // reading it so gives what the name can mean.
-  if (group.next || !IsPlainNumericLocant(group.locant) || LocantNumber(group.locant) == 1)
-    return false;
+  if (group.next || !IsPlainNumericLocant(group.locant)) return false;
   if (outer.count == 0 && outer.multiplier == 1) return false;
+  // Locant 1 names the group's first atom, where it is bound ("N-(1-propanoyl)"):
+  // reading it so gives what the name can mean, unless the group is bound
+  // elsewhere than at its carbon 1 or its word places its ring elsewhere.
+  if (LocantNumber(group.locant) == 1) return LocantOneNamesOtherPlace(*group.atom);
   if (LocantRestatesRingPlace(*group.atom, LocantNumber(group.locant))) return false;
   XqSystem::XqGlobalErrorHandler.Warning(
       "The locant %u inside brackets that hold one group and no parent names no place of the "

@@ -31,6 +31,7 @@ void NameParser::Reset() {
   m_link = {};
   m_centre = nullptr;
   m_stockCentre = nullptr;
+  m_shortLocants = {};
   m_state = ParseState::Start;
 }
 
@@ -48,7 +49,10 @@ void NameParser::ReportInternalError() {
 
 void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned kind,
                                       unsigned locant) {
-  if (fromQueue && Scope()->tail) locant = m_scopes.TakeLocantTail();
+  if (fromQueue && Scope()->tail) {
+    if (Scope()->tail == m_shortLocants.node) m_shortLocants.node = nullptr;
+    locant = m_scopes.TakeLocantTail();
+  }
   if (!atom) {
     ReportInternalError();
     atom = m_mol->NewAtom(0);

@@ -162,6 +162,7 @@ NameParser::Step NameParser::AfterSaltMultiplier(unsigned count) {
   if (m_state == ParseState::Start || m_state == ParseState::Locants ||
       m_state == ParseState::Material) {
     if (LocantsOutnumberMultiplier(count)) return Step::Fail;
+    NoteShortLocantList(count);
     Scope()->multiplier = count;
     m_state = ParseState::Multiplier;
   } else if (m_state == ParseState::Complete) {
@@ -273,6 +274,7 @@ NameParser::Step NameParser::OnMultiplierWord() {
         return ParseElementHydride(1, n) ? Step::Continue : Step::Fail;
       }
       if (LocantsOutnumberMultiplier(n)) return Step::Fail;
+      NoteShortLocantList(n);
       Scope()->multiplier = n;
       m_state = ParseState::Multiplier;
       return Step::Continue;

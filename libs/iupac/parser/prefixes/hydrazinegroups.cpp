@@ -2,9 +2,10 @@
 // names the unsymmetrical 1,1-dimethylhydrazine (a rocket fuel) as often as
 // the 1,2-compound (a carcinogen of research), and "diphenylhydrazine" 1,2-
 // (hydrazobenzene) as often as 1,1-. The name says neither, so it fails;
-// one, three or four groups fit one way only. Two unlike groups
-// ("ethylmethylhydrazine") keep the reading of the run of groups on one
-// nitrogen.
+// one, three or four groups fit one way only. Two unlike groups run
+// together ("ethylmethylhydrazine", "benzylmethylhydrazine") leave the same
+// choice open: 1-ethyl-1-methyl- and 1-ethyl-2-methylhydrazine are both
+// named so.
 #include "prefixes/hydrazinegroups.h"
 
 #include <algorithm>
@@ -19,17 +20,19 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 bool TwoGroupsOnHydrazineOpen(const Fragment& fragment, const PendingAttachment* list) {
-  // The cheap test first: the two copies of one unlocated carbon group and
-  // nothing else.
+  // The cheap test first: two unlocated carbon groups, the copies of one
+  // ("dimethyl") or two single groups ("ethylmethyl"), and nothing else.
   unsigned groups = 0;
+  unsigned copies = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom || r->kind != 1 || r->locant != Role::FirstWithHydrogens ||
-        r->atom->GetAtomicNum() != 6 || !r->multiplied || r->copies != 2) {
+        r->atom->GetAtomicNum() != 6 || (r->multiplied && r->copies != 2)) {
       return false;
     }
+    if (r->multiplied) ++copies;
     ++groups;
   }
-  if (groups != 2) return false;
+  if (groups != 2 || copies == 1) return false;
   const XqAtomBase* first = nullptr;
   const XqAtomBase* second = nullptr;
   // The fragment's searched slots: a group adopted before may leave more.

@@ -114,6 +114,7 @@ bool NameParser::EndParent(const std::vector<XqAtomBase*>& saved) {
   Fragment* f = m_fragment.get();
   NameScope& scope = *Scope();
   if (scope.count == 1) {
+    if (ShortLocantListReachesParent()) return false;
     XqAtomBase* atom = FindAtomByLocant(scope.head->locant, f, 1, nullptr, 1);
     if (!atom) return m_lexer.ReportSyntaxError();
     AddPendingAttachment(atom, false, 1, 0);
