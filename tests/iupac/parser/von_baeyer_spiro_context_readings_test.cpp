@@ -4,7 +4,8 @@
 // multiplied by "bis-" ("Bicyclo[2.2.1]heptane, 2,2'-methylenebis-") reads
 // as the bracketed form; numbers in parentheses ("bicyclo(2.2.1)heptane")
 // and assemblies of these rings ("1,1'-bi(bicyclo[2.2.1]heptane)") fail
-// saying what is not read. Expected structures are OPSIN's.
+// saying what is not read, as does a suffix without a locant on a ring whose
+// free places are not alike. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -69,6 +70,38 @@ TEST(VonBaeyerSpiroContextReadings, UnreadFormsSaySo) {
       {"spiro[4.4]decane", "The ring sizes of the spiro[x.y] name do not fit"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A suffix without a locant on these rings takes no place by usage: the
+// lowest free place would give another compound than the one meant
+// ("1-azabicyclo[2.2.2]octanol" is 3-quinuclidinol, the 2-ol a hemiaminal;
+// "1,4-dioxaspiro[4.5]decanol" the 8-ol, not the 2-ol of the acetal ring).
+// Rings whose free places are all alike, located suffixes and ketones keep
+// their readings.
+TEST(VonBaeyerSpiroContextReadings, UnlocatedSuffixOnUnlikePlacesFails) {
+  constexpr const char* kOpen =
+      "A suffix without a locant after a von Baeyer, spiro or replaced cycloalkane ring";
+  const FailCase failures[] = {
+      {"bicyclo[2.2.1]heptanol", kOpen},
+      {"bicyclo[2.2.2]octanol", kOpen},
+      {"bicyclo[2.2.2]octane-carboxylic acid", kOpen},
+      {"bicyclo[1.1.1]pentanol", kOpen},
+      {"spiro[3.3]heptanol", kOpen},
+      {"1-azabicyclo[2.2.2]octanol", kOpen},
+      {"1,4-dioxaspiro[4.5]decanol", kOpen},
+      {"2-oxaspiro[3.3]heptanol", kOpen},
+      {"oxacyclohexadecanol", kOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // Four alike CH2 places.
+      {"spiro[2.2]pentanol", "C1(CC12CC2)O"},
+      {"1-azabicyclo[2.2.2]octan-3-ol", "N12CC(C(CC1)CC2)O"},
+      {"1,4-dioxaspiro[4.5]decan-8-ol", "O1CCOC12CCC(CC2)O"},
+      {"bicyclo[2.2.1]heptan-2-ol", "C12C(CC(CC1)C2)O"},
+      {"oxacycloheptadecan-2-one", "O1C(CCCCCCCCCCCCCCC1)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
