@@ -1200,6 +1200,9 @@ class NameParser {
   // place of building one.
   unsigned m_replacedChainLength = 0;
   FragmentPtr m_replacedChain;
+  // Whether the special construct read last is a von Baeyer, spiro or
+  // replaced cycloalkane parent, whose places no ring word numbers by usage.
+  bool m_skeletonParent = false;
   // The fused ring system that ParseFusedName built last as the parent (null
   // for none); TakeParentFragment takes it.
   const Fragment* m_fusedParent = nullptr;

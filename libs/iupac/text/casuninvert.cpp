@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "casbracketedheading.h"
 #include "cashydrazidegroups.h"
 #include "casstereogroups.h"
 
@@ -117,6 +118,9 @@ class CasUninverter {
         std::isalpha(static_cast<unsigned char>(m_heading.front()))) {
       m_prefixes.pop_back();
     }
+    // The parenthesis opened here closes after the heading, as the
+    // brackets of "methylenebis[2-chloro-" do.
+    if (MultipliesBracketedHeading(m_prefixes, m_heading)) m_prefixes.back() = '(';
     m_finished += m_prefixes;
     std::string_view trailing = m_trailing;
     if (m_prefixes.empty() && !trailing.empty() && IsGroupClassHeading(m_heading)) {

@@ -7,6 +7,7 @@
 
 #include "dictionary/prefixedtrivialnames.h"
 #include "loop/bracketlonegrouplocant.h"
+#include "loop/parenthesisedringnumbers.h"
 #include "loop/unreadbenzenewords.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
@@ -194,6 +195,7 @@ void ReportAminoAcidWordFromItsStart(const NameLexer& lexer) {
 }
 
 NameParser::Step NameParser::UnexpectedToken(TokenCode token) {
+  if (ReportParenthesisedRingNumbers(m_lexer, token)) return SyntaxError();
   // "bi" is read only as bicyclo[x.y.z]; before a ring word ("2,2'-bi",
   // "bithiophene") it names a ring assembly, of which only biphenyl, a word
   // of its own, is read.

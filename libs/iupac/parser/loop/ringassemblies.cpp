@@ -1,5 +1,6 @@
 // Ring assemblies named with "bi", "ter" or "quater" and a ring word
-// ("2,2'-bithiophene", "terthiophene", "bi(cyclohexyl)"). Of them only
+// ("2,2'-bithiophene", "terthiophene", "bi(cyclohexyl)",
+// "1,1'-bi(bicyclo[2.2.1]heptane)"). Of them only
 // biphenyl and the terphenyls, words of their own, are read; the others are
 // told apart here so that their failure says what is not read.
 #include <cstring>
@@ -42,10 +43,17 @@ RingWord RingWordAt(const char* at) {
     const char* end = at + std::strcspn(at, " ;,-");
     if (end[-1] == ')') --end;
     const bool group = (end - at > 2 && std::strncmp(end - 2, "YL", 2) == 0) ||
-                       (end - at > 3 && std::strncmp(end - 3, "ANE", 3) == 0);
+                       (end - at > 3 && std::strncmp(end - 3, "ANE", 3) == 0) ||
+                       (end - at > 7 && std::strncmp(end - 7, "YLIDENE", 7) == 0);
     return group && lexer.PeekToken() != Token::OpenBracket ? RingWord::OneKindOfPlace
                                                             : RingWord::None;
   }
+  // bi(bicyclo[2.2.1]heptane), bi(spiro[4.5]decane): a von Baeyer or spiro
+  // ring, whose places are not all alike.
+  const bool vonBaeyer = token == Word::BI && lexer.PeekToken() == Word::CYCLO;
+  if (vonBaeyer) lexer.NextToken();
+  if ((vonBaeyer || token == Word::SPIRO) && lexer.PeekToken() == Token::OpenBracket)
+    return RingWord::SeveralPlaces;
   // The ring word ends the name, or its "e", "yl", "ium" or "ol" follows
   // ("bithiophene", "bipyridyl", "bipyridinium", "bi-2-naphthol"), not a
   // longer word that begins with a ring's letters ("bibenzonium").

@@ -14,6 +14,7 @@
 #include "rings/replacedchaingroups.h"
 #include "rings/replacedchainlocants.h"
 #include "suffixes/aromaticsuffixplace.h"
+#include "suffixes/skeletonsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqmolrange.h"
 
@@ -97,6 +98,7 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
   // "spiro"): one look at the word, not one in each reader, on every word of
   // every name.
   const TokenCode opening = lexer.PeekToken();
+  m_skeletonParent = true;
   if (opening == Word::BI && ParseVonBaeyerParent()) {
     if (applies() && ParseUnsaturationEnding()) return 3;
     giveUp();
@@ -106,6 +108,7 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
     if (applies() && ParseUnsaturationEnding()) return 3;
     giveUp();
   }
+  m_skeletonParent = false;
   lexer.SetPosition(p0);
   if (const unsigned k = ParseRingComponent(*m_mol, true, &hydrogenLocant)) return k;
   hydrogenLocant = 0;
@@ -139,6 +142,7 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
     hydrogenLocant = 0;
     lexer.SetPosition(p1);
     if (ParseCycloalkaneParent()) {
+      m_skeletonParent = true;
       if (applies()) {
         const TokenCode t = lexer.PeekToken();
         if (t == Word::A) {
@@ -164,6 +168,7 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
           return 3;
         }
       }
+      m_skeletonParent = false;
       giveUp();
     }
     lexer.SetPosition(p1);
@@ -370,6 +375,13 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
           "A suffix without a locant after an aromatic ring whose free places are not alike "
           "leaves open which of them carries it: write its locant (pyridin-3-ol, "
           "pyridine-4-carboxylic acid)\n");
+      return false;
+    }
+    if (m_skeletonParent && SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A suffix without a locant after a von Baeyer, spiro or replaced cycloalkane ring whose "
+          "free places are not alike leaves open which of them carries it: write its locant "
+          "(bicyclo[2.2.1]heptan-2-ol, 1,4-dioxaspiro[4.5]decan-8-ol)\n");
       return false;
     }
     bool scopeOpened = false;

@@ -18,9 +18,6 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-// Whether the suffix row bonds its group to a ring carbon by one bond.
 bool SuffixRowTakesRingCarbon(unsigned row) {
   switch (row) {
     case ParentSuffix::Amine:
@@ -38,6 +35,8 @@ bool SuffixRowTakesRingCarbon(unsigned row) {
     default: return false;
   }
 }
+
+namespace {
 
 // Whether atom, a ring carbon, has a double or aromatic bond.
 bool MancudeRingCarbon(const XqAtomBase& atom) {

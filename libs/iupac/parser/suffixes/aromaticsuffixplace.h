@@ -14,6 +14,9 @@
 
 namespace XqIUPAC {
 
+// Whether the suffix row bonds its group to a ring carbon by one bond.
+bool SuffixRowTakesRingCarbon(unsigned row);
+
 // Whether the suffix ahead of the lexer, one group with no locant queued in
 // scope, takes a place on ring (the ring word's fragment, just built) that the
 // name leaves open: ring is one aromatic ring or fused ring system, bare and
