@@ -215,17 +215,21 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       f.SetLocant(kOxygenKey | 1, oxygens[1]);
       if (ending == Word::ATE || ending == Word::OATE) {
         // The hydrogen of a half ester ("ethyl hydrogen phthalate") waits
-        // for the anion oxygen that the ester leaves.
+        // for the anion oxygen that the ester leaves. Before an anion word
+        // with prefixes ("ethyl hydrogen 2-methylsuccinate") the hydrogen and
+        // the ester's group wait among the resolved records.
         PendingAttachment* hydrogens = nullptr;
-        for (PendingAttachment** link = &Scope()->pending; *link;) {
-          PendingAttachment* r = *link;
-          if (r->atom || r->kind != 7) {
-            link = &r->next;
-            continue;
+        for (PendingAttachment** list : {&Scope()->pending, &Scope()->resolved}) {
+          for (PendingAttachment** link = list; *link;) {
+            PendingAttachment* r = *link;
+            if (r->atom || r->kind != 7) {
+              link = &r->next;
+              continue;
+            }
+            *link = r->next;
+            r->next = hydrogens;
+            hydrogens = r;
           }
-          *link = r->next;
-          r->next = hydrogens;
-          hydrogens = r;
         }
         // Whether the name says the compound is the half ester: "mono",
         // "hydrogen" or a cation named before ("sodium methyl succinate");
@@ -233,7 +237,7 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         bool halfEster = m_notes.halfEster.monoFirstWord || hydrogens != nullptr;
         for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
           halfEster = halfEster || atom.GetFormalCharge() > 0;
-        const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending);
+        const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending, Scope()->resolved);
         m_diacidAnion = true;
         const bool resolved = ResolvePendingAttachments(mol, &f);
         m_diacidAnion = false;

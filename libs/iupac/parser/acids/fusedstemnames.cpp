@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "loop/wordsets.h"
+#include "prefixes/greekbeforeringgroup.h"
 #include "prefixes/unlocatedringbond.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -12,6 +13,7 @@
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/suffixrows_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -121,6 +123,8 @@ NameParser::Step NameParser::OnNaphth() {
       // "ethylnaphthyl ether": before a class word of two groups the alkyl
       // is the other group, as before phenyl.
       if (kind == 1) PrefixNamesOtherGroup();
+      if (kind == 1 && IsMonoacidStem(m_lexer.PeekToken()))
+        SetAsideGreekPrefixesForParent(scope, *m_fragment);
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
       ClearPending();
       // "naphthyl acetate", "naphthylamine": 1- or 2-naphthyl; prefixes on

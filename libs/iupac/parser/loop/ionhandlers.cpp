@@ -13,6 +13,7 @@
 #include "salts/hemiaminalcations.h"
 #include "salts/locatedalkylesters.h"
 #include "salts/namedanionhydrogens.h"
+#include "salts/prefixeddiacidanion.h"
 #include "salts/quaternizinghalides.h"
 #include "salts/repeatedhydrate.h"
 #include "xqchem/xqmolrange.h"
@@ -674,8 +675,14 @@ NameParser::Step NameParser::OnHydrogen() {
   }
   // potassium hydrogen phthalate: the hydrogen waits for the dianion of the
   // dicarboxylic acid stem named next and takes one of its charges.
-  const bool acidAnionNext =
-      (m_state == ParseState::Start || m_state == ParseState::Complete) && IsDiacidStem(t);
+  // So do the groups and the hydrogen before a diacid's anion with prefixes
+  // ("1-ethyl hydrogen 2-methylsuccinate", "sodium hydrogen
+  // 2-methylbutanedioate"), set aside below from a carbon group among them.
+  const bool prefixedAnionNext =
+      !IsDiacidStem(t) &&
+      (NextWordIsChainDioate(m_lexer.GetPosition()) || NextWordIsPrefixedDiacidAnion(m_lexer));
+  const bool acidAnionNext = (m_state == ParseState::Start || m_state == ParseState::Complete) &&
+                             (IsDiacidStem(t) || prefixedAnionNext);
   switch (acidAnionNext ? ParseState::Material : m_state) {
     case ParseState::Start:
       return asParent();
@@ -690,9 +697,7 @@ NameParser::Step NameParser::OnHydrogen() {
       // diacid's anion, which places them by their acid groups' numbers, not
       // for the located prefix read next, nor for an unlocated one that takes
       // groups itself ("1-methyl hydrogen aminobutanedioate").
-      if (!acidAnionNext && NextWordIsChainDioate(m_lexer.GetPosition())) {
-        MovePendingToResolved();
-      }
+      if (prefixedAnionNext) MovePendingToResolved();
       return Step::Continue;
     default:
       return SyntaxError();

@@ -5,6 +5,7 @@
 #include "loop/positionnamedparents.h"
 #include "loop/spelledword.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/greekbeforeringgroup.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/trivialringprefixes.h"
@@ -280,6 +281,7 @@ NameParser::Step NameParser::OnPhen() {
       if (overfilled) return Step::Fail;
       if (next == Word::YL && UnlocatedPrefixesOnPhenylBeforeChain()) return Step::Fail;
       if (next == Word::YL && UnlocatedAlkylsOnArylBeforeClassWord()) return Step::Fail;
+      if (IsMonoacidStem(m_lexer.PeekToken())) SetAsideGreekPrefixesForParent(scope, *m_fragment);
       if (next == Word::YL) {
         if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, attachment, 1)) {
           return Step::Fail;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/greekbeforeringgroup.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqiupac/tokenclasses.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -44,6 +46,8 @@ bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attach
     only->locant = 0;
   }
   if (scope.count != 0) SetAsideHyphenEndedHydro();
+  if (order == 1 && IsMonoacidStem(m_lexer.PeekToken()))
+    SetAsideGreekPrefixesForParent(scope, *m_fragment);
   if (!ResolveAttachments(*m_mol, m_fragment.get(), scope.pending, attachment, order)) {
     return false;
   }

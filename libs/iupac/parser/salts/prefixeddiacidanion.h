@@ -1,0 +1,20 @@
+// The anion word of a dicarboxylic acid with prefixes before its stem
+// ("2-methylsuccinate", "3-nitrophthalate") after "hydrogen" in a half ester
+// or half salt: "1-ethyl hydrogen 2-methylsuccinate", "potassium hydrogen
+// 3-nitrophthalate".
+#ifndef XQIUPAC_PREFIXEDDIACIDANION_H
+#define XQIUPAC_PREFIXEDDIACIDANION_H
+
+namespace XqIUPAC {
+
+class NameLexer;
+
+// Whether the word at the lexer's cursor is a trivial dicarboxylic stem's
+// "-ate" anion with prefixes before the stem: its last token is ATE and the
+// one before it a dicarboxylic stem that does not begin the word. The
+// cursor is put back.
+bool NextWordIsPrefixedDiacidAnion(NameLexer& lexer);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_PREFIXEDDIACIDANION_H
