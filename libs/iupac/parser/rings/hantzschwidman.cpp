@@ -898,11 +898,17 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
   bool settled = true;
   for (const MancudeRing& record : mancude.rings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
+    MancudePlacement placement = record.placement;
+    if (placement == MancudePlacement::KetoneAddedElseLowest)
+      placement = std::any_of(ring.begin(), ring.end(),
+                              [](XqAtomBase* a) { return HasPlainDoubleBond(*a); })
+                      ? MancudePlacement::AddedHydrogen
+                      : MancudePlacement::LowestServing;
     // Only a ketone (thione, imine, ylidene) on a bare ring word asks for an
     // added hydrogen; most such rings carry none and pair as they are, and a
     // ring that fails to pair for another reason ("4a-methylnaphthalene") is
     // left to the message of the Kekule step.
-    if (record.placement == MancudePlacement::AddedHydrogen &&
+    if (placement == MancudePlacement::AddedHydrogen &&
         std::none_of(ring.begin(), ring.end(),
                      [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }))
       continue;
@@ -959,7 +965,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     // that only the ring's own hydrogen on its default nitrogen makes right:
     // that nitrogen keeps it, and the ketone needs an added hydrogen
     // ("3-methyl-5-pyrazolone"; never 5-methyl-3H-pyrazol-3-one).
-    if (record.placement == MancudePlacement::LowestServing && record.byDefault &&
+    if (placement == MancudePlacement::LowestServing && record.byDefault &&
         atoms.size() == ring.size() && PairsAll(atoms, open)) {
       const auto at = std::find(ring.begin(), ring.end(), record.byDefault);
       const auto ketone = std::find_if(ring.begin(), ring.end(),
@@ -975,10 +981,10 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
     }
     if (PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
-    if (record.placement != MancudePlacement::AddedHydrogen && !record.byDefault &&
+    if (placement != MancudePlacement::AddedHydrogen && !record.byDefault &&
         PairsWithRingNitrogenFree(atoms, open))
       continue;
-    if (record.placement == MancudePlacement::AddedHydrogen) {
+    if (placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;
     }
@@ -1014,14 +1020,14 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
       return false;
     };
-    if (hydronTaken && record.placement != MancudePlacement::FiveRingNitrogen) {
+    if (hydronTaken && placement != MancudePlacement::FiveRingNitrogen) {
       if (!place(false)) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "The ring cation needs an indicated hydrogen (as in 2H-pyrrol-1-ium) to say where "
             "the ring's own hydrogen goes\n");
         settled = false;
       }
-    } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
+    } else if (placement != MancudePlacement::FiveRingNitrogen) {
       const auto ketone = [](XqAtomBase* a) { return HasPlainDoubleBond(*a); };
       if (!place(false) && byDefault) {
         const auto at = std::find(ring.begin(), ring.end(), byDefault);
