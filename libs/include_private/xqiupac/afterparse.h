@@ -42,6 +42,9 @@ enum class MancudePlacement : unsigned char {
   LowestServing,     // the lowest ring position that serves (Hantzsch-Widman rings)
   FiveRingNitrogen,  // only a nitrogen of a five-membered ring (fused names)
   AddedHydrogen,     // the added hydrogen of a ring ketone, where the name fixes it
+  // A Hantzsch-Widman ring that pairs bare: the added hydrogen of its
+  // ketone as AddedHydrogen, else the lowest position that serves.
+  KetoneAddedElseLowest,
 };
 
 // A mancude ring parent taken without indicated hydrogen.

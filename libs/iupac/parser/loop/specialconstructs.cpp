@@ -13,6 +13,7 @@
 #include "rings/lambdaringatoms.h"
 #include "rings/replacedchaingroups.h"
 #include "rings/replacedchainlocants.h"
+#include "rings/replacedchainplaces.h"
 #include "suffixes/aromaticsuffixplace.h"
 #include "suffixes/skeletonsuffixplace.h"
 #include "suffixes/unlocatedhydroketone.h"
@@ -198,6 +199,14 @@ unsigned NameParser::TrySpecialConstruct(LocantCode& hydrogenLocant) {
            UnlocatedCarbonGroupWaits(Scope()->resolved, Scope()->marker))) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "Unlocated alkyl groups on the chain: their positions are not defined\n");
+        kind = 0;
+      }
+      if (kind != 0 && m_replacedChainLength == 0 &&
+          UnlocatedGroupsOnReplacedChainOpen(*m_parent, n, Scope()->pending, nullptr,
+                                             Scope()->resolved, Scope()->marker, kind == 1)) {
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Unlocated groups on a chain named with replacement prefixes: their positions are "
+            "not defined (1-chloro-3-oxapentane, 2-chloro-3-oxapentane)\n");
         kind = 0;
       }
       if (kind != 0) {

@@ -9,8 +9,10 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "loop/settledsmiles.h"
 #include "rings/aromaticpairing.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -672,7 +674,16 @@ struct AddedHydrogenSets {
   std::vector<std::size_t> first;
   std::vector<std::size_t> firstNitrogen;
   std::vector<std::size_t> firstLactam;
+  // A few sets of each kind beyond the first, kept to ask whether they are
+  // alike by the ring's symmetry (N1 or N3 of pyrimidin-2-one).
+  std::vector<std::vector<std::size_t>> more;
+  std::vector<std::vector<std::size_t>> moreNitrogen;
+  std::vector<std::vector<std::size_t>> moreLactam;
 };
+
+// Several sets of one kind are kept up to this count; more than that is no
+// symmetry of a ring the name leaves open.
+constexpr std::size_t kAlikeSetsKept = 6;
 
 // Whether the atom has a double bond outside the aromatic bonds (the C=O of
 // a ring ketone).
@@ -699,12 +710,17 @@ void CollectAddedHydrogens(const std::vector<XqAtomBase*>& atoms, std::size_t ri
     if (!PairsAll(atoms, open)) return;
     const bool nitrogens = std::all_of(
         chosen.begin(), chosen.end(), [&](std::size_t i) { return atoms[i]->GetAtomicNum() == 7; });
-    if (sets.count++ == 0) sets.first = chosen;
+    const auto keep = [&](unsigned& count, std::vector<std::size_t>& first,
+                          std::vector<std::vector<std::size_t>>& more) {
+      if (count++ == 0) first = chosen;
+      else if (more.size() < kAlikeSetsKept) more.push_back(chosen);
+    };
+    keep(sets.count, sets.first, sets.more);
     if (!nitrogens) return;
-    if (sets.nitrogenCount++ == 0) sets.firstNitrogen = chosen;
+    keep(sets.nitrogenCount, sets.firstNitrogen, sets.moreNitrogen);
     const bool lactam = std::all_of(chosen.begin(), chosen.end(),
                                     [&](std::size_t i) { return BesideDoubleBond(*atoms[i]); });
-    if (lactam && sets.lactamCount++ == 0) sets.firstLactam = chosen;
+    if (lactam) keep(sets.lactamCount, sets.firstLactam, sets.moreLactam);
     return;
   }
   for (std::size_t i = from; i < ringSize; ++i) {
@@ -715,6 +731,26 @@ void CollectAddedHydrogens(const std::vector<XqAtomBase*>& atoms, std::size_t ri
     chosen.pop_back();
     open[i] = true;
   }
+}
+
+// Whether the hydrogens of each of several sets of ring positions give one
+// molecule (N1 or N3 of pyrimidin-2-one, of 1,3,5-triazin-2-one): the ring's
+// symmetry then leaves nothing open. A molecule whose text cannot be read
+// counts as unlike.
+bool AddedHydrogenSetsAlike(const std::vector<XqAtomBase*>& ring, XqMolBase& mol,
+                            const std::vector<std::size_t>& first,
+                            const std::vector<std::vector<std::size_t>>& more, unsigned count) {
+  if (count != more.size() + 1) return false;
+  const auto textWith = [&](const std::vector<std::size_t>& set) {
+    for (std::size_t i : set) ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
+    std::string text = SettledCanonicalSmiles(mol);
+    for (std::size_t i : set) ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() - 1);
+    return text;
+  };
+  const std::string text = textWith(first);
+  if (text.empty()) return false;
+  return std::all_of(more.begin(), more.end(),
+                     [&](const std::vector<std::size_t>& set) { return textWith(set) == text; });
 }
 
 // The added hydrogen of a ring word's ketone that the name leaves out
@@ -740,6 +776,16 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
     if (sets.nitrogenCount == 1) pick = &sets.firstNitrogen;
     else if (sets.nitrogenCount > 1 && sets.lactamCount == 1) pick = &sets.firstLactam;
     else if (sets.nitrogenCount == 0 && sets.count == 1) pick = &sets.first;
+    else if (sets.lactamCount > 1 &&
+             AddedHydrogenSetsAlike(ring, mol, sets.firstLactam, sets.moreLactam, sets.lactamCount))
+      pick = &sets.firstLactam;
+    else if (sets.nitrogenCount > 1 && sets.lactamCount == 0 &&
+             AddedHydrogenSetsAlike(ring, mol, sets.firstNitrogen, sets.moreNitrogen,
+                                    sets.nitrogenCount))
+      pick = &sets.firstNitrogen;
+    else if (sets.nitrogenCount == 0 &&
+             AddedHydrogenSetsAlike(ring, mol, sets.first, sets.more, sets.count))
+      pick = &sets.first;
     if (!pick) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "The ring ketone needs its added hydrogen (as in naphthalen-1(2H)-one): more than "
@@ -852,11 +898,17 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
   bool settled = true;
   for (const MancudeRing& record : mancude.rings) {
     const std::vector<XqAtomBase*>& ring = record.atoms;
+    MancudePlacement placement = record.placement;
+    if (placement == MancudePlacement::KetoneAddedElseLowest)
+      placement = std::any_of(ring.begin(), ring.end(),
+                              [](XqAtomBase* a) { return HasPlainDoubleBond(*a); })
+                      ? MancudePlacement::AddedHydrogen
+                      : MancudePlacement::LowestServing;
     // Only a ketone (thione, imine, ylidene) on a bare ring word asks for an
     // added hydrogen; most such rings carry none and pair as they are, and a
     // ring that fails to pair for another reason ("4a-methylnaphthalene") is
     // left to the message of the Kekule step.
-    if (record.placement == MancudePlacement::AddedHydrogen &&
+    if (placement == MancudePlacement::AddedHydrogen &&
         std::none_of(ring.begin(), ring.end(),
                      [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }))
       continue;
@@ -913,7 +965,7 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
     // that only the ring's own hydrogen on its default nitrogen makes right:
     // that nitrogen keeps it, and the ketone needs an added hydrogen
     // ("3-methyl-5-pyrazolone"; never 5-methyl-3H-pyrazol-3-one).
-    if (record.placement == MancudePlacement::LowestServing && record.byDefault &&
+    if (placement == MancudePlacement::LowestServing && record.byDefault &&
         atoms.size() == ring.size() && PairsAll(atoms, open)) {
       const auto at = std::find(ring.begin(), ring.end(), record.byDefault);
       const auto ketone = std::find_if(ring.begin(), ring.end(),
@@ -929,10 +981,10 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
     }
     if (PairsAll(atoms, open) || ChargeSubstitutedRingNitrogen(atoms, open)) continue;
-    if (record.placement != MancudePlacement::AddedHydrogen && !record.byDefault &&
+    if (placement != MancudePlacement::AddedHydrogen && !record.byDefault &&
         PairsWithRingNitrogenFree(atoms, open))
       continue;
-    if (record.placement == MancudePlacement::AddedHydrogen) {
+    if (placement == MancudePlacement::AddedHydrogen) {
       settled = PlaceAddedHydrogens(ring, atoms, open, mol) && settled;
       continue;
     }
@@ -968,14 +1020,14 @@ bool SettleMancudeRingHydrogens(XqChem::XqMolBase& mol, const MancudeRings& manc
       }
       return false;
     };
-    if (hydronTaken && record.placement != MancudePlacement::FiveRingNitrogen) {
+    if (hydronTaken && placement != MancudePlacement::FiveRingNitrogen) {
       if (!place(false)) {
         XqSystem::XqGlobalErrorHandler.Warning(
             "The ring cation needs an indicated hydrogen (as in 2H-pyrrol-1-ium) to say where "
             "the ring's own hydrogen goes\n");
         settled = false;
       }
-    } else if (record.placement != MancudePlacement::FiveRingNitrogen) {
+    } else if (placement != MancudePlacement::FiveRingNitrogen) {
       const auto ketone = [](XqAtomBase* a) { return HasPlainDoubleBond(*a); };
       if (!place(false) && byDefault) {
         const auto at = std::find(ring.begin(), ring.end(), byDefault);

@@ -475,7 +475,13 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     if (unlocated) {
       m_notes.mancude.unlocatedPrefixLeftOpen = true;
     } else if (hw == fragment.get()) {
-      TakeMancudeRing(m_notes.mancude, *fragment, nullptr);
+      // A ring that pairs bare (1,3-oxazole, 1,3,5-triazine) is read as a
+      // ring word is: a ketone on it needs an added hydrogen, which the name
+      // leaves open where several ring positions can take it
+      // ("1,3-oxazol-5-one", as "oxazol-5-one").
+      TakeMancudeRing(m_notes.mancude, *fragment, nullptr,
+                      hwNeedsHydrogen ? MancudePlacement::LowestServing
+                                      : MancudePlacement::KetoneAddedElseLowest);
     } else if (fused == fragment.get()) {
       // A fused name without indicated hydrogen ("benzo[d]imidazole",
       // "pyrrolo[2,3-b]pyridine") means the NH tautomer: the hydrogen goes to
