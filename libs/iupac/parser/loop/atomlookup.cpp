@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "loop/carbanionplaces.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -56,7 +57,10 @@ bool HasEnoughHydrogens(const XqAtomBase* atom, unsigned count, const XqAtomBase
                         unsigned reserved) {
   const unsigned need = atom == excluded ? count + reserved : count;
   if (atom->GetImplicitHCount() >= need) return true;
-  return count == 1 && atom->GetFormalCharge() == -1;
+  // The charge of an anion takes one group: the one-word esters, "methyl
+  // cyanide". Not that of a carbon ending of a carbon parent:
+  // "phenylethynide" keeps its charge, the phenyl taking the other carbon.
+  return count == 1 && atom->GetFormalCharge() == -1 && !IsCarbanionOfCarbonParent(*atom);
 }
 
 std::uint32_t ScanLength(const Fragment& fragment) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "acids/diesteranionsides.h"
+#include "loop/carbanionplaces.h"
 #include "loop/hydropairing.h"
 #include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
@@ -921,6 +922,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         return RefuseHeteroEsterGroup();
       }
       if (r->kind == 1 && ChainEndGuessOnCarbon(*r->atom, *atom)) return false;
+      if (atom->GetImplicitHCount() < r->kind && !atom->IsAromatic() &&
+          IsCarbanionOfCarbonParent(*atom)) {
+        // "1-phenylethynide": the carbanion's carbon has no hydrogen left
+        // for the group; bonded, it would lose its charge.
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "A group's locant names the carbon of an anion ending that has no hydrogen left "
+            "for it (2-phenylethyn-1-ide)\n");
+        return m_lexer.ReportSyntaxError();
+      }
       AddBond(mol, atom, r->atom, r->kind);
     }
   }

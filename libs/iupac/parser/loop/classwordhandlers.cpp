@@ -866,6 +866,16 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
             return SyntaxError();
           }
           located.push_back(target);
+          // "pyridine 2-oxide", "propane 2-oxide": the word names an oxide
+          // of a heteroatom; on a carbon it would be a ketone or a lactam,
+          // which the name does not say.
+          if (target && target->GetAtomicNum() == 6) {
+            XqSystem::XqGlobalErrorHandler.Warning(
+                "The locant of an oxide or other chalcogenide word names a carbon atom: the word "
+                "names a chalcogen on a heteroatom (pyridine 1-oxide); name a ketone or thione by "
+                "its suffix (pyridin-2(1H)-one)\n");
+            return SyntaxError();
+          }
         } else if (!chalcogens.empty()) {
           target = chalcogens[i];
         } else if (i == 1 && m_fragment->m_nPrimeAtom) {

@@ -9,6 +9,7 @@
 #include "prefixes/principalgroupring.h"
 #include "suffixes/conjunctiveringplace.h"
 #include "suffixes/indicatedhydrogencation.h"
+#include "suffixes/ringketoneclassword.h"
 #include "suffixes/unlocatedchargeendings.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -219,10 +220,32 @@ bool NameParser::ParseParentSuffix() {
       }
       return FinishSuffix(0);
     }
-    case ParentSuffix::Ketone:
+    case ParentSuffix::Ketone: {
       m_lexer.NextToken();
-      MultiplySubstituentGroup(s, 2);
+      // 9H-fluoren-9-one oxime, anthracene-9,10-dione dioxime: the class
+      // word's group in place of the ketone oxygen; a class word later in
+      // the component (9H-fluoren-9-one phenylhydrazone) opens its scope.
+      TokenCode group = s;
+      TokenCode ahead = 0;
+      if (s == Word::ONE) {
+        if (const TokenCode word = TakeRingKetoneClassWord(m_lexer, Scope()->multiplier))
+          group = word;
+        else if (Scope()->multiplier == 1) ahead = FindClassWordAhead(m_lexer);
+      }
+      if (ahead) {
+        NameScope& scope = *Scope();
+        const bool located = scope.count >= scope.multiplier;
+        FragmentPtr word = BuildFragment(mol, ahead);
+        if (!word || !FirstAtom(*word)) return m_lexer.ReportSyntaxError();
+        MergeLocantMaps(located && scope.tail ? scope.tail->locant : 0, *word, *m_fragment, 0);
+        AddPendingAttachment(FirstAtom(*word), located, 2, 0);
+        if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
+        PushScope(ahead, true);
+        return true;
+      }
+      MultiplySubstituentGroup(group, 2);
       return FinishSuffix(0);
+    }
     case ParentSuffix::Charge: {
       m_lexer.NextToken();
       Fragment& f = *m_fragment;
