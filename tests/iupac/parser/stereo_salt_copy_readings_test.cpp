@@ -11,7 +11,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 // A base or acid counted against a sulfate or water: R/S and E/Z on both.
@@ -27,6 +29,29 @@ TEST(StereoSaltCopyReadings, HemiAndSesquiCountsKeepTheConfiguration) {
       {"(2S)-2-aminopropanoic acid sesquihydrate", "C[C@H](N)C(=O)O.C[C@H](N)C(=O)O.O.O.O"},
       // A configuration the parent carries of its own stays on both, as before.
       {"nicotine hemisulfate", "CN1CCC[C@H]1c1cccnc1.CN1CCC[C@H]1c1cccnc1.OS(=O)(=O)O"},
+      // A descriptor contradicting it names the enantiomer, in both molecules.
+      {"(R)-nicotine hemisulfate", "CN1CCC[C@@H]1c1cccnc1.CN1CCC[C@@H]1c1cccnc1.OS(=O)(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Descriptors without locants, relative ones, and those of a bracketed
+// group find their centres in each molecule.
+TEST(StereoSaltCopyReadings, UnlocatedAndRelativeDescriptorsOnBothMolecules) {
+  const NameCase cases[] = {
+      {"(R,R)-cyclohexane-1,2-diamine hemisulfate",
+       "N[C@@H]1CCCC[C@H]1N.N[C@@H]1CCCC[C@H]1N.OS(=O)(=O)O"},
+      {"(S,S)-1,2-diphenylethane-1,2-diamine hemisulfate",
+       "N[C@@H](c1ccccc1)[C@@H](N)c1ccccc1.N[C@@H](c1ccccc1)[C@@H](N)c1ccccc1.OS(=O)(=O)O"},
+      {"(E,E)-dibenzylideneacetone hemihydrate",
+       "O=C(/C=C/c1ccccc1)/C=C/c1ccccc1.O=C(/C=C/c1ccccc1)/C=C/c1ccccc1.O"},
+      {"rel-(1R,2S)-2-phenylcyclopropan-1-amine hemisulfate",
+       "N[C@@H]1C[C@H]1c1ccccc1.N[C@@H]1C[C@H]1c1ccccc1.OS(=O)(=O)O"},
+      {"N-[(1S)-1-phenylethyl]acetamide hemihydrate",
+       "CC(=O)N[C@@H](C)c1ccccc1.CC(=O)N[C@@H](C)c1ccccc1.O"},
+      {"(S)-N-(1-phenylethyl)acetamide hemihydrate",
+       "CC(=O)N[C@@H](C)c1ccccc1.CC(=O)N[C@@H](C)c1ccccc1.O"},
+      {"(2S)-2-aminopropanoic acid hemihydrochloride", "C[C@H](N)C(=O)O.C[C@H](N)C(=O)O.Cl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -75,6 +100,17 @@ TEST(StereoSaltCopyReadings, CasRatiosKeepTheConfiguration) {
        "C[C@H](O)C(=O)[O-].C[C@H](O)C(=O)[O-].[Ca+2]"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A descriptor that names no centre, or more than one, fails in the
+// doubled compound as it does alone: the copy adds no place for it.
+TEST(StereoSaltCopyReadings, DescriptorsWithoutOnePlaceStillFail) {
+  const FailCase failures[] = {
+      {"(E)-hexa-2,4-dienoic acid hemicalcium salt", "could name more than one double bond"},
+      {"(S)-butane-2,3-diol hemihydrate", "could name more than one stereocentre"},
+      {"(R)-propan-2-ol hemihydrate", "names no stereocentre or double bond"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace
