@@ -43,7 +43,8 @@ char GetCipBondLabel(XqChem::XqMolBase& mol, XqChem::XqBondBase& bond);
 // them an implicit hydrogen), i.e. one that can carry R or S.
 bool IsCipStereocentre(XqChem::XqMolBase& mol, XqChem::XqAtomBase& atom);
 // The part of IsCipStereocentre before the ranking: four substituents, at
-// most one of them an implicit hydrogen, single bonds only, not aromatic.
+// most one of them an implicit hydrogen, single bonds only, not aromatic; or
+// a sulfinyl sulfur or selenium, whose lone pair is the fourth.
 bool MayBeCipStereocentre(const XqChem::XqAtomBase& atom);
 // False for an R/S descriptor on an atom of a substituent word, other than
 // its attachment atom (null when unknown: then true), that can never be a

@@ -14,6 +14,7 @@
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
+#include "salts/doubledcompound.h"
 #include "salts/repeatedhydrate.h"
 #include "xqchem/xqmolcopy.h"
 #include "xqchem/xqmolhandle.h"
@@ -789,7 +790,7 @@ bool NameParser::ParseSaltMultiplier(unsigned count, bool doubled) {
     return false;
   auto doubleCompound = [&]() {
     // One part per two molecules: the compound is written twice.
-    if (doubled) XqChem::XqAppendMolecule(mol, mol);
+    if (doubled) AppendCompoundCopy(mol, m_notes.stereo);
   };
   // A count that the oxidation number written on a non-metal gives
   // (phosphorus(V) pentachloride) bonds its anions to it as without one.

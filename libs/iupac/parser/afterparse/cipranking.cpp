@@ -331,9 +331,36 @@ char GetCipBondLabel(XqMolBase& mol, XqBondBase& bond) {
   }
 }
 
+namespace {
+
+// A sulfinyl sulfur or selenium on carbon (sulfoxides, sulfinates,
+// sulfinamides): three neighbours, one of them a doubly bonded terminal
+// oxygen, and a lone pair, which ranks below every neighbour as an implicit
+// hydrogen does. The sulfur of a sulfite ester is not one: its descriptors
+// name the carbon centres ("(S)-propylene sulfite").
+bool IsSulfinylCentre(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if ((z != 16 && z != 34) || atom.GetFormalCharge() != 0 || atom.IsAromatic()) return false;
+  if (atom.GetExplicitDegree() != 3 || atom.GetImplicitHCount() != 0) return false;
+  if (atom.GetExplicitValence() != 4) return false;
+  unsigned oxo = 0;
+  bool carbon = false;
+  for (XqBondBase& bond : XqChem::XqBondsOf(atom)) {
+    const XqAtomBase* other = bond.GetNbr(&atom);
+    if (!other) continue;
+    carbon = carbon || (bond.GetOrder() == 1 && other->GetAtomicNum() == 6);
+    if (bond.GetOrder() == 2 && other->GetAtomicNum() == 8 && other->GetExplicitDegree() == 1)
+      ++oxo;
+  }
+  return oxo == 1 && carbon;
+}
+
+}  // namespace
+
 bool MayBeCipStereocentre(const XqAtomBase& atom) {
   const unsigned degree = atom.GetExplicitDegree();
   const unsigned h = atom.GetImplicitHCount();
+  if (IsSulfinylCentre(atom)) return true;
   if (degree + h != 4 || h > 1 || atom.IsAromatic()) return false;
   return atom.GetExplicitValence() == degree;  // no multiple bond
 }
