@@ -12,7 +12,8 @@
 // amine's trivial name takes an anion word that holds an alkyl ester group
 // of its own ("quinine ethylcarbonate") and, where it has a ring, the word
 // of a plain aliphatic acid of three to eleven carbons ("perphenazine
-// enanthate").
+// enanthate"), and carboxylate words counted beyond its basic nitrogens,
+// one for each hydroxy group ("morphine diacetate", diacetylmorphine).
 #include "xqiupac/alcoholesters.h"
 
 #include <algorithm>
@@ -495,6 +496,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   // acid words name its salt, but for the anions that hold an alkyl ester
   // group of their own (below).
   bool amine = false;
+  // Its basic nitrogens, the aromatic ones too (quinine has two).
+  unsigned basicNitrogens = 0;
   // A ring in the alcohol: an open-chain amino alcohol (ethanolamine,
   // triethanolamine) is a base that salts are made with, whatever the acid.
   bool ring = false;
@@ -522,6 +525,7 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     ring = ring || atom.IsInRing();
     if (cationic && IsPermanentCationNitrogen(atom)) continue;
     if (IsBasicNitrogen(atom) && side.located.empty()) {
+      ++basicNitrogens;
       if (side.olEnding && side.parents == 1) {
         basic = true;
       } else if (IsAromaticBaseNitrogen(atom) && side.parents == 1) {
@@ -541,6 +545,8 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   if (amine && (cationic || salt)) return AlcoholJoin::None;
   if (amine) weakBase = false;
   std::size_t carboxylates = 0;
+  // The carboxylate words beside an amine that name its salt.
+  std::size_t amineSaltWords = 0;
 
   // The components after it: acid anions or recorded alkyl groups; beside a
   // cationic alcohol also the copies of it that the balance added for the
@@ -620,9 +626,10 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
     // drug esters after a drug with a ring ("fluphenazine decanoate",
     // "perphenazine enanthate"). "ephedrine acetate", "quinine salicylate"
     // and "ethanolamine propionate" are salts.
-    if (amine && (!monocarboxylate || (!AnionHoldsAlkylEster(mol, labels, label) &&
-                                       (!ring || !IsEsterAcidAnion(mol, labels, label))))) {
-      return AlcoholJoin::None;
+    if (amine && !monocarboxylate) return AlcoholJoin::None;
+    if (amine && !AnionHoldsAlkylEster(mol, labels, label) &&
+        (!ring || !IsEsterAcidAnion(mol, labels, label))) {
+      ++amineSaltWords;
     }
     // Beside a weak base the anion of a monocarboxylic acid names the ester:
     // such an acid does not protonate a ring nitrogen of a nucleoside or a
@@ -662,6 +669,15 @@ AlcoholJoin BuildAlcoholEsters(NameParser& parser) {
   }
 
   if (units.empty()) return AlcoholJoin::None;
+  // Each basic nitrogen of an amine takes the acid of one carboxylate word.
+  // Words counted beyond them, one for each hydroxy group ("morphine
+  // diacetate"), have no nitrogen left for their acids: they name the esters
+  // (diacetylmorphine), as the words after an amino alcohol's ol ending do.
+  // Other counts keep the salt reading as written.
+  if (amineSaltWords != 0 && (amineSaltWords != units.size() || units.size() <= basicNitrogens ||
+                              units.size() != hydroxy.size())) {
+    return AlcoholJoin::None;
+  }
   int saltOffset = 0;
   if (cationic) {
     // "choline phosphate", "thiamine monophosphate": a cation with a
