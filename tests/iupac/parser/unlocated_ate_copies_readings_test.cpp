@@ -2,7 +2,8 @@
 // ("disodium ethanedisulfonate", "dimethyl ethanedisulfonate") go where the
 // same copies of the acid's suffix go ("ethanedisulfonic acid"): one on each
 // carbon of ethane, and no reading where the name leaves the places open (a
-// ring, a longer chain). And the Chinese name of boric acid. Expected
+// ring, a longer chain). A sulfonic acid's sulfur is no hemiacetal link.
+// And the Chinese name of boric acid. Expected
 // structures by hand from the names' meaning (OPSIN agrees for the
 // ethane rows).
 #include <gtest/gtest.h>
@@ -52,6 +53,31 @@ TEST(UnlocatedAteCopiesReadings, OpenPlacesFailAsForTheAcid) {
       {"dimethyl cyclohexanedicarboxylate", ring}, {"disodium propanedisulfonate", chain},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// One copy without a locant waits as the acid's group does, so a group
+// without a locant on O or N keeps off its carbon as with the acid
+// ("hydroxyethanesulfonic acid" is isethionic acid, its sodium salt sodium
+// isethionate); a located group on C1 of the chain leaves the principal acid
+// group there too, as its locants say: the sulfur of a sulfonic or sulfinic
+// acid beside an OH makes no hemiacetal.
+TEST(UnlocatedAteCopiesReadings, OneCopyAndGroupsOnOxygenOrNitrogen) {
+  const NameCase cases[] = {
+      {"sodium hydroxyethanesulfonate", "[Na+].OCCS(=O)(=O)[O-]"},
+      {"methyl aminoethanesulfonate", "COS(=O)(=O)CCN"},
+      {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
+      {"aminoethanesulfonic acid", "NCCS(=O)(=O)O"},
+      {"1-hydroxyethanesulfonic acid", "CC(O)S(=O)(=O)O"},
+      {"1-aminoethanesulfonic acid", "CC(N)S(=O)(=O)O"},
+      {"1-hydroxyethanesulfinic acid", "CC(O)S(=O)O"},
+      {"sodium 1-hydroxyethanesulfonate", "[Na+].CC(O)S(=O)(=O)[O-]"},
+      {"disodium dihydroxyethanedisulfonate", "[Na+].[Na+].OC(S(=O)(=O)[O-])C(O)S(=O)(=O)[O-]"},
+      // A sulfonyl group that is no acid keeps off the OH's carbon.
+      {"methylsulfonylethanol", "CS(=O)(=O)CCO"},
+      {"methyl benzoate", "COC(=O)c1ccccc1"},
+      {"methyl 4-chlorobenzenecarboxylate", "COC(=O)c1ccc(Cl)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // 硼酸 with no group before it is boric acid, B(OH)3; a group before it
