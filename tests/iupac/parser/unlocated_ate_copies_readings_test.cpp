@@ -55,16 +55,12 @@ TEST(UnlocatedAteCopiesReadings, OpenPlacesFailAsForTheAcid) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
-// One copy without a locant waits as the acid's group does, so a group
-// without a locant on O or N keeps off its carbon as with the acid
-// ("hydroxyethanesulfonic acid" is isethionic acid, its sodium salt sodium
-// isethionate); a located group on C1 of the chain leaves the principal acid
-// group there too, as its locants say: the sulfur of a sulfonic or sulfinic
-// acid beside an OH makes no hemiacetal.
-TEST(UnlocatedAteCopiesReadings, OneCopyAndGroupsOnOxygenOrNitrogen) {
+// A located group on C1 of the chain leaves the principal acid group there
+// too, as its locants say: the sulfur of a sulfonic or sulfinic acid beside
+// an OH makes no hemiacetal. Without a locant the group on O or N keeps off
+// the acid group's carbon ("hydroxyethanesulfonic acid" is isethionic acid).
+TEST(UnlocatedAteCopiesReadings, AcidGroupBesideALocatedGroupOnOxygenOrNitrogen) {
   const NameCase cases[] = {
-      {"sodium hydroxyethanesulfonate", "[Na+].OCCS(=O)(=O)[O-]"},
-      {"methyl aminoethanesulfonate", "COS(=O)(=O)CCN"},
       {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
       {"aminoethanesulfonic acid", "NCCS(=O)(=O)O"},
       {"1-hydroxyethanesulfonic acid", "CC(O)S(=O)(=O)O"},

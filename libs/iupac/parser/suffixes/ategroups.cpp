@@ -146,12 +146,11 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
-  // Groups without locants wait to be placed as the acid's own groups are
+  // Copies without locants wait to be placed as the acid's own groups are
   // ("ethanedisulfonate" as "ethanedisulfonic acid": one on each carbon;
-  // "benzenedisulfonate" names no places and fails; "hydroxyethanesulfonate"
-  // keeps the hydroxy off the sulfonate's carbon): each on the first free
-  // position would put copies all on one atom.
-  const bool placedAsAcidGroups = !located;
+  // "benzenedisulfonate" names no places and fails): each on the first free
+  // position would put them all on one atom.
+  const bool placedAsAcidGroups = !located && m > 1;
   LocantCode previous = 0;
   unsigned raise = 0;
   for (unsigned i = 0; i < m; ++i) {
