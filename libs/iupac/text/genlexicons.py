@@ -17,6 +17,7 @@ four lower-case hexadecimal digits, or its Latin-1 byte (see the spellings
 below). Marks, separated by blanks:
     end        applies only before the end of the text or ';'
     notend     applies only elsewhere
+    start      applies only at the start of the text or after ';'
     deferred   the English text goes to the tail
     escape     the key is accepted in escape spelling only
     byte       the key is accepted in Latin-1 spelling only
@@ -33,7 +34,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "cmake"))
 import ncgen  # noqa: E402
 
-CONDITIONS = {"": 0, "end": 1, "notend": 2}
+CONDITIONS = {"": 0, "end": 1, "notend": 2, "start": 3}
 
 
 def unquote(path, number, field):
@@ -75,7 +76,7 @@ def read_lexicon(path):
             spelling = None
             deferred = False
             for mark in marks:
-                if mark in ("end", "notend"):
+                if mark in ("end", "notend", "start"):
                     condition = mark
                 elif mark == "deferred":
                     deferred = True
@@ -219,8 +220,8 @@ def trie_output(name, path, options, entries):
         return node
 
     for entry in entries:
-        if entry["deferred"] or entry["condition"] == 2:
-            ncgen.fail(path, entry["number"], "trie keys are not deferred or 'notend'")
+        if entry["deferred"] or entry["condition"] in (2, 3):
+            ncgen.fail(path, entry["number"], "trie keys are not deferred, 'notend' or 'start'")
         if entry["text"] not in text_number:
             texts.append(entry["text"])
             text_number[entry["text"]] = len(texts)

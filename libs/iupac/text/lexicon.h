@@ -6,11 +6,12 @@
 
 namespace XqIUPAC::Text {
 
-// When an entry applies, by the character after its key.
+// When an entry applies, by the character after its key or by its place.
 enum LexiconCondition : unsigned char {
   ConditionNone = 0,
   ConditionEnd = 1,     // the end of the text or ';'
   ConditionNotEnd = 2,  // anything else
+  ConditionStart = 3,   // the key begins the text or a component after ';'
 };
 
 // One spelling of one lexicon entry. The key is the markup (or Latin-1 byte)

@@ -6,18 +6,19 @@
 namespace XqIUPAC::Text {
 namespace {
 
-bool ConditionHolds(unsigned char condition, char after) {
+bool ConditionHolds(unsigned char condition, char after, bool atStart) {
   const bool end = after == '\0' || after == ';';
   switch (condition) {
     case ConditionEnd: return end;
     case ConditionNotEnd: return !end;
+    case ConditionStart: return atStart;
     default: return true;
   }
 }
 
 // The row of the longest key at text whose condition holds: one walk down
 // the trie, which looks no further than the longest key and one byte on.
-const LexiconEntry* FindEntry(const char* text, const Lexicon& lexicon) {
+const LexiconEntry* FindEntry(const char* text, bool atStart, const Lexicon& lexicon) {
   const LexiconEntry* best = nullptr;
   unsigned node = 0;
   for (std::size_t depth = 0; text[depth] != '\0'; ++depth) {
@@ -28,7 +29,7 @@ const LexiconEntry* FindEntry(const char* text, const Lexicon& lexicon) {
     }
     const LexiconNode& n = lexicon.nodes[node];
     for (unsigned i = n.first; i < n.first + n.rows; ++i) {
-      if (ConditionHolds(lexicon.entries[i].condition, text[depth + 1])) {
+      if (ConditionHolds(lexicon.entries[i].condition, text[depth + 1], atStart)) {
         best = &lexicon.entries[i];
         break;
       }
@@ -45,6 +46,7 @@ std::string LexiconTranslate(const char* markup, const Lexicon& lexicon) {
   std::string output;
   std::string tail;
   const char* p = markup;
+  bool atStart = true;
   while (*p) {
     if (*p == ';') {
       output += tail;
@@ -52,14 +54,16 @@ std::string LexiconTranslate(const char* markup, const Lexicon& lexicon) {
       tail.clear();
       ++p;
       if (*p == ' ') ++p;
+      atStart = true;
       continue;
     }
-    if (const LexiconEntry* entry = FindEntry(p, lexicon)) {
+    if (const LexiconEntry* entry = FindEntry(p, atStart, lexicon)) {
       (entry->deferred ? tail : output) += entry->text;
       p += entry->length;
     } else {
       output += *p++;
     }
+    atStart = false;
   }
   output += tail;
   return output;

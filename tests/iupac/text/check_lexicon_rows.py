@@ -19,7 +19,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 
 def lexicon_rows(genlexicons, path):
     _, entries = genlexicons.read_lexicon(path)
-    marks = {0: [], 1: ["end"], 2: ["notend"]}
+    marks = {0: [], 1: ["end"], 2: ["notend"], 3: ["start"]}
     rows = set()
     for e in entries:
         m = " ".join(sorted(marks[e["condition"]] + (["deferred"] if e["deferred"] else [])))

@@ -42,8 +42,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
       {"Welsh", WelshLexicon(), 184 + 1, 186 + 1},
       // Chinese: one row beside the mended 砜, acetophenone, and the alkoxides of
       // the alkali metals (24 rows), the alcohol amines (4 rows), the words of
-      // salts and anhydrides (5 rows).
-      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4 + 5, 767 + 1 + 1 + 24 + 4 + 5},
+      // salts and anhydrides (5 rows), boric acid at the start of a name (1 row).
+      {"Chinese", ChineseLexicon(), 767 + 1 + 1 + 24 + 4 + 5 + 1, 767 + 1 + 1 + 24 + 4 + 5 + 1},
       {"Swedish", SwedishLexicon(), 399 + 3 + 3 + 2, 399 + 3 + 3 + 2},
       {"Romanian", RomanianLexicon(), 132 + 1 + 11, 132 + 1 + 11},
       // Hungarian: seven more anion words after the hyphen of a salt or ester.
@@ -62,7 +62,8 @@ TEST(Lexicons, HoldTheDescribedEntriesAndSpellings) {
 
 // Every row is reached by its own key: alone at the end of a component, or
 // followed by a byte that starts no key where the row needs more text after it
-// or another row of the key takes the end of the component.
+// or another row of the key takes the end of the component, and after such a
+// byte where another row of the key takes the start of the component.
 TEST(Lexicons, EveryRowIsReachedByItsKey) {
   const Lexicon* lexicons[] = {
       &SpanishLexicon(), &ItalianLexicon(), &FrenchLexicon(),  &PortugueseLexicon(),
@@ -77,10 +78,15 @@ TEST(Lexicons, EveryRowIsReachedByItsKey) {
           i > 0 && lexicon->entries[i - 1].condition == ConditionEnd &&
           lexicon->entries[i - 1].length == e.length &&
           std::string(lexicon->entries[i - 1].key, e.length) == std::string(e.key, e.length);
+      const bool shares_key_with_start_row =
+          i > 0 && lexicon->entries[i - 1].condition == ConditionStart &&
+          lexicon->entries[i - 1].length == e.length &&
+          std::string(lexicon->entries[i - 1].key, e.length) == std::string(e.key, e.length);
       const std::string after =
           (e.condition == ConditionNotEnd || shares_key_with_end_row) ? "\001" : "";
-      const std::string text = std::string(e.key, e.length) + after;
-      const std::string expected = e.deferred ? after + e.text : e.text + after;
+      const std::string before = shares_key_with_start_row ? "\001" : "";
+      const std::string text = before + std::string(e.key, e.length) + after;
+      const std::string expected = before + (e.deferred ? after + e.text : e.text + after);
       EXPECT_EQ(LexiconTranslate(text.c_str(), *lexicon), expected) << e.key;
     }
   }

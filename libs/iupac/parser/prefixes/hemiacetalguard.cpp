@@ -31,6 +31,22 @@ bool IsLinkHeteroatom(const XqAtomBase& atom) {
   return z == 7 || z == 8 || z == 16;
 }
 
+// The sulfur of a sulfonic or sulfinic acid group, its anion or ester:
+// S=O beside a singly bonded O. Beside an OH it makes no hemiacetal
+// ("1-hydroxyethanesulfonic acid" has both groups on C1).
+bool IsSulfurAcidCentre(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 16) return false;
+  bool oxo = false;
+  bool acidOxygen = false;
+  for (XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    const XqChem::XqBondBase* bond = atom.GetBond(&nbr);
+    if (nbr.GetAtomicNum() != 8 || !bond) continue;
+    if (bond->GetOrder() == 2) oxo = true;
+    if (bond->GetOrder() == 1) acidOxygen = true;
+  }
+  return oxo && acidOxygen;
+}
+
 // A carbon with a singly bonded O, N or S that ends there (OH, NH2, SH).
 bool CarriesHeteroGroup(const XqAtomBase& carbon) {
   if (carbon.GetAtomicNum() != 6) return false;
@@ -158,7 +174,8 @@ bool PlaceHalogensOffHeteroCarbon(XqChem::XqMolBase& mol, Fragment& fragment,
 }
 
 XqAtomBase* AvoidHemiacetalCarbon(XqAtomBase* target, const XqAtomBase& group, unsigned kind) {
-  if (!target || kind != 1 || !IsLinkHeteroatom(group) || !CarriesHeteroGroup(*target))
+  if (!target || kind != 1 || !IsLinkHeteroatom(group) || IsSulfurAcidCentre(group) ||
+      !CarriesHeteroGroup(*target))
     return target;
   // Only a two-carbon parent leaves one other place (2-phenoxyethanol); on a
   // longer chain or a ring the position is not defined.

@@ -146,6 +146,11 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
+  // Copies without locants wait to be placed as the acid's own groups are
+  // ("ethanedisulfonate" as "ethanedisulfonic acid": one on each carbon;
+  // "benzenedisulfonate" names no places and fails): each on the first free
+  // position would put them all on one atom.
+  const bool placedAsAcidGroups = !located && m > 1;
   LocantCode previous = 0;
   unsigned raise = 0;
   for (unsigned i = 0; i < m; ++i) {
@@ -153,7 +158,10 @@ bool NameParser::BuildAteGroups(TokenCode token) {
     const LocantCode key = ChalcogenKey(group.acid->GetAtomicNum());
     XqAtomBase* parent = nullptr;
     LocantCode used = 0;
-    if (!located) {
+    if (placedAsAcidGroups) {
+      scope.pending =
+          new PendingAttachment{scope.pending, group.central, Role::FirstWithHydrogens, 1};
+    } else if (!located) {
       parent = FindAtomByLocant(Role::FirstWithHydrogens, &f, 1, nullptr, 1);
     } else {
       const LocantCode l = scope.head->locant;
@@ -171,8 +179,11 @@ bool NameParser::BuildAteGroups(TokenCode token) {
       PopLocantHead();
       used = l;
     }
-    if (!parent) return m_lexer.ReportSyntaxError();
-    AddBond(*m_mol, group.central, parent, 1);
+    if (parent) {
+      AddBond(*m_mol, group.central, parent, 1);
+    } else if (!placedAsAcidGroups) {
+      return m_lexer.ReportSyntaxError();
+    }
     if (!AttachWaitingSubstituent(*m_mol, &f, group.acid, used)) {
       group.acid->SetImplicitHCount(0);
       group.acid->SetFormalCharge(-1);
