@@ -60,4 +60,27 @@ TEST(PrefixedDiacidHalfEsterReadings, UnlocatedGroupOnUnlikeSidesFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// A group without a locant at the start of a chain diacid's anion word after
+// "hydrogen" may be the ester's group or the acid's prefix; read as the ester
+// it would leave the named hydrogen no acid group. The located and bare
+// anions, and the trivial stem, whose prefix cannot take the acid group,
+// still read.
+TEST(PrefixedDiacidHalfEsterReadings, UnlocatedGroupOpeningChainDioateFails) {
+  const char* open = "A group without a locant opens the anion word of a chain diacid";
+  const FailCase failures[] = {
+      {"sodium hydrogen methylbutanedioate", open},
+      {"hydrogen methylbutanedioate", open},
+      {"sodium hydrogen ethylpropanedioate", open},
+      {"potassium hydrogen dimethylbutanedioate", open},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"sodium hydrogen 2-methylbutanedioate", "[Na+].OC(=O)C(C)CC(=O)[O-]"},
+      {"sodium hydrogen but-2-enedioate", "[Na+].OC(=O)C=CC(=O)[O-]"},
+      {"sodium hydrogen methylsuccinate", "[Na+].OC(=O)C(C)CC(=O)[O-]"},
+      {"methyl hydrogen butanedioate", "COC(=O)CCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

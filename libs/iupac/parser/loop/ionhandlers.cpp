@@ -678,11 +678,21 @@ NameParser::Step NameParser::OnHydrogen() {
   // So do the groups and the hydrogen before a diacid's anion with prefixes
   // ("1-ethyl hydrogen 2-methylsuccinate", "sodium hydrogen
   // 2-methylbutanedioate"), set aside below from a carbon group among them.
+  const bool chainDioateNext = !IsDiacidStem(t) && NextWordIsChainDioate(m_lexer.GetPosition());
   const bool prefixedAnionNext =
-      !IsDiacidStem(t) &&
-      (NextWordIsChainDioate(m_lexer.GetPosition()) || NextWordIsPrefixedDiacidAnion(m_lexer));
-  const bool acidAnionNext = (m_state == ParseState::Start || m_state == ParseState::Complete) &&
-                             (IsDiacidStem(t) || prefixedAnionNext);
+      !IsDiacidStem(t) && (chainDioateNext || NextWordIsPrefixedDiacidAnion(m_lexer));
+  const bool opening = m_state == ParseState::Start || m_state == ParseState::Complete;
+  // "sodium hydrogen methylbutanedioate": the methyl may be the ester's
+  // group or the acid's prefix, and read as the ester the hydrogen has no
+  // acid group left.
+  if (opening && chainDioateNext && ChainDioateOpensWithUnlocatedGroup(m_lexer)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group without a locant opens the anion word of a chain diacid after \"hydrogen\": "
+        "whether it is the ester's group or the acid's prefix is not named (sodium hydrogen "
+        "2-methylbutanedioate, methyl hydrogen butanedioate)\n");
+    return SyntaxError();
+  }
+  const bool acidAnionNext = opening && (IsDiacidStem(t) || prefixedAnionNext);
   switch (acidAnionNext ? ParseState::Material : m_state) {
     case ParseState::Start:
       return asParent();

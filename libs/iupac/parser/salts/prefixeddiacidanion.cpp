@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "loop/spelledword.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqiupac/tokenclasses.h"
 #include "xqiupac/xqnamelexer.h"
@@ -33,6 +34,22 @@ bool NextWordIsPrefixedDiacidAnion(NameLexer& lexer) {
   }
   lexer.SetPosition(saved);
   return count >= 3 && last == Word::ATE && IsDiacidStem(before);
+}
+
+bool ChainDioateOpensWithUnlocatedGroup(NameLexer& lexer) {
+  const char* saved = lexer.GetPosition();
+  const TokenCode first = lexer.NextToken();
+  const TokenCode second = lexer.PeekToken();
+  lexer.SetPosition(saved);
+  if (first == Token::Number || first == Token::OpenParen || first == Token::OpenBracket ||
+      first == Token::OpenBrace) {
+    return false;
+  }
+  // The chain's stem and its ending: "butanedioate", "butenedioate",
+  // "hexa-2,4-dienedioate", "but-2-enedioate".
+  const bool stem = ChainStemLength(first) != 0 || IsMultiplierToken(first);
+  return !(stem && (second == Word::AN || second == Word::EN || second == Word::YN ||
+                    second == Word::A || second == Token::Hyphen));
 }
 
 }  // namespace XqIUPAC

@@ -15,6 +15,15 @@ class NameLexer;
 // cursor is put back.
 bool NextWordIsPrefixedDiacidAnion(NameLexer& lexer);
 
+// Whether the word at the lexer's cursor, a chain diacid's anion
+// ("methylbutanedioate", "ethylpropanedioate"), opens with a group that has
+// no locant: such a word reads as the group's ester of the anion as well as
+// the anion with the group as a prefix, and with a hydrogen named before it
+// the name gives no one compound. A locant, a bracket or the chain's own
+// stem first ("2-methylbutanedioate", "butanedioate", "but-2-enedioate")
+// gives false. The cursor is put back.
+bool ChainDioateOpensWithUnlocatedGroup(NameLexer& lexer);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_PREFIXEDDIACIDANION_H
