@@ -18,6 +18,9 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
+namespace {
+
+// Whether the suffix row bonds its group to a ring carbon by one bond.
 bool SuffixRowTakesRingCarbon(unsigned row) {
   switch (row) {
     case ParentSuffix::Amine:
@@ -35,8 +38,6 @@ bool SuffixRowTakesRingCarbon(unsigned row) {
     default: return false;
   }
 }
-
-namespace {
 
 // Whether atom, a ring carbon, has a double or aromatic bond.
 bool MancudeRingCarbon(const XqAtomBase& atom) {
@@ -174,6 +175,16 @@ bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
 
 }  // namespace
 
+const XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer& lexer, TokenCode& suffix) {
+  const char* saved = lexer.GetPosition();
+  suffix = lexer.NextToken();
+  if (suffix == Word::E) suffix = lexer.NextToken();
+  lexer.SetPosition(saved);
+  if (!SuffixRowTakesRingCarbon(ParentSuffixRowOf(suffix))) return nullptr;
+  const XqAtomBase* target = FindAtomByLocant(Role::FirstWithHydrogens, &ring, 1, nullptr, 1);
+  return target && AtomOnRing(*target) ? target : nullptr;
+}
+
 bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer) {
   if (scope.count != 0 || scope.multiplier != 1) return false;
   // Prefixes waiting for the ring: unlocated ones leave the suffix's place as
@@ -186,14 +197,10 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
       if (!r->atom) return false;
       if (!IsUnlocatedRole(r->locant)) located = true;
     }
-  const char* saved = lexer.GetPosition();
-  TokenCode suffix = lexer.NextToken();
-  if (suffix == Word::E) suffix = lexer.NextToken();
-  lexer.SetPosition(saved);
-  if (!SuffixRowTakesRingCarbon(ParentSuffixRowOf(suffix))) return false;
+  TokenCode suffix = 0;
   Fragment& parent = const_cast<Fragment&>(ring);
-  XqAtomBase* target = FindAtomByLocant(Role::FirstWithHydrogens, &parent, 1, nullptr, 1);
-  if (!target || !AtomOnRing(*target)) return false;
+  const XqAtomBase* target = RingCarbonTakingSuffixAhead(parent, lexer, suffix);
+  if (!target) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
   // The first ring of an assembly ("biphenylamine") has places beside,
   // across from and opposite the bond to the second; "biphenylol" is

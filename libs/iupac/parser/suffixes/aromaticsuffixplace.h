@@ -14,8 +14,13 @@
 
 namespace XqIUPAC {
 
-// Whether the suffix row bonds its group to a ring carbon by one bond.
-bool SuffixRowTakesRingCarbon(unsigned row);
+// With the lexer before a parent's suffix (an "e" before it skipped): the
+// suffix token in suffix and, where its row bonds a group to a ring carbon
+// by one bond, the ring atom of ring that an unlocated copy of it takes
+// first; null for other suffixes and where that atom is on no ring. The
+// lexer's position is kept.
+const XqChem::XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer& lexer,
+                                                      TokenCode& suffix);
 
 // Whether the suffix ahead of the lexer, one group with no locant queued in
 // scope, takes a place on ring (the ring word's fragment, just built) that the

@@ -7,11 +7,7 @@
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "suffixes/aromaticsuffixplace.h"
-#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
-#include "xqiupac/parserwords_generated.h"
-#include "xqiupac/suffixrows_generated.h"
-#include "xqiupac/tokenclasses.h"
 
 namespace XqIUPAC {
 
@@ -22,15 +18,10 @@ bool SuffixPlaceOpenOnSkeletonRing(const Fragment& ring, const NameScope& scope,
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
     for (const PendingAttachment* r = list; r; r = r->next)
       if (!r->atom || !IsUnlocatedRole(r->locant)) return false;
-  const char* saved = lexer.GetPosition();
-  TokenCode suffix = lexer.NextToken();
-  if (suffix == Word::E) suffix = lexer.NextToken();
-  lexer.SetPosition(saved);
-  if (!SuffixRowTakesRingCarbon(ParentSuffixRowOf(suffix))) return false;
-  Fragment& parent = const_cast<Fragment&>(ring);
+  TokenCode suffix = 0;
   const XqChem::XqAtomBase* target =
-      FindAtomByLocant(Role::FirstWithHydrogens, &parent, 1, nullptr, 1);
-  if (!target || !AtomOnRing(*target)) return false;
+      RingCarbonTakingSuffixAhead(const_cast<Fragment&>(ring), lexer, suffix);
+  if (!target) return false;
   const std::vector<const XqChem::XqAtomBase*> atoms = RingSystemOf(*target);
   return !FreeRingPlacesOf(atoms, RingPlaceClasses(atoms)).alike;
 }
