@@ -72,6 +72,28 @@ TEST(ShortLocantListReadings, LocantOneInsideBracketsOfOneGroup) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The same locant 1 before phenethyl that ends the first word of an ester or
+// a functional class name: usage means 1-phenylethyl, the word 2-phenylethyl.
+// Benzyl, a plain chain and the written-out groups keep their readings.
+TEST(ShortLocantListReadings, LocantOneBeforePhenethylWord) {
+  const NameCase cases[] = {
+      {"1-phenylethyl acetate", "CC(OC(C)=O)c1ccccc1"},
+      {"2-phenylethyl acetate", "CC(=O)OCCc1ccccc1"},
+      {"phenethyl acetate", "CC(=O)OCCc1ccccc1"},
+      {"1-benzyl acetate", "CC(=O)OCc1ccccc1"},
+      {"1-propyl acetate", "CCCOC(C)=O"},
+      {"1-phenethylpiperidine", "C1CCN(CC1)CCc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* ring = "The locant 1 before a group whose word puts its ring on carbon 2";
+  const FailCase failures[] = {
+      {"1-phenethyl acetate", ring},      {"1-phenethyl alcohol", ring},
+      {"1-phenethyl chloride", ring},     {"1-phenethyl isocyanate", ring},
+      {"1-phenethyl methyl ether", ring},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // Two unlocated groups on hydrazine share a nitrogen or take one each: the
 // name says neither; located names and three groups keep their readings.
 TEST(ShortLocantListReadings, TwoUnlikeGroupsOnHydrazine) {

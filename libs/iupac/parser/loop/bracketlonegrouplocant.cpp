@@ -66,6 +66,22 @@ unsigned ChainGroupRingCarbon(const XqAtomBase& first) {
   }
 }
 
+// Whether bonding, the first carbon of a chain group written after the
+// locant 1, is that of a word that puts its ring on a later carbon
+// ("phenethyl": 1-phenylethyl by usage, 2-phenylethyl by the word). Warns
+// and returns true then; where says where the locant stands.
+bool RingChainGroupAfterLocantOne(const XqAtomBase& bonding, const char* where) {
+  if (bonding.GetAtomicNum() != 6 || AtomOnRing(bonding)) return false;
+  const unsigned ring = ChainGroupRingCarbon(bonding);
+  if (ring < 2) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locant 1 %sbefore a group whose word puts its ring on carbon %u "
+      "names the ring on carbon 1, which the word does not give: write the group in full "
+      "(\"1-phenylethyl\" or \"2-phenylethyl\")\n",
+      where, ring);
+  return true;
+}
+
 // Whether the locant 1 of a lone group names another place than its bonding
 // atom: a group bound through a heteroatom that carries a carbon chain
 // ("(1-acetamido)", "(1-acetoxy)": 1 is a carbon of the acetyl, where the
@@ -88,14 +104,7 @@ bool LocantOneNamesOtherPlace(const XqAtomBase& bonding) {
     }
     return false;
   }
-  const unsigned ring = ChainGroupRingCarbon(bonding);
-  if (ring < 2) return false;
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "The locant 1 inside brackets before a group whose word puts its ring on carbon %u "
-      "names the ring on carbon 1, which the word does not give: write the group in full "
-      "(\"1-phenylethyl\" or \"2-phenylethyl\")\n",
-      ring);
-  return true;
+  return RingChainGroupAfterLocantOne(bonding, "inside brackets ");
 }
 
 }  // namespace
@@ -114,6 +123,12 @@ bool LoneBracketGroupLocantUnplaced(const PendingAttachment& group, const NameSc
       "is 2-amino-2-oxoethyl, not 2-acetamido)\n",
       static_cast<unsigned>(LocantNumber(group.locant)));
   return true;
+}
+
+bool LocantOneMovesRingOfChainGroup(const PendingAttachment& group) {
+  if (!group.atom || !IsPlainNumericLocant(group.locant) || LocantNumber(group.locant) != 1)
+    return false;
+  return RingChainGroupAfterLocantOne(*group.atom, "");
 }
 
 }  // namespace XqIUPAC

@@ -1,6 +1,7 @@
 // A bracket that holds one group and no parent of its own, placed by a
 // locant or multiplier before it ("N-(2-acetamido)iminodiacetic acid",
-// "4-(2-chloro)benzoic acid"): the locant inside names no place.
+// "4-(2-chloro)benzoic acid"): the locant inside names no place. Also the
+// locant 1 before "phenethyl" that ends a word ("1-phenethyl acetate").
 #ifndef XQIUPAC_BRACKETLONEGROUPLOCANT_H
 #define XQIUPAC_BRACKETLONEGROUPLOCANT_H
 
@@ -14,6 +15,14 @@ namespace XqIUPAC {
 // itself (a locant or a multiplier before it), that locant would be dropped;
 // warns that it names no place and returns true.
 bool LoneBracketGroupLocantUnplaced(const PendingAttachment& group, const NameScope& outer);
+
+// The same locant 1 written before a group word that ends the first word of
+// a functional class name or ester ("1-phenethyl alcohol", "1-phenethyl
+// acetate"): before a chain group whose word puts its ring on a later
+// carbon it names the ring on carbon 1 (1-phenylethyl by usage), which the
+// word does not give; warns and returns true. group is the group's own
+// record.
+bool LocantOneMovesRingOfChainGroup(const PendingAttachment& group);
 
 }  // namespace XqIUPAC
 

@@ -593,6 +593,7 @@ NameParser::Step NameParser::OnBlank() {
   const bool esterGroupWord =
       InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
   if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
+    if (Scope()->resolved && LocantOneMovesRingOfChainGroup(*Scope()->resolved)) return Step::Fail;
     const Fragment* acid = Scope()->kind == Word::ESTER ? Scope()->saved.get() : nullptr;
     if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid)) {
       return Step::Fail;
