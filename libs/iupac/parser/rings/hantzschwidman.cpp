@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "loop/settledsmiles.h"
+#include "prefixes/ringplaceclasses.h"
 #include "rings/aromaticpairing.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -737,10 +738,24 @@ void CollectAddedHydrogens(const std::vector<XqAtomBase*>& atoms, std::size_t ri
 // molecule (N1 or N3 of pyrimidin-2-one, of 1,3,5-triazin-2-one): the ring's
 // symmetry then leaves nothing open. A molecule whose text cannot be read
 // counts as unlike.
-bool AddedHydrogenSetsAlike(const std::vector<XqAtomBase*>& ring, XqMolBase& mol,
+bool AddedHydrogenSetsAlike(const std::vector<XqAtomBase*>& ring,
+                            const std::vector<XqAtomBase*>& atoms, XqMolBase& mol,
                             const std::vector<std::size_t>& first,
                             const std::vector<std::vector<std::size_t>>& more, unsigned count) {
   if (count != more.size() + 1) return false;
+  // Places of different symmetry classes are never alike: most sets part
+  // there, before a whole molecule is written for each.
+  const std::vector<unsigned> classes =
+      RingPlaceClasses(std::vector<const XqAtomBase*>(atoms.begin(), atoms.end()));
+  const auto classesOf = [&](const std::vector<std::size_t>& set) {
+    std::vector<unsigned> of;
+    for (std::size_t i : set) of.push_back(classes[i]);
+    std::sort(of.begin(), of.end());
+    return of;
+  };
+  const std::vector<unsigned> firstClasses = classesOf(first);
+  for (const std::vector<std::size_t>& set : more)
+    if (classesOf(set) != firstClasses) return false;
   const auto textWith = [&](const std::vector<std::size_t>& set) {
     for (std::size_t i : set) ring[i]->SetImplicitHCount(ring[i]->GetImplicitHCount() + 1);
     std::string text = SettledCanonicalSmiles(mol);
@@ -776,15 +791,15 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
     if (sets.nitrogenCount == 1) pick = &sets.firstNitrogen;
     else if (sets.nitrogenCount > 1 && sets.lactamCount == 1) pick = &sets.firstLactam;
     else if (sets.nitrogenCount == 0 && sets.count == 1) pick = &sets.first;
-    else if (sets.lactamCount > 1 &&
-             AddedHydrogenSetsAlike(ring, mol, sets.firstLactam, sets.moreLactam, sets.lactamCount))
+    else if (sets.lactamCount > 1 && AddedHydrogenSetsAlike(ring, atoms, mol, sets.firstLactam,
+                                                            sets.moreLactam, sets.lactamCount))
       pick = &sets.firstLactam;
     else if (sets.nitrogenCount > 1 && sets.lactamCount == 0 &&
-             AddedHydrogenSetsAlike(ring, mol, sets.firstNitrogen, sets.moreNitrogen,
+             AddedHydrogenSetsAlike(ring, atoms, mol, sets.firstNitrogen, sets.moreNitrogen,
                                     sets.nitrogenCount))
       pick = &sets.firstNitrogen;
     else if (sets.nitrogenCount == 0 &&
-             AddedHydrogenSetsAlike(ring, mol, sets.first, sets.more, sets.count))
+             AddedHydrogenSetsAlike(ring, atoms, mol, sets.first, sets.more, sets.count))
       pick = &sets.first;
     if (!pick) {
       XqSystem::XqGlobalErrorHandler.Warning(
