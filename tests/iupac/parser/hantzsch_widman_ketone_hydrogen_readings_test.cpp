@@ -60,4 +60,24 @@ TEST(HantzschWidmanKetoneHydrogenReadings, OnePlaceOrAlikePlacesAreRead) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Each ring ketone accounts for one added hydrogen. An indicated hydrogen
+// that leaves two ring atoms apart from any double bond beside the ketone
+// names no ring of that form: read, the ring came out saturated with an NH
+// the name does not give. Rings where one added hydrogen serves, and diones
+// with one for each ketone, keep their readings.
+TEST(HantzschWidmanKetoneHydrogenReadings, MoreAddedHydrogensThanKetonesFail) {
+  const char* more = "leaves more ring positions without a double bond than its added hydrogen";
+  const FailCase failures[] = {
+      {"3H-1,2-oxazol-5-one", more},
+      {"3H-1,2-thiazol-5-one", more},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"3H-1,2-oxathiol-5-one", "O=C1CCSO1"},
+      {"3H-pyrazol-3-one", "O=C1C=CN=N1"},
+      {"pyrimidine-2,4-dione", "O=c1cc[nH]c(=O)[nH]1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -781,12 +781,24 @@ bool PlaceAddedHydrogens(const std::vector<XqAtomBase*>& ring,
                          XqMolBase& mol) {
   constexpr unsigned kMostAdded = 3;
   const auto openCount = static_cast<unsigned>(std::count(open.begin(), open.end(), true));
+  // Each ketone of the ring accounts for one added hydrogen ("pyrimidine-
+  // 2,4-dione": N1 and N3); a ring that needs more names another ring than
+  // the one written ("3H-1,2-oxazol-5-one" would be the oxazolidinone).
+  const auto ketones = static_cast<unsigned>(std::count_if(
+      ring.begin(), ring.end(), [](XqAtomBase* a) { return HasPlainDoubleBond(*a); }));
   std::vector<std::size_t> chosen;
   for (unsigned size = 1; size <= kMostAdded && size <= openCount; ++size) {
     if ((openCount - size) % 2 != 0) continue;
     AddedHydrogenSets sets;
     CollectAddedHydrogens(atoms, ring.size(), open, mol, 0, size, chosen, sets);
     if (sets.count == 0) continue;
+    if (ketones != 0 && size > ketones) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "The ring ketone leaves more ring positions without a double bond than its added "
+          "hydrogen fills: the name gives no ring of that form (name the saturated ring: "
+          "1,2-oxazolidin-5-one)\n");
+      return false;
+    }
     const std::vector<std::size_t>* pick = nullptr;
     if (sets.nitrogenCount == 1) pick = &sets.firstNitrogen;
     else if (sets.nitrogenCount > 1 && sets.lactamCount == 1) pick = &sets.firstLactam;
