@@ -152,7 +152,11 @@ class NameParser {
   bool ParseSuffixMultiplier();
 
   // --- Fragments ------------------------------------------------------------
-  bool PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start);
+  // Raises the bond the queued locant names, or the first one from start
+  // whose ends have hydrogens to give; with takeQueued false the queued
+  // locant is left for the parent ("1-ethynylnaphthalene").
+  bool PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start,
+                         bool takeQueued = true);
   // Makes the fragment current, keeping what the previous one knew. A null
   // fragment is reported and gives false (the name fails).
   bool AdoptFragment(FragmentPtr fragment);
@@ -277,6 +281,12 @@ class NameParser {
                              bool readMultiplier = false);
   // Where PlaceMultipleBond starts for an ene or yne, by the suffix ahead.
   unsigned UnsaturationStart(unsigned length, bool cyclic);
+  // Whether the one locant queued before a two-carbon stem is 1 and the ene
+  // or yne ahead ends in yl ("1-ethynylnaphthalene", "1-ethenylcyclohexanol"):
+  // ethenyl and ethynyl have their bond in one place only, so the locant
+  // names the parent's place; ethenylgrouplocant.cpp.
+  bool LocantOneBeforeTwoCarbonGroup(unsigned length, bool cyclic, unsigned times,
+                                     unsigned endingList);
   // A parenthesised descriptor list at the cursor; consumed tells whether
   // one was read.
   bool ParseStereoDescriptors(bool& consumed);

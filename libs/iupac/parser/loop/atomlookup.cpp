@@ -411,10 +411,11 @@ void RaiseBondOrder(XqBondBase& bond, unsigned order) {
   bond.SetOrder(order);
 }
 
-bool NameParser::PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start) {
+bool NameParser::PlaceMultipleBond(Fragment* fragment, unsigned order, unsigned start,
+                                   bool takeQueued) {
   if (!fragment) return false;
   XqBondBase* bond = nullptr;
-  const LocantNode* tail = Scope()->tail;
+  const LocantNode* tail = takeQueued ? Scope()->tail : nullptr;
   if (tail && IsPlainNumericLocant(tail->locant)) {
     bond = fragment->GetBond(tail->locant);
     if (bond) {

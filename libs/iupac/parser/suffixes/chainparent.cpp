@@ -669,7 +669,9 @@ bool NameParser::ParseChainUnsaturation(unsigned n, bool cyclic, bool conjunctiv
           LocantNamesNoBond(f, Scope()->tail->locant)) {
         strayLocant = LocantNumber(Scope()->tail->locant);
       }
-      if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start)) return false;
+      if (!PlaceMultipleBond(&f, ending == Word::EN ? 2 : 3, start,
+                             !LocantOneBeforeTwoCarbonGroup(n, cyclic, times, endingList)))
+        return false;
     }
     if (leadingLocant && !keptEBefore && Scope()->count < queued) leadingTaken = true;
     Scope()->multiplier = 1;
