@@ -478,6 +478,18 @@ class NameParser {
   // ("2-trifluoroethanol").
   bool ShortLocantListReachesParent() const;
   bool ShortLocantListCopiesBesideItsLocant(const PendingAttachment* list) const;
+  // Notes a chain stem read while the noted short list is still queued in
+  // its scope: unless the chain ends as a group (-yl) that takes the
+  // locants, the list has reached a parent ("2-dichloroethanamine").
+  void NoteShortLocantListBeforeStem();
+  // True, with a message, where the noted short list reached a chain parent
+  // that no group took it for.
+  bool ShortLocantListReachesStem() const;
+  // True, with a message, where the last group of a bracket took the noted
+  // short list's locant and that locant names a carbon of the group's own
+  // chain ("(2-dichloroethyl)benzene": 2 is the ethyl's carbon, not the
+  // group's place on the benzene).
+  bool ShortLocantListInsideChainGroup(const PendingAttachment& last) const;
   Step OnMetal(TokenCode token);
   Step OnAnionWord(TokenCode token);
   Step OnMetalAdjective(TokenCode token);
@@ -1196,6 +1208,10 @@ class NameParser {
     LocantCode first = 0;
     unsigned locants = 0;
     unsigned copies = 0;
+    // The record that took the list's locant from the queue, and whether a
+    // chain stem was read while the list was queued in its scope.
+    const PendingAttachment* taker = nullptr;
+    bool beforeStem = false;
   };
   ShortLocantList m_shortLocants;
   // The word of the ring parent that ParseRingComponent built last into the

@@ -49,6 +49,41 @@ TEST(ShortLocantListReadings, FewerLocantsThanMultiplier) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The short list reaching a chain parent's suffix, in the bare, hyphened and
+// CAS inverted forms, or the chain of a bracketed group: the locant names a
+// carbon of that chain, where the copies need one locant each. Compound
+// groups after the copies still take the locant, inside brackets too.
+TEST(ShortLocantListReadings, FewerLocantsBeforeSuffixOrBracketedChain) {
+  const NameCase cases[] = {
+      {"Ethanol, 2,2,2-trifluoro-", "OCC(F)(F)F"},
+      {"2,2-dichloroethanamine", "NCC(Cl)Cl"},
+      {"Ethanamine, 2,2-dichloro-", "NCC(Cl)Cl"},
+      {"3,3-dichloropropan-1-amine", "NCCC(Cl)Cl"},
+      {"(2,2-dichloroethyl)benzene", "ClC(Cl)Cc1ccccc1"},
+      {"(2,2,2-trichloroethyl)benzene", "ClC(Cl)(Cl)Cc1ccccc1"},
+      {"(2,2,2-trichloroethoxy)benzene", "ClC(Cl)(Cl)COc1ccccc1"},
+      {"2-(2,2-dichloroethyl)pyridine", "ClC(Cl)Cc1ccccn1"},
+      {"2-[(2-dimethylamino)ethoxy]ethanol", "CN(C)CCOCCO"},
+      {"2-(2-dimethylaminoethoxy)ethanol", "CN(C)CCOCCO"},
+      {"2-dichloromethylpyridine", "ClC(Cl)c1ccccn1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const char* const message = "the locants and the multiplier must agree";
+  const FailCase failures[] = {
+      {"Ethanol, 2-trifluoro-", message},
+      {"2-trifluoro-ethanol", message},
+      {"2-dichloroethanamine", message},
+      {"Ethanamine, 2-dichloro-", message},
+      {"3-dichloropropan-1-amine", message},
+      {"(2-dichloroethyl)benzene", message},
+      {"(2-trichloroethyl)benzene", message},
+      {"(2-dichloroethyl)cyclohexane", message},
+      {"2-(2-dichloroethyl)pyridine", message},
+      {"bis(2-dichloroethyl) ether", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // Locant 1 in the brackets of one group restates its bonding carbon
 // ("N-(1-propanoyl)", "(1-benzyl)"); before phenethyl, whose word puts the
 // ring on carbon 2, it would name 1-phenylethyl, and before a group bound

@@ -458,7 +458,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (!fragment) return m_lexer.ReportSyntaxError();
   // Without a record no pass below has work: each walks the list.
   if (!list) return true;
-  if (m_shortLocants.copies != 0 && ShortLocantListCopiesBesideItsLocant(list)) return false;
+  if (m_shortLocants.copies != 0 &&
+      (ShortLocantListReachesStem() || ShortLocantListCopiesBesideItsLocant(list))) {
+    return false;
+  }
   NoteGroupsBesideLink(list, *fragment);
   std::vector<XqAtomBase*> dehydrated;
   bool saturatedHydro = false;

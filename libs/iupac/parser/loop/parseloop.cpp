@@ -479,6 +479,7 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   if (!r) return SyntaxError();
   NameScope* outer = scope->outer;
   const bool noAtoms = !m_fragment || !HasAnyAtom(*m_fragment);
+  if (m_shortLocants.taker && ShortLocantListInsideChainGroup(*r)) return Step::Fail;
   // The last group inside carries its own position on the parent after the
   // bracket ("(2-phenyl-2-trimethylsilyl)ethyl"): it is no parent of the
   // prefixes before it, and the bracket only groups prefixes.

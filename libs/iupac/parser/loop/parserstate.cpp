@@ -49,8 +49,10 @@ void NameParser::ReportInternalError() {
 
 void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned kind,
                                       unsigned locant) {
+  bool shortList = false;
   if (fromQueue && Scope()->tail) {
-    if (Scope()->tail == m_shortLocants.node) m_shortLocants.node = nullptr;
+    shortList = Scope()->tail == m_shortLocants.node;
+    if (shortList) m_shortLocants.node = nullptr;
     locant = m_scopes.TakeLocantTail();
   }
   if (!atom) {
@@ -59,6 +61,7 @@ void NameParser::AddPendingAttachment(XqAtomBase* atom, bool fromQueue, unsigned
   }
   const PendingAttachment* previous = Scope()->pending;
   m_scopes.AddPending(atom, locant, kind);
+  if (shortList) m_shortLocants.taker = Scope()->pending;
   const unsigned m = Scope()->multiplier;
   if (m > 1 && locant == 0) {
     PendingAttachment& added = *Scope()->pending;

@@ -5,8 +5,15 @@
 // takes the 2); where no group after the prefix takes them, the copies are
 // placed as if unlocated and the locants are dropped or given to the parent,
 // which makes another compound (1,2-dichloroethane, 2,2-dimethylpropane).
-// Whether a locant or the multiplier is wrong the name does not say.
+// Whether a locant or the multiplier is wrong the name does not say. The
+// same holds where the list reaches a chain parent's suffix
+// ("2-dichloroethanamine", "Ethanol, 2-trifluoro-") or the chain of a
+// bracketed group ("(2-dichloroethyl)benzene").
+#include <utility>
+
+#include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -50,6 +57,45 @@ bool NameParser::ShortLocantListCopiesBesideItsLocant(const PendingAttachment* l
     }
   }
   if (!copies || !located) return false;
+  WarnShortLocantList();
+  return true;
+}
+
+void NameParser::NoteShortLocantListBeforeStem() {
+  m_shortLocants.beforeStem = false;
+  if (!m_shortLocants.node) return;
+  for (const LocantNode* node = Scope()->head; node; node = node->next) {
+    if (node == m_shortLocants.node) {
+      m_shortLocants.beforeStem = true;
+      return;
+    }
+  }
+}
+
+bool NameParser::ShortLocantListReachesStem() const {
+  if (!m_shortLocants.beforeStem) return false;
+  WarnShortLocantList();
+  return true;
+}
+
+bool NameParser::ShortLocantListInsideChainGroup(const PendingAttachment& last) const {
+  if (&last != m_shortLocants.taker || last.locant != m_shortLocants.first || !last.atom)
+    return false;
+  // Walk the group's open carbon chain from its bonding carbon to the
+  // carbon the locant numbers: a group without it (methyl before 2, amino)
+  // takes the locant as its place outside the bracket.
+  const XqChem::XqAtomBase* previous = nullptr;
+  const XqChem::XqAtomBase* at = last.atom;
+  for (unsigned i = LocantNumber(last.locant); i > 1; --i) {
+    if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return false;
+    const XqChem::XqAtomBase* next = nullptr;
+    for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*at)) {
+      if (&nbr != previous && nbr.GetAtomicNum() == 6 && !AtomOnRing(nbr)) next = &nbr;
+    }
+    if (!next) return false;
+    previous = std::exchange(at, next);
+  }
+  if (!previous) return false;
   WarnShortLocantList();
   return true;
 }

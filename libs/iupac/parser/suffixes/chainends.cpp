@@ -37,6 +37,9 @@ bool NameParser::EndSubstituent(TokenCode suffix, unsigned n, XqAtomBase* attach
                                 unsigned order) {
   // An alkyl or alkoxy group of one bond takes one locant ("2,2-methylpropane").
   if (order == 1 && ExtraLocantsBeforeOnePrefix()) return false;
+  // The group the chain ends as may take a short locant list queued before
+  // its stem ("2-dichloromethylpyridine").
+  m_shortLocants.beforeStem = false;
   m_parentChain.clear();
   NameScope& scope = *Scope();
   PendingAttachment* only = scope.pending;

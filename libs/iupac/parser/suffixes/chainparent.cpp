@@ -305,6 +305,7 @@ bool AlEndsWord(NameLexer& lexer) {
 bool NameParser::ParseChainParent(unsigned n, bool cyclic, XqAtomBase* outer) {
   m_parentChain.clear();
   if (Scope()->multiplier >= 2) return ParseMultipliedStems(n, cyclic);
+  NoteShortLocantListBeforeStem();
   XqChem::XqMolBase& mol = *m_mol;
   std::vector<XqAtomBase*> saved;
   // A chain with heteroatoms in it is no carbon chain for the rules that
