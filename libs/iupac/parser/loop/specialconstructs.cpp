@@ -386,7 +386,9 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
           "leaves open which of them carries it: write its locant (pyridin-3-ol, "
           "pyridine-4-carboxylic acid)\n");
       return false;
-    } else if (open == SuffixPlaceOpenRing::Saturated) {
+    } else if (open == SuffixPlaceOpenRing::Saturated && !m_skeletonParent) {
+      // Von Baeyer, spiro and replaced cycloalkane parents keep their own
+      // rule below.
       XqSystem::XqGlobalErrorHandler.Warning(
           "A suffix without a locant after a saturated or hydro-prefixed ring whose free places "
           "are not alike leaves open which of them carries it: write its locant (oxolan-3-ol, "

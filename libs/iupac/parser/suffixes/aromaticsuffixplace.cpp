@@ -270,8 +270,10 @@ SuffixPlaceOpenRing SuffixPlaceOpenOnRing(const Fragment& ring, const NameScope&
   }
   const bool saturated = hydro || kind == BareRing::Saturated;
   if (kind == BareRing::Saturated && !SaturatedRingTakesRule(atoms)) return settled;
+  // Hydro prefixes on fused rings keep the rules of hydro fused rings, and
+  // on a ring with a nitrogen those of rings with an NH.
   if (hydro && std::any_of(atoms.begin(), atoms.end(), [](const XqAtomBase* atom) {
-        return atom->GetExplicitDegree() >= 3;
+        return atom->GetExplicitDegree() >= 3 || atom->GetAtomicNum() == 7;
       }))
     return settled;
   const SuffixPlaceOpenRing open =
