@@ -379,11 +379,20 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
-    if (SuffixPlaceOpenOnAromaticRing(*m_fragment, *Scope(), lexer)) {
+    if (const SuffixPlaceOpenRing open = SuffixPlaceOpenOnRing(*m_fragment, *Scope(), lexer);
+        open == SuffixPlaceOpenRing::Aromatic) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "A suffix without a locant after an aromatic ring whose free places are not alike "
           "leaves open which of them carries it: write its locant (pyridin-3-ol, "
           "pyridine-4-carboxylic acid)\n");
+      return false;
+    } else if (open == SuffixPlaceOpenRing::Saturated && !m_skeletonParent) {
+      // Von Baeyer, spiro and replaced cycloalkane parents keep their own
+      // rule below.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "A suffix without a locant after a saturated or hydro-prefixed ring whose free places "
+          "are not alike leaves open which of them carries it: write its locant (oxolan-3-ol, "
+          "tetrahydro-2H-pyran-4-carboxylic acid, 2,3-dihydro-1H-inden-1-ol)\n");
       return false;
     }
     if (m_skeletonParent && SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer)) {

@@ -1,4 +1,5 @@
-// Suffixes whose place on an aromatic monocycle the name leaves open.
+// Suffixes whose place on an aromatic, saturated or hydro-prefixed ring the
+// name leaves open.
 #include "suffixes/aromaticsuffixplace.h"
 
 #include <algorithm>
@@ -46,22 +47,39 @@ bool MancudeRingCarbon(const XqAtomBase& atom) {
   return false;
 }
 
-// Whether ring, a ring system, is aromatic with nothing off it: every carbon
-// has a double or aromatic bond, no atom is charged or bonded off the ring.
-// One ring or fused rings (quinoline, naphthalene), with or without
-// heteroatoms.
-bool IsBareAromaticRingSystem(const std::vector<const XqAtomBase*>& ring) {
+// What ring, a ring system with nothing charged or bonded off it, is:
+// aromatic where every carbon has a double or aromatic bond (quinoline,
+// naphthalene), else saturated in part or whole (oxolane, indane, chromane).
+enum class BareRing { No, Aromatic, Saturated };
+BareRing BareRingSystemKind(const std::vector<const XqAtomBase*>& ring) {
+  bool aromatic = true;
   for (const XqAtomBase* atom : ring) {
-    if (atom->GetFormalCharge() != 0) return false;
+    if (atom->GetFormalCharge() != 0) return BareRing::No;
     unsigned ringNbrs = 0;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (std::find(ring.begin(), ring.end(), &nbr) == ring.end()) return false;
+      if (std::find(ring.begin(), ring.end(), &nbr) == ring.end()) return BareRing::No;
       ++ringNbrs;
     }
-    if (ringNbrs < 2) return false;
-    if (atom->GetAtomicNum() == 6 && !MancudeRingCarbon(*atom)) return false;
+    if (ringNbrs < 2) return BareRing::No;
+    if (atom->GetAtomicNum() == 6 && !MancudeRingCarbon(*atom)) aromatic = false;
   }
-  return true;
+  return aromatic ? BareRing::Aromatic : BareRing::Saturated;
+}
+
+// Whether a saturated or partly saturated ring system takes an unlocated
+// suffix by the rules here: it has a heteroatom or two rings fused (a
+// cycloalkane's places are alike or left to the cycloalkane's own rules)
+// and no ring NH, whose places keep the rules of rings with an NH.
+bool SaturatedRingTakesRule(const std::vector<const XqAtomBase*>& ring) {
+  bool hetero = false;
+  bool fused = false;
+  for (const XqAtomBase* atom : ring) {
+    const unsigned z = atom->GetAtomicNum();
+    if (z == 7 && atom->GetImplicitHCount() != 0) return false;
+    hetero = hetero || z != 6;
+    fused = fused || atom->GetExplicitDegree() >= 3;
+  }
+  return hetero || fused;
 }
 
 // Whether ring, a bare mancude ring system, still needs an indicated
@@ -128,9 +146,13 @@ struct NamedPlace {
 // of the ring gives the suffix a lower locant, or the same one and the
 // prefixes lower locants; two such places that no symmetry keeping the
 // prefixes maps onto each other are two compounds. rank holds the locant
-// order of the ring atoms.
+// order of the ring atoms. On a saturated ring (saturated true) a place a
+// prefix names stays free while it keeps a hydrogen (a CH2: "3-methyl-
+// oxolan-3-ol"), counting the one that hydro prefixes still to come add to
+// each ring atom (added).
 bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
-                       const std::vector<unsigned>& rank, const std::vector<NamedPlace>& named) {
+                       const std::vector<unsigned>& rank, const std::vector<NamedPlace>& named,
+                       bool saturated, unsigned added) {
   const std::vector<RingSymmetry> symmetries = RingSymmetries(ring);
   if (symmetries.empty() || symmetries.size() >= 64) return false;
   auto key = [&](const RingSymmetry& sym, std::size_t p) {
@@ -140,13 +162,15 @@ bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
     k.insert(k.begin(), rank[sym[p]]);
     return k;
   };
-  auto isNamed = [&](std::size_t i) {
-    return std::any_of(named.begin(), named.end(),
-                       [i](const NamedPlace& place) { return place.index == i; });
+  auto isFull = [&](std::size_t i) {
+    const auto groups = std::count_if(named.begin(), named.end(),
+                                      [i](const NamedPlace& place) { return place.index == i; });
+    if (!saturated) return groups != 0 || ring[i]->GetImplicitHCount() == 0;
+    return ring[i]->GetImplicitHCount() + added <= static_cast<unsigned>(groups);
   };
   std::vector<std::size_t> meant;
   for (std::size_t p = 0; p < ring.size(); ++p) {
-    if (ring[p]->GetImplicitHCount() == 0 || isNamed(p)) continue;
+    if (isFull(p)) continue;
     const std::vector<unsigned> own = key(symmetries.front(), p);
     bool lowest = true;
     for (const RingSymmetry& sym : symmetries)
@@ -173,6 +197,26 @@ bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
   return false;
 }
 
+// Whether one ketone, unlocated, leaves its place open on ring, a bare
+// saturated ring system of the kind above: it takes a ring CH2, and the
+// CH2s are not all alike ("oxolanone": the 2- and the 3-one; "indanone":
+// 1- and 2-indanone). A ring whose CH2s are alike keeps its reading
+// ("oxetan-3-one" has two unlike CH2s, "1,4-dioxanone" has four alike).
+bool KetonePlaceOpenOnSaturatedRing(const std::vector<const XqAtomBase*>& ring) {
+  if (ring.empty() || BareRingSystemKind(ring) != BareRing::Saturated ||
+      !SaturatedRingTakesRule(ring))
+    return false;
+  const std::vector<unsigned> classes = RingPlaceClasses(ring);
+  const unsigned none = ~0u;
+  unsigned seen = none;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i]->GetImplicitHCount() < 2) continue;
+    if (seen != none && classes[i] != seen) return true;
+    seen = classes[i];
+  }
+  return false;
+}
+
 }  // namespace
 
 const XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer& lexer, TokenCode& suffix) {
@@ -185,42 +229,74 @@ const XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer& lexer, 
   return target && AtomOnRing(*target) ? target : nullptr;
 }
 
-bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer) {
-  if (scope.count != 0 || scope.multiplier != 1) return false;
+SuffixPlaceOpenRing SuffixPlaceOpenOnRing(const Fragment& ring, const NameScope& scope,
+                                          NameLexer& lexer) {
+  constexpr SuffixPlaceOpenRing settled = SuffixPlaceOpenRing::No;
+  if (scope.count != 0 || scope.multiplier != 1) return settled;
   // Prefixes waiting for the ring: unlocated ones leave the suffix's place as
   // open as before; located ones settle it only where the places they leave
-  // are alike ("2,3,5,6-tetrachloropyridinol"); a hydro prefix changes the
-  // ring.
+  // are alike ("2,3,5,6-tetrachloropyridinol"). Hydro prefixes on one ring
+  // only part its places further ("tetrahydrofuranol": the 2- and 3-ols);
+  // those on fused rings keep the rules of hydro fused rings.
   bool located = false;
+  bool hydro = false;
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
     for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom) return false;
+      if (!r->atom && r->kind == 5 && r->hydroPrefix) {
+        hydro = true;
+        continue;
+      }
+      if (!r->atom) return settled;
       if (!IsUnlocatedRole(r->locant)) located = true;
     }
   TokenCode suffix = 0;
   Fragment& parent = const_cast<Fragment&>(ring);
   const XqAtomBase* target = RingCarbonTakingSuffixAhead(parent, lexer, suffix);
-  if (!target) return false;
+  if (!target && suffix == Word::ONE && !hydro && !located)
+    return KetonePlaceOpenOnSaturatedRing(ParentRingSystem(ring)) ? SuffixPlaceOpenRing::Saturated
+                                                                  : settled;
+  if (!target) return settled;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
+  const BareRing kind = BareRingSystemKind(atoms);
   // The first ring of an assembly ("biphenylamine") has places beside,
   // across from and opposite the bond to the second; "biphenylol" is
   // 2-phenylphenol by its pharmacopoeial name. Prefixes keep their own
   // rules ("nonachlorobiphenylol").
-  if (!IsBareAromaticRingSystem(atoms))
-    return !scope.pending && !scope.resolved &&
-           ParentSuffixRowOf(suffix) != ParentSuffix::Hydroxy && AssemblyPlaceOpen(ring, scope);
+  if (kind != BareRing::Aromatic && !(kind == BareRing::Saturated && !hydro)) {
+    const bool open = kind == BareRing::No && !hydro && !scope.pending && !scope.resolved &&
+                      ParentSuffixRowOf(suffix) != ParentSuffix::Hydroxy &&
+                      AssemblyPlaceOpen(ring, scope);
+    return open ? SuffixPlaceOpenRing::Aromatic : settled;
+  }
+  const bool saturated = hydro || kind == BareRing::Saturated;
+  if (kind == BareRing::Saturated && !SaturatedRingTakesRule(atoms)) return settled;
+  // Hydro prefixes on fused rings keep the rules of hydro fused rings, and
+  // on a ring with a nitrogen those of rings with an NH.
+  if (hydro && std::any_of(atoms.begin(), atoms.end(), [](const XqAtomBase* atom) {
+        return atom->GetExplicitDegree() >= 3 || atom->GetAtomicNum() == 7;
+      }))
+    return settled;
+  const SuffixPlaceOpenRing open =
+      saturated ? SuffixPlaceOpenRing::Saturated : SuffixPlaceOpenRing::Aromatic;
   // On a ring that still needs its indicated hydrogen a conjunctive suffix
   // may take the nitrogen as well as a ring carbon ("imidazoleacetic acid":
   // imidazol-1-yl- or imidazol-4-ylacetic acid).
   const unsigned row = ParentSuffixRowOf(suffix);
-  if (AwaitsIndicatedHydrogen(atoms) &&
+  if (!saturated && AwaitsIndicatedHydrogen(atoms) &&
       (row == ParentSuffix::Conjunctive || row == ParentSuffix::AcetConjunctive))
-    return true;
+    return open;
   const std::vector<unsigned> classes = RingPlaceClasses(atoms);
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, classes);
-  if (free.alike || free.bridgehead) return false;
+  if (free.alike) return settled;
+  // A bridgehead place is the usage of an aromatic system's names; on a
+  // saturated one only where the numbering's first place is that bridgehead
+  // (decalin's C1 is not: "decalinol" is the 1- or the 2-ol).
+  if (free.bridgehead && (!saturated || target->GetExplicitDegree() >= 3)) return settled;
   if (!located) {
-    if (BetweenTwoRingHeteroatoms(*target, atoms)) return false;
+    // "thiazolamine" is 2-aminothiazole by usage; on a saturated ring the
+    // acetal place is one of several in use ("1,3-dioxolanemethanol": the
+    // 2- and the 4-methanol).
+    if (!saturated && BetweenTwoRingHeteroatoms(*target, atoms)) return settled;
   } else {
     // The ring atoms the located prefixes name; a locant off the ring
     // (N-, a primed one) leaves the reading as it was; unlocated groups
@@ -230,23 +306,23 @@ bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope,
     std::vector<unsigned> rank(atoms.size(), 0);
     for (std::size_t i = 0; i < atoms.size(); ++i) {
       rank[i] = FragmentPositionOf(ring, atoms[i]);
-      if (rank[i] == 0 && atoms[i]->GetImplicitHCount() != 0) return false;
+      if (rank[i] == 0 && atoms[i]->GetImplicitHCount() != 0) return settled;
       if (rank[i] == 0) rank[i] = 1000 + static_cast<unsigned>(i);
     }
     std::vector<NamedPlace> named;
     for (const PendingAttachment* list : {scope.pending, scope.resolved})
       for (const PendingAttachment* r = list; r; r = r->next) {
-        if (IsUnlocatedRole(r->locant)) continue;
+        if (!r->atom || IsUnlocatedRole(r->locant)) continue;
         const XqAtomBase* at = FindAtomByLocant(r->locant, &parent, 1, nullptr, 0);
         const auto found = std::find(atoms.begin(), atoms.end(), at);
-        if (!at || found == atoms.end()) return false;
+        if (!at || found == atoms.end()) return settled;
         named.push_back({static_cast<std::size_t>(found - atoms.begin()), GroupShapeKey(*r->atom)});
       }
-    if (!PlacesLeftAreOpen(atoms, rank, named)) return false;
+    if (!PlacesLeftAreOpen(atoms, rank, named, saturated, hydro ? 1 : 0)) return settled;
   }
   // The N-oxides are named so for the 2-isomer by usage ("pyridinethiol
   // N-oxide" is pyrithione); the rest of the name is read only here.
-  return !lexer.ScanFor(Word::OXIDE);
+  return lexer.ScanFor(Word::OXIDE) ? settled : open;
 }
 
 }  // namespace XqIUPAC

@@ -4,7 +4,9 @@
 // and 4-isomers, "thiophenecarboxylic acid" and "furanmethanol" as the 2-
 // and 3-isomers, "naphthalenol" and "quinolinol" as several; the name says
 // no more which of them it is than "chloropyridine" does, and a located
-// prefix does not say it either ("4-methylpyridinol": 2 or 3).
+// prefix does not say it either ("4-methylpyridinol": 2 or 3). So it is on
+// saturated rings: "tetrahydrofuranol" and "oxolanol" are the 2- and the
+// 3-ol, "indanol" 1- and 2-indanol.
 #ifndef XQIUPAC_AROMATICSUFFIXPLACE_H
 #define XQIUPAC_AROMATICSUFFIXPLACE_H
 
@@ -24,14 +26,14 @@ const XqChem::XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer&
 
 // Whether the suffix ahead of the lexer, one group with no locant queued in
 // scope, takes a place on ring (the ring word's fragment, just built) that the
-// name leaves open: ring is one aromatic ring or fused ring system, bare and
-// uncharged, whose free places are not all alike, and the suffix is one that
-// bonds a group to a ring carbon (an alcohol, amine, acid, ester, amide,
-// nitrile, aldehyde, acyl or conjunctive suffix). The place between two ring
-// heteroatoms keeps its reading ("thiazolamine" is 2-aminothiazole, as
-// "aminothiazole" is), as do rings whose places are all alike
-// ("pyrazinecarboxylic acid"), copies of the suffix, charge, ketone and
-// substituent endings, names with a hydro prefix, names whose located
+// name leaves open, and on which kind of ring: ring is one aromatic ring or
+// fused ring system, bare and uncharged, whose free places are not all
+// alike, and the suffix is one that bonds a group to a ring carbon (an
+// alcohol, amine, acid, ester, amide, nitrile, aldehyde, acyl or conjunctive
+// suffix). The place between two ring heteroatoms keeps its reading
+// ("thiazolamine" is 2-aminothiazole, as "aminothiazole" is), as do rings
+// whose places are all alike ("pyrazinecarboxylic acid"), copies of the
+// suffix, charge, ketone and substituent endings, names whose located
 // prefixes leave the suffix one place that the ring's numbering allows
 // ("2,3,5,6-tetrachloropyridinol"; "3-methylthiophenecarboxylic acid" is
 // the 2-acid, the 4- and 5-acids being numbered otherwise), and N-oxides
@@ -39,8 +41,16 @@ const XqChem::XqAtomBase* RingCarbonTakingSuffixAhead(Fragment& ring, NameLexer&
 // On a ring that still needs its indicated hydrogen (imidazole, indole) a
 // conjunctive suffix may take the nitrogen too, so its place is open
 // whatever the ring ("imidazoleacetic acid").
+// The saturated kind: one aromatic ring under hydro prefixes
+// ("tetrahydrofuranol", "tetrahydropyrancarboxylic acid"), or a bare
+// saturated or partly saturated ring word with a heteroatom or two fused
+// rings and no NH ("oxolanol", "1,3-dioxolanemethanol", "indanol",
+// "chromanol", "decalinol"); there no place between two heteroatoms is
+// kept by usage.
 // The lexer's position is kept.
-bool SuffixPlaceOpenOnAromaticRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer);
+enum class SuffixPlaceOpenRing { No, Aromatic, Saturated };
+SuffixPlaceOpenRing SuffixPlaceOpenOnRing(const Fragment& ring, const NameScope& scope,
+                                          NameLexer& lexer);
 
 }  // namespace XqIUPAC
 
