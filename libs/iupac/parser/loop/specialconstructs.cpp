@@ -386,7 +386,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
           "pyridine-4-carboxylic acid)\n");
       return false;
     }
-    if (m_skeletonParent && SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer)) {
+    if (SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer, m_skeletonParent)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "A suffix without a locant after a von Baeyer, spiro or replaced cycloalkane ring whose "
           "free places are not alike leaves open which of them carries it: write its locant "
