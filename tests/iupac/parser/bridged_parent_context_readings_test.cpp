@@ -77,4 +77,42 @@ TEST(BridgedParentContextReadings, LoneLocantNamesNoClosureBeforeTheLastPosition
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A suffix without a locant on a retained cage parent names no place where
+// the free places are not alike: "adamantanol" and "adamantanamine" are sold
+// as the 1- and the 2-isomer, "norbornanol" may be 1-, 2- or 7-, and
+// "quinuclidinol" was read as the 2-ol, a hemiaminal, where 3-quinuclidinol
+// is meant. Located suffixes, ketones that have one place (adamantanone,
+// whose bridgeheads cannot take =O) and cubane, whose places are alike,
+// read (OPSIN).
+TEST(BridgedParentContextReadings, UnlocatedSuffixOnRetainedCageFails) {
+  constexpr const char* kOpen =
+      "A suffix without a locant after a von Baeyer, spiro or replaced cycloalkane ring";
+  const FailCase failures[] = {
+      {"adamantanol", kOpen},
+      {"adamantanamine", kOpen},
+      {"adamantanamine hydrochloride", kOpen},
+      {"adamantanecarboxylic acid", kOpen},
+      {"methyl adamantanecarboxylate", kOpen},
+      {"adamantanecarboxylic acid methyl ester", kOpen},
+      {"norbornanol", kOpen},
+      {"norbornanecarboxylic acid", kOpen},
+      {"bornanol", kOpen},
+      {"norpinanol", kOpen},
+      {"quinuclidinol", kOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"adamantanone", "C12C(C3CC(CC(C1)C3)C2)=O"},
+      {"adamantan-2-one", "C12C(C3CC(CC(C1)C3)C2)=O"},
+      {"1-adamantanol", "C12(CC3CC(CC(C1)C3)C2)O"},
+      {"2-adamantanamine hydrochloride", "Cl.C12C(C3CC(CC(C1)C3)C2)N"},
+      {"norbornan-2-ol", "C12C(CC(CC1)C2)O"},
+      {"3-quinuclidinol", "N12CC(C(CC1)CC2)O"},
+      {"cubanol", "C12(C3C4C5C3C1C5C24)O"},
+      {"cubanecarboxylic acid", "C12(C3C4C5C3C1C5C24)C(=O)O"},
+      {"methyl cubanecarboxylate", "C12(C3C4C5C3C1C5C24)C(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 // all alike give no place: methylnaphthalene is sold as the 1- and the
 // 2-isomer, chloropyridine as 2, 3 and 4, methylcyclohexene as 1, 3 and 4.
 // They fail with a message; located names, ring-filling copies, the carbon
-// between two ring heteroatoms ("aminothiazole"), bridged rings,
+// between two ring heteroatoms ("aminothiazole"),
 // rings whose places are all alike and rings with a nitrogen that takes the
 // group first keep their readings. A located prefix written before unlocated
 // copies on an aryl group takes its place when the copies fill the others
@@ -82,8 +82,6 @@ TEST(UnlikeRingPlaceReadings, NamedOrFixedPlacesKeepTheirReadings) {
       {"mercaptobenzothiazole", "Sc1nc2ccccc2s1"},
       {"chloropyrimidine", "Clc1ncccn1"},
       {"methyldioxolane", "CC1OCCO1"},
-      // A bridgehead with a hydrogen, by usage (amantadine).
-      {"aminoadamantane", "NC12CC3CC(CC(C3)C1)C2"},
       // A ring atom that takes the group first.
       {"methylpiperidine", "CN1CCCCC1"},
       {"methylpyridinium chloride", "C[n+]1ccccc1.[Cl-]"},
@@ -109,6 +107,43 @@ TEST(UnlikeRingPlaceReadings, LocatedPrefixBeforeUnlocatedCopies) {
       {"4-bromo-dimethylbenzoic acid", kCopies},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A bridgehead with a hydrogen is one more free place of a von Baeyer or
+// cage parent: "methylbicyclo[2.2.1]heptane" may be 1-, 2- or 7-methyl,
+// "methyladamantane" and "aminoadamantane" 1- or 2-, and a ring group keeps
+// its other places as open ("methyladamantyl"). Located names, places that
+// are all alike (cubane, spiro[2.2]pentane) and copies that fill every place
+// read (OPSIN).
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnBridgedRingFails) {
+  constexpr const char* kGroup = "Unlocated prefix on a ring group";
+  const FailCase failures[] = {
+      {"methylbicyclo[2.2.1]heptane", kUnlike},
+      {"chlorobicyclo[2.2.2]octane", kUnlike},
+      {"methylbicyclo[1.1.1]pentane", kUnlike},
+      {"methyladamantane", kUnlike},
+      {"aminoadamantane", kUnlike},
+      {"hydroxyadamantane", kUnlike},
+      {"chloronorbornane", kUnlike},
+      {"methylnorpinane", kUnlike},
+      {"(methyladamantyl)methanol", kGroup},
+      {"methyladamantyl acetate", kGroup},
+      {"(methylbicyclo[2.2.1]hept-2-yl)methanol", kGroup},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Bicyclo[2.2.1]heptane, methyl-", "Adamantane, methyl-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), kUnlike);
+  const NameCase cases[] = {
+      {"2-methylbicyclo[2.2.1]heptane", "CC1C2CCC(C1)C2"},
+      {"7-methylbicyclo[2.2.1]heptane", "CC1C2CCC1CC2"},
+      {"1-methyladamantane", "CC12CC3CC(CC(C1)C3)C2"},
+      {"2-methyladamantane", "CC1C2CC3CC(CC1C3)C2"},
+      {"1,3-dimethyladamantane", "CC12CC3(CC(CC(C1)C3)C2)C"},
+      {"chlorocubane", "ClC12C3C4C5C3C1C5C24"},
+      {"chlorospiro[2.2]pentane", "ClC1CC12CC2"},
+      {"octamethylcubane", "CC12C3(C4(C5(C3(C2(C5(C41C)C)C)C)C)C)C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // Biphenyl's ring takes its unlocated prefixes beside the bond to the other

@@ -395,7 +395,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
           "tetrahydro-2H-pyran-4-carboxylic acid, 2,3-dihydro-1H-inden-1-ol)\n");
       return false;
     }
-    if (m_skeletonParent && SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer)) {
+    if (SuffixPlaceOpenOnSkeletonRing(*m_fragment, *Scope(), lexer, m_skeletonParent)) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "A suffix without a locant after a von Baeyer, spiro or replaced cycloalkane ring whose "
           "free places are not alike leaves open which of them carries it: write its locant "

@@ -112,7 +112,7 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   // The free places beside the attachment and their classes.
   const FreeRingPlaces free =
       FreeRingPlacesOf(ring, RingPlaceClasses(ring, attachment), attachment);
-  if (free.bridgehead || free.alike || count > free.count) return false;
+  if (free.fusedBridgehead || free.alike || count > free.count) return false;
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }
 

@@ -108,14 +108,17 @@ bool HasSaturatedRingCarbon(const std::vector<const XqAtomBase*>& ring) {
 
 // Whether the free places of a saturated ring (its atoms with a hydrogen to
 // give) are not all alike by the classes of the ring and its bonded groups:
-// cyclohexanol's 1, 2, 3 and 4. Rings with a bridgehead hydrogen
-// ("bromocamphor") and with an NH (whose nitrogen takes prefixes first)
-// keep their reading.
-bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring) {
+// cyclohexanol's 1, 2, 3 and 4. Rings with an NH (whose nitrogen takes
+// prefixes first) keep their reading, and where bridgeheadKeeps so do rings
+// with a bridgehead hydrogen: the trivially named ketone of "bromocamphor"
+// is 3-bromocamphor by usage, while a suffix on the parent hydride leaves
+// the bridgehead one more free place ("methylbicyclo[2.2.1]heptan-2-ol":
+// 1-, 3- or 7-methyl).
+bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring, bool bridgeheadKeeps) {
   for (const XqAtomBase* atom : ring)
     if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
-  return !free.bridgehead && !free.alike;
+  return !(bridgeheadKeeps && free.bridgehead) && !free.alike;
 }
 
 }  // namespace
@@ -213,7 +216,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     if (!group && !RingBearsSuffixGroup(ring)) return true;
     const unsigned h = place ? place->GetImplicitHCount() : 0;
     if (place) place->SetImplicitHCount(h - group->kind);
-    const bool unlike = SaturatedRingPlacesUnlike(ring);
+    const bool unlike = SaturatedRingPlacesUnlike(ring, true);
     if (place) place->SetImplicitHCount(h);
     if (!unlike) return true;
     XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);
@@ -275,7 +278,7 @@ bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAt
   // The suffix's place counts with the hydrogens its group leaves it.
   const unsigned h = target->GetImplicitHCount();
   target->SetImplicitHCount(h - kind);
-  const bool unlike = SaturatedRingPlacesUnlike(ring);
+  const bool unlike = SaturatedRingPlacesUnlike(ring, false);
   target->SetImplicitHCount(h);
   if (!unlike) return true;
   XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);

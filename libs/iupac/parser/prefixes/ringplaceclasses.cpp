@@ -90,7 +90,16 @@ FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqAtomBase*>& ring,
     unsigned ringNbrs = 0;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*ring[i]))
       if (RingIndexOf(ring, &nbr) < ring.size()) ++ringNbrs;
-    if (ringNbrs >= 3) free.bridgehead = true;
+    if (ringNbrs >= 3) {
+      free.bridgehead = true;
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*ring[i])) {
+        if (RingIndexOf(ring, &nbr) >= ring.size()) continue;
+        unsigned nbrRingNbrs = 0;
+        for (const XqAtomBase& next : XqChem::XqNbrsOf(nbr))
+          if (RingIndexOf(ring, &next) < ring.size()) ++nbrRingNbrs;
+        if (nbrRingNbrs >= 3) free.fusedBridgehead = true;
+      }
+    }
     if (free.count != 0 && classes[i] != placeClass) free.alike = false;
     placeClass = classes[i];
     ++free.count;

@@ -34,10 +34,14 @@ std::vector<unsigned> RingPlaceClasses(const std::vector<const XqChem::XqAtomBas
 // bridgehead with a hydrogen among them, three bonds in the ring
 // (adamantane, decalin), the place
 // its names mean by usage.
+// fusedBridgehead tells such a bridgehead bonded to another bridgehead, the
+// fusion atom of an ortho-fused ring (decalin), apart from the bridgeheads
+// of a bridged ring (norbornane, adamantane), which no ring atom joins.
 struct FreeRingPlaces {
   unsigned count = 0;
   bool alike = true;
   bool bridgehead = false;
+  bool fusedBridgehead = false;
 };
 FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqChem::XqAtomBase*>& ring,
                                 const std::vector<unsigned>& classes,

@@ -184,7 +184,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       count == 1 ? FindAtomByLocant(lone->locant, &fragment, 1, nullptr, 0) : nullptr;
   for (std::size_t i = 0; i < placed; ++i)
     if (places[i]) places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() + 1);
-  if (free.bridgehead || free.alike || count > free.count) return false;
+  if (free.fusedBridgehead || free.alike || count > free.count) return false;
   if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
   // Groups of one shape that fill the places leave one molecule.
   if (count < free.count) return true;

@@ -21,8 +21,9 @@ namespace XqIUPAC {
 // alone keeps its own rule; a ring NH beside a suffix takes the groups it
 // takes first, beside located prefixes alone it is one of the free places;
 // rings with another NH or a charged atom, rings with
-// a doubly bonded group (the quinones, whose 2-place usage names), a
-// bridgehead hydrogen, and an atom the prefixes go to first keep theirs,
+// a doubly bonded group (the quinones, whose 2-place usage names) and an
+// atom the prefixes go to first and a hydrogen on a fusion atom (decalin)
+// keep theirs (the bridgehead of a bridged ring is a free place),
 // and so does one group on the carbon between two ring heteroatoms. The
 // record of link (the link of multiplied parents, or null) is left to the
 // link's rule, and where esterWord (the name is one word that ends in

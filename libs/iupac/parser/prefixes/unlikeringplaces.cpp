@@ -91,11 +91,14 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
   // The free places and their classes: one class alone, or copies of one
-  // group that fill them all, leave one molecule. A bridgehead with a
-  // hydrogen (adamantane, decalin) is the place its names mean by usage
-  // ("aminoadamantane" is amantadine): such rings keep their reading.
+  // group that fill them all, leave one molecule. The bridgehead of a
+  // bridged ring is one more unlike place: "methyladamantane" and
+  // "methylnorbornane" name no more one of their isomers than
+  // "methylnaphthalene" does. The fusion atom with a hydrogen of an
+  // ortho-fused ring keeps the reading its names have by usage
+  // ("perfluoromethyldecalin").
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
-  if (free.bridgehead || free.alike || count > free.count) return false;
+  if (free.fusedBridgehead || free.alike || count > free.count) return false;
   // One group on the carbon between two ring heteroatoms, the first free
   // place, is the isomer the name means by usage (2-aminothiazole,
   // 2-mercaptobenzothiazole, 2-chloropyrimidine); beside a ring NH, itself

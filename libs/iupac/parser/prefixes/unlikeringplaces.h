@@ -20,7 +20,9 @@ namespace XqIUPAC {
 // suffix group placed with the prefixes ("naphthalenesulfonic acid", read
 // after the ring) keep their rules, and so does one group on the carbon
 // between two ring heteroatoms, its first place ("aminothiazole"), and
-// rings with a bridgehead hydrogen ("aminoadamantane"). The record of link
+// rings with a hydrogen on a fusion atom (decalin). The bridgehead of a
+// bridged ring is a free place like any other ("methyladamantane": 1 or
+// 2). The record of link
 // (the link of multiplied parents, or null) is left to the link's rule.
 bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
                                          const XqChem::XqAtomBase* link);

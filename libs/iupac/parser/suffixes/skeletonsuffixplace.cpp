@@ -2,17 +2,44 @@
 // the name leaves open.
 #include "suffixes/skeletonsuffixplace.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "suffixes/aromaticsuffixplace.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 
 namespace XqIUPAC {
 
-bool SuffixPlaceOpenOnSkeletonRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer) {
+namespace {
+
+// Whether a searched atom of fragment has a hydrogen and three ring
+// neighbours: a bridgehead of a bicyclic or cage parent.
+bool HasBridgeheadHydrogen(const Fragment& fragment) {
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom || atom->GetImplicitHCount() == 0) continue;
+    unsigned ringNbrs = 0;
+    for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (AtomOnRing(nbr)) ++ringNbrs;
+    if (ringNbrs >= 3) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SuffixPlaceOpenOnSkeletonRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer,
+                                   bool skeleton) {
   if (scope.count != 0 || scope.multiplier != 1) return false;
+  // A ring word other than a von Baeyer or spiro name counts where it names
+  // a polycyclic parent with a bridgehead hydrogen (adamantane, norbornane,
+  // bornane, quinuclidine): a cheap look at the parent's atoms first.
+  if (!skeleton && !HasBridgeheadHydrogen(ring)) return false;
   // A located prefix may leave the suffix one place; a hydro prefix changes
   // the ring.
   for (const PendingAttachment* list : {scope.pending, scope.resolved})
