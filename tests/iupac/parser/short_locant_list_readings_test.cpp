@@ -66,6 +66,13 @@ TEST(ShortLocantListReadings, FewerLocantsBeforeSuffixOrBracketedChain) {
       {"2-[(2-dimethylamino)ethoxy]ethanol", "CN(C)CCOCCO"},
       {"2-(2-dimethylaminoethoxy)ethanol", "CN(C)CCOCCO"},
       {"2-dichloromethylpyridine", "ClC(Cl)c1ccccn1"},
+      // Groups bound through a chalcogen number their chain from the carbon
+      // on it; locant 1 of a carbon group is its bonding carbon.
+      {"(1,1-dichloroethoxy)benzene", "CC(Cl)(Cl)Oc1ccccc1"},
+      {"(1-chloroethoxy)benzene", "CC(Cl)Oc1ccccc1"},
+      {"(2,2-dichloroethylthio)benzene", "ClC(Cl)CSc1ccccc1"},
+      {"(1,1-dichloroethyl)benzene", "CC(Cl)(Cl)c1ccccc1"},
+      {"N-(1-dimethylaminoethyl)acetamide", "CC(N(C)C)NC(C)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
   const char* const message = "the locants and the multiplier must agree";
@@ -80,6 +87,11 @@ TEST(ShortLocantListReadings, FewerLocantsBeforeSuffixOrBracketedChain) {
       {"(2-dichloroethyl)cyclohexane", message},
       {"2-(2-dichloroethyl)pyridine", message},
       {"bis(2-dichloroethyl) ether", message},
+      {"(2-trichloroethoxy)benzene", message},
+      {"4-(2-trifluoroethoxy)aniline", message},
+      {"(1-dichloroethoxy)benzene", message},
+      {"(2-dichloroethylthio)benzene", message},
+      {"(1-dichloroethyl)benzene", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -83,9 +83,19 @@ bool NameParser::ShortLocantListInsideChainGroup(const PendingAttachment& last) 
     return false;
   // Walk the group's open carbon chain from its bonding carbon to the
   // carbon the locant numbers: a group without it (methyl before 2, amino)
-  // takes the locant as its place outside the bracket.
+  // takes the locant as its place outside the bracket. An alkoxy or
+  // alkylthio group numbers its chain from the carbon on its chalcogen
+  // ("(2-trichloroethoxy)benzene").
   const XqChem::XqAtomBase* previous = nullptr;
   const XqChem::XqAtomBase* at = last.atom;
+  const unsigned element = at->GetAtomicNum();
+  if (element == 8 || element == 16 || element == 34) {
+    const XqChem::XqAtomBase* carbon = nullptr;
+    for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*at))
+      if (nbr.GetAtomicNum() == 6 && !AtomOnRing(nbr)) carbon = &nbr;
+    if (!carbon) return false;
+    previous = std::exchange(at, carbon);
+  }
   for (unsigned i = LocantNumber(last.locant); i > 1; --i) {
     if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return false;
     const XqChem::XqAtomBase* next = nullptr;
@@ -95,7 +105,8 @@ bool NameParser::ShortLocantListInsideChainGroup(const PendingAttachment& last) 
     if (!next) return false;
     previous = std::exchange(at, next);
   }
-  if (!previous) return false;
+  // Locant 1 names the bonding carbon itself ("(1-dichloroethyl)benzene").
+  if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return false;
   WarnShortLocantList();
   return true;
 }
