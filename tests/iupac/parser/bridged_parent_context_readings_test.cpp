@@ -98,7 +98,8 @@ TEST(BridgedParentContextReadings, UnlocatedSuffixOnRetainedCageFails) {
       {"norbornanecarboxylic acid", kOpen},
       {"bornanol", kOpen},
       {"norpinanol", kOpen},
-      {"quinuclidinol", kOpen},
+      // A saturated heterocycle's own rule meets quinuclidine first.
+      {"quinuclidinol", "saturated or hydro-prefixed ring whose free places are not alike"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {

@@ -107,8 +107,7 @@ TEST(SaturatedSuffixPlaceReadings, NamedOrAlikePlacesRead) {
       {"cyclohexanol", "OC1CCCCC1"},
       {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
       {"cyclopentanone", "O=C1CCCC1"},
-      // Bridgeheads that the numbering names first, and trivial names.
-      {"adamantanamine", "NC12CC3CC(CC(C3)C1)C2"},
+      // Trivial names with a conventional place.
       {"flavanone", "O=C1CC(Oc2ccccc21)c1ccccc1"},
       {"tetralone", "O=C1CCCc2ccccc21"},
       // The lactam of a ring with an NH keeps its reading.

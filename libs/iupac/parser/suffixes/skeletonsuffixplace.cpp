@@ -23,6 +23,9 @@ bool HasBridgeheadHydrogen(const Fragment& fragment) {
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqChem::XqAtomBase* atom = fragment.m_atoms[i];
     if (!atom || atom->GetImplicitHCount() == 0) continue;
+    // Fewer than three bonds make no bridgehead: a cheap test before the
+    // ring tests of each neighbour.
+    if (atom->GetExplicitDegree() < 3) continue;
     unsigned ringNbrs = 0;
     for (const XqChem::XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
       if (AtomOnRing(nbr)) ++ringNbrs;
