@@ -19,14 +19,17 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// Whether carbon `position` of the open chain that starts at the group's
-// bonding carbon carries a ring: the locant restates the ring's place that
-// the group word gives itself ("(2-phenethyl)" is 2-phenylethyl).
-bool LocantRestatesRingPlace(const XqAtomBase& first, unsigned position) {
+// Walks the unbranched open carbon chain that starts at the group's bonding
+// carbon, carbon 1, and returns the number of the first carbon for which
+// stop(number, ring) is true, ring telling whether a ring atom is bonded to
+// it; 0 where the chain branches, reaches a ring or a heteroatom, or ends
+// first.
+template <class Stop>
+unsigned WalkOpenChain(const XqAtomBase& first, Stop stop) {
   const XqAtomBase* previous = nullptr;
   const XqAtomBase* at = &first;
   for (unsigned i = 1;; ++i) {
-    if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return false;
+    if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return 0;
     const XqAtomBase* next = nullptr;
     bool ring = false;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*at)) {
@@ -34,36 +37,28 @@ bool LocantRestatesRingPlace(const XqAtomBase& first, unsigned position) {
       if (AtomOnRing(nbr)) {
         ring = true;
       } else if (nbr.GetAtomicNum() == 6) {
-        if (next) return false;
-        next = &nbr;
-      }
-    }
-    if (i == position) return ring;
-    if (!next) return false;
-    previous = std::exchange(at, next);
-  }
-}
-
-// The carbon of the open chain that starts at the group's bonding carbon
-// where the group word puts its ring (2 for phenethyl, 1 for benzyl); 0 for
-// a group with no ring on such a chain.
-unsigned ChainGroupRingCarbon(const XqAtomBase& first) {
-  const XqAtomBase* previous = nullptr;
-  const XqAtomBase* at = &first;
-  for (unsigned i = 1;; ++i) {
-    if (at->GetAtomicNum() != 6 || AtomOnRing(*at)) return 0;
-    const XqAtomBase* next = nullptr;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*at)) {
-      if (&nbr == previous) continue;
-      if (AtomOnRing(nbr)) return i;
-      if (nbr.GetAtomicNum() == 6) {
         if (next) return 0;
         next = &nbr;
       }
     }
+    if (stop(i, ring)) return i;
     if (!next) return 0;
     previous = std::exchange(at, next);
   }
+}
+
+// Whether carbon `position` of the group's open chain carries a ring: the
+// locant restates the ring's place that the group word gives itself
+// ("(2-phenethyl)" is 2-phenylethyl).
+bool LocantRestatesRingPlace(const XqAtomBase& first, unsigned position) {
+  return WalkOpenChain(first, [position](unsigned i, bool ring) { return i == position && ring; });
+}
+
+// The carbon of the group's open chain where the group word puts its ring
+// (2 for phenethyl, 1 for benzyl); 0 for a group with no ring on such a
+// chain.
+unsigned ChainGroupRingCarbon(const XqAtomBase& first) {
+  return WalkOpenChain(first, [](unsigned, bool ring) { return ring; });
 }
 
 // Whether bonding, the first carbon of a chain group written after the
