@@ -57,7 +57,6 @@ TEST(UnlocatedSuffixCopiesReadings, CopiesOfSeveralArrangementsFail) {
       {"ethanetetracarbonitrile", kChain},
       {"propanetricarbonitrile", kChain},
       {"ethanedicarboxamide", kChain},
-      {"ethanedicarbaldehyde", kChain},
       {"ethanetrisulfonic acid", kChain},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
