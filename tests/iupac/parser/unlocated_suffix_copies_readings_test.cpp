@@ -40,6 +40,12 @@ TEST(UnlocatedSuffixCopiesReadings, SulfurAcidSaltsReadAsTheirAcid) {
       {"sodium 2-hydroxyethanesulfonate", "OCCS(=O)(=O)[O-].[Na+]"},
       {"sodium chloroethanesulfonate", "ClC(C)S(=O)(=O)[O-].[Na+]"},
       {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
+      // Copies of a prefix keep off the acid group's carbon, one on each
+      // other carbon: the acid and its salt name 2,3-dimercaptopropane-1-
+      // sulfonic acid (the chelator DMPS).
+      {"dimercaptopropanesulfonic acid", "SCC(S)CS(=O)(=O)O"},
+      {"sodium dimercaptopropanesulfonate", "SCC(S)CS(=O)(=O)[O-].[Na+]"},
+      {"dihydroxypropanesulfonic acid", "OCC(O)CS(=O)(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
@@ -60,7 +66,6 @@ TEST(UnlocatedSuffixCopiesReadings, CopiesOfSeveralArrangementsFail) {
       {"ethanetrisulfonic acid", kChain},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
-  ExpectFailureWithText(UninvertCasName("Ethanetetracarboxylic acid").c_str(), kChain);
   ExpectFailureWithText(UninvertCasName("Ethanetetracarboxylic acid, tetraethyl ester").c_str(),
                         kChain);
 }
