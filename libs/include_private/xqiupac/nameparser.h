@@ -1385,6 +1385,15 @@ unsigned UnlocatedHalogensOnKetone(const Fragment& fragment, const PendingAttach
 // Zero otherwise.
 unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAttachment* list,
                                       const XqChem::XqAtomBase* excluded);
+// Whether two or more unlocated copies of a multiplied suffix group, and
+// nothing else, on an unbranched open chain parent (no substituent) fit its hydrogens in more
+// than one arrangement ("ethanedicarboxylic acid": 1,1 or 1,2); false for a
+// single carbon or one arrangement (ethanehexacarboxylic acid), for OH, SH
+// and NH2, and for two groups bonded through O, N or S, which have rules of
+// their own.
+bool UnlocatedSuffixCopiesFitMoreThanOneWay(const Fragment& fragment,
+                                            const PendingAttachment* list,
+                                            const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one hydroxy, mercapto, amino or nitro
 // group, with at most one other group (placed first, as usual), on an open
 // chain parent (no substituent): bonded one to each other carbon free of

@@ -82,6 +82,10 @@ struct PendingAttachment {
   // than one way beside this stretch ("4-chloro-dimethylphenyl"): carried
   // there, the stretch leaves the copies' places open.
   bool besideOpenCopies = false;
+  // One of the unlocated copies of a multiplied suffix group
+  // ("ethanedicarboxylic acid"), which the parent's hydrogens may take in
+  // more than one arrangement.
+  bool suffixCopy = false;
 };
 
 // Deletes a list of attachment records.

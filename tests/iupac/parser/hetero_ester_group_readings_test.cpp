@@ -34,11 +34,18 @@ TEST(HeteroEsterGroupReadings, HalogenOxygenOrNitrogenWordBeforeTheEsterFails) {
       // A lone word before the anion, on ring acids, sulfonates and diacids.
       {"chloro benzoate", kNoEsterGroup},
       {"methoxy benzoate", kNoEsterGroup},
-      {"chloro methyl cyclohexanecarboxylate", kNoEsterGroup},
-      {"chloro methyl benzenesulfonate", kNoEsterGroup},
       {"chloro ethyl butanedioate", kNoEsterGroup},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // On a ring acid the unlocated word meets the ring's rule first: its place
+  // on the ring is not named either way.
+  const FailCase ringFirst[] = {
+      {"chloro methyl cyclohexanecarboxylate",
+       "Unlocated prefix on a saturated ring with a characteristic group"},
+      {"chloro methyl benzenesulfonate",
+       "Unlocated prefix on a benzene ring with a characteristic group"},
+  };
+  ExpectFailures(std::begin(ringFirst), std::end(ringFirst));
 }
 
 TEST(HeteroEsterGroupReadings, EsterGroupsOnCarbonSiliconOrRingNitrogenRead) {

@@ -667,6 +667,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (n == 2 && (!ureaNitrogens || copiesOfOneGroup)) unlocated[0]->locant = kSecondAttachment;
   }
+  if (UnlocatedSuffixCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on the chain: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
   if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
@@ -1267,6 +1273,7 @@ void NameParser::MultiplySubstituentGroup(TokenCode token, unsigned kind) {
       first = m_mol->NewAtom(0);
     }
     scope.pending = new PendingAttachment{scope.pending, first, recorded, kind};
+    scope.pending->suffixCopy = !located && m > 1 && kind == 1;
     if (m == 1 && built && built->m_groupAtom1 && m_fragment) {
       m_fragment->m_groupAtom1 = built->m_groupAtom1;
       if (built->m_groupAtom2) m_fragment->m_groupAtom2 = built->m_groupAtom2;

@@ -62,6 +62,16 @@ bool HasOtherPlaces(const Fragment& fragment) {
   return false;
 }
 
+// A sulfur or phosphorus acid group (sulfonic, sulfinic, phosphonic, or its
+// anion or ester): bonded through the element, with an oxygen on it.
+bool OxoAcidGroup(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  if (z != 16 && z != 15) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == 8) return true;
+  return false;
+}
+
 }  // namespace
 
 bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, PendingAttachment* list,
@@ -95,11 +105,14 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   const unsigned count = shapes[copies].count;
   const unsigned element = shapes[copies].element;
   PendingAttachment* lone = kinds == 2 ? shapes[1 - copies].first : nullptr;
-  // The other group is one of the copy shapes (the OH of "-ol") or has a
-  // locant; an unlocated carbon group ("aminomethyl propanediol") names no
-  // place the copies could keep off.
-  if (lone && (shapes[1 - copies].count != 1 ||
-               (shapes[1 - copies].element == 0 && lone->locant <= Role::EveryPosition))) {
+  // The other group is one of the copy shapes (the OH of "-ol"), has a
+  // locant, or is an acid group on sulfur or phosphorus, which takes the
+  // first carbon (the sulfonic acid of "dimercaptopropanesulfonic acid");
+  // any other unlocated group ("aminomethyl propanediol", "chloropropanediol")
+  // names no place the copies could keep off.
+  const bool unlocatedLone =
+      lone && shapes[1 - copies].element == 0 && lone->locant <= Role::EveryPosition;
+  if (lone && (shapes[1 - copies].count != 1 || (unlocatedLone && !OxoAcidGroup(*lone->atom)))) {
     return true;
   }
   if (excluded) return true;  // a substituent (dihydroxypropyl) keeps its reading
@@ -125,6 +138,9 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   const bool nitro = element > 100;
   const bool oneEach = open.size() == count && (!nitro || carbons.size() == 2);
   const bool allOnOne = open.size() == 1 && open.front()->GetImplicitHCount() >= count;
+  // Beside an unlocated heteroatom group the copies are read only one to
+  // each other carbon; else the usual placement stands.
+  if (unlocatedLone && !oneEach) return true;
   if (!oneEach && !allOnOne) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated copies of one group on the chain: their positions on the parent are not "

@@ -146,11 +146,13 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   NameScope& scope = *Scope();
   const unsigned m = scope.multiplier;
   const bool located = scope.count >= m;
-  // Copies without locants wait to be placed as the acid's own groups are
-  // ("ethanedisulfonate" as "ethanedisulfonic acid": one on each carbon;
-  // "benzenedisulfonate" names no places and fails): each on the first free
-  // position would put them all on one atom.
-  const bool placedAsAcidGroups = !located && m > 1;
+  // Groups without locants wait to be placed as the acid's own groups are,
+  // beside the prefixes: "ethanedisulfonate" as "ethanedisulfonic acid", one
+  // on each carbon ("benzenedisulfonate" names no places and fails), and
+  // "sodium hydroxyethanesulfonate" as its acid, the 2-hydroxy compound.
+  // Bonded at once, the group would take the first free position and leave
+  // the prefixes to follow it there.
+  const bool placedAsAcidGroups = !located;
   LocantCode previous = 0;
   unsigned raise = 0;
   for (unsigned i = 0; i < m; ++i) {
@@ -161,8 +163,7 @@ bool NameParser::BuildAteGroups(TokenCode token) {
     if (placedAsAcidGroups) {
       scope.pending =
           new PendingAttachment{scope.pending, group.central, Role::FirstWithHydrogens, 1};
-    } else if (!located) {
-      parent = FindAtomByLocant(Role::FirstWithHydrogens, &f, 1, nullptr, 1);
+      scope.pending->suffixCopy = m > 1;
     } else {
       const LocantCode l = scope.head->locant;
       raise = i > 0 && l == previous ? raise + 1 : 0;
