@@ -111,4 +111,40 @@ TEST(ArylGroupPlaceReadings, NamedFilledOrOtherPlacesKeepTheirReadings) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A group bonded through a carbon off its ring that keeps no hydrogen for
+// prefixes gives them all to the ring, where they name no place any more
+// than on phenyl: "chlorobenzoyl" is the 2-, 3- or 4-isomer, "methoxytrityl"
+// (usually the 4-isomer) as open.
+TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnBenzoylOrTritylRingFails) {
+  const FailCase failures[] = {
+      {"N-(chlorobenzoyl)glycine", kAryl},
+      {"(hydroxybenzoyl)benzene", kAryl},
+      {"1-(methoxybenzoyl)piperidine", kAryl},
+      {"2-(nitrobenzoyloxy)ethanol", kAryl},
+      {"N-(dichlorobenzoyl)glycine", kAryl},
+      {"bis(chlorobenzoyl) peroxide", kAryl},
+      {"(methylbenzoyl)hydrazine", kAryl},
+      {"methoxytrityl chloride", kAryl},
+      {"dimethoxytrityl chloride", kAryl},
+      {"N-(chlorotrityl)glycine", kAryl},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Glycine, N-(chlorobenzoyl)-").c_str(), kAryl);
+}
+
+TEST(ArylGroupPlaceReadings, NamedOrFilledBenzoylAndTritylRingsKeepTheirReadings) {
+  const NameCase cases[] = {
+      {"N-(4-chlorobenzoyl)glycine", "OC(=O)CNC(=O)c1ccc(Cl)cc1"},
+      {"N-(p-chlorobenzoyl)glycine", "OC(=O)CNC(=O)c1ccc(Cl)cc1"},
+      {"(2,4-dichlorobenzoyl)benzene", "O=C(c1ccccc1)c1ccc(Cl)cc1Cl"},
+      {"N-(pentafluorobenzoyl)glycine", "OC(=O)CNC(=O)c1c(F)c(F)c(F)c(F)c1F"},
+      {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+      {"4-methoxytrityl chloride", "COc1ccc(cc1)C(Cl)(c1ccccc1)c1ccccc1"},
+      {"trityl chloride", "ClC(c1ccccc1)(c1ccccc1)c1ccccc1"},
+      // Benzyl's CH2 keeps its own rule ("pentachlorobenzyl").
+      {"pentachlorobenzyl acetate", "CC(=O)OCc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

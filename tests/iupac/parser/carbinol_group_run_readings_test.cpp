@@ -62,11 +62,11 @@ TEST(CarbinolGroupRunReadings, CasInvertedCarbinol) {
 
 // Simple prefixes are no groups of the carbinol carbon: they stay on the
 // group after them (by hand; OPSIN puts them on the carbinol carbon, a
-// hemiacetal or a chlorohydrin). On a phenyl they name none of its places
+// hemiacetal or a chlorohydrin). On a phenyl or benzoyl they name none of its places
 // and the name fails; located they read.
 TEST(CarbinolGroupRunReadings, SimplePrefixesStayOnTheirGroup) {
   const NameCase cases[] = {
-      {"chlorobenzoylcarbinol", "OCC(=O)c1ccccc1Cl"},
+      {"2-chlorobenzoylcarbinol", "OCC(=O)c1ccccc1Cl"},
       {"4-chlorophenyl carbinol", "OCc1ccc(Cl)cc1"},
       {"4-methoxyphenylcarbinol", "COc1ccc(CO)cc1"},
   };
@@ -75,6 +75,8 @@ TEST(CarbinolGroupRunReadings, SimplePrefixesStayOnTheirGroup) {
       {"chlorophenylcarbinol",
        "Unlocated prefix on a ring group: its place on the ring is not named"},
       {"methoxyphenylcarbinol",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+      {"chlorobenzoylcarbinol",
        "Unlocated prefix on a ring group: its place on the ring is not named"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

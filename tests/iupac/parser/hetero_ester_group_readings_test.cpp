@@ -30,7 +30,7 @@ TEST(HeteroEsterGroupReadings, HalogenOxygenOrNitrogenWordBeforeTheEsterFails) {
       {"amino ethyl benzoate", kNoEsterGroup},
       {"dimethylamino ethyl methacrylate", kNoEsterGroup},
       {"nitro methyl benzoate", kNoEsterGroup},
-      {"diethylamino hydroxybenzoyl hexyl benzoate", kNoEsterGroup},
+      {"diethylamino 2-hydroxybenzoyl hexyl benzoate", kNoEsterGroup},
       // A lone word before the anion, on ring acids, sulfonates and diacids.
       {"chloro benzoate", kNoEsterGroup},
       {"methoxy benzoate", kNoEsterGroup},

@@ -50,13 +50,45 @@ bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
   return true;
 }
 
+// A ring carbon beside carbon, a group's attachment off any ring that keeps
+// no hydrogen for prefixes: the carbonyl carbon of benzoyl (or its =S) with
+// its one ring, the central carbon of trityl with its three. Null for any
+// other atom (benzyl and benzhydryl keep a hydrogen of their own).
+const XqAtomBase* RingBesideBareCarbon(const XqAtomBase& carbon) {
+  if (carbon.GetAtomicNum() != 6 || AtomOnRing(carbon)) return nullptr;
+  const XqAtomBase* ringAtom = nullptr;
+  unsigned ringNbrs = 0;
+  unsigned chalcogens = 0;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    const XqAtomBase* nbr = bond.GetNbr(&carbon);
+    const unsigned z = nbr->GetAtomicNum();
+    if (z == 6 && bond.GetOrder() == 1 && AtomOnRing(*nbr)) {
+      ringAtom = nbr;
+      ++ringNbrs;
+    } else if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+      ++chalcogens;
+    } else {
+      return nullptr;
+    }
+  }
+  const bool acyl = ringNbrs == 1 && chalcogens == 1;
+  const bool trityl = ringNbrs == 3 && chalcogens == 0;
+  return acyl || trityl ? ringAtom : nullptr;
+}
+
 }  // namespace
 
 bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const PendingAttachment* list,
                                               const XqAtomBase* attachment, const XqAtomBase* link,
                                               bool esterWord) {
-  if (!attachment || !AtomOnRing(*attachment)) return false;
+  if (!attachment) return false;
+  // A group bonded through a carbon off its ring that takes no prefix
+  // ("chlorobenzoyl", "methoxytrityl") gives them all to its rings.
+  const bool onRingAttachment = AtomOnRing(*attachment);
+  const XqAtomBase* ringAtom =
+      onRingAttachment ? attachment : RingBesideBareCarbon(*attachment);
+  if (!ringAtom) return false;
   // An atom the prefixes go to first keeps that rule; the NH of an aromatic
   // ring is one of the places ("(methyl-1H-indol-3-yl)acetic acid").
   const XqAtomBase* ringNH = nullptr;
@@ -85,13 +117,38 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   if (count == 0) return false;
   // The group: the searched atoms all lie on the attachment's ring system,
   // which bears nothing yet.
-  const std::vector<const XqAtomBase*> ring = RingSystemOf(*attachment);
+  const std::vector<const XqAtomBase*> ring = RingSystemOf(*ringAtom);
   auto onRing = [&ring](const XqAtomBase* atom) {
     return std::find(ring.begin(), ring.end(), atom) != ring.end();
   };
+  // The bare carbon, its =O or =S and the other rings of trityl, each
+  // bare, belong to the group as well.
+  std::vector<const XqAtomBase*> otherRings;
+  if (!onRingAttachment) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*attachment)) {
+      if (&nbr == ringAtom || !AtomOnRing(nbr)) continue;
+      const std::vector<const XqAtomBase*> other = RingSystemOf(nbr);
+      for (const XqAtomBase* atom : other) {
+        if (atom->GetFormalCharge() != 0 || atom->GetAtomicNum() != 6) return false;
+        for (const XqAtomBase& next : XqChem::XqNbrsOf(*atom))
+          if (&next != attachment && !AtomOnRing(next)) return false;
+      }
+      otherRings.insert(otherRings.end(), other.begin(), other.end());
+    }
+  }
+  auto inGroup = [&](const XqAtomBase* atom) {
+    if (onRing(atom)) return true;
+    if (onRingAttachment) return false;
+    if (atom == attachment ||
+        std::find(otherRings.begin(), otherRings.end(), atom) != otherRings.end())
+      return true;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (&nbr != attachment) return false;
+    return atom->GetExplicitDegree() == 1;
+  };
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i)
-    if (fragment.m_atoms[i] && !onRing(fragment.m_atoms[i])) return false;
+    if (fragment.m_atoms[i] && !inGroup(fragment.m_atoms[i])) return false;
   // The other ring of an assembly ("biphenyl-4-yl"), one of the group's
   // own atoms, is a group on this ring.
   auto assemblyRing = [&fragment](const XqAtomBase& atom) {
@@ -107,11 +164,12 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       ringNH = atom;
     }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr) && !assemblyRing(nbr)) return false;
+      if (!onRing(&nbr) && !assemblyRing(nbr) && &nbr != attachment) return false;
   }
-  // The free places beside the attachment and their classes.
-  const FreeRingPlaces free =
-      FreeRingPlacesOf(ring, RingPlaceClasses(ring, attachment), attachment);
+  // The free places beside the attachment and their classes; beside a bare
+  // carbon its ring atom is bonded already and is no free place.
+  const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
+  const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, marked), marked);
   if (free.fusedBridgehead || free.alike || count > free.count) return false;
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }

@@ -16,7 +16,10 @@ namespace XqIUPAC {
 // name through its ring atom attachment, not bonded yet) whose free places
 // are not all alike beside that atom, and they fit those places in more
 // than one way: anything but copies of one group that fill them all
-// ("pentafluorophenyl"). Rings with an atom that takes such prefixes first
+// ("pentafluorophenyl"). A group that bonds through a carbon off its ring
+// with no hydrogen for prefixes (the C=O of benzoyl, the central carbon of
+// trityl, attachment) counts as well: its prefixes all go to the ring
+// ("chlorobenzoyl", "methoxytrityl"). Rings with an atom that takes such prefixes first
 // (an NH, a charged ring atom) and groups that bond through an atom off the
 // ring keep their rules; the record of link (the link of multiplied
 // parents, or null) is left to the link's rule, and where esterWord (the
