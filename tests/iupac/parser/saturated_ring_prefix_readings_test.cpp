@@ -43,6 +43,53 @@ TEST(SaturatedRingPrefixReadings, UnlocatedPrefixOnRingWithGroupFails) {
   ExpectFailures(std::begin(halohydrins), std::end(halohydrins));
 }
 
+// A located suffix names its own place, not the prefix's: the methyl of
+// "methylcyclohexan-1-ol" may take 1, 2, 3 or 4, and on a von Baeyer or
+// cage parent the bridgeheads are free places too (camphor and fenchone are
+// both trimethylbicyclo[2.2.1]heptan-2-ones). So in every context of the
+// parent; several suffixes without locants and no prefix say so.
+TEST(SaturatedRingPrefixReadings, UnlocatedPrefixBesideLocatedSuffixFails) {
+  const char* message = "Unlocated prefix on a saturated ring with a characteristic group";
+  const FailCase failures[] = {
+      {"methylcyclohexan-1-ol", message},
+      {"methylcyclopropan-1-ol", message},
+      {"methylcyclohexan-1-one", message},
+      {"chlorocyclohexan-1-one", message},
+      {"methylcyclohex-2-en-1-one", message},
+      {"methylcyclohexane-1,1-diol", message},
+      {"methylcyclohexane-1-carboxylic acid", message},
+      {"fluorocyclohexane-1-carbonitrile", message},
+      {"ethyl methylcyclohexane-1-carboxylate", message},
+      {"methyloxan-4-ol", message},
+      {"Cyclohexan-1-ol, methyl-", message},
+      {"trimethylbicyclo[2.2.1]heptan-2-one", message},
+      {"methylbicyclo[2.2.1]heptan-2-ol", message},
+      {"methylbicyclo[1.1.1]pentane-1-carboxylic acid", message},
+      {"methyladamantan-2-one", message},
+      {"chloroadamantan-1-ol", message},
+      {"methylcubanecarboxylic acid", message},
+      {"methylcubane-1-carboxylic acid", message},
+      {"cyclobutanetetracarboxylic acid", "Suffixes without locants on a saturated ring"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Located prefixes, places all alike, copies that fill every place, the
+  // ring NH and the trivially named ketone (3-bromocamphor by usage, by
+  // hand) keep their readings (OPSIN).
+  const NameCase cases[] = {
+      {"2-methylcyclohexan-1-ol", "CC1CCCCC1O"},
+      {"1-methylcyclohexan-1-ol", "CC1(O)CCCCC1"},
+      {"Cyclohexanol, 2-methyl-", "CC1CCCCC1O"},
+      {"1,7,7-trimethylbicyclo[2.2.1]heptan-2-one", "CC1(C)C2CCC1(C)C(=O)C2"},
+      {"undecafluorocyclohexan-1-ol", "OC1(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"cyclobutane-1,2,3,4-tetracarboxylic acid", "OC(=O)C1C(C(O)=O)C(C(O)=O)C1C(O)=O"},
+      {"cyclohexanehexol", "OC1C(O)C(O)C(O)C(O)C1O"},
+      {"methylpiperidin-4-ol", "CN1CCC(O)CC1"},
+      {"bromocamphor", "CC1(C)C2CCC1(C)C(=O)C2Br"},
+      {"chlorocubane", "ClC12C3C4C1C5C4C3C25"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Located prefixes, bare rings, the amine's nitrogen, the NH of a ring and
 // trivial names keep their readings.
 TEST(SaturatedRingPrefixReadings, NamedPlacesKeepReading) {

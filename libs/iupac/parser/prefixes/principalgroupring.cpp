@@ -12,6 +12,7 @@
 #include "prefixes/principalgroupring.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -93,6 +94,22 @@ constexpr const char* kSaturatedRingMessage =
     "Unlocated prefix on a saturated ring with a characteristic group: its place on the ring is "
     "not named (write 1-methylcyclohexan-1-ol or 2-methylcyclohexan-1-ol)\n";
 
+constexpr const char* kSaturatedRingSuffixesMessage =
+    "Suffixes without locants on a saturated ring: their places on the ring are not named "
+    "(write cyclobutane-1,2,3,4-tetracarboxylic acid)\n";
+
+// Whether the unlocated records of list are all groups of a suffix, built
+// after ring ("cyclobutanetetracarboxylic acid"), with no prefix among them.
+bool OnlySuffixGroups(const PendingAttachment* list, const std::vector<const XqAtomBase*>& ring) {
+  unsigned lastRingAtom = 0;
+  for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || !IsUnlocatedRole(r->locant) || r->kind == 2) continue;
+    if (r->atom->GetIndex() <= lastRingAtom || !BeginsSuffixGroup(*r->atom, nullptr)) return false;
+  }
+  return true;
+}
+
 // Whether a carbon of ring is saturated: four single bonds, counting its
 // hydrogens (cyclohexanol, cyclohexenone). The carbons of benzene have a
 // double bond, or a bond short while the ring waits for its mancude bonds.
@@ -121,6 +138,45 @@ bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring, bool 
   return !(bridgeheadKeeps && free.bridgehead) && !free.alike;
 }
 
+// Whether the free places of a saturated ring are unlike once the located
+// records of list, and place where not null (the suffix's group waiting in
+// the list, taking kind bonds), have taken their hydrogens: the suffix's
+// locant of "methylcyclohexan-1-ol" leaves 1, 2, 3 and 4 open to the methyl.
+// unlocated groups that fill every hydrogen left leave one molecule
+// ("undecafluorocyclohexan-1-ol"); a located record with no place on the
+// parent is left to its own rule.
+bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list,
+                               const std::vector<const XqAtomBase*>& ring, XqAtomBase* place,
+                               unsigned kind, unsigned unlocated, const XqAtomBase* excluded,
+                               unsigned reserved, bool bridgeheadKeeps) {
+  constexpr std::size_t kMostTaken = 8;
+  std::array<XqAtomBase*, kMostTaken> atoms{};
+  std::array<unsigned, kMostTaken> taken{};
+  std::size_t count = 0;
+  auto take = [&](XqAtomBase* atom, unsigned bonds) {
+    if (count == kMostTaken || atom->GetImplicitHCount() < bonds) return false;
+    atom->SetImplicitHCount(atom->GetImplicitHCount() - bonds);
+    atoms[count] = atom;
+    taken[count++] = bonds;
+    return true;
+  };
+  bool placed = !place || take(place, kind);
+  for (const PendingAttachment* r = list; r && placed; r = r->next) {
+    if (!r->atom || IsUnlocatedRole(r->locant)) continue;
+    XqAtomBase* at = FindAtomByLocant(r->locant, &fragment, r->kind, excluded, reserved);
+    if (!at) placed = false;
+    else if (std::find(ring.begin(), ring.end(), at) != ring.end()) placed = take(at, r->kind);
+  }
+  unsigned hydrogens = 0;
+  for (const XqAtomBase* atom : ring)
+    if (atom->GetAtomicNum() == 6) hydrogens += atom->GetImplicitHCount();
+  const bool unlike =
+      placed && unlocated < hydrogens && SaturatedRingPlacesUnlike(ring, bridgeheadKeeps);
+  while (count-- > 0)
+    atoms[count]->SetImplicitHCount(atoms[count]->GetImplicitHCount() + taken[count]);
+  return unlike;
+}
+
 }  // namespace
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
@@ -136,6 +192,9 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   bool segmentedRun = false;
   const PendingAttachment* oxo = nullptr;
   const PendingAttachment* suffixGroup = nullptr;
+  bool locatedGroup = false;
+  bool locatedPrefix = false;
+  unsigned unlocated = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) {
       if (r->kind == 5 || r->kind == 6) return true;  // hydro prefixes change the ring
@@ -144,8 +203,14 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     // The link of multiplied parents has a rule of its own.
     if (r->gathered || r->atom == link) return true;
     // The =O or =S of a ring ketone's suffix, placed with the prefixes.
-    if (r->kind == 2 && !oxo && IsUnlocatedRole(r->locant) && r->atom->GetExplicitDegree() == 0 &&
+    // A located one ("cyclohexan-1-one") is the parent's group as well.
+    if (r->kind == 2 && !oxo && r->atom->GetExplicitDegree() == 0 &&
         (r->atom->GetAtomicNum() == 8 || r->atom->GetAtomicNum() == 16)) {
+      if (!IsUnlocatedRole(r->locant)) {
+        if (r->locant <= Role::SecondDoubleBond) return true;
+        anyLocated = true;
+        locatedGroup = true;
+      }
       oxo = r;
       continue;
     }
@@ -153,10 +218,14 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     if (!IsUnlocatedRole(r->locant)) {
       if (r->locant <= Role::SecondDoubleBond) return true;
       anyLocated = true;
+      if (BeginsSuffixGroup(*r->atom, nullptr)) locatedGroup = true;
+      else locatedPrefix = true;
       continue;
     }
+    ++unlocated;
     if (!lone && !waiting && r == list && r->next && BeginsSuffixGroup(*r->atom, nullptr)) {
       waiting = r;
+      --unlocated;
       continue;
     }
     if (r->segment != 0 || r->alternative) segmentedRun = true;
@@ -164,6 +233,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
       several = true;
       // The group of a suffix comes last ("methylcyclohexanol").
       if (BeginsSuffixGroup(*r->atom, nullptr)) suffixGroup = r;
+      if (!r->next && suffixGroup == r) --unlocated;
       continue;
     }
     // A stretch a hyphen ends may take its number from the located group
@@ -171,7 +241,10 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     segmented = r->segment != 0;
     lone = r;
   }
-  if (!lone || (segmented && anyLocated)) return true;
+  if (!lone || (segmented && locatedPrefix)) return true;
+  // Beside a located suffix alone, the stretch has no number to take
+  // ("Cyclohexan-1-ol, methyl-"): only a saturated ring weighs it.
+  const bool segmentedBesideGroup = segmented && anyLocated;
   // A carbon group before an anion written as one word is the ester's
   // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
   // decides.
@@ -183,7 +256,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   if (!target) return true;
   if (target->GetAtomicNum() != 6) return true;
   const bool targetOnRing = AtomOnRing(*target);
-  if ((several || oxo) && !targetOnRing) return true;
+  if ((several || oxo || segmentedBesideGroup) && !targetOnRing) return true;
   if (!waiting && !targetOnRing && KetoneRingBeside(*target)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring ketone: its place on the ring (2'-, 3'- or 4'-) or on the "
@@ -198,11 +271,20 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     // (or 2-), 3- and 4-isomers, "isopropylmethylcyclohexanol" names
     // menthol among others. A suffix's group placed with the prefixes
     // counts with the hydrogens it will take from its place.
-    // Located prefixes beside them, and a locant before an alkenyl group,
-    // have rules and messages of their own ("2-chloro-ethylcyclohexanone",
-    // "2-propenylcyclohexanol").
-    if (anyLocated || segmentedRun || leadingEne) return true;
-    const PendingAttachment* group = oxo ? oxo : waiting ? waiting : suffixGroup;
+    // Stretches a hyphen ends, and a locant before an alkenyl group, have
+    // rules and messages of their own ("2-chloro-ethylcyclohexanone",
+    // "2-propenylcyclohexanol"); located prefixes and a located suffix
+    // take their places first ("methylcyclohexan-1-ol" leaves 1, 2, 3
+    // and 4 open).
+    // A stretch alone after an inverted parent whose suffix is placed
+    // ("Cyclohexan-1-ol, methyl-") is weighed like one without the hyphen.
+    const bool loneStretch = list == lone && !lone->next;
+    if ((segmentedRun && (locatedPrefix || !(locatedGroup || loneStretch))) || leadingEne)
+      return true;
+    if (anyLocated && !locatedGroup) return true;
+    const PendingAttachment* group = oxo && IsUnlocatedRole(oxo->locant) ? oxo
+                                     : waiting                           ? waiting
+                                                                         : suffixGroup;
     XqAtomBase* place =
         group ? FindAtomByLocant(group->locant, &fragment, group->kind, excluded, reserved)
               : nullptr;
@@ -213,15 +295,21 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
         lone->atom->GetAtomicNum() != 6) {
       return true;
     }
-    if (!group && !RingBearsSuffixGroup(ring)) return true;
-    const unsigned h = place ? place->GetImplicitHCount() : 0;
-    if (place) place->SetImplicitHCount(h - group->kind);
-    const bool unlike = SaturatedRingPlacesUnlike(ring, true);
-    if (place) place->SetImplicitHCount(h);
-    if (!unlike) return true;
-    XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);
+    if (!group && !locatedGroup && !RingBearsSuffixGroup(ring)) return true;
+    // A trivially named ketone keeps the places its names have by usage
+    // ("bromocamphor" is 3-bromocamphor); a suffix on the parent hydride
+    // leaves the bridgehead one more free place ("methylbicyclo[2.2.1]-
+    // heptan-2-ol": 1-, 3- or 7-methyl; "methylcubanecarboxylic acid").
+    const bool trivialGroup = !group && !locatedGroup;
+    if (!PlacesUnlikeBesideLocated(fragment, list, ring, place, group ? group->kind : 0,
+                                   unlocated, excluded, reserved, trivialGroup)) {
+      return true;
+    }
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "%s", OnlySuffixGroups(list, ring) ? kSaturatedRingSuffixesMessage : kSaturatedRingMessage);
     return false;
   }
+  if (segmentedBesideGroup) return true;
   if (several || oxo) return true;  // several groups on benzene have their own rules
   if (!waiting && !RingBearsSuffixGroup(ring)) return true;
   std::vector<LocatedRingGroup> onRing;
