@@ -8,6 +8,7 @@
 
 #include "loop/wordsets.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "prefixes/saturatedringbond.h"
 #include "prefixes/unlocatedringbond.h"
 #include "prefixes/uracilgroups.h"
 #include "rings/lambdaringatoms.h"
@@ -434,7 +435,8 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
       ((multiplier < 2 && !CopiesOfGroupWordNext(lexer)) || !RingMayBondAtItsHydrogen(*q));
   auto bondPlaceOpen = [&](const Fragment& ring) {
     if (!bondPlaceAsked ||
-        !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope())))
+        !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope()) ||
+          (order == 1 && SaturatedRingGroupBondPlaceOpen(ring))))
       return false;
     WarnRingGroupBondPlaceOpen();
     return true;

@@ -64,7 +64,15 @@ bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const Pending
     if (!target || target == ringNH) return false;
   }
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, excluded), excluded);
-  if (free.alike || free.bridgehead || count > free.count) return false;
+  if (free.alike || count > free.count) return false;
+  // A bridgehead with a hydrogen keeps the reading only where the group
+  // takes it first; decalin's first place is C1, not C4a ("decahydro-
+  // naphthalenol": the 1- or the 2-ol).
+  if (free.bridgehead) {
+    const XqAtomBase* target =
+        FindAtomByLocant(first->locant, &const_cast<Fragment&>(fragment), 1, excluded, 0);
+    if (!target || target->GetExplicitDegree() >= 3) return false;
+  }
   // Copies fill the ring only where they take every hydrogen of its free
   // places, two on each CH2 of the saturated ring.
   unsigned hydrogens = 0;

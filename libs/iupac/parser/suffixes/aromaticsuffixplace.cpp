@@ -50,8 +50,12 @@ bool MancudeRingCarbon(const XqAtomBase& atom) {
 // What ring, a ring system with nothing charged or bonded off it, is:
 // aromatic where every carbon has a double or aromatic bond (quinoline,
 // naphthalene), else saturated in part or whole (oxolane, indane, chromane).
+// Where bareWord (no hydro prefix waits), a CH2 is saturated whatever its
+// bonds' flags: the tetralin ring flags its saturated bonds aromatic too
+// (thiochromane, isochromane); a ring under hydro prefixes (2H-pyran) is
+// read by its mancude places.
 enum class BareRing { No, Aromatic, Saturated };
-BareRing BareRingSystemKind(const std::vector<const XqAtomBase*>& ring) {
+BareRing BareRingSystemKind(const std::vector<const XqAtomBase*>& ring, bool bareWord) {
   bool aromatic = true;
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return BareRing::No;
@@ -61,7 +65,9 @@ BareRing BareRingSystemKind(const std::vector<const XqAtomBase*>& ring) {
       ++ringNbrs;
     }
     if (ringNbrs < 2) return BareRing::No;
-    if (atom->GetAtomicNum() == 6 && !MancudeRingCarbon(*atom)) aromatic = false;
+    if (atom->GetAtomicNum() == 6 &&
+        ((bareWord && atom->GetImplicitHCount() >= 2) || !MancudeRingCarbon(*atom)))
+      aromatic = false;
   }
   return aromatic ? BareRing::Aromatic : BareRing::Saturated;
 }
@@ -203,7 +209,7 @@ bool PlacesLeftAreOpen(const std::vector<const XqAtomBase*>& ring,
 // 1- and 2-indanone). A ring whose CH2s are alike keeps its reading
 // ("oxetan-3-one" has two unlike CH2s, "1,4-dioxanone" has four alike).
 bool KetonePlaceOpenOnSaturatedRing(const std::vector<const XqAtomBase*>& ring) {
-  if (ring.empty() || BareRingSystemKind(ring) != BareRing::Saturated ||
+  if (ring.empty() || BareRingSystemKind(ring, true) != BareRing::Saturated ||
       !SaturatedRingTakesRule(ring))
     return false;
   const std::vector<unsigned> classes = RingPlaceClasses(ring);
@@ -257,7 +263,7 @@ SuffixPlaceOpenRing SuffixPlaceOpenOnRing(const Fragment& ring, const NameScope&
                                                                   : settled;
   if (!target) return settled;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  const BareRing kind = BareRingSystemKind(atoms);
+  const BareRing kind = BareRingSystemKind(atoms, !hydro);
   // The first ring of an assembly ("biphenylamine") has places beside,
   // across from and opposite the bond to the second; "biphenylol" is
   // 2-phenylphenol by its pharmacopoeial name. Prefixes keep their own

@@ -11,6 +11,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqiupac/parserwords_generated.h"
 
 namespace XqIUPAC {
 
@@ -34,6 +35,24 @@ bool HasBridgeheadHydrogen(const Fragment& fragment) {
   return false;
 }
 
+// Whether one ketone leaves its place open on the parent's ring system: it
+// takes a ring CH2, never a bridgehead CH, and the CH2s are not all alike
+// ("bornanone": C2 beside the methylated bridgehead or C3 beside the other;
+// "adamantanone" has one kind of CH2 and keeps its reading).
+bool KetonePlaceOpenOnSkeleton(const Fragment& fragment) {
+  const std::vector<const XqChem::XqAtomBase*> atoms = ParentRingSystem(fragment);
+  if (atoms.empty()) return false;
+  const std::vector<unsigned> classes = RingPlaceClasses(atoms);
+  const unsigned none = ~0u;
+  unsigned seen = none;
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    if (atoms[i]->GetImplicitHCount() < 2) continue;
+    if (seen != none && classes[i] != seen) return true;
+    seen = classes[i];
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SuffixPlaceOpenOnSkeletonRing(const Fragment& ring, const NameScope& scope, NameLexer& lexer,
@@ -51,6 +70,7 @@ bool SuffixPlaceOpenOnSkeletonRing(const Fragment& ring, const NameScope& scope,
   TokenCode suffix = 0;
   const XqChem::XqAtomBase* target =
       RingCarbonTakingSuffixAhead(const_cast<Fragment&>(ring), lexer, suffix);
+  if (!target && suffix == Word::ONE) return KetonePlaceOpenOnSkeleton(ring);
   if (!target) return false;
   const std::vector<const XqChem::XqAtomBase*> atoms = RingSystemOf(*target);
   return !FreeRingPlacesOf(atoms, RingPlaceClasses(atoms)).alike;

@@ -17,8 +17,9 @@ namespace XqIUPAC {
 // Whether the suffix ahead of the lexer, one group with no locant queued in
 // scope and no located prefix waiting, bonds to a ring carbon of ring (the
 // parent just built) whose free places are not all alike. Rings whose free
-// places are alike ("spiro[2.2]pentanol"), ketone, charge and substituent
-// endings and copies of the suffix keep their readings. Where skeleton is
+// places are alike ("spiro[2.2]pentanol"), charge and substituent endings
+// and copies of the suffix keep their readings; a ketone counts where the
+// ring's CH2s are not alike ("bornanone", not "adamantanone"). Where skeleton is
 // false (a ring word, not a von Baeyer, spiro or replaced cycloalkane name)
 // only a polycyclic parent with a bridgehead hydrogen counts ("adamantanol",
 // "norbornanecarboxylic acid"), not a monocycle. The lexer's position is
