@@ -58,7 +58,7 @@ TEST(EsterSaltReadings, MetalWithAlcoholAndPolybasicAnion) {
 TEST(EsterSaltReadings, GroupAndMetalAfterCompoundFail) {
   const char* message = "A group and a metal named after a compound";
   const FailCase failures[] = {
-      {"Carbenicillin Phenyl Sodium", message},  {"Carbenicillin Indanyl Sodium", message},
+      {"Carbenicillin Phenyl Sodium", message},  {"Carbenicillin 5-Indanyl Sodium", message},
       {"aspirin phenyl sodium", message},        {"acetic acid phenyl sodium", message},
       {"benzoic acid ethyl potassium", message},
   };

@@ -14,6 +14,7 @@
 
 namespace {
 
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
@@ -69,9 +70,11 @@ TEST(HydroPairingReadings, CopiesOfAnUnlocatedRingGroup) {
   const NameCase cases[] = {
       {"bis(1H-indol-3-yl) ether", "c1ccc2c(c1)c(c[nH]2)Oc1c[nH]c2ccccc12"},
       {"dihydropyran-2-yl ether", "C1CC(OC=C1)OC1CCC=CO1"},
-      {"dihydropyranyl acetate", "CC(=O)OC1CCC=CO1"},
+      {"3,4-dihydro-2H-pyran-2-yl acetate", "CC(=O)OC1CCC=CO1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // A lone copy without its locant: the 2-, 3- and 4-yl are all in use.
+  ExpectFailureWithText("dihydropyranyl acetate", "leaves open which of them bonds");
 }
 
 TEST(HydroPairingReadings, UnlocatedHydroTakesTheLowestLocants) {

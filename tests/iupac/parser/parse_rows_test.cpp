@@ -287,7 +287,7 @@ TEST(ParseRows, SpecialParents) {
       {"2-silanaphthalene", "c1ccc2c[siH]ccc2c1"},
       {"silacyclohexane", "C1CC[SiH2]CC1"},
       {"1,4-dioxacyclohexane", "C1COCCO1"},
-      {"oxacyclohexanone", "O=C1CCCCO1"},
+      {"oxacyclohexan-2-one", "O=C1CCCCO1"},
       {"1-oxacyclotridecan-2-one", "O=C1CCCCCCCCCCCO1"},
       {"silacyclohexene", "C1=[SiH]CCCC1"},
       {"1-silacyclopent-2-ene", "C1=C[SiH2]CC1"},

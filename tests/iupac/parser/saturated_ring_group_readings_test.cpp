@@ -45,6 +45,7 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
       {"thiochromanone", kSaturated},
       {"isochromanone", kSaturated},
       {"bornanone", kSkeleton},
+      {"oxacyclohexanone", kSkeleton},  // the lactone or oxan-3- or -4-one
       // A fully hydrogenated fused ring: its first place is no bridgehead.
       {"decahydronaphthalenol", kHydroFused},
   };
