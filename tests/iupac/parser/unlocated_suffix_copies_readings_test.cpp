@@ -64,6 +64,14 @@ TEST(UnlocatedSuffixCopiesReadings, CopiesOfSeveralArrangementsFail) {
       {"propanetricarbonitrile", kChain},
       {"ethanedicarboxamide", kChain},
       {"ethanetrisulfonic acid", kChain},
+      // The endings built apart from the other suffixes: aldehydes, acyl
+      // halides, chalcogen acids.
+      {"ethanedicarbaldehyde", kChain},
+      {"propanedicarbaldehyde", kChain},
+      {"ethanetricarbaldehyde", kChain},
+      {"ethanedicarbonyl dichloride", kChain},
+      {"ethanedicarbothioic acid", kChain},
+      {"ethanedicarbodithioic acid", kChain},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   ExpectFailureWithText(UninvertCasName("Ethanetetracarboxylic acid, tetraethyl ester").c_str(),
@@ -78,6 +86,10 @@ TEST(UnlocatedSuffixCopiesReadings, CopiesOfOneArrangementRead) {
       {"ethenetricarbonitrile", "C(=C(C#N)C#N)C#N"},
       // By hand: each carbon of ethene takes two.
       {"ethenetetracarbonitrile", "C(=C(C#N)C#N)(C#N)C#N"},
+      {"methanedicarbaldehyde", "O=CCC=O"},
+      {"methanedicarbonyl dichloride", "ClC(=O)CC(Cl)=O"},
+      {"ethanehexacarbaldehyde", "O=CC(C=O)(C=O)C(C=O)(C=O)C=O"},
+      {"ethane-1,1-dicarbonyl dichloride", "CC(C(Cl)=O)C(Cl)=O"},
       {"ethane-1,1,2,2-tetracarboxylic acid", "C(C(C(=O)O)C(=O)O)(C(=O)O)C(=O)O"},
       {"propane-1,2,3-tricarboxylic acid", "C(C(CC(=O)O)C(=O)O)C(=O)O"},
       // One group on each carbon by the rules of their own.

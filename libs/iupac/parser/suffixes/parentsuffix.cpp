@@ -399,6 +399,7 @@ bool NameParser::ParseParentSuffix() {
         if (!group) return m_lexer.ReportSyntaxError();
         MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
         AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+        Scope()->pending->suffixCopy = !fromQueue && copies > 1;
       }
       scope.multiplier = 1;
       if (ahead) {
@@ -610,6 +611,7 @@ bool NameParser::AcylSuffix(TokenCode s) {
         MergeLocantMaps(fromQueue && scope.tail ? scope.tail->locant : 0, *group, *m_fragment, i);
         AddBond(mol, BuildSubstituent(mol, d), FirstAtom(*group), 1);
         AddPendingAttachment(FirstAtom(*group), fromQueue, 1, 0);
+        Scope()->pending->suffixCopy = !fromQueue && scope.multiplier > 1;
       }
       return FinishSuffix(0);
     }

@@ -71,8 +71,10 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
         if (group == s) {
           // The acid itself: the S- form, as the S-acid word would give.
           const bool fromQueue = FromQueue();
-          for (unsigned i = 0; i < scope.multiplier; ++i)
+          for (unsigned i = 0; i < scope.multiplier; ++i) {
             AddPendingAttachment(BuildChalcogenAcidCarbon(mol, s, Word::ACID), fromQueue, 1, 0);
+            Scope()->pending->suffixCopy = !fromQueue && scope.multiplier > 1;
+          }
         } else {
           MultiplySubstituentGroup(group, 1);
         }
@@ -87,6 +89,7 @@ NameParser::SuffixRow NameParser::ParseSuffixRow(TokenCode s) {
         XqAtomBase* carbon = BuildChalcogenAcidCarbon(mol, s, w);
         if (!carbon) return done(m_lexer.ReportSyntaxError());
         AddPendingAttachment(carbon, fromQueue, 1, 0);
+        Scope()->pending->suffixCopy = !fromQueue && scope.multiplier > 1;
       }
       return done(FinishSuffix(0));
     }
