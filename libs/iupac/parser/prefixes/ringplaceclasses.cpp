@@ -150,4 +150,16 @@ std::vector<const XqAtomBase*> ParentRingSystem(const Fragment& fragment) {
   return RingSystemOf(*start);
 }
 
+bool RingCH2PlacesUnlike(const std::vector<const XqAtomBase*>& ring) {
+  const std::vector<unsigned> classes = RingPlaceClasses(ring);
+  const unsigned none = ~0u;
+  unsigned seen = none;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i]->GetImplicitHCount() < 2) continue;
+    if (seen != none && classes[i] != seen) return true;
+    seen = classes[i];
+  }
+  return false;
+}
+
 }  // namespace XqIUPAC

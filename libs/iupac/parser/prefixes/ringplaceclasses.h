@@ -47,6 +47,11 @@ FreeRingPlaces FreeRingPlacesOf(const std::vector<const XqChem::XqAtomBase*>& ri
                                 const std::vector<unsigned>& classes,
                                 const XqChem::XqAtomBase* marked = nullptr);
 
+// Whether the CH2 atoms of ring (the places one ketone may take) fall into
+// more than one class of RingPlaceClasses: "oxetanone" and "bornanone" name
+// no one place, "cyclohexanone" and "adamantanone" do.
+bool RingCH2PlacesUnlike(const std::vector<const XqChem::XqAtomBase*>& ring);
+
 // Whether count unlocated single-bonded groups (list) leave open which of
 // places free ring places they take: fewer groups than places, or groups of
 // more than one shape that fill them.

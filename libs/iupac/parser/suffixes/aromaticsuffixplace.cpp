@@ -212,15 +212,7 @@ bool KetonePlaceOpenOnSaturatedRing(const std::vector<const XqAtomBase*>& ring) 
   if (ring.empty() || BareRingSystemKind(ring, true) != BareRing::Saturated ||
       !SaturatedRingTakesRule(ring))
     return false;
-  const std::vector<unsigned> classes = RingPlaceClasses(ring);
-  const unsigned none = ~0u;
-  unsigned seen = none;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    if (ring[i]->GetImplicitHCount() < 2) continue;
-    if (seen != none && classes[i] != seen) return true;
-    seen = classes[i];
-  }
-  return false;
+  return RingCH2PlacesUnlike(ring);
 }
 
 }  // namespace

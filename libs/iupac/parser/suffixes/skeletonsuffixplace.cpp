@@ -41,16 +41,7 @@ bool HasBridgeheadHydrogen(const Fragment& fragment) {
 // "adamantanone" has one kind of CH2 and keeps its reading).
 bool KetonePlaceOpenOnSkeleton(const Fragment& fragment) {
   const std::vector<const XqChem::XqAtomBase*> atoms = ParentRingSystem(fragment);
-  if (atoms.empty()) return false;
-  const std::vector<unsigned> classes = RingPlaceClasses(atoms);
-  const unsigned none = ~0u;
-  unsigned seen = none;
-  for (std::size_t i = 0; i < atoms.size(); ++i) {
-    if (atoms[i]->GetImplicitHCount() < 2) continue;
-    if (seen != none && classes[i] != seen) return true;
-    seen = classes[i];
-  }
-  return false;
+  return !atoms.empty() && RingCH2PlacesUnlike(atoms);
 }
 
 }  // namespace
