@@ -147,4 +147,59 @@ TEST(ArylGroupPlaceReadings, NamedOrFilledBenzoylAndTritylRingsKeepTheirReadings
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A group bonded through a short chain off its ring gives a bare prefix to
+// the ring as well: "chloroanilino" and "chlorobenzamido" are not N-chloro
+// compounds, "chlorophenacyl" and "chlorobenzhydryl" not alpha-chloro ones;
+// on the ring the name gives no place (4-chlorophenacyl bromide is the
+// reagent, the name without 4- says no more than "chlorophenyl").
+TEST(ArylGroupPlaceReadings, UnlocatedPrefixOnRingBeyondAChainFails) {
+  const FailCase failures[] = {
+      {"(chlorobenzamido)acetic acid", kAryl},
+      {"methyl (chlorobenzamido)acetate", kAryl},
+      {"ethyl 4-(nitrobenzamido)benzoate", kAryl},
+      {"(dichlorobenzamido)acetic acid", kAryl},
+      {"(chloroanilino)acetic acid", kAryl},
+      {"ethyl (chloroanilino)acetate", kAryl},
+      {"2-(dichloroanilino)benzoic acid", kAryl},
+      {"(nitroanilino)ethanol", kAryl},
+      {"bis(chloroanilino)methane", kAryl},
+      {"chlorophenacyl bromide", kAryl},
+      {"(chlorophenacyl)benzene", kAryl},
+      {"methylphenacyl bromide", kAryl},
+      {"bis(chlorophenacyl) ether", kAryl},
+      {"(chlorobenzhydryl)piperazine", kAryl},
+      {"(dichlorobenzhydryl)piperazine", kAryl},
+      {"chlorobenzhydryl chloride", kAryl},
+      {"(chlorostyryl)benzene", kAryl},
+      {"chlorostyryl acetate", kAryl},
+      {"N-(chlorocinnamoyl)glycine", kAryl},
+      {"methyl (methoxycinnamoyl)acetate", kAryl},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Acetic acid, (chloroanilino)-").c_str(), kAryl);
+  ExpectFailureWithText(UninvertCasName("Piperazine, 1-(chlorobenzhydryl)-").c_str(), kAryl);
+  ExpectFailureWithText(UninvertCasName("Glycine, N-(chlorocinnamoyl)-").c_str(), kAryl);
+}
+
+// Located or filled rings keep their readings, and so does a carbon group
+// on the NH of the chain: "methylanilino" is the N-methyl group.
+TEST(ArylGroupPlaceReadings, NamedRingsBeyondAChainAndNGroupsKeepTheirReadings) {
+  const NameCase cases[] = {
+      {"(4-chlorobenzamido)acetic acid", "OC(=O)CNC(=O)c1ccc(Cl)cc1"},
+      {"(pentafluorobenzamido)acetic acid", "OC(=O)CNC(=O)c1c(F)c(F)c(F)c(F)c1F"},
+      {"(N-methylbenzamido)acetic acid", "CN(CC(=O)O)C(=O)c1ccccc1"},
+      {"(4-chloroanilino)acetic acid", "OC(=O)CNc1ccc(Cl)cc1"},
+      {"(methylanilino)acetic acid", "CN(CC(=O)O)c1ccccc1"},
+      {"2-(methylanilino)ethanol", "CN(CCO)c1ccccc1"},
+      {"3-(ethylanilino)propanenitrile", "CCN(CCC#N)c1ccccc1"},
+      {"4-chlorophenacyl bromide", "BrCC(=O)c1ccc(Cl)cc1"},
+      {"phenacyl bromide", "BrCC(=O)c1ccccc1"},
+      {"1-(4-chlorobenzhydryl)piperazine", "Clc1ccc(cc1)C(N1CCNCC1)c1ccccc1"},
+      {"(4-chlorostyryl)benzene", "Clc1ccc(C=Cc2ccccc2)cc1"},
+      {"N-(4-chlorocinnamoyl)glycine", "OC(=O)CNC(=O)C=Cc1ccc(Cl)cc1"},
+      {"pentachlorobenzyl acetate", "CC(=O)OCc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

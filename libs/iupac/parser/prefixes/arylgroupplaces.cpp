@@ -50,30 +50,63 @@ bool PlainCarbonGroupForArylRing(const XqAtomBase& first) {
   return true;
 }
 
-// A ring carbon beside carbon, a group's attachment off any ring that keeps
-// no hydrogen for prefixes: the carbonyl carbon of benzoyl (or its =S) with
-// its one ring, the central carbon of trityl with its three. Null for any
-// other atom (benzyl and benzhydryl keep a hydrogen of their own).
-const XqAtomBase* RingBesideBareCarbon(const XqAtomBase& carbon) {
-  if (carbon.GetAtomicNum() != 6 || AtomOnRing(carbon)) return nullptr;
+// The open chain between a group's attachment off its ring and the ring:
+// the C=O of benzoyl, the central carbon of benzhydryl and trityl, the NH of
+// anilino, NH-C(=O) of benzamido, CH2-C(=O) of phenacyl, CH=CH of styryl,
+// C(=O)-CH=CH of cinnamoyl. Each atom is a neutral carbon or nitrogen that
+// bears nothing but the next atom and a terminal =O or =S; the last is
+// bonded to the ring (or, bare ones, the rings) by a single bond.
+struct ChainToRing {
+  static constexpr std::size_t kMostAtoms = 3;
+  std::array<const XqAtomBase*, kMostAtoms> atoms{};
+  std::size_t count = 0;
   const XqAtomBase* ringAtom = nullptr;
-  unsigned ringNbrs = 0;
-  unsigned chalcogens = 0;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
-    const XqAtomBase* nbr = bond.GetNbr(&carbon);
-    const unsigned z = nbr->GetAtomicNum();
-    if (z == 6 && bond.GetOrder() == 1 && AtomOnRing(*nbr)) {
-      ringAtom = nbr;
-      ++ringNbrs;
-    } else if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
-      ++chalcogens;
-    } else {
-      return nullptr;
-    }
+  // Whether a chain carbon or nitrogen keeps a hydrogen a prefix could take.
+  bool carbonWithH = false;
+  bool nitrogenWithH = false;
+
+  bool Holds(const XqAtomBase* atom) const {
+    return std::find(atoms.begin(), atoms.begin() + count, atom) != atoms.begin() + count;
   }
-  const bool acyl = ringNbrs == 1 && chalcogens == 1;
-  const bool trityl = ringNbrs == 3 && chalcogens == 0;
-  return acyl || trityl ? ringAtom : nullptr;
+};
+
+bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain) {
+  const XqAtomBase* atom = &attachment;
+  const XqAtomBase* previous = nullptr;
+  while (atom) {
+    const unsigned z = atom->GetAtomicNum();
+    if ((z != 6 && z != 7) || atom->GetFormalCharge() != 0 || AtomOnRing(*atom) ||
+        chain.count == ChainToRing::kMostAtoms)
+      return false;
+    chain.atoms[chain.count++] = atom;
+    if (atom->GetImplicitHCount() != 0) (z == 6 ? chain.carbonWithH : chain.nitrogenWithH) = true;
+    const XqAtomBase* next = nullptr;
+    unsigned ringNbrs = 0;
+    bool chalcogen = false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = bond.GetNbr(atom);
+      const unsigned nz = nbr->GetAtomicNum();
+      if (nbr == previous) continue;
+      if (AtomOnRing(*nbr)) {
+        if (nz != 6 || bond.GetOrder() != 1) return false;
+        chain.ringAtom = nbr;
+        ++ringNbrs;
+      } else if ((nz == 8 || nz == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+        chalcogen = true;
+      } else if (!next) {
+        next = nbr;
+      } else {
+        return false;
+      }
+    }
+    // A lone CH2 or CH beside one ring is benzyl's, which has its own rule
+    // ("[(2-ethoxyphenyl)oxy]-phenylmethyl" names the CH's group).
+    if (ringNbrs == 1 && chain.count == 1 && z == 6 && !chalcogen) return false;
+    if (ringNbrs != 0) return !next;
+    previous = atom;
+    atom = next;
+  }
+  return false;
 }
 
 }  // namespace
@@ -83,18 +116,22 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const XqAtomBase* attachment, const XqAtomBase* link,
                                               bool esterWord) {
   if (!attachment) return false;
-  // A group bonded through a carbon off its ring that takes no prefix
-  // ("chlorobenzoyl", "methoxytrityl") gives them all to its rings.
+  // A group bonded through a short chain off its ring ("chlorobenzoyl",
+  // "methoxytrityl", "chloroanilino", "chlorophenacyl") gives its unlocated
+  // prefixes to its rings: chemists do not mean them on the chain.
   const bool onRingAttachment = AtomOnRing(*attachment);
-  const XqAtomBase* ringAtom =
-      onRingAttachment ? attachment : RingBesideBareCarbon(*attachment);
-  if (!ringAtom) return false;
+  ChainToRing chain;
+  if (onRingAttachment) chain.ringAtom = attachment;
+  else if (!ChainFromAttachmentToRing(*attachment, chain)) return false;
+  const XqAtomBase* ringAtom = chain.ringAtom;
   // An atom the prefixes go to first keeps that rule; the NH of an aromatic
-  // ring is one of the places ("(methyl-1H-indol-3-yl)acetic acid").
+  // ring is one of the places ("(methyl-1H-indol-3-yl)acetic acid"). The NH
+  // of the chain is left to the records below.
   const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* first :
        {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
-    if (!first || first->GetImplicitHCount() == 0 || first == ringNH) continue;
+    if (!first || first->GetImplicitHCount() == 0 || first == ringNH || chain.Holds(first))
+      continue;
     if (ringNH || !AromaticRingNH(*first)) return false;
     ringNH = first;
   }
@@ -107,6 +144,10 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
         r->atom == link)
       return false;
     if (esterWord && r->atom->GetAtomicNum() == 6) return false;
+    // A carbon group on the NH of the chain is read there ("methylanilino",
+    // the N-methyl group); a heteroatom there ("N-chloro") is not what a
+    // bare prefix means.
+    if (chain.nitrogenWithH && r->atom->GetAtomicNum() == 6) return false;
     // An open-chain carbon group with other atoms may be another atom's,
     // which rules read later decide ("chloroethylcyclohexylnitrosourea").
     if (r->atom->GetAtomicNum() == 6 && !AtomOnRing(*r->atom) &&
@@ -121,17 +162,18 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   auto onRing = [&ring](const XqAtomBase* atom) {
     return std::find(ring.begin(), ring.end(), atom) != ring.end();
   };
-  // The bare carbon, its =O or =S and the other rings of trityl, each
-  // bare, belong to the group as well.
+  // The chain, its =O or =S and the other rings of benzhydryl and trityl,
+  // each bare, belong to the group as well.
   std::vector<const XqAtomBase*> otherRings;
-  if (!onRingAttachment) {
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*attachment)) {
+  const XqAtomBase* chainEnd = chain.count ? chain.atoms[chain.count - 1] : nullptr;
+  if (chainEnd) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*chainEnd)) {
       if (&nbr == ringAtom || !AtomOnRing(nbr)) continue;
       const std::vector<const XqAtomBase*> other = RingSystemOf(nbr);
       for (const XqAtomBase* atom : other) {
         if (atom->GetFormalCharge() != 0 || atom->GetAtomicNum() != 6) return false;
         for (const XqAtomBase& next : XqChem::XqNbrsOf(*atom))
-          if (&next != attachment && !AtomOnRing(next)) return false;
+          if (&next != chainEnd && !AtomOnRing(next)) return false;
       }
       otherRings.insert(otherRings.end(), other.begin(), other.end());
     }
@@ -139,12 +181,13 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   auto inGroup = [&](const XqAtomBase* atom) {
     if (onRing(atom)) return true;
     if (onRingAttachment) return false;
-    if (atom == attachment ||
+    if (chain.Holds(atom) ||
         std::find(otherRings.begin(), otherRings.end(), atom) != otherRings.end())
       return true;
+    if (atom->GetExplicitDegree() != 1) return false;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (&nbr != attachment) return false;
-    return atom->GetExplicitDegree() == 1;
+      if (!chain.Holds(&nbr)) return false;
+    return true;
   };
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i)
@@ -164,10 +207,10 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       ringNH = atom;
     }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr) && !assemblyRing(nbr) && &nbr != attachment) return false;
+      if (!onRing(&nbr) && !assemblyRing(nbr) && !chain.Holds(&nbr)) return false;
   }
-  // The free places beside the attachment and their classes; beside a bare
-  // carbon its ring atom is bonded already and is no free place.
+  // The free places beside the attachment and their classes; beside a
+  // chain its ring atom is bonded already and is no free place.
   const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, marked), marked);
   if (free.fusedBridgehead || free.alike || count > free.count) return false;

@@ -16,12 +16,14 @@ namespace XqIUPAC {
 // name through its ring atom attachment, not bonded yet) whose free places
 // are not all alike beside that atom, and they fit those places in more
 // than one way: anything but copies of one group that fill them all
-// ("pentafluorophenyl"). A group that bonds through a carbon off its ring
-// with no hydrogen for prefixes (the C=O of benzoyl, the central carbon of
-// trityl, attachment) counts as well: its prefixes all go to the ring
-// ("chlorobenzoyl", "methoxytrityl"). Rings with an atom that takes such prefixes first
-// (an NH, a charged ring atom) and groups that bond through an atom off the
-// ring keep their rules; the record of link (the link of multiplied
+// ("pentafluorophenyl"). A group that bonds through a short chain off its
+// ring (attachment the chain's first atom: the C=O of benzoyl, the central
+// carbon of benzhydryl and trityl, the NH of anilino and benzamido, the CH2
+// of phenacyl, the CH= of styryl) counts as well: its prefixes go to the
+// ring ("chlorobenzoyl", "chloroanilino", "chlorophenacyl"), but a carbon
+// group beside the chain's NH is read on the N ("methylanilino"). Rings
+// with an atom that takes such prefixes first (an NH, a charged ring atom)
+// keep their rules; the record of link (the link of multiplied
 // parents, or null) is left to the link's rule, and where esterWord (the
 // name is one word that ends in "ate") a carbon group is left to the
 // one-word ester reading ("ethylphenylacetate"). Open-chain carbon groups
