@@ -12,7 +12,7 @@ using XqTest::NameCase;
 
 TEST(PerHalogen, WholeCompound) {
   const NameCase cases[] = {
-      {"perfluoromethyldecalin",
+      {"perfluoro-1-methyldecalin",
        "FC1(C(C(C(C2(C(C(C(C(C12F)(F)F)(F)F)(F)F)(F)F)F)(F)F)(F)F)(F)F)C(F)(F)F"},
       {"Perfluoromethyldiethylamine", "FC(C(F)(F)F)(N(C(C(F)(F)F)(F)F)C(F)(F)F)F"},
       {"perfluoromethylcyclohexane", "FC1(C(C(C(C(C1(F)F)(F)F)(F)F)(F)F)(F)F)C(F)(F)F"},

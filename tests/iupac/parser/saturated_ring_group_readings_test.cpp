@@ -39,6 +39,14 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
       {"indanylamine", kGroup},
       {"decahydronaphthalenyl acetate", kGroup},
       {"quinuclidinyl benzilate", kGroup},
+      // Ring group words after hydro prefixes: "naphthyl", "thienyl".
+      {"decahydronaphthyl acetate", kGroup},
+      {"decahydronaphthylamine", kGroup},
+      {"(decahydronaphthyl)methanol", kGroup},
+      {"tetrahydronaphthyl acetate", kGroup},
+      {"5,6,7,8-tetrahydronaphthyl acetate", kGroup},
+      {"tetrahydrothienyl acetate", kGroup},
+      {"sodium tetrahydrothienyl sulfate", kGroup},
       {"di(tetrahydrofuranyl) ether", kGroup},
       {"bis(tetrahydrofuranyl)methane", kGroup},
       // Ketones: the CH2s of the ring are not alike.
@@ -51,7 +59,8 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   for (const char* cas : {"Acetic acid, tetrahydrofuranyl ester",
-                          "Ethanol, 2-(tetrahydropyranyloxy)-"})
+                          "Ethanol, 2-(tetrahydropyranyloxy)-",
+                          "Acetic acid, decahydronaphthyl ester"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kGroup);
   ExpectFailureWithText(UninvertCasName("Naphthalenol, decahydro-").c_str(), kHydroFused);
 }
@@ -67,6 +76,10 @@ TEST(SaturatedRingGroupReadings, NamedOrUsualPlacesRead) {
       {"isochroman-1-one", "O=C1OCCc2ccccc21"},
       {"bornan-2-one", "CC12CCC(CC1=O)C2(C)C"},
       {"decahydronaphthalen-2-ol", "OC1CCC2CCCCC2C1"},
+      {"decahydro-2-naphthyl acetate", "CC(=O)OC1CC2CCCCC2CC1"},
+      {"5,6,7,8-tetrahydro-2-naphthyl acetate", "CC(=O)Oc1ccc2CCCCc2c1"},
+      {"tetrahydrothiophen-3-yl acetate", "CC(=O)OC1CSCC1"},
+      {"2-naphthyl acetate", "CC(=O)Oc1ccc2ccccc2c1"},
       {"2H-Pyran-2-ol, tetrahydro-", "OC1CCCCO1"},
       // Places that usage or a retained name fixes.
       {"tetrahydrofurfuryl alcohol", "OCC1CCCO1"},

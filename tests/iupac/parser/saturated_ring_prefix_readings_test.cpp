@@ -41,6 +41,21 @@ TEST(SaturatedRingPrefixReadings, UnlocatedPrefixOnRingWithGroupFails) {
       {"chlorocyclohexanol", "Unlocated halogen on a parent with OH, NH2 or SH"},
   };
   ExpectFailures(std::begin(halohydrins), std::end(halohydrins));
+  // On a cage CH the group's place keeps no hydrogen: the prefix has the
+  // other places (2-, 3- or 4-chlorocubanol).
+  const FailCase cages[] = {
+      {"chlorocubanol", message},
+      {"aminocubanol", message},
+      {"chlorocubanethiol", message},
+      {"chlorocubanamine", message},
+  };
+  ExpectFailures(std::begin(cages), std::end(cages));
+  const NameCase cases[] = {
+      {"4-chlorocubanol", "OC12C3C4C1C5C2C3C45Cl"},  // by hand
+      {"heptachlorocubanol", "OC12C3(Cl)C4(Cl)C1(Cl)C5(Cl)C2(Cl)C3(Cl)C45Cl"},  // by hand
+      {"cubanol", "OC12C3C4C1C5C2C3C45"},  // by hand
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // A located suffix names its own place, not the prefix's: the methyl of

@@ -146,6 +146,40 @@ TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnBridgedRingFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The fusion atom of a saturated ortho-fused ring is one more free place
+// ("methyldecalin": 1-, 2- or 4a-methyl), and a saturated ring keeps its
+// unlike places beside the carbons of its own name ("chlorobornane": 2-,
+// 3-, 4-, 5-, 6- or on a methyl; "chloro-p-menthane"). Located names and
+// places that are all alike read (OPSIN).
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnSaturatedFusedOrNamedRingFails) {
+  const FailCase failures[] = {
+      {"methyldecalin", kUnlike},
+      {"chlorodecalin", kUnlike},
+      {"chlorobicyclo[4.4.0]decane", kUnlike},
+      {"perfluoromethyldecalin", kUnlike},
+      {"chlorobornane", kUnlike},
+      {"bromobornane", kUnlike},
+      {"methylbornane", kUnlike},
+      {"chlorocamphane", kUnlike},
+      {"chloro-p-menthane", kUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Decalin, methyl-", "Bornane, chloro-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), kUnlike);
+  const NameCase cases[] = {
+      {"1-methyldecalin", "CC1CCCC2CCCCC12"},
+      {"2-methyldecalin", "CC1CC2CCCCC2CC1"},
+      {"4a-methyldecahydronaphthalene", "CC12CCCCC2CCCC1"},
+      {"2-chlorobornane", "ClC1C2(CCC(C1)C2(C)C)C"},
+      {"10-chlorobornane", "ClCC12CCC(CC1)C2(C)C"},
+      {"perfluoro-2-methyldecalin",
+       "FC1(C(C(C(C2(C(C(C(C(C12F)(F)F)(F)F)(F)F)(F)F)F)(F)F)(F)F)(C(F)(F)F)F)F"},
+      {"chlorocyclohexane", "ClC1CCCCC1"},
+      {"perfluorodecalin", "FC1(C(C(C(C2(C(C(C(C(C12F)(F)F)(F)F)(F)F)(F)F)F)(F)F)(F)F)(F)F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Biphenyl's ring takes its unlocated prefixes beside the bond to the other
 // ring: 2-, 3- and 4-chlorobiphenyl are all in use, and the name says no
 // more which than "chloronaphthalene" does. Located prefixes read (OPSIN).

@@ -6,6 +6,7 @@
 
 #include "loop/wordsets.h"
 #include "prefixes/greekbeforeringgroup.h"
+#include "prefixes/saturatedringbond.h"
 #include "prefixes/unlocatedringbond.h"
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -128,8 +129,10 @@ NameParser::Step NameParser::OnNaphth() {
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
       ClearPending();
       // "naphthyl acetate", "naphthylamine": 1- or 2-naphthyl; prefixes on
-      // the ring ("chloronaphthyl") fail by the rule of ring groups.
-      if (!located && RingGroupBondPlaceOpen(*m_fragment, scope)) {
+      // the ring ("chloronaphthyl") fail by the rule of ring groups, and so
+      // does the saturated ring ("decahydronaphthyl": 1-, 2- or 4a-).
+      if (!located && (RingGroupBondPlaceOpen(*m_fragment, scope) ||
+                       (kind == 1 && SaturatedRingGroupBondPlaceOpen(*m_fragment)))) {
         WarnRingGroupBondPlaceOpen();
         return Step::Fail;
       }

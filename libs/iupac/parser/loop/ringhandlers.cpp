@@ -8,6 +8,7 @@
 #include "prefixes/greekbeforeringgroup.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
+#include "prefixes/saturatedringbond.h"
 #include "prefixes/trivialringprefixes.h"
 #include "prefixes/unlocatedringbond.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -391,8 +392,10 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   if (kind == 1) PrefixNamesOtherGroup();
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
   ClearPending();
-  // "pyridylmethanol": 2-, 3- or 4-pyridyl.
-  if (!located && RingGroupBondPlaceOpen(*m_fragment, scope)) {
+  // "pyridylmethanol": 2-, 3- or 4-pyridyl; "tetrahydrothienyl acetate":
+  // the 2- or the 3-yl of the saturated ring.
+  if (!located && (RingGroupBondPlaceOpen(*m_fragment, scope) ||
+                   (kind == 1 && SaturatedRingGroupBondPlaceOpen(*m_fragment)))) {
     WarnRingGroupBondPlaceOpen();
     return Step::Fail;
   }

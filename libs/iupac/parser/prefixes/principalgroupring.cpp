@@ -290,9 +290,11 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
               : nullptr;
     if (group && (!place || std::find(ring.begin(), ring.end(), place) == ring.end())) return true;
     // A heteroatom group beside the OH, NH2 or SH of the suffix has its own
-    // message once placed ("chlorocyclohexanol").
+    // message once placed ("chlorocyclohexanol"), where the suffix's place
+    // keeps a hydrogen for it; on a cage CH it goes elsewhere and is
+    // weighed here ("chlorocubanol").
     if (group && group->kind == 1 && group->atom->GetAtomicNum() != 6 &&
-        lone->atom->GetAtomicNum() != 6) {
+        lone->atom->GetAtomicNum() != 6 && place->GetImplicitHCount() > group->kind) {
       return true;
     }
     if (!group && !locatedGroup && !RingBearsSuffixGroup(ring)) return true;

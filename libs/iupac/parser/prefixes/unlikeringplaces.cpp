@@ -28,6 +28,18 @@ bool RingOfSameAssembly(const Fragment& fragment, const XqAtomBase& atom) {
          fragment.m_primedAtoms.end();
 }
 
+// Whether every carbon of ring has four single bonds, counting its
+// hydrogens: the rings of bornane and decalin, not those of toluene.
+bool SaturatedCarbonRing(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() != 4)
+      return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool AromaticRingNH(const XqAtomBase& atom) {
@@ -72,9 +84,21 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   auto onRing = [&ring](const XqAtomBase* atom) {
     return std::find(ring.begin(), ring.end(), atom) != ring.end();
   };
-  for (std::uint32_t i = 0; i < scan; ++i)
-    if (fragment.m_atoms[i] && !onRing(fragment.m_atoms[i])) return false;
+  // A saturated ring may carry carbons of the parent's own name (the
+  // methyls of bornane); its places are weighed with them in the classes.
+  const bool saturated = SaturatedCarbonRing(ring);
+  auto ownAtom = [&fragment, scan](const XqAtomBase& atom) {
+    for (std::uint32_t i = 0; i < scan; ++i)
+      if (fragment.m_atoms[i] == &atom) return true;
+    return false;
+  };
   unsigned lastRingAtom = 0;
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom) continue;
+    if (!onRing(atom) && (!saturated || atom->GetAtomicNum() != 6)) return false;
+    lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  }
   for (const XqAtomBase* atom : ring) {
     // A charged ring atom (pyridinium) or a heteroatom with a hydrogen
     // (the NH of pyrrole) has rules of its own for where prefixes go.
@@ -84,7 +108,8 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
       ringNH = atom;
     }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr) && !RingOfSameAssembly(fragment, nbr)) return false;
+      if (!onRing(&nbr) && !RingOfSameAssembly(fragment, nbr) && !(saturated && ownAtom(nbr)))
+        return false;
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
   // A group built after the ring came with its suffix, not as a prefix.
@@ -94,11 +119,10 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // group that fill them all, leave one molecule. The bridgehead of a
   // bridged ring is one more unlike place: "methyladamantane" and
   // "methylnorbornane" name no more one of their isomers than
-  // "methylnaphthalene" does. The fusion atom with a hydrogen of an
-  // ortho-fused ring keeps the reading its names have by usage
-  // ("perfluoromethyldecalin").
+  // "methylnaphthalene" does, and so is the fusion atom of a saturated
+  // ortho-fused ring ("methyldecalin": the 1-, 2- or 4a-isomer).
   const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring));
-  if (free.fusedBridgehead || free.alike || count > free.count) return false;
+  if (free.alike || count > free.count) return false;
   // One group on the carbon between two ring heteroatoms, the first free
   // place, is the isomer the name means by usage (2-aminothiazole,
   // 2-mercaptobenzothiazole, 2-chloropyrimidine); beside a ring NH, itself
