@@ -119,13 +119,21 @@ TEST(SaturatedRingPrefixReadings, UnlocatedPrefixFailsInInvertedAndClassWordName
       {"Cubanecarboxylic acid, methyl-", message},
       {"methylcyclohexanol acetate", message},
       {"methylcyclohexan-1-ol acetate", message},
-      {"tert-butylcyclohexanol propanoate", message},
+      {"tert-butylcyclohexanol acetate", message},
+      {"phenylcyclohexanol acetate", message},
       {"methylcyclohexanone oxime", message},
       {"methylcyclohexan-1-one oxime", message},
       {"ethylcyclopentanone hydrazone", message},
       {"chlorocyclohexanone oxime", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // The ester class word after a phenol leaves its ring prefix as open as
+  // the bare "methylphenol" does.
+  const FailCase phenols[] = {
+      {"methylphenol acetate", "Unlocated prefix on a benzene ring with a characteristic group"},
+      {"ethylphenol benzoate", "Unlocated prefix on a benzene ring with a characteristic group"},
+  };
+  ExpectFailures(std::begin(phenols), std::end(phenols));
   // Located prefixes and a trivially named lactone keep their readings
   // (OPSIN; butylphthalide, the 3-butyl compound, by hand).
   const NameCase cases[] = {
