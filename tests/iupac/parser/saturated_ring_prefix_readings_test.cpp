@@ -105,6 +105,51 @@ TEST(SaturatedRingPrefixReadings, UnlocatedPrefixBesideLocatedSuffixFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The inverted parent of a CAS index name, an ester class word after the
+// alcohol and the oxime or hydrazone of the ketone leave the prefix as open
+// as the bare name does: the ring's free places are not alike.
+TEST(SaturatedRingPrefixReadings, UnlocatedPrefixFailsInInvertedAndClassWordNames) {
+  const char* message = "Unlocated prefix on a saturated ring with a characteristic group";
+  const FailCase failures[] = {
+      {"Cyclohexanone, methyl-", message},
+      {"Cyclohexan-1-one, methyl-", message},
+      {"Cyclopentanone, ethyl-", message},
+      {"Cyclohexanone, chloro-", message},
+      {"Cubanol, chloro-", message},
+      {"Cubanecarboxylic acid, methyl-", message},
+      {"methylcyclohexanol acetate", message},
+      {"methylcyclohexan-1-ol acetate", message},
+      {"tert-butylcyclohexanol acetate", message},
+      {"phenylcyclohexanol acetate", message},
+      {"methylcyclohexanone oxime", message},
+      {"methylcyclohexan-1-one oxime", message},
+      {"ethylcyclopentanone hydrazone", message},
+      {"chlorocyclohexanone oxime", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // The ester class word after a phenol leaves its ring prefix as open as
+  // the bare "methylphenol" does.
+  const FailCase phenols[] = {
+      {"methylphenol acetate", "Unlocated prefix on a benzene ring with a characteristic group"},
+      {"ethylphenol benzoate", "Unlocated prefix on a benzene ring with a characteristic group"},
+  };
+  ExpectFailures(std::begin(phenols), std::end(phenols));
+  // Located prefixes and a trivially named lactone keep their readings
+  // (OPSIN; butylphthalide, the 3-butyl compound, by hand).
+  const NameCase cases[] = {
+      {"Cyclohexanone, 2-methyl-", "CC1CCCCC1=O"},
+      {"Cyclohexan-1-one, 4-methyl-", "CC1CCC(=O)CC1"},
+      {"Cubanol, 4-chloro-", "OC12C3C4C1C5C2C3C45Cl"},
+      {"1-methylcyclohexan-1-ol acetate", "CC(=O)OC1(C)CCCCC1"},
+      {"2-methylcyclohexanone oxime", "CC1CCCCC1=NO"},
+      {"cyclohexanone oxime", "ON=C1CCCCC1"},
+      {"cyclohexanol acetate", "CC(=O)OC1CCCCC1"},
+      {"methylbenzoate", "COC(=O)c1ccccc1"},
+      {"butylphthalide", "CCCCC1OC(=O)c2ccccc12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Located prefixes, bare rings, the amine's nitrogen, the NH of a ring and
 // trivial names keep their readings.
 TEST(SaturatedRingPrefixReadings, NamedPlacesKeepReading) {

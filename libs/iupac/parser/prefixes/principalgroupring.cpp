@@ -71,6 +71,45 @@ bool RingBearsSuffixGroup(const std::vector<const XqAtomBase*>& ring) {
   return false;
 }
 
+// Whether a carbon of ring between two ring carbons has a double bond to an
+// O, S or N built after the ring: the ketone, oxime or hydrazone of a
+// suffix placed with the parent ("Cyclohexan-1-one, methyl-"). The =O of a
+// trivially named ring ("bromocamphor") and that of a lactone
+// ("butylphthalide", the 3-butyl compound by usage) keep their readings.
+bool RingBearsKetone(const std::vector<const XqAtomBase*>& ring) {
+  unsigned lastRingAtom = 0;
+  for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() != 6) continue;
+    bool heteroBeside = false;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (nbr.GetAtomicNum() != 6 && std::find(ring.begin(), ring.end(), &nbr) != ring.end())
+        heteroBeside = true;
+    if (heteroBeside) continue;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = bond.GetNbr(atom);
+      const unsigned z = nbr->GetAtomicNum();
+      if (bond.GetOrder() == 2 && (z == 7 || z == 8 || z == 16) &&
+          nbr->GetIndex() > lastRingAtom) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether group, waiting for a ring carbon's two bonds, is a ketone's =O or
+// =S, or the =N of its oxime, hydrazone or imine (a nitrogen bonded to
+// nothing but O or N): "methylcyclohexanone oxime".
+bool IsKetoneGroup(const XqAtomBase& group) {
+  const unsigned z = group.GetAtomicNum();
+  if (z == 8 || z == 16) return group.GetExplicitDegree() == 0;
+  if (z != 7 || group.GetExplicitDegree() > 1) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(group))
+    if (nbr.GetAtomicNum() != 7 && nbr.GetAtomicNum() != 8) return false;
+  return true;
+}
+
 // The benzene ring of a ring ketone whose side-chain carbon is target (the
 // methyl of acetophenone; a carbon off any ring), where that ring has a free
 // place; else null.
@@ -204,8 +243,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     if (r->gathered || r->atom == link) return true;
     // The =O or =S of a ring ketone's suffix, placed with the prefixes.
     // A located one ("cyclohexan-1-one") is the parent's group as well.
-    if (r->kind == 2 && !oxo && r->atom->GetExplicitDegree() == 0 &&
-        (r->atom->GetAtomicNum() == 8 || r->atom->GetAtomicNum() == 16)) {
+    if (r->kind == 2 && !oxo && IsKetoneGroup(*r->atom)) {
       if (!IsUnlocatedRole(r->locant)) {
         if (r->locant <= Role::SecondDoubleBond) return true;
         anyLocated = true;
@@ -247,8 +285,9 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   const bool segmentedBesideGroup = segmented && anyLocated;
   // A carbon group before an anion written as one word is the ester's
   // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
-  // decides.
-  if (loneWord && lone->atom->GetAtomicNum() == 6 &&
+  // decides. An ester class word after a space names the alcohol's ester
+  // ("methylcyclohexanol acetate") and leaves the prefix to the ring.
+  if (loneWord && lone->atom->GetAtomicNum() == 6 && !std::strchr(loneWord, ' ') &&
       EndsWithLower(loneWord, std::strlen(loneWord), "ate")) {
     return true;
   }
@@ -276,9 +315,10 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     // "2-propenylcyclohexanol"); located prefixes and a located suffix
     // take their places first ("methylcyclohexan-1-ol" leaves 1, 2, 3
     // and 4 open).
-    // A stretch alone after an inverted parent whose suffix is placed
-    // ("Cyclohexan-1-ol, methyl-") is weighed like one without the hyphen.
-    const bool loneStretch = list == lone && !lone->next;
+    // A stretch alone after an inverted parent ("Cyclohexan-1-ol, methyl-",
+    // "Cyclohexanone, methyl-", "Cubanol, chloro-"), with at most the
+    // suffix's group before it, is weighed like one without the hyphen.
+    const bool loneStretch = !lone->next && unlocated == 1 && !locatedPrefix;
     if ((segmentedRun && (locatedPrefix || !(locatedGroup || loneStretch))) || leadingEne)
       return true;
     if (anyLocated && !locatedGroup) return true;
@@ -297,7 +337,8 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
         lone->atom->GetAtomicNum() != 6 && place->GetImplicitHCount() > group->kind) {
       return true;
     }
-    if (!group && !locatedGroup && !RingBearsSuffixGroup(ring)) return true;
+    if (!group && !locatedGroup && !RingBearsSuffixGroup(ring) && !RingBearsKetone(ring))
+      return true;
     // A trivially named ketone keeps the places its names have by usage
     // ("bromocamphor" is 3-bromocamphor); a suffix on the parent hydride
     // leaves the bridgehead one more free place ("methylbicyclo[2.2.1]-
