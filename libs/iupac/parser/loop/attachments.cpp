@@ -18,6 +18,7 @@
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anilinealkylruns.h"
 #include "prefixes/anionestergroups.h"
+#include "prefixes/arylaminoalkylcount.h"
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/assemblycopies.h"
 #include "prefixes/diamidegroupword.h"
@@ -792,6 +793,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "is not defined (1- or 2-methylnaphthalene)\n");
     return false;
   }
+  if (excluded && UnlocatedAlkylsBeyondArylaminoNitrogen(list, excluded)) return false;
   // A ring group whose bond to the rest of the name leaves unlike places
   // ("chlorophenyl acetate", "methylnaphthyl"); a carbon group before an
   // anion written as one word is left to the one-word ester reading, and

@@ -7,6 +7,7 @@
 
 #include "dictionary/prefixedtrivialnames.h"
 #include "loop/bracketlonegrouplocant.h"
+#include "loop/namedalonegrouplocant.h"
 #include "loop/parenthesisedringnumbers.h"
 #include "loop/unreadbenzenewords.h"
 #include "rings/unreadspironames.h"
@@ -410,6 +411,9 @@ NameParser::Step NameParser::EndName() {
   if (m_fragment) {
     PendingAttachment* r = scope.resolved;
     if (!r || !r->atom) return SyntaxError();
+    // "p-hexyl", "2-hexyl": the locant before a group named alone.
+    if (OrthoMetaParaNamesNoRingPlace(*r, m_lexer, true)) return Step::Fail;
+    if (!PlaceLoneAlkylByLocant(*r, *m_fragment)) return Step::Fail;
     m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
     const unsigned kind = r->kind;
@@ -429,6 +433,7 @@ NameParser::Step NameParser::EndName() {
   for (PendingAttachment* r = scope.resolved; r; r = r->next) {
     ++records;
     withAtom = r->atom != nullptr;
+    if (OrthoMetaParaNamesNoRingPlace(*r, m_lexer, true)) return Step::Fail;
     if (r->atom) AddBond(*m_mol, r->atom, m_mol->NewAtom(0), r->kind);
   }
   if (records != 1 || !withAtom) return SyntaxError();
@@ -504,6 +509,11 @@ NameParser::Step NameParser::OnCloser(TokenCode token) {
   } else {
     if (!r->atom) return SyntaxError();
     if (LoneBracketGroupLocantUnplaced(*r, *outer)) return Step::Fail;
+    // "bis(p-hexyl) ether": the letter names no place of the group.
+    if ((outer->count != 0 || outer->multiplier > 1) &&
+        OrthoMetaParaNamesNoRingPlace(*r, m_lexer, true)) {
+      return Step::Fail;
+    }
     // tris(1,3-dichloro-2-propyl) phosphate: the multiplied ester groups.
     const bool esterGroupWord =
         outer->outer ? outer->kind == Word::ESTER : m_wordStarts.empty() && !m_ionic;
@@ -595,6 +605,9 @@ NameParser::Step NameParser::OnBlank() {
       InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
   if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
     if (Scope()->resolved && LocantOneMovesRingOfChainGroup(*Scope()->resolved)) return Step::Fail;
+    if (Scope()->resolved && OrthoMetaParaNamesNoRingPlace(*Scope()->resolved, m_lexer, false)) {
+      return Step::Fail;
+    }
     const Fragment* acid = Scope()->kind == Word::ESTER ? Scope()->saved.get() : nullptr;
     if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid)) {
       return Step::Fail;

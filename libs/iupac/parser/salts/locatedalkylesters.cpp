@@ -26,12 +26,24 @@ std::size_t WordLength(const char* text) {
   return n;
 }
 
-// The next word at text (after the blank) ends in -ate or is "ESTER".
+// Whether the word at text, of length n, is word.
+bool WordIs(const char* text, std::size_t n, const char* word) {
+  return n == std::strlen(word) && std::strncmp(text, word, n) == 0;
+}
+
+// The next word at text (after the blank) ends in -ate or is "ESTER", or is
+// a class word whose parent has no numbered place for the group ("2-hexyl
+// chloride", "2-butyl alcohol", "2-hexyl hydrogen sulfate").
 bool NextWordIsEsterAnion(const char* text) {
   const std::size_t n = WordLength(text);
-  if (n == 5 && std::strncmp(text, "ESTER", 5) == 0) return true;
+  for (const char* word :
+       {"ESTER", "FLUORIDE", "CHLORIDE", "BROMIDE", "IODIDE", "CYANIDE", "ALCOHOL", "HYDROGEN"}) {
+    if (WordIs(text, n, word)) return true;
+  }
   return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
 }
+
+}  // namespace
 
 // The length of the unbranched saturated carbon chain that the slots of
 // `chain` form from slot 1 on (slot i bonded to slot i+1, every bond of
@@ -57,8 +69,6 @@ std::uint32_t SaturatedChainLength(const Fragment& chain) {
   return length > 0 && links == 2 * (length - 1) ? length : 0;
 }
 
-}  // namespace
-
 bool NextWordIsChainDioate(const char* text) {
   return EndsWithLower(text, WordLength(text), "dioate");
 }
@@ -67,16 +77,34 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
                               const Fragment* acid) {
   if (!record || record->kind != 1 || !record->atom || *blank != ' ') return true;
   if (acid && AcidHydroxyAtLocant(*acid, record->locant)) return true;
-  const LocantCode locant = record->locant;
-  const std::uint32_t n = (locant >> 8) & 0xffff;
-  if ((locant & 0xff0000ff) != 0x7f000000 || n == 0) return true;
-  const std::uint32_t length = SaturatedChainLength(chain);
-  if (record->atom != chain.Slot(1) || length == 0) return true;
+  if (!LocatedAlkylRecord(*record, chain)) return true;
   if (!NextWordIsEsterAnion(blank + 1)) return true;
   // Before the anion word of a chain diacid the number may name the acid
   // group the group esterifies ("1-methyl 2-hydroxybutanedioate", "4-methyl
   // butanedioate"): the anion word places the group by it.
+  const std::uint32_t n = LocantNumber(record->locant);
+  const std::uint32_t length = SaturatedChainLength(chain);
   if ((n == 1 || n >= length) && NextWordIsChainDioate(blank + 1)) return true;
+  // Before a class word only a carbon inside the chain is the group's:
+  // locant 1 and the far end are left to the words' own rules ("1-methyl
+  // hydrogen malate" names the acid group the methyl esterifies).
+  const std::size_t next = WordLength(blank + 1);
+  if ((n == 1 || n >= length) && !EndsWithLower(blank + 1, next, "ate") &&
+      !WordIs(blank + 1, next, "ESTER")) {
+    return true;
+  }
+  return MoveAlkylToLocatedCarbon(*record, chain);
+}
+
+bool LocatedAlkylRecord(const PendingAttachment& record, const Fragment& chain) {
+  if (record.kind != 1 || !record.atom || !IsPlainNumericLocant(record.locant)) return false;
+  if (LocantNumber(record.locant) == 0) return false;
+  return record.atom == chain.Slot(1) && SaturatedChainLength(chain) != 0;
+}
+
+bool MoveAlkylToLocatedCarbon(PendingAttachment& record, const Fragment& chain) {
+  const std::uint32_t n = LocantNumber(record.locant);
+  const std::uint32_t length = SaturatedChainLength(chain);
   // The far end names no other carbon than C1 ("2-ethyl" is no way to write
   // ethyl), and "2-methyl" names no carbon of methyl: the word is no ester
   // group, and the acid's prefix it would become leaves the anion without a
@@ -87,8 +115,8 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
         "the group: the name gives neither an ester nor a cation for the anion\n");
     return false;
   }
-  record->atom = chain.Slot(n);
-  record->locant = 0;
+  record.atom = chain.Slot(n);
+  record.locant = 0;
   return true;
 }
 

@@ -11,11 +11,27 @@ namespace XqIUPAC {
 // of a chain diacid ("2-HYDROXYBUTANEDIOATE"), in either case.
 bool NextWordIsChainDioate(const char* text);
 
+// The length of the unbranched saturated carbon chain that the slots of
+// chain form from slot 1 on, or 0 where slot 1 starts none.
+std::uint32_t SaturatedChainLength(const Fragment& chain);
+
+// Whether record (the group word's own record) holds a plain number and
+// stands on carbon 1 of chain, an unbranched saturated carbon chain: the
+// number can name the group's attachment carbon ("2-hexyl").
+bool LocatedAlkylRecord(const PendingAttachment& record, const Fragment& chain);
+
+// Moves record to the carbon of chain its number names and drops the
+// number; false, with a message, where the number names no attachment
+// carbon of the chain ("2-ethyl", "2-methyl").
+bool MoveAlkylToLocatedCarbon(PendingAttachment& record, const Fragment& chain);
+
 // The word before the blank at `blank` ends in a locant and a plain alkyl
 // group ("2-propyl", "1-methoxy-2-propyl"), whose own record `record`
 // (the newest of its scope, any records after it being the group's
 // prefixes) is built as the chain `chain`, and the next word is the anion of
-// an ester (ends in -ate) or the class word ester: the locant names the
+// an ester (ends in -ate), the class word ester, or a class word whose
+// parent has no numbered place for the group ("2-hexyl chloride", "2-butyl
+// alcohol", "2-hexyl hydrogen sulfate"): the locant names the
 // group's own attachment carbon, as in "2-propyl acetate" (propan-2-yl
 // acetate); the acid has no place for it. Moves the record to that carbon
 // and drops its locant. False, with a message, when the locant names no carbon the group

@@ -247,7 +247,9 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
 
 // In a conjunctive name (2-chlorobenzeneacetic acid) the numbers name the
 // ring's positions and Greek letters the chain's: the prefixes with a
-// number go onto the ring before the chain takes the fragment's numbering.
+// number go onto the ring before the chain takes the fragment's numbering,
+// and so do hydro prefixes without one, which only the ring can take
+// ("tetrahydro-2-furanmethanol").
 // Of the records waiting in the scope, those from the marker on belong to a
 // parent before a blank and stay.
 bool NameParser::PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol) {
@@ -256,7 +258,7 @@ bool NameParser::PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol) {
   auto take = [&](PendingAttachment** link, const PendingAttachment* end) {
     while (*link && *link != end) {
       PendingAttachment* r = *link;
-      if (!IsPlainNumericLocant(r->locant)) {
+      if (!IsPlainNumericLocant(r->locant) && !r->hydroPrefix) {
         link = &r->next;
         continue;
       }

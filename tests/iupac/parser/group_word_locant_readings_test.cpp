@@ -1,0 +1,102 @@
+// A locant before a group word that no parent follows: the group named
+// alone, or the group word of a functional class name or ester. o-, m- and
+// p- name places of a benzene ring and fail before a group that ends on no
+// ring ("p-hexyl", "o-propyl acetate"); a number before a plain alkyl names
+// its attachment carbon ("2-hexyl chloride" is 2-chlorohexane). Two
+// unlocated carbon groups before anilino leave the ring place of the one
+// its NH cannot take open. Expected structures are OPSIN's or drawn by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+constexpr const char* kNoRing = "o-, m- and p- name places of a benzene ring";
+constexpr const char* kAnilino = "Unlocated carbon groups on an arylamino group";
+
+TEST(GroupWordLocantReadings, OrthoMetaParaBeforeGroupOnNoRingFails) {
+  const FailCase failures[] = {
+      // Alone.
+      {"parahexyl", kNoRing},
+      {"p-hexyl", kNoRing},
+      {"o-propyl", kNoRing},
+      {"m-butyl", kNoRing},
+      {"p-tert-butyl", kNoRing},
+      {"p-chloro", kNoRing},
+      // Before a class word or the anion of an ester.
+      {"o-propyl acetate", kNoRing},
+      {"ortho-propyl acetate", kNoRing},
+      {"o-propyl chloride", kNoRing},
+      {"m-butyl chloride", kNoRing},
+      {"bis(p-hexyl) ether", kNoRing},
+      // Already failing, with another message.
+      {"p-hexyl acetate", "names no position"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(GroupWordLocantReadings, OrthoMetaParaOnRingsAndElementLocantsKeepTheirReadings) {
+  const NameCase cases[] = {
+      {"p-hexylphenol", "CCCCCCc1ccc(O)cc1"},
+      {"p-tolyl acetate", "CC(=O)Oc1ccc(C)cc1"},
+      {"bis(p-tolyl) ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
+      {"N-(p-tolyl)acetamide", "CC(=O)Nc1ccc(C)cc1"},
+      {"p-tolyl", "*c1ccc(C)cc1"},
+      // A capital O is the oxygen's locant.
+      {"O-propyl acetate", "CCCOC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(GroupWordLocantReadings, NumberBeforeAlkylNamesItsAttachmentCarbon) {
+  const NameCase cases[] = {
+      {"2-hexyl chloride", "CCCCC(C)Cl"},
+      {"2-hexyl bromide", "CCCCC(C)Br"},
+      {"2-butyl chloride", "CCC(C)Cl"},
+      {"2-hexyl alcohol", "CCCCC(C)O"},
+      {"2-propyl alcohol", "CC(C)O"},
+      {"2-hexyl hydrogen sulfate", "CCCCC(C)OS(=O)(=O)O"},
+      {"2-hexyl acetate", "CCCCC(C)OC(C)=O"},
+      {"acetic acid 2-hexyl ester", "CCCCC(C)OC(C)=O"},
+      {"3-pentyl acetate", "CCC(CC)OC(C)=O"},
+      {"1-hexyl acetate", "CCCCCCOC(C)=O"},
+      // Alone.
+      {"2-hexyl", "CCCCC(C)*"},
+      {"2-propyl", "CC(C)*"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"2-methyl", "names no attachment carbon"},
+      {"2-ethyl", "names no attachment carbon"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(GroupWordLocantReadings, TwoUnlocatedCarbonGroupsOnAnilinoFail) {
+  const FailCase failures[] = {
+      {"dimethylanilino", kAnilino},
+      {"dimethylanilinoethanol", kAnilino},
+      {"2-(dimethylanilino)ethanol", kAnilino},
+      {"diethylanilino", kAnilino},
+      {"ethylmethylanilino", kAnilino},
+      {"4-(dimethylanilino)benzoic acid", kAnilino},
+      // Anilino's N takes one group only.
+      {"N,N-dimethylanilino", "four bonds"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"methylanilino", "CN(*)c1ccccc1"},
+      {"2-(methylanilino)ethanol", "CN(CCO)c1ccccc1"},
+      {"2-(N-methylanilino)ethanol", "CN(CCO)c1ccccc1"},
+      {"N,4-dimethylanilino", "CN(*)c1ccc(C)cc1"},
+      {"2-(N,4-dimethylanilino)ethanol", "CN(CCO)c1ccc(C)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
