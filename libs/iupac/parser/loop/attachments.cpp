@@ -34,6 +34,7 @@
 #include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
 #include "prefixes/principalgroupring.h"
+#include "prefixes/ringhydrogencopies.h"
 #include "prefixes/ringnhopenplaces.h"
 #include "prefixes/suffixringplaces.h"
 #include "prefixes/unlikeringplaces.h"
@@ -756,6 +757,18 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated prefixes of different groups on a ring: their positions on the parent are "
         "not defined\n");
     return false;
+  }
+  // Copies beyond one to a ring atom name one compound only where they take
+  // every hydrogen, or leave one on like places.
+  if (!excluded) {
+    const RingHydrogenCopies copies = UnlocatedCopiesOnRingHydrogens(*fragment, list);
+    if (copies == RingHydrogenCopies::Open) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated copies of one group on a ring, more than one to a ring atom: which atoms keep "
+          "their hydrogens is not named (1,1,2,2,3,3,4,4,5,5-decachlorocyclohexane)\n");
+      return false;
+    }
+    if (copies == RingHydrogenCopies::Fill) FillRingHydrogens(mol, *fragment, list);
   }
   // Copies that fill both rings of an assembly name one compound; as many
   // groups as the first ring has places, short of that, name none.

@@ -1,0 +1,118 @@
+// Unlocated copies of one group on a bare ring beyond one per ring atom:
+// whether they name one compound, and its filling.
+#include "prefixes/ringhydrogencopies.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "prefixes/ringplaceclasses.h"
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/fragmentbuilders.h"
+#include "xqiupac/parsercleanup.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// Whether atom has four single bonds, counting its hydrogens: the carbons of
+// cage templates (adamantane) carry the aromatic flag on their single bonds.
+bool SaturatedAtom(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 6 && atom.GetExplicitDegree() + atom.GetImplicitHCount() == 4;
+}
+
+// Whether ring is a bare uncharged ring system, not aromatic, whose
+// hydrogens are all on carbons: no group on it, every searched atom of the
+// parent on it. A ring NH or an aromatic ring has rules of its own.
+bool BareNonAromaticRing(const Fragment& fragment, const std::vector<const XqAtomBase*>& ring) {
+  auto onRing = [&ring](const XqAtomBase* atom) {
+    return std::find(ring.begin(), ring.end(), atom) != ring.end();
+  };
+  const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i)
+    if (const XqAtomBase* atom = fragment.m_atoms[i]; atom && !onRing(atom)) return false;
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetFormalCharge() != 0) return false;
+    if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0) return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (!onRing(bond.GetNbr(atom)) || (bond.IsAromatic() && !SaturatedAtom(*atom))) return false;
+  }
+  return true;
+}
+
+// Bonds the records from r on to the hydrogens of atom, one each, and
+// leaves r at the first record left.
+void FillAtomHydrogens(XqChem::XqMolBase& mol, XqAtomBase& atom, PendingAttachment*& r) {
+  for (unsigned h = atom.GetImplicitHCount(); h != 0 && r; --h, r = r->next) {
+    AddBond(mol, &atom, r->atom, 1);
+    r->atom = nullptr;  // bonded: the placement passes skip it
+  }
+}
+
+}  // namespace
+
+RingHydrogenCopies UnlocatedCopiesOnRingHydrogens(const Fragment& fragment,
+                                                  const PendingAttachment* list) {
+  // The records: the copies of one multiplied single-bonded group, unlocated,
+  // and nothing else. Fewer than four never outnumber a ring's atoms.
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !r->multiplied ||
+        !IsUnlocatedRole(r->locant)) {
+      return RingHydrogenCopies::Kept;
+    }
+    ++count;
+  }
+  if (count < 4) return RingHydrogenCopies::Kept;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->copies != count) return RingHydrogenCopies::Kept;
+  // An atom the prefixes go to first keeps that rule.
+  for (const XqAtomBase* first :
+       {fragment.m_nAtom, fragment.m_nPrimeAtom, fragment.m_preferredAtom}) {
+    if (first && first->GetImplicitHCount() != 0) return RingHydrogenCopies::Kept;
+  }
+  const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
+  if (ring.empty() || !BareNonAromaticRing(fragment, ring)) return RingHydrogenCopies::Kept;
+  // A group built after the ring came with its suffix, not as a prefix.
+  unsigned lastRingAtom = 0;
+  for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (r->atom->GetIndex() > lastRingAtom) return RingHydrogenCopies::Kept;
+  unsigned places = 0;
+  unsigned hydrogens = 0;
+  for (const XqAtomBase* atom : ring) {
+    const unsigned h = atom->GetImplicitHCount();
+    places += h != 0;
+    hydrogens += h;
+  }
+  if (count <= places || count > hydrogens) return RingHydrogenCopies::Kept;
+  if (count == hydrogens) return RingHydrogenCopies::Fill;
+  // One hydrogen left: one compound where every place is alike. Two or
+  // more: on one carbon or spread over several, never one compound.
+  if (count + 1 == hydrogens && FreeRingPlacesOf(ring, RingPlaceClasses(ring)).alike)
+    return RingHydrogenCopies::Kept;
+  return RingHydrogenCopies::Open;
+}
+
+void FillRingHydrogens(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list) {
+  const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
+  std::vector<const XqAtomBase*> done;
+  PendingAttachment* r = list;
+  for (std::uint32_t i = 0; i < fragment.SlotCount() && r; ++i) {
+    XqAtomBase* atom = fragment.m_atoms[i];
+    if (!atom || std::find(ring.begin(), ring.end(), atom) == ring.end() ||
+        std::find(done.begin(), done.end(), atom) != done.end()) {
+      continue;
+    }
+    done.push_back(atom);
+    FillAtomHydrogens(mol, *atom, r);
+  }
+  // The atoms no locant names (the fusion atoms of decalin) last.
+  for (const XqAtomBase* atom : ring)
+    if (std::find(done.begin(), done.end(), atom) == done.end())
+      FillAtomHydrogens(mol, const_cast<XqAtomBase&>(*atom), r);
+}
+
+}  // namespace XqIUPAC
