@@ -71,6 +71,54 @@ bool RingBearsSuffixGroup(const std::vector<const XqAtomBase*>& ring) {
   return false;
 }
 
+// Whether a carbon of ring bears the open side chain of a trivially named
+// parent that reaches a characteristic group or a second benzene ring within
+// a few carbons (or the N=N of azobenzene): the CH=CH-COOH of cinnamic acid,
+// the CH(OH)COOH of mandelic acid, the CH=CH-CO-C6H5 of chalcone, the
+// CH=CH-C6H5 of stilbene, and the CF3 or CCl3 of benzotrifluoride and
+// benzotrichloride. Their rings' free places are as unlike as benzoic
+// acid's, and "chlorocinnamic acid", "methoxychalcone" and
+// "chlorobenzotrifluoride" are sold as the 2-, 3- and 4-isomers. The plain
+// alkyl or vinyl of toluene, cumene and styrene reaches neither.
+bool RingBearsGroupSideChain(const std::vector<const XqAtomBase*>& ring) {
+  constexpr std::size_t kChainAtoms = 4;
+  auto onRing = [&ring](const XqAtomBase& atom) {
+    return std::find(ring.begin(), ring.end(), &atom) != ring.end();
+  };
+  for (const XqAtomBase* ringAtom : ring) {
+    for (const XqAtomBase& first : XqChem::XqNbrsOf(*ringAtom)) {
+      if (onRing(first) || AtomOnRing(first)) continue;
+      if (first.GetAtomicNum() != 6 && first.GetAtomicNum() != 7) continue;
+      unsigned halogens = 0;
+      for (const XqAtomBase& nbr : XqChem::XqNbrsOf(first)) {
+        const unsigned z = nbr.GetAtomicNum();
+        if (z == 9 || z == 17 || z == 35 || z == 53) ++halogens;
+      }
+      if (halogens == 3) return true;
+      std::array<const XqAtomBase*, kChainAtoms> chain{&first};
+      std::size_t count = 1;
+      for (std::size_t i = 0; i < count; ++i) {
+        const XqAtomBase& atom = *chain[i];
+        if (atom.GetAtomicNum() == 6 && BeginsSuffixGroup(atom, nullptr)) return true;
+        for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+          if (onRing(nbr) ||
+              std::find(chain.begin(), chain.begin() + count, &nbr) != chain.begin() + count) {
+            continue;
+          }
+          if (AtomOnRing(nbr)) {
+            if (nbr.GetAtomicNum() == 6 && RingSystemOf(nbr).size() == 6) return true;
+            continue;
+          }
+          if (BeginsSuffixGroup(nbr, &atom)) return true;
+          const unsigned z = nbr.GetAtomicNum();
+          if ((z == 6 || z == 7) && count < kChainAtoms) chain[count++] = &nbr;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 // Whether a carbon of ring between two ring carbons has a double bond to an
 // O, S or N built after the ring: the ketone, oxime or hydrazone of a
 // suffix placed with the parent ("Cyclohexan-1-one, methyl-"). The =O of a
@@ -354,7 +402,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   }
   if (segmentedBesideGroup) return true;
   if (several || oxo) return true;  // several groups on benzene have their own rules
-  if (!waiting && !RingBearsSuffixGroup(ring)) return true;
+  if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring)) return true;
   std::vector<LocatedRingGroup> onRing;
   // The waiting group takes the first free place, before the prefix.
   if (waiting) onRing.push_back({target, waiting->atom, 1});
