@@ -21,6 +21,7 @@
 #include "prefixes/arylaminoalkylcount.h"
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/assemblycopies.h"
+#include "prefixes/chaincarbongroupcopies.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/guanidinegroups.h"
@@ -675,6 +676,14 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "defined\n");
     return false;
   }
+  const ChainCarbonGroupCopies acylCopies =
+      SpreadCarbonGroupCopiesOnChain(*fragment, list, excluded);
+  if (acylCopies == ChainCarbonGroupCopies::Open) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on the chain: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
   if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
@@ -706,8 +715,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (cisTrans && SpreadCisTransPairOnEthylene(*fragment, list, excluded)) m_parentChain.clear();
   // A parent chain named by its stem has its alkyls weighed by the
   // chain-length rules once the records are placed.
+  // Copies of an acyl group with a ring (dibenzoyl) have their places by now.
   const CarbonGroupCopies carbonCopies =
-      CarbonGroupCopiesFitMoreThanOneWay(*fragment, list, excluded, m_parentChain.empty());
+      acylCopies == ChainCarbonGroupCopies::Spread
+          ? CarbonGroupCopies::OneWay
+          : CarbonGroupCopiesFitMoreThanOneWay(*fragment, list, excluded, m_parentChain.empty());
   if (carbonCopies == CarbonGroupCopies::RingWays) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated ring groups on the chain: their positions on the parent are not defined\n");

@@ -1,0 +1,111 @@
+// The arrangements of unlocated copies of one group on an open chain,
+// counted up to two over the hydrogens of the chain's carbons.
+#include "prefixes/chaincopyways.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
+#include "xqiupac/parserfragments.h"
+
+namespace XqIUPAC {
+
+using XqChem::XqAtomBase;
+
+namespace {
+
+// The chain's carbons in order from one end, or empty where they do not
+// form one unbranched chain.
+std::vector<const XqAtomBase*> ChainInOrder(const std::vector<const XqAtomBase*>& carbons) {
+  auto chainNeighbours = [&carbons](const XqAtomBase& atom, const XqAtomBase** out) {
+    unsigned n = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+      if (std::find(carbons.begin(), carbons.end(), &nbr) == carbons.end()) continue;
+      if (n < 2) out[n] = &nbr;
+      ++n;
+    }
+    return n;
+  };
+  const XqAtomBase* end = nullptr;
+  for (const XqAtomBase* atom : carbons) {
+    const XqAtomBase* nbrs[2] = {};
+    const unsigned n = chainNeighbours(*atom, nbrs);
+    if (n > 2) return {};
+    if (n <= 1 && !end) end = atom;
+  }
+  std::vector<const XqAtomBase*> order;
+  const XqAtomBase* previous = nullptr;
+  for (const XqAtomBase* atom = end; atom;) {
+    order.push_back(atom);
+    const XqAtomBase* nbrs[2] = {};
+    const unsigned n = chainNeighbours(*atom, nbrs);
+    const XqAtomBase* next = nullptr;
+    for (unsigned i = 0; i < n; ++i)
+      if (nbrs[i] != previous) next = nbrs[i];
+    previous = atom;
+    atom = next;
+    if (order.size() > carbons.size()) return {};  // a ring of the chain's own
+  }
+  if (order.size() != carbons.size()) order.clear();
+  return order;
+}
+
+// Whether copies taken one by one by a carbon with the most hydrogens left
+// can end as taken: every carbon that took one has at most one hydrogen
+// fewer left than the carbon with most left.
+bool MostHydrogensFirstReach(const std::vector<unsigned>& room,
+                             const std::vector<unsigned>& taken) {
+  unsigned most = 0;
+  for (std::size_t i = 0; i < room.size(); ++i) most = std::max(most, room[i] - taken[i]);
+  for (std::size_t i = 0; i < room.size(); ++i)
+    if (taken[i] != 0 && room[i] - taken[i] + 1 < most) return false;
+  return true;
+}
+
+// Counts, up to two, the ways to share `left` copies among the carbons from
+// `at` on, each taking at most its hydrogens. With a chain that reads alike
+// from both ends, an arrangement and its mirror image count once: only
+// arrangements no greater than their mirror image are counted.
+unsigned CountArrangements(const std::vector<unsigned>& room, std::vector<unsigned>& taken,
+                           std::size_t at, unsigned left, bool mirrored, CopySpread spread) {
+  if (at == room.size()) {
+    if (left != 0) return 0;
+    if (mirrored &&
+        std::lexicographical_compare(taken.rbegin(), taken.rend(), taken.begin(), taken.end())) {
+      return 0;
+    }
+    if (spread == CopySpread::MostHydrogensFirst && !MostHydrogensFirstReach(room, taken)) return 0;
+    return 1;
+  }
+  unsigned ways = 0;
+  for (unsigned k = 0; k <= std::min(room[at], left) && ways < 2; ++k) {
+    taken[at] = k;
+    ways += CountArrangements(room, taken, at + 1, left - k, mirrored, spread);
+  }
+  taken[at] = 0;
+  return ways;
+}
+
+}  // namespace
+
+unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, CopySpread spread) {
+  std::vector<const XqAtomBase*> carbons;
+  if (!ParentCarbonsOffRing(fragment, carbons) || carbons.size() < 2) return 0;
+  const std::vector<const XqAtomBase*> chain = ChainInOrder(carbons);
+  if (chain.empty()) return 0;
+  std::vector<unsigned> room;
+  room.reserve(chain.size());
+  for (const XqAtomBase* atom : chain) room.push_back(atom->GetImplicitHCount());
+  // Alike from both ends: the hydrogens and the bonds between the carbons.
+  bool mirrored = std::equal(room.begin(), room.end(), room.rbegin());
+  for (std::size_t i = 0, j = chain.size() - 1; mirrored && i + 1 < j; ++i, --j) {
+    const XqChem::XqBondBase* front = chain[i]->GetBond(chain[i + 1]);
+    const XqChem::XqBondBase* back = chain[j]->GetBond(chain[j - 1]);
+    mirrored = front && back && front->GetOrder() == back->GetOrder();
+  }
+  std::vector<unsigned> taken(chain.size(), 0);
+  return std::min(CountArrangements(room, taken, 0, copies, mirrored, spread), 2u);
+}
+
+}  // namespace XqIUPAC

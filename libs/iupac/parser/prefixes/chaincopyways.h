@@ -1,0 +1,30 @@
+// The ways unlocated copies of one group fit the hydrogens of an open chain
+// parent, mirror images of a chain that reads alike from both ends counted
+// once: the one test of whether such copies name their places.
+#ifndef XQIUPAC_CHAINCOPYWAYS_H
+#define XQIUPAC_CHAINCOPYWAYS_H
+
+namespace XqIUPAC {
+
+class Fragment;
+
+// Which arrangements of the copies count.
+enum class CopySpread {
+  // Any arrangement the hydrogens allow ("ethanedicarboxylic acid": 1,1
+  // and 1,2).
+  AnyPlaces,
+  // Those of copies taken one by one by a carbon with the most hydrogens
+  // left, ties broken any way: two copies take both ends of a chain, three
+  // on ethane 1,1,2, three on propane 1,1,3 as well as 1,2,3.
+  MostHydrogensFirst,
+};
+
+// How many arrangements of `copies` copies the parent's chain takes: 0
+// where the parent is not an unbranched chain of two or more uncharged
+// carbons off any ring with nothing but carbons in its slots, or the copies
+// do not fit; 1 for one; 2 for two or more.
+unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, CopySpread spread);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_CHAINCOPYWAYS_H
