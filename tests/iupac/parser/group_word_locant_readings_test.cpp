@@ -49,6 +49,10 @@ TEST(GroupWordLocantReadings, OrthoMetaParaOnRingsAndElementLocantsKeepTheirRead
       {"p-tolyl", "*c1ccc(C)cc1"},
       // A capital O is the oxygen's locant.
       {"O-propyl acetate", "CCCOC(C)=O"},
+      // Before a parent word the letter is the parent ring's (a public
+      // label of acedoben).
+      {"Para acetamido benzoic acid", "CC(=O)Nc1ccc(cc1)C(=O)O"},
+      {"p-acetamido benzoic acid", "CC(=O)Nc1ccc(cc1)C(=O)O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -605,7 +605,12 @@ NameParser::Step NameParser::OnBlank() {
       InOutermostScope() ? m_wordStarts.size() == 1 && !m_ionic : Scope()->kind == Word::ESTER;
   if (m_state == ParseState::Material && m_fragment && esterGroupWord) {
     if (Scope()->resolved && LocantOneMovesRingOfChainGroup(*Scope()->resolved)) return Step::Fail;
-    if (Scope()->resolved && OrthoMetaParaNamesNoRingPlace(*Scope()->resolved, m_lexer, false)) {
+    // "o-propyl acetate": o-, m- and p- before the group word of an ester or
+    // class word; before a parent word ("para acetamido benzoic acid") the
+    // letter is the parent ring's.
+    const char* blank = m_lexer.GetPosition();
+    if (Scope()->resolved && *blank == ' ' && NextWordIsEsterAnion(blank + 1) &&
+        OrthoMetaParaNamesNoRingPlace(*Scope()->resolved, m_lexer, false)) {
       return Step::Fail;
     }
     const Fragment* acid = Scope()->kind == Word::ESTER ? Scope()->saved.get() : nullptr;

@@ -31,9 +31,8 @@ bool WordIs(const char* text, std::size_t n, const char* word) {
   return n == std::strlen(word) && std::strncmp(text, word, n) == 0;
 }
 
-// The next word at text (after the blank) ends in -ate or is "ESTER", or is
-// a class word whose parent has no numbered place for the group ("2-hexyl
-// chloride", "2-butyl alcohol", "2-hexyl hydrogen sulfate").
+}  // namespace
+
 bool NextWordIsEsterAnion(const char* text) {
   const std::size_t n = WordLength(text);
   for (const char* word :
@@ -42,8 +41,6 @@ bool NextWordIsEsterAnion(const char* text) {
   }
   return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
 }
-
-}  // namespace
 
 // The length of the unbranched saturated carbon chain that the slots of
 // `chain` form from slot 1 on (slot i bonded to slot i+1, every bond of

@@ -11,6 +11,11 @@ namespace XqIUPAC {
 // of a chain diacid ("2-HYDROXYBUTANEDIOATE"), in either case.
 bool NextWordIsChainDioate(const char* text);
 
+// Whether the word at text (after a blank) ends in -ate or is "ESTER", or is
+// a class word whose parent has no numbered place for a group before it
+// ("2-hexyl chloride", "2-butyl alcohol", "2-hexyl hydrogen sulfate").
+bool NextWordIsEsterAnion(const char* text);
+
 // The length of the unbranched saturated carbon chain that the slots of
 // chain form from slot 1 on, or 0 where slot 1 starts none.
 std::uint32_t SaturatedChainLength(const Fragment& chain);
