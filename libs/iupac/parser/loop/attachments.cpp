@@ -22,6 +22,7 @@
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/assemblycopies.h"
 #include "prefixes/chaincarbongroupcopies.h"
+#include "prefixes/chaincopyways.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
 #include "prefixes/guanidinegroups.h"
@@ -670,20 +671,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (n == 2 && (!ureaNitrogens || copiesOfOneGroup)) unlocated[0]->locant = kSecondAttachment;
   }
-  if (UnlocatedSuffixCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on the chain: their positions on the parent are not "
-        "defined\n");
-    return false;
-  }
+  if (UnlocatedSuffixCopiesFitMoreThanOneWay(*fragment, list, excluded))
+    return WarnChainCopiesOpen();
   const ChainCarbonGroupCopies acylCopies =
       SpreadCarbonGroupCopiesOnChain(*fragment, list, excluded);
-  if (acylCopies == ChainCarbonGroupCopies::Open) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on the chain: their positions on the parent are not "
-        "defined\n");
-    return false;
-  }
+  if (acylCopies == ChainCarbonGroupCopies::Open) return WarnChainCopiesOpen();
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
   if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
@@ -693,12 +685,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         halogens == 3 ? "Three" : "Two");
     return false;
   }
-  if (HalogenCopiesFitMoreThanOneWay(*fragment, list, excluded)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on the chain: their positions on the parent are not "
-        "defined\n");
-    return false;
-  }
+  if (HalogenCopiesFitMoreThanOneWay(*fragment, list, excluded)) return WarnChainCopiesOpen();
   const std::vector<StereoRecord>& stereo = Scope()->stereo;
   const bool cisTrans = std::any_of(stereo.begin(), stereo.end(), [](const StereoRecord& s) {
     return s.code == 'E' || s.code == 'Z';

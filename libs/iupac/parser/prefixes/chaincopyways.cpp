@@ -8,6 +8,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -106,6 +107,13 @@ unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, Copy
   }
   std::vector<unsigned> taken(chain.size(), 0);
   return std::min(CountArrangements(room, taken, 0, copies, mirrored, spread), 2u);
+}
+
+bool WarnChainCopiesOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated copies of one group on the chain: their positions on the parent are not "
+      "defined\n");
+  return false;
 }
 
 }  // namespace XqIUPAC

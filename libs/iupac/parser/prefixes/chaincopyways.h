@@ -25,6 +25,10 @@ enum class CopySpread {
 // do not fit; 1 for one; 2 for two or more.
 unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, CopySpread spread);
 
+// The message for copies the chain takes more than one way; returns false,
+// the failed placement, for the caller to pass on.
+bool WarnChainCopiesOpen();
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_CHAINCOPYWAYS_H

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/chaincopyways.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
-#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -141,12 +141,7 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   // Beside an unlocated heteroatom group the copies are read only one to
   // each other carbon; else the usual placement stands.
   if (unlocatedLone && !oneEach) return true;
-  if (!oneEach && !allOnOne) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on the chain: their positions on the parent are not "
-        "defined\n");
-    return false;
-  }
+  if (!oneEach && !allOnOne) return WarnChainCopiesOpen();
   // Open carbons in chain order, one copy each (or all on the one); the
   // other group is left to the placement passes, its place still free.
   std::size_t next = 0;
