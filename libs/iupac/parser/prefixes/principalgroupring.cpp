@@ -137,8 +137,7 @@ bool RingBearsKetone(const std::vector<const XqAtomBase*>& ring) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
       const XqAtomBase* nbr = bond.GetNbr(atom);
       const unsigned z = nbr->GetAtomicNum();
-      if (bond.GetOrder() == 2 && (z == 7 || z == 8 || z == 16) &&
-          nbr->GetIndex() > lastRingAtom) {
+      if (bond.GetOrder() == 2 && (z == 7 || z == 8 || z == 16) && nbr->GetIndex() > lastRingAtom) {
         return true;
       }
     }
