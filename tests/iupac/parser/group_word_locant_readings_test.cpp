@@ -4,7 +4,8 @@
 // ring ("p-hexyl", "o-propyl acetate"); a number before a plain alkyl names
 // its attachment carbon ("2-hexyl chloride" is 2-chlorohexane). Two
 // unlocated carbon groups before anilino leave the ring place of the one
-// its NH cannot take open. Expected structures are OPSIN's or drawn by hand.
+// its NH cannot take open; one before an o-, m- or p-toluidino group is its
+// NH's. Expected structures are OPSIN's or drawn by hand.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -101,6 +102,43 @@ TEST(GroupWordLocantReadings, TwoUnlocatedCarbonGroupsOnAnilinoFail) {
       {"2-(N,4-dimethylanilino)ethanol", "CN(CCO)c1ccc(C)cc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// One unlocated carbon group before an o-, m- or p-toluidino, anisidino or
+// phenetidino group is its NH's, as before anilino; before a parent
+// unbracketed the alkyl word stays the ester's.
+TEST(GroupWordLocantReadings, UnlocatedCarbonGroupBeforeLetteredArylaminoTakesItsNH) {
+  const NameCase cases[] = {
+      {"methyl-p-toluidino", "CN(*)c1ccc(C)cc1"},
+      {"2-(methyl-p-toluidino)ethanol", "Cc1ccc(N(C)CCO)cc1"},
+      {"2-(N-methyl-p-toluidino)ethanol", "Cc1ccc(N(C)CCO)cc1"},
+      {"2-(methyl p-toluidino)ethanol", "Cc1ccc(N(C)CCO)cc1"},
+      {"(methyl-p-toluidino)acetic acid", "Cc1ccc(N(C)CC(=O)O)cc1"},
+      {"2-(ethyl-m-toluidino)ethanol", "CCN(CCO)c1cccc(C)c1"},
+      {"2-(methyl-o-anisidino)ethanol", "COc1ccccc1N(C)CCO"},
+      {"2-(methyl-p-phenetidino)ethanol", "CCOc1ccc(N(C)CCO)cc1"},
+      {"2-(benzyl-p-toluidino)ethanol", "Cc1ccc(N(CCO)Cc2ccccc2)cc1"},
+      // CAS inverted, ester, salt, multiplied.
+      {"Ethanol, 2-(methyl-p-toluidino)-", "Cc1ccc(N(C)CCO)cc1"},
+      {"Propanenitrile, 3-(ethyl-m-toluidino)-", "CCN(CCC#N)c1cccc(C)c1"},
+      {"methyl (methyl-p-toluidino)acetate", "COC(=O)CN(C)c1ccc(C)cc1"},
+      {"sodium (methyl-p-toluidino)acetate", "Cc1ccc(N(C)CC(=O)[O-])cc1.[Na+]"},
+      {"bis(methyl-p-toluidino)methane", "Cc1ccc(N(C)CN(C)c2ccc(C)cc2)cc1"},
+      // The alkyl word of an ester.
+      {"methyl p-toluidinoacetate", "COC(=O)CNc1ccc(C)cc1"},
+      // Toluidino without a letter keeps its reading.
+      {"2-(methyltoluidino)ethanol", "Cc1ccc(N(C)CCO)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      // The NH takes one group only.
+      {"2-(ethylmethyl-p-toluidino)ethanol", kAnilino},
+      {"2-(dimethyl-p-toluidino)ethanol", "Unlocated copies of one group on a ring"},
+      // A one-word ester or a ring methyl: not named.
+      {"methyl-p-toluidinoacetate", "the hyphen splits a compound group"},
+      {"2-(methyl-2,4-xylidino)ethanol", "The xylidines and xylenols are read only"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -287,6 +287,11 @@ bool NameParser::OrthoMetaParaSubstituent(TokenCode word, unsigned position, uns
     if (!fragment) return m_lexer.ReportSyntaxError();
     // "methyl p-tolyl sulfone" run together: the alkyl is the other group.
     if (order == 1 && !viaNitrogen) PrefixNamesOtherGroup();
+    // "(methyl-p-toluidino)": the carbon group is the NH's. Unbracketed
+    // before a parent, an alkyl may be an ester's ("methyl
+    // p-toluidinoacetate").
+    if (viaNitrogen && (!InOutermostScope() || next == Token::End))
+      ArylaminoNitrogenGroupPlaced(fragment->m_nAtom, scope);
     AddPendingAttachment(attachment(*fragment), located, order, 0);
     if (!AdoptFragment(std::move(fragment))) return false;
   } else {

@@ -79,6 +79,17 @@ bool ArylamineNitrogenGroupsPlaced(const XqAtomBase* nitrogen, NameScope& scope)
   return true;
 }
 
+void ArylaminoNitrogenGroupPlaced(const XqAtomBase* nitrogen, NameScope& scope) {
+  if (!nitrogen || nitrogen->GetAtomicNum() != 7 || nitrogen->GetImplicitHCount() < 2) return;
+  unsigned carbon = 0;
+  unsigned other = 0;
+  CountUnlocated(scope.pending, carbon, other);
+  CountUnlocated(scope.resolved, carbon, other);
+  if (carbon != 1 || other != 0) return;
+  MoveToNitrogen(scope.pending);
+  MoveToNitrogen(scope.resolved);
+}
+
 bool AniliniumGroupsPlaced(NameScope& scope, unsigned ringPlaces) {
   unsigned carbon = 0;
   unsigned other = 0;

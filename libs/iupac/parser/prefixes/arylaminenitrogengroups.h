@@ -29,6 +29,15 @@ bool TrihalomethylBeforeArylamineUnplaced(const NameScope& scope);
 // ("chloro-p-toluidine" fails there).
 bool ArylamineNitrogenGroupsPlaced(const XqChem::XqAtomBase* nitrogen, NameScope& scope);
 
+// Before an o-, m- or p-toluidino, anisidino or phenetidino group built
+// for scope, nitrogen its NH2: where the unlocated groups waiting in scope
+// are one carbon group taking one bond, it gets the N locant.
+// "methyl-p-toluidino" is N-methyl-p-toluidino, as "methylanilino" is
+// N-methylanilino; the NH keeps its other hydrogen for the bond to the
+// rest of the name. More groups, or groups of other kinds, are left to the
+// ring rules.
+void ArylaminoNitrogenGroupPlaced(const XqChem::XqAtomBase* nitrogen, NameScope& scope);
+
 // Before anilinium, whose ring takes the unlocated groups that do not fill
 // it (the groups run together before it fail too): false after the message
 // where unlocated groups wait in scope and do not number the ring's
