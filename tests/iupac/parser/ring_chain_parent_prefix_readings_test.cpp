@@ -105,6 +105,50 @@ TEST(RingChainParentPrefixReadings, NamedOrFilledPlacesKeep) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
+const char* const kCopies = "Unlocated copies of one group on a ring";
+
+// Several copies of one group on stilbene or chalcone may go to either
+// ring at any of its places, as copies on cinnamic acid go to any places of
+// its ring; a prefix on styrene oxide or stilbene oxide may go to the ring
+// (2-, 3- or 4-) or to the oxirane.
+TEST(RingChainParentPrefixReadings, OpenPlacesOnStilbeneAndOxidesFail) {
+  const FailCase failures[] = {
+      {"dimethoxystilbene", kCopies},
+      {"dibromostilbene", kCopies},
+      {"trihydroxystilbene", kCopies},
+      {"dichlorostilbene", kCopies},
+      {"dimethylstilbene", kCopies},
+      {"tetraphenylstilbene", kCopies},
+      {"dimethoxychalcone", kCopies},
+      {"dichlorostyrene oxide", kCopies},
+      // As on benzoic and cinnamic acid.
+      {"dichlorobenzoic acid", kCopies},
+      {"dimethoxycinnamic acid", kCopies},
+      {"chlorostyrene oxide", kRing},
+      {"chlorostilbene oxide", kRing},
+      {"nitrostyrene oxide", kRing},
+      {"methylstyrene oxide", kRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(RingChainParentPrefixReadings, NamedOrFilledPlacesOnStilbeneAndOxidesKeep) {
+  const NameCase cases[] = {
+      {"3,5-dimethoxystilbene", "COC=1C=C(C=C(C1)OC)C=CC1=CC=CC=C1"},
+      {"4,4'-dimethoxystilbene", "COC1=CC=C(C=C1)C=CC1=CC=C(C=C1)OC"},
+      // Resveratrol.
+      {"3,4',5-trihydroxystilbene", "OC=1C=C(C=C(C1)O)C=CC1=CC=C(C=C1)O"},
+      {"4-chlorostyrene oxide", "ClC1=CC=C(C2CO2)C=C1"},
+      {"styrene oxide", "C1C(C2=CC=CC=C2)O1"},
+      {"stilbene oxide", "C1(=CC=CC=C1)C1C(C2=CC=CC=C2)O1"},
+      {"alpha-methylstyrene oxide", "CC1(CO1)C1=CC=CC=C1"},
+      // Five copies fill the ring.
+      {"pentafluorostilbene", "FC1=C(C(=C(C(=C1F)F)F)F)C=CC1=CC=CC=C1"},
+      {"pentafluorostyrene oxide", "FC1=C(C(=C(C(=C1C1CO1)F)F)F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(RingChainParentPrefixReadings, PlainSideChainsKeepTheirRules) {
   // Toluene, styrene and cumene keep their own message; an alkyl on
   // cinnamic acid or cinnamaldehyde keeps its message for the alpha carbon.

@@ -78,16 +78,35 @@ bool RingBearsSuffixGroup(const std::vector<const XqAtomBase*>& ring) {
 // CH=CH-C6H5 of stilbene, and the CF3 or CCl3 of benzotrifluoride and
 // benzotrichloride. Their rings' free places are as unlike as benzoic
 // acid's, and "chlorocinnamic acid", "methoxychalcone" and
-// "chlorobenzotrifluoride" are sold as the 2-, 3- and 4-isomers. The plain
-// alkyl or vinyl of toluene, cumene and styrene reaches neither.
+// "chlorobenzotrifluoride" are sold as the 2-, 3- and 4-isomers. The
+// oxirane of styrene oxide and stilbene oxide counts too: a prefix may go
+// to the ring's 2-, 3- or 4-place or to the oxirane. The plain alkyl or
+// vinyl of toluene, cumene and styrene reaches neither.
 bool RingBearsGroupSideChain(const std::vector<const XqAtomBase*>& ring) {
   constexpr std::size_t kChainAtoms = 4;
   auto onRing = [&ring](const XqAtomBase& atom) {
     return std::find(ring.begin(), ring.end(), &atom) != ring.end();
   };
+  // Whether carbon lies on an oxirane: bonded to an O and to a carbon
+  // that is bonded to that O too.
+  auto onOxirane = [](const XqAtomBase& carbon) {
+    for (const XqAtomBase& oxygen : XqChem::XqNbrsOf(carbon)) {
+      if (oxygen.GetAtomicNum() != 8) continue;
+      for (const XqAtomBase& other : XqChem::XqNbrsOf(carbon)) {
+        if (other.GetAtomicNum() != 6) continue;
+        for (const XqAtomBase& nbr : XqChem::XqNbrsOf(other))
+          if (&nbr == &oxygen) return true;
+      }
+    }
+    return false;
+  };
   for (const XqAtomBase* ringAtom : ring) {
     for (const XqAtomBase& first : XqChem::XqNbrsOf(*ringAtom)) {
-      if (onRing(first) || AtomOnRing(first)) continue;
+      if (onRing(first)) continue;
+      if (AtomOnRing(first)) {
+        if (first.GetAtomicNum() == 6 && onOxirane(first)) return true;
+        continue;
+      }
       if (first.GetAtomicNum() != 6 && first.GetAtomicNum() != 7) continue;
       unsigned halogens = 0;
       for (const XqAtomBase& nbr : XqChem::XqNbrsOf(first)) {
@@ -263,6 +282,30 @@ bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list
   return unlike;
 }
 
+// Whether the unlocated records of list, two or more copies of the group
+// of first, go to benzene ring, whose side chain reaches a second benzene
+// ring or an oxirane (stilbene, chalcone, styrene oxide), at places the
+// name leaves open: "dimethoxystilbene" may put its two groups on one ring
+// or on both, at any of their places, as "dimethoxycinnamic acid" may on
+// its ring. Copies that fill the ring's free places ("pentafluorostilbene")
+// keep their reading.
+bool CopiesOpenOnSideChainRing(const PendingAttachment* list, const PendingAttachment& first,
+                               const std::vector<const XqAtomBase*>& ring) {
+  if (ring.size() != 6 || RingBearsSuffixGroup(ring) || !RingBearsGroupSideChain(ring))
+    return false;
+  const std::vector<unsigned> key = GroupShapeKey(*first.atom);
+  unsigned count = 0;
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+    if (r->kind != 1 || r->locant != first.locant || GroupShapeKey(*r->atom) != key) return false;
+    ++count;
+  }
+  const auto free = std::count_if(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
+    return atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0;
+  });
+  return count >= 2 && count < static_cast<unsigned>(free);
+}
+
 }  // namespace
 
 bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* list,
@@ -400,6 +443,13 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     return false;
   }
   if (segmentedBesideGroup) return true;
+  if ((several || waiting) && !oxo && !segmentedRun && !anyLocated &&
+      CopiesOpenOnSideChainRing(list, *lone, ring)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated copies of one group on a ring: their positions on the parent are not "
+        "defined\n");
+    return false;
+  }
   if (several || oxo) return true;  // several groups on benzene have their own rules
   if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring)) return true;
   std::vector<LocatedRingGroup> onRing;
