@@ -1429,6 +1429,9 @@ unsigned UnlocatedAlkylsOnAcylChain(const Fragment& fragment, const PendingAttac
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqChem::XqAtomBase* excluded,
                              const XqChem::XqAtomBase* kept = nullptr, bool esterWord = true);
+// The message for unlocated copies whose ring places the name leaves open;
+// returns false, the failed placement, for the caller to pass on.
+bool WarnRingCopiesOpen();
 // As many unlocated single-bonded groups as the atoms of a one-ring
 // fragment that can take one: each bonds to its own atom.
 void SpreadOverRingAtoms(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,

@@ -746,10 +746,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   const bool esterWord = loneAnion && EndsWithLower(text, std::strlen(text), "ate");
   if (IsUnlocatedCopiesOnRing(*fragment, list, keptAldehyde ? nullptr : excluded,
                               keptAldehyde ? excluded : nullptr, esterWord)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on a ring: their positions on the parent are not "
-        "defined\n");
-    return false;
+    return WarnRingCopiesOpen();
   }
   if (!excluded && UnlocatedMixedGroupsOnBareRing(*fragment, list)) {
     XqSystem::XqGlobalErrorHandler.Warning(

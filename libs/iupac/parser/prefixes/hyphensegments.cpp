@@ -214,10 +214,7 @@ namespace {
 // unlocated copies it leaves open.
 bool StretchLeavesCopiesOpen(const PendingAttachment* r) {
   if (!r->besideOpenCopies) return true;
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "Unlocated copies of one group on a ring: their positions on the parent are not "
-      "defined\n");
-  return false;
+  return WarnRingCopiesOpen();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
+#include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
 #include "xqsystem/xqerror.h"
@@ -445,10 +446,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   if (segmentedBesideGroup) return true;
   if ((several || waiting) && !oxo && !segmentedRun && !anyLocated &&
       CopiesOpenOnSideChainRing(list, *lone, ring)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated copies of one group on a ring: their positions on the parent are not "
-        "defined\n");
-    return false;
+    return WarnRingCopiesOpen();
   }
   if (several || oxo) return true;  // several groups on benzene have their own rules
   if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring)) return true;

@@ -12,6 +12,7 @@
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -73,6 +74,13 @@ bool IsSaturatedCarbon(const XqAtomBase& atom) {
 }
 
 }  // namespace
+
+bool WarnRingCopiesOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated copies of one group on a ring: their positions on the parent are not "
+      "defined\n");
+  return false;
+}
 
 bool IsUnlocatedCopiesOnRing(const Fragment& fragment, const PendingAttachment* list,
                              const XqAtomBase* excluded, const XqAtomBase* kept, bool esterWord) {
