@@ -10,6 +10,7 @@
 #include "prefixes/benzylaminealkyls.h"
 #include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "suffixes/conjunctiveunlocatedprefix.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -240,6 +241,7 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
     AddBond(mol, outer, built->Slot(n), 1);
     saved = built->m_atoms;
     if (!PlaceRingNumberedPrefixes(mol)) return false;
+    if (UnlocatedPrefixBeforeConjunctiveChainOpen(*Scope(), *outer, saved)) return false;
     MovePendingToResolved();
   }
   return AdoptFragment(std::move(built));
