@@ -82,6 +82,64 @@ TEST(GroupWordLocantReadings, NumberBeforeAlkylNamesItsAttachmentCarbon) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The same before the other class words whose parent has no numbered
+// place (ether, ketone, sulfide, peroxide ...), for the first group word,
+// before methyl, ethyl or vinyl, and for the second, and run together with
+// amine or ammonium. Before a longer chain or a ring the number may be a
+// place on that group: the name stays unread.
+TEST(GroupWordLocantReadings, NumberBeforeAlkylOfOtherClassWordsNamesItsAttachmentCarbon) {
+  const NameCase cases[] = {
+      {"2-hexyl methyl ether", "CCCCC(C)OC"},
+      {"2-butyl ethyl ether", "CCC(C)OCC"},
+      {"3-pentyl methyl ether", "CCC(CC)OC"},
+      {"2-hexyl vinyl ether", "CCCCC(C)OC=C"},
+      {"2-propyl ether", "CC(C)OC(C)C"},
+      {"methyl 2-hexyl ketone", "CCCCC(C)C(C)=O"},
+      {"2-butyl methyl ketone", "CCC(C)C(C)=O"},
+      {"ethyl 2-propyl ketone", "CCC(=O)C(C)C"},
+      {"4-heptyl methyl ketone", "CCCC(CCC)C(C)=O"},
+      {"2-hexyl methyl sulfide", "CCCCC(C)SC"},
+      {"2-butyl sulfide", "CCC(C)SC(C)CC"},
+      {"2-propyl sulfoxide", "CC(C)S(=O)C(C)C"},
+      {"2-butyl methyl sulfone", "CCC(C)S(C)(=O)=O"},
+      {"2-butyl mercaptan", "CCC(C)S"},
+      {"2-butyl azide", "CCC(C)N=[N+]=[N-]"},
+      {"2-butyl nitrite", "CCC(C)ON=O"},
+      // The number was dropped or read as a place of the O-O or S-S link.
+      {"2-propyl peroxide", "CC(C)OOC(C)C"},
+      {"2-butyl methyl peroxide", "CCC(C)OOC"},
+      {"2-butyl disulfide", "CCC(C)SSC(C)CC"},
+      {"2-butyl methyl disulfide", "CCC(C)SSC"},
+      // Run together with amine or ammonium.
+      {"2-hexylamine", "CCCCC(C)N"},
+      {"2-butylamine", "CCC(C)N"},
+      {"3-pentylamine", "CCC(CC)N"},
+      {"1-hexylamine", "CCCCCCN"},
+      {"N-methyl-2-butylamine", "CCC(C)NC"},
+      {"1-methoxy-2-propylamine", "COCC(C)N"},
+      {"2-butylamine hydrochloride", "CCC(C)N.Cl"},
+      {"2-butylammonium chloride", "CCC(C)[NH3+].[Cl-]"},
+      {"2-hexylammonium bromide", "CCCCC(C)[NH3+].[Br-]"},
+      // Readings that stand.
+      {"sec-butyl methyl ether", "CCC(C)OC"},
+      {"di-2-butyl ether", "CCC(C)OC(C)CC"},
+      {"1-hexyl methyl ketone", "CCCCCCC(C)=O"},
+      {"2-pentanol", "CCCC(C)O"},
+      {"1-phenyl-2-propylamine", "CC(N)Cc1ccccc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      // The number may be a place of the group after it.
+      {"2-propyl pentyl ether", "names no position"},
+      {"2-butyl phenyl ether", "names no position"},
+      // No attachment carbon of the group.
+      {"2-ethylamine", "names no attachment carbon of the group, and the parent"},
+      {"2-methylamine", "names no attachment carbon of the group, and the parent"},
+      {"2-ethylammonium chloride", "names no attachment carbon of the group, and the parent"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 TEST(GroupWordLocantReadings, TwoUnlocatedCarbonGroupsOnAnilinoFail) {
   const FailCase failures[] = {
       {"dimethylanilino", kAnilino},

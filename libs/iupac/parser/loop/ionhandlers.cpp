@@ -548,6 +548,11 @@ NameParser::Step NameParser::OnOniumWord(TokenCode token) {
     return Step::Fail;
   }
   const bool afterCompound = m_state == ParseState::Complete;
+  // "2-butylammonium": the onium atom has no numbered place.
+  if (m_fragment && !afterCompound &&
+      !PlaceLocatedAlkylOfUnnumberedParent(Scope()->pending, *m_fragment)) {
+    return Step::Fail;
+  }
   GiveLocatedPrefixesToGroups();
   if (!AdoptBuiltFragment(token)) return Step::Fail;
   if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), nullptr, 1)) return Step::Fail;

@@ -19,6 +19,7 @@
 #include "salts/acidlocantesters.h"
 #include "salts/alkylenedihalides.h"
 #include "salts/elementstates.h"
+#include "salts/locatedalkylesters.h"
 #include "suffixes/unlocatedhydroketone.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
@@ -672,6 +673,10 @@ NameParser::Step NameParser::OnAmine(TokenCode token) {
   if (m_state == ParseState::Multiplier || m_state > ParseState::Material) return SyntaxError();
   m_lexer.NextToken();
   if (token != Word::AMINE) m_ionic = true;
+  // "2-hexylamine", "2-butylammonium": the nitrogen has no numbered place,
+  // and a number before a plain alkyl names its attachment carbon.
+  if (m_fragment && !PlaceLocatedAlkylOfUnnumberedParent(Scope()->pending, *m_fragment))
+    return Step::Fail;
   XqAtomBase* previousFirst = m_fragment ? FirstAtom(*m_fragment) : nullptr;
   // methylaminium, dimethylaminide: the nitrogen keeps the word's charge.
   if (!AdoptBuiltFragment(token)) return Step::Fail;

@@ -617,6 +617,12 @@ NameParser::Step NameParser::OnBlank() {
     if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid)) {
       return Step::Fail;
     }
+  } else if (m_state == ParseState::Material && m_fragment && InOutermostScope() && !m_ionic &&
+             m_wordStarts.size() > 1 &&
+             !PlaceLocatedAlkylOfLaterGroupWord(Scope()->resolved, *m_fragment,
+                                                m_lexer.GetPosition())) {
+    // "methyl 2-hexyl ketone": the second group word of a class name.
+    return Step::Fail;
   }
   m_lexer.NextToken();
   // "ethyl prolinate": some of these words would otherwise be taken apart

@@ -31,15 +31,47 @@ bool WordIs(const char* text, std::size_t n, const char* word) {
   return n == std::strlen(word) && std::strncmp(text, word, n) == 0;
 }
 
+// Whether the word at text is a class word whose parent has no numbered
+// place for a group before it: the groups bond to its one atom ("2-hexyl
+// chloride", "2-hexyl methyl ether", "2-propyl peroxide").
+bool WordIsGroupClassWord(const char* text) {
+  const std::size_t n = WordLength(text);
+  for (const char* word :
+       {"FLUORIDE", "CHLORIDE",  "BROMIDE", "IODIDE",     "CYANIDE",  "ALCOHOL",      "HYDROGEN",
+        "ETHER",    "KETONE",    "SULFIDE", "DISULFIDE",  "SELENIDE", "TELLURIDE",    "SULFOXIDE",
+        "SULFONE",  "MERCAPTAN", "AZIDE",   "ISOCYANIDE", "PEROXIDE", "HYDROPEROXIDE"}) {
+    if (WordIs(text, n, word)) return true;
+  }
+  return false;
+}
+
+// The start of the word after the one at text, or null where none follows
+// after a blank.
+const char* WordAfter(const char* text) {
+  const std::size_t n = WordLength(text);
+  return text[n] == ' ' ? text + n + 1 : nullptr;
+}
+
 }  // namespace
 
 bool NextWordIsEsterAnion(const char* text) {
+  if (WordIsGroupClassWord(text)) return true;
   const std::size_t n = WordLength(text);
-  for (const char* word :
-       {"ESTER", "FLUORIDE", "CHLORIDE", "BROMIDE", "IODIDE", "CYANIDE", "ALCOHOL", "HYDROGEN"}) {
-    if (WordIs(text, n, word)) return true;
-  }
-  return n > 3 && std::strncmp(text + n - 3, "ATE", 3) == 0;
+  if (WordIs(text, n, "ESTER")) return true;
+  return n > 3 &&
+         (std::strncmp(text + n - 3, "ATE", 3) == 0 || std::strncmp(text + n - 3, "ITE", 3) == 0);
+}
+
+bool NextWordsEndInGroupClassWord(const char* text) {
+  if (WordIsGroupClassWord(text)) return true;
+  // A second group with no inner carbon for the number to name ("2-butyl
+  // methyl ketone"); before a longer chain or a ring the number may be a
+  // place on it ("2-propyl pentyl ether", "2-butyl phenyl ether").
+  const std::size_t n = WordLength(text);
+  if (!WordIs(text, n, "METHYL") && !WordIs(text, n, "ETHYL") && !WordIs(text, n, "VINYL"))
+    return false;
+  const char* next = WordAfter(text);
+  return next && WordIsGroupClassWord(next);
 }
 
 // The length of the unbranched saturated carbon chain that the slots of
@@ -75,7 +107,7 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
   if (!record || record->kind != 1 || !record->atom || *blank != ' ') return true;
   if (acid && AcidHydroxyAtLocant(*acid, record->locant)) return true;
   if (!LocatedAlkylRecord(*record, chain)) return true;
-  if (!NextWordIsEsterAnion(blank + 1)) return true;
+  if (!NextWordIsEsterAnion(blank + 1) && !NextWordsEndInGroupClassWord(blank + 1)) return true;
   // Before the anion word of a chain diacid the number may name the acid
   // group the group esterifies ("1-methyl 2-hydroxybutanedioate", "4-methyl
   // butanedioate"): the anion word places the group by it.
@@ -91,6 +123,29 @@ bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, 
     return true;
   }
   return MoveAlkylToLocatedCarbon(*record, chain);
+}
+
+bool PlaceLocatedAlkylOfLaterGroupWord(PendingAttachment* record, const Fragment& chain,
+                                       const char* blank) {
+  if (!record || *blank != ' ' || !LocatedAlkylRecord(*record, chain)) return true;
+  if (!WordIsGroupClassWord(blank + 1)) return true;
+  // Locant 1 and the far end are left to the class word's own rules, as
+  // for the first group word.
+  const std::uint32_t n = LocantNumber(record->locant);
+  if (n == 1 || n >= SaturatedChainLength(chain)) return true;
+  return MoveAlkylToLocatedCarbon(*record, chain);
+}
+
+bool PlaceLocatedAlkylOfUnnumberedParent(PendingAttachment* record, const Fragment& chain) {
+  if (!record || !LocatedAlkylRecord(*record, chain)) return true;
+  const std::uint32_t n = LocantNumber(record->locant);
+  if (n < SaturatedChainLength(chain)) return MoveAlkylToLocatedCarbon(*record, chain);
+  if (n == 1) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locant %u before the alkyl group names no attachment carbon of the group, and the "
+      "parent after it has no numbered place\n",
+      static_cast<unsigned>(n));
+  return false;
 }
 
 bool LocatedAlkylRecord(const PendingAttachment& record, const Fragment& chain) {

@@ -11,10 +11,16 @@ namespace XqIUPAC {
 // of a chain diacid ("2-HYDROXYBUTANEDIOATE"), in either case.
 bool NextWordIsChainDioate(const char* text);
 
-// Whether the word at text (after a blank) ends in -ate or is "ESTER", or is
-// a class word whose parent has no numbered place for a group before it
+// Whether the word at text (after a blank) ends in -ate or -ite or is
+// "ESTER", or is a class word whose parent has no numbered place for a group before it
 // ("2-hexyl chloride", "2-butyl alcohol", "2-hexyl hydrogen sulfate").
 bool NextWordIsEsterAnion(const char* text);
+
+// Whether the words at text (after a blank) are a class word whose parent
+// has no numbered place for a group before it, or methyl, ethyl or vinyl
+// and then such a class word ("2-butyl methyl ketone"): a second group with
+// no inner carbon that the number before the first could name.
+bool NextWordsEndInGroupClassWord(const char* text);
 
 // The length of the unbranched saturated carbon chain that the slots of
 // chain form from slot 1 on, or 0 where slot 1 starts none.
@@ -47,6 +53,26 @@ bool MoveAlkylToLocatedCarbon(PendingAttachment& record, const Fragment& chain);
 // ester").
 bool PlaceLocatedAlkylOfEster(PendingAttachment* record, const Fragment& chain, const char* blank,
                               const Fragment* acid);
+
+// A later group word of a functional class name ("methyl 2-hexyl ketone",
+// "ethyl 2-butyl ether"): the word before the blank at blank ends in a
+// locant and a plain alkyl group, whose own record is record, built as
+// chain, and the class word follows. A number naming an inner carbon of the
+// chain is the group's attachment carbon, as for the first group word:
+// moves the record there and drops its locant. True, the record left
+// alone, where the words have another shape or the number names C1 or the
+// far end; false, with a message, where the move fails.
+bool PlaceLocatedAlkylOfLaterGroupWord(PendingAttachment* record, const Fragment& chain,
+                                       const char* blank);
+
+// A plain alkyl run together with a parent that has no numbered place
+// ("2-hexylamine", "2-butylammonium"): record, the group word's own record,
+// built as chain, moves to the carbon its number names where that is a
+// carbon of the chain short of its far end, and drops its number. False,
+// with a message, where the number names the far end or no carbon of the
+// chain ("2-ethylamine", "2-methylammonium"); true, other records left to
+// the parent's rules, otherwise.
+bool PlaceLocatedAlkylOfUnnumberedParent(PendingAttachment* record, const Fragment& chain);
 
 }  // namespace XqIUPAC
 
