@@ -5,8 +5,11 @@
 // fewer leave a choice of the carbons that keep their hydrogens
 // ("decachlorocyclohexane": 1,1,2,2,3,3,4,4,5,5 or 1,1,2,2,3,3,4,4,5,6 and
 // others) and fail saying so. One copy to each carbon keeps its reading
-// (hexachlorocyclohexane, HCH). Expected structures are OPSIN's, or by hand
-// where OPSIN picks one of the compounds.
+// (hexachlorocyclohexane, HCH). A parent that hydro prefixes saturate counts
+// as the bare ring they make ("hexadecafluorodecahydronaphthalene" fails as
+// "hexadecafluorodecalin" does), and a ring group as its ring, its
+// attachment atom unlike the others ("nonafluorocyclohexyl"). Expected
+// structures are OPSIN's, or by hand where OPSIN picks one of the compounds.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -96,6 +99,88 @@ TEST(RingHydrogenCopiesReadings, CopiesLeavingAChoiceOfHydrogensFail) {
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   for (const char* cas : {"Cyclohexane, decachloro-", "Cyclobutane, hexafluoro-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), kOpen);
+}
+
+TEST(RingHydrogenCopiesReadings, HydroParentsReadAsTheirBareRings) {
+  const NameCase cases[] = {
+      {"octadecafluorodecahydronaphthalene", kPerfluorodecalin},
+      {"perfluorodecahydronaphthalene", kPerfluorodecalin},
+      {"decafluorotetrahydropyran", "FC1(F)OC(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"decafluorotetrahydrothiopyran", "FC1(F)SC(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"octachlorotetrahydrofuran", "ClC1(Cl)OC(Cl)(Cl)C(Cl)(Cl)C1(Cl)Cl"},
+      {"octafluorotetrahydrothiophene", "FC1(F)SC(F)(F)C(F)(F)C1(F)F"},
+      // Located copies keep their places.
+      {"2,2,3,3,4,4,5,5-octafluorotetrahydro-2H-pyran", "FC1(F)COC(F)(F)C(F)(F)C1(F)F"},
+      {"2,2,3,3,4,4-hexafluorotetrahydrofuran", "FC1(F)COC(F)(F)C1(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Naphthalene, octadecafluorodecahydro-", kPerfluorodecalin},
+      {"2H-Pyran, decafluorotetrahydro-", "FC1(F)OC(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+  const FailCase failures[] = {
+      {"hexadecafluorodecahydronaphthalene", kOpen},
+      {"tetradecafluorodecahydronaphthalene", kOpen},
+      {"dodecafluorohexahydroindane", kOpen},
+      {"octafluorotetrahydropyran", kOpen},
+      {"hexachlorotetrahydrofuran", kOpen},
+      {"hexafluorotetrahydrothiophene", kOpen},
+      // One hydrogen left on places not alike: C1, C2 or C4a; C2, C3 or
+      // C4 of the oxane; C2 or C3 of the oxolane.
+      {"heptadecafluorodecahydronaphthalene", kOpen},
+      {"nonafluorotetrahydropyran", kOpen},
+      {"heptachlorotetrahydrofuran", kOpen},
+      // The ring NH takes its prefixes first, and keeps its message.
+      {"decafluoropiperidine", "More unlocated groups before a ring with one NH"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas : {"Naphthalene, hexadecafluorodecahydro-", "Furan, hexachlorotetrahydro-",
+                          "2H-Pyran, octafluorotetrahydro-"})
+    ExpectFailureWithText(UninvertCasName(cas).c_str(), kOpen);
+}
+
+TEST(RingHydrogenCopiesReadings, RingGroupsFilledReadAndOpenFail) {
+  const NameCase cases[] = {
+      {"undecafluorocyclohexyl benzoate", "O=C(OC1(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F)c1ccccc1"},
+      {"undecafluorocyclohexylbenzene", "FC1(c2ccccc2)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"nonafluorocyclopentyl acetate", "CC(=O)OC1(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"pentafluorocyclopropyl acetate", "CC(=O)OC1(F)C(F)(F)C1(F)F"},
+      {"perfluorocyclohexyl acetate", "CC(=O)OC1(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      {"pentadecafluoro-1-adamantyl acetate",
+       "CC(=O)OC12C(F)(F)C3(F)C(F)(F)C(F)(C(F)(F)C(F)(C3(F)F)C1(F)F)C2(F)F"},
+      // The attachment atom without a hydrogen: the copies fill the others.
+      {"2-(decafluorocyclohexylidene)acetic acid", "OC(=O)C=C1C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F"},
+      // One copy to each place of an aryl group.
+      {"pentachlorophenyl acetate", "CC(=O)Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase cas[] = {
+      {"Benzoic acid, undecafluorocyclohexyl ester",
+       "O=C(OC1(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C1(F)F)c1ccccc1"},
+  };
+  ExpectCasStructures(std::begin(cas), std::end(cas));
+  const FailCase failures[] = {
+      {"nonafluorocyclohexyl benzoate", kOpen},
+      {"octachlorocyclohexyl benzoate", kOpen},
+      {"nonafluorocyclohexyl acetate", kOpen},
+      {"nonafluorocyclohexylbenzene", kOpen},
+      {"nonafluorocyclohexyloxybenzene", kOpen},
+      {"nonafluorocyclohexylmethyl acetate", kOpen},
+      {"heptafluorocyclopentyl acetate", kOpen},
+      {"hexafluorocyclobutyl acetate", kOpen},
+      {"2-(octafluorocyclohexylidene)acetic acid", kOpen},
+      // One hydrogen left: on the attachment atom or another, places not
+      // alike.
+      {"decafluorocyclohexyl benzoate", kOpen},
+      {"octafluorocyclopentyl acetate", kOpen},
+      {"tetrafluorocyclopropyl acetate", kOpen},
+      {"tetradecafluoro-1-adamantyl acetate", kOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* cas :
+       {"Benzoic acid, nonafluorocyclohexyl ester", "Acetic acid, heptafluorocyclopentyl ester"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kOpen);
 }
 

@@ -755,9 +755,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     return false;
   }
   // Copies beyond one to a ring atom name one compound only where they take
-  // every hydrogen, or leave one on like places.
-  if (!excluded) {
-    const RingHydrogenCopies copies = UnlocatedCopiesOnRingHydrogens(*fragment, list);
+  // every hydrogen, or leave one on like places; so too on a ring group.
+  {
+    const RingHydrogenCopies copies =
+        UnlocatedCopiesOnRingHydrogens(*fragment, list, excluded, reserved);
     if (copies == RingHydrogenCopies::Open) {
       XqSystem::XqGlobalErrorHandler.Warning(
           "Unlocated copies of one group on a ring, more than one to a ring atom: which atoms keep "

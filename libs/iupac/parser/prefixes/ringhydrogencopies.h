@@ -19,10 +19,18 @@ namespace XqIUPAC {
 // aromatic one, or one whose nitrogen or other atom takes prefixes first).
 // Fill: as many copies as the ring has hydrogens. Open: fewer, leaving more
 // than one hydrogen, or one where the ring's places are not alike
-// ("heptadecafluorodecalin": on C1, C2 or C4a).
+// ("heptadecafluorodecalin": on C1, C2 or C4a). A parent whose hydro
+// prefixes saturate it counts as the bare ring they make
+// ("hexadecafluorodecahydronaphthalene" is open as "hexadecafluorodecalin").
+// In a ring group (excluded its attachment atom, which keeps reserved
+// hydrogens for its bond) the copies that fill it keep the usual placement;
+// fewer leave open places, the attachment atom being unlike the others
+// ("nonafluorocyclohexyl").
 enum class RingHydrogenCopies { Kept, Fill, Open };
 RingHydrogenCopies UnlocatedCopiesOnRingHydrogens(const Fragment& fragment,
-                                                  const PendingAttachment* list);
+                                                  const PendingAttachment* list,
+                                                  const XqChem::XqAtomBase* excluded,
+                                                  unsigned reserved);
 
 // Bonds the records of list to the hydrogens of fragment's ring, in slot
 // order, as many to an atom as it has; the records are left without atoms,
