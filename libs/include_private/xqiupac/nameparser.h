@@ -322,8 +322,10 @@ class NameParser {
   // false, with a message, when the word leaves its place open.
   bool QueueConventionalSuffixLocant(TokenCode word);
   // An unlocated -one after located hydro prefixes on a ring: queues the
-  // lowest locant that can carry the ketone (3,4-dihydroisoquinolin-1(2H)-one).
-  void QueueHydroRingKetoneLocant(Fragment& ring);
+  // lowest locant that can carry the ketone (3,4-dihydroisoquinolin-1(2H)-one);
+  // false, with a message, when the ketone and its hydrogen could trade
+  // places (3,4-dihydronaphthalenone).
+  bool QueueHydroRingKetoneLocant(Fragment& ring);
   // Before a ring parent with one NH that only " oxide" follows: its one
   // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").
   void PreferNitrogenBeforeOxide(Fragment& ring);

@@ -2,15 +2,19 @@
 // that can carry it, with an added hydrogen of its own where it needs one:
 // "3,4-dihydroisoquinolinone" is 3,4-dihydroisoquinolin-1(2H)-one, not
 // isoquinolin-3(4H)-one, whose ketone would take the hydrogens the prefixes
-// add; a benzo ring keeps its own double bonds. Expected structures are
-// OPSIN's unless a comment says otherwise.
+// add; a benzo ring keeps its own double bonds. Where the ketone and the
+// hydrogen beside it could trade places the name fits two molecules and
+// fails ("3,4-dihydronaphthalenone": 1- or 2-tetralone). Expected
+// structures are OPSIN's unless a comment says otherwise.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(HydroRingKetoneReadings, KetoneTakesTheLowestLocantThatFits) {
@@ -18,8 +22,6 @@ TEST(HydroRingKetoneReadings, KetoneTakesTheLowestLocantThatFits) {
       {"3,4-Dihydro-5-Methyl-Isoquinolinone", "Cc1cccc2C(=O)NCCc12"},
       {"3,4-dihydroisoquinolinone", "O=C1NCCc2ccccc12"},
       {"3,4-dihydro-6-methoxyisoquinolinone", "COc1ccc2C(=O)NCCc2c1"},
-      {"3,4-dihydronaphthalenone", "O=C1CCCc2ccccc12"},
-      {"7-methoxy-3,4-dihydronaphthalenone", "COc1ccc2CCCC(=O)c2c1"},
       {"3,4-dihydroquinolinone", "O=C1CCc2ccccc2N1"},
       {"3,4-dihydroquinazolinone", "O=C1NCc2ccccc2N1"},
       {"3,4-dihydropyranone", "O=C1CCC=CO1"},
@@ -32,10 +34,41 @@ TEST(HydroRingKetoneReadings, KetoneTakesTheLowestLocantThatFits) {
       {"1,2-dihydroquinolinone", "O=c1ccc2ccccc2[nH]1"},
       {"1,2,3,4-tetrahydroisoquinolinone", "O=C1NCCc2ccccc12"},
       {"3,4-dihydroisoquinolin-1(2H)-one", "O=C1NCCc2ccccc12"},
-      // by hand: naphthalen-1(2H)-one, as before.
-      {"1,2-dihydronaphthalenone", "O=C1CC=Cc2ccccc12"},
+      // The ring nitrogen keeps its hydrogen: one place only.
+      {"Quinolinone, 3,4-dihydro-", "O=C1CCc2ccccc2N1"},
+      {"Isoquinolinone, 3,4-dihydro-", "O=C1NCCc2ccccc12"},
+      {"3,4-dihydropyridinone", "O=C1CCC=CN1"},
+      {"1,3-dihydroindolone", "O=C1Cc2ccccc2N1"},
+      // Located ketones.
+      {"1(2H)-Naphthalenone, 3,4-dihydro-", "O=C1CCCc2ccccc12"},
+      {"3,4-dihydronaphthalen-2(1H)-one", "O=C1CCc2ccccc2C1"},
+      {"7-methoxy-3,4-dihydronaphthalen-1(2H)-one", "COc1ccc2CCCC(=O)c2c1"},
+      {"2,3-dihydrobenzofuran-3-one", "O=C1COc2ccccc12"},
+      {"tetralone", "O=C1CCCc2ccccc21"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(HydroRingKetoneReadings, KetoneThatMayTradePlacesWithItsHydrogenFails) {
+  constexpr const char* message =
+      "Hydro prefixes with locants and a ketone without one on a ring: the ketone fits two "
+      "places";
+  const FailCase failures[] = {
+      // 3,4-dihydronaphthalen-1(2H)-one or -2(1H)-one.
+      {"3,4-dihydronaphthalenone", message},
+      {"Naphthalenone, 3,4-dihydro-", message},
+      {"7-methoxy-3,4-dihydronaphthalenone", message},
+      {"3,4-dihydrophenanthrenone", message},
+      // On a carbon the prefixes saturate, with the other beside it.
+      {"1,2-dihydronaphthalenone", message},  // naphthalen-1(2H)- or -2(1H)-one
+      {"1,2,3,4-tetrahydronaphthalenone", message},
+      {"1,2,3,4-tetrahydroquinolinone", message},
+      {"2,3-dihydrobenzofuranone", message},  // benzofuran-2(3H)- or -3(2H)-one
+      {"2,3-dihydrofuranone", message},
+      {"2,3-dihydrothiophenone", message},
+      {"2,3-dihydroindolone", message},  // oxindole or indoxyl
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 }  // namespace

@@ -49,6 +49,17 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
       {"sodium tetrahydrothienyl sulfate", kGroup},
       {"di(tetrahydrofuranyl) ether", kGroup},
       {"bis(tetrahydrofuranyl)methane", kGroup},
+      // Hydro prefixes that give the ring its NH: the nitrogen is a place
+      // as well ("decahydroquinolyl": 1-, 2-, 3-, 4-, 4a- ... yl).
+      {"decahydroquinolyl acetate", kGroup},
+      {"decahydroisoquinolyl acetate", kGroup},
+      {"tetrahydroquinolyl acetate", kGroup},
+      {"1,2,3,4-tetrahydroisoquinolyl acetate", kGroup},
+      {"octahydroindolyl acetate", kGroup},
+      {"tetrahydropyrrolyl acetate", kGroup},
+      {"hexahydroazepinyl acetate", kGroup},
+      {"decahydroquinolylmethanol", kGroup},
+      {"tetrahydroquinolylamine", kGroup},
       // Ketones: the CH2s of the ring are not alike.
       {"thiochromanone", kSaturated},
       {"isochromanone", kSaturated},
@@ -58,9 +69,9 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
       {"decahydronaphthalenol", kHydroFused},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
-  for (const char* cas : {"Acetic acid, tetrahydrofuranyl ester",
-                          "Ethanol, 2-(tetrahydropyranyloxy)-",
-                          "Acetic acid, decahydronaphthyl ester"})
+  for (const char* cas :
+       {"Acetic acid, tetrahydrofuranyl ester", "Ethanol, 2-(tetrahydropyranyloxy)-",
+        "Acetic acid, decahydronaphthyl ester", "Acetic acid, decahydroquinolyl ester"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kGroup);
   ExpectFailureWithText(UninvertCasName("Naphthalenol, decahydro-").c_str(), kHydroFused);
 }
@@ -88,6 +99,16 @@ TEST(SaturatedRingGroupReadings, NamedOrUsualPlacesRead) {
       {"norbornyl acetate", "CC(=O)OC1CC2CCC1C2"},
       {"adamantanone", "O=C1C2CC3CC(C2)CC1C3"},
       {"tetralone", "O=C1CCCc2ccccc21"},
+      // Rings whose NH the word gives: the nitrogen by usage; a carbon
+      // of a hydro-prefixed ring with its locant.
+      {"piperidinyl acetate", "CC(=O)ON1CCCCC1"},
+      {"pyrrolidinyl acetate", "CC(=O)ON1CCCC1"},
+      {"indolinyl acetate", "CC(=O)ON1CCc2ccccc21"},
+      {"2,3-dihydro-1H-indolyl acetate", "CC(=O)ON1CCc2ccccc21"},
+      {"tetrahydrofurfuryl acetate", "CC(=O)OCC1CCCO1"},
+      {"decahydroquinolin-2-yl acetate", "CC(=O)OC1CCC2CCCCC2N1"},
+      {"1,2,3,4-tetrahydroquinolin-2-yl acetate", "CC(=O)OC1CCc2ccccc2N1"},
+      {"1,2,3,4-tetrahydroisoquinolin-2-yl acetate", "CC(=O)ON1CCc2ccccc2C1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

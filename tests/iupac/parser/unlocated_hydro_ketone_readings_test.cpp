@@ -51,7 +51,7 @@ TEST(UnlocatedHydroKetoneReadings, LocatedOrTrivialKetonesRead) {
       {"3,4-dihydroquinolin-2(1H)-one", "O=C1CCc2ccccc2N1"},
       {"3,4-dihydroisoquinolin-1(2H)-one", "O=C1NCCc2ccccc12"},
       {"3,4-dihydroisoquinolinone", "O=C1NCCc2ccccc12"},
-      {"3,4-dihydronaphthalenone", "O=C1CCCc2ccccc12"},
+      {"3,4-dihydronaphthalen-1(2H)-one", "O=C1CCCc2ccccc12"},
       {"dihydro-2(3H)-furanone", "O=C1CCCO1"},
       {"dihydro-5-methyl-2(3H)-furanone", "CC1CCC(=O)O1"},
       {"dihydro-2H-pyran-2-one", "O=C1CCC=CO1"},

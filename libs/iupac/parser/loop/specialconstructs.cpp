@@ -354,7 +354,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   // 3,4-dihydroisoquinolinone: the ketone's lowest locant, as if written.
   if (m_notes.mancude.rings.size() > mancudeRings) {
     if (HydroAndKetoneLeaveIsomersOpen(*Scope(), lexer.PeekToken())) return false;
-    QueueHydroRingKetoneLocant(*q);
+    if (!QueueHydroRingKetoneLocant(*q)) return false;
   }
   if (m_notes.mancude.rings.size() > mancudeRings && Scope()->count == 0) {
     // A suffix without a locant right after the ring word ("tetrazolethiol")
@@ -433,10 +433,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   const bool bondPlaceAsked =
       c == Role::FirstWithHydrogens &&
       ((multiplier < 2 && !CopiesOfGroupWordNext(lexer)) || !RingMayBondAtItsHydrogen(*q));
-  auto bondPlaceOpen = [&](const Fragment& ring) {
+  auto bondPlaceOpen = [&](const Fragment& ring, const XqAtomBase* hydroBond) {
     if (!bondPlaceAsked ||
         !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope()) ||
-          (order == 1 && SaturatedRingGroupBondPlaceOpen(ring))))
+          (order == 1 && SaturatedRingGroupBondPlaceOpen(ring, hydroBond))))
       return false;
     WarnRingGroupBondPlaceOpen();
     return true;
@@ -450,14 +450,15 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!AdoptFragment(std::move(q))) return false;
     XqAtomBase* atom = FindAtomByLocant(c, m_fragment.get(), 1, nullptr, 1);
     if (!atom) return lexer.ReportSyntaxError();
+    const XqAtomBase* hydroBond = HydroPrefixInScope(*Scope()) ? atom : nullptr;
     if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, atom, order)) return false;
     ClearPending();
-    if (bondPlaceOpen(*m_fragment)) return false;
+    if (bondPlaceOpen(*m_fragment, hydroBond)) return false;
     AddPendingAttachment(atom, fromQueue, order, 0);
   } else {
     XqAtomBase* atom = FindAtomByLocant(c, q.get(), 1, nullptr, 1);
     if (!atom) return lexer.ReportSyntaxError();
-    if (!Scope()->pending && bondPlaceOpen(*q)) return false;
+    if (!Scope()->pending && bondPlaceOpen(*q, nullptr)) return false;
     for (unsigned i = 1; i < multiplier; ++i) {
       XqAtomBase* copy = CopyFragmentIntoMolecule(*this, atom);
       if (!copy) return lexer.ReportSyntaxError();

@@ -28,16 +28,16 @@ bool SaturatedRingAtom(const XqAtomBase& atom) {
 }
 
 // Whether ring, a ring system, takes the rule: nothing charged or bonded off
-// it, no NH, a saturated carbon, and a heteroatom or an atom with three ring
-// bonds.
-bool SaturatedRingTakesGroupRule(const std::vector<const XqAtomBase*>& ring) {
+// it, no NH unless withNH, a saturated carbon, and a heteroatom or an atom
+// with three ring bonds.
+bool SaturatedRingTakesGroupRule(const std::vector<const XqAtomBase*>& ring, bool withNH) {
   bool saturated = false;
   bool hetero = false;
   bool fused = false;
   for (const XqAtomBase* atom : ring) {
     const unsigned z = atom->GetAtomicNum();
     if (atom->GetFormalCharge() != 0) return false;
-    if (z == 7 && atom->GetImplicitHCount() != 0) return false;
+    if (z == 7 && atom->GetImplicitHCount() != 0 && !withNH) return false;
     unsigned ringNbrs = 0;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (std::find(ring.begin(), ring.end(), &nbr) == ring.end()) return false;
@@ -52,12 +52,16 @@ bool SaturatedRingTakesGroupRule(const std::vector<const XqAtomBase*>& ring) {
 
 }  // namespace
 
-bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring) {
+bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring, const XqAtomBase* hydroBond) {
   const XqAtomBase* target =
       FindAtomByLocant(Role::FirstWithHydrogens, &const_cast<Fragment&>(ring), 1, nullptr, 1);
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  if (!SaturatedRingTakesGroupRule(atoms)) return false;
+  // The -yl on a carbon of a ring whose NH the hydro prefixes made: the
+  // ring word gave the carbon, not the usage of the nitrogen.
+  const bool carbonBond = hydroBond && hydroBond->GetAtomicNum() == 6 &&
+                          std::find(atoms.begin(), atoms.end(), hydroBond) != atoms.end();
+  if (!SaturatedRingTakesGroupRule(atoms, carbonBond)) return false;
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, RingPlaceClasses(atoms));
   if (free.alike) return false;
   return !(free.bridgehead && target->GetExplicitDegree() >= 3);

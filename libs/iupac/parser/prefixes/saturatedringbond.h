@@ -17,7 +17,12 @@ namespace XqIUPAC {
 // and free places that are not all alike. Rings with an NH keep the usage of
 // their nitrogen ("piperidinyl"), monocyclic carbocycles their own rules,
 // and a bridgehead that is the first free place its usage ("adamantanyl").
-bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring);
+// hydroBond, given where hydro prefixes were placed on the ring, is the
+// atom the -yl takes: where it is a carbon of a ring whose NH those prefixes
+// made ("decahydroquinolyl", "tetrahydropyrrolyl"), the nitrogen is one more
+// free place.
+bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring,
+                                     const XqChem::XqAtomBase* hydroBond = nullptr);
 
 }  // namespace XqIUPAC
 

@@ -46,15 +46,6 @@ bool BareRing(const std::vector<const XqAtomBase*>& ring) {
   return true;
 }
 
-// Whether scope holds a hydro prefix, waiting or resolved: it changes the
-// ring ("tetrahydropyranyl").
-bool HydroPrefixInScope(const NameScope& scope) {
-  for (const PendingAttachment* list : {scope.pending, scope.resolved})
-    for (const PendingAttachment* r = list; r; r = r->next)
-      if (r->kind == 5 && r->hydroPrefix) return true;
-  return false;
-}
-
 // Whether ring has a nitrogen with a hydrogen, or still needs its indicated
 // hydrogen (pyrrole, indole, 1,3-benzodioxole): the group may bond where
 // that hydrogen goes as well as at a CH.
@@ -83,6 +74,13 @@ bool FuranLikeRing(const std::vector<const XqAtomBase*>& ring) {
 }
 
 }  // namespace
+
+bool HydroPrefixInScope(const NameScope& scope) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->kind == 5 && r->hydroPrefix) return true;
+  return false;
+}
 
 bool RingGroupBondPlaceOpen(const Fragment& ring, const NameScope& scope) {
   if (HydroPrefixInScope(scope)) return false;

@@ -28,6 +28,10 @@ namespace XqIUPAC {
 // fails by the rule of ring groups).
 bool RingGroupBondPlaceOpen(const Fragment& ring, const NameScope& scope);
 
+// Whether scope holds a hydro prefix, waiting or resolved: it changes the
+// ring ("tetrahydropyranyl").
+bool HydroPrefixInScope(const NameScope& scope);
+
 // Whether ring, the ring word's fragment, has an NH or still needs its
 // indicated hydrogen (pyrrole, indole): an unlocated group may bond where
 // that hydrogen goes.

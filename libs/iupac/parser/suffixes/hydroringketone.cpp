@@ -4,13 +4,16 @@
 // before the hydro prefixes': 3,4-dihydroisoquinolin-1(2H)-one, with the
 // added hydrogen its ketone needs, not isoquinolin-3(4H)-one, whose ketone
 // would take the hydrogens the prefixes add. A benzo ring keeps its own
-// double bonds.
+// double bonds. Where the ketone and the hydrogen beside it could trade
+// places, the name fits two molecules and fails: "3,4-dihydronaphthalenone"
+// is 1-tetralone (the 1(2H)-one) as much as 2-tetralone (the 2(1H)-one).
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -59,10 +62,12 @@ std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
 // hydro prefixes' atoms are saturated, with at most one added hydrogen on
 // an atom that is left over. A six-membered ring whose atoms all stay open
 // keeps its own three double bonds: a ketone that would pair them across
-// to the next ring (a quinoid benzo ring) does not fit.
+// to the next ring (a quinoid benzo ring) does not fit. Where given,
+// addedHydrogen gets the atoms that may take the added hydrogen.
 bool KetoneFits(const std::vector<const XqAtomBase*>& system,
                 const std::vector<const XqAtomBase*>& mancude,
-                const std::vector<const XqAtomBase*>& saturated, const XqAtomBase* ketone) {
+                const std::vector<const XqAtomBase*>& saturated, const XqAtomBase* ketone,
+                std::vector<const XqAtomBase*>* addedHydrogen = nullptr) {
   std::vector<const XqAtomBase*> open;
   for (const XqAtomBase* atom : mancude)
     if (atom != ketone && !IsAmong(saturated, atom)) open.push_back(atom);
@@ -78,14 +83,18 @@ bool KetoneFits(const std::vector<const XqAtomBase*>& system,
   for (const XqAtomBase* atom : open)
     if (!IsAmong(benzenoid, atom)) rest.push_back(atom);
   if (rest.size() % 2 == 0) return OpenAtomsPair(rest);
+  bool fits = false;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     // No added hydrogen on a fusion atom.
     if (rest[i]->GetExplicitDegree() > 2) continue;
     std::vector<const XqAtomBase*> left = rest;
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-    if (OpenAtomsPair(left)) return true;
+    if (!OpenAtomsPair(left)) continue;
+    fits = true;
+    if (!addedHydrogen) break;
+    addedHydrogen->push_back(rest[i]);
   }
-  return false;
+  return fits;
 }
 
 // The atoms of the smallest ring through atom within the ring system.
@@ -124,11 +133,39 @@ std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
   return best;
 }
 
+// Whether the ketone at ketone could as well sit on a neighbour that takes
+// its hydrogen: on the bonded atom its added hydrogen goes to, that atom's
+// ketone then leaving the added hydrogen on ketone ("3,4-dihydronaphthalenone":
+// the 1(2H)-one or the 2(1H)-one), or, for a ketone on an atom the hydro
+// prefixes saturate, on the other saturated atom bonded to it
+// ("1,2-dihydronaphthalenone": the 1(2H)-one or the 2(1H)-one). A
+// nitrogen keeps its hydrogen ("3,4-dihydroquinolinone").
+template <typename MayCarry>
+bool KetoneMayTradePlaces(const std::vector<const XqAtomBase*>& system,
+                          const std::vector<const XqAtomBase*>& mancude,
+                          const std::vector<const XqAtomBase*>& saturated, const XqAtomBase* ketone,
+                          const std::vector<const XqAtomBase*>& added, MayCarry mayCarry) {
+  if (!IsAmong(saturated, ketone)) {
+    for (const XqAtomBase& other : XqChem::XqNbrsOf(*ketone)) {
+      std::vector<const XqAtomBase*> back;
+      if (IsAmong(added, &other) && mayCarry(&other) &&
+          KetoneFits(system, mancude, saturated, &other, &back) && IsAmong(back, ketone))
+        return true;
+    }
+    return false;
+  }
+  for (const XqAtomBase& other : XqChem::XqNbrsOf(*ketone))
+    if (IsAmong(saturated, &other) && mayCarry(&other) &&
+        KetoneFits(system, mancude, saturated, &other))
+      return true;
+  return false;
+}
+
 }  // namespace
 
-void NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
+bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   const NameScope& scope = *Scope();
-  if (scope.count != 0 || scope.multiplier != 1 || m_lexer.PeekToken() != Word::ONE) return;
+  if (scope.count != 0 || scope.multiplier != 1 || m_lexer.PeekToken() != Word::ONE) return true;
   // The atoms of the located hydro prefixes, and those that other located
   // groups take; an unlocated hydro prefix leaves the ring open as before.
   std::vector<const XqAtomBase*> saturated;
@@ -137,19 +174,19 @@ void NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
     for (const PendingAttachment* r = list; r; r = r->next) {
       const bool hydro = r->hydroPrefix && r->kind == 5;
       if (!IsPlainNumericLocant(r->locant)) {
-        if (hydro) return;
+        if (hydro) return true;
         continue;
       }
       const XqAtomBase* atom = ring.Slot(LocantNumber(r->locant));
-      if (!atom) return;
+      if (!atom) return true;
       (hydro ? saturated : taken).push_back(atom);
     }
   }
-  if (saturated.empty()) return;
+  if (saturated.empty()) return true;
   // The mancude atoms of the ring system, which take part in its double
   // bonds: its groups wait unbonded, so the atoms joined to its first one
   // are the ring system's.
-  if (!ring.Slot(1)) return;
+  if (!ring.Slot(1)) return true;
   std::vector<const XqAtomBase*> system{ring.Slot(1)};
   for (std::size_t i = 0; i < system.size(); ++i) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*system[i])) {
@@ -168,18 +205,26 @@ void NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   for (const XqAtomBase* atom : saturated)
     for (const XqAtomBase* member : SmallestRingThrough(atom, system))
       if (!IsAmong(hydroRings, member)) hydroRings.push_back(member);
+  // A carbon with a hydrogen to give up, never a fusion atom.
+  auto mayCarry = [&](const XqAtomBase* atom) {
+    return atom && atom->GetAtomicNum() == 6 && !IsAmong(taken, atom) &&
+           IsAmong(hydroRings, atom) && atom->GetExplicitDegree() <= 2 &&
+           atom->GetImplicitHCount() != 0;
+  };
   for (std::uint32_t n = 1; n <= ring.SlotCount(); ++n) {
     const XqAtomBase* atom = ring.Slot(n);
-    if (!atom || atom->GetAtomicNum() != 6 || IsAmong(taken, atom) || !IsAmong(hydroRings, atom)) {
-      continue;
+    std::vector<const XqAtomBase*> added;
+    if (!mayCarry(atom) || !KetoneFits(system, mancude, saturated, atom, &added)) continue;
+    if (KetoneMayTradePlaces(system, mancude, saturated, atom, added, mayCarry)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Hydro prefixes with locants and a ketone without one on a ring: the ketone fits "
+          "two places (3,4-dihydronaphthalenone: 3,4-dihydronaphthalen-1(2H)-one or "
+          "3,4-dihydronaphthalen-2(1H)-one); write its locant\n");
+      return false;
     }
-    // A carbon with a hydrogen to give up, never a fusion atom.
-    if (atom->GetExplicitDegree() > 2 || atom->GetImplicitHCount() == 0) continue;
-    if (KetoneFits(system, mancude, saturated, atom)) {
-      QueueLocant(NumericLocant(n));
-      return;
-    }
+    QueueLocant(NumericLocant(n));
+    return true;
   }
+  return true;
 }
-
 }  // namespace XqIUPAC
