@@ -110,7 +110,6 @@ TEST(AmbiguousEscapeReadings, CopiesBesideEtherAndChainFail) {
       {"2,4,6-trichloroanisole", "ClC1=C(C(=CC(=C1)Cl)Cl)OC"},
       {"pentachloroanisole", "ClC1=C(C(=C(C(=C1OC)Cl)Cl)Cl)Cl"},
       {"4-chloroanisole", "ClC1=CC=C(C=C1)OC"},
-      {"chloroanisole", "ClC1=C(C=CC=C1)OC"},
       {"3,4-dimethoxycinnamaldehyde", "COC=1C=C(C=CC=O)C=CC1OC"},
       {"4-chlorocinnamaldehyde", "ClC1=CC=C(C=CC=O)C=C1"},
       // Acetophenone's carbons take the copies, as before.
@@ -123,6 +122,10 @@ TEST(AmbiguousEscapeReadings, CopiesBesideEtherAndChainFail) {
       {"dichlorotoluene", "their places on the ring (o-, m- or p-) are not named"},
   };
   ExpectFailures(std::begin(ringIsomers), std::end(ringIsomers));
+  // One chlorine names the 2-, 3- and 4-isomers alike.
+  ExpectFailureWithText("chloroanisole",
+                        "Unlocated prefix on a benzene ring with a characteristic group: its place "
+                        "on the ring (2-, 3- or 4-; o-, m- or p-) is not named");
 }
 
 }  // namespace

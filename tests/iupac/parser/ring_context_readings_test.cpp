@@ -46,10 +46,6 @@ TEST(RingContextReadings, UnlocatedPrefixesOnMethylBenzenes) {
       {"chloro-o-xylene", "Cc1cccc(Cl)c1C"},
       {"chloro-m-xylene", "Cc1cccc(C)c1Cl"},
       {"2,5-dichloro-p-xylene", "Cc1cc(Cl)c(C)cc1Cl"},
-      // By hand: the lowest free ring locant, 3, next to the methyl. (With a
-      // suffix group on the ring, as in "chloro-o-toluic acid", the free
-      // places are unlike and the unlocated prefix fails.)
-      {"chloro-o-tolyl acetate", "CC(=O)Oc1cccc(Cl)c1C"},
       // The methyl carbons stay alpha.
       {"alpha,alpha'-dichloro-p-xylene", "ClCc1ccc(CCl)cc1"},
       {"alpha-bromo-p-tolunitrile", "BrCc1ccc(C#N)cc1"},
@@ -57,6 +53,14 @@ TEST(RingContextReadings, UnlocatedPrefixesOnMethylBenzenes) {
       {"4-chloro-o-tolyl acetate", "CC(=O)Oc1ccc(Cl)cc1C"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // On the tolyl group the methyl and the ester's bond leave the free places
+  // unlike (3-, 4-, 5- or 6-chloro-o-tolyl), as a suffix group does in
+  // "chloro-o-toluic acid": the unlocated prefix fails.
+  const FailCase openPlaces[] = {
+      {"chloro-o-tolyl acetate",
+       "Unlocated prefix on a ring group: its place on the ring is not named"},
+  };
+  ExpectFailures(std::begin(openPlaces), std::end(openPlaces));
 }
 
 // Terphenyl is 1,1':4',1''-terphenyl (2' for o, 3' for m): plain locants

@@ -178,8 +178,47 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       otherRings.insert(otherRings.end(), other.begin(), other.end());
     }
   }
+  // The groups a lettered ring word brings on its ring (the methyl of
+  // p-tolyl, the methoxy of p-anisyl, the isopropyl of cumenyl): open-chain
+  // atoms off the ring, built right after it, weighed with its places
+  // ("chloro-p-tolyl" may be 2-chloro-4-methylphenyl or 3-chloro-4-
+  // methylphenyl). Groups placed on the ring before ("(3-carboxyphenyl)")
+  // were built before it and keep the rule below.
+  constexpr std::size_t kMostBuiltAtoms = 8;
+  std::array<const XqAtomBase*, kMostBuiltAtoms> built{};
+  std::size_t builtCount = 0;
+  unsigned lastRingAtom = 0;
+  for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  auto isBuilt = [&](const XqAtomBase* atom) {
+    return std::find(built.begin(), built.begin() + builtCount, atom) != built.begin() + builtCount;
+  };
+  auto builtWithRing = [lastRingAtom](const XqAtomBase& atom) {
+    return atom.GetIndex() > lastRingAtom && atom.GetIndex() <= lastRingAtom + kMostBuiltAtoms &&
+           atom.GetFormalCharge() == 0 && !AtomOnRing(atom);
+  };
+  auto assemblyRing = [&fragment](const XqAtomBase& atom) {
+    auto holds = [&atom](const std::vector<XqAtomBase*>& atoms) {
+      return std::find(atoms.begin(), atoms.end(), &atom) != atoms.end();
+    };
+    return AtomOnRing(atom) && (holds(fragment.m_atoms) || holds(fragment.m_primedAtoms));
+  };
+  for (const XqAtomBase* atom : ring) {
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (onRing(&nbr) || assemblyRing(nbr) || chain.Holds(&nbr) || isBuilt(&nbr)) continue;
+      if (!builtWithRing(nbr) || builtCount == kMostBuiltAtoms) return false;
+      const std::size_t start = builtCount;
+      built[builtCount++] = &nbr;
+      for (std::size_t i = start; i < builtCount; ++i) {
+        for (const XqAtomBase& next : XqChem::XqNbrsOf(*built[i])) {
+          if (onRing(&next) || isBuilt(&next)) continue;
+          if (!builtWithRing(next) || builtCount == kMostBuiltAtoms) return false;
+          built[builtCount++] = &next;
+        }
+      }
+    }
+  }
   auto inGroup = [&](const XqAtomBase* atom) {
-    if (onRing(atom)) return true;
+    if (onRing(atom) || isBuilt(atom)) return true;
     if (onRingAttachment) return false;
     if (chain.Holds(atom) ||
         std::find(otherRings.begin(), otherRings.end(), atom) != otherRings.end())
@@ -193,26 +232,22 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   for (std::uint32_t i = 0; i < scan; ++i)
     if (fragment.m_atoms[i] && !inGroup(fragment.m_atoms[i])) return false;
   // The other ring of an assembly ("biphenyl-4-yl"), one of the group's
-  // own atoms, is a group on this ring.
-  auto assemblyRing = [&fragment](const XqAtomBase& atom) {
-    auto holds = [&atom](const std::vector<XqAtomBase*>& atoms) {
-      return std::find(atoms.begin(), atoms.end(), &atom) != atoms.end();
-    };
-    return AtomOnRing(atom) && (holds(fragment.m_atoms) || holds(fragment.m_primedAtoms));
-  };
+  // own atoms, is a group on this ring, as are the word's own groups.
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
     if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && atom != ringNH) {
       if (ringNH || !AromaticRingNH(*atom)) return false;
       ringNH = atom;
     }
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr) && !assemblyRing(nbr) && !chain.Holds(&nbr)) return false;
   }
   // The free places beside the attachment and their classes; beside a
   // chain its ring atom is bonded already and is no free place.
   const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
-  const FreeRingPlaces free = FreeRingPlacesOf(ring, RingPlaceClasses(ring, marked), marked);
+  // Beside the word's own groups the chain's ring atom is set apart from
+  // theirs too: a methyl and the C=O of p-toluoyl are no like groups.
+  const XqAtomBase* chainRingAtom = !onRingAttachment && builtCount != 0 ? ringAtom : nullptr;
+  const FreeRingPlaces free =
+      FreeRingPlacesOf(ring, RingPlaceClasses(ring, marked ? marked : chainRingAtom), marked);
   if (free.fusedBridgehead || free.alike || count > free.count) return false;
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }

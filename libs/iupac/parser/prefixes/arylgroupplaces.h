@@ -29,6 +29,9 @@ namespace XqIUPAC {
 // one-word ester reading ("ethylphenylacetate"). Open-chain carbon groups
 // count where they are plain alkyls or halomethyls ("methylphenyl
 // isocyanate"); chains with other atoms ("chloroethyl") keep their rules.
+// The open-chain groups a lettered ring word builds on its ring (the methyl
+// of "chloro-p-tolyl", the methoxy of "chloro-p-anisoyl") weigh in the
+// ring's places.
 bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const PendingAttachment* list,
                                               const XqChem::XqAtomBase* attachment,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "loop/spelledword.h"
+#include "prefixes/ringchainether.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
@@ -291,7 +292,7 @@ bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list
 // its ring. Copies that fill the ring's free places ("pentafluorostilbene")
 // keep their reading.
 bool CopiesOpenOnSideChainRing(const PendingAttachment* list, const PendingAttachment& first,
-                               const std::vector<const XqAtomBase*>& ring) {
+                               const std::vector<const XqAtomBase*>& ring, unsigned taken) {
   if (ring.size() != 6 || RingBearsSuffixGroup(ring) || !RingBearsGroupSideChain(ring))
     return false;
   const std::vector<unsigned> key = GroupShapeKey(*first.atom);
@@ -304,8 +305,31 @@ bool CopiesOpenOnSideChainRing(const PendingAttachment* list, const PendingAttac
   const auto free = std::count_if(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
     return atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0;
   });
-  return count >= 2 && count < static_cast<unsigned>(free);
+  return count >= 2 && count + taken < static_cast<unsigned>(free);
 }
+
+// The located records of list whose places lie on ring, each as the group
+// that will take its place; where the waiting group is given, it takes
+// target, the first free place, before the prefixes.
+std::vector<LocatedRingGroup> LocatedGroupsOnRing(Fragment& fragment, const PendingAttachment* list,
+                                                  const std::vector<const XqAtomBase*>& ring,
+                                                  const XqAtomBase* target,
+                                                  const PendingAttachment* waiting,
+                                                  const XqAtomBase* excluded, unsigned reserved) {
+  std::vector<LocatedRingGroup> onRing;
+  if (waiting) onRing.push_back({target, waiting->atom, 1});
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || IsUnlocatedRole(r->locant)) continue;
+    const XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, excluded, reserved);
+    if (place && std::find(ring.begin(), ring.end(), place) != ring.end())
+      onRing.push_back({place, r->atom, 1});
+  }
+  return onRing;
+}
+
+constexpr const char* kGroupRingMessage =
+    "Unlocated prefix on a benzene ring with a characteristic group: its place on the ring "
+    "(2-, 3- or 4-; o-, m- or p-) is not named\n";
 
 }  // namespace
 
@@ -370,10 +394,22 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     segmented = r->segment != 0;
     lone = r;
   }
-  if (!lone || (segmented && locatedPrefix)) return true;
+  if (!lone) return true;
+  // An unlocated stretch a hyphen ends before a located prefix or group
+  // ("chloro-4-methoxybenzoic acid", "dichloro-4'-methoxystilbene",
+  // "chloro-4-hydroxycinnamic acid") names no number of its own: on a
+  // benzene ring it is weighed below. A located group in the stretch itself
+  // takes it ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
   // Beside a located suffix alone, the stretch has no number to take
   // ("Cyclohexan-1-ol, methyl-"): only a saturated ring weighs it.
   const bool segmentedBesideGroup = segmented && anyLocated;
+  bool stretchTaken = false;
+  if (segmentedBesideGroup) {
+    for (const PendingAttachment* r = list; r && !stretchTaken; r = r->next) {
+      stretchTaken = r->alternative || (r->atom && r != lone && r->segment == lone->segment &&
+                                        !IsUnlocatedRole(r->locant));
+    }
+  }
   // A carbon group before an anion written as one word is the ester's
   // group ("methylbenzoate", "benzylbenzoate"): the one-word ester reading
   // decides. An ester class word after a space names the alcohol's ester
@@ -386,6 +422,24 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   if (!target) return true;
   if (target->GetAtomicNum() != 6) return true;
   const bool targetOnRing = AtomOnRing(*target);
+  const std::vector<const XqAtomBase*> ring =
+      targetOnRing ? RingSystemOf(*target) : std::vector<const XqAtomBase*>{};
+  if (segmentedBesideGroup && !stretchTaken && targetOnRing && !oxo && !waiting &&
+      ring.size() == 6 && !HasSaturatedRingCarbon(ring)) {
+    const std::vector<LocatedRingGroup> onRing =
+        LocatedGroupsOnRing(fragment, list, ring, target, nullptr, excluded, reserved);
+    if (several) {
+      if (!CopiesOpenOnSideChainRing(list, *lone, ring, static_cast<unsigned>(onRing.size())))
+        return true;
+      return WarnRingCopiesOpen();
+    }
+    if (!RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring) && !RingBearsChainEther(ring))
+      return true;
+    if (!OneGroupOnRingFitsMoreThanOneWay(ring, 1, onRing)) return true;
+    XqSystem::XqGlobalErrorHandler.Warning("%s", kGroupRingMessage);
+    return false;
+  }
+  if (segmented && locatedPrefix) return true;
   if ((several || oxo || segmentedBesideGroup) && !targetOnRing) return true;
   if (!waiting && !targetOnRing && KetoneRingBeside(*target)) {
     XqSystem::XqGlobalErrorHandler.Warning(
@@ -394,7 +448,6 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     return false;
   }
   if (!targetOnRing) return true;
-  const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
   if (HasSaturatedRingCarbon(ring)) {
     // A saturated ring fixes its group but no place of the prefixes:
     // "methylcyclohexanol" and "methylcyclohexanone" are sold as the 1-
@@ -444,25 +497,26 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     return false;
   }
   if (segmentedBesideGroup) return true;
-  if ((several || waiting) && !oxo && !segmentedRun && !anyLocated &&
-      CopiesOpenOnSideChainRing(list, *lone, ring)) {
+  // Located prefixes on the ring take their places first
+  // ("dichloro-4'-methoxystilbene" leaves the copies' places open,
+  // "tetrachloro-4-methoxystilbene" fills the ring).
+  // The waiting group takes the first free place, before the prefix.
+  const std::vector<LocatedRingGroup> onRing =
+      LocatedGroupsOnRing(fragment, list, ring, target, waiting, excluded, reserved);
+  if ((several || waiting) && !oxo && !segmentedRun &&
+      CopiesOpenOnSideChainRing(list, *lone, ring,
+                                static_cast<unsigned>(onRing.size()) - (waiting ? 1 : 0))) {
     return WarnRingCopiesOpen();
   }
   if (several || oxo) return true;  // several groups on benzene have their own rules
-  if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring)) return true;
-  std::vector<LocatedRingGroup> onRing;
-  // The waiting group takes the first free place, before the prefix.
-  if (waiting) onRing.push_back({target, waiting->atom, 1});
-  for (const PendingAttachment* r = list; r; r = r->next) {
-    if (!r->atom || IsUnlocatedRole(r->locant)) continue;
-    const XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, excluded, reserved);
-    if (place && std::find(ring.begin(), ring.end(), place) != ring.end())
-      onRing.push_back({place, r->atom, 1});
+  // An ether's O or S counts as such a group: "chloroanisole" and
+  // "bromophenetole" are sold as each ring isomer.
+  if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring) &&
+      !RingBearsChainEther(ring)) {
+    return true;
   }
   if (!OneGroupOnRingFitsMoreThanOneWay(ring, 1, onRing)) return true;
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "Unlocated prefix on a benzene ring with a characteristic group: its place on the ring "
-      "(2-, 3- or 4-; o-, m- or p-) is not named\n");
+  XqSystem::XqGlobalErrorHandler.Warning("%s", kGroupRingMessage);
   return false;
 }
 

@@ -14,8 +14,11 @@ namespace XqIUPAC {
 // aldehyde, nitrile, ketone or sulfonic acid group, bonded or waiting in the
 // list) leaves two or more unlike free places, or to the side chain of a
 // ring ketone whose ring has free places too: the name gives none of them.
-// So too for two or more unlocated copies of one group on the ring of
-// stilbene, chalcone or styrene oxide that do not fill its free places.
+// An aryl ether's O or S counts as such a group ("chloroanisole"). So too
+// for two or more unlocated copies of one group on the ring of stilbene,
+// chalcone or styrene oxide that do not fill its free places, located
+// prefixes on the ring counted, and for an unlocated stretch a hyphen ends
+// before a located prefix ("chloro-4-methoxybenzoic acid").
 // excluded and reserved are those of the placement; the record of link (the
 // link of multiplied parents, or null) is left to the link's rule, and where
 // loneWord (the name's text where it is one word read as a lone anion, else

@@ -4,21 +4,26 @@
 // 6-amyl-m-cresol, and "methyleugenol" is the methyl ether of eugenol,
 // while the first free ring place would give 2-hexylresorcinol,
 // 2-amyl-m-cresol and a ring methyl; "chloro-p-toluidine" is sold as the
-// 2- and as the 3-chloro compound. On such a phenol or arylamine, where the free
-// places are not alike, the name fails; where they are (methylhydroquinone)
-// or where the group goes to an atom off the ring (an amine's nitrogen) it
-// keeps its reading, and so do the parents without a hydroxy or amino group, whose
-// unlocated prefixes take the lowest free ring place (chloro-o-xylene). A
+// 2- and as the 3-chloro compound; "chloroanisole", "bromophenetole" and
+// "chloroveratrole" are sold as each of their ring isomers too. On such a
+// phenol, arylamine or aryl ether, where the free places are not alike
+// (located prefixes counted), the name fails; where they are
+// (methylhydroquinone) or where the group goes to an atom off the ring (an
+// amine's nitrogen) it keeps its reading, and so do the parents with
+// carbon groups only, whose unlocated prefixes take the lowest free ring
+// place (chloro-o-xylene). A
 // group that is not a carbon group does not go to the amine's nitrogen
 // either: "chloro-p-phenylenediamine" and "nitro-p-phenylenediamine" are
 // the ring compounds, and such names fail.
 #include "prefixes/trivialringprefixes.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "prefixes/loneunlocatedprefix.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/ringchainether.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
@@ -31,9 +36,11 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// Whether a carbon of ring bears a hydroxy or an amino group: the parent is
-// a phenol or an arylamine (cresol, toluidine, anisidine).
-bool BearsHydroxyOrAmino(const std::vector<const XqAtomBase*>& ring) {
+// Whether a carbon of ring bears a hydroxy or an amino group, or an ether's
+// O or S: the parent is a phenol, an arylamine or an aryl ether (cresol,
+// toluidine, anisidine, veratrole).
+bool BearsHydroxyAminoOrEther(const std::vector<const XqAtomBase*>& ring) {
+  if (RingBearsChainEther(ring)) return true;
   for (const XqAtomBase* atom : ring) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (nbr.GetExplicitDegree() != 1) continue;
@@ -70,7 +77,20 @@ bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
   }
   if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
-  if (!BearsHydroxyOrAmino(ring) || !OneGroupOnRingFitsMoreThanOneWay(ring, 1)) return true;
+  if (!BearsHydroxyAminoOrEther(ring)) return true;
+  // Located prefixes on the ring take their places first
+  // ("bromo-2,4,6-trimethylanisole" leaves two like places).
+  std::vector<LocatedRingGroup> located;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || IsUnlocatedRole(r->locant)) continue;
+      if (r->kind != 1 || r->locant <= Role::SecondDoubleBond) return true;
+      const XqAtomBase* place = FindAtomByLocant(r->locant, &parent, 1, nullptr, 1);
+      if (place && std::find(ring.begin(), ring.end(), place) != ring.end())
+        located.push_back({place, r->atom, 1});
+    }
+  }
+  if (!OneGroupOnRingFitsMoreThanOneWay(ring, 1, located)) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a benzene parent named by a trivial name: its free ring places are "
       "not alike and the name gives none (4-hexylresorcinol, 6-amyl-m-cresol)\n");
