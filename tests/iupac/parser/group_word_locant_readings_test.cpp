@@ -130,14 +130,52 @@ TEST(GroupWordLocantReadings, NumberBeforeAlkylOfOtherClassWordsNamesItsAttachme
   ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
       // The number may be a place of the group after it.
-      {"2-propyl pentyl ether", "names no position"},
-      {"2-butyl phenyl ether", "names no position"},
+      {"2-propyl pentyl ether", "may be that group's or the parent's"},
+      {"2-butyl phenyl ether", "may be that group's or the parent's"},
       // No attachment carbon of the group.
       {"2-ethylamine", "names no attachment carbon of the group, and the parent"},
       {"2-methylamine", "names no attachment carbon of the group, and the parent"},
       {"2-ethylammonium chloride", "names no attachment carbon of the group, and the parent"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// A located prefix word split by a blank from an unlocated group word before
+// an ester's anion or a class word: names in use mean the group's prefix
+// ("2-methyl propyl acetate", isobutyl acetate) or the acid's ("4-hydroxy-3-
+// methoxy methyl benzoate", methyl vanillate); the number went to the acid
+// ("2-ethyl hexyl salicylate" gave hexyl 2-ethoxybenzoate, "2-methyl propyl
+// acetate" propyl propanoate). A located prefix right before the anion word
+// stays the acid's, and locants on both group words name the acid groups.
+// Expected structures are OPSIN's (it fails the split names too).
+TEST(GroupWordLocantReadings, LocatedPrefixWordApartFromItsGroupFails) {
+  const char* const kApart =
+      "A located prefix written apart from the group word after it may be that group's or the "
+      "parent's";
+  const FailCase failures[] = {
+      {"2-ethyl hexyl acrylate", kApart},          {"2-ethyl hexyl salicylate", kApart},
+      {"2-ethyl hexyl benzoate", kApart},          {"2-methyl propyl acetate", kApart},
+      {"2-methyl propyl propionate", kApart},      {"2-methyl butyl acetate", kApart},
+      {"2-methyl butyl 2-methylbutyrate", kApart}, {"2-butyl ethyl acetate", kApart},
+      {"2-methoxy ethyl acetate", kApart},         {"2-chloro ethyl acetate", kApart},
+      {"2-methyl propyl peroxide", kApart},        {"2-butyl phenyl ether", kApart},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"ethyl 2-hydroxy propanoate", "CCOC(=O)C(C)O"},
+      {"methyl 2-methyl propanoate", "COC(=O)C(C)C"},
+      {"2-ethylhexyl 2-methyl propanoate", "CCCCC(CC)COC(=O)C(C)C"},
+      {"1-ethyl 4-methyl butanedioate", "CCOC(=O)CCC(=O)OC"},
+      {"1-methyl 2-hydroxybutanedioate", "COC(=O)C(O)CC(=O)[O-]"},
+      {"2-methyl-propyl acetate", "CC(C)COC(C)=O"},
+      {"2-ethylhexyl acrylate", "CCCCC(CC)COC(=O)C=C"},
+      {"hexyl 2-ethylacrylate", "CCCCCCOC(=O)C(=C)CC"},
+      {"2-hexyl acetate", "CCCCC(C)OC(C)=O"},
+      {"2-hexyl hydrogen sulfate", "CCCCC(C)OS(=O)(=O)O"},
+      // "1-" before a group word names its own first carbon.
+      {"1-hexyl methyl ketone", "CCCCCCC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 TEST(GroupWordLocantReadings, TwoUnlocatedCarbonGroupsOnAnilinoFail) {

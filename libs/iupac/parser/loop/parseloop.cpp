@@ -624,6 +624,11 @@ NameParser::Step NameParser::OnBlank() {
     // "methyl 2-hexyl ketone": the second group word of a class name.
     return Step::Fail;
   }
+  if (m_state == ParseState::Material && m_fragment && InOutermostScope() && !m_ionic &&
+      m_wordStarts.size() == 2 &&
+      LocatedPrefixWordOpenBeforeGroupWord(*Scope(), m_lexer.GetPosition())) {
+    return Step::Fail;
+  }
   m_lexer.NextToken();
   // "ethyl prolinate": some of these words would otherwise be taken apart
   // as a locant and a bare syntax error.

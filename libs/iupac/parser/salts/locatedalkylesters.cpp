@@ -148,6 +148,24 @@ bool PlaceLocatedAlkylOfUnnumberedParent(PendingAttachment* record, const Fragme
   return false;
 }
 
+bool LocatedPrefixWordOpenBeforeGroupWord(const NameScope& scope, const char* blank) {
+  if (*blank != ' ' || !NextWordIsEsterAnion(blank + 1)) return false;
+  // The second word's own records: a locant there ("1-ethyl 4-methyl
+  // butanedioate") names the acid group it esterifies, and the first
+  // word's locants are read the same way.
+  for (const PendingAttachment* r = scope.resolved; r && r != scope.marker; r = r->next)
+    if (r->locant != 0) return false;
+  bool open = false;
+  for (const PendingAttachment* r = scope.marker; r && !open; r = r->next)
+    open =
+        r->atom && r->kind != 0 && IsPlainNumericLocant(r->locant) && LocantNumber(r->locant) > 1;
+  if (!open) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "A located prefix written apart from the group word after it may be that group's or the "
+      "parent's: its place is not defined\n");
+  return true;
+}
+
 bool LocatedAlkylRecord(const PendingAttachment& record, const Fragment& chain) {
   if (record.kind != 1 || !record.atom || !IsPlainNumericLocant(record.locant)) return false;
   if (LocantNumber(record.locant) == 0) return false;

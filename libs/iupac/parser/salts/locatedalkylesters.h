@@ -74,6 +74,16 @@ bool PlaceLocatedAlkylOfLaterGroupWord(PendingAttachment* record, const Fragment
 // the parent's rules, otherwise.
 bool PlaceLocatedAlkylOfUnnumberedParent(PendingAttachment* record, const Fragment& chain);
 
+// The second word of a class name, a group word without a locant, after a
+// first word that ends in a located prefix with no group of its own ("2-methyl
+// propyl acetate", "2-ethyl hexyl acrylate", "2-methoxy ethyl acetate",
+// "4-hydroxy-3-methoxy methyl benzoate"), and an ester's anion or a class
+// word after the blank at blank: the prefix may be the group's (2-methylpropyl
+// acetate) or the acid's (methyl vanillate), and names in use mean either.
+// "1-" names the group's own first carbon ("1-hexyl methyl ketone").
+// True, with a message, where scope's records show that shape.
+bool LocatedPrefixWordOpenBeforeGroupWord(const NameScope& scope, const char* blank);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_LOCATEDALKYLESTERS_H
