@@ -22,6 +22,7 @@
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/assemblycopies.h"
 #include "prefixes/chaincarbongroupcopies.h"
+#include "prefixes/chaincopiesbesidegroup.h"
 #include "prefixes/chaincopyways.h"
 #include "prefixes/diamidegroupword.h"
 #include "prefixes/diaminearylpairs.h"
@@ -678,6 +679,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (acylCopies == ChainCarbonGroupCopies::Open) return WarnChainCopiesOpen();
   GatherOnOneCarbon(mol, *fragment, list, excluded, reserved);
   FillTrihalomethyl(mol, *fragment, list, excluded, reserved);
+  const ChainCarbonGroupCopies besideCopies =
+      acylCopies == ChainCarbonGroupCopies::NotCopies
+          ? SpreadCopiesBesideGroupOnChain(*fragment, list, excluded)
+          : ChainCarbonGroupCopies::NotCopies;
+  if (besideCopies == ChainCarbonGroupCopies::Open) return WarnChainCopiesOpen();
   if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "%s unlocated halogens on an alkane chain: their positions on the parent are not "
@@ -704,7 +710,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   // chain-length rules once the records are placed.
   // Copies of an acyl group with a ring (dibenzoyl) have their places by now.
   const CarbonGroupCopies carbonCopies =
-      acylCopies == ChainCarbonGroupCopies::Spread
+      acylCopies == ChainCarbonGroupCopies::Spread || besideCopies == ChainCarbonGroupCopies::Spread
           ? CarbonGroupCopies::OneWay
           : CarbonGroupCopiesFitMoreThanOneWay(*fragment, list, excluded, m_parentChain.empty());
   if (carbonCopies == CarbonGroupCopies::RingWays) {

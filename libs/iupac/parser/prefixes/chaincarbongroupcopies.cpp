@@ -18,16 +18,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The carbon of an acyl group (acetyl, formyl, carbamoyl, methoxycarbonyl,
-// carboxy) or of a cyano group, off any ring: it ends the chain there.
-bool IsChainEndingCarbon(const XqAtomBase& atom) {
-  if (atom.GetAtomicNum() != 6 || AtomOnRing(atom)) return false;
-  if (IsAcylCarbon(atom)) return true;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
-    if (bond.GetOrder() == 3 && bond.GetNbr(&atom)->GetAtomicNum() == 7) return true;
-  return false;
-}
-
 // Whether the parent's carbons are bonded to one another alone: a chain
 // with a group of its own (the amino and acid groups of glycine) has other
 // places and rules.
@@ -42,6 +32,14 @@ bool BareCarbons(const Fragment& fragment) {
 }
 
 }  // namespace
+
+bool IsChainEndingCarbon(const XqAtomBase& atom) {
+  if (atom.GetAtomicNum() != 6 || AtomOnRing(atom)) return false;
+  if (IsAcylCarbon(atom)) return true;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+    if (bond.GetOrder() == 3 && bond.GetNbr(&atom)->GetAtomicNum() == 7) return true;
+  return false;
+}
 
 ChainCarbonGroupCopies SpreadCarbonGroupCopiesOnChain(const Fragment& fragment,
                                                       PendingAttachment* list,

@@ -14,6 +14,10 @@ namespace XqIUPAC {
 class Fragment;
 struct PendingAttachment;
 
+// The carbon of an acyl group (acetyl, formyl, carbamoyl, methoxycarbonyl,
+// carboxy) or of a cyano group, off any ring: it ends the chain there.
+bool IsChainEndingCarbon(const XqChem::XqAtomBase& atom);
+
 // What SpreadCarbonGroupCopiesOnChain found.
 enum class ChainCarbonGroupCopies {
   NotCopies,  // not such copies alone on such a chain: the placement stands

@@ -3,6 +3,7 @@
 #include "prefixes/chaincopyways.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "xqchem/xqmolrange.h"
@@ -14,10 +15,6 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-namespace {
-
-// The chain's carbons in order from one end, or empty where they do not
-// form one unbranched chain.
 std::vector<const XqAtomBase*> ChainInOrder(const std::vector<const XqAtomBase*>& carbons) {
   auto chainNeighbours = [&carbons](const XqAtomBase& atom, const XqAtomBase** out) {
     unsigned n = 0;
@@ -52,6 +49,8 @@ std::vector<const XqAtomBase*> ChainInOrder(const std::vector<const XqAtomBase*>
   return order;
 }
 
+namespace {
+
 // Whether copies taken one by one by a carbon with the most hydrogens left
 // can end as taken: every carbon that took one has at most one hydrogen
 // fewer left than the carbon with most left.
@@ -64,25 +63,49 @@ bool MostHydrogensFirstReach(const std::vector<unsigned>& room,
   return true;
 }
 
-// Counts, up to two, the ways to share `left` copies among the carbons from
-// `at` on, each taking at most its hydrogens. With a chain that reads alike
-// from both ends, an arrangement and its mirror image count once: only
-// arrangements no greater than their mirror image are counted.
-unsigned CountArrangements(const std::vector<unsigned>& room, std::vector<unsigned>& taken,
-                           std::size_t at, unsigned left, bool mirrored, CopySpread spread) {
-  if (at == room.size()) {
-    if (left != 0) return 0;
-    if (mirrored &&
-        std::lexicographical_compare(taken.rbegin(), taken.rend(), taken.begin(), taken.end())) {
-      return 0;
+// Counts, up to two, the ways to share the copies left of each group among
+// the carbons from position `at` on (carbon at / group), each carbon taking
+// at most its hydrogens. taken holds one row of group counts per carbon.
+// With a chain that reads alike from both ends, an arrangement and its
+// mirror image count once: only arrangements no greater than their mirror
+// image are counted.
+unsigned CountArrangements(const std::vector<unsigned>& room, std::vector<unsigned>& left,
+                           std::vector<unsigned>& taken, std::size_t at, unsigned roomLeft,
+                           bool mirrored, CopySpread spread) {
+  const std::size_t groups = left.size();
+  const std::size_t carbon = at / groups;
+  if (carbon == room.size()) {
+    if (std::any_of(left.begin(), left.end(), [](unsigned n) { return n != 0; })) return 0;
+    if (mirrored) {
+      // Compare carbon by carbon with the rows in reverse order.
+      for (std::size_t i = 0; i < room.size(); ++i) {
+        const auto row = taken.begin() + static_cast<std::ptrdiff_t>(i * groups);
+        const auto back =
+            taken.begin() + static_cast<std::ptrdiff_t>((room.size() - 1 - i) * groups);
+        if (std::equal(row, row + static_cast<std::ptrdiff_t>(groups), back)) continue;
+        if (std::lexicographical_compare(back, back + static_cast<std::ptrdiff_t>(groups), row,
+                                         row + static_cast<std::ptrdiff_t>(groups))) {
+          return 0;
+        }
+        break;
+      }
     }
-    if (spread == CopySpread::MostHydrogensFirst && !MostHydrogensFirstReach(room, taken)) return 0;
+    if (spread == CopySpread::MostHydrogensFirst) {
+      std::vector<unsigned> totals(room.size(), 0);
+      for (std::size_t i = 0; i < taken.size(); ++i) totals[i / groups] += taken[i];
+      if (!MostHydrogensFirstReach(room, totals)) return 0;
+    }
     return 1;
   }
+  const std::size_t group = at % groups;
+  // A new carbon starts with all its hydrogens.
+  if (group == 0) roomLeft = room[carbon];
   unsigned ways = 0;
-  for (unsigned k = 0; k <= std::min(room[at], left) && ways < 2; ++k) {
+  for (unsigned k = 0; k <= std::min(roomLeft, left[group]) && ways < 2; ++k) {
     taken[at] = k;
-    ways += CountArrangements(room, taken, at + 1, left - k, mirrored, spread);
+    left[group] -= k;
+    ways += CountArrangements(room, left, taken, at + 1, roomLeft - k, mirrored, spread);
+    left[group] += k;
   }
   taken[at] = 0;
   return ways;
@@ -105,8 +128,16 @@ unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, Copy
     const XqChem::XqBondBase* back = chain[j]->GetBond(chain[j - 1]);
     mirrored = front && back && front->GetOrder() == back->GetOrder();
   }
-  std::vector<unsigned> taken(chain.size(), 0);
-  return std::min(CountArrangements(room, taken, 0, copies, mirrored, spread), 2u);
+  const unsigned counts[] = {copies};
+  return CopyArrangements(room, counts, mirrored, spread);
+}
+
+unsigned CopyArrangements(const std::vector<unsigned>& room, std::span<const unsigned> copies,
+                          bool mirrored, CopySpread spread) {
+  if (copies.empty()) return 0;
+  std::vector<unsigned> left(copies.begin(), copies.end());
+  std::vector<unsigned> taken(room.size() * left.size(), 0);
+  return std::min(CountArrangements(room, left, taken, 0, 0, mirrored, spread), 2u);
 }
 
 bool WarnChainCopiesOpen() {

@@ -4,9 +4,19 @@
 #ifndef XQIUPAC_CHAINCOPYWAYS_H
 #define XQIUPAC_CHAINCOPYWAYS_H
 
+#include <span>
+#include <vector>
+
+#include "xqchem/xqmolbase.h"
+
 namespace XqIUPAC {
 
 class Fragment;
+
+// The carbons in order from one end of the chain they form, or empty where
+// they do not form one unbranched chain.
+std::vector<const XqChem::XqAtomBase*> ChainInOrder(
+    const std::vector<const XqChem::XqAtomBase*>& carbons);
 
 // Which arrangements of the copies count.
 enum class CopySpread {
@@ -24,6 +34,14 @@ enum class CopySpread {
 // carbons off any ring with nothing but carbons in its slots, or the copies
 // do not fit; 1 for one; 2 for two or more.
 unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, CopySpread spread);
+
+// How many arrangements, up to two, the copies of one or more groups
+// (copies[g] of group g) take on the carbons of a chain, room[i] hydrogens
+// free on the i-th carbon along it; with mirrored (the chain reads alike
+// from both ends) an arrangement and its mirror image count once. With
+// MostHydrogensFirst the copies of all groups together are taken so.
+unsigned CopyArrangements(const std::vector<unsigned>& room, std::span<const unsigned> copies,
+                          bool mirrored, CopySpread spread);
 
 // The message for copies the chain takes more than one way; returns false,
 // the failed placement, for the caller to pass on.

@@ -138,9 +138,12 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   const bool nitro = element > 100;
   const bool oneEach = open.size() == count && (!nitro || carbons.size() == 2);
   const bool allOnOne = open.size() == 1 && open.front()->GetImplicitHCount() >= count;
-  // Beside an unlocated heteroatom group the copies are read only one to
-  // each other carbon; else the usual placement stands.
-  if (unlocatedLone && !oneEach) return true;
+  // Beside the unlocated acid group the copies are read only one to each
+  // other carbon. Else they may share the carbon left, or take the acid's
+  // carbon too ("dihydroxyethanesulfonic acid": 2,2- as dihydroxyacetic
+  // acid is, or 1,2- as the 1-hydroxy acid is), and the name gives no
+  // places.
+  if (unlocatedLone && !oneEach) return WarnChainCopiesOpen();
   if (!oneEach && !allOnOne) return WarnChainCopiesOpen();
   // Open carbons in chain order, one copy each (or all on the one); the
   // other group is left to the placement passes, its place still free.

@@ -1,0 +1,29 @@
+// Unlocated copies of an acyl or nitrile carbon group on an open chain
+// beside another group of the parent ("diacetylethanol",
+// "dicyanoethanol", "diacetyldicyanoethane"), and copies of a halogen
+// beside a sulfonic or phosphonic acid group ("dichloroethanesulfonic
+// acid"): the name gives their places only where the chain's hydrogens
+// take them one way.
+#ifndef XQIUPAC_CHAINCOPIESBESIDEGROUP_H
+#define XQIUPAC_CHAINCOPIESBESIDEGROUP_H
+
+#include "prefixes/chaincarbongroupcopies.h"
+#include "xqchem/xqmolbase.h"
+
+namespace XqIUPAC {
+
+class Fragment;
+struct PendingAttachment;
+
+// Where list holds such copies, for a parent (not a substituent) that is an
+// unbranched chain of two or more carbons off any ring, beside a group of
+// the parent, a located prefix, the acid group or the copies of another
+// such group: tells that the chain takes the copies in more than one way,
+// mirror images counted once, or gives one carbon group's copies that it
+// takes one way the role of the carbons with most hydrogens.
+ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, PendingAttachment* list,
+                                                      const XqChem::XqAtomBase* excluded);
+
+}  // namespace XqIUPAC
+
+#endif  // XQIUPAC_CHAINCOPIESBESIDEGROUP_H

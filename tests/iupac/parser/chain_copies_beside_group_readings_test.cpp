@@ -1,0 +1,92 @@
+// Unlocated copies of a group bonded through an acyl or nitrile carbon on an
+// open chain beside another group of the parent, and copies of a halogen or
+// hydroxy group beside a sulfonic or phosphonic acid group: the name fails
+// where the chain takes them more than one way ("diacetylethanol": the
+// 1,1-, 1,2- and 2,2-compounds), and reads where the carbons with most
+// hydrogens take them one way or only one carbon is free. Expected
+// structures are OPSIN's for the located names unless a comment says
+// otherwise.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqIUPAC::UninvertCasName;
+using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+const char* const kBesideOpen =
+    "Unlocated copies of one group on the chain: their positions on the parent are not defined";
+
+TEST(ChainCopiesBesideGroupReadings, OpenPlacementsFail) {
+  const FailCase failures[] = {
+      // Beside the OH or SH of the suffix.
+      {"diacetylethanol", kBesideOpen},
+      {"dicyanoethanol", kBesideOpen},  // 1,2 or 2,2
+      {"dicarboxyethanol", kBesideOpen},
+      {"diformylethanol", kBesideOpen},
+      {"dicarbamoylethanol", kBesideOpen},
+      {"bis(methoxycarbonyl)ethanol", kBesideOpen},
+      {"dicyanopropanol", kBesideOpen},
+      {"diacetylpropanol", kBesideOpen},
+      {"dicyanoethanethiol", kBesideOpen},
+      // The copies of two groups share the carbons in several ways.
+      {"diacetyldicyanoethane", kBesideOpen},
+      // Beside a sulfonic or phosphonic acid group, in its salts, esters
+      // and acyl chloride.
+      {"dichloroethanesulfonic acid", kBesideOpen},
+      {"dibromoethanesulfonic acid", kBesideOpen},
+      {"sodium dichloroethanesulfonate", kBesideOpen},
+      {"dichloroethanesulfonyl chloride", kBesideOpen},
+      {"dichloroethanephosphonic acid", kBesideOpen},
+      {"dihydroxyethanesulfonic acid", kBesideOpen},  // 1,2 or 2,2
+      {"sodium dihydroxyethanesulfonate", kBesideOpen},
+      {"methyl dihydroxyethanesulfonate", kBesideOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Ethanol, dicyano-").c_str(), kBesideOpen);
+  ExpectFailureWithText(UninvertCasName("Ethanol, diacetyl-").c_str(), kBesideOpen);
+  ExpectFailureWithText(UninvertCasName("Ethanesulfonic acid, dichloro-").c_str(), kBesideOpen);
+}
+
+TEST(ChainCopiesBesideGroupReadings, LocatedNamesRead) {
+  const NameCase cases[] = {
+      {"1,1-diacetylethanol", "CC(=O)C(C)(O)C(C)=O"},
+      {"2,2-dicyanoethanol", "N#CC(C#N)CO"},
+      {"1,2-dicyanoethanol", "N#CCC(O)C#N"},
+      {"1,1-diacetyl-2,2-dicyanoethane", "CC(=O)C(C(C)=O)C(C#N)C#N"},
+      {"2,2-dichloroethanesulfonic acid", "OS(=O)(=O)CC(Cl)Cl"},
+      {"1,2-dihydroxyethanesulfonic acid", "OCC(O)S(=O)(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// One placement: a single free carbon, the carbons with most hydrogens
+// taking one carbon group's copies one way, a trihalomethyl end, halogens
+// kept off the OH's carbon, hydroxy copies one to each free carbon.
+TEST(ChainCopiesBesideGroupReadings, OnePlacementReads) {
+  const NameCase cases[] = {
+      {"dicyanoacetic acid", "N#CC(C#N)C(=O)O"},
+      {"ethyl dicyanoacetate", "CCOC(=O)C(C#N)C#N"},
+      {"diacetylmethanol", "CC(=O)C(O)C(C)=O"},
+      // By hand: heptane-2,4,6-trione, as the name is used (one copy at
+      // each end); before, both copies went on C1.
+      {"diacetylacetone", "CC(=O)CC(=O)CC(C)=O"},
+      // By hand: 3-oxopentanedinitrile, the most-hydrogens placement.
+      {"dicyanoacetone", "N#CCC(=O)CC#N"},
+      {"trichloroethanol", "ClC(Cl)(Cl)CO"},
+      {"dichloroethanol", "ClC(Cl)CO"},
+      {"trifluoroethanesulfonic acid", "OS(=O)(=O)CC(F)(F)F"},
+      {"pentafluoroethanesulfonic acid", "OS(=O)(=O)C(F)(F)C(F)(F)F"},
+      {"dihydroxypropanesulfonic acid", "OCC(O)CS(=O)(=O)O"},
+      {"disodium dihydroxyethanedisulfonate", "[Na+].[Na+].OC(S(=O)(=O)[O-])C(O)S(=O)(=O)[O-]"},
+      {"diacetylethane", "CC(=O)CCC(C)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
