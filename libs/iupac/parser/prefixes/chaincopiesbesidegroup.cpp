@@ -93,6 +93,13 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
                                                       const XqAtomBase* excluded) {
   constexpr ChainCarbonGroupCopies kNot = ChainCarbonGroupCopies::NotCopies;
   if (excluded || !list) return kNot;
+  // Most names have no unlocated copies: leave before the atoms are weighed.
+  auto isCopy = [](const PendingAttachment& r) {
+    return r.atom && r.multiplied && r.copies >= 2 && !r.suffixCopy && IsUnlocatedRole(r.locant);
+  };
+  bool anyCopy = false;
+  for (const PendingAttachment* r = list; r && !anyCopy; r = r->next) anyCopy = isCopy(*r);
+  if (!anyCopy) return kNot;
   // The copies of up to three multiplied groups, in runs of one group's
   // copies; located prefixes and the acid group are fixed places.
   struct Copies {
@@ -113,9 +120,10 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
     if (r->kind != 1) return kNot;
     const XqAtomBase& atom = *r->atom;
     const bool unlocated = IsUnlocatedRole(r->locant);
-    const bool carbon = IsChainEndingCarbon(atom);
-    const bool halogen = !carbon && IsHalogenPrefixAtom(atom);
-    if (unlocated && r->multiplied && r->copies >= 2 && !r->suffixCopy && (carbon || halogen)) {
+    const bool copy = isCopy(*r);
+    const bool carbon = copy && IsChainEndingCarbon(atom);
+    const bool halogen = copy && !carbon && IsHalogenPrefixAtom(atom);
+    if (carbon || halogen) {
       Copies* last = groupCount ? &groups[groupCount - 1] : nullptr;
       if (last && last->element == atom.GetAtomicNum() &&
           last->degree == atom.GetExplicitDegree() && last->copies == r->copies &&
