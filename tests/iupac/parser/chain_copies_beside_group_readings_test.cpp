@@ -89,4 +89,34 @@ TEST(ChainCopiesBesideGroupReadings, OnePlacementReads) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// One halogen beside the acid group: 1- and 2-chloroethanesulfonic acid are
+// both stable and both sold, and ethephon is 2-chloroethanephosphonic acid;
+// the unlocated name gave the 1-chloro acid. A group name ("chloroethyl")
+// puts it at the far end by its own rule, and OH, NH2, OR and SH keep off
+// the acid's carbon as before. Expected structures are OPSIN's.
+TEST(ChainCopiesBesideGroupReadings, LoneHalogenBesideAcidGroupFails) {
+  const char* const kLone =
+      "Unlocated halogen on the chain of a sulfonic or phosphonic acid: its position on the parent "
+      "is not defined";
+  const FailCase failures[] = {
+      {"chloroethanesulfonic acid", kLone},     {"bromoethanesulfonic acid", kLone},
+      {"fluoroethanesulfonic acid", kLone},     {"chloroethanephosphonic acid", kLone},
+      {"sodium chloroethanesulfonate", kLone},  {"methyl chloroethanesulfonate", kLone},
+      {"chloroethanesulfonyl chloride", kLone}, {"chloropropanesulfonic acid", kLone},
+      {"chloroethanesulfinic acid", kLone},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Ethanesulfonic acid, chloro-").c_str(), kLone);
+  const NameCase cases[] = {
+      {"2-chloroethanesulfonic acid", "OS(=O)(=O)CCCl"},
+      {"1-chloroethanesulfonic acid", "CC(Cl)S(=O)(=O)O"},
+      {"chloromethanesulfonic acid", "OS(=O)(=O)CCl"},
+      {"chloroethylphosphonic acid", "OP(=O)(O)CCCl"},
+      {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
+      {"aminoethanesulfonic acid", "NCCS(=O)(=O)O"},
+      {"trifluoroethanesulfonic acid", "OS(=O)(=O)CC(F)(F)F"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

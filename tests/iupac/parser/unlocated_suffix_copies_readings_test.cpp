@@ -35,10 +35,11 @@ TEST(UnlocatedSuffixCopiesReadings, SulfurAcidSaltsReadAsTheirAcid) {
       {"sodium mercaptoethanesulfonate", "SCCS(=O)(=O)[O-].[Na+]"},
       {"sodium methoxyethanesulfonate", "COCCS(=O)(=O)[O-].[Na+]"},
       {"sodium hydroxyethanesulfinate", "OCCS(=O)[O-].[Na+]"},
-      // Located names and a halogen keep their readings.
+      // Located names keep their readings (the unlocated halogen, 1- or
+      // 2-, fails: chain_copies_beside_group_readings_test).
       {"sodium 1-hydroxyethanesulfonate", "OC(C)S(=O)(=O)[O-].[Na+]"},
       {"sodium 2-hydroxyethanesulfonate", "OCCS(=O)(=O)[O-].[Na+]"},
-      {"sodium chloroethanesulfonate", "ClC(C)S(=O)(=O)[O-].[Na+]"},
+      {"sodium 1-chloroethanesulfonate", "ClC(C)S(=O)(=O)[O-].[Na+]"},
       {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
       // Copies of a prefix keep off the acid group's carbon, one on each
       // other carbon: the acid and its salt name 2,3-dimercaptopropane-1-

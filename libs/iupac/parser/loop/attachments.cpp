@@ -684,6 +684,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           ? SpreadCopiesBesideGroupOnChain(*fragment, list, excluded)
           : ChainCarbonGroupCopies::NotCopies;
   if (besideCopies == ChainCarbonGroupCopies::Open) return WarnChainCopiesOpen();
+  if (besideCopies == ChainCarbonGroupCopies::OpenPrefix) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogen on the chain of a sulfonic or phosphonic acid: its position on the "
+        "parent is not defined (1- or 2-chloroethanesulfonic acid)\n");
+    return false;
+  }
   if (const unsigned halogens = UnlocatedHalogensOnAlkane(*fragment, list, excluded)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "%s unlocated halogens on an alkane chain: their positions on the parent are not "

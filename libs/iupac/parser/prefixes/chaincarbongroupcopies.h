@@ -20,9 +20,10 @@ bool IsChainEndingCarbon(const XqChem::XqAtomBase& atom);
 
 // What SpreadCarbonGroupCopiesOnChain found.
 enum class ChainCarbonGroupCopies {
-  NotCopies,  // not such copies alone on such a chain: the placement stands
-  Spread,     // the copies wait for the carbons with most hydrogens
-  Open,       // the carbons with most hydrogens take them more than one way
+  NotCopies,   // not such copies alone on such a chain: the placement stands
+  Spread,      // the copies wait for the carbons with most hydrogens
+  Open,        // the carbons with most hydrogens take them more than one way
+  OpenPrefix,  // one unlocated prefix that the chain takes more than one way
 };
 
 // Where list holds two or more unlocated copies of one multiplied group

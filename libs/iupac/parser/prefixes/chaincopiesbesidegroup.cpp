@@ -97,8 +97,15 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   auto isCopy = [](const PendingAttachment& r) {
     return r.atom && r.multiplied && r.copies >= 2 && !r.suffixCopy && IsUnlocatedRole(r.locant);
   };
+  // One halogen beside the acid group may take any carbon as copies do
+  // ("chloroethanesulfonic acid": 1- or 2-, and ethephon is the 2-chloro
+  // phosphonic acid).
+  auto isLoneHalogen = [](const PendingAttachment& r) {
+    return r.atom && !r.multiplied && IsUnlocatedRole(r.locant) && IsHalogenPrefixAtom(*r.atom);
+  };
   bool anyCopy = false;
-  for (const PendingAttachment* r = list; r && !anyCopy; r = r->next) anyCopy = isCopy(*r);
+  for (const PendingAttachment* r = list; r && !anyCopy; r = r->next)
+    anyCopy = isCopy(*r) || isLoneHalogen(*r);
   if (!anyCopy) return kNot;
   // The copies of up to three multiplied groups, in runs of one group's
   // copies; located prefixes and the acid group are fixed places.
@@ -114,6 +121,7 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   bool halogenCopies = false;
   bool acid = false;
   bool hydroxy = false;
+  bool lone = false;
   std::vector<const XqAtomBase*> fixed;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) continue;
@@ -123,6 +131,13 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
     const bool copy = isCopy(*r);
     const bool carbon = copy && IsChainEndingCarbon(atom);
     const bool halogen = copy && !carbon && IsHalogenPrefixAtom(atom);
+    if (!copy && isLoneHalogen(*r)) {
+      if (groupCount == groups.size()) return kNot;
+      groups[groupCount++] = {atom.GetAtomicNum(), atom.GetExplicitDegree(), 1, 1};
+      halogenCopies = true;
+      lone = true;
+      continue;
+    }
     if (carbon || halogen) {
       Copies* last = groupCount ? &groups[groupCount - 1] : nullptr;
       if (last && last->element == atom.GetAtomicNum() &&
@@ -154,6 +169,7 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
     fixed.push_back(place);
   }
   if (groupCount == 0 || (!carbonCopies && !acid) || (halogenCopies && hydroxy)) return kNot;
+  if (lone && (groupCount != 1 || !acid)) return kNot;
   for (unsigned g = 0; g < groupCount; ++g)
     if (groups[g].count != groups[g].copies) return kNot;
   // The parent: an unbranched chain of carbons off any ring, with no other
@@ -203,7 +219,7 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   const CopySpread spread = halogenCopies ? CopySpread::AnyPlaces : CopySpread::MostHydrogensFirst;
   if (CopyArrangements(room, std::span<const unsigned>(counts.data(), groupCount), mirrored,
                        spread) > 1) {
-    return ChainCarbonGroupCopies::Open;
+    return lone ? ChainCarbonGroupCopies::OpenPrefix : ChainCarbonGroupCopies::Open;
   }
   // One group's copies that the carbons with most hydrogens take one way
   // wait for those carbons ("diacetylacetone" is heptane-2,4,6-trione).

@@ -3,7 +3,8 @@
 // "dicyanoethanol", "diacetyldicyanoethane"), and copies of a halogen
 // beside a sulfonic or phosphonic acid group ("dichloroethanesulfonic
 // acid"): the name gives their places only where the chain's hydrogens
-// take them one way.
+// take them one way; so too one halogen beside that acid group
+// ("chloroethanesulfonic acid").
 #ifndef XQIUPAC_CHAINCOPIESBESIDEGROUP_H
 #define XQIUPAC_CHAINCOPIESBESIDEGROUP_H
 
@@ -20,7 +21,9 @@ struct PendingAttachment;
 // the parent, a located prefix, the acid group or the copies of another
 // such group: tells that the chain takes the copies in more than one way,
 // mirror images counted once, or gives one carbon group's copies that it
-// takes one way the role of the carbons with most hydrogens.
+// takes one way the role of the carbons with most hydrogens. A lone
+// halogen beside the acid group that the chain takes more than one way
+// gives OpenPrefix.
 ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, PendingAttachment* list,
                                                       const XqChem::XqAtomBase* excluded);
 
