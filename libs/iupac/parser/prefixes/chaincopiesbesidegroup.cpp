@@ -203,16 +203,9 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   if (!beside) return kNot;
   // Alike from both ends: hydrogens, the bonds between the carbons and what
   // each carbon carries.
-  bool mirrored = std::equal(room.begin(), room.end(), room.rbegin());
-  for (std::size_t i = 0, j = chain.size() - 1; mirrored && i < j; ++i, --j) {
-    if (i + 1 < j) {
-      const XqChem::XqBondBase* front = chain[i]->GetBond(chain[i + 1]);
-      const XqChem::XqBondBase* back = chain[j]->GetBond(chain[j - 1]);
-      mirrored = front && back && front->GetOrder() == back->GetOrder();
-    }
-    mirrored =
-        mirrored && SideAtomsOf(*chain[i], chain, fixed) == SideAtomsOf(*chain[j], chain, fixed);
-  }
+  bool mirrored = ChainReadsAlikeBothWays(chain, room);
+  for (std::size_t i = 0, j = chain.size() - 1; mirrored && i < j; ++i, --j)
+    mirrored = SideAtomsOf(*chain[i], chain, fixed) == SideAtomsOf(*chain[j], chain, fixed);
   std::array<unsigned, 3> counts{};
   for (unsigned g = 0; g < groupCount; ++g) counts[g] = groups[g].copies;
   // Halogen copies have no most-hydrogens reading beside the acid group.

@@ -121,15 +121,19 @@ unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, Copy
   std::vector<unsigned> room;
   room.reserve(chain.size());
   for (const XqAtomBase* atom : chain) room.push_back(atom->GetImplicitHCount());
-  // Alike from both ends: the hydrogens and the bonds between the carbons.
+  const unsigned counts[] = {copies};
+  return CopyArrangements(room, counts, ChainReadsAlikeBothWays(chain, room), spread);
+}
+
+bool ChainReadsAlikeBothWays(const std::vector<const XqAtomBase*>& chain,
+                             const std::vector<unsigned>& room) {
   bool mirrored = std::equal(room.begin(), room.end(), room.rbegin());
   for (std::size_t i = 0, j = chain.size() - 1; mirrored && i + 1 < j; ++i, --j) {
     const XqChem::XqBondBase* front = chain[i]->GetBond(chain[i + 1]);
     const XqChem::XqBondBase* back = chain[j]->GetBond(chain[j - 1]);
     mirrored = front && back && front->GetOrder() == back->GetOrder();
   }
-  const unsigned counts[] = {copies};
-  return CopyArrangements(room, counts, mirrored, spread);
+  return mirrored;
 }
 
 unsigned CopyArrangements(const std::vector<unsigned>& room, std::span<const unsigned> copies,

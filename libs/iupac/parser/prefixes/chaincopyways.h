@@ -35,6 +35,12 @@ enum class CopySpread {
 // do not fit; 1 for one; 2 for two or more.
 unsigned CopyArrangementsOnChain(const Fragment& fragment, unsigned copies, CopySpread spread);
 
+// Whether the chain (its carbons in order, room[i] hydrogens free on the
+// i-th) reads alike from both ends: the hydrogens and the bonds between the
+// carbons.
+bool ChainReadsAlikeBothWays(const std::vector<const XqChem::XqAtomBase*>& chain,
+                             const std::vector<unsigned>& room);
+
 // How many arrangements, up to two, the copies of one or more groups
 // (copies[g] of group g) take on the carbons of a chain, room[i] hydrogens
 // free on the i-th carbon along it; with mirrored (the chain reads alike

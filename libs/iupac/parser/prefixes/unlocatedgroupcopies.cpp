@@ -143,8 +143,7 @@ bool PlaceUnlocatedGroupCopies(XqChem::XqMolBase& mol, Fragment& fragment, Pendi
   // carbon too ("dihydroxyethanesulfonic acid": 2,2- as dihydroxyacetic
   // acid is, or 1,2- as the 1-hydroxy acid is), and the name gives no
   // places.
-  if (unlocatedLone && !oneEach) return WarnChainCopiesOpen();
-  if (!oneEach && !allOnOne) return WarnChainCopiesOpen();
+  if (!oneEach && (unlocatedLone || !allOnOne)) return WarnChainCopiesOpen();
   // Open carbons in chain order, one copy each (or all on the one); the
   // other group is left to the placement passes, its place still free.
   std::size_t next = 0;
