@@ -2,9 +2,13 @@
 // methanesulfonate): each group hangs on the parent by its central atom;
 // its acid atom takes a substituent named earlier (an ester) or becomes an
 // anion.
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "acids/acidskeleton.h"
+#include "acids/diesteranionsides.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
@@ -18,6 +22,47 @@ using XqChem::XqAtomBase;
 using XqChem::XqMolBase;
 
 namespace {
+
+// Acid groups of one suffix whose ester sides are compared pairwise; more
+// are not checked.
+constexpr unsigned kMaxCheckedAteGroups = 6;
+
+// The group on an acid atom written out atom by atom (element, isotope,
+// charge, hydrogens, bond orders, ring closures) in the order of its bonds:
+// copies of one group word ("diethyl") write alike and need no exchange
+// test, which would also read the parent before its hydrogens are settled.
+void WriteAteEsterGroup(const XqAtomBase& atom, const XqAtomBase* from,
+                        std::vector<const XqAtomBase*>& seen, std::string& out) {
+  seen.push_back(&atom);
+  out += std::to_string(atom.GetAtomicNum()) + '.' + std::to_string(atom.GetIsotope()) + '.' +
+         std::to_string(atom.GetFormalCharge()) + '.' + std::to_string(atom.GetImplicitHCount());
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (&nbr == from) continue;
+    out += '(' + std::to_string(atom.GetBond(&nbr)->GetOrder());
+    const auto at = std::find(seen.begin(), seen.end(), &nbr);
+    if (at != seen.end()) {
+      out += '#' + std::to_string(at - seen.begin());
+    } else {
+      WriteAteEsterGroup(nbr, &atom, seen, out);
+    }
+    out += ')';
+  }
+}
+
+// Whether both acid atoms carry an ester group and the two groups are
+// written alike.
+bool AteEsterGroupsCopies(const XqAtomBase& acid1, const XqAtomBase& central1,
+                          const XqAtomBase& acid2, const XqAtomBase& central2) {
+  std::string text[2];
+  const XqAtomBase* acids[2] = {&acid1, &acid2};
+  const XqAtomBase* centrals[2] = {&central1, &central2};
+  for (unsigned k = 0; k < 2; ++k) {
+    if (acids[k]->GetExplicitDegree() != 2) return false;
+    std::vector<const XqAtomBase*> seen;
+    WriteAteEsterGroup(*acids[k], centrals[k], seen, text[k]);
+  }
+  return text[0] == text[1];
+}
 
 // A group written as its central atom, its doubly bonded parts in
 // parentheses and the chain to the acid atom, which comes last:
@@ -153,10 +198,22 @@ bool NameParser::BuildAteGroups(TokenCode token) {
   // Bonded at once, the group would take the first free position and leave
   // the prefixes to follow it there.
   const bool placedAsAcidGroups = !located;
+  // "ethyl methyl pyridine-2,3-dicarboxylate": unlocated unlike groups on
+  // located acid groups that differ leave open which takes which; noted
+  // before the groups are taken.
+  const bool sidesToCheck = located && m >= 2 && m <= kMaxCheckedAteGroups;
+  EsterGroupLocants noted;
+  if (sidesToCheck) noted = NoteEsterGroupLocants(scope.pending, scope.resolved);
+  XqAtomBase* centrals[kMaxCheckedAteGroups] = {};
+  XqAtomBase* acids[kMaxCheckedAteGroups] = {};
   LocantCode previous = 0;
   unsigned raise = 0;
   for (unsigned i = 0; i < m; ++i) {
     BuiltGroup group = BuildGroup(*m_mol, notation);
+    if (sidesToCheck) {
+      centrals[i] = group.central;
+      acids[i] = group.acid;
+    }
     const LocantCode key = ChalcogenKey(group.acid->GetAtomicNum());
     XqAtomBase* parent = nullptr;
     LocantCode used = 0;
@@ -213,7 +270,16 @@ bool NameParser::BuildAteGroups(TokenCode token) {
     }
   }
   RejoinHyphenEndedHydro();
-  return ResolvePendingAttachments(*m_mol, &f);
+  if (!ResolvePendingAttachments(*m_mol, &f)) return false;
+  if (!sidesToCheck) return true;
+  for (unsigned i = 0; i < m; ++i) {
+    for (unsigned j = i + 1; j < m; ++j) {
+      if (AteEsterGroupsCopies(*acids[i], *centrals[i], *acids[j], *centrals[j])) continue;
+      if (!ChainDiesterSidesNamed(*m_mol, *centrals[i], *acids[i], *centrals[j], *acids[j], noted))
+        return false;
+    }
+  }
+  return true;
 }
 
 void NameParser::EsterifyChalcogenCarboxylates(TokenCode suffix, unsigned groups) {
