@@ -39,6 +39,18 @@ TEST(HydroRingKetoneReadings, KetoneTakesTheLowestLocantThatFits) {
       {"Isoquinolinone, 3,4-dihydro-", "O=C1NCCc2ccccc12"},
       {"3,4-dihydropyridinone", "O=C1CCC=CN1"},
       {"1,3-dihydroindolone", "O=C1Cc2ccccc2N1"},
+      // A ketone on an atom the prefixes saturate leaves no atom over for
+      // an added hydrogen but the ring's own NH (by hand: OPSIN reads the
+      // 1-one, the 2-one of the pyran and the 2-one of the chromene).
+      {"1,3-dihydroindenone", "O=C1Cc2ccccc2C1"},
+      {"Indenone, 1,3-dihydro-", "O=C1Cc2ccccc2C1"},
+      {"5-chloro-1,3-dihydroindenone", "O=C1Cc2ccc(Cl)cc2C1"},
+      {"1,3-dihydroindenone oxime", "ON=C1Cc2ccccc2C1"},
+      {"2,3-dihydropyranone", "O=C1CCOC=C1"},
+      {"2,3-dihydrochromenone", "O=C1CCOc2ccccc12"},
+      {"1,3-dihydroisobenzofuranone", "O=C1OCc2ccccc12"},
+      {"1,3-dihydroisoindolone", "O=C1NCc2ccccc12"},
+      {"2,5-dihydrofuranone", "O=C1OCC=C1"},
       // Located ketones.
       {"1(2H)-Naphthalenone, 3,4-dihydro-", "O=C1CCCc2ccccc12"},
       {"3,4-dihydronaphthalen-2(1H)-one", "O=C1CCc2ccccc2C1"},
@@ -67,6 +79,12 @@ TEST(HydroRingKetoneReadings, KetoneThatMayTradePlacesWithItsHydrogenFails) {
       {"2,3-dihydrofuranone", message},
       {"2,3-dihydrothiophenone", message},
       {"2,3-dihydroindolone", message},  // oxindole or indoxyl
+      // The ring oxygen or sulfur takes no double bond: the lactone, the
+      // furan-2(3H)-one, as well as the furan-3(2H)-one.
+      {"4,5-dihydrofuranone", message},
+      {"Furanone, 4,5-dihydro-", message},
+      {"5-methyl-4,5-dihydrofuranone", message},
+      {"4,5-dihydrothiophenone", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -1,8 +1,9 @@
 // An unlocated -yl on a saturated or partly saturated ring whose free places
 // are not alike ("tetrahydrofuranyl": 2- or 3-yl; "quinuclidinyl": 2-, 3- or
 // 4-yl), an unlocated ketone on a tetralin-built ring or a bridged parent with
-// groups ("thiochromanone", "bornanone") and an unlocated suffix on a fully
-// hydrogenated fused ring ("decahydronaphthalenol") fail with a message,
+// groups ("thiochromanone", "bornanone"), an unlocated suffix on a fully
+// hydrogenated fused ring ("decahydronaphthalenol") and one on a ring with
+// an NH whose first free place is a carbon ("thiazolidinol") fail with a message,
 // bare, in esters, as substituents and in CAS inverted names. Located
 // names, rings whose places are alike and the retained stems keep their
 // readings. Expected structures are OPSIN's or by
@@ -24,6 +25,7 @@ constexpr const char* kGroup = "A ring group or suffix without a locant on a rin
 constexpr const char* kSaturated = "A suffix without a locant after a saturated or hydro-prefixed";
 constexpr const char* kSkeleton = "A suffix without a locant after a von Baeyer";
 constexpr const char* kHydroFused = "Unlocated group on a partly hydrogenated fused ring";
+constexpr const char* kNHSuffix = "A suffix without a locant after a saturated ring with an NH";
 
 TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
   const FailCase failures[] = {
@@ -60,6 +62,17 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
       {"hexahydroazepinyl acetate", kGroup},
       {"decahydroquinolylmethanol", kGroup},
       {"tetrahydroquinolylamine", kGroup},
+      // A ring word with an NH whose first free place is a carbon: the
+      // nitrogen and the other carbons are places as well.
+      {"thiazolidinyl acetate", kGroup},
+      {"thiazolidinylmethanol", kGroup},
+      {"thiazolidinyl chloride", kGroup},
+      {"oxazolidinyl acetate", kGroup},
+      {"isoindolinyl acetate", kGroup},
+      {"thiazolidinol", kNHSuffix},
+      {"oxazolidinol", kNHSuffix},
+      {"thiazolidinecarboxylic acid", kNHSuffix},
+      {"oxothiazolidinecarboxylic acid", kNHSuffix},
       // Ketones: the CH2s of the ring are not alike.
       {"thiochromanone", kSaturated},
       {"isochromanone", kSaturated},
@@ -71,7 +84,8 @@ TEST(SaturatedRingGroupReadings, UnlocatedPlaceOnUnlikePlacesFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
   for (const char* cas :
        {"Acetic acid, tetrahydrofuranyl ester", "Ethanol, 2-(tetrahydropyranyloxy)-",
-        "Acetic acid, decahydronaphthyl ester", "Acetic acid, decahydroquinolyl ester"})
+        "Acetic acid, decahydronaphthyl ester", "Acetic acid, decahydroquinolyl ester",
+        "Acetic acid, thiazolidinyl ester"})
     ExpectFailureWithText(UninvertCasName(cas).c_str(), kGroup);
   ExpectFailureWithText(UninvertCasName("Naphthalenol, decahydro-").c_str(), kHydroFused);
 }
@@ -109,6 +123,11 @@ TEST(SaturatedRingGroupReadings, NamedOrUsualPlacesRead) {
       {"decahydroquinolin-2-yl acetate", "CC(=O)OC1CCC2CCCCC2N1"},
       {"1,2,3,4-tetrahydroquinolin-2-yl acetate", "CC(=O)OC1CCc2ccccc2N1"},
       {"1,2,3,4-tetrahydroisoquinolin-2-yl acetate", "CC(=O)ON1CCc2ccccc2C1"},
+      {"morpholinyl acetate", "CC(=O)ON1CCOCC1"},
+      {"thiazolidin-2-yl acetate", "CC(=O)OC1NCCS1"},
+      {"isoindolin-2-yl acetate", "CC(=O)ON1Cc2ccccc2C1"},
+      {"thiazolidine-4-carboxylic acid", "OC(=O)C1CSCN1"},
+      {"thiazolidin-4-one", "O=C1CSCN1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

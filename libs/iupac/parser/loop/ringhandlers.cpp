@@ -390,13 +390,12 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
   // "methyl-2-pyridyl ketone": before a class word of two groups the alkyl
   // is the other group.
   if (kind == 1) PrefixNamesOtherGroup();
-  const XqAtomBase* hydroBond = HydroPrefixInScope(scope) ? atom : nullptr;
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, atom, kind)) return Step::Fail;
   ClearPending();
   // "pyridylmethanol": 2-, 3- or 4-pyridyl; "tetrahydrothienyl acetate":
   // the 2- or the 3-yl of the saturated ring.
   if (!located && (RingGroupBondPlaceOpen(*m_fragment, scope) ||
-                   (kind == 1 && SaturatedRingGroupBondPlaceOpen(*m_fragment, hydroBond)))) {
+                   (kind == 1 && SaturatedRingGroupBondPlaceOpen(*m_fragment, atom)))) {
     WarnRingGroupBondPlaceOpen();
     return Step::Fail;
   }

@@ -433,10 +433,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
   const bool bondPlaceAsked =
       c == Role::FirstWithHydrogens &&
       ((multiplier < 2 && !CopiesOfGroupWordNext(lexer)) || !RingMayBondAtItsHydrogen(*q));
-  auto bondPlaceOpen = [&](const Fragment& ring, const XqAtomBase* hydroBond) {
+  auto bondPlaceOpen = [&](const Fragment& ring, const XqAtomBase* bond) {
     if (!bondPlaceAsked ||
         !(RingGroupBondPlaceOpen(ring, *Scope()) || AssemblyPlaceOpen(ring, *Scope()) ||
-          (order == 1 && SaturatedRingGroupBondPlaceOpen(ring, hydroBond))))
+          (order == 1 && SaturatedRingGroupBondPlaceOpen(ring, bond))))
       return false;
     WarnRingGroupBondPlaceOpen();
     return true;
@@ -450,10 +450,9 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!AdoptFragment(std::move(q))) return false;
     XqAtomBase* atom = FindAtomByLocant(c, m_fragment.get(), 1, nullptr, 1);
     if (!atom) return lexer.ReportSyntaxError();
-    const XqAtomBase* hydroBond = HydroPrefixInScope(*Scope()) ? atom : nullptr;
     if (!ResolveAttachments(*m_mol, m_fragment.get(), Scope()->pending, atom, order)) return false;
     ClearPending();
-    if (bondPlaceOpen(*m_fragment, hydroBond)) return false;
+    if (bondPlaceOpen(*m_fragment, atom)) return false;
     AddPendingAttachment(atom, fromQueue, order, 0);
   } else {
     XqAtomBase* atom = FindAtomByLocant(c, q.get(), 1, nullptr, 1);

@@ -86,6 +86,25 @@ bool IsBareAzacycloalkane(const Fragment& ring) {
   return true;
 }
 
+// A bare saturated ring with an NH whose first place with hydrogens is a
+// carbon (thiazolidine, oxazolidine): an unlocated suffix would take that
+// carbon by the numbering alone, where the nitrogen and the other carbons
+// carry it as well.
+bool IsRingNHAfterCarbon(const Fragment& ring) {
+  const XqChem::XqAtomBase* first = ring.Slot(1);
+  if (!first || first->GetAtomicNum() == 7) return false;
+  const std::uint32_t scan = std::min(ring.m_searchCount, ring.SlotCount());
+  bool nh = false;
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = ring.m_atoms[i];
+    if (!atom || atom->IsAromatic() || atom->GetFormalCharge() != 0) return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (bond.GetOrder() != 1) return false;
+    nh = nh || IsRingNH(atom);
+  }
+  return nh;
+}
+
 // Whether the suffix's locants, queued or after the hyphen at p, name
 // position 4, the nitrogen, or are no plain numbers
 // ("methylmorpholine-4-carboxylic acid", "methylmorpholine-N-..."): the group
@@ -262,7 +281,18 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
   const bool morpholine = IsMorpholineRing(ring);
   const bool twoNH = !morpholine && HasTwoRingNH(ring);
   const bool oneNH = !morpholine && !twoNH && IsBareAzacycloalkane(ring);
-  if (!morpholine && !twoNH && !oneNH) return true;
+  if (!morpholine && !twoNH && !oneNH) {
+    // "thiazolidinol": the 2-, 4- or 5-ol, or the N-hydroxy ring. A ketone
+    // keeps the prefixes' reading ("hydroxyisoindolinedione").
+    const TokenCode next = m_lexer.PeekToken();
+    if (Scope()->count != 0 || !SuffixAheadOfRingWord(next) || !IsRingNHAfterCarbon(ring) ||
+        !SuffixPlaceOpenOnRingNH(m_lexer, true))
+      return true;
+    for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
+      for (const PendingAttachment* r = list; r; r = r->next)
+        if (!r->atom) return true;  // hydro prefixes keep their own rules
+    return OpenPlaceOnRingNHNamed(false, true, true);
+  }
   // Unlocated groups, and the copies of a small group, which the placement
   // would give the atoms with the most hydrogens.
   auto unlocated = [](const PendingAttachment& r) {

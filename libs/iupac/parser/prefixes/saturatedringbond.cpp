@@ -52,15 +52,15 @@ bool SaturatedRingTakesGroupRule(const std::vector<const XqAtomBase*>& ring, boo
 
 }  // namespace
 
-bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring, const XqAtomBase* hydroBond) {
+bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring, const XqAtomBase* bond) {
   const XqAtomBase* target =
       FindAtomByLocant(Role::FirstWithHydrogens, &const_cast<Fragment&>(ring), 1, nullptr, 1);
   if (!target || !AtomOnRing(*target)) return false;
   const std::vector<const XqAtomBase*> atoms = RingSystemOf(*target);
-  // The -yl on a carbon of a ring whose NH the hydro prefixes made: the
-  // ring word gave the carbon, not the usage of the nitrogen.
-  const bool carbonBond = hydroBond && hydroBond->GetAtomicNum() == 6 &&
-                          std::find(atoms.begin(), atoms.end(), hydroBond) != atoms.end();
+  // The -yl on a carbon of a ring with an NH: the first free place gave
+  // the carbon, not the usage of the nitrogen.
+  const bool carbonBond = bond && bond->GetAtomicNum() == 6 &&
+                          std::find(atoms.begin(), atoms.end(), bond) != atoms.end();
   if (!SaturatedRingTakesGroupRule(atoms, carbonBond)) return false;
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, RingPlaceClasses(atoms));
   if (free.alike) return false;

@@ -14,15 +14,16 @@ namespace XqIUPAC {
 // Whether an unlocated -yl on ring, the ring word's fragment with its hydro
 // prefixes placed and nothing else bonded to it, leaves open which atom
 // bonds: ring has a CH2 or a saturated CH, a heteroatom or two rings fused,
-// and free places that are not all alike. Rings with an NH keep the usage of
-// their nitrogen ("piperidinyl"), monocyclic carbocycles their own rules,
-// and a bridgehead that is the first free place its usage ("adamantanyl").
-// hydroBond, given where hydro prefixes were placed on the ring, is the
-// atom the -yl takes: where it is a carbon of a ring whose NH those prefixes
-// made ("decahydroquinolyl", "tetrahydropyrrolyl"), the nitrogen is one more
+// and free places that are not all alike. Rings with an NH whose -yl takes
+// the nitrogen keep that usage ("piperidinyl", "morpholinyl"), monocyclic
+// carbocycles their own rules, and a bridgehead that is the first free
+// place its usage ("adamantanyl"). bond, where given, is the atom the -yl
+// takes: where it is a carbon of a ring with an NH, whether the ring word
+// gave the NH ("thiazolidinyl", "isoindolinyl") or hydro prefixes made it
+// ("decahydroquinolyl", "tetrahydropyrrolyl"), the nitrogen is one more
 // free place.
 bool SaturatedRingGroupBondPlaceOpen(const Fragment& ring,
-                                     const XqChem::XqAtomBase* hydroBond = nullptr);
+                                     const XqChem::XqAtomBase* bond = nullptr);
 
 }  // namespace XqIUPAC
 

@@ -33,6 +33,20 @@ bool IsAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom
   return false;
 }
 
+// Whether atom, a ring oxygen or other chalcogen with its two ring bonds,
+// takes no part in the ring's double bonds (furan, thiophene).
+bool RingChalcogen(const XqAtomBase& atom) {
+  const unsigned z = atom.GetAtomicNum();
+  return (z == 8 || z == 16 || z == 34 || z == 52) && atom.GetFormalCharge() == 0 &&
+         atom.GetExplicitDegree() == 2;
+}
+
+// Whether atom is a ring nitrogen, which may carry the ring's own hydrogen
+// (indole, isoindole, pyrrole).
+bool RingNitrogen(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0;
+}
+
 // Whether the atoms left open pair up along their bonds, each with one
 // neighbour: the double bonds of the rest of the ring system.
 bool OpenAtomsPair(std::vector<const XqAtomBase*>& open) {
@@ -60,7 +74,11 @@ std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
 
 // Whether the ring's open atoms pair once the ketone's carbon and the
 // hydro prefixes' atoms are saturated, with at most one added hydrogen on
-// an atom that is left over. A six-membered ring whose atoms all stay open
+// an atom that is left over. A ketone on an atom the prefixes saturate
+// leaves no atom over but a ring nitrogen, for the ring's own NH
+// ("2,3-dihydroindolone"): "1,3-dihydroindenone" has its
+// ketone on C2, not on C1 with an added hydrogen on C2 beside it, and
+// "2,3-dihydrochromenone" on C4, not on C2. A six-membered ring whose atoms all stay open
 // keeps its own three double bonds: a ketone that would pair them across
 // to the next ring (a quinoid benzo ring) does not fit. Where given,
 // addedHydrogen gets the atoms that may take the added hydrogen.
@@ -87,6 +105,7 @@ bool KetoneFits(const std::vector<const XqAtomBase*>& system,
   for (std::size_t i = 0; i < rest.size(); ++i) {
     // No added hydrogen on a fusion atom.
     if (rest[i]->GetExplicitDegree() > 2) continue;
+    if (IsAmong(saturated, ketone) && !RingNitrogen(*rest[i])) continue;
     std::vector<const XqAtomBase*> left = rest;
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
     if (!OpenAtomsPair(left)) continue;
@@ -184,8 +203,8 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   }
   if (saturated.empty()) return true;
   // The mancude atoms of the ring system, which take part in its double
-  // bonds: its groups wait unbonded, so the atoms joined to its first one
-  // are the ring system's.
+  // bonds (not its ring oxygen or sulfur): its groups wait unbonded, so the
+  // atoms joined to its first one are the ring system's.
   if (!ring.Slot(1)) return true;
   std::vector<const XqAtomBase*> system{ring.Slot(1)};
   for (std::size_t i = 0; i < system.size(); ++i) {
@@ -196,7 +215,7 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   }
   std::vector<const XqAtomBase*> mancude;
   for (const XqAtomBase* atom : system)
-    if (HasDoubleOrAromaticBond(*atom)) mancude.push_back(atom);
+    if (HasDoubleOrAromaticBond(*atom) && !RingChalcogen(*atom)) mancude.push_back(atom);
   // The ketone sits in a ring that the prefixes saturate in part, at the
   // lowest locant that fits: on a carbon they saturate
   // (1,2-dihydroquinolin-2-one), or on one they leave, with an added
