@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "loop/aromaticnoxide.h"
 #include "loop/chalcogenoxides.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/peekword.h"
@@ -854,8 +855,13 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       for (unsigned i = 0; i < m; ++i) {
         XqAtomBase* target = nullptr;
         if (fromQueue) {
-          target = FindAtomByLocant(Scope()->tail->locant, m_fragment.get(), 0, nullptr, 0);
+          const LocantCode locant = Scope()->tail->locant;
+          target = FindAtomByLocant(locant, m_fragment.get(), 0, nullptr, 0);
           PopLocantTail();
+          if (m == 1 && token == Word::OXIDE && locant == kFirstAttachment) {
+            target = AromaticNOxideNitrogen(*m_fragment, target, m_notes.mancude);
+            if (!target) return SyntaxError();
+          }
           // "thiourea 1,1-dioxide", "morpholine 4,4-dioxide": a nitrogen
           // takes one oxide; a second on it is no compound.
           if (target && target->GetAtomicNum() == 7 &&
@@ -882,6 +888,10 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           target = m_fragment->m_nPrimeAtom;
         } else {
           target = m_fragment->m_nAtom ? m_fragment->m_nAtom : FirstAtom(*m_fragment);
+          if (m == 1 && token == Word::OXIDE) {
+            target = AromaticNOxideNitrogen(*m_fragment, target, m_notes.mancude);
+            if (!target) return SyntaxError();
+          }
         }
         if (!target) return SyntaxError();
         FragmentPtr oxygen = BuildFragment(*m_mol, token);

@@ -2,6 +2,7 @@
 // fragments (tolyl, ureido), prefixes that take the waiting prefixes (silyl,
 // ammonio), carbamoyl prefixes, links (oxy, azo, sulfonyl) and the branched
 // alkyl stems (isopropyl, neopentyl).
+#include "loop/numberedisoureawords.h"
 #include "prefixes/acetoxygroups.h"
 #include "prefixes/aminelocantsplit.h"
 #include "prefixes/aminoacidprefixes.h"
@@ -417,7 +418,12 @@ NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned ki
 
 NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
                                               bool viaGroupAtom, unsigned kind) {
+  const char* begin = m_lexer.GetPosition();
   m_lexer.NextToken();
+  if (IsNumberedIsoureaWord(token) &&
+      !NumberedIsoureaWordBracketed(m_lexer.GetText(), begin, m_lexer.GetPosition())) {
+    return SyntaxError();
+  }
   if (readsOrder) {
     const TokenCode ending = m_lexer.PeekToken();
     if (ending == Word::IDEN || ending == Word::IDYN) {

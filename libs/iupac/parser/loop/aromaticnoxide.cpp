@@ -1,0 +1,88 @@
+// Where an N-oxide without a position number goes on an aromatic ring system
+// whose N nitrogen is an NH or bears a group.
+#include "loop/aromaticnoxide.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+namespace {
+
+// Whether the ring's indicated hydrogen, placed after the parse, can only go
+// to this atom.
+bool TakesRingHydrogen(const XqChem::XqAtomBase& atom, const MancudeRings& mancude) {
+  for (const MancudeRing& ring : mancude.rings)
+    if (ring.byDefault == &atom) return true;
+  return false;
+}
+
+// An atom of an aromatic ring: flagged so, or of a mancude ring whose double
+// bonds are placed after the parse.
+bool InAromaticRing(const XqChem::XqAtomBase& atom, const MancudeRings& mancude) {
+  if (atom.IsAromatic()) return true;
+  for (const MancudeRing& ring : mancude.rings)
+    if (std::find(ring.atoms.begin(), ring.atoms.end(), &atom) != ring.atoms.end()) return true;
+  return false;
+}
+
+bool IsPyrroleLikeNitrogen(const XqChem::XqAtomBase& n, const MancudeRings& mancude) {
+  return n.GetAtomicNum() == 7 && n.GetFormalCharge() == 0 && InAromaticRing(n, mancude) &&
+         (n.GetImplicitHCount() > 0 || n.GetExplicitDegree() >= 3 || TakesRingHydrogen(n, mancude));
+}
+
+bool IsPyridineLikeNitrogen(const XqChem::XqAtomBase& n, const MancudeRings& mancude) {
+  return n.GetAtomicNum() == 7 && n.GetFormalCharge() == 0 && n.GetImplicitHCount() == 0 &&
+         n.GetExplicitDegree() == 2 && InAromaticRing(n, mancude) && !TakesRingHydrogen(n, mancude);
+}
+
+// Whether the ring's hydrogen on target is the one the name leaves unplaced
+// and some group on the ring, off the atom between target and other, tells
+// the two nitrogens apart ("5-chlorobenzimidazole N-oxide": the 5-chloro
+// 3-oxide or the 6-chloro 3-oxide).
+bool GroupsTellNitrogensApart(const Fragment& parent, const XqChem::XqAtomBase& target,
+                              const XqChem::XqAtomBase& other, const MancudeRings& mancude) {
+  bool unplaced = false;
+  for (const MancudeRing& ring : mancude.rings)
+    if (ring.byDefault == &target ||
+        (!ring.byDefault &&
+         std::find(ring.atoms.begin(), ring.atoms.end(), &target) != ring.atoms.end()))
+      unplaced = true;
+  if (!unplaced || target.GetExplicitDegree() >= 3) return false;
+  const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqChem::XqAtomBase* atom = parent.m_atoms[i];
+    if (!atom || atom == &target || atom == &other || atom->GetExplicitDegree() < 3) continue;
+    if (!atom->IsConnected(&target) || !atom->IsConnected(&other)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAtomBase* target,
+                                           const MancudeRings& mancude) {
+  if (!target || !IsPyrroleLikeNitrogen(*target, mancude)) return target;
+  XqChem::XqAtomBase* found = nullptr;
+  bool several = false;
+  const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    XqChem::XqAtomBase* atom = parent.m_atoms[i];
+    if (!atom || atom == found || !IsPyridineLikeNitrogen(*atom, mancude)) continue;
+    several = found != nullptr;
+    if (several) break;
+    found = atom;
+  }
+  if (!found) return target;
+  if (several || GroupsTellNitrogensApart(parent, *target, *found, mancude)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Which ring nitrogen takes the oxide word is not named: give its locant (as in "
+        "\"1H-1,2,4-triazole 4-oxide\")\n");
+    return nullptr;
+  }
+  return found;
+}
+
+}  // namespace XqIUPAC

@@ -1,0 +1,70 @@
+// The N-oxide, written "N-oxide" or "oxide", of an aromatic ring system whose
+// N nitrogen is an NH or bears a group: the oxide is on the ring's one
+// pyridine-like nitrogen ("benzimidazole N-oxide" is 1H-benzimidazole
+// 3-oxide); an N+ beside O- on the NH would leave the ring no aromatic
+// sextet. With two or more pyridine-like nitrogens the name does not say
+// which takes it. Expected structures are OPSIN's unless marked by hand.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqTest::ExpectFailures;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+const char* const kWhichRingNitrogen =
+    "Which ring nitrogen takes the oxide word is not named: give its locant";
+
+// "benzimidazole N-oxide" gave the oxide on the NH, [NH+]([O-]), with a C=N
+// beside it.
+TEST(RingNitrogenOxideReadings, OxideGoesToPyridineLikeNitrogen) {
+  const NameCase cases[] = {
+      {"benzimidazole N-oxide", "[O-][n+]1c[nH]c2ccccc21"},
+      {"benzimidazole oxide", "[O-][n+]1c[nH]c2ccccc21"},
+      {"pyrazole N-oxide", "[O-][n+]1ccc[nH]1"},
+      // By hand: the 7-oxide of 1H-pyrrolo[2,3-b]pyridine (OPSIN moves the
+      // hydrogen to N7 and the oxide to N1); the methylated nitrogens keep
+      // their three bonds (OPSIN puts the oxide on them, an sp3 N+).
+      {"7-azaindole N-oxide", "[O-][n+]1cccc2cc[nH]c21"},
+      {"1-methylbenzimidazole N-oxide", "Cn1c[n+]([O-])c2ccccc21"},
+      {"1-methylpyrazole N-oxide", "Cn1ccc[n+]1[O-]"},
+      // These already read so.
+      {"2-methylbenzimidazole N-oxide", "Cc1[nH]c2ccccc2[n+]1[O-]"},
+      {"imidazole N-oxide", "[O-][n+]1cc[nH]c1"},
+      {"quinoline N-oxide", "[O-][n+]1cccc2ccccc21"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Rings without a pyridine-like nitrogen keep the oxide on their NH, and a
+// numbered oxide stays where its locant puts it.
+TEST(RingNitrogenOxideReadings, NamedOrOnlyNitrogenKeepsOxide) {
+  const NameCase cases[] = {
+      {"1H-benzimidazole 1-oxide", "[O-][NH+]1C=Nc2ccccc21"},
+      {"1H-benzimidazole 3-oxide", "[O-][n+]1c[nH]c2ccccc21"},
+      {"indole N-oxide", "[O-][NH+]1C=Cc2ccccc21"},
+      {"carbazole N-oxide", "[O-][NH+]1c2ccccc2-c2ccccc21"},
+      {"piperidine N-oxide", "[O-][NH+]1CCCCC1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Two pyridine-like nitrogens: the 2-oxide and the 4-oxide of 1H-1,2,4-
+// triazole are both made; the names gave the oxide on the NH. A group that
+// tells apart the nitrogens sharing the ring's unnamed hydrogen leaves two
+// compounds too: "5-chlorobenzimidazole N-oxide" is the 5-chloro or the
+// 6-chloro 1H-benzimidazole 3-oxide (it gave the 6-chloro one).
+TEST(RingNitrogenOxideReadings, OpenRingNitrogenFails) {
+  const FailCase failures[] = {
+      {"1H-1,2,4-triazole N-oxide", kWhichRingNitrogen},
+      {"1H-benzotriazole N-oxide", kWhichRingNitrogen},
+      {"5-chlorobenzimidazole N-oxide", kWhichRingNitrogen},
+      {"3-methylpyrazole N-oxide", kWhichRingNitrogen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+}  // namespace
