@@ -132,4 +132,23 @@ TEST(RingPrefixOpenPlaceReadings, StretchBesideLocatedPrefixFails) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// "chloro-o-benzoquinone" gave the 3-chloro quinone; the 4-chloro one is as
+// real. The four places of p-benzoquinone are alike, and copies that fill
+// the ring name one compound.
+TEST(RingPrefixOpenPlaceReadings, PrefixOnOrthoQuinoneFails) {
+  const FailCase failures[] = {
+      {"chloro-o-benzoquinone", kTrivialRing},
+      {"methyl-o-benzoquinone", kTrivialRing},
+      {"chloro-3-methyl-o-benzoquinone", kTrivialRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-chloro-o-benzoquinone", "ClC1=CC(C(C=C1)=O)=O"},
+      {"chloro-p-benzoquinone", "ClC=1C(C=CC(C1)=O)=O"},
+      {"methyl-p-benzoquinone", "CC=1C(C=CC(C1)=O)=O"},
+      {"tetrachloro-o-benzoquinone", "ClC1=C(C(=C(C(C1=O)=O)Cl)Cl)Cl"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 // Where unlocated groups go on parents whose names chemists write without
 // locants: both nitrogens of piperazine for copies of a small group, the
 // imide nitrogen of succinimide for a group on halogen or oxygen, C5 of
-// uracil for a halogen or nitro group, the nitrogen of amphetamine for a
+// uracil for a halogen or nitro group, N1 of uracil for a nucleoside's sugar
+// ring, the nitrogen of amphetamine for a
 // benzyl or acyl group, position 4 of aminohippurate; and the names that
 // give no place (more groups than a ring's one NH takes, a carbon group on
-// succinimide, a ring group on amphetamine, two copies of a group on an
+// succinimide or uracil, a ring group on amphetamine, two copies of a group on an
 // ethyl or methyl group before a class word of two groups, acylmethyl before
 // choline) fail with a message. Expected structures are OPSIN's unless a
 // comment says they were worked by hand.
@@ -14,8 +15,10 @@
 
 namespace {
 
+using XqIUPAC::UninvertCasName;
 using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
@@ -130,6 +133,40 @@ TEST(TrivialParentGroupPlaces, UracilGroupsWithoutLocant) {
       {"hydroxyuracil", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+// Any other unlocated group before uracil names no place either: the
+// carbon, cyano and alkoxy uracils are in use on N1 and on C5 or C6
+// ("methyluracil" is sold as 6-methyluracil, thymine is 5-methyluracil,
+// "ethynyluracil" is 5-ethynyluracil; by hand). The sugar ring of a
+// nucleoside, joined beside its ring oxygen, keeps N1, as tegafur's
+// oxolanyl group does (by hand; OPSIN puts it on C5).
+TEST(TrivialParentGroupPlaces, UracilOtherGroupsWithoutLocantFail) {
+  const char* message = "An unlocated group before uracil names no place";
+  const FailCase failures[] = {
+      {"methyluracil", message},  {"ethynyluracil", message}, {"hydroxymethyluracil", message},
+      {"benzyluracil", message},  {"phenyluracil", message},  {"cyanouracil", message},
+      {"methoxyuracil", message}, {"carboxyuracil", message}, {"(thiophen-2-yl)uracil", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Uracil, methyl-").c_str(), message);
+  // The same on the thiouracils written with their locant: a carbon group
+  // names no place ("propylthiouracil" is the 6-propyl compound), a halogen
+  // takes C5 (OPSIN).
+  const FailCase thio[] = {
+      {"methyl-2-thiouracil", message},
+      {"propyl-2-thiouracil", message},
+      {"benzyl-4-thiouracil", message},
+  };
+  ExpectFailures(std::begin(thio), std::end(thio));
+  const NameCase cases[] = {
+      {"chloro-2-thiouracil", "ClC=1C(NC(NC1)=S)=O"},
+      {"(oxolan-2-yl)uracil", "O=C1C=CN(C2CCCO2)C(=O)N1"},
+      {"1-methyluracil", "Cn1ccc(=O)[nH]c1=O"},
+      {"6-methyluracil", "CC1=CC(=O)NC(=O)N1"},
+      {"5-ethynyluracil", "C#CC1=CNC(=O)NC1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
 }
 
 // A benzyl or acyl group takes amphetamine's nitrogen, as an alkyl does;

@@ -228,4 +228,23 @@ TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnHantzschWidmanRing) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The ring O+ or S+ of pyrylium, flavylium and xanthylium takes no group:
+// an unlocated one names no place ("methylpyrylium" gave the 2-methyl
+// cation; the 3- and 4-methyl ones are as real). The NH+ of pyridinium
+// still takes it, and the places of tropylium stay alike.
+TEST(UnlikeRingPlaceReadings, UnlocatedPrefixOnRingCationFails) {
+  const FailCase failures[] = {
+      {"methylpyrylium", kUnlike},   {"methylthiopyrylium", kUnlike}, {"methylflavylium", kUnlike},
+      {"hydroxyflavylium", kUnlike}, {"methylxanthylium", kUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"2-methylpyrylium", "CC1=[O+]C=CC=C1"},
+      {"4-methylflavylium", "CC1=CC(=[O+]C2=CC=CC=C12)C1=CC=CC=C1"},
+      {"methylpyridinium", "C[N+]1=CC=CC=C1"},
+      {"methyltropylium", "C[C+]1C=CC=CC=C1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -84,6 +84,7 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       if (!AdoptBuiltFragment(position == 2 ? Word::BENZO_1_2_QUINONE : Word::BENZO_1_4_QUINONE)) {
         return false;
       }
+      if (!TrivialRingPrefixPlaced(*m_fragment, *Scope())) return false;
       m_lexer.NextToken();
       if (!FinishOrthoMetaPara()) return false;
       // p-benzoquinone dioxime

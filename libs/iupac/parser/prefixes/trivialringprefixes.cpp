@@ -5,8 +5,9 @@
 // while the first free ring place would give 2-hexylresorcinol,
 // 2-amyl-m-cresol and a ring methyl; "chloro-p-toluidine" is sold as the
 // 2- and as the 3-chloro compound; "chloroanisole", "bromophenetole" and
-// "chloroveratrole" are sold as each of their ring isomers too. On such a
-// phenol, arylamine or aryl ether, where the free places are not alike
+// "chloroveratrole" are sold as each of their ring isomers too, and so are
+// 3- and 4-chloro-o-benzoquinone. On such a phenol, arylamine, aryl ether
+// or quinone, where the free places are not alike
 // (located prefixes counted), the name fails; where they are
 // (methylhydroquinone) or where the group goes to an atom off the ring (an
 // amine's nitrogen) it keeps its reading, and so do the parents with
@@ -37,14 +38,20 @@ using XqChem::XqAtomBase;
 namespace {
 
 // Whether a carbon of ring bears a hydroxy or an amino group, or an ether's
-// O or S: the parent is a phenol, an arylamine or an aryl ether (cresol,
-// toluidine, anisidine, veratrole).
-bool BearsHydroxyAminoOrEther(const std::vector<const XqAtomBase*>& ring) {
+// O or S, or, on a lone six-membered ring, an oxo group: the parent is a
+// phenol, an arylamine, an aryl ether or a benzoquinone (cresol, toluidine,
+// anisidine, veratrole, o-benzoquinone). The oxo groups of fused parents
+// keep the readings their names have by usage (methylchromone).
+bool BearsHydroxyOxoAminoOrEther(const std::vector<const XqAtomBase*>& ring) {
   if (RingBearsChainEther(ring)) return true;
+  const bool loneSixRing = ring.size() == 6;
   for (const XqAtomBase* atom : ring) {
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase& nbr = *bond.GetNbr(atom);
       if (nbr.GetExplicitDegree() != 1) continue;
-      if (nbr.GetAtomicNum() == 8 && nbr.GetImplicitHCount() > 0) return true;
+      if (nbr.GetAtomicNum() == 8 &&
+          (nbr.GetImplicitHCount() > 0 || (loneSixRing && bond.GetOrder() == 2)))
+        return true;
       if (nbr.GetAtomicNum() == 7 && nbr.GetImplicitHCount() == 2) return true;
     }
   }
@@ -77,7 +84,7 @@ bool TrivialRingPrefixPlaced(Fragment& parent, const NameScope& scope) {
   }
   if (!target || target->GetAtomicNum() != 6 || !AtomOnRing(*target)) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*target);
-  if (!BearsHydroxyAminoOrEther(ring)) return true;
+  if (!BearsHydroxyOxoAminoOrEther(ring)) return true;
   // Located prefixes on the ring take their places first
   // ("bromo-2,4,6-trimethylanisole" leaves two like places).
   std::vector<LocatedRingGroup> located;

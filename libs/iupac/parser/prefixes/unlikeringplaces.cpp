@@ -100,9 +100,14 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
   for (const XqAtomBase* atom : ring) {
-    // A charged ring atom (pyridinium) or a heteroatom with a hydrogen
-    // (the NH of pyrrole) has rules of its own for where prefixes go.
-    if (atom->GetFormalCharge() != 0) return false;
+    // A charged ring atom that can take the group (the NH of pyridinium) or
+    // whose charge is shared by the whole ring (tropylium), or a heteroatom
+    // with a hydrogen (the NH of pyrrole), has rules of its own for where
+    // prefixes go. The O of pyrylium and flavylium takes none, and leaves
+    // the ring's places as they are.
+    if (atom->GetFormalCharge() != 0 &&
+        (atom->GetAtomicNum() == 6 || atom->GetImplicitHCount() != 0))
+      return false;
     if (atom->GetAtomicNum() != 6 && atom->GetImplicitHCount() != 0 && atom != ringNH) {
       if (ringNH || !AromaticRingNH(*atom)) return false;
       ringNH = atom;
