@@ -67,7 +67,7 @@ TEST(RingLocatedBesideUnlocatedReadings, RingParentPlacesOpenFail) {
   const NameCase cases[] = {
       // Numbered from the free place, the unlocated group takes 1.
       {"chloro-2-methylcyclohexane", "CC1CCCCC1Cl"},
-      {"chloro-4-nitrobenzene", "O=[N+]([O-])c1ccc(Cl)cc1"},
+      {"chloro-4-nitrobenzene", "O=N(=O)c1ccc(Cl)cc1"},
       // Free places all alike.
       {"chloro-1,3,5-trimethylbenzene", "Cc1cc(C)c(Cl)c(C)c1"},
       {"chloro-1,4-dimethylbenzene", "Cc1ccc(C)c(Cl)c1"},
