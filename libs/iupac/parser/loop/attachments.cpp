@@ -33,6 +33,7 @@
 #include "prefixes/hydrazinegroups.h"
 #include "prefixes/hydroringplaces.h"
 #include "prefixes/hyphenringgroup.h"
+#include "prefixes/locatedringplaces.h"
 #include "prefixes/mixedringgroups.h"
 #include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
@@ -149,8 +150,7 @@ bool AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
         // (5H,10H-phenothiazin-5-ium) is the hydrogen the -ium gave it.
         if (atom.GetFormalCharge() == 1 && valence >= 3) return false;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   atom.SetImplicitHCount(h + 1);
@@ -791,10 +791,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
     if (assembly == AssemblyCopies::Fill) FillRingAssemblyPlaces(mol, *fragment, list);
   }
+  // The groups placed without a locant so far: a stretch a hyphen ends
+  // beside them keeps the rule for a hyphen in a compound group.
+  std::vector<const XqAtomBase*> placedUnlocated;
+  if (UnlocatedStretchOnly(list))
+    for (const UnlocatedPlacement& p : m_unlocatedPlacements) placedUnlocated.push_back(p.group);
   // A ring that needs an indicated hydrogen has its own message
   // ("methylindole").
   if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
-      UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join)) {
+      UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join, placedUnlocated)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");
@@ -834,7 +839,8 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   };
   if (excluded && !keptAldehyde &&
       UnlocatedPrefixesOnUnlikeGroupRingPlaces(*fragment, list, excluded, m_link.join,
-                                               esterWord && !std::strchr(text, ' ')) &&
+                                               esterWord && !std::strchr(text, ' '),
+                                               placedUnlocated) &&
       !stretchLeavesCopiesOpen() && !beforeThioEther()) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
@@ -871,10 +877,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     for (PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom || r->kind > 3) continue;
       const LocantCode l = r->locant;
-      const bool inPass = pass == 0   ? l > Role::EveryPosition
-                          : pass == 1 ? (l == Role::FirstWithHydrogens ||
-                                         l == Role::LastWithHydrogens)
-                                      : l == Role::MostHydrogens;
+      const bool inPass = pass == 0 ? l > Role::EveryPosition
+                          : pass == 1
+                              ? (l == Role::FirstWithHydrogens || l == Role::LastWithHydrogens)
+                              : l == Role::MostHydrogens;
       if (!inPass) continue;
       XqAtomBase* atom = FindAtomByLocant(l, fragment, r->kind, excluded, reserved);
       if (pass == 0 && r->atom->GetAtomicNum() == 1)
@@ -1027,8 +1033,8 @@ bool NameParser::NoSurplusEsterGroups(const PendingAttachment* waiting, unsigned
   return false;
 }
 
-bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment,
-                                         XqAtomBase* excluded, unsigned reserved) {
+bool NameParser::ResolveScopeAttachments(XqMolBase& mol, Fragment* fragment, XqAtomBase* excluded,
+                                         unsigned reserved) {
   if (!NoSurplusEsterGroups(Scope()->marker, m_multipliedEsterGroups, m_multipliedEsterGroups)) {
     return false;
   }

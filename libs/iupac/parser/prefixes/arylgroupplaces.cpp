@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "prefixes/locatedringplaces.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "prefixes/unlikeringplaces.h"
@@ -114,7 +115,8 @@ bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain)
 bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
                                               const PendingAttachment* list,
                                               const XqAtomBase* attachment, const XqAtomBase* link,
-                                              bool esterWord) {
+                                              bool esterWord,
+                                              std::span<const XqAtomBase* const> placedUnlocated) {
   if (!attachment) return false;
   // A group bonded through a short chain off its ring ("chlorobenzoyl",
   // "methoxytrityl", "chloroanilino", "chlorophenacyl") gives its unlocated
@@ -139,7 +141,13 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   // hyphen that ends them stands before the group's own locant
   // ("chloro-1-naphthyl"): the stretch names no place either.
   unsigned count = 0;
+  bool located = false;
   for (const PendingAttachment* r = list; r; r = r->next) {
+    // Located groups ("chloro-4-methylphenyl") name their own places only.
+    if (r->atom != link && LocatedSinglePrefix(*r)) {
+      located = true;
+      continue;
+    }
     if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !IsUnlocatedRole(r->locant) ||
         r->atom == link)
       return false;
@@ -184,11 +192,17 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   // ("chloro-p-tolyl" may be 2-chloro-4-methylphenyl or 3-chloro-4-
   // methylphenyl). Groups placed on the ring before ("(3-carboxyphenyl)")
   // were built before it and keep the rule below.
+  const bool stretch = !located && UnlocatedStretchOnly(list);
+  bool bonded = false;
   constexpr std::size_t kMostBuiltAtoms = 8;
   std::array<const XqAtomBase*, kMostBuiltAtoms> built{};
   std::size_t builtCount = 0;
   unsigned lastRingAtom = 0;
-  for (const XqAtomBase* atom : ring) lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+  unsigned firstRingAtom = ring.front()->GetIndex();
+  for (const XqAtomBase* atom : ring) {
+    lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
+    firstRingAtom = std::min(firstRingAtom, atom->GetIndex());
+  }
   auto isBuilt = [&](const XqAtomBase* atom) {
     return std::find(built.begin(), built.begin() + builtCount, atom) != built.begin() + builtCount;
   };
@@ -205,6 +219,14 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   for (const XqAtomBase* atom : ring) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (onRing(&nbr) || assemblyRing(nbr) || chain.Holds(&nbr) || isBuilt(&nbr)) continue;
+      // The groups a located stretch after the hyphen has bonded already
+      // ("chloro-4-methylphenyl": the methyl is bonded before the chloro).
+      if (stretch && nbr.GetIndex() < firstRingAtom && &nbr != attachment &&
+          std::find(placedUnlocated.begin(), placedUnlocated.end(), &nbr) ==
+              placedUnlocated.end()) {
+        bonded = true;
+        continue;
+      }
       if (!builtWithRing(nbr) || builtCount == kMostBuiltAtoms) return false;
       const std::size_t start = builtCount;
       built[builtCount++] = &nbr;
@@ -243,6 +265,15 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   // The free places beside the attachment and their classes; beside a
   // chain its ring atom is bonded already and is no free place.
   const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
+  if (bonded) {
+    if (ringNH || builtCount != 0 || !onRingAttachment) return false;
+    return StretchBesideBondedGroupsFitsMoreThanOneWay(ring, list, count, marked, nullptr);
+  }
+  if (located) {
+    std::vector<LocatedRingGroup> places;
+    return LocatedPrefixPlacesOnRing(const_cast<Fragment&>(fragment), list, ring, places) &&
+           UnlocatedBesideLocatedFitMoreThanOneWay(ring, list, count, places, marked);
+  }
   // Beside the word's own groups the chain's ring atom is set apart from
   // theirs too: a methyl and the C=O of p-toluoyl are no like groups.
   const XqAtomBase* chainRingAtom = !onRingAttachment && builtCount != 0 ? ringAtom : nullptr;

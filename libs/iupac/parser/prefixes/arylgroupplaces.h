@@ -6,6 +6,8 @@
 #ifndef XQIUPAC_ARYLGROUPPLACES_H
 #define XQIUPAC_ARYLGROUPPLACES_H
 
+#include <span>
+
 #include "xqiupac/fragment.h"
 #include "xqiupac/scopestack.h"
 
@@ -32,10 +34,14 @@ namespace XqIUPAC {
 // The open-chain groups a lettered ring word builds on its ring (the methyl
 // of "chloro-p-tolyl", the methoxy of "chloro-p-anisoyl") weigh in the
 // ring's places.
-bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
-                                              const PendingAttachment* list,
-                                              const XqChem::XqAtomBase* attachment,
-                                              const XqChem::XqAtomBase* link, bool esterWord);
+// Located groups on the ring weigh in ("chloro-4-methylphenyl"), and so do
+// those a located stretch after a hyphen has bonded before an unlocated
+// stretch is placed, but for groups placed without a locant
+// (placedUnlocated).
+bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(
+    const Fragment& fragment, const PendingAttachment* list, const XqChem::XqAtomBase* attachment,
+    const XqChem::XqAtomBase* link, bool esterWord,
+    std::span<const XqChem::XqAtomBase* const> placedUnlocated = {});
 
 }  // namespace XqIUPAC
 

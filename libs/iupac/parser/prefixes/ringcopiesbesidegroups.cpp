@@ -267,9 +267,10 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqAtomBase*
 }
 
 bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqAtomBase*>& ring, unsigned kind,
-                                      const std::vector<LocatedRingGroup>& located) {
+                                      const std::vector<LocatedRingGroup>& located,
+                                      const XqAtomBase* attachment) {
   RingPlaces places;
-  if (!ReadRingPlaces(ring, kind, false, located, nullptr, places)) return false;
+  if (!ReadRingPlaces(ring, kind, false, located, attachment, places)) return false;
   return places.groups >= 1 && places.places >= 2 && !FreePlacesAlike(places.label);
 }
 

@@ -47,9 +47,12 @@ bool CopiesBesideRingGroupsFitMoreThanOneWay(const std::vector<const XqChem::XqA
 // carbons as above, one or more with groups, bonded or located) in more than
 // one way: two or more places are free and not all alike (resorcinol's 2, 4
 // and 5; not hydroquinone's four). False where the ring is of another shape.
+// The ring atom of an aryl substituent's bond (attachment, not bonded yet)
+// counts as a group of its own.
 bool OneGroupOnRingFitsMoreThanOneWay(const std::vector<const XqChem::XqAtomBase*>& ring,
                                       unsigned kind,
-                                      const std::vector<LocatedRingGroup>& located = {});
+                                      const std::vector<LocatedRingGroup>& located = {},
+                                      const XqChem::XqAtomBase* attachment = nullptr);
 
 }  // namespace XqIUPAC
 

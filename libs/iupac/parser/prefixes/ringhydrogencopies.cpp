@@ -92,7 +92,8 @@ RingHydrogenCopies UnlocatedCopiesOnRingHydrogens(const Fragment& fragment,
                                                   const PendingAttachment* list,
                                                   const XqAtomBase* excluded, unsigned reserved) {
   // The records: the copies of one multiplied single-bonded group, unlocated,
-  // and nothing else. Fewer than four never outnumber a ring's atoms. The
+  // and nothing else. Fewer than three never outnumber the atoms of a ring
+  // (those of a ring group but its bonding atom). The
   // hydro prefixes and indicated hydrogen of the parent have made their
   // changes by now ("hexadecafluorodecahydronaphthalene").
   unsigned count = 0;
@@ -104,7 +105,7 @@ RingHydrogenCopies UnlocatedCopiesOnRingHydrogens(const Fragment& fragment,
     }
     ++count;
   }
-  if (count < 4) return RingHydrogenCopies::Kept;
+  if (count < 3) return RingHydrogenCopies::Kept;
   for (const PendingAttachment* r = list; r; r = r->next)
     if (!IsSettledHydrogen(*r) && r->copies != count) return RingHydrogenCopies::Kept;
   // An atom the prefixes go to first keeps that rule.
@@ -128,11 +129,15 @@ RingHydrogenCopies UnlocatedCopiesOnRingHydrogens(const Fragment& fragment,
     const unsigned h = SettledHydrogens(atom);
     return &atom != excluded ? h : h > reserved ? h - reserved : 0;
   };
+  // A ring group's bonding atom is no place of its own for the copies:
+  // one to each other atom is what the name can mean ("pentachloro-
+  // cyclohexyl" is 2,3,4,5,6), and more than that leaves open which
+  // atoms take two ("hexachlorocyclohexyl": 2,2,3,4,5,6 or 1,2,3,4,5,6).
   unsigned places = 0;
   unsigned hydrogens = 0;
   for (const XqAtomBase* atom : ring) {
     const unsigned h = freeHydrogens(*atom);
-    places += h != 0;
+    places += h != 0 && atom != excluded;
     hydrogens += h;
   }
   if (count <= places || count > hydrogens) return RingHydrogenCopies::Kept;

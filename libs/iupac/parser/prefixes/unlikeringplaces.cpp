@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/locatedringplaces.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
@@ -40,6 +41,40 @@ bool SaturatedCarbonRing(const std::vector<const XqAtomBase*>& ring) {
   return true;
 }
 
+// Whether the unlocated prefixes of list (count of them) beside located ones
+// on ring, the parent's one ring system, fit more than one way. A ring of
+// like places numbered from a free place gives it to the unlocated group
+// ("chloro-2-methylcyclohexane" is 1-chloro-2-methylcyclohexane, as
+// "chloro-4-nitrobenzene" is 1-chloro-4-nitrobenzene); a located group on
+// place 1, or a ring numbered by its own atoms, leaves the others' places
+// open ("chloro-1-methylcyclohexane", "chloro-1-methylcyclohexene").
+// Rings of other kinds (naphthalene, pyridine) and a ring NH keep the
+// suffix-ring rule.
+bool UnlocatedBesideLocatedOpen(const Fragment& fragment, const PendingAttachment* list,
+                                unsigned count, const std::vector<const XqAtomBase*>& ring,
+                                const XqAtomBase* ringNH) {
+  if (ringNH || count == 0) return false;
+  const bool saturatedCarbon = std::any_of(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
+    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() != 4)
+      return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
+    return true;
+  });
+  if (!saturatedCarbon && !UnsaturatedSixCarbonRing(ring)) return false;
+  Fragment& parent = const_cast<Fragment&>(fragment);
+  std::vector<LocatedRingGroup> places;
+  if (!LocatedPrefixPlacesOnRing(parent, list, ring, places)) return false;
+  bool holdsOne = false;
+  for (const PendingAttachment* r = list; r; r = r->next)
+    if (LocatedSinglePrefix(*r) && r->locant == NumericLocant(1)) holdsOne = true;
+  const XqAtomBase* one = FindAtomByLocant(NumericLocant(1), &parent, 1, nullptr, 0);
+  if (!holdsOne && one && one->GetImplicitHCount() != 0 &&
+      FreeRingPlacesOf(ring, RingPlaceClasses(ring)).alike)
+    return false;
+  return UnlocatedBesideLocatedFitMoreThanOneWay(ring, list, count, places, nullptr);
+}
+
 }  // namespace
 
 bool AromaticRingNH(const XqAtomBase& atom) {
@@ -54,7 +89,8 @@ bool AromaticRingNH(const XqAtomBase& atom) {
 }
 
 bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
-                                         const XqAtomBase* link) {
+                                         const XqAtomBase* link,
+                                         std::span<const XqAtomBase* const> placedUnlocated) {
   // An atom the prefixes go to first, where it has a hydrogen to give (the
   // NH of piperidine), keeps that rule; pyridine's nitrogen has none. The
   // NH of an aromatic ring named with its indicated hydrogen ("1H-pyrrole",
@@ -69,10 +105,19 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   }
   // The records: unlocated single-bonded groups, and nothing else.
   unsigned count = 0;
+  bool located = false;
+  const PendingAttachment* firstUnlocated = nullptr;
   for (const PendingAttachment* r = list; r; r = r->next) {
+    if (r->atom && r->atom == link)
+      return false;  // the link of multiplied parents has its own rule
+    // Located groups ("chloro-1-methylcyclohexane") are weighed below.
+    if (LocatedSinglePrefix(*r)) {
+      located = true;
+      continue;
+    }
     if (!r->atom || r->kind != 1 || r->gathered || r->alternative || !IsUnlocatedRole(r->locant))
       return false;
-    if (r->atom == link) return false;  // the link of multiplied parents has its own rule
+    if (!firstUnlocated) firstUnlocated = r;
     ++count;
   }
   if (count == 0) return false;
@@ -92,6 +137,12 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
       if (fragment.m_atoms[i] == &atom) return true;
     return false;
   };
+  // A stretch a hyphen ends is placed after the located groups written
+  // after it ("chloro-1-methylcyclohexane"), which bear on its places.
+  const bool stretch = !located && UnlocatedStretchOnly(list);
+  bool bonded = false;
+  unsigned firstRingAtom = ring.front()->GetIndex();
+  for (const XqAtomBase* atom : ring) firstRingAtom = std::min(firstRingAtom, atom->GetIndex());
   unsigned lastRingAtom = 0;
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
@@ -112,14 +163,29 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
       if (ringNH || !AromaticRingNH(*atom)) return false;
       ringNH = atom;
     }
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!onRing(&nbr) && !RingOfSameAssembly(fragment, nbr) && !(saturated && ownAtom(nbr)))
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
+      if (onRing(&nbr) || RingOfSameAssembly(fragment, nbr) || (saturated && ownAtom(nbr)))
+        continue;
+      // The groups a located stretch after the hyphen has bonded already,
+      // built before the ring; those of the ring's word ("chloro-o-xylene")
+      // are built after it.
+      if (!stretch || ownAtom(nbr) || nbr.GetIndex() > firstRingAtom ||
+          std::find(placedUnlocated.begin(), placedUnlocated.end(), &nbr) != placedUnlocated.end())
         return false;
+      bonded = true;
+    }
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
   // A group built after the ring came with its suffix, not as a prefix.
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
+  if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH);
+  if (bonded) {
+    if (ringNH) return false;
+    const XqAtomBase* one =
+        FindAtomByLocant(NumericLocant(1), &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+    return StretchBesideBondedGroupsFitsMoreThanOneWay(ring, list, count, nullptr, one);
+  }
   // The free places and their classes: one class alone, or copies of one
   // group that fill them all, leave one molecule. The bridgehead of a
   // bridged ring is one more unlike place: "methyladamantane" and
@@ -134,7 +200,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // a free place, it is not ("bromo-1H-imidazole").
   if (count == 1 && !ringNH) {
     const XqAtomBase* target =
-        FindAtomByLocant(list->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+        FindAtomByLocant(firstUnlocated->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
     if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
   }
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);

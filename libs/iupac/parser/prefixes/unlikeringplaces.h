@@ -5,6 +5,8 @@
 #ifndef XQIUPAC_UNLIKERINGPLACES_H
 #define XQIUPAC_UNLIKERINGPLACES_H
 
+#include <span>
+
 #include "xqiupac/fragment.h"
 #include "xqiupac/scopestack.h"
 
@@ -24,8 +26,13 @@ namespace XqIUPAC {
 // bridged ring is a free place like any other ("methyladamantane": 1 or
 // 2). The record of link
 // (the link of multiplied parents, or null) is left to the link's rule.
-bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const PendingAttachment* list,
-                                         const XqChem::XqAtomBase* link);
+// A stretch a hyphen ends, placed after the located groups written after
+// it ("chloro-1-methylcyclohexane"), is weighed beside the groups they have
+// bonded; a group placed without a locant (placedUnlocated) keeps the rule
+// for a hyphen inside a compound group.
+bool UnlocatedPrefixesOnUnlikeRingPlaces(
+    const Fragment& fragment, const PendingAttachment* list, const XqChem::XqAtomBase* link,
+    std::span<const XqChem::XqAtomBase* const> placedUnlocated = {});
 
 // Whether atom is a nitrogen with one hydrogen whose ring bonds are all
 // aromatic (the NH of pyrrole, indole, imidazole), not a saturated ring's:
