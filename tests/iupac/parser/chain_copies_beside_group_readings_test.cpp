@@ -46,6 +46,14 @@ TEST(ChainCopiesBesideGroupReadings, OpenPlacementsFail) {
       {"dihydroxyethanesulfonic acid", kBesideOpen},  // 1,2 or 2,2
       {"sodium dihydroxyethanesulfonate", kBesideOpen},
       {"methyl dihydroxyethanesulfonate", kBesideOpen},
+      // Beside the amide group as beside the acid (1,1-, 1,2- or 2,2-).
+      {"dichloroethanesulfonamide", kBesideOpen},
+      {"N-methyldibromoethanesulfonamide", kBesideOpen},
+      // Three copies beside the OH: the most-hydrogens spread puts one on
+      // the OH's carbon (1,2,2), while trichloroethanol is 2,2,2-; neither
+      // compound is the name's by use.
+      {"tricyanoethanol", kBesideOpen},
+      {"triacetylethanol", kBesideOpen},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   ExpectFailureWithText(UninvertCasName("Ethanol, dicyano-").c_str(), kBesideOpen);
@@ -99,14 +107,29 @@ TEST(ChainCopiesBesideGroupReadings, LoneHalogenBesideAcidGroupFails) {
       "Unlocated halogen on the chain of a sulfonic or phosphonic acid: its position on the parent "
       "is not defined";
   const FailCase failures[] = {
-      {"chloroethanesulfonic acid", kLone},     {"bromoethanesulfonic acid", kLone},
-      {"fluoroethanesulfonic acid", kLone},     {"chloroethanephosphonic acid", kLone},
-      {"sodium chloroethanesulfonate", kLone},  {"methyl chloroethanesulfonate", kLone},
-      {"chloroethanesulfonyl chloride", kLone}, {"chloropropanesulfonic acid", kLone},
+      {"chloroethanesulfonic acid", kLone},
+      {"bromoethanesulfonic acid", kLone},
+      {"fluoroethanesulfonic acid", kLone},
+      {"chloroethanephosphonic acid", kLone},
+      {"sodium chloroethanesulfonate", kLone},
+      {"methyl chloroethanesulfonate", kLone},
+      {"chloroethanesulfonyl chloride", kLone},
+      {"chloropropanesulfonic acid", kLone},
       {"chloroethanesulfinic acid", kLone},
+      // Its amides, the N-substituted ones too: their NH is no place for
+      // the halogen (1- and 2-chloroethanesulfonamide are both stable).
+      {"chloroethanesulfonamide", kLone},
+      {"bromoethanesulfonamide", kLone},
+      {"chloropropanesulfonamide", kLone},
+      {"N-methylchloroethanesulfonamide", kLone},
+      {"N,N-dimethylchloroethanesulfonamide", kLone},
+      {"N-phenylchloroethanesulfonamide", kLone},
+      {"chloroethanesulfonic acid amide", kLone},
+      {"chloroethanesulfonohydrazide", kLone},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   ExpectFailureWithText(UninvertCasName("Ethanesulfonic acid, chloro-").c_str(), kLone);
+  ExpectFailureWithText(UninvertCasName("Ethanesulfonamide, chloro-").c_str(), kLone);
   const NameCase cases[] = {
       {"2-chloroethanesulfonic acid", "OS(=O)(=O)CCCl"},
       {"1-chloroethanesulfonic acid", "CC(Cl)S(=O)(=O)O"},
@@ -115,6 +138,17 @@ TEST(ChainCopiesBesideGroupReadings, LoneHalogenBesideAcidGroupFails) {
       {"hydroxyethanesulfonic acid", "OCCS(=O)(=O)O"},
       {"aminoethanesulfonic acid", "NCCS(=O)(=O)O"},
       {"trifluoroethanesulfonic acid", "OS(=O)(=O)CC(F)(F)F"},
+      // The amides with a located halogen or a one-carbon chain, and the
+      // groups that keep off the acid's carbon.
+      {"2-chloroethanesulfonamide", "NS(=O)(=O)CCCl"},
+      {"1-chloroethanesulfonamide", "CC(Cl)S(N)(=O)=O"},
+      {"2-chloro-N-methylethanesulfonamide", "CNS(=O)(=O)CCCl"},
+      {"chloromethanesulfonamide", "NS(=O)(=O)CCl"},
+      {"N-methylchloromethanesulfonamide", "CNS(=O)(=O)CCl"},
+      {"trifluoroethanesulfonamide", "NS(=O)(=O)CC(F)(F)F"},
+      // By hand: 2-hydroxy- and 2-aminoethanesulfonamide, as for the acid.
+      {"hydroxyethanesulfonamide", "NS(=O)(=O)CCO"},
+      {"aminoethanesulfonamide", "NCCS(N)(=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

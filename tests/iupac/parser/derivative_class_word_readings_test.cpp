@@ -38,6 +38,38 @@ TEST(LocatedGroupCopies, MultiplierBeforeALocatedGroupCountsWholeGroups) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Run together with amine the copies are the nitrogen's groups, the number
+// each alkyl's attachment carbon, as in "2-butylamine"; a number that
+// names no such carbon fails. Expected structures are OPSIN's for
+// the bracketed names ("bis(butan-2-yl)amine").
+TEST(LocatedGroupCopies, MultiplierBeforeALocatedAlkylAmineCountsItsGroups) {
+  const NameCase cases[] = {
+      {"di-2-butylamine", "CCC(C)NC(C)CC"},
+      {"tri-2-butylamine", "CCC(C)N(C(C)CC)C(C)CC"},
+      {"di-2-propylamine", "CC(C)NC(C)C"},
+      {"di-2-pentylamine", "CCCC(C)NC(C)CCC"},
+      {"di-3-pentylamine", "CCC(CC)NC(CC)CC"},
+      {"Di-2-octylamine", "CCCCCCC(C)NC(C)CCCCCC"},
+      {"di-2-butylamine hydrochloride", "CCC(C)NC(C)CC.Cl"},
+      // The number is the group's own (bis(2-ethylhexyl)amine).
+      {"di-2-ethylhexylamine", "CCCCC(CC)CNCC(CC)CCCC"},
+      {"di-2-chloroethylamine", "ClCCNCCCl"},
+      {"di-1-propylamine", "CCCNCCC"},
+      // After a ring group the copies stay the ring group's, as before
+      // (di(furan-2-yl)methanamine).
+      {"di-2-furylmethylamine", "NC(c1ccco1)c1ccco1"},
+      // Before a class word as before.
+      {"di-2-butyl ketone", "CCC(C)C(=O)C(C)CC"},
+      {"di-2-propyl peroxide", "CC(C)OOC(C)C"},
+      {"di-2-butyl sulfide", "CCC(C)SC(C)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"di-2-ethylamine", "names no place of the group"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
 // One group on each carbon of the alkylene, as after a diyl name.
 TEST(AlkyleneDihalides, CountedHalidesTakeOneCarbonEach) {
   const NameCase cases[] = {

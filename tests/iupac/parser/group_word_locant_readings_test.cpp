@@ -35,6 +35,11 @@ TEST(GroupWordLocantReadings, OrthoMetaParaBeforeGroupOnNoRingFails) {
       {"o-propyl chloride", kNoRing},
       {"m-butyl chloride", kNoRing},
       {"bis(p-hexyl) ether", kNoRing},
+      // After a multiplier.
+      {"di-p-hexyl ether", kNoRing},
+      {"di-o-propyl ether", kNoRing},
+      {"di-m-butyl ketone", kNoRing},
+      {"tri-p-hexylamine", kNoRing},
       // Already failing, with another message.
       {"p-hexyl acetate", "names no position"},
   };
@@ -46,6 +51,7 @@ TEST(GroupWordLocantReadings, OrthoMetaParaOnRingsAndElementLocantsKeepTheirRead
       {"p-hexylphenol", "CCCCCCc1ccc(O)cc1"},
       {"p-tolyl acetate", "CC(=O)Oc1ccc(C)cc1"},
       {"bis(p-tolyl) ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
+      {"di-p-tolyl ether", "Cc1ccc(Oc2ccc(C)cc2)cc1"},
       {"N-(p-tolyl)acetamide", "CC(=O)Nc1ccc(C)cc1"},
       {"p-tolyl", "*c1ccc(C)cc1"},
       // A capital O is the oxygen's locant.

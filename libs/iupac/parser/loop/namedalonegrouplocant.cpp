@@ -40,10 +40,14 @@ bool OrthoMetaParaNamesNoRingPlace(const PendingAttachment& group, const NameLex
   if (family == LocantFamily::O) letter = wordStart[0] == 'o' && wordStart[1] == '-';
   if (family == LocantFamily::P) letter = alone && StartsWithLetterHyphen(wordStart, 'P');
   if (!letter) return false;
+  WarnOrthoMetaParaBeforeNoRing();
+  return true;
+}
+
+void WarnOrthoMetaParaBeforeNoRing() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "o-, m- and p- name places of a benzene ring: the group they stand before ends on no "
       "ring (write the ring, as in p-hexylphenyl, or the chain's own locant)\n");
-  return true;
 }
 
 bool PlaceLoneAlkylByLocant(PendingAttachment& group, const Fragment& chain) {

@@ -21,6 +21,10 @@ namespace XqIUPAC {
 bool OrthoMetaParaNamesNoRingPlace(const PendingAttachment& group, const NameLexer& lexer,
                                    bool alone);
 
+// The message for an o-, m- or p- letter before a group that ends on no
+// ring ("p-hexyl", "di-p-hexyl ether").
+void WarnOrthoMetaParaBeforeNoRing();
+
 // The group named alone ("2-hexyl", "2-propyl"): a number before a plain
 // alkyl names its attachment carbon (hexan-2-yl), as before the anion of an
 // ester. Moves group there; false, with a message, where the number names no

@@ -1,6 +1,7 @@
 // o-, m- and p- names: p-xylene, o-toluidine, m-cresol, p-tolyl,
 // o-dichlorobenzene. The letter names a ring position of a retained benzene
 // parent, or stands as a locant for the words that follow.
+#include "loop/namedalonegrouplocant.h"
 #include "loop/positionnamedparents.h"
 #include "loop/unreadletterrings.h"
 #include "loop/wordsets.h"
@@ -152,6 +153,30 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
   // numeric locant does ("pyridinium p-toluenesulfonate"). After a neutral
   // compound it stays refused: the anion word may name its ester.
   const bool afterCation = m_state == ParseState::Complete && m_ionic;
+  // "di-p-hexyl ether": the copies of an alkyl have no ring place for the
+  // letter. An O written as a capital ("di-O-methyl") is the oxygen's
+  // locant; "o-" keeps its case in the name's text.
+  auto alkylAhead = [&]() {
+    const char* saved = m_lexer.GetPosition();
+    const TokenCode stem = m_lexer.PeekToken();
+    bool found = false;
+    if (ChainStemLength(stem) != 0) {
+      m_lexer.NextToken();
+      found = true;
+    } else if (IsMultiplierToken(stem)) {
+      found = ParseMultiplier() >= 5;
+    }
+    found = found && m_lexer.NextToken() == Word::YL;
+    m_lexer.SetPosition(saved);
+    return found;
+  };
+  const bool separated = separator == Token::Hyphen || separator == Token::WordSeparator;
+  const char* letter = m_lexer.GetPosition() - (separated ? 2 : 1);
+  const bool oxygen = alternative == 0x04 && *letter == 'O';
+  if (m_state == ParseState::Multiplier && !oxygen && alkylAhead()) {
+    WarnOrthoMetaParaBeforeNoRing();
+    return false;
+  }
   if (m_state != ParseState::Start && m_state != ParseState::Locants &&
       m_state != ParseState::Material && !afterCation) {
     return m_lexer.ReportSyntaxError();

@@ -8,10 +8,11 @@
 // groups' copies ("diacetyldicyanoethane") may share the carbons in several
 // ways. Halogen copies beside the acid group of "dichloroethanesulfonic
 // acid" may take either carbon, the acid's too (chloromethanesulfonic acid
-// is stable). Beside an OH, NH2 or SH halogens keep off its carbon (no
-// alpha-halo alcohol or amine), which its own rule settles
-// (trichloroethanol is 2,2,2-), and three copies that make a
-// trihalomethyl group are placed before this check.
+// is stable); so too beside its amide, whose NH takes no halogen. Beside an
+// OH, NH2 or SH halogens keep off its carbon (no alpha-halo alcohol or
+// amine), which its own rule settles (trichloroethanol is 2,2,2-), and
+// three copies that make a trihalomethyl group are placed before this
+// check.
 #include "prefixes/chaincopiesbesidegroup.h"
 
 #include <algorithm>
@@ -31,16 +32,19 @@ using XqChem::XqAtomBase;
 namespace {
 
 // The group's own atom of a sulfonic, sulfinic or phosphonic acid group (its
-// anion or ester): S or P with an oxygen and no NH, which a halogen could
-// take instead of the chain.
-bool IsSulfurOrPhosphorusAcidAtom(const XqAtomBase& atom) {
+// anion, ester, halide or amide): S or P with an oxygen, which a halogen
+// could take instead of the chain. amide is set where a nitrogen hangs on
+// it ("chloroethanesulfonamide").
+bool IsSulfurOrPhosphorusAcidAtom(const XqAtomBase& atom, bool& amide) {
   const unsigned z = atom.GetAtomicNum();
   if (z != 16 && z != 15) return false;
   bool oxygen = false;
+  bool nitrogen = false;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-    if (nbr.GetAtomicNum() == 7) return false;
+    nitrogen = nitrogen || nbr.GetAtomicNum() == 7;
     oxygen = oxygen || nbr.GetAtomicNum() == 8;
   }
+  amide = nitrogen;
   return oxygen;
 }
 
@@ -87,6 +91,28 @@ bool HasHeteroHydrogenGroup(const XqAtomBase& carbon) {
   return false;
 }
 
+// Whether copies taken one by one by a carbon with the most hydrogens left
+// all fall on carbons that had the most at the start. Where one falls on
+// another carbon ("tricyanoethanol": the spread gives the 1,2,2-compound,
+// and the 2,2,2-compound matches trichloroethanol) the name has no one
+// reading.
+bool CopiesStayOnCarbonsWithMostHydrogens(const std::vector<unsigned>& room, unsigned copies) {
+  const unsigned most = *std::max_element(room.begin(), room.end());
+  std::vector<unsigned> left = room;
+  for (unsigned c = 0; c < copies; ++c) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < left.size(); ++i) {
+      if (left[i] > left[best] ||
+          (left[i] == left[best] && room[i] == most && room[best] != most)) {
+        best = i;
+      }
+    }
+    if (room[best] != most || left[best] == 0) return false;
+    --left[best];
+  }
+  return true;
+}
+
 }  // namespace
 
 ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, PendingAttachment* list,
@@ -122,6 +148,8 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   bool acid = false;
   bool hydroxy = false;
   bool lone = false;
+  bool amide = false;
+  bool nitrogenLocated = false;
   std::vector<const XqAtomBase*> fixed;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (!r->atom) continue;
@@ -155,14 +183,22 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
     // A group of its own that could take the copies (an NH) leaves more
     // places than the chain's.
     if (atom.GetAtomicNum() == 7 && atom.GetImplicitHCount() > 0) return kNot;
+    // A group on the amide's nitrogen ("N-methylchloroethanesulfonamide")
+    // takes no carbon of the chain.
+    if (LocantFamilyOf(r->locant) == LocantFamily::N) {
+      nitrogenLocated = true;
+      continue;
+    }
     // The OH or SH of the suffix ("-ol", "-thiol") waits for the first
     // carbon, as the acid group does.
     const bool heteroGroup = atom.GetExplicitDegree() == 0 && atom.GetImplicitHCount() > 0 &&
                              (atom.GetAtomicNum() == 8 || atom.GetAtomicNum() == 16);
     const bool suffixGroup = unlocated && heteroGroup && !r->multiplied && !hydroxy;
-    const bool acidGroup = unlocated && IsSulfurOrPhosphorusAcidAtom(atom);
+    bool amideGroup = false;
+    const bool acidGroup = unlocated && IsSulfurOrPhosphorusAcidAtom(atom, amideGroup);
     if (!acidGroup && !suffixGroup && !IsPlainNumericLocant(r->locant)) return kNot;
     acid = acid || acidGroup;
+    amide = amide || (acidGroup && amideGroup);
     hydroxy = hydroxy || heteroGroup;
     const XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, nullptr, 0);
     if (!place) return kNot;
@@ -170,6 +206,8 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   }
   if (groupCount == 0 || (!carbonCopies && !acid) || (halogenCopies && hydroxy)) return kNot;
   if (lone && (groupCount != 1 || !acid)) return kNot;
+  // Beside an amide only halogens: its NH may take carbon groups as well.
+  if ((nitrogenLocated && !amide) || (amide && carbonCopies)) return kNot;
   for (unsigned g = 0; g < groupCount; ++g)
     if (groups[g].count != groups[g].copies) return kNot;
   // The parent: an unbranched chain of carbons off any ring, with no other
@@ -217,6 +255,8 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   // One group's copies that the carbons with most hydrogens take one way
   // wait for those carbons ("diacetylacetone" is heptane-2,4,6-trione).
   if (groupCount != 1 || halogenCopies) return kNot;
+  if (!CopiesStayOnCarbonsWithMostHydrogens(room, groups[0].copies))
+    return ChainCarbonGroupCopies::Open;
   for (PendingAttachment* r = list; r; r = r->next)
     if (r->atom && r->multiplied && IsUnlocatedRole(r->locant) && IsChainEndingCarbon(*r->atom))
       r->locant = Role::MostHydrogens;

@@ -1,10 +1,10 @@
 // Unlocated copies of an acyl or nitrile carbon group on an open chain
 // beside another group of the parent ("diacetylethanol",
 // "dicyanoethanol", "diacetyldicyanoethane"), and copies of a halogen
-// beside a sulfonic or phosphonic acid group ("dichloroethanesulfonic
-// acid"): the name gives their places only where the chain's hydrogens
-// take them one way; so too one halogen beside that acid group
-// ("chloroethanesulfonic acid").
+// beside a sulfonic or phosphonic acid group or its amide
+// ("dichloroethanesulfonic acid", "dichloroethanesulfonamide"): the name
+// gives their places only where the chain's hydrogens take them one way;
+// so too one halogen beside that group ("chloroethanesulfonic acid").
 #ifndef XQIUPAC_CHAINCOPIESBESIDEGROUP_H
 #define XQIUPAC_CHAINCOPIESBESIDEGROUP_H
 
@@ -20,10 +20,11 @@ struct PendingAttachment;
 // unbranched chain of two or more carbons off any ring, beside a group of
 // the parent, a located prefix, the acid group or the copies of another
 // such group: tells that the chain takes the copies in more than one way,
-// mirror images counted once, or gives one carbon group's copies that it
-// takes one way the role of the carbons with most hydrogens. A lone
-// halogen beside the acid group that the chain takes more than one way
-// gives OpenPrefix.
+// mirror images counted once, or that one of them goes to a carbon short
+// of the most hydrogens at the start ("tricyanoethanol"), or gives one
+// carbon group's copies that it takes one way the role of the carbons with
+// most hydrogens. A lone halogen beside the acid group that the chain
+// takes more than one way gives OpenPrefix.
 ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, PendingAttachment* list,
                                                       const XqChem::XqAtomBase* excluded);
 

@@ -2,8 +2,10 @@
 // word or an anion word, di or tri followed by a locant and a group counts
 // copies of the located group ("bis(2-propenyl) trisulfide",
 // "tris(2-chloroethyl) phosphate"), the form of the CAS headings
-// ("Trisulfide, di-2-propenyl"). A multiplier before a locant has no other
-// reading: the locant cannot be the parent's, as the group ends the word.
+// ("Trisulfide, di-2-propenyl"); so too before amine run into the word
+// ("di-2-butylamine" is bis(butan-2-yl)amine). A multiplier before a locant
+// has no other reading: the locant cannot be the parent's, as the group
+// ends the word or only the nitrogen follows it.
 #include "prefixes/locatedgroupcopies.h"
 
 #include <cstddef>
@@ -23,17 +25,47 @@ bool WordStartsAt(std::string_view s, std::size_t at) {
   return at == 0 || s[at - 1] == ' ' || s[at - 1] == '(' || s[at - 1] == '[' || s[at - 1] == '{';
 }
 
+// Whether the letters of s from `from` to `to` end in `tail` (lower case),
+// in either case.
+bool LettersEndIn(std::string_view s, std::size_t from, std::size_t to, std::string_view tail) {
+  if (to - from < tail.size()) return false;
+  for (std::size_t k = 0; k < tail.size(); ++k)
+    if ((s[to - tail.size() + k] | 0x20) != tail[k]) return false;
+  return true;
+}
+
+// Whether the first group of the letters from `from` to `to`, up to its
+// "yl", ends in a chain stem, alone or with "en" or "yn" ("ethyl",
+// "propenyl", "chloroethyl", "ethylhexyl"). After a ring group
+// ("di-2-furylmethylamine") the multiplier may count copies of the ring
+// group on the group after it, di(furan-2-yl)methyl.
+bool FirstGroupEndsInChainStem(std::string_view s, std::size_t from, std::size_t to) {
+  std::size_t yl = from;
+  while (yl + 1 < to && ((s[yl] | 0x20) != 'y' || (s[yl + 1] | 0x20) != 'l')) ++yl;
+  if (LettersEndIn(s, from, yl, "en") || LettersEndIn(s, from, yl, "yn")) yl -= 2;
+  for (std::string_view stem :
+       {"meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec", "icos"}) {
+    if (LettersEndIn(s, from, yl, stem)) return true;
+  }
+  return false;
+}
+
 // The end of the located group that starts at `at` ("2-propenyl"): one
-// locant, a hyphen and letters ending in "yl" that end the word; npos
-// otherwise.
+// locant, a hyphen and letters ending in "yl" that end the word, or a chain
+// group that "amine" ends ("di-2-butylamine": the copies are the
+// nitrogen's groups); npos otherwise.
 std::size_t LocatedGroupEnd(std::string_view s, std::size_t at) {
   std::size_t i = at;
   while (i < s.size() && IsLocantDigit(s[i])) ++i;
   if (i == at || i - at > 2 || i >= s.size() || s[i] != '-') return std::string_view::npos;
   const std::size_t letters = ++i;
   while (i < s.size() && IsNameLetter(s[i])) ++i;
-  if (i - letters < 4 || (i < s.size() && s[i] != ' ')) return std::string_view::npos;
-  if ((s[i - 2] | 0x20) != 'y' || (s[i - 1] | 0x20) != 'l') return std::string_view::npos;
+  if (i < s.size() && s[i] != ' ') return std::string_view::npos;
+  if (LettersEndIn(s, letters, i, "ylamine")) {
+    i -= 5;
+    if (!FirstGroupEndsInChainStem(s, letters, i)) return std::string_view::npos;
+  }
+  if (i - letters < 4 || !LettersEndIn(s, letters, i, "yl")) return std::string_view::npos;
   return i;
 }
 
