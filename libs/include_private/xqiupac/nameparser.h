@@ -1172,8 +1172,7 @@ class NameParser {
     };
     std::vector<CopyGroup> groups;
     // Conjunctive chains on a ring ("1,4-benzenedimethanol"): the ring
-    // atoms that take the copies, each holding back the hydrogen its
-    // chain's bond takes, and the first chain's atom bonded to join.
+    // atoms that take the copies and the first chain's atom bonded to join.
     std::vector<XqChem::XqAtomBase*> ringPlaces;
     XqChem::XqAtomBase* chainEnd = nullptr;
   };

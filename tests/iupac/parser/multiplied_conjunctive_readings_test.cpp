@@ -30,6 +30,9 @@ TEST(MultipliedConjunctiveReadings, LocatedChainsRead) {
       {"1,3-benzenedimethanamine", "NCc1cccc(CN)c1"},
       {"1,4-benzenediacetonitrile", "N#CCc1ccc(CC#N)cc1"},
       {"1,3,5-benzenetriacetic acid", "OC(=O)Cc1cc(CC(O)=O)cc(CC(O)=O)c1"},
+      // By hand: copies on neighbouring ring atoms.
+      {"1,2,3-benzenetriacetic acid", "OC(=O)Cc1cccc(CC(O)=O)c1CC(O)=O"},
+      {"1,2,4,5-benzenetetramethanol", "OCc1cc(CO)c(CO)cc1CO"},
       {"2,5-thiophenediacetic acid", "OC(=O)Cc1ccc(CC(O)=O)s1"},
       {"2,5-furandimethanol", "OCc1ccc(CO)o1"},
       {"1,4-benzenediacetamide", "NC(=O)Cc1ccc(CC(N)=O)cc1"},

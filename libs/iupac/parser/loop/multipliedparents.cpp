@@ -790,7 +790,7 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
   for (XqAtomBase* atom : side)
     if (inLink(atom)) return m_lexer.ReportSyntaxError();
   const unsigned copies = m_link.count - 1;
-  if (!conjunctive && m_link.end->GetImplicitHCount() < copies) return m_lexer.ReportSyntaxError();
+  if (m_link.end->GetImplicitHCount() < copies && !conjunctive) return m_lexer.ReportSyntaxError();
   // The groups named before the link are the first parent's alone; the
   // copies take back the hydrogens their bonds took.
   std::vector<unsigned> member(mol.GetAtomIndexLimit(), 0);
@@ -822,12 +822,14 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
       return toMol[toCopy[atom->GetIndex()]->GetIndex()];
     };
     XqAtomBase* image = imageOf(parent);
-    // A conjunctive chain's ring atom held its hydrogen back already.
+    // A ring group named on a conjunctive chain's place has taken its
+    // hydrogen.
     XqAtomBase* place = conjunctive ? m_link.ringPlaces[c] : m_link.end;
+    if (place->GetImplicitHCount() == 0) return m_lexer.ReportSyntaxError();
     XqBondBase* bond = mol.NewBond(place, image, 1);
     if (!bond) return m_lexer.ReportSyntaxError();
     bond->SetIntType(1);
-    if (!conjunctive) place->SetImplicitHCount(place->GetImplicitHCount() - 1);
+    place->SetImplicitHCount(place->GetImplicitHCount() - 1);
     for (const auto& [atom, order] : freed) {
       XqAtomBase* copied = imageOf(atom);
       copied->SetImplicitHCount(copied->GetImplicitHCount() + order);

@@ -89,10 +89,6 @@ bool NameParser::StartMultipliedConjunctiveChains(bool trivialStem) {
   std::vector<XqAtomBase*> places;
   if (!MultipliedConjunctivePlaces(count, places)) return false;
   while (scope.count != 0) PopLocantHead();
-  // The copies' places hold back the hydrogen of their chain's bond while
-  // the ring's prefixes are placed.
-  for (std::size_t i = 1; i < places.size(); ++i)
-    places[i]->SetImplicitHCount(places[i]->GetImplicitHCount() - 1);
   // The ester groups of a word before the ring ("dimethyl 1,4-
   // benzenediacetate"): one for each chain, the first chain's kept and
   // carried by the copies.
