@@ -701,7 +701,10 @@ class NameParser {
   bool PlaceRingNumberedPrefixes(XqChem::XqMolBase& mol);
   bool OicClassWord(unsigned length, const std::vector<XqChem::XqAtomBase*>& saved);
   bool ParseAcetConjunctive(XqChem::XqAtomBase* target);
-  bool RefuseMultipliedConjunctiveChain(bool trivialStem);
+  bool ConjunctiveChainEndingAhead(bool trivialStem);
+  bool RefuseMultipliedConjunctiveChain();
+  bool StartMultipliedConjunctiveChains(bool trivialStem);
+  bool MultipliedConjunctivePlaces(unsigned count, std::vector<XqChem::XqAtomBase*>& places);
   bool RefuseRingBeforeRingAcidStem();
   bool AcidClassWordGroup(TokenCode word, unsigned length,
                           const std::vector<XqChem::XqAtomBase*>& saved);
@@ -1168,6 +1171,10 @@ class NameParser {
       unsigned primes;
     };
     std::vector<CopyGroup> groups;
+    // Conjunctive chains on a ring ("1,4-benzenedimethanol"): the ring
+    // atoms that take the copies and the first chain's atom bonded to join.
+    std::vector<XqChem::XqAtomBase*> ringPlaces;
+    XqChem::XqAtomBase* chainEnd = nullptr;
   };
   MultipliedLink m_link;
   ScopeStack m_scopes;

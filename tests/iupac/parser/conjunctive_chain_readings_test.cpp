@@ -1,6 +1,6 @@
 // Conjunctive names on the trivial acid stems with the aldehyde and nitrile
 // endings (benzeneacetaldehyde, benzenepropionitrile), the Greek letters of
-// -al and -nitrile chains, and conjunctive chains taken more than once.
+// -al and -nitrile chains.
 // Expected structures are OPSIN's; names whose meaning the reading cannot
 // build must fail with a message.
 #include <gtest/gtest.h>
@@ -56,18 +56,11 @@ TEST(ConjunctiveChainReadings, GreekLettersOnAldehydeAndNitrileChains) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// One chain per ring position would need the chain and its ending built for
-// each position: refused with a message, not read as a single chain.
-// Multiplied substituent stems after a parent stay syntax errors.
-TEST(ConjunctiveChainReadings, MultipliedChainsFailWithAMessage) {
-  const char* message = "A conjunctive name with a multiplied chain";
+// Multiplied stems that end as substituents after a parent stay syntax
+// errors; multiplied conjunctive chains read (multiplied_conjunctive_
+// readings_test.cpp).
+TEST(ConjunctiveChainReadings, MultipliedSubstituentStemAfterParentFails) {
   const FailCase failures[] = {
-      {"1,4-benzenediacetic acid", message},
-      {"1,2-benzenedimethanol", message},
-      {"1,3-benzenedimethanamine", message},
-      {"1,4-benzenedipropanoic acid", message},
-      {"1,4-benzenedipropionitrile", message},
-      {"2,5-furandimethanol", message},
       {"undecylamine-N,N-dimethyl-N-oxide", "UNDECYLAMINE-N,N-DIMETHYL-N-OXIDE"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));

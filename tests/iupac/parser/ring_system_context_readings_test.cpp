@@ -83,13 +83,16 @@ TEST(RingSystemContextReadings, AcrylicReadingsKept) {
   ExpectCasStructures(std::begin(cas), std::end(cas));
 }
 
-// One chain for each of two ring positions is not read.
-TEST(RingSystemContextReadings, MultipliedAcrylicChainFails) {
-  const char* message =
-      "A conjunctive name with a multiplied chain (benzenediacetic acid) is not read";
+// One chain for each of two ring positions: with their locants the chains
+// read (by hand: no configuration is named); without, their places are
+// open.
+TEST(RingSystemContextReadings, MultipliedAcrylicChains) {
+  const NameCase cases[] = {
+      {"benzene-1,4-diacrylic acid", "OC(=O)C=Cc1ccc(C=CC(O)=O)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
   const FailCase failures[] = {
-      {"benzene-1,4-diacrylic acid", message},
-      {"benzenediacrolein", message},
+      {"benzenediacrolein", "Unlocated copies of one group on a ring"},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -92,11 +92,11 @@ bool NameParser::ParseAcetConjunctive(XqChem::XqAtomBase* target) {
   return OicClassWord(length, saved);
 }
 
-// One chain per ring position (benzene-1,4-diacetic acid) would need the
-// chain and its ending built once for each position; such names are refused
-// with a message rather than read with a single chain. Multiplied stems that
-// end as substituents (N,N-dimethyl, diacetyl) are no conjunctive chain.
-bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
+// Whether the multiplied stem at the cursor is a conjunctive chain with its
+// own ending (benzenedimethanol, benzenediacetic acid): multiplied stems
+// that end as substituents (N,N-dimethyl, diacetyl) are none. The cursor
+// stays where it was.
+bool NameParser::ConjunctiveChainEndingAhead(bool trivialStem) {
   const char* start = m_lexer.GetPosition();
   bool chainEnding = false;
   const TokenCode stem = m_lexer.NextToken();
@@ -110,7 +110,13 @@ bool NameParser::RefuseMultipliedConjunctiveChain(bool trivialStem) {
     chainEnding = ending != Word::YL && ending != Word::OYL;
   }
   m_lexer.SetPosition(start);
-  if (!chainEnding) return m_lexer.ReportSyntaxError();
+  return chainEnding;
+}
+
+// A multiplied conjunctive chain that the reader cannot copy (in brackets,
+// or beside another multiplied parent) is refused with a message rather
+// than read with a single chain.
+bool NameParser::RefuseMultipliedConjunctiveChain() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "A conjunctive name with a multiplied chain (benzenediacetic acid) is not read: each chain "
       "would need its own ending\n");

@@ -721,14 +721,17 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
       if (known == atom) return true;
     return false;
   };
-  XqAtomBase* parent = nullptr;
+  // Conjunctive chains copy the first chain onto their other ring atoms;
+  // the ring's own groups may stand beside it on its atom.
+  const bool conjunctive = !m_link.ringPlaces.empty();
+  XqAtomBase* parent = conjunctive ? m_link.chainEnd : nullptr;
   for (XqBondBase& bond : XqChem::XqBondsOf(*m_link.join)) {
     XqAtomBase* next = bond.GetNbr(m_link.join);
-    if (inLink(next)) continue;
+    if (conjunctive || inLink(next)) continue;
     if (parent || bond.GetOrder() != 1) return m_lexer.ReportSyntaxError();
     parent = next;
   }
-  if (!parent) return m_lexer.ReportSyntaxError();
+  if (!parent || !parent->GetBond(m_link.join)) return m_lexer.ReportSyntaxError();
   // Before an inorganic acid "dithio" names oxygens replaced by sulfur
   // ("dithiodiphosphoric acid"), not two acids joined by -S-S-: the
   // doubled chalcogen joins parents at a carbon or a nitrogen only.
@@ -767,7 +770,7 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
     if (atom->IsInRing()) ring.push_back(atom);
   const bool fromLink = parent->IsInRing() && parent == m_link.parentFirst &&
                         !m_link.unlocatedBeside && AllPositionsAlike(ring);
-  if (m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side) && !fromLink) {
+  if (!conjunctive && m_link.first == 0 && carbons > 2 && !AllPositionsAlike(side) && !fromLink) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied parents needs locants on a parent of more than two carbons");
     return false;
@@ -778,7 +781,7 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
   // always there ("1,1'-oxydiacetic acid"): such a link is not read. Where
   // the parent's groups all have locants ("1,1'-iminodipropan-2-ol", "1,1'-
   // oxybis(2-methoxyethane)") the link alone takes the chain's end.
-  if (LocantNumber(m_link.first) == 1 && !parent->IsInRing() &&
+  if (!conjunctive && LocantNumber(m_link.first) == 1 && !parent->IsInRing() &&
       (m_link.unlocatedBeside || HasEndingAtChainEnd(side, parent))) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The link of multiplied chain parents at locant 1 is not read");
@@ -787,7 +790,7 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
   for (XqAtomBase* atom : side)
     if (inLink(atom)) return m_lexer.ReportSyntaxError();
   const unsigned copies = m_link.count - 1;
-  if (m_link.end->GetImplicitHCount() < copies) return m_lexer.ReportSyntaxError();
+  if (m_link.end->GetImplicitHCount() < copies && !conjunctive) return m_lexer.ReportSyntaxError();
   // The groups named before the link are the first parent's alone; the
   // copies take back the hydrogens their bonds took.
   std::vector<unsigned> member(mol.GetAtomIndexLimit(), 0);
@@ -819,10 +822,14 @@ bool NameParser::CopyMultipliedParents(bool beforeIons) {
       return toMol[toCopy[atom->GetIndex()]->GetIndex()];
     };
     XqAtomBase* image = imageOf(parent);
-    XqBondBase* bond = mol.NewBond(m_link.end, image, 1);
+    // A ring group named on a conjunctive chain's place has taken its
+    // hydrogen.
+    XqAtomBase* place = conjunctive ? m_link.ringPlaces[c] : m_link.end;
+    if (place->GetImplicitHCount() == 0) return m_lexer.ReportSyntaxError();
+    XqBondBase* bond = mol.NewBond(place, image, 1);
     if (!bond) return m_lexer.ReportSyntaxError();
     bond->SetIntType(1);
-    m_link.end->SetImplicitHCount(m_link.end->GetImplicitHCount() - 1);
+    place->SetImplicitHCount(place->GetImplicitHCount() - 1);
     for (const auto& [atom, order] : freed) {
       XqAtomBase* copied = imageOf(atom);
       copied->SetImplicitHCount(copied->GetImplicitHCount() + order);

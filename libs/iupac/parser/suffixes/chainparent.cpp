@@ -239,6 +239,8 @@ bool NameParser::AdoptChain(unsigned n, bool cyclic, XqAtomBase* outer,
   if (!built || n == 0) return m_lexer.ReportSyntaxError();
   if (outer) {
     AddBond(mol, outer, built->Slot(n), 1);
+    // The first of multiplied conjunctive chains, which the copies repeat.
+    if (outer == m_link.join && !m_link.ringPlaces.empty()) m_link.chainEnd = built->Slot(n);
     saved = built->m_atoms;
     if (!PlaceRingNumberedPrefixes(mol)) return false;
     if (UnlocatedPrefixBeforeConjunctiveChainOpen(*Scope(), *outer, saved)) return false;

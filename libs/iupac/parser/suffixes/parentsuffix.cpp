@@ -411,9 +411,10 @@ bool NameParser::ParseParentSuffix() {
     }
     case ParentSuffix::Conjunctive: {
       // Conjunctive names (cyclohexanemethanol): the chain joins the parent.
-      if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(false);
+      const bool multiplied = Scope()->multiplier != 1;
+      if (multiplied && !StartMultipliedConjunctiveChains(false)) return false;
       bool ok = false;
-      XqAtomBase* target = SuffixTarget(ConjunctiveRingAtom(), ok);
+      XqAtomBase* target = SuffixTarget(multiplied ? m_link.join : ConjunctiveRingAtom(), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
@@ -432,9 +433,10 @@ bool NameParser::ParseParentSuffix() {
       return true;
     }
     case ParentSuffix::AcetConjunctive: {
-      if (Scope()->multiplier != 1) return RefuseMultipliedConjunctiveChain(true);
+      const bool multiplied = Scope()->multiplier != 1;
+      if (multiplied && !StartMultipliedConjunctiveChains(true)) return false;
       bool ok = false;
-      XqAtomBase* target = SuffixTarget(ConjunctiveRingAtom(), ok);
+      XqAtomBase* target = SuffixTarget(multiplied ? m_link.join : ConjunctiveRingAtom(), ok);
       if (!ok) return m_lexer.ReportSyntaxError();
       if (!TakeConjunctiveRingStereo(mol)) return false;
       m_state = ParseState::Material;
