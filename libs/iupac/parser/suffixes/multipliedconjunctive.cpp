@@ -1,5 +1,6 @@
-// Multiplied conjunctive chains: "1,4-benzenedimethanol", "2,5-
-// furandimethanol", "1,3,5-benzenetriacetic acid", "m-benzenediacetonitrile".
+// Multiplied conjunctive chains: "1,4-benzenedimethanol",
+// "2,5-furandimethanol", "1,3,5-benzenetriacetic acid",
+// "m-benzenediacetonitrile".
 // The locants before the ring name give each chain's ring atom. The first
 // chain is read as a single one would be; the ring then stands as the link
 // of multiplied parents, and each further ring atom takes a copy of the
