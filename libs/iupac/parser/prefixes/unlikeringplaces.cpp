@@ -29,16 +29,19 @@ bool RingOfSameAssembly(const Fragment& fragment, const XqAtomBase& atom) {
          fragment.m_primedAtoms.end();
 }
 
-// Whether every carbon of ring has four single bonds, counting its
-// hydrogens: the rings of bornane and decalin, not those of toluene.
-bool SaturatedCarbonRing(const std::vector<const XqAtomBase*>& ring) {
-  for (const XqAtomBase* atom : ring) {
-    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() != 4)
-      return false;
-    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
-  }
+// Whether atom is a carbon with four single bonds, counting its hydrogens.
+bool SaturatedCarbon(const XqAtomBase* atom) {
+  if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() != 4)
+    return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+    if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
   return true;
+}
+
+// Whether every atom of ring is such a carbon: the rings of bornane and
+// decalin, not those of toluene.
+bool SaturatedCarbonRing(const std::vector<const XqAtomBase*>& ring) {
+  return std::all_of(ring.begin(), ring.end(), SaturatedCarbon);
 }
 
 // Whether the unlocated prefixes of list (count of them) beside located ones
@@ -54,14 +57,8 @@ bool UnlocatedBesideLocatedOpen(const Fragment& fragment, const PendingAttachmen
                                 unsigned count, const std::vector<const XqAtomBase*>& ring,
                                 const XqAtomBase* ringNH) {
   if (ringNH || count == 0) return false;
-  const bool saturatedCarbon = std::any_of(ring.begin(), ring.end(), [](const XqAtomBase* atom) {
-    if (atom->GetAtomicNum() != 6 || atom->GetExplicitDegree() + atom->GetImplicitHCount() != 4)
-      return false;
-    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      if (bond.GetOrder() != 1 || bond.IsAromatic()) return false;
-    return true;
-  });
-  if (!saturatedCarbon && !UnsaturatedSixCarbonRing(ring)) return false;
+  if (std::none_of(ring.begin(), ring.end(), SaturatedCarbon) && !UnsaturatedSixCarbonRing(ring))
+    return false;
   Fragment& parent = const_cast<Fragment&>(fragment);
   std::vector<LocatedRingGroup> places;
   if (!LocatedPrefixPlacesOnRing(parent, list, ring, places)) return false;
