@@ -36,6 +36,27 @@ TEST(DiacidEsterSideReadings, UnlocatedUnlikeGroupsOnUnlikeAcidGroupsFail) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Citric acid's middle acid group differs from its two end ones: unlike
+// groups without locants name two molecules ("ethyl dimethyl citrate": the
+// ethyl on the middle or on an end acid group); copies of one group name
+// one (by hand: 2-hydroxypropane-1,2,3-tricarboxylic acid).
+TEST(DiacidEsterSideReadings, UnlikeGroupsBeforeTriacidAnionWordFail) {
+  const char* message =
+      "Two groups before the anion of a dicarboxylic acid whose acid groups differ: which acid "
+      "group carries which group is not named";
+  const FailCase failures[] = {
+      {"ethyl dimethyl citrate", message},
+      {"dimethyl ethyl citrate", message},
+      {"diethyl methyl citrate", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
+      {"trimethyl citrate", "COC(=O)CC(O)(CC(=O)OC)C(=O)OC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(DiacidEsterSideReadings, GroupsThatGiveOneMoleculeEitherWayRead) {
   const NameCase cases[] = {
       {"ethyl methyl fumarate", "CCOC(=O)/C=C/C(=O)OC"},

@@ -53,6 +53,13 @@ bool BareChainBetween(const XqAtomBase& acyl1, const XqAtomBase& acyl2) {
   return atom == &acyl2;
 }
 
+void WarnUnlikeGroupsOnUnlikeAcidGroups() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Two groups before the anion of a dicarboxylic acid whose acid groups differ: which acid "
+      "group carries which group is not named: give each group its acid group's locant "
+      "(4-ethyl 1-methyl 2-hydroxybutanedioate)\n");
+}
+
 }  // namespace
 
 EsterGroupLocants NoteEsterGroupLocants(const PendingAttachment* pending,
@@ -92,11 +99,20 @@ bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqAtomBase& acyl1, XqA
   XqAtomBase* group1 = EsterGroup(oxygen1, acyl1);
   XqAtomBase* group2 = EsterGroup(oxygen2, acyl2);
   if (EsterSidesAlike(mol, oxygen1, group1, oxygen2, group2)) return true;
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "Two groups before the anion of a dicarboxylic acid whose acid groups differ: which acid "
-      "group carries which group is not named: give each group its acid group's locant "
-      "(4-ethyl 1-methyl 2-hydroxybutanedioate)\n");
+  WarnUnlikeGroupsOnUnlikeAcidGroups();
   return false;
+}
+
+bool AnionEsterGroupsNamed(XqChem::XqMolBase& mol, std::span<XqAtomBase* const> oxygens,
+                           std::span<XqAtomBase* const> groups) {
+  for (std::size_t i = 0; i < oxygens.size(); ++i) {
+    for (std::size_t j = i + 1; j < oxygens.size(); ++j) {
+      if (EsterSidesAlike(mol, *oxygens[i], groups[i], *oxygens[j], groups[j])) continue;
+      WarnUnlikeGroupsOnUnlikeAcidGroups();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool ChainDiesterSidesNamed(XqChem::XqMolBase& mol, const XqAtomBase& acyl1, XqAtomBase& oxygen1,

@@ -5,6 +5,8 @@
 #ifndef XQIUPAC_DIESTERANIONSIDES_H
 #define XQIUPAC_DIESTERANIONSIDES_H
 
+#include <span>
+
 #include "xqchem/xqmolbase.h"
 #include "xqiupac/scopestack.h"
 
@@ -40,6 +42,14 @@ bool IsDiacidEsterGroup(const XqChem::XqAtomBase& atom);
 bool DiesterAnionSidesNamed(XqChem::XqMolBase& mol, const XqChem::XqAtomBase& acyl1,
                             XqChem::XqAtomBase& oxygen1, const XqChem::XqAtomBase& acyl2,
                             XqChem::XqAtomBase& oxygen2, const EsterGroupLocants& noted);
+
+// The groups an anion word's acid oxygens took in the order written, one
+// each ("ethyl dimethyl citrate"): true where every two of them, exchanged,
+// give the same molecule ("ethyl methyl succinate", "triethyl citrate");
+// false with the message where the name leaves open which acid group takes
+// which group.
+bool AnionEsterGroupsNamed(XqChem::XqMolBase& mol, std::span<XqChem::XqAtomBase* const> oxygens,
+                           std::span<XqChem::XqAtomBase* const> groups);
 
 // The same on the anion word of a chain diacid, its groups placed
 // ("ethyl methyl 2-hydroxybutanedioate", "methyl hydrogen

@@ -2,9 +2,11 @@
 // ferric), anion words (chloride, sulfate), onium words (ammonium), anions of
 // trivial acids (tosylate), hydrogen (hydrogen chloride, sodium hydrogen
 // carbonate) and the salt words (citrate).
+#include <span>
 #include <vector>
 
 #include "acids/acidhalides.h"
+#include "acids/diesteranionsides.h"
 #include "afterparse/baseacids.h"
 #include "afterparse/strayfragments.h"
 #include "prefixes/halooxoanions.h"
@@ -504,11 +506,16 @@ bool NameParser::EsterifyAcidAnions(unsigned begin, bool allGroups, bool* esteri
         anions.size());
     return false;
   }
+  std::vector<XqAtomBase*> bonded;
   unsigned i = 0;
   for (const PendingAttachment* r = scope.resolved; r; r = r->next, ++i) {
     anions[i]->SetFormalCharge(0);
     AddBond(*m_mol, anions[i], r->atom, 1);
+    bonded.push_back(r->atom);
   }
+  // "ethyl dimethyl citrate": unlike groups, taken in the order written by
+  // acid groups that differ, name no one ester.
+  if (!AnionEsterGroupsNamed(*m_mol, std::span(anions.data(), bonded.size()), bonded)) return false;
   ClearResolved();
   // "ethyl tartrate" with fewer groups than acid groups: refused after the
   // parse unless "mono", "hydrogen" or a cation says which compound.
