@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "loop/spelledword.h"
+#include "xqsystem/xqascii.h"
 
 namespace XqIUPAC {
 
@@ -28,10 +29,7 @@ bool WordStartsAt(std::string_view s, std::size_t at) {
 // Whether the letters of s from `from` to `to` end in `tail` (lower case),
 // in either case.
 bool LettersEndIn(std::string_view s, std::size_t from, std::size_t to, std::string_view tail) {
-  if (to - from < tail.size()) return false;
-  for (std::size_t k = 0; k < tail.size(); ++k)
-    if ((s[to - tail.size() + k] | 0x20) != tail[k]) return false;
-  return true;
+  return XqSystem::XqEndsWithLowerAscii(s.substr(from, to - from), tail);
 }
 
 // Whether the first group of the letters from `from` to `to`, up to its

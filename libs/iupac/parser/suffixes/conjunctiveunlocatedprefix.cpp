@@ -4,6 +4,7 @@
 // chloro-"); CAS writes the locant of the one meant.
 #include "suffixes/conjunctiveunlocatedprefix.h"
 
+#include "prefixes/locatedringplaces.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
@@ -22,20 +23,6 @@ bool HasRoomFor(const Atoms& atoms, unsigned kind) {
   for (const XqAtomBase* atom : atoms)
     if (atom && atom->GetImplicitHCount() >= kind) return true;
   return false;
-}
-
-// Whether the ring system is one benzene ring: six carbons, each with a
-// double or aromatic bond.
-bool IsBenzeneRing(const std::vector<const XqAtomBase*>& ring) {
-  if (ring.size() != 6) return false;
-  for (const XqAtomBase* atom : ring) {
-    if (atom->GetAtomicNum() != 6) return false;
-    bool unsaturated = false;
-    for (XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      unsaturated = unsaturated || bond.GetOrder() == 2 || bond.IsAromatic();
-    if (!unsaturated) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,7 +50,7 @@ bool UnlocatedPrefixBeforeConjunctiveChainOpen(const NameScope& scope, const XqA
   check(scope.resolved, scope.marker);
   if (!ringAndChain) return false;
   // On benzene the case is that of toluene's and the like: the same words.
-  if (IsBenzeneRing(ring)) {
+  if (UnsaturatedSixCarbonRing(ring)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes before a benzene parent with a carbon side chain: their places on "
         "the ring (o-, m- or p-) are not named, nor alpha or beta for the side chain\n");

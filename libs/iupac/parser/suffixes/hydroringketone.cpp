@@ -35,7 +35,7 @@ bool IsAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom
 
 // Whether atom, a ring oxygen or other chalcogen with its two ring bonds,
 // takes no part in the ring's double bonds (furan, thiophene).
-bool RingChalcogen(const XqAtomBase& atom) {
+bool TwoBondRingChalcogen(const XqAtomBase& atom) {
   const unsigned z = atom.GetAtomicNum();
   return (z == 8 || z == 16 || z == 34 || z == 52) && atom.GetFormalCharge() == 0 &&
          atom.GetExplicitDegree() == 2;
@@ -215,7 +215,7 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   }
   std::vector<const XqAtomBase*> mancude;
   for (const XqAtomBase* atom : system)
-    if (HasDoubleOrAromaticBond(*atom) && !RingChalcogen(*atom)) mancude.push_back(atom);
+    if (HasDoubleOrAromaticBond(*atom) && !TwoBondRingChalcogen(*atom)) mancude.push_back(atom);
   // The ketone sits in a ring that the prefixes saturate in part, at the
   // lowest locant that fits: on a carbon they saturate
   // (1,2-dihydroquinolin-2-one), or on one they leave, with an added
