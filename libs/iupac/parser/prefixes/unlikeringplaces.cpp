@@ -85,6 +85,19 @@ bool ParentRingOxo(const XqAtomBase& atom, const XqAtomBase& nbr) {
   return bond && bond->GetOrder() == 2;
 }
 
+// Whether ring is all carbon with single ring bonds (the ring of
+// cyclohexanone): its ketone has the saturated ring's own rule.
+bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() != 6) return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (std::find(ring.begin(), ring.end(), bond.GetNbr(atom)) != ring.end() &&
+          (bond.GetOrder() != 1 || bond.IsAromatic()))
+        return false;
+  }
+  return true;
+}
+
 // Whether atom is a saturated carbon of ring beside a ring oxygen: C3 of
 // phthalide, the place one group takes by usage (3-butylphthalide, the
 // drug "butylphthalide").
@@ -205,6 +218,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // A group built after the ring came with its suffix, not as a prefix.
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
+  if (oxo && SaturatedCarbocycle(ring)) return false;
   if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH);
   if (bonded) {
     if (ringNH) return false;
