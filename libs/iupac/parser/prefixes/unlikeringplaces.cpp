@@ -72,6 +72,43 @@ bool UnlocatedBesideLocatedOpen(const Fragment& fragment, const PendingAttachmen
   return UnlocatedBesideLocatedFitMoreThanOneWay(ring, list, count, places, nullptr);
 }
 
+// Whether nbr, bonded to the ring atom atom, is an oxo or thioxo group of
+// the parent itself (anthraquinone, coumarin, penam, a "-dione" suffix):
+// a double-bonded chalcogen with no other bond. The ring's classes weigh it
+// as they weigh any group off the ring.
+bool ParentRingOxo(const XqAtomBase& atom, const XqAtomBase& nbr) {
+  const unsigned z = nbr.GetAtomicNum();
+  if ((z != 8 && z != 16 && z != 34) || nbr.GetExplicitDegree() != 1 ||
+      nbr.GetImplicitHCount() != 0 || nbr.GetFormalCharge() != 0)
+    return false;
+  const XqChem::XqBondBase* bond = atom.GetBond(&nbr);
+  return bond && bond->GetOrder() == 2;
+}
+
+// Whether ring is all carbon with single ring bonds (the ring of
+// cyclohexanone): its ketone has the saturated ring's own rule.
+bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() != 6) return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
+      if (std::find(ring.begin(), ring.end(), bond.GetNbr(atom)) != ring.end() &&
+          (bond.GetOrder() != 1 || bond.IsAromatic()))
+        return false;
+  }
+  return true;
+}
+
+// Whether atom is a saturated carbon of ring beside a ring oxygen: C3 of
+// phthalide, the place one group takes by usage (3-butylphthalide, the
+// drug "butylphthalide").
+bool LactoneRingCarbon(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
+  if (!SaturatedCarbon(&atom)) return false;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
+    if (nbr.GetAtomicNum() == 8 && std::find(ring.begin(), ring.end(), &nbr) != ring.end())
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool AromaticRingNH(const XqAtomBase& atom) {
@@ -138,6 +175,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // after it ("chloro-1-methylcyclohexane"), which bear on its places.
   const bool stretch = !located && UnlocatedStretchOnly(list);
   bool bonded = false;
+  bool oxo = false;
   unsigned firstRingAtom = ring.front()->GetIndex();
   for (const XqAtomBase* atom : ring) firstRingAtom = std::min(firstRingAtom, atom->GetIndex());
   unsigned lastRingAtom = 0;
@@ -163,6 +201,10 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
       if (onRing(&nbr) || RingOfSameAssembly(fragment, nbr) || (saturated && ownAtom(nbr)))
         continue;
+      if (ParentRingOxo(*atom, nbr)) {
+        oxo = true;
+        continue;
+      }
       // The groups a located stretch after the hyphen has bonded already,
       // built before the ring; those of the ring's word ("chloro-o-xylene")
       // are built after it.
@@ -176,6 +218,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // A group built after the ring came with its suffix, not as a prefix.
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
+  if (oxo && SaturatedCarbocycle(ring)) return false;
   if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH);
   if (bonded) {
     if (ringNH) return false;
@@ -198,7 +241,9 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   if (count == 1 && !ringNH) {
     const XqAtomBase* target =
         FindAtomByLocant(firstUnlocated->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
-    if (target && BetweenTwoRingHeteroatoms(*target, ring)) return false;
+    if (target &&
+        (BetweenTwoRingHeteroatoms(*target, ring) || (oxo && LactoneRingCarbon(*target, ring))))
+      return false;
   }
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
 }

@@ -59,6 +59,23 @@ bool SaturablePlaceMayBond(const std::vector<const XqAtomBase*>& ring) {
   return open % 2 == 1;
 }
 
+// Whether ring still needs its indicated hydrogen and a ring nitrogen may
+// take it (tetrazole, 1,2,4-triazole, 1,2,3-triazole): the group may bond
+// there as well as at a CH, even where the CH places are all alike
+// ("tetrazolylacetic acid": 1H-tetrazol-1-yl or 5-yl).
+bool NitrogenMayTakeItsHydrogen(const std::vector<const XqAtomBase*>& ring) {
+  if (!SaturablePlaceMayBond(ring)) return false;
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() != 7 || atom->GetImplicitHCount() != 0 || atom->GetFormalCharge() != 0)
+      continue;
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (OnRing(ring, &nbr)) ++ringNbrs;
+    if (ringNbrs == 2 && atom->GetExplicitDegree() == 2) return true;
+  }
+  return false;
+}
+
 // Whether ring is one five-membered ring with one heteroatom, an oxygen or
 // chalcogen (furan, thiophene, selenophene).
 bool FuranLikeRing(const std::vector<const XqAtomBase*>& ring) {
@@ -90,7 +107,8 @@ bool RingGroupBondPlaceOpen(const Fragment& ring, const NameScope& scope) {
   if (!MancudeRingSystem(atoms) || !BareRing(atoms)) return false;
   const std::vector<unsigned> classes = RingPlaceClasses(atoms);
   const FreeRingPlaces free = FreeRingPlacesOf(atoms, classes);
-  if (free.alike || free.bridgehead) return false;
+  if (free.bridgehead) return false;
+  if (free.alike) return NitrogenMayTakeItsHydrogen(atoms);
   if (SaturablePlaceMayBond(atoms)) return true;
   if (BetweenTwoRingHeteroatoms(*target, atoms)) return false;
   return !(FuranLikeRing(atoms) && target->GetAtomicNum() == 6);

@@ -1,0 +1,81 @@
+// One unlocated prefix on a ring parent that carries its own oxo group
+// (coumarin, chromone, xanthone, thioxanthone, flavone, anthrone, penam)
+// names no place where the ring's free places are not alike: "methylcoumarin"
+// gave 3-methylcoumarin, and the 4-, 6- and 7-isomers are as real;
+// "isopropylthioxanthone" is sold as the 2- and the 4-isomer. So too an
+// unlocated -yl on an azole whose ring nitrogen may take the indicated
+// hydrogen: "tetrazolylacetic acid" gave the 5-yl acid, and the 1-yl acid
+// (the cefazolin intermediate) is as real. Located names, a whole-word
+// name ("methylchromone", the drug), places all alike and the lactone
+// carbon of phthalide (the drug "butylphthalide") keep their readings.
+// Expected structures are OPSIN's.
+#include <gtest/gtest.h>
+
+#include "parser_test_util.h"
+
+namespace {
+
+using XqIUPAC::UninvertCasName;
+using XqTest::ExpectFailures;
+using XqTest::ExpectFailureWithText;
+using XqTest::ExpectStructures;
+using XqTest::FailCase;
+using XqTest::NameCase;
+
+constexpr const char* kOxoParentUnlike =
+    "Unlocated prefix on a ring whose free places are not alike";
+constexpr const char* kAzolylBondOpen =
+    "A ring group or suffix without a locant on a ring whose free places are not alike";
+
+TEST(RingOxoParentPlaceReadings, UnlocatedPrefixOnOxoParentFails) {
+  const FailCase failures[] = {
+      {"methylcoumarin", kOxoParentUnlike},     {"hydroxycoumarin", kOxoParentUnlike},
+      {"acetylcoumarin", kOxoParentUnlike},     {"ethylchromone", kOxoParentUnlike},
+      {"chlorochromone", kOxoParentUnlike},     {"methylxanthone", kOxoParentUnlike},
+      {"methoxyxanthone", kOxoParentUnlike},    {"isopropylthioxanthone", kOxoParentUnlike},
+      {"chlorothioxanthone", kOxoParentUnlike}, {"methylflavone", kOxoParentUnlike},
+      {"hydroxyflavone", kOxoParentUnlike},     {"methylisoflavone", kOxoParentUnlike},
+      {"methylanthrone", kOxoParentUnlike},     {"methylpenam", kOxoParentUnlike},
+      {"methylcepham", kOxoParentUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Xanthone, methyl-").c_str(), kOxoParentUnlike);
+}
+
+TEST(RingOxoParentPlaceReadings, NamedOrUsualPlacesRead) {
+  const NameCase cases[] = {
+      {"3-methylcoumarin", "Cc1cc2ccccc2oc1=O"},
+      {"7-methylcoumarin", "Cc1ccc2ccc(=O)oc2c1"},
+      {"2-methylchromone", "Cc1cc(=O)c2ccccc2o1"},
+      {"3-hydroxyflavone", "O=c1c(O)c(-c2ccccc2)oc2ccccc12"},
+      {"2-methylthioxanthone", "Cc1ccc2sc3ccccc3c(=O)c2c1"},
+      {"2-chlorothioxanthen-9-one", "O=c1c2ccccc2sc2ccc(Cl)cc12"},
+      {"1-methylanthrone", "Cc1cccc2c1C(=O)c1ccccc1C2"},
+      {"6-methylphthalide", "Cc1ccc2c(c1)C(=O)OC2"},
+      // By usage: the drug "methylchromone", and the lactone carbon of
+      // phthalide.
+      {"methylchromone", "CC1=COC2=C(C=CC=C2)C1=O"},
+      {"methylphthalide", "CC1OC(=O)c2ccccc21"},
+      // Places all alike.
+      {"methylmaleic anhydride", "CC1=CC(=O)OC1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+TEST(RingOxoParentPlaceReadings, UnlocatedAzolylOpenToItsNitrogenFails) {
+  const FailCase failures[] = {
+      {"tetrazolylacetic acid", kAzolylBondOpen},      {"ethyl tetrazolylacetate", kAzolylBondOpen},
+      {"tetrazolylmethanol", kAzolylBondOpen},         {"tetrazolyl acetate", kAzolylBondOpen},
+      {"1,2,4-triazolylacetic acid", kAzolylBondOpen}, {"1,2,3-triazolylmethanol", kAzolylBondOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"1H-tetrazol-1-ylacetic acid", "OC(=O)Cn1cnnn1"},
+      {"1H-tetrazol-5-ylacetic acid", "OC(=O)Cc1nnn[nH]1"},
+      {"1H-1,2,4-triazol-1-ylacetic acid", "OC(=O)Cn1cncn1"},
+      {"imidazol-4-ylacetic acid", "OC(=O)Cc1c[nH]cn1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
