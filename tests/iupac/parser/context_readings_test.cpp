@@ -142,7 +142,8 @@ TEST(ContextReadings, StereoDescriptorsWithoutLocants) {
 // saturate that bond before they break an aromatic ring, with or without
 // the locants of its atoms: dihydrochalcone is 1,3-diphenylpropan-1-one
 // (by hand; OPSIN puts the hydrogens on a benzene ring). Ring double bonds
-// take them as before.
+// take them as before, and where a bare aromatic ring takes them more than
+// one way (the 1,2- and 1,4-dihydronaphthalene) the name fails.
 TEST(ContextReadings, DihydroSaturatesTheChainDoubleBond) {
   const NameCase cases[] = {
       {"dihydrochalcone", "O=C(CCc1ccccc1)c1ccccc1"},
@@ -151,9 +152,12 @@ TEST(ContextReadings, DihydroSaturatesTheChainDoubleBond) {
       {"2',4',6'-trihydroxy-3'-formyldihydrochalcone", "O=Cc1c(O)cc(O)c(C(=O)CCc2ccccc2)c1O"},
       {"dihydrostilbene", "C(Cc1ccccc1)c1ccccc1"},
       {"dihydrocoumarin", "O=C1CCc2ccccc2O1"},
-      {"dihydronaphthalene", "C1=Cc2ccccc2CC1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  const FailCase failures[] = {
+      {"dihydronaphthalene", "which atoms take the hydrogens is not named"},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // A hyphen between an unlocated alkyl and the unlocated group after it that

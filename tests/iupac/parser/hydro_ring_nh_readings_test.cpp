@@ -33,7 +33,6 @@ TEST(HydroRingNHReadings, OpenPlaceOnHydroRingFails) {
       {"hydroxytetrahydroquinoxaline", message},
       {"tetrahydroquinolinol", message},
       {"1,2,3,4-tetrahydroquinolinol", message},
-      {"tetrahydropyridinol", message},
       {"tetrahydroquinolinamine", message},
       {"tetrahydroquinolinecarbonitrile", message},
       {"tetrahydroisoquinolinecarboxylic acid", message},
@@ -43,6 +42,8 @@ TEST(HydroRingNHReadings, OpenPlaceOnHydroRingFails) {
       {"Quinoline, 1,2,3,4-tetrahydro-, hydroxy-", message},
       {"Isoquinolinecarboxylic acid, 1,2,3,4-tetrahydro-", message},
       {"(hydroxytetrahydroquinolinyl)methanol", message},
+      // Four hydro prefixes on pyridine: the 1,2,3,4- or the 1,2,3,6-isomer.
+      {"tetrahydropyridinol", "which atoms take the hydrogens is not named"},
       {"bis(hydroxytetrahydroquinolinyl)methane", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
@@ -76,7 +77,6 @@ TEST(HydroRingNHReadings, NamedPlacesAndNitrogenGroupsKeepReading) {
       {"N-hydroxytetrahydroquinoline", "ON1CCCc2ccccc12"},
       {"methyltetrahydroquinoline", "CN1CCCc2ccccc12"},
       {"acetyltetrahydroquinoline", "CC(=O)N1CCCc2ccccc12"},
-      {"methyltetrahydropyridine", "CN1CCCC=C1"},
       {"indoline-2-carboxylic acid", "OC(=O)C1Cc2ccccc2N1"},
       {"indolin-5-amine", "Nc1ccc2NCCc2c1"},
       {"1-aminoindoline", "NN1CCc2ccccc12"},
@@ -87,6 +87,12 @@ TEST(HydroRingNHReadings, NamedPlacesAndNitrogenGroupsKeepReading) {
       {"2-hydroxyisoindoline-1,3-dione", "ON1C(=O)c2ccccc2C1=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  // The hydro prefixes on pyridine leave its 1,2,3,4- and 1,2,3,6-isomers
+  // open (1-methyl-1,2,3,6-tetrahydropyridine is in use as much).
+  const FailCase openPlaces[] = {
+      {"methyltetrahydropyridine", "which atoms take the hydrogens is not named"},
+  };
+  ExpectFailures(std::begin(openPlaces), std::end(openPlaces));
 }
 
 }  // namespace

@@ -89,10 +89,12 @@ TEST(ParentRingContextReadings, UnlocatedHydroLeavingCarbonsApartFails) {
   const FailCase failures[] = {
       {"decahydro-9H-fluorene", message},       {"decahydro-1H-fluorene", message},
       {"decahydro-9H-carbazole", message},      {"decahydro-9H-xanthene", message},
-      {"decahydro-10H-phenothiazine", message}, {"dodecahydrophenanthrene", message},
-      {"decahydrobiphenylene", message},
+      {"decahydro-10H-phenothiazine", message}, {"decahydrobiphenylene", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
+  // Twelve on phenanthrene fit its rings more than one way first.
+  XqTest::ExpectFailureWithText("dodecahydrophenanthrene",
+                                "which atoms take the hydrogens is not named");
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST(RingPlaceContextReadings, UnlocatedGroupOnHydroFusedRingFails) {
       {"1,2,3,4-tetrahydronaphthalenol", kHydroFused},
       {"tetrahydronaphthalenamine", kHydroFused},
       {"5,6,7,8-tetrahydroquinolinol", kHydroFused},
-      {"methyldihydronaphthalene", kHydroFused},
+      // The hydro prefixes themselves fit more than one way first.
+      {"methyldihydronaphthalene", "which atoms take the hydrogens is not named"},
       {"methyltetrahydroisoquinoline", kHydroFused},
       {"methyl-1,2,3,4-tetrahydroisoquinoline", kHydroFused},
       // Eight copies on twelve hydrogens.

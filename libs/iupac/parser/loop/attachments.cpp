@@ -15,6 +15,7 @@
 #include "loop/hydropairing.h"
 #include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
+#include "loop/unlocatedhydroarene.h"
 #include "prefixes/amidegroupword.h"
 #include "prefixes/anilinealkylruns.h"
 #include "prefixes/anionestergroups.h"
@@ -542,6 +543,13 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
     }
   }
   unlocatedHydro = unlocatedHydroCount != 0 && !chainSaturated;
+  if (unlocatedHydro && UnlocatedHydroOnAreneOpen(*fragment, list)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated hydro prefixes on an aromatic ring whose double bonds they can take in more "
+        "than one way: which atoms take the hydrogens is not named (1,2- or "
+        "1,4-dihydronaphthalene, 9,10-dihydroanthracene)\n");
+    return false;
+  }
   // Two located hydro prefixes that name the atoms of a double bond outside
   // the rings saturate it ("alpha,beta-dihydrochalcone"); their atoms are
   // full, and a hydrogen added to each would be lost.
