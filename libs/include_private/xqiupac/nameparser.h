@@ -321,10 +321,13 @@ class NameParser {
   // gives an unlocated suffix of this word (flavanone, flavanol) is queued;
   // false, with a message, when the word leaves its place open.
   bool QueueConventionalSuffixLocant(TokenCode word);
-  // An unlocated -one after located hydro prefixes on a ring: queues the
-  // lowest locant that can carry the ketone (3,4-dihydroisoquinolin-1(2H)-one);
-  // false, with a message, when the ketone and its hydrogen could trade
-  // places (3,4-dihydronaphthalenone).
+  // An unlocated -one (-thione, -selone) after located hydro prefixes on a
+  // ring: queues the lowest locant that can carry the ketone
+  // (3,4-dihydroisoquinolin-1(2H)-one), or the one pair of places that fits
+  // two (5,6-dihydropyrimidine-2,4(1H,3H)-dione); false, with a message,
+  // when the ketone and its hydrogen could trade places
+  // (3,4-dihydronaphthalenone), more than one pair fits two ketones, or no
+  // place fits (2,3-dihydroquinoxalinone).
   bool QueueHydroRingKetoneLocant(Fragment& ring);
   // Before a ring parent with one NH that only " oxide" follows: its one
   // unlocated alkyl prefix goes to the nitrogen ("methyl morpholine oxide").

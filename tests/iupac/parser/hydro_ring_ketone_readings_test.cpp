@@ -4,8 +4,10 @@
 // isoquinolin-3(4H)-one, whose ketone would take the hydrogens the prefixes
 // add; a benzo ring keeps its own double bonds. Where the ketone and the
 // hydrogen beside it could trade places the name fits two molecules and
-// fails ("3,4-dihydronaphthalenone": 1- or 2-tetralone). Expected
-// structures are OPSIN's unless a comment says otherwise.
+// fails ("3,4-dihydronaphthalenone": 1- or 2-tetralone). A thione or
+// selone takes the place a ketone would; where no place fits the hydrogens
+// the prefixes add, the name fails. Expected structures are OPSIN's unless
+// a comment says otherwise.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -85,6 +87,40 @@ TEST(HydroRingKetoneReadings, KetoneThatMayTradePlacesWithItsHydrogenFails) {
       {"Furanone, 4,5-dihydro-", message},
       {"5-methyl-4,5-dihydrofuranone", message},
       {"4,5-dihydrothiophenone", message},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+}
+
+TEST(HydroRingKetoneReadings, ThioneTakesTheKetonesPlace) {
+  const NameCase cases[] = {
+      {"1,3-dihydroimidazolethione", "S=c1[nH]cc[nH]1"},
+      {"1-methyl-1,3-dihydroimidazolethione", "Cn1cc[nH]c1=S"},
+      {"Imidazolethione, 1,3-dihydro-1-methyl-", "Cn1cc[nH]c1=S"},
+      {"1,3-dihydrobenzimidazolethione", "S=c1[nH]c2ccccc2[nH]1"},
+      {"Benzimidazolethione, 1,3-dihydro-", "S=c1[nH]c2ccccc2[nH]1"},
+      {"5-methoxy-1,3-dihydrobenzimidazolethione", "COc1ccc2[nH]c(=S)[nH]c2c1"},
+      {"1,3-dihydroimidazoleselone", "[Se]=c1[nH]cc[nH]1"},
+      // by hand: as 3,4-dihydropyrimidinone and 3,4-dihydroquinazolinone.
+      {"3,4-dihydropyrimidinethione", "S=C1NC=CCN1"},
+      {"3,4-dihydroquinazolinethione", "S=C1NCc2ccccc2N1"},
+      {"1,2-dihydropyridinethione", "S=c1cccc[nH]1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// "2,3-dihydroquinoxalinone": C2 and C3 saturated leave N1 and N4 apart, and
+// neither carbon can take the ketone without a second added hydrogen (the
+// compound is 3,4-dihydroquinoxalin-2(1H)-one).
+TEST(HydroRingKetoneReadings, KetoneWithNoPlaceThatFitsFails) {
+  constexpr const char* message =
+      "Hydro prefixes with locants and a ketone without one on a ring: no place of the ring "
+      "takes the ketone";
+  const FailCase failures[] = {
+      {"2,3-dihydroquinoxalinone", message},
+      {"Quinoxalinone, 2,3-dihydro-", message},
+      {"6-chloro-2,3-dihydroquinoxalinone", message},
+      {"3-methyl-2,3-dihydroquinoxalinone", message},
+      {"2,3-dihydroquinoxalinethione", message},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

@@ -266,6 +266,28 @@ TEST(SaturatedRingPrefixReadings, OpenNitrogenOrCarbonPlaceFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// Thiazolidine and oxazolidine number a carbon first: an unlocated hydroxy,
+// amino, halogen or alkoxy group would take C2 by the numbering alone,
+// where the nitrogen and the other carbons carry it as well.
+TEST(SaturatedRingPrefixReadings, OpenPlaceOnRingWithCarbonBeforeNHFails) {
+  const char* prefix = "Unlocated prefix on a saturated ring with an NH";
+  const FailCase failures[] = {
+      {"hydroxythiazolidine", prefix},   {"aminooxazolidine", prefix},
+      {"chlorothiazolidine", prefix},    {"methoxyoxazolidine", prefix},
+      {"dihydroxythiazolidine", prefix}, {"hydroxythiazolidine hydrochloride", prefix},
+      {"Thiazolidine, amino-", prefix},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  // Located groups, and ketones, which no NH takes (by hand).
+  const NameCase cases[] = {
+      {"2-hydroxythiazolidine", "OC1NCCS1"},
+      {"4-aminooxazolidine", "NC1COCN1"},
+      {"3-chlorothiazolidine", "ClN1CCSC1"},
+      {"4-hydroxythiazolidine-2-thione", "OC1CSC(=S)N1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Located and N-named groups, the groups the nitrogen takes by usage
 // (alkyl, aryl, acyl, sulfonyl, nitroso), the lactam ketone, esters of
 // piperazine's carboxylate (the carbamate of Boc-piperazine), morpholine's

@@ -12,6 +12,7 @@
 
 #include "acids/diesteranionsides.h"
 #include "loop/carbanionplaces.h"
+#include "loop/hydrobenzenebonds.h"
 #include "loop/hydropairing.h"
 #include "loop/spelledword.h"
 #include "loop/strandedhydro.h"
@@ -602,6 +603,10 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (!settleHydrogen(*r)) return notSettled();
     }
     if (holding) hold(-1);
+  }
+  if (locatedHydroAtoms.empty() && heldCount == 0 && !unlocatedHydroAtoms.empty() &&
+      UnlocatedHydroLeaveBenzeneBondsOpen(unlocatedHydroAtoms, excluded)) {
+    return false;
   }
   if (!locatedHydroAtoms.empty() && !HydroLocantsLeaveDoubleBondPartners(
                                         *fragment, list, locatedHydroAtoms, excluded, reserved)) {

@@ -282,16 +282,20 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
   const bool twoNH = !morpholine && HasTwoRingNH(ring);
   const bool oneNH = !morpholine && !twoNH && IsBareAzacycloalkane(ring);
   if (!morpholine && !twoNH && !oneNH) {
-    // "thiazolidinol": the 2-, 4- or 5-ol, or the N-hydroxy ring. A ketone
-    // keeps the prefixes' reading ("hydroxyisoindolinedione").
+    // "thiazolidinol": the 2-, 4- or 5-ol, or the N-hydroxy ring; so too an
+    // unlocated hydroxy or other group that an NH takes as well as a carbon
+    // ("hydroxythiazolidine"). A ketone keeps the prefixes' reading
+    // ("hydroxyisoindolinedione").
     const TokenCode next = m_lexer.PeekToken();
-    if (Scope()->count != 0 || !SuffixAheadOfRingWord(next) || !IsRingNHAfterCarbon(ring) ||
-        !SuffixPlaceOpenOnRingNH(m_lexer, true))
+    if (Scope()->count != 0 || next == Token::Hyphen || next == Word::IUM ||
+        !IsRingNHAfterCarbon(ring))
       return true;
+    const bool suffixFollows = SuffixAheadOfRingWord(next);
+    if (suffixFollows && !SuffixPlaceOpenOnRingNH(m_lexer, true)) return true;
     for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
       for (const PendingAttachment* r = list; r; r = r->next)
         if (!r->atom) return true;  // hydro prefixes keep their own rules
-    return OpenPlaceOnRingNHNamed(false, true, true);
+    return OpenPlaceOnRingNHNamed(false, suffixFollows, true);
   }
   // Unlocated groups, and the copies of a small group, which the placement
   // would give the atoms with the most hydrogens.

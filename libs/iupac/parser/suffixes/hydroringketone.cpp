@@ -7,8 +7,14 @@
 // double bonds. Where the ketone and the hydrogen beside it could trade
 // places, the name fits two molecules and fails: "3,4-dihydronaphthalenone"
 // is 1-tetralone (the 1(2H)-one) as much as 2-tetralone (the 2(1H)-one).
+// A thione or selone takes the ketone's place ("1,3-dihydroimidazolethione");
+// two ketones take the one pair of places that fits (hydroringdione.cpp);
+// where no place fits the hydrogens the prefixes add, the name fails
+// ("2,3-dihydroquinoxalinone").
 #include <vector>
 
+#include "suffixes/hydroringdione.h"
+#include "suffixes/hydroringfit.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -27,12 +33,6 @@ bool HasDoubleOrAromaticBond(const XqAtomBase& atom) {
   return false;
 }
 
-bool IsAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom) {
-  for (const XqAtomBase* a : atoms)
-    if (a == atom) return true;
-  return false;
-}
-
 // Whether atom, a ring oxygen or other chalcogen with its two ring bonds,
 // takes no part in the ring's double bonds (furan, thiophene).
 bool TwoBondRingChalcogen(const XqAtomBase& atom) {
@@ -40,37 +40,6 @@ bool TwoBondRingChalcogen(const XqAtomBase& atom) {
   return (z == 8 || z == 16 || z == 34 || z == 52) && atom.GetFormalCharge() == 0 &&
          atom.GetExplicitDegree() == 2;
 }
-
-// Whether atom is a ring nitrogen, which may carry the ring's own hydrogen
-// (indole, isoindole, pyrrole).
-bool RingNitrogen(const XqAtomBase& atom) {
-  return atom.GetAtomicNum() == 7 && atom.GetFormalCharge() == 0;
-}
-
-// Whether the atoms left open pair up along their bonds, each with one
-// neighbour: the double bonds of the rest of the ring system.
-bool OpenAtomsPair(std::vector<const XqAtomBase*>& open) {
-  if (open.empty()) return true;
-  const XqAtomBase* first = open.back();
-  open.pop_back();
-  bool paired = false;
-  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*first)) {
-    const XqAtomBase* nbr = bond.GetNbr(first);
-    for (std::size_t i = 0; i < open.size() && !paired; ++i) {
-      if (open[i] != nbr) continue;
-      std::vector<const XqAtomBase*> rest = open;
-      rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-      paired = OpenAtomsPair(rest);
-    }
-    if (paired) break;
-  }
-  open.push_back(first);
-  return paired;
-}
-
-// The atoms of the smallest ring through atom within the ring system.
-std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
-                                                   const std::vector<const XqAtomBase*>& system);
 
 // Whether the ring's open atoms pair once the ketone's carbon and the
 // hydro prefixes' atoms are saturated, with at most one added hydrogen on
@@ -82,74 +51,13 @@ std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
 // keeps its own three double bonds: a ketone that would pair them across
 // to the next ring (a quinoid benzo ring) does not fit. Where given,
 // addedHydrogen gets the atoms that may take the added hydrogen.
-bool KetoneFits(const std::vector<const XqAtomBase*>& system,
-                const std::vector<const XqAtomBase*>& mancude,
-                const std::vector<const XqAtomBase*>& saturated, const XqAtomBase* ketone,
-                std::vector<const XqAtomBase*>* addedHydrogen = nullptr) {
-  std::vector<const XqAtomBase*> open;
-  for (const XqAtomBase* atom : mancude)
-    if (atom != ketone && !IsAmong(saturated, atom)) open.push_back(atom);
-  std::vector<const XqAtomBase*> benzenoid;
-  for (const XqAtomBase* atom : open) {
-    if (IsAmong(benzenoid, atom)) continue;
-    const std::vector<const XqAtomBase*> ring = SmallestRingThrough(atom, system);
-    bool allOpen = ring.size() == 6;
-    for (const XqAtomBase* member : ring) allOpen = allOpen && IsAmong(open, member);
-    if (allOpen) benzenoid.insert(benzenoid.end(), ring.begin(), ring.end());
-  }
-  std::vector<const XqAtomBase*> rest;
-  for (const XqAtomBase* atom : open)
-    if (!IsAmong(benzenoid, atom)) rest.push_back(atom);
-  if (rest.size() % 2 == 0) return OpenAtomsPair(rest);
-  bool fits = false;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    // No added hydrogen on a fusion atom.
-    if (rest[i]->GetExplicitDegree() > 2) continue;
-    if (IsAmong(saturated, ketone) && !RingNitrogen(*rest[i])) continue;
-    std::vector<const XqAtomBase*> left = rest;
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!OpenAtomsPair(left)) continue;
-    fits = true;
-    if (!addedHydrogen) break;
-    addedHydrogen->push_back(rest[i]);
-  }
-  return fits;
-}
-
-// The atoms of the smallest ring through atom within the ring system.
-std::vector<const XqAtomBase*> SmallestRingThrough(const XqAtomBase* atom,
-                                                   const std::vector<const XqAtomBase*>& system) {
-  std::vector<const XqAtomBase*> best;
-  for (const XqChem::XqBondBase& first : XqChem::XqBondsOf(*atom)) {
-    // Shortest path back to atom that starts along this bond.
-    const XqAtomBase* start = first.GetNbr(atom);
-    if (!IsAmong(system, start)) continue;
-    std::vector<const XqAtomBase*> seen{start};
-    std::vector<std::size_t> from{0};
-    std::size_t end = 0;
-    bool closed = false;
-    for (std::size_t i = 0; i < seen.size() && !closed; ++i) {
-      for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*seen[i])) {
-        const XqAtomBase* nbr = bond.GetNbr(seen[i]);
-        if (nbr == atom && i != 0) {
-          end = i;
-          closed = true;
-          break;
-        }
-        if (nbr == atom || !IsAmong(system, nbr) || IsAmong(seen, nbr)) continue;
-        seen.push_back(nbr);
-        from.push_back(i);
-      }
-    }
-    if (!closed) continue;
-    std::vector<const XqAtomBase*> ring{atom};
-    for (std::size_t i = end;; i = from[i]) {
-      ring.push_back(seen[i]);
-      if (i == 0) break;
-    }
-    if (best.empty() || ring.size() < best.size()) best = std::move(ring);
-  }
-  return best;
+bool KetoneFits(const HydroRingAtoms& system, const HydroRingAtoms& mancude,
+                const HydroRingAtoms& saturated, const XqAtomBase* ketone,
+                HydroRingAtoms* addedHydrogen = nullptr) {
+  HydroRingAtoms open = HydroRingOpenAtoms(system, mancude, saturated, {ketone});
+  const bool onSaturated = AtomAmong(saturated, ketone);
+  return OpenAtomsPairWithAddedHydrogens(open, onSaturated ? 0 : 1, onSaturated ? 1 : 0,
+                                         addedHydrogen, nullptr);
 }
 
 // Whether the ketone at ketone could as well sit on a neighbour that takes
@@ -164,27 +72,37 @@ bool KetoneMayTradePlaces(const std::vector<const XqAtomBase*>& system,
                           const std::vector<const XqAtomBase*>& mancude,
                           const std::vector<const XqAtomBase*>& saturated, const XqAtomBase* ketone,
                           const std::vector<const XqAtomBase*>& added, MayCarry mayCarry) {
-  if (!IsAmong(saturated, ketone)) {
+  if (!AtomAmong(saturated, ketone)) {
     for (const XqAtomBase& other : XqChem::XqNbrsOf(*ketone)) {
       std::vector<const XqAtomBase*> back;
-      if (IsAmong(added, &other) && mayCarry(&other) &&
-          KetoneFits(system, mancude, saturated, &other, &back) && IsAmong(back, ketone))
+      if (AtomAmong(added, &other) && mayCarry(&other) &&
+          KetoneFits(system, mancude, saturated, &other, &back) && AtomAmong(back, ketone))
         return true;
     }
     return false;
   }
   for (const XqAtomBase& other : XqChem::XqNbrsOf(*ketone))
-    if (IsAmong(saturated, &other) && mayCarry(&other) &&
+    if (AtomAmong(saturated, &other) && mayCarry(&other) &&
         KetoneFits(system, mancude, saturated, &other))
       return true;
   return false;
+}
+
+void WarnNoKetonePlace() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Hydro prefixes with locants and a ketone without one on a ring: no place of the ring "
+      "takes the ketone beside the hydrogens the prefixes add (2,3-dihydroquinoxalinone); "
+      "write the locants (3,4-dihydroquinoxalin-2(1H)-one)\n");
 }
 
 }  // namespace
 
 bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   const NameScope& scope = *Scope();
-  if (scope.count != 0 || scope.multiplier != 1 || m_lexer.PeekToken() != Word::ONE) return true;
+  const TokenCode next = m_lexer.PeekToken();
+  if (scope.count != 0 || scope.multiplier > 2) return true;
+  if (next != Word::ONE && next != Word::THIONE && next != Word::SELONE && next != Word::TELLONE)
+    return true;
   // The atoms of the located hydro prefixes, and those that other located
   // groups take; an unlocated hydro prefix leaves the ring open as before.
   std::vector<const XqAtomBase*> saturated;
@@ -210,7 +128,7 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   for (std::size_t i = 0; i < system.size(); ++i) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*system[i])) {
       const XqAtomBase* nbr = bond.GetNbr(system[i]);
-      if (!IsAmong(system, nbr)) system.push_back(nbr);
+      if (!AtomAmong(system, nbr)) system.push_back(nbr);
     }
   }
   std::vector<const XqAtomBase*> mancude;
@@ -223,13 +141,36 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
   std::vector<const XqAtomBase*> hydroRings;
   for (const XqAtomBase* atom : saturated)
     for (const XqAtomBase* member : SmallestRingThrough(atom, system))
-      if (!IsAmong(hydroRings, member)) hydroRings.push_back(member);
+      if (!AtomAmong(hydroRings, member)) hydroRings.push_back(member);
   // A carbon with a hydrogen to give up, never a fusion atom.
   auto mayCarry = [&](const XqAtomBase* atom) {
-    return atom && atom->GetAtomicNum() == 6 && !IsAmong(taken, atom) &&
-           IsAmong(hydroRings, atom) && atom->GetExplicitDegree() <= 2 &&
+    return atom && atom->GetAtomicNum() == 6 && !AtomAmong(taken, atom) &&
+           AtomAmong(hydroRings, atom) && atom->GetExplicitDegree() <= 2 &&
            atom->GetImplicitHCount() != 0;
   };
+  if (scope.multiplier == 2) {
+    std::vector<std::uint32_t> carriers;
+    for (std::uint32_t n = 1; n <= ring.SlotCount(); ++n)
+      if (mayCarry(ring.Slot(n))) carriers.push_back(n);
+    HydroRingDionePlaces places;
+    switch (FitHydroRingDione(ring, system, mancude, saturated, hydroRings, carriers, places)) {
+      case HydroRingDioneFit::Leave: return true;
+      case HydroRingDioneFit::Read:
+        QueueLocant(NumericLocant(places.ketones[0]));
+        QueueLocant(NumericLocant(places.ketones[1]));
+        for (std::uint32_t n : places.added) AddIndicatedHydrogen(NumericLocant(n));
+        return true;
+      case HydroRingDioneFit::Open:
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Hydro prefixes with locants and two ketones without them on a ring: the ketones "
+            "fit more than one pair of places (1,3-dihydroindenedione: "
+            "1H-indene-1,2(3H)-dione or 1H-indene-1,3(2H)-dione); write their locants\n");
+        return false;
+      case HydroRingDioneFit::None: break;
+    }
+    WarnNoKetonePlace();
+    return false;
+  }
   for (std::uint32_t n = 1; n <= ring.SlotCount(); ++n) {
     const XqAtomBase* atom = ring.Slot(n);
     std::vector<const XqAtomBase*> added;
@@ -244,6 +185,7 @@ bool NameParser::QueueHydroRingKetoneLocant(Fragment& ring) {
     QueueLocant(NumericLocant(n));
     return true;
   }
-  return true;
+  WarnNoKetonePlace();
+  return false;
 }
 }  // namespace XqIUPAC

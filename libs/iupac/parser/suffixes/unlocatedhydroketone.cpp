@@ -6,7 +6,9 @@
 // four isomers ("dihydropyrimidone" means 3,4-dihydropyrimidin-2(1H)-one
 // to most who write it, not the dihydro pyrimidin-4(3H)-one that the word's
 // own ketone gives), and placing both on the first free atoms would let the
-// ketone take the hydrogens the prefixes add.
+// ketone take the hydrogens the prefixes add. Two ketones leave as much open
+// ("tetrahydroquinolinedione": the 2,3-, 2,4- or 3,4-dione, the hydrogens
+// where they leave room).
 #include "suffixes/unlocatedhydroketone.h"
 
 #include "xqiupac/parserfragments.h"
@@ -16,7 +18,7 @@
 namespace XqIUPAC {
 
 bool HydroAndKetoneLeaveIsomersOpen(const NameScope& scope, TokenCode next) {
-  if (scope.count != 0 || scope.multiplier != 1) return false;
+  if (scope.count != 0 || scope.multiplier > 2) return false;
   // Pyrimidone names its ketone without a place as the suffix does.
   if (next != Word::ONE && next != Word::THIONE && next != Word::SELONE && next != Word::TELLONE &&
       next != Word::PYRIMIDONE) {
