@@ -39,17 +39,36 @@ TEST(RingNitrogenOxideReadings, OxideGoesToPyridineLikeNitrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-// Rings without a pyridine-like nitrogen keep the oxide on their NH, and a
-// numbered oxide stays where its locant puts it.
+// A numbered oxide stays where its locant puts it; the NH of a saturated
+// ring, or of one that hydro prefixes saturated, and an amine's nitrogen on
+// a ring take the oxide.
 TEST(RingNitrogenOxideReadings, NamedOrOnlyNitrogenKeepsOxide) {
   const NameCase cases[] = {
       {"1H-benzimidazole 1-oxide", "[O-][NH+]1C=Nc2ccccc21"},
       {"1H-benzimidazole 3-oxide", "[O-][n+]1c[nH]c2ccccc21"},
-      {"indole N-oxide", "[O-][NH+]1C=Cc2ccccc21"},
-      {"carbazole N-oxide", "[O-][NH+]1c2ccccc2-c2ccccc21"},
+      // By hand: the oxide its locant names.
+      {"1H-indole 1-oxide", "[O-][NH+]1C=Cc2ccccc21"},
+      {"9H-carbazole 9-oxide", "[O-][NH+]1c2ccccc2-c2ccccc21"},
       {"piperidine N-oxide", "[O-][NH+]1CCCCC1"},
+      {"indoline N-oxide", "[O-][NH+]1CCc2ccccc21"},
+      {"1,2,3,4-tetrahydroquinoline N-oxide", "[O-][NH+]1CCCc2ccccc21"},
+      {"N,N-dimethylaniline oxide", "C[N+](C)([O-])c1ccccc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// Aromatic rings whose only nitrogen is an NH or bears a group: no nitrogen
+// takes the oxide and keeps the aromatic sextet. These gave [NH+]([O-]) or
+// a ring N+ with four bonds ("indole N-oxide" was read so before).
+TEST(RingNitrogenOxideReadings, OxideOfPyrroleLikeOnlyNitrogenFails) {
+  const char* undefined =
+      "An N-oxide of an aromatic ring whose nitrogen is an NH or bears a group is not defined";
+  const FailCase failures[] = {
+      {"indole N-oxide", undefined},          {"carbazole N-oxide", undefined},
+      {"pyrrole oxide", undefined},           {"1H-pyrrole N-oxide", undefined},
+      {"1-methylpyrrole N-oxide", undefined}, {"9-methylcarbazole N-oxide", undefined},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
 }
 
 // Two pyridine-like nitrogens: the 2-oxide and the 4-oxide of 1H-1,2,4-

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "xqchem/xqmolrange.h"
+#include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
@@ -25,6 +27,23 @@ bool InAromaticRing(const XqChem::XqAtomBase& atom, const MancudeRings& mancude)
   if (atom.IsAromatic()) return true;
   for (const MancudeRing& ring : mancude.rings)
     if (std::find(ring.atoms.begin(), ring.atoms.end(), &atom) != ring.atoms.end()) return true;
+  return false;
+}
+
+// Whether a carbon of the mancude ring system that holds n has no double
+// bond left to take: a hydro prefix or a ketone saturated it ("indoline",
+// "2,3-dihydro-1H-indole", "pyridin-2(1H)-one"), and n may be an amine's
+// nitrogen outside the aromatic rings.
+bool SaturatedCarbonBeside(const XqChem::XqAtomBase& n, const MancudeRings& mancude) {
+  for (const MancudeRing& ring : mancude.rings) {
+    if (std::find(ring.atoms.begin(), ring.atoms.end(), &n) == ring.atoms.end()) continue;
+    for (const XqChem::XqAtomBase* atom : ring.atoms) {
+      if (!atom || atom->GetAtomicNum() != 6 || atom->IsAromatic()) continue;
+      unsigned bonds = atom->GetImplicitHCount();
+      for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) bonds += bond.GetOrder();
+      if (bonds >= 4) return true;
+    }
+  }
   return false;
 }
 
@@ -75,7 +94,20 @@ XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAto
     if (several) break;
     found = atom;
   }
-  if (!found) return target;
+  // An amine's nitrogen on the ring ("N,N-dimethylaniline oxide") or one
+  // of a ring that hydro prefixes saturated ("indoline N-oxide") is no
+  // aromatic ring's.
+  if (!found && (!AtomOnRing(*target) || SaturatedCarbonBeside(*target, mancude))) return target;
+  if (!found) {
+    // "indole N-oxide", "1-methylpyrrole N-oxide": no nitrogen of the ring
+    // can take the oxide and keep the aromatic ring; the numbered oxide of
+    // the ring with its indicated hydrogen ("1H-indole 1-oxide") still reads.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "An N-oxide of an aromatic ring whose nitrogen is an NH or bears a group is not "
+        "defined: N+ beside O- there leaves the ring no aromatic sextet (name the N-hydroxy "
+        "compound, as in 1-hydroxyindole, or number the oxide, as in 1H-indole 1-oxide)\n");
+    return nullptr;
+  }
   if (several || GroupsTellNitrogensApart(parent, *target, *found, mancude)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Which ring nitrogen takes the oxide word is not named: give its locant (as in "

@@ -15,12 +15,13 @@ namespace XqIUPAC {
 // hydrogen, a group or the ring's indicated hydrogen to come (pyrrole-like),
 // an N+ beside O- there would leave the ring no aromatic sextet: the oxide is
 // then the one pyridine-like nitrogen's of parent (two bonds in the aromatic
-// ring, no hydrogen), which is returned. A target of another kind, or a
-// parent without such a nitrogen ("indole N-oxide"), returns target. A parent
-// with two or more of them, or one whose groups tell apart the two
-// nitrogens that share the ring's unnamed hydrogen ("5-chlorobenzimidazole
-// N-oxide": 5- or 6-chloro), returns null after a message, since the name
-// does not say which takes the oxide.
+// ring, no hydrogen), which is returned. A target of another kind returns
+// target. A parent without such a nitrogen ("indole N-oxide"), with two or
+// more of them, or one whose groups tell apart the two nitrogens that share
+// the ring's unnamed hydrogen ("5-chlorobenzimidazole N-oxide": 5- or
+// 6-chloro), returns null after a message: the first names no compound
+// with its aromatic ring, the others do not say which nitrogen takes the
+// oxide.
 XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAtomBase* target,
                                            const MancudeRings& mancude);
 

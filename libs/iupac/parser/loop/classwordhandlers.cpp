@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/aromaticnoxide.h"
+#include "loop/arsinechalcogenides.h"
 #include "loop/chalcogenoxides.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/peekword.h"
@@ -942,11 +943,16 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
           continue;
         }
         if (ChalcogenOverfillsCentre(*target, bonds)) return Step::Fail;
+        const ArsineChalcogenForm form = ArsineChalcogenFormOf(*target, hydrogens, bonds);
+        if (form == ArsineChalcogenForm::Unnamed) return SyntaxError();
         // Phosphine oxide is H3P=O: a trivalent P, As, Sb or Bi keeps its
-        // hydrogens and takes the chalcogen as its fifth bond.
+        // hydrogens and takes the chalcogen as its fifth bond; an arsine
+        // with one group gives both its hydrogens up (PhAs=O).
         AddBond(*m_mol, target, FirstAtom(*oxygen), 2);
-        if ((z == 15 || z == 33 || z == 51 || z == 83) && target->GetFormalCharge() == 0 &&
-            bonds == 3) {
+        if (form == ArsineChalcogenForm::Replaces) {
+          target->SetImplicitHCount(0);
+        } else if ((z == 15 || z == 33 || z == 51 || z == 83) && target->GetFormalCharge() == 0 &&
+                   bonds == 3) {
           target->SetImplicitHCount(hydrogens);
         }
       }
@@ -977,8 +983,7 @@ NameParser::Step NameParser::OnChalcogenide(TokenCode token) {
       if (!AdoptBuiltFragment(token)) return Step::Fail;
       return ResolveAndComplete();
     }
-    default:
-      return SyntaxError();
+    default: return SyntaxError();
   }
 }
 
