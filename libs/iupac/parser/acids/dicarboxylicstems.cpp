@@ -12,6 +12,7 @@
 #include "loop/wordsets.h"
 #include "prefixes/anionestergroups.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/cyclicdiacidring.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
@@ -784,6 +785,10 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   const bool chainTakesGroups = ending == Word::ACID || ending == Word::ONITRILE ||
                                 (acylEnding == 0 && IsHalideClassWord(ending));
   if (chainTakesGroups && !ChainAcidPrefixPlaced(*m_fragment, *Scope(), 0, true)) return Step::Fail;
+  const bool cyclic = ending == Word::ANHYDRIDE || ending == Word::IMIDE || ending == Word::ANIL ||
+                      ending == Word::HYDRAZIDE || ending == Word::IMIDIDE ||
+                      ending == Word::IMIDIUM;
+  if (cyclic && !CyclicDiacidRingPrefixesPlaced(*m_fragment, *Scope())) return Step::Fail;
   if (stem == Word::SUCCIN && ending == Word::IMIDE &&
       !PlaceSuccinimideNitrogenGroup(*m_fragment, *Scope())) {
     return Step::Fail;
