@@ -749,6 +749,9 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     if (m_fragment->Slot(1) == acyl) AssignGreekLocants(*m_fragment, false);
     if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
     AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
+    // As in the acid: "chloropropionyl chloride" is sold as the 2- and the
+    // 3-chloro compound.
+    if (!ChainAcidPrefixPlaced(*m_fragment, scope)) return false;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
     return Complete() == Step::Continue;
   }

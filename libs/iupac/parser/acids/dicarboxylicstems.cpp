@@ -11,6 +11,8 @@
 #include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
 #include "prefixes/anionestergroups.h"
+#include "prefixes/chainacidprefix.h"
+#include "prefixes/cyclicdiacidring.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
@@ -238,6 +240,15 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         bool halfEster = m_notes.halfEster.monoFirstWord || hydrogens != nullptr;
         for (XqAtomBase& atom : XqChem::XqAtomsOf(mol))
           halfEster = halfEster || atom.GetFormalCharge() > 0;
+        // The anion's word holds the acid's prefixes ("diethyl
+        // hydroxyglutarate"), as it does after a cation ("disodium
+        // methylglutarate"); in a name of one word a carbon group may be
+        // the ester's ("methylglutarate").
+        const unsigned firstAtom = m_wordStarts.empty() ? 0 : m_wordStarts.back();
+        if (!ChainAcidPrefixPlaced(f, *Scope(), firstAtom, !m_wordStarts.empty() || m_ionic)) {
+          m_placementFailed = true;
+          return nullptr;
+        }
         const EsterGroupLocants noted = NoteEsterGroupLocants(Scope()->pending, Scope()->resolved);
         m_diacidAnion = true;
         const bool resolved = ResolvePendingAttachments(mol, &f);
@@ -769,6 +780,15 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   }
   if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
   if (ending == Word::AMIDE && !RingDiamideAlkylsNamed(*m_fragment, *Scope())) return Step::Fail;
+  // The acid, its nitrile and its acyl halide: their groups go to the chain
+  // (an amide's alkyl goes to its nitrogen, "methyl glutaramide").
+  const bool chainTakesGroups = ending == Word::ACID || ending == Word::ONITRILE ||
+                                (acylEnding == 0 && IsHalideClassWord(ending));
+  if (chainTakesGroups && !ChainAcidPrefixPlaced(*m_fragment, *Scope(), 0, true)) return Step::Fail;
+  const bool cyclic = ending == Word::ANHYDRIDE || ending == Word::IMIDE || ending == Word::ANIL ||
+                      ending == Word::HYDRAZIDE || ending == Word::IMIDIDE ||
+                      ending == Word::IMIDIUM;
+  if (cyclic && !CyclicDiacidRingPrefixesPlaced(*m_fragment, *Scope())) return Step::Fail;
   if (stem == Word::SUCCIN && ending == Word::IMIDE &&
       !PlaceSuccinimideNitrogenGroup(*m_fragment, *Scope())) {
     return Step::Fail;

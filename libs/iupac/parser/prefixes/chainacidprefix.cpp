@@ -12,6 +12,10 @@
 // so do plain alkyls, which the chain-length rule keeps off the far carbons
 // ("ethylbutyric acid"), and groups other than amino and ring groups on an
 // unsaturated acid ("cyanoacrylate" is the 2-cyano ester by long use).
+// The =O of "oxo" is weighed the same way on the carbons with two
+// hydrogens ("oxobutyric acid" is the 2- or the 3-oxo acid). Between the
+// two acid groups of a diacid no place of an alkyl lengthens the chain:
+// "methylglutaric acid" is sold as the 2- and the 3-methyl acid.
 #include "prefixes/chainacidprefix.h"
 
 #include <algorithm>
@@ -47,15 +51,17 @@ std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
 
 }  // namespace
 
-bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom) {
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom,
+                           bool betweenAcidEnds) {
   // Copies of one group, or several groups, have their own rules.
-  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom);
-  if (!unlocated || IsAcyclicAlkylGroup(unlocated->atom)) return true;
+  const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom, true);
+  if (!unlocated || (!betweenAcidEnds && IsAcyclicAlkylGroup(unlocated->atom))) return true;
+  const unsigned bonds = unlocated->kind;
   // On an unsaturated acid only amino and ring groups: "cyanoacrylate" is
   // the 2-cyano ester by long use.
   const XqAtomBase& group = *unlocated->atom;
   const bool aminoOrRing = group.GetAtomicNum() == 7 || AtomOnRing(group);
-  const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, 1, nullptr, 1);
+  const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, bonds, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6) return true;
   std::vector<const XqAtomBase*> free;
   const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
@@ -64,7 +70,7 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
     if (!atom) continue;
     if (AtomOnRing(*atom)) return true;
     if (!aminoOrRing && HasMultipleCarbonBond(*atom)) return true;
-    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() > 0 &&
+    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() >= bonds &&
         std::find(free.begin(), free.end(), atom) == free.end()) {
       free.push_back(atom);
     }

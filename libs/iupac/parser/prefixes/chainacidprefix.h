@@ -14,7 +14,12 @@ namespace XqIUPAC {
 // and two or more chain carbons unlike each other have a hydrogen to give,
 // so that the name gives no place for it. Groups of atoms below firstAtom
 // (the group word of an ester, "methyl chloropropionate") are not counted.
-bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom = 0);
+// The =O of "oxo" counts as such a group ("oxovaleric acid": 2-, 3- or
+// 4-oxo). Where betweenAcidEnds (the chain of a diacid, whose every carbon
+// lies between its two acid groups) a plain alkyl counts too: no place of
+// it lengthens the chain ("methylglutaric acid": 2- or 3-methyl).
+bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom = 0,
+                           bool betweenAcidEnds = false);
 
 }  // namespace XqIUPAC
 

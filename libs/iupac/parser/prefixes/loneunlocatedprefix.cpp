@@ -7,7 +7,8 @@
 
 namespace XqIUPAC {
 
-const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom) {
+const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom,
+                                             bool doubleBondToo) {
   const PendingAttachment* unlocated = nullptr;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
@@ -16,7 +17,8 @@ const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned fi
       unlocated = r;
     }
   }
-  if (!unlocated || unlocated->kind != 1 || unlocated->gathered) return nullptr;
+  if (!unlocated || unlocated->gathered) return nullptr;
+  if (unlocated->kind != 1 && !(doubleBondToo && unlocated->kind == 2)) return nullptr;
   return unlocated;
 }
 

@@ -9,10 +9,12 @@
 namespace XqIUPAC {
 
 // The record of the one unlocated prefix waiting in scope, taking one bond
-// and not gathered into a group; null where there is none, more than one,
-// or it is of another kind. Records of atoms below firstAtom (the group
-// word of an ester) are passed over.
-const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom = 0);
+// (or two where doubleBondToo: the =O of "oxo") and not gathered into a
+// group; null where there is none, more than one, or it is of another kind.
+// Records of atoms below firstAtom (the group word of an ester) are passed
+// over.
+const PendingAttachment* LoneUnlocatedPrefix(const NameScope& scope, unsigned firstAtom = 0,
+                                             bool doubleBondToo = false);
 
 }  // namespace XqIUPAC
 
