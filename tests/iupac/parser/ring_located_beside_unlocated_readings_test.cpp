@@ -113,6 +113,27 @@ TEST(RingLocatedBesideUnlocatedReadings, HyphenedOrInvertedStretchWeighedAsPlain
   ExpectStructures(std::begin(filledCase), std::end(filledCase));
 }
 
+// A heteroatom stretch a hyphen ends before benzyl is the ring's, not the
+// CH2's: "chloro-4-methylbenzyl acetate" gave the alpha-chloro ester.
+TEST(RingLocatedBesideUnlocatedReadings, StretchBeforeBenzylNamesNoRingPlace) {
+  const char* const kBenzylRing =
+      "Unlocated prefixes on a benzyl ring: their positions are not defined";
+  const FailCase failures[] = {
+      {"bromo-4-methoxybenzyl alcohol", kBenzylRing},
+      {"fluoro-4-nitrobenzyl bromide", kBenzylRing},
+      {"(chloro-4-methylbenzyl)amine", kBenzylRing},
+      {"bromo-2,4,6-trimethylbenzyl alcohol", kBenzylRing},
+      {"chloro-2,3,5,6-tetrafluorobenzyl alcohol", kBenzylRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // Carbon groups run on to the amine's nitrogen; located ones name their places.
+      {"dimethyl-4-nitrobenzylamine", "CN(C)Cc1ccc([N+](=O)[O-])cc1"},
+      {"3-bromo-4-methoxybenzyl alcohol", "COc1ccc(CO)cc1Br"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Copies on a ring group beyond one to each atom but its bonding one.
 TEST(RingLocatedBesideUnlocatedReadings, RingGroupCopiesBeyondOnePerAtomFail) {
   const FailCase failures[] = {
