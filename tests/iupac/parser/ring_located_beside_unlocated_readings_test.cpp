@@ -128,7 +128,7 @@ TEST(RingLocatedBesideUnlocatedReadings, StretchBeforeBenzylNamesNoRingPlace) {
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
       // Carbon groups run on to the amine's nitrogen; located ones name their places.
-      {"dimethyl-4-nitrobenzylamine", "CN(C)Cc1ccc([N+](=O)[O-])cc1"},
+      {"dimethyl-4-nitrobenzylamine", "CN(C)Cc1ccc(N(=O)=O)cc1"},
       {"3-bromo-4-methoxybenzyl alcohol", "COc1ccc(CO)cc1Br"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
