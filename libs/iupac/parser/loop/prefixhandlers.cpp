@@ -362,12 +362,14 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   }
   // An unlocated heteroatom stretch a hyphen ends right before benzyl
   // ("chloro-4-methylbenzyl acetate") waits for a later parent that would
-  // put it on the CH2; chemists mean the ring.
+  // put it on the CH2; chemists mean the ring. Copies of one group have
+  // their own rule ("dichloro-4-methoxybenzyl alcohol").
   unsigned stretchUnlocated = 0;
   if (token == Word::BENZYL) {
     for (const PendingAttachment* r = Scope()->resolved; r; r = r->next) {
       if (r->atom && r->kind == 1 && r->segment != 0 && r->source == m_adoptions &&
-          !r->alternative && IsUnlocatedRole(r->locant) && r->atom->GetAtomicNum() != 6)
+          !r->alternative && !r->multiplied && IsUnlocatedRole(r->locant) &&
+          r->atom->GetAtomicNum() != 6)
         ++stretchUnlocated;
     }
   }
