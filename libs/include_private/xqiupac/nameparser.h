@@ -300,8 +300,7 @@ class NameParser {
   // A ring name at the cursor built as the parent fragment into mol: its
   // kind (0 none, 1/3 no indicated hydrogen, 2/4 with; 3/4 read without the
   // final "e"); the default indicated hydrogen, negated, into *indicatedH.
-  unsigned ParseRingComponent(XqChem::XqMolBase& mol, bool fusionAllowed,
-                              LocantCode* indicatedH);
+  unsigned ParseRingComponent(XqChem::XqMolBase& mol, bool fusionAllowed, LocantCode* indicatedH);
   // The descriptor and base component after an attached component held in
   // scratch; the fused, numbered system becomes the parent fragment.
   unsigned ParseFusedName(XqChem::XqMolBase& scratch, Fragment* attached);
@@ -749,8 +748,7 @@ class NameParser {
                           const std::vector<XqChem::XqAtomBase*>& saved);
   bool ChalcogenAcidWordAtC1(unsigned chalcogen, TokenCode word,
                              const std::vector<XqChem::XqAtomBase*>& saved);
-  bool ChainEndsBisRow(unsigned length, bool cyclic,
-                       const std::vector<XqChem::XqAtomBase*>& saved);
+  bool ChainEndsBisRow(unsigned length, bool cyclic, const std::vector<XqChem::XqAtomBase*>& saved);
   // After a multiplier and its hyphen: the locant of a ring group read
   // with -yl ("di-2-pyridyl"), queued for that group; false (nothing read)
   // for any other locant.
@@ -1067,8 +1065,8 @@ class NameParser {
   // chain after the endings that take them.
   FragmentPtr BuildAcylGroup(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
                              unsigned n, TokenCode modifier = 0, bool greek = false);
-  FragmentPtr BuildAcylGroupOnly(FragmentPtr fragment, XqChem::XqAtomBase* acyl,
-                                 TokenCode suffix, unsigned n, TokenCode modifier);
+  FragmentPtr BuildAcylGroupOnly(FragmentPtr fragment, XqChem::XqAtomBase* acyl, TokenCode suffix,
+                                 unsigned n, TokenCode modifier);
 
   // The free function at the parser's trace level; inside the rules this
   // member is the one called.
@@ -1188,9 +1186,9 @@ class NameParser {
   // The CH2 of barbituric acid or hydantoin read as the parent, which takes
   // the unlocated carbon groups (null for none).
   XqChem::XqAtomBase* m_ringMethylene = nullptr;
-  XqChem::XqAtomBase* m_diacidStem = nullptr;    // an acyl carbon of the last diacid stem
-  bool m_diacidAnion = false;  // the anion ending of a diacid stem is taking its groups
-  bool m_diacidEsterLocants = false;             // locant 1 names the first acid group's oxygen
+  XqChem::XqAtomBase* m_diacidStem = nullptr;  // an acyl carbon of the last diacid stem
+  bool m_diacidAnion = false;         // the anion ending of a diacid stem is taking its groups
+  bool m_diacidEsterLocants = false;  // locant 1 names the first acid group's oxygen
   XqChem::XqAtomBase* m_bracketGroup = nullptr;  // the group of the last closed bracket
   unsigned m_bracketCopies = 1;                  // its records: the group and its multiplied copies
   bool m_bracketLocated = false;                 // its group had a locant inside ("(1-chloro)")
@@ -1198,7 +1196,7 @@ class NameParser {
   std::vector<std::pair<unsigned, unsigned>> m_countedAtoms;  // [begin, end) atom indices
   // Anion atoms that took a hydrogen the name wrote ("sodium hydrogen sulfate").
   std::vector<unsigned> m_namedAnionHydrogens;
-  std::vector<std::pair<unsigned, unsigned>> m_condensable;   // counted di-, triphosphate ...
+  std::vector<std::pair<unsigned, unsigned>> m_condensable;  // counted di-, triphosphate ...
   // Hydrogens named before a counted condensable word ("dihydrogen diphosphate").
   unsigned m_condensableHydrogens = 0;
   std::vector<XqChem::XqAtomBase*> m_openMetals;
@@ -1339,12 +1337,15 @@ XqChem::XqAtomBase* AvoidRingGroupHydrogen(XqChem::XqAtomBase* target,
                                            const Fragment& parent, const char* nameText);
 // Unlocated prefixes of a benzyl group go on its ring: reserved becomes the
 // CH2's hydrogen count when they fill the free ring positions; false (with a
-// warning) when they do not.
+// warning) when they do not. stretchUnlocated counts the unlocated
+// heteroatom groups of a stretch a hyphen ends right before the group
+// ("chloro-4-methylbenzyl"): the ring's as well, not the CH2's.
 // Unlocated prefixes of a phenethyl group name no one place (ring or
 // chain): false (with a warning) when any wait for it.
 bool PhenethylPrefixesNamed(TokenCode token, const PendingAttachment* pending);
 bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttachment* pending,
-                         const XqChem::XqAtomBase* attachment, unsigned& reserved);
+                         const XqChem::XqAtomBase* attachment, unsigned& reserved,
+                         unsigned stretchUnlocated);
 // Unlocated methylol copies of the list (marked gathered) bond to the first
 // carbon of fragment that can take them all; where none can, they stay.
 void GatherOnOneCarbon(XqChem::XqMolBase& mol, const Fragment& fragment, PendingAttachment* list,
@@ -1403,8 +1404,7 @@ unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAtt
 // single carbon or one arrangement (ethanehexacarboxylic acid), for OH, SH
 // and NH2, and for two groups bonded through O, N or S, which have rules of
 // their own.
-bool UnlocatedSuffixCopiesFitMoreThanOneWay(const Fragment& fragment,
-                                            const PendingAttachment* list,
+bool UnlocatedSuffixCopiesFitMoreThanOneWay(const Fragment& fragment, const PendingAttachment* list,
                                             const XqChem::XqAtomBase* excluded);
 // Two or more unlocated copies of one hydroxy, mercapto, amino or nitro
 // group, with at most one other group (placed first, as usual), on an open

@@ -8,6 +8,8 @@
 // OPSIN's unless marked.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "parser_test_util.h"
 
 namespace {
@@ -72,6 +74,62 @@ TEST(RingLocatedBesideUnlocatedReadings, RingParentPlacesOpenFail) {
       {"chloro-1,3,5-trimethylbenzene", "Cc1cc(C)c(Cl)c(C)c1"},
       {"chloro-1,4-dimethylbenzene", "Cc1ccc(C)c(Cl)c1"},
       {"chloro-o-xylene", "Cc1cccc(Cl)c1C"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A hyphen before the parent, an inverted parent, a suffix group placed
+// with the prefixes, or a second located group in the stretch names no more
+// places than the plain name: "Phenol, chloro-4-methyl-",
+// "chloro-4-methyl-benzoic acid", "chloro-4-methylbenzenesulfonic acid" and
+// "chloro-2-methyl-6-nitrophenol" gave the 2- or 3-chloro compound.
+TEST(RingLocatedBesideUnlocatedReadings, HyphenedOrInvertedStretchWeighedAsPlain) {
+  const char* const kGroupRing =
+      "Unlocated prefix on a benzene ring with a characteristic group: its place on the ring "
+      "(2-, 3- or 4-; o-, m- or p-) is not named";
+  const FailCase failures[] = {
+      {"bromo-4-nitro-phenol", kGroupRing},
+      {"chloro-4-methyl-benzoic acid", kGroupRing},
+      {"fluoro-4-methoxy-benzaldehyde", kGroupRing},
+      {"bromo-4-methylbenzenesulfonamide", kGroupRing},
+      {"chloro-4-methylbenzenesulfonyl chloride", kGroupRing},
+      {"chloro-2-methyl-6-nitrophenol", kGroupRing},
+      {"2-bromo-chloro-4-methylphenol", kGroupRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  for (const char* inverted : {"Phenol, chloro-2-methyl-", "Benzoic acid, bromo-4-hydroxy-",
+                               "Benzaldehyde, chloro-4-hydroxy-"})
+    ExpectFailureWithText(UninvertCasName(inverted).c_str(), kGroupRing);
+  const NameCase cases[] = {
+      // Free places alike, or the ring numbered from the free place.
+      {"bromo-2,4,6-trimethyl-phenol", "Cc1cc(C)c(O)c(C)c1Br"},
+      {"bromo-4-nitro-benzene", "O=N(=O)c1ccc(Br)cc1"},
+      {"3-bromo-4-methyl-benzenesulfonic acid", "Cc1ccc(S(=O)(=O)O)cc1Br"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  // Copies that fill the ring.
+  const std::string filled = UninvertCasName("Phenol, tetrabromo-4-nitro-");
+  const NameCase filledCase[] = {{filled.c_str(), "O=N(=O)c1c(Br)c(Br)c(O)c(Br)c1Br"}};
+  ExpectStructures(std::begin(filledCase), std::end(filledCase));
+}
+
+// A heteroatom stretch a hyphen ends before benzyl is the ring's, not the
+// CH2's: "chloro-4-methylbenzyl acetate" gave the alpha-chloro ester.
+TEST(RingLocatedBesideUnlocatedReadings, StretchBeforeBenzylNamesNoRingPlace) {
+  const char* const kBenzylRing =
+      "Unlocated prefixes on a benzyl ring: their positions are not defined";
+  const FailCase failures[] = {
+      {"bromo-4-methoxybenzyl alcohol", kBenzylRing},
+      {"fluoro-4-nitrobenzyl bromide", kBenzylRing},
+      {"(chloro-4-methylbenzyl)amine", kBenzylRing},
+      {"bromo-2,4,6-trimethylbenzyl alcohol", kBenzylRing},
+      {"chloro-2,3,5,6-tetrafluorobenzyl alcohol", kBenzylRing},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // Carbon groups run on to the amine's nitrogen; located ones name their places.
+      {"dimethyl-4-nitrobenzylamine", "CN(C)Cc1ccc(N(=O)=O)cc1"},
+      {"3-bromo-4-methoxybenzyl alcohol", "COc1ccc(CO)cc1Br"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -360,7 +360,21 @@ NameParser::Step NameParser::AdoptPrefix(TokenCode token, unsigned kind, bool vi
   if (IsAminoAcylToken(token) && !AminoAcylPrefixesPlaced(*m_fragment, *Scope())) {
     return Step::Fail;
   }
-  if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved)) {
+  // An unlocated heteroatom stretch a hyphen ends right before benzyl
+  // ("chloro-4-methylbenzyl acetate") waits for a later parent that would
+  // put it on the CH2; chemists mean the ring. Copies of one group have
+  // their own rule ("dichloro-4-methoxybenzyl alcohol").
+  unsigned stretchUnlocated = 0;
+  if (token == Word::BENZYL) {
+    for (const PendingAttachment* r = Scope()->resolved; r; r = r->next) {
+      if (r->atom && r->kind == 1 && r->segment != 0 && r->source == m_adoptions &&
+          !r->alternative && !r->multiplied && IsUnlocatedRole(r->locant) &&
+          r->atom->GetAtomicNum() != 6)
+        ++stretchUnlocated;
+    }
+  }
+  if (!ReserveBenzylCarbon(token, *m_fragment, Scope()->pending, attachment, reserved,
+                           stretchUnlocated)) {
     return Step::Fail;
   }
   // "ethylvinyl ether": an alkyl on the two carbons of vinyl would make
@@ -409,15 +423,15 @@ NameParser::Step NameParser::RecordMultipliedPrefix(TokenCode token, unsigned ki
   }
   for (unsigned i = 0; i < Scope()->multiplier; ++i) {
     FragmentPtr built = BuildFragment(*m_mol, token);
-    AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue,
-                         kind, 0);
+    AddPendingAttachment(built ? PrefixAttachment(*built, viaGroupAtom) : nullptr, fromQueue, kind,
+                         0);
   }
   Scope()->multiplier = 1;
   return Step::FinishPrefix;
 }
 
-NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder,
-                                              bool viaGroupAtom, unsigned kind) {
+NameParser::Step NameParser::OnFragmentPrefix(TokenCode token, bool readsOrder, bool viaGroupAtom,
+                                              unsigned kind) {
   const char* begin = m_lexer.GetPosition();
   m_lexer.NextToken();
   if (IsNumberedIsoureaWord(token) &&
@@ -648,8 +662,7 @@ NameParser::Step NameParser::OnBranchedAlkyl(TokenCode token) {
       m_state = ParseState::Material;
       return Step::Continue;
     }
-    default:
-      return SyntaxError();
+    default: return SyntaxError();
   }
 }
 

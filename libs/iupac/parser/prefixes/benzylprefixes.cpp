@@ -28,9 +28,10 @@ bool IsRingSlot(const Fragment& fragment, const XqAtomBase* atom) {
 }  // namespace
 
 bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttachment* pending,
-                         const XqAtomBase* attachment, unsigned& reserved) {
+                         const XqAtomBase* attachment, unsigned& reserved,
+                         unsigned stretchUnlocated) {
   if (token != Word::BENZYL || !attachment || fragment.Slot(1) != attachment) return true;
-  unsigned unlocated = 0;
+  unsigned unlocated = stretchUnlocated;
   unsigned ringFree = 0;
   for (std::uint32_t n = kFirstRingSlot; n <= kLastRingSlot; ++n)
     if (const XqAtomBase* atom = fragment.Slot(n)) ringFree += atom->GetImplicitHCount();
@@ -45,7 +46,9 @@ bool ReserveBenzylCarbon(TokenCode token, Fragment& fragment, const PendingAttac
     }
   }
   if (unlocated == 0) return true;
-  if (unlocated != ringFree) {
+  // A stretch carried here is placed after the group, on the CH2 it would
+  // leave alone: it names no ring place even where it would fill them.
+  if (unlocated != ringFree || stretchUnlocated != 0) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefixes on a benzyl ring: their positions are not defined\n");
     return false;

@@ -400,14 +400,19 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   // "chloro-4-hydroxycinnamic acid") names no number of its own: on a
   // benzene ring it is weighed below. A located group in the stretch itself
   // takes it ("2-furfurylamino-4-chloro..."): the hyphen rule places it.
+  // A bare atom group (chloro, methyl) is no compound group whose own
+  // locant was spent inside it: a hyphen before the parent or after an
+  // inverted parent ("chloro-4-methyl-phenol", "Phenol, chloro-4-methyl-")
+  // names no more than the name without it, and is weighed below too.
   // Beside a located suffix alone, the stretch has no number to take
   // ("Cyclohexan-1-ol, methyl-"): only a saturated ring weighs it.
   const bool segmentedBesideGroup = segmented && anyLocated;
+  const bool compoundLone = lone->atom->GetExplicitDegree() != 0;
   bool stretchTaken = false;
   if (segmentedBesideGroup) {
     for (const PendingAttachment* r = list; r && !stretchTaken; r = r->next) {
-      stretchTaken = r->alternative || (r->atom && r != lone && r->segment == lone->segment &&
-                                        !IsUnlocatedRole(r->locant));
+      stretchTaken = r->alternative || (compoundLone && r->atom && r != lone &&
+                                        r->segment == lone->segment && !IsUnlocatedRole(r->locant));
     }
   }
   // A carbon group before an anion written as one word is the ester's
@@ -424,16 +429,20 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   const bool targetOnRing = AtomOnRing(*target);
   const std::vector<const XqAtomBase*> ring =
       targetOnRing ? RingSystemOf(*target) : std::vector<const XqAtomBase*>{};
-  if (segmentedBesideGroup && !stretchTaken && targetOnRing && !oxo && !waiting &&
-      ring.size() == 6 && !HasSaturatedRingCarbon(ring)) {
+  // The waiting group of a suffix takes the first free place before the
+  // stretch ("chloro-4-methylbenzenesulfonic acid").
+  if (segmentedBesideGroup && !stretchTaken && targetOnRing && !oxo &&
+      (!waiting || (!several && !compoundLone)) && ring.size() == 6 &&
+      !HasSaturatedRingCarbon(ring)) {
     const std::vector<LocatedRingGroup> onRing =
-        LocatedGroupsOnRing(fragment, list, ring, target, nullptr, excluded, reserved);
+        LocatedGroupsOnRing(fragment, list, ring, target, waiting, excluded, reserved);
     if (several) {
       if (!CopiesOpenOnSideChainRing(list, *lone, ring, static_cast<unsigned>(onRing.size())))
         return true;
       return WarnRingCopiesOpen();
     }
-    if (!RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring) && !RingBearsChainEther(ring))
+    if (!waiting && !RingBearsSuffixGroup(ring) && !RingBearsGroupSideChain(ring) &&
+        !RingBearsChainEther(ring))
       return true;
     if (!OneGroupOnRingFitsMoreThanOneWay(ring, 1, onRing)) return true;
     XqSystem::XqGlobalErrorHandler.Warning("%s", kGroupRingMessage);
@@ -488,8 +497,8 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
     // leaves the bridgehead one more free place ("methylbicyclo[2.2.1]-
     // heptan-2-ol": 1-, 3- or 7-methyl; "methylcubanecarboxylic acid").
     const bool trivialGroup = !group && !locatedGroup;
-    if (!PlacesUnlikeBesideLocated(fragment, list, ring, place, group ? group->kind : 0,
-                                   unlocated, excluded, reserved, trivialGroup)) {
+    if (!PlacesUnlikeBesideLocated(fragment, list, ring, place, group ? group->kind : 0, unlocated,
+                                   excluded, reserved, trivialGroup)) {
       return true;
     }
     XqSystem::XqGlobalErrorHandler.Warning(
