@@ -235,6 +235,14 @@ class NameParser {
   bool AttachWaitingSubstituent(XqChem::XqMolBase& mol, Fragment* fragment,
                                 XqChem::XqAtomBase* atom, LocantCode locant,
                                 bool locatedOnly = false);
+  // After the oxygen of an "-oate" ending took the first waiting group:
+  // further unlocated carbon groups waiting before the word take the acid
+  // groups that a prefix of the acid brings ("diethyl oxaloacetate"), one
+  // each, where they are as many. False, with the message, where the groups
+  // so placed leave open which acid group takes which ("ethyl methyl
+  // oxaloacetate").
+  bool EsterifyPrefixAcidGroups(XqChem::XqMolBase& mol, Fragment& fragment,
+                                XqChem::XqAtomBase& oxygen);
   // False, with the message, where copies of a multiplied group among the
   // waiting records are left over after the acid groups took taken of them
   // ("dimethyl benzoate"); true when taken is 0.

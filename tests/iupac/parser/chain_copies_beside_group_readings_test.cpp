@@ -54,6 +54,12 @@ TEST(ChainCopiesBesideGroupReadings, OpenPlacementsFail) {
       // compound is the name's by use.
       {"tricyanoethanol", kBesideOpen},
       {"triacetylethanol", kBesideOpen},
+      // More copies than the carbons with most hydrogens: the spread puts
+      // two on one end (1,1,3), while 1,1,1 is as much the name's (as
+      // 1,1,1-trichloroacetone).
+      {"tricyanoacetone", kBesideOpen},
+      {"tetracyanoacetone", kBesideOpen},
+      {"triacetylacetone", kBesideOpen},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   ExpectFailureWithText(UninvertCasName("Ethanol, dicyano-").c_str(), kBesideOpen);

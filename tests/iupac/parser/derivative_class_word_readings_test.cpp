@@ -51,6 +51,10 @@ TEST(LocatedGroupCopies, MultiplierBeforeALocatedAlkylAmineCountsItsGroups) {
       {"di-3-pentylamine", "CCC(CC)NC(CC)CC"},
       {"Di-2-octylamine", "CCCCCCC(C)NC(C)CCCCCC"},
       {"di-2-butylamine hydrochloride", "CCC(C)NC(C)CC.Cl"},
+      // The nitrogen's other group before them, and the ammonium salt.
+      {"N-methyl-di-2-butylamine", "CCC(C)N(C)C(C)CC"},
+      {"N-ethyl-di-2-butylamine", "CCC(C)N(CC)C(C)CC"},
+      {"di-2-butylammonium chloride", "CCC(C)[NH2+]C(C)CC.[Cl-]"},
       // The number is the group's own (bis(2-ethylhexyl)amine).
       {"di-2-ethylhexylamine", "CCCCC(CC)CNCC(CC)CCCC"},
       {"di-2-chloroethylamine", "ClCCNCCCl"},

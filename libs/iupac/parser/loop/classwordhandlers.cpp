@@ -15,6 +15,7 @@
 #include "salts/bridgingchalcogenides.h"
 #include "salts/estersidechoice.h"
 #include "salts/letterlocatedesters.h"
+#include "salts/parentacidgroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
@@ -241,26 +242,7 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
     // tricarboxylic acid trimethyl ester"): the hydroxy oxygens of the
     // C(=O)OH groups on its numbered atoms.
     atoms = {group1, group2};
-    for (std::uint32_t i = 1; i <= parent->SlotCount(); ++i) {
-      XqAtomBase* ringAtom = parent->Slot(i);
-      if (!ringAtom) continue;
-      for (XqAtomBase& carbon : XqChem::XqNbrsOf(*ringAtom)) {
-        if (carbon.GetAtomicNum() != 6) continue;
-        XqAtomBase* hydroxy = nullptr;
-        bool oxo = false;
-        for (XqAtomBase& o : XqChem::XqNbrsOf(carbon)) {
-          if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1) continue;
-          const unsigned order = carbon.GetBond(&o)->GetOrder();
-          if (order == 2) oxo = true;
-          if (order == 1 && o.GetImplicitHCount() != 0) hydroxy = &o;
-        }
-        if (oxo && hydroxy && hydroxy != group1 && hydroxy != group2) {
-          bool known = false;
-          for (XqAtomBase* a : atoms) known = known || a == hydroxy;
-          if (!known) atoms.push_back(hydroxy);
-        }
-      }
-    }
+    AppendParentAcidHydroxys(*parent, atoms);
     if (atoms.size() != records) atoms.clear();
   }
   if (atoms.size() < records) atoms.clear();
@@ -404,7 +386,9 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     // The other acid group stays an acid: the name says which one the group
     // takes only where the two are alike.
     if (token == Word::ESTER && IsFreeHydroxy(group2) &&
-        !EsterSidesNamed(*m_mol, *group1, r->atom, *group2, nullptr)) {
+        (!EsterSidesNamed(*m_mol, *group1, r->atom, *group2, nullptr) ||
+         (saved && !EsterGroupsNamedOnParentAcidGroups(*m_mol, *saved, *group1, r->atom, *group2,
+                                                       nullptr)))) {
       return Step::Fail;
     }
     m_fragment = std::move(saved);
@@ -418,7 +402,9 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     AddBond(*m_mol, r->atom, group1, 1);
     AddBond(*m_mol, r->next->atom, group2, 1);
     if (token == Word::ESTER &&
-        !EsterSidesNamed(*m_mol, *group1, r->atom, *group2, r->next->atom)) {
+        (!EsterSidesNamed(*m_mol, *group1, r->atom, *group2, r->next->atom) ||
+         (saved && !EsterGroupsNamedOnParentAcidGroups(*m_mol, *saved, *group1, r->atom, *group2,
+                                                       r->next->atom)))) {
       return Step::Fail;
     }
     m_fragment = std::move(saved);
@@ -426,7 +412,18 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
                  EsterGroupAtoms(r, group1, group2, saved.get());
              scope.multiplier == 1 && !groups.empty()) {
     std::size_t i = 0;
-    for (const PendingAttachment* p = r; p; p = p->next) AddBond(*m_mol, p->atom, groups[i++], 1);
+    std::vector<XqAtomBase*> esterGroups(groups.size(), nullptr);
+    for (const PendingAttachment* p = r; p; p = p->next, ++i) {
+      AddBond(*m_mol, p->atom, groups[i], 1);
+      esterGroups[i] = p->atom;
+    }
+    // "benzene-1,2,4-tricarboxylic acid, ethyl dimethyl ester": unlike
+    // groups in the order written name no one ester where the acid groups
+    // differ; copies of one group on every acid group always do.
+    if (token == Word::ESTER && !(r->multiplied && r->copies == groups.size()) &&
+        !EsterGroupsNamedOnAcidGroups(*m_mol, groups, esterGroups)) {
+      return Step::Fail;
+    }
     m_fragment = std::move(saved);
   } else if (token == Word::ESTER && saved && ReportLetterLocatedEsterGroups(r, *saved)) {
     // "glutamic acid alpha-methyl ester": the letter names no acid group.

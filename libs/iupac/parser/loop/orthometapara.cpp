@@ -116,6 +116,27 @@ bool NameParser::ParseOrthoMetaPara(unsigned family, unsigned alternative, unsig
       if (!BuildBiphenylDiamine(w, position)) return false;
       m_lexer.NextToken();
       return FinishOrthoMetaPara();
+    case Word::BENZENE: {
+      // m-benzenedisulfonic acid, p-benzenediol: the letter and 1 locate the
+      // two groups of the multiplied ending, as "1,3-" does.
+      // A chain or acid stem after the multiplier makes a conjunctive name
+      // ("m-benzenediacetic acid"), which places the letter itself.
+      const char* saved = m_lexer.GetPosition();
+      m_lexer.NextToken();
+      bool doubled = m_lexer.PeekToken() == Word::DI;
+      if (doubled) m_lexer.NextToken();
+      const TokenCode after = m_lexer.PeekToken();
+      doubled =
+          doubled && ChainStemLength(after) == 0 && !IsMonoacidStem(after) && !IsDiacidStem(after);
+      m_lexer.SetPosition(saved);
+      const bool opens = m_state == ParseState::Start || m_state == ParseState::Material ||
+                         (m_state == ParseState::Complete && m_ionic);
+      if (!doubled || !opens) break;
+      QueueLocant(MakeLocant(family));
+      QueueLocant(NumericLocant(1));
+      m_state = ParseState::Locants;
+      return true;
+    }
     case Word::ANISAL:
       m_lexer.NextToken();
       return OrthoMetaParaSubstituent(w, position, 2);

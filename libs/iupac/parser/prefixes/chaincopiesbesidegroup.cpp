@@ -113,6 +113,14 @@ bool CopiesStayOnCarbonsWithMostHydrogens(const std::vector<unsigned>& room, uns
   return true;
 }
 
+// Whether the copies are more than the carbons with the most hydrogens, so
+// that the spread puts two on one carbon ("tricyanoacetone": 1,1,3 by the
+// spread, while the 1,1,1-compound matches 1,1,1-trichloroacetone).
+bool CopiesShareCarbonWithMostHydrogens(const std::vector<unsigned>& room, unsigned copies) {
+  const unsigned most = *std::max_element(room.begin(), room.end());
+  return copies > static_cast<unsigned>(std::count(room.begin(), room.end(), most));
+}
+
 }  // namespace
 
 ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, PendingAttachment* list,
@@ -257,6 +265,11 @@ ChainCarbonGroupCopies SpreadCopiesBesideGroupOnChain(Fragment& fragment, Pendin
   if (groupCount != 1 || halogenCopies) return kNot;
   if (!CopiesStayOnCarbonsWithMostHydrogens(room, groups[0].copies))
     return ChainCarbonGroupCopies::Open;
+  if (CopiesShareCarbonWithMostHydrogens(room, groups[0].copies) &&
+      CopyArrangements(room, std::span<const unsigned>(counts.data(), 1), mirrored,
+                       CopySpread::AnyPlaces) > 1) {
+    return ChainCarbonGroupCopies::Open;
+  }
   for (PendingAttachment* r = list; r; r = r->next)
     if (r->atom && r->multiplied && IsUnlocatedRole(r->locant) && IsChainEndingCarbon(*r->atom))
       r->locant = Role::MostHydrogens;

@@ -50,18 +50,22 @@ bool FirstGroupEndsInChainStem(std::string_view s, std::size_t from, std::size_t
 
 // The end of the located group that starts at `at` ("2-propenyl"): one
 // locant, a hyphen and letters ending in "yl" that end the word, or a chain
-// group that "amine" ends ("di-2-butylamine": the copies are the
-// nitrogen's groups); npos otherwise.
-std::size_t LocatedGroupEnd(std::string_view s, std::size_t at) {
+// group that "amine" or "ammonium" ends ("di-2-butylamine": the copies are
+// the nitrogen's groups; `onNitrogen` tells so); npos otherwise.
+std::size_t LocatedGroupEnd(std::string_view s, std::size_t at, bool& onNitrogen) {
+  onNitrogen = false;
   std::size_t i = at;
   while (i < s.size() && IsLocantDigit(s[i])) ++i;
   if (i == at || i - at > 2 || i >= s.size() || s[i] != '-') return std::string_view::npos;
   const std::size_t letters = ++i;
   while (i < s.size() && IsNameLetter(s[i])) ++i;
   if (i < s.size() && s[i] != ' ') return std::string_view::npos;
-  if (LettersEndIn(s, letters, i, "ylamine")) {
-    i -= 5;
+  for (std::string_view ending : {std::string_view("ylamine"), std::string_view("ylammonium")}) {
+    if (!LettersEndIn(s, letters, i, ending)) continue;
+    i -= ending.size() - 2;
     if (!FirstGroupEndsInChainStem(s, letters, i)) return std::string_view::npos;
+    onNitrogen = true;
+    break;
   }
   if (i - letters < 4 || !LettersEndIn(s, letters, i, "yl")) return std::string_view::npos;
   return i;
@@ -81,17 +85,22 @@ bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
     const char d = static_cast<char>(name[h - 2] | 0x20);
     std::size_t start = std::string_view::npos;
     const char* multiplied = nullptr;
-    if (d == 'd' && WordStartsAt(name, h - 2)) {
+    if (d == 'd') {
       start = h - 2;
       multiplied = "bis(";
-    } else if (d == 'r' && h >= 3 && (name[h - 3] | 0x20) == 't' && WordStartsAt(name, h - 3)) {
+    } else if (d == 'r' && h >= 3 && (name[h - 3] | 0x20) == 't') {
       start = h - 3;
       multiplied = "tris(";
     } else {
       continue;
     }
-    const std::size_t end = LocatedGroupEnd(name, h + 1);
+    bool onNitrogen = false;
+    const std::size_t end = LocatedGroupEnd(name, h + 1, onNitrogen);
     if (end == std::string_view::npos) continue;
+    // "N-methyl-di-2-butylamine": after the nitrogen's other groups and a
+    // hyphen the copies are still the nitrogen's.
+    const bool afterHyphen = onNitrogen && start > 0 && name[start - 1] == '-';
+    if (!WordStartsAt(name, start) && !afterHyphen) continue;
     text.append(name, copied, start - copied);
     // Keep the case of the multiplier's first letter ("Di-2-propenyl").
     std::string word = multiplied;

@@ -11,7 +11,8 @@ namespace XqIUPAC {
 
 // When name has "di-" or "tri-" at the start of a word, one numeric locant,
 // a hyphen and a run of letters ending in "yl" that ends the word (a blank
-// or the end follows) or that "amine" ends ("di-2-butylamine"), out
+// or the end follows) or that "amine" or "ammonium" ends
+// ("di-2-butylamine", also after a hyphen: "N-methyl-di-2-butylamine"), out
 // receives the name with the multiplier written as bis or tris and the
 // located group in brackets ("bis(2-propenyl) trisulfide",
 // "bis(2-butyl)amine"): the locant is the group's own, in every copy, as in

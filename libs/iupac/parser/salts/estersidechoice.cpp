@@ -66,12 +66,16 @@ bool EsterSidesNamed(XqMolBase& mol, XqAtomBase& first, XqAtomBase* firstGroup, 
         "carries which group is not named: give each group its acid group's locant "
         "(itaconic acid 1-ethyl 4-methyl ester)\n");
   } else {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "One group before \"ester\" on an acid whose acid groups differ: which of them carries "
-        "the ester is not named: give the group its acid group's locant (itaconic acid "
-        "4-methyl ester)\n");
+    WarnOneEsterGroupSideOpen();
   }
   return false;
+}
+
+void WarnOneEsterGroupSideOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "One group before \"ester\" on an acid whose acid groups differ: which of them carries "
+      "the ester is not named: give the group its acid group's locant (itaconic acid "
+      "4-methyl ester)\n");
 }
 
 }  // namespace XqIUPAC

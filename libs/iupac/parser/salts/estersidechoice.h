@@ -24,6 +24,10 @@ bool EsterSidesAlike(XqChem::XqMolBase& mol, XqChem::XqAtomBase& first,
                      XqChem::XqAtomBase* firstGroup, XqChem::XqAtomBase& second,
                      XqChem::XqAtomBase* secondGroup);
 
+// The message for one group before "ester" that the name does not place on
+// one of the acid groups.
+void WarnOneEsterGroupSideOpen();
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ESTERSIDECHOICE_H

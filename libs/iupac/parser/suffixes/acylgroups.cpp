@@ -207,7 +207,10 @@ FragmentPtr NameParser::BuildAcylGroupOnly(FragmentPtr fragment, XqAtomBase* acy
       if (!f.HasLocant(kOxygenKey) || EsterWordNames(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
       if (!ResolvePendingAttachments(mol, &f)) return nullptr;
       // ethyl acetate: the substituent named first takes the oxygen.
-      AttachWaitingSubstituent(mol, &f, oxygen, 0);
+      if (AttachWaitingSubstituent(mol, &f, oxygen, 0) &&
+          !EsterifyPrefixAcidGroups(mol, f, *oxygen)) {
+        return nullptr;
+      }
       break;
     }
     default:

@@ -290,6 +290,8 @@ bool NameParser::ParseChainEndSuffix(TokenCode token, unsigned n, bool cyclic,
         oxygen->SetFormalCharge(-1);
         if (n >= 2) f.SetSlot(1, oxygen);
         if (!f.HasLocant(kOxygenKey)) f.SetLocant(kOxygenKey, oxygen);
+      } else if (!EsterifyPrefixAcidGroups(mol, f, *oxygen)) {
+        return false;
       }
       return EndParent(saved);
     }
