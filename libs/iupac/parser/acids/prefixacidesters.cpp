@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acids/diesteranionsides.h"
+#include "salts/parentacidgroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -17,28 +18,13 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The hydroxy oxygen of a C(=O)OH group whose carbon is `carbon`; null for
-// any other atom.
-XqAtomBase* FreeCarboxyHydroxy(XqAtomBase& carbon) {
-  if (carbon.GetAtomicNum() != 6) return nullptr;
-  XqAtomBase* hydroxy = nullptr;
-  bool oxo = false;
-  for (XqAtomBase& o : XqChem::XqNbrsOf(carbon)) {
-    if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1 || o.GetFormalCharge() != 0) continue;
-    const unsigned order = carbon.GetBond(&o)->GetOrder();
-    if (order == 2) oxo = true;
-    if (order == 1 && o.GetImplicitHCount() == 1) hydroxy = &o;
-  }
-  return oxo ? hydroxy : nullptr;
-}
-
 // The hydroxy oxygens of the free C(=O)OH groups joined to the acyl carbon
 // of the ester, not through its oxygen (whose group may carry its own).
 std::vector<XqAtomBase*> FreeCarboxyHydroxysBeside(XqAtomBase& acyl, XqAtomBase& oxygen) {
   std::vector<XqAtomBase*> seen{&oxygen, &acyl};
   std::vector<XqAtomBase*> hydroxys;
   for (std::size_t i = 1; i < seen.size(); ++i) {
-    if (XqAtomBase* hydroxy = FreeCarboxyHydroxy(*seen[i])) hydroxys.push_back(hydroxy);
+    if (XqAtomBase* hydroxy = CarboxyHydroxyOf(*seen[i])) hydroxys.push_back(hydroxy);
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i]))
       if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
   }

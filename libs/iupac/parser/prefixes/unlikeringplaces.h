@@ -13,7 +13,8 @@
 namespace XqIUPAC {
 
 // Whether list holds nothing but unlocated single-bonded prefixes for a
-// parent that is one bare ring system (no group on it, no hydro prefix)
+// parent that is one bare ring system (no group on it but its own oxo
+// groups, weighed with its places: coumarin, xanthone; no hydro prefix)
 // whose free places are not all alike, and they fit those places in more
 // than one way: anything but copies of one group that fill them all
 // ("octachloronaphthalene"). The NH of an aromatic ring is one of its free

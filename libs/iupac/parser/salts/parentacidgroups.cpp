@@ -17,21 +17,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// The hydroxy oxygen of a C(=O)OH group whose carbon is `carbon`; null for
-// any other carbon.
-XqAtomBase* CarboxyHydroxyOf(XqAtomBase& carbon) {
-  if (carbon.GetAtomicNum() != 6) return nullptr;
-  XqAtomBase* hydroxy = nullptr;
-  bool oxo = false;
-  for (XqAtomBase& o : XqChem::XqNbrsOf(carbon)) {
-    if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1) continue;
-    const unsigned order = carbon.GetBond(&o)->GetOrder();
-    if (order == 2) oxo = true;
-    if (order == 1 && o.GetImplicitHCount() != 0) hydroxy = &o;
-  }
-  return oxo ? hydroxy : nullptr;
-}
-
 // Whether `atom` is one of the parent's numbered atoms.
 bool IsParentSlot(const Fragment& parent, const XqAtomBase* atom) {
   for (std::uint32_t i = 1; i <= parent.SlotCount(); ++i)
@@ -47,6 +32,19 @@ const XqAtomBase* AcylCarbonOf(const XqAtomBase& oxygen, const XqAtomBase* group
 }
 
 }  // namespace
+
+XqAtomBase* CarboxyHydroxyOf(XqAtomBase& carbon) {
+  if (carbon.GetAtomicNum() != 6) return nullptr;
+  XqAtomBase* hydroxy = nullptr;
+  bool oxo = false;
+  for (XqAtomBase& o : XqChem::XqNbrsOf(carbon)) {
+    if (o.GetAtomicNum() != 8 || o.GetExplicitDegree() != 1 || o.GetFormalCharge() != 0) continue;
+    const unsigned order = carbon.GetBond(&o)->GetOrder();
+    if (order == 2) oxo = true;
+    if (order == 1 && o.GetImplicitHCount() == 1) hydroxy = &o;
+  }
+  return oxo ? hydroxy : nullptr;
+}
 
 void AppendParentAcidHydroxys(const Fragment& parent, std::vector<XqAtomBase*>& atoms) {
   for (std::uint32_t i = 1; i <= parent.SlotCount(); ++i) {

@@ -13,6 +13,10 @@
 
 namespace XqIUPAC {
 
+// The hydroxy oxygen of a free C(=O)OH group whose carbon is `carbon`; null
+// for any other atom.
+XqChem::XqAtomBase* CarboxyHydroxyOf(XqChem::XqAtomBase& carbon);
+
 // Appends to `atoms` the hydroxy oxygens of the C(=O)OH groups bonded to the
 // numbered atoms of `parent`, skipping those `atoms` holds already.
 void AppendParentAcidHydroxys(const Fragment& parent, std::vector<XqChem::XqAtomBase*>& atoms);
