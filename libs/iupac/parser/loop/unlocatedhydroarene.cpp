@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parserfragments.h"
@@ -15,10 +16,6 @@ namespace XqIUPAC {
 using XqChem::XqAtomBase;
 
 namespace {
-
-bool InHydroArene(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
-  return std::find(ring.begin(), ring.end(), atom) != ring.end();
-}
 
 // Whether a path of ring atoms from at, steps more bonds long and through
 // none of path, ends on goal: with the bond that starts it, a ring of six.
@@ -30,7 +27,7 @@ bool HydroAreneCycleCloses(const std::vector<const XqAtomBase*>& ring, const XqA
       if (&nbr == goal && depth > 1) return true;
       continue;
     }
-    if (&nbr == goal || !InHydroArene(ring, &nbr) ||
+    if (&nbr == goal || !AtomAmong(ring, &nbr) ||
         std::find(path.begin(), path.begin() + depth, &nbr) != path.begin() + depth)
       continue;
     path[depth] = &nbr;
@@ -66,7 +63,7 @@ bool BareAromaticRingSystem(const std::vector<const XqAtomBase*>& ring) {
     if (atom->GetAtomicNum() != 6 && (atom->GetAtomicNum() != 7 || atom->GetExplicitDegree() != 2))
       return false;
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      if (!bond.IsAromatic() || !InHydroArene(ring, bond.GetNbr(atom))) return false;
+      if (!bond.IsAromatic() || !AtomAmong(ring, bond.GetNbr(atom))) return false;
   }
   return true;
 }

@@ -24,10 +24,6 @@ struct AssemblyRings {
   std::vector<const XqAtomBase*> second;
 };
 
-bool InRingList(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
-  return std::find(ring.begin(), ring.end(), atom) != ring.end();
-}
-
 // Whether atom belongs to fragment's slots beyond the searched ones or to its
 // primed slots: a ring of the parent itself, not a group bonded to it.
 bool InAssemblyPartOf(const Fragment& fragment, const XqAtomBase* atom) {
@@ -49,11 +45,11 @@ bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   if (rings.first.empty()) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i)
-    if (fragment.m_atoms[i] && !InRingList(rings.first, fragment.m_atoms[i])) return false;
+    if (fragment.m_atoms[i] && !AtomAmong(rings.first, fragment.m_atoms[i])) return false;
   const XqAtomBase* join = nullptr;
   for (const XqAtomBase* atom : rings.first) {
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (InRingList(rings.first, &nbr) || !AtomOnRing(nbr)) continue;
+      if (AtomAmong(rings.first, &nbr) || !AtomOnRing(nbr)) continue;
       if (join || !InAssemblyPartOf(fragment, &nbr)) return false;
       join = &nbr;
     }
@@ -62,7 +58,7 @@ bool BareAssemblyRings(const Fragment& fragment, AssemblyRings& rings) {
   rings.second = RingSystemOf(*join);
   for (const XqAtomBase* atom : rings.second)
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!InRingList(rings.second, &nbr) && !InRingList(rings.first, &nbr) && AtomOnRing(nbr))
+      if (!AtomAmong(rings.second, &nbr) && !AtomAmong(rings.first, &nbr) && AtomOnRing(nbr))
         return false;
   for (const std::vector<const XqAtomBase*>* ring : {&rings.first, &rings.second}) {
     for (const XqAtomBase* atom : *ring) {
@@ -99,7 +95,7 @@ bool LocatedPlaces(const Fragment& fragment, const PendingAttachment* list,
     const XqAtomBase* atom =
         FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
     if (!atom || atom->GetImplicitHCount() == 0 ||
-        (!InRingList(rings.first, atom) && !InRingList(rings.second, atom)))
+        (!AtomAmong(rings.first, atom) && !AtomAmong(rings.second, atom)))
       return false;
     taken.push_back(atom);
   }

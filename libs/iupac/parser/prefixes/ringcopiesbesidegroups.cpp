@@ -15,10 +15,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool InRingList(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
-  return std::find(ring.begin(), ring.end(), atom) != ring.end();
-}
-
 // Whether the group is an acid group or its anion (COOH, COO-, SO3H): an
 // oxygen with a hydrogen or a negative charge beside an oxo oxygen.
 bool IsAcidGroupOnRing(const XqAtomBase& first) {
@@ -38,6 +34,10 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
 
 }  // namespace
 
+bool AtomAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom) {
+  return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
 std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
   // The bonds of the atom's component that lie on no ring (its bridges),
   // found by one depth-first search with low links, instead of a search of
@@ -47,7 +47,7 @@ std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
   for (std::size_t i = 0; i < component.size(); ++i) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*component[i])) {
       const XqAtomBase* nbr = bond.GetNbr(component[i]);
-      if (!InRingList(component, nbr)) component.push_back(nbr);
+      if (!AtomAmong(component, nbr)) component.push_back(nbr);
       limit = std::max(limit, nbr->GetIndex());
     }
   }
@@ -96,7 +96,7 @@ std::vector<const XqAtomBase*> RingSystemOf(const XqAtomBase& atom) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*ring[i])) {
       const XqAtomBase* nbr = bond.GetNbr(ring[i]);
       if (std::find(bridges.begin(), bridges.end(), &bond) == bridges.end() &&
-          !InRingList(ring, nbr))
+          !AtomAmong(ring, nbr))
         ring.push_back(nbr);
     }
   }
@@ -159,7 +159,7 @@ bool ReadRingPlaces(const std::vector<const XqAtomBase*>& ring, unsigned kind, b
   for (unsigned i = 1; i < kRingSize; ++i) {
     const XqAtomBase* next = nullptr;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*cycle[i - 1])) {
-      if (!InRingList(ring, &nbr) || (i >= 2 && &nbr == cycle[i - 2]) || &nbr == cycle[0]) continue;
+      if (!AtomAmong(ring, &nbr) || (i >= 2 && &nbr == cycle[i - 2]) || &nbr == cycle[0]) continue;
       if (next) return false;
       next = &nbr;
       // Either way round will do from the first atom.
@@ -176,7 +176,7 @@ bool ReadRingPlaces(const std::vector<const XqAtomBase*>& ring, unsigned kind, b
     const XqAtomBase* group = nullptr;
     unsigned ringNbrs = 0;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
-      if (InRingList(ring, &nbr)) {
+      if (AtomAmong(ring, &nbr)) {
         ++ringNbrs;
         continue;
       }

@@ -14,6 +14,9 @@ namespace XqIUPAC {
 // The atoms of the ring system that atom lies on, reached over ring bonds.
 std::vector<const XqChem::XqAtomBase*> RingSystemOf(const XqChem::XqAtomBase& atom);
 
+// Whether atom is one of atoms (a ring system's, as RingSystemOf gives them).
+bool AtomAmong(const std::vector<const XqChem::XqAtomBase*>& atoms, const XqChem::XqAtomBase* atom);
+
 // A key of a group as far as its first atom and that atom's neighbours show
 // it: copies of one prefix have one key; the OH and the CH3 of a cresol
 // differ, the two OH of resorcinol do not.

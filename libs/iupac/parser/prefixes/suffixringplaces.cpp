@@ -19,10 +19,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool OnRing(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
-  return std::find(ring.begin(), ring.end(), atom) != ring.end();
-}
-
 // Whether ring is one benzene ring: six carbons, no more.
 bool IsLoneBenzeneRing(const std::vector<const XqAtomBase*>& ring) {
   return ring.size() == 6 && std::all_of(ring.begin(), ring.end(), [](const XqAtomBase* a) {
@@ -46,7 +42,7 @@ bool PlainRingWithGroups(const std::vector<const XqAtomBase*>& ring, const XqAto
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
       if (bond.GetOrder() != 1) saturated = false;
       const XqAtomBase* nbr = bond.GetNbr(atom);
-      if (OnRing(ring, nbr)) continue;
+      if (AtomAmong(ring, nbr)) continue;
       if (bond.GetOrder() != 1) return false;
       if (AtomOnRing(*nbr)) assembly = true;
       ++groups;
@@ -65,7 +61,7 @@ bool RingAldehydeCarbon(const std::vector<const XqAtomBase*>& ring, const XqAtom
   bool oxo = false;
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom)) {
     const XqAtomBase* nbr = bond.GetNbr(&atom);
-    if (OnRing(ring, nbr) && bond.GetOrder() == 1) onRing = true;
+    if (AtomAmong(ring, nbr) && bond.GetOrder() == 1) onRing = true;
     if (nbr->GetAtomicNum() == 8 && bond.GetOrder() == 2) oxo = true;
   }
   return onRing && oxo;
@@ -78,7 +74,7 @@ std::vector<const XqAtomBase*> SearchedRingSystem(const Fragment& fragment) {
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
   for (std::uint32_t i = 0; i < scan && !ring.empty(); ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
-    if (atom && !OnRing(ring, atom) && !RingAldehydeCarbon(ring, *atom)) ring.clear();
+    if (atom && !AtomAmong(ring, atom) && !RingAldehydeCarbon(ring, *atom)) ring.clear();
   }
   return ring;
 }
@@ -151,7 +147,7 @@ bool UnlocatedPrefixesBesideRingSuffixOpen(Fragment& fragment, const PendingAtta
       continue;
     }
     XqAtomBase* place = FindAtomByLocant(r->locant, &fragment, 1, nullptr, 0);
-    if (!place || !OnRing(ring, place)) return false;
+    if (!place || !AtomAmong(ring, place)) return false;
     if (place->GetImplicitHCount() == 0) {
       // The nitrogen that would hold the ring's indicated hydrogen.
       if (!hydrogenOpen || place->GetAtomicNum() != 7 || place->GetExplicitDegree() != 2 ||

@@ -19,10 +19,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-bool OnRing(const std::vector<const XqAtomBase*>& ring, const XqAtomBase* atom) {
-  return std::find(ring.begin(), ring.end(), atom) != ring.end();
-}
-
 // The first free place of fragment: the atom an unlocated group takes.
 const XqAtomBase* FirstFreePlace(const Fragment& fragment) {
   Fragment& parent = const_cast<Fragment&>(fragment);
@@ -42,7 +38,7 @@ bool MancudeRingSystem(const std::vector<const XqAtomBase*>& ring) {
 bool BareRing(const std::vector<const XqAtomBase*>& ring) {
   for (const XqAtomBase* atom : ring)
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (!OnRing(ring, &nbr)) return false;
+      if (!AtomAmong(ring, &nbr)) return false;
   return true;
 }
 
@@ -70,7 +66,7 @@ bool NitrogenMayTakeItsHydrogen(const std::vector<const XqAtomBase*>& ring) {
       continue;
     unsigned ringNbrs = 0;
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (OnRing(ring, &nbr)) ++ringNbrs;
+      if (AtomAmong(ring, &nbr)) ++ringNbrs;
     if (ringNbrs == 2 && atom->GetExplicitDegree() == 2) return true;
   }
   return false;
@@ -129,7 +125,7 @@ bool AssemblyPlaceOpen(const Fragment& ring, const NameScope& scope) {
   const XqAtomBase* link = nullptr;
   for (const XqAtomBase* atom : atoms)
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (OnRing(atoms, &nbr)) continue;
+      if (AtomAmong(atoms, &nbr)) continue;
       if (link || !AtomOnRing(nbr)) return false;
       link = atom;
     }

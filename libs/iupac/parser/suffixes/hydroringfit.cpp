@@ -32,12 +32,6 @@ bool OpenAtomsPair(HydroRingAtoms& open) {
 
 }  // namespace
 
-bool AtomAmong(const HydroRingAtoms& atoms, const XqAtomBase* atom) {
-  for (const XqAtomBase* a : atoms)
-    if (a == atom) return true;
-  return false;
-}
-
 HydroRingAtoms SmallestRingThrough(const XqAtomBase* atom, const HydroRingAtoms& system) {
   HydroRingAtoms best;
   for (const XqChem::XqBondBase& first : XqChem::XqBondsOf(*atom)) {

@@ -6,14 +6,12 @@
 
 #include <vector>
 
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "xqchem/xqmolbase.h"
 
 namespace XqIUPAC {
 
 using HydroRingAtoms = std::vector<const XqChem::XqAtomBase*>;
-
-// Whether atom is one of atoms.
-bool AtomAmong(const HydroRingAtoms& atoms, const XqChem::XqAtomBase* atom);
 
 // The atoms of the smallest ring through atom within the ring system.
 HydroRingAtoms SmallestRingThrough(const XqChem::XqAtomBase* atom, const HydroRingAtoms& system);
