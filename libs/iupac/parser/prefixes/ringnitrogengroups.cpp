@@ -94,6 +94,11 @@ bool IsRingNHAfterCarbon(const Fragment& ring) {
   const XqChem::XqAtomBase* first = ring.Slot(1);
   if (!first || first->GetAtomicNum() == 7) return false;
   const std::uint32_t scan = std::min(ring.m_searchCount, ring.SlotCount());
+  // Most rings here are carbocycles: leave before reading their bonds.
+  bool nitrogen = false;
+  for (std::uint32_t i = 0; i < scan && !nitrogen; ++i)
+    nitrogen = ring.m_atoms[i] && ring.m_atoms[i]->GetAtomicNum() == 7;
+  if (!nitrogen) return false;
   bool nh = false;
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqChem::XqAtomBase* atom = ring.m_atoms[i];
