@@ -42,6 +42,24 @@ TEST(RingOxoParentPlaceReadings, UnlocatedPrefixOnOxoParentFails) {
   ExpectFailureWithText(UninvertCasName("Xanthone, methyl-").c_str(), kOxoParentUnlike);
 }
 
+// Beside a located group the unlocated one has the other free places of the
+// rings to choose from (hymecromone is 7-hydroxy-4-methylcoumarin).
+TEST(RingOxoParentPlaceReadings, UnlocatedBesideLocatedOnOxoParentFails) {
+  const FailCase failures[] = {
+      {"hydroxy-4-methylcoumarin", kOxoParentUnlike},
+      {"methoxy-4-methylcoumarin", kOxoParentUnlike},
+      {"hydroxy-3-methylflavone", kOxoParentUnlike},
+      {"chloro-2-methylchromone", kOxoParentUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("Coumarin, hydroxy-4-methyl-").c_str(), kOxoParentUnlike);
+  const NameCase cases[] = {
+      {"7-hydroxy-4-methylcoumarin", "Cc1cc(=O)oc2cc(O)ccc12"},
+      {"6-chloro-4-methylcoumarin", "Cc1cc(=O)oc2ccc(Cl)cc12"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(RingOxoParentPlaceReadings, NamedOrUsualPlacesRead) {
   const NameCase cases[] = {
       {"3-methylcoumarin", "Cc1cc2ccccc2oc1=O"},

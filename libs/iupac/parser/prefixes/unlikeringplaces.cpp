@@ -52,12 +52,15 @@ bool SaturatedCarbonRing(const std::vector<const XqAtomBase*>& ring) {
 // place 1, or a ring numbered by its own atoms, leaves the others' places
 // open ("chloro-1-methylcyclohexane", "chloro-1-methylcyclohexene").
 // Rings of other kinds (naphthalene, pyridine) and a ring NH keep the
-// suffix-ring rule.
+// suffix-ring rule; a ring with its own oxo group (coumarin), which that
+// rule does not reach, is weighed here ("hydroxy-4-methylcoumarin": 3-, 6-,
+// 7- or 8-hydroxy).
 bool UnlocatedBesideLocatedOpen(const Fragment& fragment, const PendingAttachment* list,
                                 unsigned count, const std::vector<const XqAtomBase*>& ring,
-                                const XqAtomBase* ringNH) {
+                                const XqAtomBase* ringNH, bool ownOxo) {
   if (ringNH || count == 0) return false;
-  if (std::none_of(ring.begin(), ring.end(), SaturatedCarbon) && !UnsaturatedSixCarbonRing(ring))
+  if (!ownOxo && std::none_of(ring.begin(), ring.end(), SaturatedCarbon) &&
+      !UnsaturatedSixCarbonRing(ring))
     return false;
   Fragment& parent = const_cast<Fragment&>(fragment);
   std::vector<LocatedRingGroup> places;
@@ -219,7 +222,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->atom->GetIndex() > lastRingAtom) return false;
   if (oxo && SaturatedCarbocycle(ring)) return false;
-  if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH);
+  if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH, oxo);
   if (bonded) {
     if (ringNH) return false;
     const XqAtomBase* one =
