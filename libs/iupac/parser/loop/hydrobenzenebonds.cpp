@@ -18,16 +18,13 @@ bool UnlocatedHydroLeaveBenzeneBondsOpen(std::span<XqAtomBase* const> hydrogenat
   if (hydrogenated.size() != 2 && hydrogenated.size() != 4) return false;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*hydrogenated[0]);
   if (ring.size() != 6) return false;
-  auto onRing = [&ring](const XqAtomBase* atom) {
-    return std::find(ring.begin(), ring.end(), atom) != ring.end();
-  };
   for (const XqAtomBase* atom : hydrogenated)
-    if (!onRing(atom)) return false;
+    if (!AtomAmong(ring, atom)) return false;
   unsigned withGroup = 0;
   for (const XqAtomBase* atom : ring) {
     if (atom->GetAtomicNum() != 6 || atom->GetFormalCharge() != 0) return false;
     bool group = atom == excluded;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) group = group || !onRing(&nbr);
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) group = group || !AtomAmong(ring, &nbr);
     if (group) ++withGroup;
   }
   // Without a group, or with one on every atom, the places are alike

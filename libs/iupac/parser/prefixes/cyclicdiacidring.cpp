@@ -34,7 +34,7 @@ bool HoldsAromaticSixRing(const std::vector<const XqAtomBase*>& ring) {
   const auto unsaturated = std::count_if(ring.begin(), ring.end(), [&ring](const XqAtomBase* a) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*a)) {
       if (bond.GetOrder() < 2 && !bond.IsAromatic()) continue;
-      if (std::find(ring.begin(), ring.end(), bond.GetNbr(a)) != ring.end()) return true;
+      if (AtomAmong(ring, bond.GetNbr(a))) return true;
     }
     return false;
   });

@@ -94,8 +94,7 @@ bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
   for (const XqAtomBase* atom : ring) {
     if (atom->GetAtomicNum() != 6) return false;
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom))
-      if (std::find(ring.begin(), ring.end(), bond.GetNbr(atom)) != ring.end() &&
-          (bond.GetOrder() != 1 || bond.IsAromatic()))
+      if (AtomAmong(ring, bond.GetNbr(atom)) && (bond.GetOrder() != 1 || bond.IsAromatic()))
         return false;
   }
   return true;
@@ -107,8 +106,7 @@ bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
 bool LactoneRingCarbon(const XqAtomBase& atom, const std::vector<const XqAtomBase*>& ring) {
   if (!SaturatedCarbon(&atom)) return false;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
-    if (nbr.GetAtomicNum() == 8 && std::find(ring.begin(), ring.end(), &nbr) != ring.end())
-      return true;
+    if (nbr.GetAtomicNum() == 8 && AtomAmong(ring, &nbr)) return true;
   return false;
 }
 
@@ -163,9 +161,6 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
   if (ring.empty()) return false;
   const std::uint32_t scan = std::min(fragment.m_searchCount, fragment.SlotCount());
-  auto onRing = [&ring](const XqAtomBase* atom) {
-    return std::find(ring.begin(), ring.end(), atom) != ring.end();
-  };
   // A saturated ring may carry carbons of the parent's own name (the
   // methyls of bornane); its places are weighed with them in the classes.
   const bool saturated = SaturatedCarbonRing(ring);
@@ -185,7 +180,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = fragment.m_atoms[i];
     if (!atom) continue;
-    if (!onRing(atom) && (!saturated || atom->GetAtomicNum() != 6)) return false;
+    if (!AtomAmong(ring, atom) && (!saturated || atom->GetAtomicNum() != 6)) return false;
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
   for (const XqAtomBase* atom : ring) {
@@ -202,7 +197,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
       ringNH = atom;
     }
     for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom)) {
-      if (onRing(&nbr) || RingOfSameAssembly(fragment, nbr) || (saturated && ownAtom(nbr)))
+      if (AtomAmong(ring, &nbr) || RingOfSameAssembly(fragment, nbr) || (saturated && ownAtom(nbr)))
         continue;
       if (ParentRingOxo(*atom, nbr)) {
         oxo = true;
