@@ -81,10 +81,13 @@ TEST(FailingRowContextReadings, EstersOfTheParentsAcidGroups) {
       // molecule (by hand; OPSIN leaves the fourth group an anion).
       {"1,2,4,5-Benzenetetracarboxylic acid, trimethyl ester",
        "COC(=O)c1cc(C(=O)OC)c(C(=O)OC)cc1C(=O)O"},
+  };
+  ExpectCasStructures(std::begin(cases), std::end(cases));
+  const NameCase uninverted[] = {
       {"benzenehexacarboxylic acid pentamethyl ester",
        "COC(=O)c1c(C(=O)OC)c(C(=O)OC)c(C(=O)O)c(C(=O)OC)c1C(=O)OC"},
   };
-  ExpectCasStructures(std::begin(cases), std::end(cases));
+  ExpectStructures(std::begin(uninverted), std::end(uninverted));
   const char* const kWhichGroups = "which acid groups carry which groups is not named";
   ExpectFailureWithText(
       XqIUPAC::UninvertCasName("1,2,4,5-Benzenetetracarboxylic acid, dimethyl ester").c_str(),
