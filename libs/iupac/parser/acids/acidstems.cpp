@@ -2,6 +2,7 @@
 // benz, croton ...) with its ending (acetic acid, acetate, acetyl chloride,
 // acetamide). The stem's skeleton comes from its acid written as SMILES; the
 // acyl group is then built on the acyl carbon.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -152,6 +153,37 @@ void SetBenzeneRingLetters(Fragment& fragment, XqAtomBase* acyl, unsigned firstN
   fragment.SetLocant(meta, ring[2]);
 }
 
+// The benzene ring of a stem that its numbering leaves out (the second
+// phenyl of benzilic acid): its carbons take the primed locants 1' to 6'
+// from the one bonded outside the ring, as an anil's N-phenyl does
+// ("4,4'-dichlorobenzilic acid").
+void NumberUnnumberedBenzeneRing(Fragment& fragment, XqMolBase& mol, unsigned firstNew) {
+  if (fragment.PrimedCount() != 0) return;
+  auto numbered = [&fragment](const XqAtomBase* atom) {
+    return std::find(fragment.m_atoms.begin(), fragment.m_atoms.end(), atom) !=
+           fragment.m_atoms.end();
+  };
+  for (XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
+    if (atom.GetIndex() < firstNew || atom.GetAtomicNum() != 6 || atom.GetExplicitDegree() != 3 ||
+        numbered(&atom)) {
+      continue;
+    }
+    XqAtomBase* ring[6] = {};
+    if (!FindBenzeneRing(&atom, ring)) continue;
+    bool open = true;
+    for (unsigned i = 1; i < 6; ++i)
+      open = open && !numbered(ring[i]) && ring[i]->GetImplicitHCount() == 1;
+    if (!open) continue;
+    Fragment primed(6);
+    for (unsigned i = 0; i < 6; ++i) {
+      ring[i]->SetIntType(static_cast<int>(NumericLocant(i + 1, 0, 1)));
+      primed.SetSlot(i + 1, ring[i]);
+    }
+    fragment.TakePrimedAtomsFrom(primed);
+    return;
+  }
+}
+
 // An unlocated plain alkyl group waiting for the stem. On cinnamic acid and
 // cinnamaldehyde both the alpha carbon and the ring's 4-position carry one in
 // common compounds (alpha- and 4-methylcinnamaldehyde; hexylcinnamaldehyde
@@ -264,6 +296,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
   if (acylOut) *acylOut = acyl;
   SetBenzeneRingLetters(*fragment, acyl, firstNew);
+  NumberUnnumberedBenzeneRing(*fragment, *m_mol, firstNew);
   if (!greek) SetSideChainGreekLocants(*fragment, *acyl, firstNew);
   // The one NH of a stem (carbamic, oxamic, anthranilic acid) is the N of
   // "N-methylcarbamic acid" and "ethyl N-methylcarbamate", whose ending

@@ -7,6 +7,7 @@
 // no such chain end and is refused.
 #include <vector>
 
+#include "loop/multipliedacylhalides.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
@@ -105,9 +106,13 @@ bool NameParser::ConjunctiveChainEndingAhead(bool trivialStem) {
   } else if (trivialStem) {
     const TokenCode ending = m_lexer.PeekToken();
     chainEnding = ending == Word::IC || (ending != Word::YL && ChainEndingOf(ending) != 0);
+    // "1,4-benzenediacetyl chloride": before a halide word the acyl ending
+    // is the chains' own.
+    if (ending == Word::YL) chainEnding = m_lexer.NextToken() && AcylHalideWordFollows(m_lexer);
   } else if (m_lexer.NextToken() == Word::AN) {
     const TokenCode ending = m_lexer.PeekToken();
     chainEnding = ending != Word::YL && ending != Word::OYL;
+    if (ending == Word::OYL) chainEnding = m_lexer.NextToken() && AcylHalideWordFollows(m_lexer);
   }
   m_lexer.SetPosition(start);
   return chainEnding;

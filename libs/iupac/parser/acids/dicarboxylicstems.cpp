@@ -261,6 +261,11 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
           Scope()->pending = r;
         }
         if (!resolved) return nullptr;
+        // "triethyl oxalosuccinate": a group word left over after both acid
+        // groups goes to the acid group of a prefix (oxalo), as after the
+        // one of a monoacid.
+        if (oxygens[1]->GetExplicitDegree() == 2 && !EsterifyPrefixAcidGroups(mol, f, *oxygens[1]))
+          return nullptr;
         // One unlocated group went to the first acid group: the name says
         // which only where the other gives the same ester.
         if (halfEster && bondsBefore == 1 && oxygens[0]->GetExplicitDegree() == 2 &&

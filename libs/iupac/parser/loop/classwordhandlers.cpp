@@ -240,10 +240,11 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
   if (atoms.size() < records && parent) {
     // A parent with three or more carboxylic acid groups ("benzene-1,3,5-
     // tricarboxylic acid trimethyl ester"): the hydroxy oxygens of the
-    // C(=O)OH groups on its numbered atoms.
+    // C(=O)OH groups on its numbered atoms. Fewer groups than acid groups
+    // ("benzene-1,2,4,5-tetracarboxylic acid trimethyl ester") take the
+    // first ones; the caller checks that the name says which.
     atoms = {group1, group2};
     AppendParentAcidHydroxys(*parent, atoms);
-    if (atoms.size() != records) atoms.clear();
   }
   if (atoms.size() < records) atoms.clear();
   return atoms;

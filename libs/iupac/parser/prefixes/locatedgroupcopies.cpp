@@ -8,6 +8,7 @@
 // ends the word or only the nitrogen follows it.
 #include "prefixes/locatedgroupcopies.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -71,6 +72,60 @@ std::size_t LocatedGroupEnd(std::string_view s, std::size_t at, bool& onNitrogen
   return i;
 }
 
+// Whether the multiplier at `start` follows nitrogen locants as many as its
+// copies, alone at the start of the word ("N,N-di-2-butylacetamide"): the
+// locants take the multiplier, so the locant after it is the group's own.
+bool FollowsNitrogenLocants(std::string_view s, std::size_t start, unsigned copies) {
+  if (start < 2 || s[start - 1] != '-') return false;
+  std::size_t from = start - 1;
+  unsigned nitrogens = 0;
+  while (from > 0 && !WordStartsAt(s, from)) {
+    const char c = s[from - 1];
+    if ((c | 0x20) == 'n') {
+      ++nitrogens;
+    } else if (c != ',' && c != '\'') {
+      return false;
+    }
+    --from;
+  }
+  return nitrogens == copies;
+}
+
+// The end of the first "yl" in the letters from `from` to `to`, in either
+// case; npos where there is none.
+std::size_t YlEnd(std::string_view s, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k + 1 < to; ++k)
+    if ((s[k] | 0x20) == 'y' && (s[k + 1] | 0x20) == 'l') return k + 2;
+  return std::string_view::npos;
+}
+
+// The end of the chain group that starts at `at` after nitrogen locants
+// ("2-butyl" in "N,N-di-2-butylacetamide"): one locant, a hyphen and a
+// chain group up to its first "yl", with the parent after it naming no
+// further group ("2-ethylhexylacetamide" leaves open where the group
+// ends); npos otherwise.
+std::size_t GroupEndBeforeParent(std::string_view s, std::size_t at) {
+  std::size_t i = at;
+  while (i < s.size() && IsLocantDigit(s[i])) ++i;
+  if (i == at || i - at > 2 || i >= s.size() || s[i] != '-') return std::string_view::npos;
+  const std::size_t letters = i + 1;
+  const std::size_t wordEnd = std::min(s.find(' ', letters), s.size());
+  const std::size_t parent = YlEnd(s, letters, wordEnd);
+  if (parent == std::string_view::npos || parent - letters < 4 || parent >= wordEnd ||
+      (!IsNameLetter(s[parent]) && s[parent] != '-') ||
+      !FirstGroupEndsInChainStem(s, letters, wordEnd) ||
+      YlEnd(s, parent, wordEnd) != std::string_view::npos) {
+    return std::string_view::npos;
+  }
+  return parent;
+}
+
+// Whether the group before `start` ends in "yl", run into the multiplier
+// ("N-methyldi-2-butylamine": the methyl is the nitrogen's too).
+bool FollowsGroupOnNitrogen(std::string_view s, std::size_t start) {
+  return start >= 2 && (s[start - 2] | 0x20) == 'y' && (s[start - 1] | 0x20) == 'l';
+}
+
 }  // namespace
 
 bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
@@ -95,12 +150,19 @@ bool BracketLocatedGroupCopies(std::string_view name, std::string& out) {
       continue;
     }
     bool onNitrogen = false;
-    const std::size_t end = LocatedGroupEnd(name, h + 1, onNitrogen);
+    std::size_t end = LocatedGroupEnd(name, h + 1, onNitrogen);
+    // "N,N-di-2-butylacetamide": the nitrogen locants name the copies'
+    // places, the parent follows the group in the same word.
+    if (end == std::string_view::npos && FollowsNitrogenLocants(name, start, d == 'd' ? 2 : 3)) {
+      end = GroupEndBeforeParent(name, h + 1);
+      onNitrogen = end != std::string_view::npos;
+    }
     if (end == std::string_view::npos) continue;
-    // "N-methyl-di-2-butylamine": after the nitrogen's other groups and a
-    // hyphen the copies are still the nitrogen's.
-    const bool afterHyphen = onNitrogen && start > 0 && name[start - 1] == '-';
-    if (!WordStartsAt(name, start) && !afterHyphen) continue;
+    // "N-methyl-di-2-butylamine", "N-methyldi-2-butylamine": after the
+    // nitrogen's other groups the copies are still the nitrogen's.
+    const bool afterNitrogenGroup =
+        onNitrogen && start > 0 && (name[start - 1] == '-' || FollowsGroupOnNitrogen(name, start));
+    if (!WordStartsAt(name, start) && !afterNitrogenGroup) continue;
     text.append(name, copied, start - copied);
     // Keep the case of the multiplier's first letter ("Di-2-propenyl").
     std::string word = multiplied;

@@ -31,6 +31,14 @@ const XqAtomBase* AcylCarbonOf(const XqAtomBase& oxygen, const XqAtomBase* group
   return nullptr;
 }
 
+// Whether a key of the parent's locant map names `atom`: the acid groups of
+// the parent's suffix are entered there ("1-O"), a carboxy prefix's are not.
+bool KeyedByParent(const Fragment& parent, const XqAtomBase* atom) {
+  for (const LocantMap::Entry& entry : parent.m_locantMap)
+    if (entry.second == atom) return true;
+  return false;
+}
+
 }  // namespace
 
 XqAtomBase* CarboxyHydroxyOf(XqAtomBase& carbon) {
@@ -89,6 +97,13 @@ bool EsterGroupsNamedOnParentAcidGroups(XqChem::XqMolBase& mol, const Fragment& 
   std::vector<XqAtomBase*> oxygens{&oxygen1, &oxygen2};
   AppendParentAcidHydroxys(parent, oxygens);
   if (oxygens.size() <= 2) return true;
+  // "1,2-benzenedicarboxylic acid, 4-carboxy-, dimethyl ester": the ester
+  // is the parent's two acid groups' where its suffix names no more.
+  if (KeyedByParent(parent, &oxygen1) && KeyedByParent(parent, &oxygen2) &&
+      std::none_of(oxygens.begin() + 2, oxygens.end(),
+                   [&parent](const XqAtomBase* o) { return KeyedByParent(parent, o); })) {
+    return true;
+  }
   std::vector<XqAtomBase*> groups(oxygens.size(), nullptr);
   groups[0] = group1;
   groups[1] = group2;

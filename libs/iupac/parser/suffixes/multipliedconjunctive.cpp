@@ -61,7 +61,9 @@ bool NameParser::MultipliedConjunctivePlaces(unsigned count, std::vector<XqAtomB
     }
   } else if (scope.count == count) {
     for (const LocantNode* node = scope.head; node; node = node->next) {
-      if (!IsPlainNumericLocant(node->locant)) return m_lexer.ReportSyntaxError();
+      // Primed locants name the rings of an assembly ("4,4'-biphenyldimethanol").
+      if (LocantFamilyOf(node->locant) != LocantFamily::Numeric || LocantLetter(node->locant) != 0)
+        return m_lexer.ReportSyntaxError();
       places.push_back(FindAtomByLocant(node->locant, ring, 1, nullptr, 1));
     }
   }
@@ -94,8 +96,27 @@ bool NameParser::StartMultipliedConjunctiveChains(bool trivialStem) {
   // benzenediacetate"): one for each chain, the first chain's kept and
   // carried by the copies.
   std::vector<XqAtomBase*> esters;
-  if (m_wordStarts.size() == 1 && scope.resolved && !m_ionic && KeepOneEsterGroupPerParent(count))
-    esters = std::move(m_link.esters);
+  if (m_wordStarts.size() == 1 && scope.resolved && !m_ionic) {
+    // The word's groups wait from the scope's marker on; the ring's own
+    // prefixes written after the word ("dimethyl 2,5-dichloro-1,4-
+    // benzenediacetate") stand before it and are set aside meanwhile.
+    PendingAttachment* prefixes = nullptr;
+    PendingAttachment* last = nullptr;
+    if (scope.marker && scope.marker != scope.resolved) {
+      prefixes = scope.resolved;
+      for (last = prefixes; last->next && last->next != scope.marker;) last = last->next;
+      if (!last->next) prefixes = nullptr;
+    }
+    if (prefixes) {
+      last->next = nullptr;
+      scope.resolved = scope.marker;
+    }
+    if (KeepOneEsterGroupPerParent(count)) esters = std::move(m_link.esters);
+    if (prefixes) {
+      last->next = scope.resolved;
+      scope.resolved = prefixes;
+    }
+  }
   m_link = MultipliedLink{};
   m_link.esters = std::move(esters);
   m_link.join = places.front();
