@@ -45,6 +45,7 @@
 #include "prefixes/suffixringplaces.h"
 #include "prefixes/unlikeringplaces.h"
 #include "prefixes/ylidenesbesideketone.h"
+#include "rings/lambdafullatom.h"
 #include "xqchem/xqatompred.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/cipranking.h"
@@ -154,6 +155,7 @@ bool AddOneHydrogen(XqAtomBase& atom, bool unchecked) {
         break;
       default: break;
     }
+    if (IsFullLambdaAtom(atom)) return false;
   }
   atom.SetImplicitHCount(h + 1);
   return true;

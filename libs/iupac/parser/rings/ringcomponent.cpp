@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "rings/hantzschwidman.h"
+#include "rings/lambdafullatom.h"
 #include "rings/unpairedindicatedring.h"
 #include "rings/xanthinemethylslots.h"
 #include "xqchem/xqmolhandle.h"
@@ -513,7 +514,8 @@ FragmentPtr NameParser::TakeParentFragment(unsigned kind, LocantCode locant) {
     if (IsTrivialPurineWord(word)) {
       if (!TakeTrivialPurine(m_notes.purines, *fragment, word, atom)) return nullptr;
     } else if (atom) {
-      atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
+      // A lambda atom at its stated bonding number holds that hydrogen.
+      if (!IsFullLambdaAtom(*atom)) atom->SetImplicitHCount(atom->GetImplicitHCount() + 1);
       if ((hw == fragment.get() || word != 0) && UnpairedByIndicatedHydrogen(*fragment))
         return nullptr;
     }
