@@ -376,6 +376,7 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!PreferRingNitrogens(*q)) return false;
     if (IsIndolineWord(word) && !IndolinePlacesNamed()) return false;
     if (!PlaceUnlocatedOnUracil(word, *q, *Scope())) return false;
+    if (!PlaceUnlocatedOnNucleobase(word, *q, *Scope())) return false;
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
     if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
     if (!AdoptFragment(std::move(q))) return false;

@@ -4,6 +4,10 @@
 // 2-oxopropyl, which would go to the oxygen and give an ether no one means;
 // the acetyl and the methyl as two groups leave the methyl's carbon
 // unnamed. The name fails, with the names that say which.
+// Any other carbon group without a locant fails too: an acyl group is the
+// ester its name means (acetylcholine), but "methylcholine" may put the
+// methyl on the oxygen or on either carbon (beta-methylcholine is the cation
+// of methacholine), and the name does not say which.
 #include "prefixes/cholinegroups.h"
 
 #include <initializer_list>
@@ -38,8 +42,13 @@ bool IsAcylmethylGroup(const XqChem::XqAtomBase& atom) {
 bool CholineGroupsNamed(const NameScope& scope) {
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || r->locant != Role::FirstWithHydrogens || !IsAcylmethylGroup(*r->atom))
-        continue;
+      if (!r->atom || r->locant != Role::FirstWithHydrogens) continue;
+      if (!IsAcylmethylGroup(*r->atom)) {
+        if (r->atom->GetAtomicNum() != 6 || IsOxoCarbon(*r->atom)) continue;
+        XqSystem::XqGlobalErrorHandler.Warning(
+            "Unlocated alkyl groups on the chain: their positions are not defined\n");
+        return false;
+      }
       XqSystem::XqGlobalErrorHandler.Warning(
           "An acyl group run together with methyl before choline names methacholine "
           "(acetyl-beta-methylcholine) by usage and an acylmethyl ether of choline by its words: "

@@ -284,6 +284,39 @@ bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list
   return unlike;
 }
 
+// Whether a carbonyl carbon on ring joins it to a second benzene ring,
+// straight or through one more carbonyl carbon or an NH: the C=O of
+// benzophenone, the CO-CO of benzil, the CO-NH of benzanilide. Copies on
+// such a ring may go to either ring ("dichlorobenzophenone" is sold as the
+// 4,4'-, 2,4'- and 3,4-isomers), as on stilbene's.
+bool AcylLinksSecondBenzene(const std::vector<const XqAtomBase*>& ring) {
+  auto otherBenzene = [&ring](const XqAtomBase& atom) {
+    return atom.GetAtomicNum() == 6 && AtomOnRing(atom) && !AtomAmong(ring, &atom) &&
+           RingSystemOf(atom).size() == 6;
+  };
+  auto carbonyl = [](const XqAtomBase& atom) {
+    if (atom.GetAtomicNum() != 6) return false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(atom))
+      if (bond.GetOrder() == 2 && bond.GetNbr(&atom)->GetAtomicNum() == 8) return true;
+    return false;
+  };
+  for (const XqAtomBase* ringAtom : ring) {
+    for (const XqAtomBase& acyl : XqChem::XqNbrsOf(*ringAtom)) {
+      if (AtomAmong(ring, &acyl) || AtomOnRing(acyl) || !carbonyl(acyl)) continue;
+      for (const XqAtomBase& next : XqChem::XqNbrsOf(acyl)) {
+        if (&next == ringAtom) continue;
+        if (otherBenzene(next)) return true;
+        const bool link =
+            carbonyl(next) || (next.GetAtomicNum() == 7 && next.GetImplicitHCount() == 1);
+        if (!link || AtomOnRing(next)) continue;
+        for (const XqAtomBase& last : XqChem::XqNbrsOf(next))
+          if (&last != &acyl && otherBenzene(last)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 // Whether the unlocated records of list, two or more copies of the group
 // of first, go to benzene ring, whose side chain reaches a second benzene
 // ring or an oxirane (stilbene, chalcone, styrene oxide), at places the
@@ -293,8 +326,8 @@ bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list
 // keep their reading.
 bool CopiesOpenOnSideChainRing(const PendingAttachment* list, const PendingAttachment& first,
                                const std::vector<const XqAtomBase*>& ring, unsigned taken) {
-  if (ring.size() != 6 || RingBearsSuffixGroup(ring) || !RingBearsGroupSideChain(ring))
-    return false;
+  if (ring.size() != 6 || !RingBearsGroupSideChain(ring)) return false;
+  if (RingBearsSuffixGroup(ring) && !AcylLinksSecondBenzene(ring)) return false;
   const std::vector<unsigned> key = GroupShapeKey(*first.atom);
   unsigned count = 0;
   for (const PendingAttachment* r = list; r; r = r->next) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "prefixes/groupatoms.h"
+#include "prefixes/uracilgroups.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -81,6 +82,30 @@ bool RunEndsAtRingMethyleneParent(NameLexer& lexer) {
   return found;
 }
 
+// The unlocated groups of list on barbituric acid other than carbon groups:
+// halogen or nitro groups take position 5 where room is left there for all
+// of them (5,5-dibromobarbituric acid); any other (an amino, hydroxy or
+// acyl group) names no place: false after the message.
+bool BarbituricHeteroGroupPlaced(PendingAttachment* list, unsigned room) {
+  unsigned count = 0;
+  bool halogens = true;
+  for (PendingAttachment* r = list; r; r = r->next) {
+    if (!r->atom || !IsUnlocatedRole(r->locant)) continue;
+    ++count;
+    halogens = halogens && r->kind == 1 && IsRingCarbonHalogenGroup(*r->atom);
+  }
+  if (count == 0) return true;
+  if (halogens && count <= room) {
+    for (PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && IsUnlocatedRole(r->locant)) r->locant = NumericLocant(5);
+    return true;
+  }
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
+      "is not defined (1- or 2-methylnaphthalene)\n");
+  return false;
+}
+
 }  // namespace
 
 bool NameParser::GroupsBeforeRingMethyleneParent() {
@@ -132,6 +157,12 @@ bool NameParser::CarbonGroupsOnRingMethylene(const Fragment& fragment, PendingAt
   bool hydantoin = false;
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*methylene))
     if (nbr.GetAtomicNum() == 7) hydantoin = true;
+  // A halogen or nitro group on barbituric acid gives the 5-compound its
+  // name means (5-bromobarbituric acid; 5-nitrobarbituric acid is dilituric
+  // acid): no one names an N-halo or N-nitro barbituric acid so. The 5-amino
+  // and 5-hydroxy acids (uramil, dialuric acid) are named by their own
+  // words, and an N-amino acid is made too, so other groups name no place.
+  if (!hydantoin && groups == 0 && !BarbituricHeteroGroupPlaced(list, room)) return false;
   // With position 5 taken by located groups, the first free position as
   // before ("5-ethyl-5-phenyl-methylbarbituric acid").
   if (groups == 0 || (hydantoin && groups == 1) || room == 0) return true;

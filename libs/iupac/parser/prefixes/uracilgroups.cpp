@@ -12,6 +12,15 @@
 // 5-ethynyluracil, "propylthiouracil" is 6-propyl-2-thiouracil). A ring
 // joined through a carbon beside its own ring oxygen (oxolan-2-yl, a
 // glycosyl ring) is the sugar part of a nucleoside and keeps N1.
+// The other nucleobases take the same reading for one halogen, nitro or
+// trifluoromethyl group where one ring carbon is the place such names mean
+// (5-fluorocytosine, 8-bromoguanine, 8-chloroxanthine, 8-chlorotheophylline).
+// Every other unlocated group before them names no place: "methylcytosine"
+// is 1-, 3-, 5- or N4-methylcytosine, "methylxanthine" 1-, 3-, 7- or
+// 8-methylxanthine, "methylguanine" O6-, 1-, 7- or N2-methylguanine, and
+// "dimethylxanthine" theophylline, theobromine or paraxanthine. Theobromine
+// and paraxanthine keep their reading of such groups on the free ring NH
+// ("methyltheobromine" is an old name of caffeine).
 #include "prefixes/uracilgroups.h"
 
 #include <initializer_list>
@@ -61,7 +70,68 @@ bool IsNucleosideSugarLink(const XqAtomBase& atom) {
   return false;
 }
 
+// The ring carbon that one unlocated halogen, nitro or trifluoromethyl group
+// takes on a nucleobase other than uracil: 0 where none does (thymine,
+// hypoxanthine, adenine, whose free carbons are not one), -1 for any other
+// word.
+int NucleobaseHalogenCarbon(TokenCode word) {
+  switch (word) {
+    case Word::CYTOSIN:
+    case Word::THIOCYTOSIN:
+    case Word::_2_THIOCYTOSIN: return 5;
+    case Word::XANTHIN:
+    case Word::GUANINE:
+    case Word::THIOGUANINE:
+    case Word::THEOPHYLLINE:
+    case Word::THEOBROMIN:
+    case Word::PARAXANTHIN: return 8;
+    case Word::THYMINE:
+    case Word::HYPOXANTHIN:
+    case Word::ADENIN: return 0;
+    default: return -1;
+  }
+}
+
 }  // namespace
+
+bool IsRingCarbonHalogenGroup(const XqAtomBase& atom) {
+  return IsHalogenPrefixAtom(atom) || IsNitroGroup(atom) || IsTrifluoromethylGroup(atom);
+}
+
+bool PlaceUnlocatedOnNucleobase(TokenCode word, const Fragment& ring, NameScope& scope) {
+  const int carbon = NucleobaseHalogenCarbon(word);
+  if (carbon < 0 || scope.count != 0) return true;
+  PendingAttachment* group = nullptr;
+  unsigned unlocated = 0;
+  for (PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom) return true;  // hydro prefixes change the ring
+      if (!IsUnlocatedRole(r->locant)) continue;
+      ++unlocated;
+      group = r;
+    }
+  }
+  if (unlocated == 0) return true;
+  if (unlocated == 1 && group->kind == 1) {
+    const XqAtomBase& atom = *group->atom;
+    if (carbon > 0 && IsRingCarbonHalogenGroup(atom)) {
+      const XqAtomBase* target = ring.GetAtom(NumericLocant(static_cast<unsigned>(carbon)));
+      if (target && target->GetAtomicNum() == 6 && target->GetImplicitHCount() > 0) {
+        group->locant = NumericLocant(static_cast<unsigned>(carbon));
+        return true;
+      }
+    }
+    // A nucleoside's sugar keeps N1 of cytosine ("arabinofuranosylcytosine").
+    if (carbon == 5 && IsNucleosideSugarLink(atom)) return true;
+  }
+  // Theobromine and paraxanthine keep their one free ring NH for other
+  // groups: "methyltheobromine" and "methylparaxanthine" are caffeine.
+  if (word == Word::THEOBROMIN || word == Word::PARAXANTHIN) return true;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
+      "is not defined (1- or 2-methylnaphthalene)\n");
+  return false;
+}
 
 bool PlaceUnlocatedOnUracil(TokenCode word, const Fragment& ring, NameScope& scope) {
   if (word != Word::URACIL && word != Word::_2_THIOURACIL && word != Word::_4_THIOURACIL)
@@ -78,7 +148,7 @@ bool PlaceUnlocatedOnUracil(TokenCode word, const Fragment& ring, NameScope& sco
   }
   if (!group) return true;
   const XqAtomBase& atom = *group->atom;
-  if (IsHalogenPrefixAtom(atom) || IsNitroGroup(atom) || IsTrifluoromethylGroup(atom)) {
+  if (IsRingCarbonHalogenGroup(atom)) {
     const XqAtomBase* c5 = ring.GetAtom(NumericLocant(5));
     if (c5 && c5->GetAtomicNum() == 6 && c5->GetImplicitHCount() > 0)
       group->locant = NumericLocant(5);
