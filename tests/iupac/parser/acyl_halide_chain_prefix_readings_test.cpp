@@ -1,8 +1,9 @@
 // One unlocated group on the acyl halide of a trivially named chain acid:
 // "chloropropionyl chloride" is sold as the 2- and the 3-chloro compound,
-// as "chloropropionic acid" is, and fails as the acid does. Located and
-// Greek-lettered groups, one free carbon, like carbons and plain alkyls
-// keep their readings. Expected structures are OPSIN's.
+// as "chloropropionic acid" is, and fails as the acid does; so does a plain
+// alkyl with two carbons that keep the chain ("methylbutyryl chloride").
+// Located and Greek-lettered groups, one free carbon, like carbons and an
+// alkyl with one such carbon keep their readings. Expected structures are OPSIN's.
 #include <gtest/gtest.h>
 
 #include "parser_test_util.h"
@@ -26,6 +27,7 @@ TEST(AcylHalideChainPrefixReadings, UnlocatedGroupFails) {
       {"aminobutyryl chloride", kAcylHalideGroupOpen},
       {"phenylbutyryl chloride", kAcylHalideGroupOpen},
       {"chlorovaleryl chloride", kAcylHalideGroupOpen},
+      {"methylbutyryl chloride", kAcylHalideGroupOpen},  // 2-methyl and isovaleryl chloride
   };
   ExpectFailures(std::begin(cases), std::end(cases));
 }
@@ -37,7 +39,7 @@ TEST(AcylHalideChainPrefixReadings, NamedPlacesStay) {
       {"4-chlorobutyryl chloride", "O=C(Cl)CCCCl"},
       {"chloropivaloyl chloride", "CC(C)(CCl)C(=O)Cl"},  // the three methyls are alike
       {"phenylacetyl chloride", "O=C(Cl)Cc1ccccc1"},     // one free carbon
-      {"methylbutyryl chloride", "CCC(C)C(=O)Cl"},       // by hand: plain alkyls keep C2
+      {"ethylbutyryl chloride", "CCC(CC)C(=O)Cl"},       // by hand: C3 would lengthen the chain
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

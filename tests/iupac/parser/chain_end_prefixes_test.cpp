@@ -45,15 +45,19 @@ TEST(ChainEndPrefixes, HeteroatomPrefixesGoToTheChainEnd) {
 }
 
 // On propionitrile such a group bonded through O, N or S is the cyanoethyl
-// compound (OPSIN reads 2-); halogen and carbon groups keep 2-.
+// compound (OPSIN reads 2-); a halogen names no one carbon (2- and
+// 3-chloropropionitrile are both sold) and fails as on the acid; a methyl
+// keeps C2, where it does not lengthen the chain.
 TEST(ChainEndPrefixes, CyanoethylGroupsOnPropionitrile) {
   const NameCase cases[] = {
       {"dimethylaminopropionitrile", "CN(C)CCC#N"},  // OPSIN: 3-(dimethylamino)propanenitrile
       {"methoxypropionitrile", "COCCC#N"},           // OPSIN: 3-methoxypropanenitrile
-      {"2-aminopropionitrile", "CC(N)C#N"},         {"chloropropionitrile", "CC(Cl)C#N"},
+      {"2-aminopropionitrile", "CC(N)C#N"},
       {"methylpropionitrile", "CC(C)C#N"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+  XqTest::ExpectFailureWithText("chloropropionitrile",
+                                "Unlocated prefix on a chain acid named by a trivial name");
 }
 
 // Several such prefixes on an ethyl fill its end carbon first.

@@ -42,8 +42,9 @@ TEST(ContextReadings, RingEnonesWithoutLocants) {
 
 // The aldehyde carbon of an aldoxime or an aldehyde named from an acid stem
 // keeps its one hydrogen: unlocated prefixes go to the chain
-// (chloroacetaldoxime is ClCC=NO, chloropropionaldehyde 2-chloropropanal),
-// as written locants say.
+// (chloroacetaldoxime is ClCC=NO), as written locants say. Where the chain
+// has unlike free carbons the name fails as the acid does
+// ("chloropropionaldehyde": 2- and 3-chloropropanal are both sold).
 TEST(ContextReadings, SubstitutedAldoximes) {
   const NameCase cases[] = {
       {"chloroacetaldoxime", "ClCC=NO"},
@@ -55,11 +56,6 @@ TEST(ContextReadings, SubstitutedAldoximes) {
       {"(4-chlorophenyl)acetaldoxime", "ON=CCc1ccc(Cl)cc1"},
       {"2,2-dichloroacetaldoxime", "ClC(Cl)C=NO"},
       {"(E)-phenylacetaldoxime", "O/N=C/Cc1ccccc1"},
-      {"chloropropionaldoxime", "CC(Cl)C=NO"},
-      {"methylbutyraldoxime", "CCC(C)C=NO"},
-      {"chloropropionaldehyde", "CC(Cl)C=O"},
-      {"phenylpropionaldehyde", "CC(C=O)c1ccccc1"},
-      {"methylbutyraldehyde", "CCC(C)C=O"},
       // by hand: methylthio on the acetaldoxime, as on acetaldehyde.
       {"methylthioacetaldoxime", "CSCC=NO"},
       {"chloroacetaldehyde oxime", "ClCC=NO"},
@@ -71,6 +67,11 @@ TEST(ContextReadings, SubstitutedAldoximes) {
   // acid oxygen): the name fails rather than lose the thio.
   const char* failures[] = {"thioacetaldoxime", "methylthiopropionaldoxime"};
   ExpectFailures(std::begin(failures), std::end(failures));
+  const char* chainOpen[] = {"chloropropionaldoxime", "methylbutyraldoxime",
+                             "chloropropionaldehyde", "phenylpropionaldehyde",
+                             "methylbutyraldehyde"};
+  for (const char* name : chainOpen)
+    XqTest::ExpectFailureWithText(name, "Unlocated prefix on a chain acid named by a trivial name");
 }
 
 // An unlocated alkyl on an alkyl group named by its chain stays off the

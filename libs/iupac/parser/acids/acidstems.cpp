@@ -11,6 +11,7 @@
 #include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/heteroringacidplaces.h"
 #include "prefixes/loneunlocatedprefix.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
@@ -365,7 +366,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
     const bool esterGroupMayLead =
         m_wordStarts.empty() && !m_ionic && lone && lone->atom->GetAtomicNum() == 6;
     if (!m_link.join && !esterGroupMayLead &&
-        !ChainAcidPrefixPlaced(*fragment, *Scope(), firstAtom)) {
+        !ChainAcidPrefixPlaced(*fragment, *Scope(), firstAtom, false, acyl)) {
       m_placementFailed = true;
       return nullptr;
     }
@@ -506,11 +507,16 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* acyl = nullptr;
     if (!AdoptFragment(BuildTrivialAcid(stem, suffix, &acyl, modifier))) return false;
     if (GreekLocantMissing(scope, *m_fragment)) return ReportMissingGreekLocant();
-    // The group word before an ester's ending is the ester's group.
+    // The group word before an ester's ending is the ester's group; in a
+    // name of one word a lone alkyl may be the ester's ("isopropyl-myristate").
     const bool ester = IsAnionEnding(suffix);
     const unsigned firstAtom = ester && !m_wordStarts.empty() ? m_wordStarts.back() : 0;
-    if ((suffix == Word::ACID || ester) && !ChainAcidPrefixPlaced(*m_fragment, scope, firstAtom))
+    const PendingAttachment* lone = ester ? LoneUnlocatedPrefix(scope, firstAtom) : nullptr;
+    const bool esterAlkylMayLead =
+        lone && m_wordStarts.empty() && !m_ionic && IsAcyclicAlkylGroup(lone->atom);
+    if (!esterAlkylMayLead && !ChainAcidPrefixPlaced(*m_fragment, scope, firstAtom, false, acyl))
       return false;
+    if (!ester && acyl && !HeteroRingAcidPrefixPlaced(scope, *acyl, true)) return false;
     m_keptAldehyde = aldehyde ? acyl : nullptr;
     const bool resolved = ResolveScopeAttachments(mol, m_fragment.get(), m_keptAldehyde, 1);
     m_keptAldehyde = nullptr;
@@ -614,8 +620,14 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
                              stem == Word::FORM)) {
       return false;
     }
-    // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's.
+    // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's. The
+    // amide and the nitrile name the chain's carbons no better than the acid
+    // ("chlorobutyramide", "chlorobutyronitrile"); the phenones have a rule
+    // of their own.
     XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;
+    if (ending != Word::OPHENONE && !ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, acyl))
+      return false;
+    if (acyl && !HeteroRingAcidPrefixPlaced(scope, *acyl, false)) return false;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), kept, 1)) return false;
     if (ahead != 0) {
       PushScope(ahead, true);
@@ -784,7 +796,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     AddBond(mol, BuildSubstituent(mol, m_lexer.NextToken()), acyl, 1);
     // As in the acid: "chloropropionyl chloride" is sold as the 2- and the
     // 3-chloro compound.
-    if (!ChainAcidPrefixPlaced(*m_fragment, scope)) return false;
+    if (!ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, acyl)) return false;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return false;
     return Complete() == Step::Continue;
   }

@@ -312,7 +312,12 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (IsEnateWord(token) && !m_ionic && m_lexer.PeekToken() == Token::End &&
       EsterifyEnateOxygen(begin))
     return Complete();
-  if (token == Word::PROPIONITRILE) PlaceCyanoethylGroup();
+  if (token == Word::PROPIONITRILE) {
+    // Groups through O, N or S are the cyanoethyl compounds; the others
+    // are open as on the acid ("chloropropionitrile": 2- or 3-chloro).
+    PlaceCyanoethylGroup();
+    if (m_fragment && !ChainAcidPrefixPlaced(*m_fragment, *Scope())) return Step::Fail;
+  }
   if (token == Word::GLYCINE) PlaceArylOnGlycineAlpha();
   if (IsAminoAcidToken(token) && m_fragment && !AminoAcidPrefixesPlaced(*m_fragment, *Scope()))
     return Step::Fail;

@@ -1,21 +1,28 @@
-// One unlocated group on a trivially named chain acid. The trivial name
-// fixes the chain but not the carbon of the group: "aminocaproic acid" is
-// sold as 6-aminohexanoic acid, "aminobutyric acid" names GABA as often as
+// One unlocated group on a trivially named chain acid or on its amide,
+// nitrile, aldehyde, anhydride, ester or salt. The trivial name fixes the
+// chain but not the carbon of the group: "aminocaproic acid" is sold as
+// 6-aminohexanoic acid, "aminobutyric acid" names GABA as often as
 // 2-aminobutyric acid, "phenylbutyric acid" is the 4-phenyl drug and
 // "aminolevulinic acid" the 5-amino one, while the first free carbon would
-// give the 2-substituted acid each time; "chloropropionic acid" and
-// "hydroxybutyric acid" are sold as the 2- and the 3-isomers, and in
-// "vinyl gamma-aminobutyric acid" (vigabatrin, the 4-amino-5-enoic acid)
-// the gamma places the amino group only. Where the chain has two or more
-// unlike carbons free, the name fails; where it has one (phenylacetic acid)
-// or all are alike (the methyls of pivalic acid) it keeps its reading, and
-// so do plain alkyls, which the chain-length rule keeps off the far carbons
-// ("ethylbutyric acid"), and groups other than amino and ring groups on an
-// unsaturated acid ("cyanoacrylate" is the 2-cyano ester by long use).
-// The =O of "oxo" is weighed the same way on the carbons with two
-// hydrogens ("oxobutyric acid" is the 2- or the 3-oxo acid). Between the
-// two acid groups of a diacid no place of an alkyl lengthens the chain:
-// "methylglutaric acid" is sold as the 2- and the 3-methyl acid.
+// give the 2-substituted acid each time; "chloropropionic acid",
+// "chloropropionitrile" and "hydroxybutyraldehyde" are sold as the 2- and
+// the 3-isomers, and in "vinyl gamma-aminobutyric acid" (vigabatrin, the
+// 4-amino-5-enoic acid) the gamma places the amino group only. Where the
+// chain has two or more unlike carbons free, the name fails; where it has
+// one (phenylacetic acid) or all are alike (the methyls of pivalic acid)
+// it keeps its reading. A plain alkyl never sits where it would lengthen
+// the chain, so only the carbons that keep the chain count for it:
+// "ethylbutyric acid" and "propylvaleric acid" have one such carbon,
+// "methylvaleric acid" (2-, 3- and 4-methyl are all sold) and
+// "methylcrotonic acid" (tiglic and 3-methylcrotonic acid) several.
+// Groups other than amino, alkyl and ring groups keep the first carbon on
+// an acid whose free carbons all lie on its double bond ("cyanoacrylate" is
+// the 2-cyano ester by long use), not on one with a saturated free carbon
+// besides ("chlorocrotonic acid": 2-, 3- or 4-chloro). The =O of "oxo" is
+// weighed the same way on the carbons with two hydrogens ("oxobutyric
+// acid" is the 2- or the 3-oxo acid). Between the two acid groups of a
+// diacid no place of an alkyl lengthens the chain: "methylglutaric acid" is
+// sold as the 2- and the 3-methyl acid.
 #include "prefixes/chainacidprefix.h"
 
 #include <algorithm>
@@ -49,32 +56,80 @@ std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
   return shape;
 }
 
+// The carbons of an acyclic carbon tree from atom (not back to from) on the
+// longest path, atom included. budget caps the carbons visited, so that a
+// ring cannot loop; 0 once it runs out.
+unsigned AcidChainCarbonReach(const XqAtomBase& atom, const XqAtomBase* from, unsigned& budget) {
+  if (budget == 0 || --budget == 0) return 0;
+  unsigned longest = 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (&nbr == from || nbr.GetAtomicNum() != 6) continue;
+    const unsigned reach = AcidChainCarbonReach(nbr, &atom, budget);
+    if (reach == 0) return 0;
+    longest = std::max(longest, reach);
+  }
+  return longest + 1;
+}
+
+// The carbons from atom to target along the tree (both included), 0 where
+// target is not reached within budget.
+unsigned AcidChainCarbonDepth(const XqAtomBase& atom, const XqAtomBase* from,
+                              const XqAtomBase& target, unsigned& budget) {
+  if (&atom == &target) return 1;
+  if (budget == 0 || --budget == 0) return 0;
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom)) {
+    if (&nbr == from || nbr.GetAtomicNum() != 6) continue;
+    if (const unsigned depth = AcidChainCarbonDepth(nbr, &atom, target, budget)) return depth + 1;
+  }
+  return 0;
+}
+
+constexpr unsigned kAcidChainCarbonBudget = 64;
+
 }  // namespace
 
 bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom,
-                           bool betweenAcidEnds) {
+                           bool betweenAcidEnds, const XqAtomBase* acidCarbon) {
   // Copies of one group, or several groups, have their own rules.
   const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom, true);
-  if (!unlocated || (!betweenAcidEnds && IsAcyclicAlkylGroup(unlocated->atom))) return true;
+  if (!unlocated) return true;
   const unsigned bonds = unlocated->kind;
-  // On an unsaturated acid only amino and ring groups: "cyanoacrylate" is
-  // the 2-cyano ester by long use.
   const XqAtomBase& group = *unlocated->atom;
+  // A plain alkyl counts only the carbons where it keeps the chain: the
+  // acid carbon starts the chain, whose carbons up to the place and the
+  // alkyl's own must not outrun it.
+  const bool alkyl = !betweenAcidEnds && IsAcyclicAlkylGroup(unlocated->atom);
+  const XqAtomBase* acid = acidCarbon ? acidCarbon : parent.Slot(1);
+  if (alkyl && (!acid || acid->GetAtomicNum() != 6)) return true;
+  unsigned budget = kAcidChainCarbonBudget;
+  const unsigned chain = alkyl ? AcidChainCarbonReach(*acid, nullptr, budget) : 0;
+  budget = kAcidChainCarbonBudget;
+  const unsigned alkylLength = alkyl ? AcidChainCarbonReach(group, nullptr, budget) : 0;
+  if (alkyl && (chain == 0 || alkylLength == 0)) return true;
   const bool aminoOrRing = group.GetAtomicNum() == 7 || AtomOnRing(group);
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, bonds, nullptr, 1);
   if (!target || target->GetAtomicNum() != 6) return true;
   std::vector<const XqAtomBase*> free;
+  bool saturatedPlace = false;
   const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
   for (std::uint32_t i = 0; i < scan; ++i) {
     const XqAtomBase* atom = parent.m_atoms[i];
     if (!atom) continue;
     if (AtomOnRing(*atom)) return true;
-    if (!aminoOrRing && HasMultipleCarbonBond(*atom)) return true;
-    if (atom->GetAtomicNum() == 6 && atom->GetImplicitHCount() >= bonds &&
-        std::find(free.begin(), free.end(), atom) == free.end()) {
-      free.push_back(atom);
+    if (atom == acidCarbon || atom->GetAtomicNum() != 6 || atom->GetImplicitHCount() < bonds ||
+        std::find(free.begin(), free.end(), atom) != free.end()) {
+      continue;
     }
+    if (alkyl) {
+      budget = kAcidChainCarbonBudget;
+      const unsigned depth = AcidChainCarbonDepth(*acid, nullptr, *atom, budget);
+      if (depth == 0 || depth + alkylLength > chain) continue;
+    }
+    free.push_back(atom);
+    saturatedPlace = saturatedPlace || !HasMultipleCarbonBond(*atom);
   }
+  // "cyanoacrylate": the free carbons all on the double bond.
+  if (!aminoOrRing && !alkyl && !saturatedPlace) return true;
   if (free.size() < 2) return true;
   const auto shape = ChainCarbonShape(*free.front());
   if (std::all_of(free.begin() + 1, free.end(),
