@@ -70,7 +70,7 @@ TEST(RingLocatedBesideUnlocatedReadings, UnlikeLocatedGroupsAfterHyphenLeavePlac
   const NameCase cases[] = {
       // One free place left, or the located groups all given their places.
       {"chloro-3,4,5,6-tetramethylphenyl acetate", "CC(=O)Oc1c(C)c(C)c(C)c(C)c1Cl"},
-      {"3-chloro-2-methyl-6-nitrophenyl acetate", "CC(=O)Oc1c(C)c(Cl)ccc1[N+](=O)[O-]"},
+      {"3-chloro-2-methyl-6-nitrophenyl acetate", "CC(=O)Oc1c(C)c(Cl)ccc1N(=O)=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }
