@@ -53,6 +53,28 @@ TEST(RingLocatedBesideUnlocatedReadings, RingGroupPlacesOpenFail) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Two located groups of different shapes after the hyphen: the one the ring
+// word carries waits while the other is bonded, and both weigh in. The free
+// places 3, 4 and 5 of "chloro-2-methyl-6-nitrophenyl" are unlike.
+TEST(RingLocatedBesideUnlocatedReadings, UnlikeLocatedGroupsAfterHyphenLeavePlacesOpen) {
+  const FailCase failures[] = {
+      {"chloro-2-methyl-6-nitrophenyl acetate", kLocatedRingGroup},
+      {"bromo-2-methyl-6-nitrophenyl benzoate", kLocatedRingGroup},
+      {"chloro-2-fluoro-6-methylphenyl acetate", kLocatedRingGroup},
+      {"chloro-2,4-dimethyl-6-nitrophenyl acetate", kLocatedRingGroup},
+      {"1-(chloro-2-methyl-6-nitrophenyl)ethanone", kLocatedRingGroup},
+      {"(chloro-2-methyl-6-nitrophenyl)acetic acid", kLocatedRingGroup},
+      {"N-(chloro-2-methyl-6-nitrophenyl)acetamide", kLocatedRingGroup},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      // One free place left, or the located groups all given their places.
+      {"chloro-3,4,5,6-tetramethylphenyl acetate", "CC(=O)Oc1c(C)c(C)c(C)c(C)c1Cl"},
+      {"3-chloro-2-methyl-6-nitrophenyl acetate", "CC(=O)Oc1c(C)c(Cl)ccc1N(=O)=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(RingLocatedBesideUnlocatedReadings, RingParentPlacesOpenFail) {
   const FailCase failures[] = {
       {"chloro-1-methylcyclohexane", kLocatedRingPlaces},

@@ -52,8 +52,8 @@ TEST(RingNitrogenGroupReadings, OneUnlocatedGroupTakesTheNitrogen) {
 
 // Located groups, the oxide rule, morpholino groups and the other rings with
 // an NH read as before (OPSIN); on thiazolidine, whose C2 lies between the
-// two heteroatoms, the unlocated group keeps C2 (2-methylthiazolidine, as
-// OPSIN).
+// two heteroatoms, an unlocated group names no place (see
+// saturated_ring_prefix_readings_test.cpp).
 TEST(RingNitrogenGroupReadings, OtherReadingsStay) {
   const NameCase cases[] = {
       {"4-methylmorpholine", "CN1CCOCC1"},
@@ -66,7 +66,7 @@ TEST(RingNitrogenGroupReadings, OtherReadingsStay) {
       {"2-morpholinoethanol", "OCCN1CCOCC1"},
       {"4,4'-methylenedimorpholine", "C(N1CCOCC1)N1CCOCC1"},
       {"acetylpiperidine", "CC(=O)N1CCCCC1"},
-      {"methylthiazolidine", "CC1NCCS1"},
+      {"2-methylthiazolidine", "CC1NCCS1"},
       {"methylisoxazolidine", "CN1CCCO1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

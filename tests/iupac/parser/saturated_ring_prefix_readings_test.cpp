@@ -268,14 +268,18 @@ TEST(SaturatedRingPrefixReadings, OpenNitrogenOrCarbonPlaceFails) {
 
 // Thiazolidine and oxazolidine number a carbon first: an unlocated hydroxy,
 // amino, halogen or alkoxy group would take C2 by the numbering alone,
-// where the nitrogen and the other carbons carry it as well.
+// where the nitrogen and the other carbons carry it as well. So too a
+// carbon group: 2-, 3- and 4-methylthiazolidine are all made, and the NH
+// that takes such groups on piperidine is not the first place here.
 TEST(SaturatedRingPrefixReadings, OpenPlaceOnRingWithCarbonBeforeNHFails) {
   const char* prefix = "Unlocated prefix on a saturated ring with an NH";
   const FailCase failures[] = {
       {"hydroxythiazolidine", prefix},   {"aminooxazolidine", prefix},
       {"chlorothiazolidine", prefix},    {"methoxyoxazolidine", prefix},
       {"dihydroxythiazolidine", prefix}, {"hydroxythiazolidine hydrochloride", prefix},
-      {"Thiazolidine, amino-", prefix},
+      {"Thiazolidine, amino-", prefix},  {"methylthiazolidine", prefix},
+      {"phenyloxazolidine", prefix},     {"benzylthiazolidine", prefix},
+      {"Thiazolidine, methyl-", prefix},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   // Located groups, and ketones, which no NH takes (by hand).
@@ -283,6 +287,8 @@ TEST(SaturatedRingPrefixReadings, OpenPlaceOnRingWithCarbonBeforeNHFails) {
       {"2-hydroxythiazolidine", "OC1NCCS1"},
       {"4-aminooxazolidine", "NC1COCN1"},
       {"3-chlorothiazolidine", "ClN1CCSC1"},
+      {"3-methylthiazolidine", "CN1CCSC1"},
+      {"2-phenyloxazolidine", "C1COC(N1)c1ccccc1"},
       {"4-hydroxythiazolidine-2-thione", "OC1CSC(=S)N1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

@@ -221,7 +221,10 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       if (onRing(&nbr) || assemblyRing(nbr) || chain.Holds(&nbr) || isBuilt(&nbr)) continue;
       // The groups a located stretch after the hyphen has bonded already
       // ("chloro-4-methylphenyl": the methyl is bonded before the chloro).
-      if (stretch && nbr.GetIndex() < firstRingAtom && &nbr != attachment &&
+      // So too beside located groups still waiting, where the stretch ran on
+      // into them ("chloro-2-methyl-6-nitrophenyl": the nitro is bonded,
+      // the methyl waits).
+      if ((stretch || located) && nbr.GetIndex() < firstRingAtom && &nbr != attachment &&
           std::find(placedUnlocated.begin(), placedUnlocated.end(), &nbr) ==
               placedUnlocated.end()) {
         bonded = true;
@@ -267,6 +270,13 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
   if (bonded) {
     if (ringNH || builtCount != 0 || !onRingAttachment) return false;
+    if (located) {
+      // One group on a benzene ring beside bonded and located groups alike.
+      std::vector<LocatedRingGroup> places;
+      return count == 1 && UnsaturatedSixCarbonRing(ring) &&
+             LocatedPrefixPlacesOnRing(const_cast<Fragment&>(fragment), list, ring, places) &&
+             OneGroupOnRingFitsMoreThanOneWay(ring, 1, places, marked);
+    }
     return StretchBesideBondedGroupsFitsMoreThanOneWay(ring, list, count, marked, nullptr);
   }
   if (located) {

@@ -135,6 +135,27 @@ bool SuffixAheadOfRingWord(TokenCode next) {
          next != Token::CloseBrace && next != Word::IUM;
 }
 
+// Whether an unlocated single-bonded group of scope would take the first
+// ring atom with hydrogens only because the numbering puts a carbon there
+// (C2 of thiazolidine and oxazolidine, between the two heteroatoms): the
+// name no more says C2 than N3, C4 or C5 ("methylthiazolidine",
+// "phenyloxazolidine"), and the NH that alkyl and aryl groups take on the
+// other such rings is not first here. Rings whose NH comes first
+// (isoxazolidine) keep the group there.
+bool UnlocatedGroupTakesFirstRingCarbon(const Fragment& ring, const NameScope& scope) {
+  const std::uint32_t scan = std::min(ring.m_searchCount, ring.SlotCount());
+  const XqChem::XqAtomBase* first = nullptr;
+  for (std::uint32_t n = 1; n <= scan && !first; ++n) {
+    const XqChem::XqAtomBase* atom = ring.Slot(n);
+    if (atom && atom->GetImplicitHCount() != 0) first = atom;
+  }
+  if (!first || first->GetAtomicNum() != 6) return false;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved})
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (r->atom && r->kind == 1 && IsUnlocatedRole(r->locant)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsIndolineWord(TokenCode word) { return word == Word::INDOLIN || word == Word::ISOINDOLIN; }
@@ -300,6 +321,13 @@ bool NameParser::PreferRingNitrogens(Fragment& ring) {
     for (const PendingAttachment* list : {Scope()->pending, Scope()->resolved})
       for (const PendingAttachment* r = list; r; r = r->next)
         if (!r->atom) return true;  // hydro prefixes keep their own rules
+    if (!suffixFollows && UnlocatedGroupTakesFirstRingCarbon(ring, *Scope())) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated prefix on a saturated ring with an NH: whether the nitrogen or a ring "
+          "carbon takes it, and which, is not named (4-hydroxypiperidine, "
+          "1-hydroxypiperidine)\n");
+      return false;
+    }
     return OpenPlaceOnRingNHNamed(false, suffixFollows, true);
   }
   // Unlocated groups, and the copies of a small group, which the placement
