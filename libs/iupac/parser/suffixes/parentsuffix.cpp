@@ -9,6 +9,7 @@
 #include "prefixes/principalgroupring.h"
 #include "suffixes/conjunctiveringplace.h"
 #include "suffixes/indicatedhydrogencation.h"
+#include "suffixes/ringcarboncation.h"
 #include "suffixes/ringketoneclassword.h"
 #include "suffixes/unlocatedchargeendings.h"
 #include "xqchem/xqmolrange.h"
@@ -274,6 +275,13 @@ bool NameParser::ParseParentSuffix() {
             !RingChargeEndingsPlaced(f, m, *x)) {
           return false;
         }
+        // "phenanthridinium": the hydron goes to the ring nitrogen, not to
+        // carbon 1.
+        const XqAtomBase* const first = x;
+        if (!located && m == 1 && s == Word::IUM && !f.m_nAtom &&
+            !(x = RingCarbonCationAtom(x, m_notes.mancude)))
+          return false;
+        const bool ringHeteroatom = x != first;
         // "1H-1,2,3-triazolium": the hydron goes to a nitrogen without one.
         if (!located && m == 1 && s == Word::IUM &&
             !(x = IndicatedHydrogenCationNitrogen(f, *Scope(), x)))
@@ -314,8 +322,9 @@ bool NameParser::ParseParentSuffix() {
           // unlocated ring cation ending replaces the hydrogen the ring
           // nitrogen gained (2-dodecylisoquinolinium, as in
           // dodecylpyridinium), not one of C1.
-          if (!located && m == 1 && z == 7 && gains && h == 0 && x == f.m_nAtom &&
-              !f.m_preferredAtom && UnlocatedCarbonGroupWaits(*Scope())) {
+          if (!located && m == 1 && z == 7 && gains && h == 0 &&
+              (x == f.m_nAtom || ringHeteroatom) && !f.m_preferredAtom &&
+              UnlocatedCarbonGroupWaits(*Scope())) {
             f.m_preferredAtom = x;
           }
         }
