@@ -16,6 +16,7 @@
 namespace {
 
 using XqIUPAC::UninvertCasName;
+using XqTest::ExpectCasStructures;
 using XqTest::ExpectFailures;
 using XqTest::ExpectFailureWithText;
 using XqTest::ExpectStructures;
@@ -78,6 +79,47 @@ TEST(RingOxoParentPlaceReadings, NamedOrUsualPlacesRead) {
       {"methylmaleic anhydride", "CC1=CC(=O)OC1=O"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// The same where the oxo groups come with the name's "-one", "-dione" or
+// "quinone" suffix: "methylanthraquinone" gave the 1-isomer, and the
+// 2-isomer is as common; "hydroxy-1,4-naphthoquinone" gave lawsone, and
+// juglone (5-hydroxy) is as well known; the NH of "pyridin-2(1H)-one" or of
+// "acridin-9(10H)-one" is one more free place (N-methylacridone). Located
+// names, and copies that fill every free place, keep their readings.
+TEST(RingOxoParentPlaceReadings, UnlocatedPrefixOnSuffixOxoParentFails) {
+  const FailCase failures[] = {
+      {"methylanthraquinone", kOxoParentUnlike},
+      {"aminoanthraquinone", kOxoParentUnlike},
+      {"dihydroxyanthraquinone", kOxoParentUnlike},
+      {"methylanthracene-9,10-dione", kOxoParentUnlike},
+      {"chloro-2-methylanthraquinone", kOxoParentUnlike},
+      {"methylnaphthoquinone", kOxoParentUnlike},
+      {"hydroxy-1,4-naphthoquinone", kOxoParentUnlike},
+      {"dichloro-1,4-naphthoquinone", kOxoParentUnlike},
+      {"chloro-1,2-naphthoquinone", kOxoParentUnlike},
+      {"methylphenanthrene-9,10-dione", kOxoParentUnlike},
+      {"methylacridin-9(10H)-one", kOxoParentUnlike},
+      {"methylpyridin-2(1H)-one", kOxoParentUnlike},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  ExpectFailureWithText(UninvertCasName("9,10-Anthracenedione, methyl-").c_str(), kOxoParentUnlike);
+  const NameCase cases[] = {
+      {"2-methylanthraquinone", "Cc1ccc2c(c1)C(=O)c1ccccc1C2=O"},
+      {"1-amino-4-hydroxyanthraquinone", "Nc1ccc(O)c2c1C(=O)c1ccccc1C2=O"},
+      {"2-methylnaphthalene-1,4-dione", "CC1=CC(=O)c2ccccc2C1=O"},
+      {"10-methylacridin-9(10H)-one", "Cn1c2ccccc2c(=O)c2ccccc21"},
+      {"1-methylpyridin-2(1H)-one", "Cn1ccccc1=O"},
+      {"octachloroanthraquinone", "O=C1c2c(Cl)c(Cl)c(Cl)c(Cl)c2C(=O)c2c(Cl)c(Cl)c(Cl)c(Cl)c21"},
+      {"hexachloronaphthalene-1,4-dione", "O=C1C(Cl)=C(Cl)C(=O)c2c(Cl)c(Cl)c(Cl)c(Cl)c21"},
+      // Places all alike.
+      {"methyl-1,4-benzoquinone", "CC1=CC(=O)C=CC1=O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+  const NameCase casCases[] = {
+      {"9,10-Anthracenedione, 2-methyl-", "Cc1ccc2c(c1)C(=O)c1ccccc1C2=O"},
+  };
+  ExpectCasStructures(std::begin(casCases), std::end(casCases));
 }
 
 TEST(RingOxoParentPlaceReadings, UnlocatedAzolylOpenToItsNitrogenFails) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/heldringplaces.h"
 #include "prefixes/locatedringplaces.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
@@ -100,6 +101,15 @@ bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
   return true;
 }
 
+// Whether every atom of ring is a carbon: a ketone of such a ring on a CH2
+// (cyclohex-2-en-1-one, adamantan-2-one, indane-1,3-dione) keeps the rule
+// for a ketone on a saturated ring; one on a CH of a mancude ring
+// (anthracene-9,10-dione) is weighed here.
+bool CarbonOnlyRing(const std::vector<const XqAtomBase*>& ring) {
+  return std::all_of(ring.begin(), ring.end(),
+                     [](const XqAtomBase* atom) { return atom->GetAtomicNum() == 6; });
+}
+
 // Whether atom is a saturated carbon of ring beside a ring oxygen: C3 of
 // phthalide, the place one group takes by usage (3-butylphthalide, the
 // drug "butylphthalide").
@@ -108,6 +118,18 @@ bool LactoneRingCarbon(const XqAtomBase& atom, const std::vector<const XqAtomBas
   for (const XqAtomBase& nbr : XqChem::XqNbrsOf(atom))
     if (nbr.GetAtomicNum() == 8 && AtomAmong(ring, &nbr)) return true;
   return false;
+}
+
+// Whether r is the oxo or thioxo group of a located "-one" or "quinone"
+// suffix of the parent, not bonded yet ("anthracene-9,10-dione",
+// "anthraquinone"): a lone chalcogen waiting for a double bond to its
+// place. The ring weighs it as one of its own oxo groups.
+bool PendingSuffixOxo(const PendingAttachment& r) {
+  if (!r.atom || r.kind != 2 || IsUnlocatedRole(r.locant) || r.locant <= Role::SecondDoubleBond)
+    return false;
+  const unsigned z = r.atom->GetAtomicNum();
+  return (z == 8 || z == 16 || z == 34) && r.atom->GetExplicitDegree() == 0 &&
+         r.atom->GetFormalCharge() == 0;
 }
 
 }  // namespace
@@ -141,10 +163,15 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // The records: unlocated single-bonded groups, and nothing else.
   unsigned count = 0;
   bool located = false;
+  bool pendingOxo = false;
   const PendingAttachment* firstUnlocated = nullptr;
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (r->atom && r->atom == link)
       return false;  // the link of multiplied parents has its own rule
+    if (PendingSuffixOxo(*r)) {
+      pendingOxo = true;
+      continue;
+    }
     // Located groups ("chloro-1-methylcyclohexane") are weighed below.
     if (LocatedSinglePrefix(*r)) {
       located = true;
@@ -215,7 +242,21 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   }
   // A group built after the ring came with its suffix, not as a prefix.
   for (const PendingAttachment* r = list; r; r = r->next)
-    if (r->atom->GetIndex() > lastRingAtom) return false;
+    if (r->atom->GetIndex() > lastRingAtom && !PendingSuffixOxo(*r)) return false;
+  // The places of the suffix's oxo groups are taken while the free places
+  // are weighed, as those of the oxo groups bonded already.
+  HeldRingPlaces oxoPlaces;
+  for (const PendingAttachment* r = list; pendingOxo && r; r = r->next) {
+    if (!PendingSuffixOxo(*r)) continue;
+    XqAtomBase* place =
+        FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+    if (!place || !AtomAmong(ring, place) || place->GetImplicitHCount() == 0 ||
+        (place->GetImplicitHCount() > 1 && CarbonOnlyRing(ring)))
+      return false;
+    while (place->GetImplicitHCount() != 0)
+      if (!oxoPlaces.Hold(place)) return false;
+    oxo = true;
+  }
   if (oxo && SaturatedCarbocycle(ring)) return false;
   if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH, oxo);
   if (bonded) {
@@ -243,7 +284,14 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
         (BetweenTwoRingHeteroatoms(*target, ring) || (oxo && LactoneRingCarbon(*target, ring))))
       return false;
   }
-  return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
+  if (!pendingOxo) return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
+  // The suffix's oxo groups are no prefixes: copies of one group that fill
+  // the places name one molecule ("octachloroanthraquinone").
+  if (count < free.count) return true;
+  const std::vector<unsigned> key = GroupShapeKey(*firstUnlocated->atom);
+  for (const PendingAttachment* r = firstUnlocated->next; r; r = r->next)
+    if (!PendingSuffixOxo(*r) && GroupShapeKey(*r->atom) != key) return true;
+  return false;
 }
 
 }  // namespace XqIUPAC
