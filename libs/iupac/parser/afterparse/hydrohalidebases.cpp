@@ -18,27 +18,29 @@ namespace XqIUPAC {
 
 namespace {
 
-// An atom that can take a hydron from a hydrogen halide: nitrogen and the
-// other pnictogens, and the chalcogens (the oxonium salts of ethers and
-// pyrones). A hydrocarbon has none.
+// An atom that can take a hydron from a hydrogen halide. A hydrocarbon has
+// none.
 bool HasHydronAcceptor(const XqChem::XqMolBase& mol) {
-  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol)) {
-    switch (atom.GetAtomicNum()) {
-      case 7:
-      case 8:
-      case 15:
-      case 16:
-      case 33:
-      case 34:
-      case 51:
-      case 52: return true;
-      default: break;
-    }
-  }
+  for (const XqChem::XqAtomBase& atom : XqChem::XqAtomsOf(mol))
+    if (IsHydronAcceptorElement(atom.GetAtomicNum())) return true;
   return false;
 }
 
 }  // namespace
+
+bool IsHydronAcceptorElement(unsigned element) {
+  switch (element) {
+    case 7:
+    case 8:
+    case 15:
+    case 16:
+    case 33:
+    case 34:
+    case 51:
+    case 52: return true;
+    default: return false;
+  }
+}
 
 bool HydrohalidesHaveBases(const XqChem::XqMolBase& mol, const HydrohalideWord& word) {
   if (word.count == 0) return true;

@@ -8,6 +8,11 @@
 
 namespace XqIUPAC {
 
+// Whether an element can take a hydron as a neutral atom of an organic
+// name: nitrogen and the other pnictogens, and the chalcogens (the oxonium
+// salts of ethers and pyrones).
+bool IsHydronAcceptorElement(unsigned element);
+
 // Whether the base before a counted hydrohalide word has a basic nitrogen
 // for each hydrogen halide it counts; false, with a message, where it has
 // fewer ("ethylamine dihydrochloride": the second acid has no nitrogen to

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "afterparse/hydrohalidebases.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
@@ -31,20 +32,10 @@ bool TakesRingHydron(const XqAtomBase& atom) {
   return unsaturated ? degree == 2 && h == 0 : degree + h == 3;
 }
 
-// N, P, As, O, S, Se or Te: the ring atoms a cation ending may mean. A ring
-// of carbon, or of carbon and a metal (ferrocenium's iron), keeps the
-// ending's own reading.
-bool IsPnictogenOrChalcogen(const XqAtomBase* atom) {
-  switch (atom->GetAtomicNum()) {
-    case 7:
-    case 8:
-    case 15:
-    case 16:
-    case 33:
-    case 34:
-    case 52: return true;
-    default: return false;
-  }
+// A ring heteroatom that a cation ending may mean. A ring of carbon, or of
+// carbon and a metal (ferrocenium's iron), keeps the ending's own reading.
+bool IsHydronAcceptorAtom(const XqAtomBase* atom) {
+  return IsHydronAcceptorElement(atom->GetAtomicNum());
 }
 
 // Whether the ring's indicated hydrogen, placed after the parse, can only go
@@ -60,7 +51,7 @@ XqAtomBase* RingCarbonCationAtom(XqAtomBase* proposed, const MancudeRings& mancu
   // Cheap tests first: most parents begin with their heteroatom.
   if (!proposed || proposed->GetAtomicNum() != 6 || !AtomOnRing(*proposed)) return proposed;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*proposed);
-  if (std::none_of(ring.begin(), ring.end(), IsPnictogenOrChalcogen)) return proposed;
+  if (std::none_of(ring.begin(), ring.end(), IsHydronAcceptorAtom)) return proposed;
   std::vector<std::size_t> takers;
   for (std::size_t i = 0; i < ring.size(); ++i)
     if (TakesRingHydron(*ring[i]) && !TakesRingHydrogenLater(*ring[i], mancude))

@@ -13,7 +13,7 @@ namespace XqIUPAC {
 
 // Where the cation of an unlocated "-ium" goes, proposed being the first
 // atom of the parent, which the ending takes by default. proposed itself
-// where it is no ring carbon or its ring system has no N, P, As, O, S, Se or
+// where it is no ring carbon or its ring system has no N, P, As, Sb, O, S, Se or
 // Te ("benzenium", an arenium ion; "ferrocenium"). Otherwise the ring
 // system's one nitrogen, phosphorus or arsenic atom that takes a hydron: of
 // two ring bonds, no hydrogen and an aromatic or double bond (pyridine's
