@@ -86,4 +86,24 @@ TEST(RingNitrogenOxideReadings, OpenRingNitrogenFails) {
   ExpectFailures(std::begin(failures), std::end(failures));
 }
 
+// The oxide word on the first of several unlike pyridine-like nitrogens:
+// quinazoline 1-oxide and 3-oxide, cinnoline 1-oxide and 2-oxide,
+// 2-methylpyrazine 1-oxide and 4-oxide are all made; the names gave the
+// 1-oxide. Alike nitrogens give one compound and keep their reading.
+TEST(RingNitrogenOxideReadings, UnlikeRingNitrogensLeaveTheOxideOpen) {
+  const FailCase failures[] = {
+      {"quinazoline oxide", kWhichRingNitrogen},        {"cinnoline N-oxide", kWhichRingNitrogen},
+      {"1,2,4-triazine N-oxide", kWhichRingNitrogen},   {"pteridine oxide", kWhichRingNitrogen},
+      {"2-methylpyrazine N-oxide", kWhichRingNitrogen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"pyrimidine N-oxide", "[O-][n+]1cccnc1"},
+      {"quinoxaline oxide", "[O-][n+]1ccnc2ccccc21"},
+      {"2-chloropyrimidine N-oxide", "[O-][n+]1cccnc1Cl"},
+      {"quinazoline 3-oxide", "[O-][n+]1cnc2ccccc2c1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

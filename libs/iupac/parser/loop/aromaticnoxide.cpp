@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "prefixes/ringcopiesbesidegroups.h"
+#include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqsystem/xqerror.h"
@@ -79,10 +81,33 @@ bool GroupsTellNitrogensApart(const Fragment& parent, const XqChem::XqAtomBase& 
   return false;
 }
 
+// Whether a nitrogen of n's ring system other than n could take the oxide
+// as well and is not alike to n ("quinazoline oxide": the 1- or the
+// 3-oxide; "2-methylpyrazine N-oxide": the 1- or the 4-oxide). Alike
+// nitrogens (pyrimidine's, pyrazine's) give one compound.
+bool UnlikeNitrogenTakesOxide(const XqChem::XqAtomBase& n, const MancudeRings& mancude) {
+  const std::vector<const XqChem::XqAtomBase*> ring = RingSystemOf(n);
+  std::vector<unsigned> classes;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (ring[i] == &n || !IsPyridineLikeNitrogen(*ring[i], mancude)) continue;
+    if (classes.empty()) classes = RingPlaceClasses(ring);
+    const auto self = std::find(ring.begin(), ring.end(), &n) - ring.begin();
+    if (classes[i] != classes[static_cast<std::size_t>(self)]) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAtomBase* target,
                                            const MancudeRings& mancude) {
+  if (target && IsPyridineLikeNitrogen(*target, mancude) && AtomOnRing(*target) &&
+      UnlikeNitrogenTakesOxide(*target, mancude)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Which ring nitrogen takes the oxide word is not named: give its locant (as in "
+        "\"1H-1,2,4-triazole 4-oxide\")\n");
+    return nullptr;
+  }
   if (!target || !IsPyrroleLikeNitrogen(*target, mancude)) return target;
   XqChem::XqAtomBase* found = nullptr;
   bool several = false;
