@@ -38,6 +38,26 @@ TEST(TrivialAcidDerivativePrefixReadings, ChainDerivativesFailAsTheAcid) {
                                 kChainOpen);
 }
 
+// The thioaldehydes: the thial's carbon keeps its hydrogen as the
+// aldehyde's. The groups went to it, giving a thioketone or, for a
+// halogen, a thioacyl halide ("chlorothiopropionaldehyde" gave
+// propanethioyl chloride).
+TEST(TrivialAcidDerivativePrefixReadings, ThioaldehydeCarbonKeepsItsHydrogen) {
+  const FailCase failures[] = {
+      {"chlorothiopropionaldehyde", kChainOpen},
+      {"phenylthiopropionaldehyde", kChainOpen},
+      {"methylthiobutyraldehyde", kChainOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"dimethylthiopropionaldehyde", "CC(C)(C)C=S"},
+      {"2-chlorothiopropionaldehyde", "CC(Cl)C=S"},
+      {"chlorothioacetaldehyde", "ClCC=S"},
+      {"thiobutyraldehyde", "CCCC=S"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(TrivialAcidDerivativePrefixReadings, NamedOrSinglePlacesStay) {
   const NameCase cases[] = {
       {"4-chlorobutyronitrile", "ClCCCC#N"},

@@ -2,6 +2,7 @@
 // peroxyacetic acid, hydrazonoacetic acid, imidoacetic acid) and, without
 // a stem after them, the links they insert after the waiting group
 // (methylthio, ethylseleno, tert-butylperoxy).
+#include "prefixes/chainacidprefix.h"
 #include "xqiupac/fragmentbuilders.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parsercleanup.h"
@@ -19,20 +20,33 @@ namespace {
 // The endings a hydrazono or imido stem may carry.
 bool TakesNitrogenReplacement(TokenCode e) {
   switch (e) {
-    case Word::AMIDE: case Word::AMIDIUM: case Word::AMIDO: case Word::AMINE:
-    case Word::AMINO: case Word::ANILIDE: case Word::ATE: case Word::IC:
-    case Word::OANILIDE: case Word::OATE: case Word::OHYDRAZIDE: case Word::OHYDRAZIDO:
-    case Word::OIC: case Word::OPHENONE: case Word::OYL: case Word::YL:
-      return true;
-    default:
-      return false;
+    case Word::AMIDE:
+    case Word::AMIDIUM:
+    case Word::AMIDO:
+    case Word::AMINE:
+    case Word::AMINO:
+    case Word::ANILIDE:
+    case Word::ATE:
+    case Word::IC:
+    case Word::OANILIDE:
+    case Word::OATE:
+    case Word::OHYDRAZIDE:
+    case Word::OHYDRAZIDO:
+    case Word::OIC:
+    case Word::OPHENONE:
+    case Word::OYL:
+    case Word::YL: return true;
+    default: return false;
   }
 }
 
 // The endings a thio, seleno or telluro stem hands on to the acid rule.
 bool TakesChalcogenReplacement(TokenCode e) {
   switch (e) {
-    case Word::IMIDIC: case Word::OHYDRAZIDE: case Word::OHYDRAZIDO: case Word::OANILIDE:
+    case Word::IMIDIC:
+    case Word::OHYDRAZIDE:
+    case Word::OHYDRAZIDO:
+    case Word::OANILIDE:
     case Word::OATE:
     case Word::OHYDRAZONATE:
     case Word::OHYDRAZONIC:
@@ -40,11 +54,15 @@ bool TakesChalcogenReplacement(TokenCode e) {
     case Word::AMIDIUM:
     case Word::AMIDO:
     case Word::AMIDOXIME:
-    case Word::AMINE: case Word::AMINO: case Word::ATE: case Word::IMIDATE:
-    case Word::ANILIDE: case Word::OPHENONE: case Word::OYL: case Word::YL:
-      return true;
-    default:
-      return false;
+    case Word::AMINE:
+    case Word::AMINO:
+    case Word::ATE:
+    case Word::IMIDATE:
+    case Word::ANILIDE:
+    case Word::OPHENONE:
+    case Word::OYL:
+    case Word::YL: return true;
+    default: return false;
   }
 }
 
@@ -220,8 +238,7 @@ NameParser::Step NameParser::OnPeroxy() {
     m_lexer.NextToken();
     const TokenCode e = m_lexer.PeekToken();
     if (e == Word::ATE || e == Word::OATE) {
-      if (!InOutermostScope() || (m_state != ParseState::Start &&
-                                  m_state != ParseState::Material &&
+      if (!InOutermostScope() || (m_state != ParseState::Start && m_state != ParseState::Material &&
                                   m_state != ParseState::Complete)) {
         return SyntaxError();
       }
@@ -332,8 +349,8 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
     }
     return ParseAcidStem(stem, chalcogen) ? Step::Continue : Step::Fail;
   }
-  const bool parentState = (m_state == ParseState::Start || m_state == ParseState::Material) &&
-                           InOutermostScope();
+  const bool parentState =
+      (m_state == ParseState::Start || m_state == ParseState::Material) && InOutermostScope();
   if (e == Word::ALDEHYDE) {
     if (!parentState) return SyntaxError();
     m_lexer.NextToken();
@@ -344,8 +361,16 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
     } else {
       m_lexer.SetPosition(beforeBlank);
     }
-    if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, chalcogen))) return Step::Fail;
-    return ResolveAndComplete();
+    XqChem::XqAtomBase* acyl = nullptr;
+    if (!AdoptFragment(BuildTrivialAcid(stem, ending, &acyl, chalcogen))) return Step::Fail;
+    // The thial's carbon keeps its one hydrogen, as the aldehyde's: waiting
+    // groups go to the chain ("chlorothiopropionaldehyde" is no thioacyl
+    // chloride), under the aldehyde's rule for an unlocated one.
+    if (!ChainAcidPrefixPlaced(*m_fragment, *Scope(), 0, false, acyl)) return Step::Fail;
+    m_keptAldehyde = acyl;
+    const bool resolved = ResolveScopeAttachments(*m_mol, m_fragment.get(), acyl, 1);
+    m_keptAldehyde = nullptr;
+    return resolved ? Complete() : Step::Fail;
   }
   if (e != Word::IC && e != Word::OIC) return SyntaxError();
   if (!parentState && !dithio) return SyntaxError();
