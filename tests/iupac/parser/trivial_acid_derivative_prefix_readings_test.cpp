@@ -58,6 +58,28 @@ TEST(TrivialAcidDerivativePrefixReadings, ThioaldehydeCarbonKeepsItsHydrogen) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// Acetanilide: a group other than a halogen or a ring group may sit on the
+// ring, the nitrogen or the acetyl carbon; the names gave the acetyl carbon
+// ("methylacetanilide" propionanilide, where exalgine is N-methyl;
+// "hydroxyacetanilide" the glycolic anilide, where paracetamol is 4').
+TEST(TrivialAcidDerivativePrefixReadings, AcetanilideGroupsNameNoPlace) {
+  constexpr const char* kAcetanilideOpen = "Unlocated prefix on acetanilide: its place on the ring";
+  const FailCase failures[] = {
+      {"methylacetanilide", kAcetanilideOpen},  {"ethylacetanilide", kAcetanilideOpen},
+      {"hydroxyacetanilide", kAcetanilideOpen}, {"nitroacetanilide", kAcetanilideOpen},
+      {"aminoacetanilide", kAcetanilideOpen},   {"methoxyacetanilide", kAcetanilideOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"chloroacetanilide", "O=C(CCl)Nc1ccccc1"},
+      {"phenylacetanilide", "O=C(Cc1ccccc1)Nc1ccccc1"},
+      {"N-methylacetanilide", "CC(=O)N(C)c1ccccc1"},
+      {"4'-hydroxyacetanilide", "CC(=O)Nc1ccc(O)cc1"},
+      {"p-methylacetanilide", "CC(=O)Nc1ccc(C)cc1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(TrivialAcidDerivativePrefixReadings, NamedOrSinglePlacesStay) {
   const NameCase cases[] = {
       {"4-chlorobutyronitrile", "ClCCCC#N"},

@@ -185,6 +185,26 @@ void NumberUnnumberedBenzeneRing(Fragment& fragment, XqMolBase& mol, unsigned fi
   }
 }
 
+// Whether the unlocated groups waiting for acetanilide are halogens or ring
+// groups only: "chloroacetanilide" is the 2-chloro compound by long use
+// (the chloroacetanilide herbicides), "phenylacetanilide" the anilide of
+// phenylacetic acid; false, after the message, for any other.
+bool AcetanilideGroupsPlaced(const NameScope& scope) {
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom || !IsUnlocatedRole(r->locant) || IsHalogenPrefixAtom(*r->atom) ||
+          AtomOnRing(*r->atom)) {
+        continue;
+      }
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Unlocated prefix on acetanilide: its place on the ring (2'-, 3'- or 4'-), on the "
+          "nitrogen (N-) or on the acetyl carbon (2-) is not named\n");
+      return false;
+    }
+  }
+  return true;
+}
+
 // An unlocated plain alkyl group waiting for the stem. On cinnamic acid and
 // cinnamaldehyde both the alpha carbon and the ring's 4-position carry one in
 // common compounds (alpha- and 4-methylcinnamaldehyde; hexylcinnamaldehyde
@@ -620,6 +640,12 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
                              stem == Word::FORM)) {
       return false;
     }
+    // A group other than a halogen before acetanilide names no place: the
+    // ring ("hydroxyacetanilide" is paracetamol, the 4'-compound), the
+    // nitrogen ("methylacetanilide" is exalgine, the N-methyl one) and the
+    // acetyl carbon, which the first free place gives, all fit.
+    if (ending == Word::ANILIDE && stem == Word::ACET && !AcetanilideGroupsPlaced(scope))
+      return false;
     // The aldoxime's carbon keeps its one hydrogen, as the aldehyde's. The
     // amide and the nitrile name the chain's carbons no better than the acid
     // ("chlorobutyramide", "chlorobutyronitrile"); the phenones have a rule
