@@ -15,14 +15,6 @@ namespace XqIUPAC {
 
 namespace {
 
-// Whether the ring's indicated hydrogen, placed after the parse, can only go
-// to this atom.
-bool TakesRingHydrogen(const XqChem::XqAtomBase& atom, const MancudeRings& mancude) {
-  for (const MancudeRing& ring : mancude.rings)
-    if (ring.byDefault == &atom) return true;
-  return false;
-}
-
 // An atom of an aromatic ring: flagged so, or of a mancude ring whose double
 // bonds are placed after the parse.
 bool InAromaticRing(const XqChem::XqAtomBase& atom, const MancudeRings& mancude) {
@@ -98,6 +90,12 @@ bool UnlikeNitrogenTakesOxide(const XqChem::XqAtomBase& n, const MancudeRings& m
 }
 
 }  // namespace
+
+bool TakesRingHydrogen(const XqChem::XqAtomBase& atom, const MancudeRings& mancude) {
+  for (const MancudeRing& ring : mancude.rings)
+    if (ring.byDefault == &atom) return true;
+  return false;
+}
 
 XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAtomBase* target,
                                            const MancudeRings& mancude) {

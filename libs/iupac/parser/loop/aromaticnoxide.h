@@ -22,6 +22,10 @@ namespace XqIUPAC {
 // 6-chloro), returns null after a message: the first names no compound
 // with its aromatic ring, the others do not say which nitrogen takes the
 // oxide.
+// Whether the ring's indicated hydrogen, placed after the parse, can only go
+// to atom (a mancude ring's default place for it).
+bool TakesRingHydrogen(const XqChem::XqAtomBase& atom, const MancudeRings& mancude);
+
 XqChem::XqAtomBase* AromaticNOxideNitrogen(const Fragment& parent, XqChem::XqAtomBase* target,
                                            const MancudeRings& mancude);
 

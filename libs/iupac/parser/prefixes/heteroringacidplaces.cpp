@@ -31,10 +31,7 @@ bool HeteroRingAcidPrefixPlaced(const NameScope& scope, const XqAtomBase& acyl, 
     if (nbr.GetAtomicNum() == 6 && AtomOnRing(nbr)) ringAtom = &nbr;
   if (!ringAtom) return true;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*ringAtom);
-  if (std::all_of(ring.begin(), ring.end(),
-                  [](const XqAtomBase* atom) { return atom->GetAtomicNum() == 6; })) {
-    return true;  // carbocycles have their own rules
-  }
+  if (CarbonOnlyRing(ring)) return true;  // carbocycles have their own rules
   if (FreeRingPlacesOf(ring, RingPlaceClasses(ring)).alike) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a ring whose free places are not alike: its position on the parent "

@@ -34,6 +34,11 @@ bool IsAcidGroupOnRing(const XqAtomBase& first) {
 
 }  // namespace
 
+bool CarbonOnlyRing(const std::vector<const XqAtomBase*>& ring) {
+  return std::all_of(ring.begin(), ring.end(),
+                     [](const XqAtomBase* atom) { return atom->GetAtomicNum() == 6; });
+}
+
 bool AtomAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom) {
   return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
 }

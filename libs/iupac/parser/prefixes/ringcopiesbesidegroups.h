@@ -17,6 +17,9 @@ std::vector<const XqChem::XqAtomBase*> RingSystemOf(const XqChem::XqAtomBase& at
 // Whether atom is one of atoms (a ring system's, as RingSystemOf gives them).
 bool AtomAmong(const std::vector<const XqChem::XqAtomBase*>& atoms, const XqChem::XqAtomBase* atom);
 
+// Whether every atom of ring (a ring system) is a carbon.
+bool CarbonOnlyRing(const std::vector<const XqChem::XqAtomBase*>& ring);
+
 // A key of a group as far as its first atom and that atom's neighbours show
 // it: copies of one prefix have one key; the OH and the CH3 of a cresol
 // differ, the two OH of resorcinol do not.

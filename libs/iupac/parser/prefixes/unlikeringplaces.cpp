@@ -101,15 +101,6 @@ bool SaturatedCarbocycle(const std::vector<const XqAtomBase*>& ring) {
   return true;
 }
 
-// Whether every atom of ring is a carbon: a ketone of such a ring on a CH2
-// (cyclohex-2-en-1-one, adamantan-2-one, indane-1,3-dione) keeps the rule
-// for a ketone on a saturated ring; one on a CH of a mancude ring
-// (anthracene-9,10-dione) is weighed here.
-bool CarbonOnlyRing(const std::vector<const XqAtomBase*>& ring) {
-  return std::all_of(ring.begin(), ring.end(),
-                     [](const XqAtomBase* atom) { return atom->GetAtomicNum() == 6; });
-}
-
 // Whether atom is a saturated carbon of ring beside a ring oxygen: C3 of
 // phthalide, the place one group takes by usage (3-butylphthalide, the
 // drug "butylphthalide").
@@ -250,6 +241,8 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     if (!PendingSuffixOxo(*r)) continue;
     XqAtomBase* place =
         FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
+    // A ketone on a CH2 of an all-carbon ring (cyclohex-2-en-1-one,
+    // indane-1,3-dione) keeps the rule for a ketone on a saturated ring.
     if (!place || !AtomAmong(ring, place) || place->GetImplicitHCount() == 0 ||
         (place->GetImplicitHCount() > 1 && CarbonOnlyRing(ring)))
       return false;

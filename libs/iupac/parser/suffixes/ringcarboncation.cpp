@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "afterparse/hydrohalidebases.h"
+#include "loop/aromaticnoxide.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
@@ -38,13 +39,6 @@ bool IsHydronAcceptorAtom(const XqAtomBase* atom) {
   return IsHydronAcceptorElement(atom->GetAtomicNum());
 }
 
-// Whether the ring's indicated hydrogen, placed after the parse, can only go
-// to atom.
-bool TakesRingHydrogenLater(const XqAtomBase& atom, const MancudeRings& mancude) {
-  return std::any_of(mancude.rings.begin(), mancude.rings.end(),
-                     [&](const MancudeRing& ring) { return ring.byDefault == &atom; });
-}
-
 }  // namespace
 
 XqAtomBase* RingCarbonCationAtom(XqAtomBase* proposed, const MancudeRings& mancude) {
@@ -54,8 +48,7 @@ XqAtomBase* RingCarbonCationAtom(XqAtomBase* proposed, const MancudeRings& mancu
   if (std::none_of(ring.begin(), ring.end(), IsHydronAcceptorAtom)) return proposed;
   std::vector<std::size_t> takers;
   for (std::size_t i = 0; i < ring.size(); ++i)
-    if (TakesRingHydron(*ring[i]) && !TakesRingHydrogenLater(*ring[i], mancude))
-      takers.push_back(i);
+    if (TakesRingHydron(*ring[i]) && !TakesRingHydrogen(*ring[i], mancude)) takers.push_back(i);
   if (takers.empty()) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "No heteroatom of the ring takes the hydron of an unlocated \"-ium\": a cation on a "
