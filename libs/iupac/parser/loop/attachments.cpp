@@ -812,8 +812,14 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   if (UnlocatedStretchOnly(list))
     for (const UnlocatedPlacement& p : m_unlocatedPlacements) placedUnlocated.push_back(p.group);
   // A ring that needs an indicated hydrogen has its own message
-  // ("methylindole").
-  if (!excluded && !m_notes.mancude.unlocatedPrefixLeftOpen &&
+  // ("methylindole"), but where a located ketone of the suffix takes that
+  // hydrogen's place ("methylfluoren-9-one") only the group's place is open.
+  auto ketoneHoldsHydrogen = [list] {
+    for (const PendingAttachment* r = list; r; r = r->next)
+      if (PendingSuffixOxo(*r)) return true;
+    return false;
+  };
+  if (!excluded && (!m_notes.mancude.unlocatedPrefixLeftOpen || ketoneHoldsHydrogen()) &&
       UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join, placedUnlocated)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "

@@ -6,6 +6,7 @@
 #include "loop/mentholdescriptors.h"
 #include "loop/peekword.h"
 #include "loop/retainedrotation.h"
+#include "loop/wholecompoundsuffix.h"
 #include "loop/wordsets.h"
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
@@ -302,6 +303,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (classWord && NamesTwoGroups(token)) DoubleSingleGroup();
   const char* wordText = m_lexer.GetPosition();
   m_lexer.NextToken();
+  if (WholeCompoundSuffixFollows(token, m_lexer.GetPosition())) return SyntaxError();
   const unsigned begin = m_mol->GetAtomIndexLimit();
   if (token == Word::MENTHOL) NumberMentholDescriptors(Scope()->stereo);
   if (!AdoptBuiltFragment(token)) return Step::Fail;

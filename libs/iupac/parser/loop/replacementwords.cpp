@@ -91,6 +91,21 @@ bool HasOwnChalcogenForm(TokenCode parent) {
   }
 }
 
+// Retained ring ketones with a ring oxygen whose sulfur analogues go by
+// "thio" and the word (thiochromone, 4H-thiochromen-4-one; thiocoumarin,
+// thioflavone): a group written before "thio" and such a word may be the
+// link's group or a substituent of the sulfur ring.
+bool HasThioRingForm(TokenCode parent) {
+  switch (parent) {
+    case Word::CHROMONE:
+    case Word::COUMARIN:
+    case Word::FLAVONE:
+    case Word::ISOCOUMARIN:
+    case Word::ISOFLAVONE: return true;
+    default: return false;
+  }
+}
+
 // The carbon count of a straight-chain acid stem; 0 for the others.
 unsigned StraightStemLength(TokenCode stem) {
   switch (stem) {
@@ -327,6 +342,18 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
         "acid, choline or cysteine is either the link's group or a substituent of the thio "
         "parent: write the link in brackets (5-(methylsulfanyl)uracil) or the chalcogen's "
         "locant (6-methyl-2-thiouracil)\n");
+    return Step::Fail;
+  }
+  if (HasThioRingForm(stem) && at[-1] != ' ' && Scope()->count == 0 &&
+      (Scope()->pending || Scope()->resolved)) {
+    // "2-methylthiochromone" is 2-methyl-4H-thiochromen-4-one to many who
+    // write it, 2-(methylsulfanyl)chromone to others; "6-chlorothiochromone"
+    // never means a chlorosulfanyl group.
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "A group before thio, seleno or telluro and chromone, coumarin or flavone is either the "
+        "link's group or a substituent of the ring with sulfur for its oxygen: write the link in "
+        "brackets (2-(methylsulfanyl)chromone) or name the sulfur ring "
+        "(2-methyl-4H-thiochromen-4-one)\n");
     return Step::Fail;
   }
   if (!IsMonoacidStem(stem) || AlkylIsChalcogenLink(stem, ambiguous)) {

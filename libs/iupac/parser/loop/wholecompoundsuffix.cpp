@@ -2,6 +2,7 @@
 #include "loop/wholecompoundsuffix.h"
 
 #include "loop/spelledword.h"
+#include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqascii.h"
 #include "xqsystem/xqerror.h"
 
@@ -17,6 +18,20 @@ constexpr const char* kWholeCompoundNames[] = {
 };
 
 }  // namespace
+
+bool WholeCompoundSuffixFollows(TokenCode token, const char* after) {
+  switch (token) {
+    case Word::COUMARIN:
+    case Word::CHROMONE:
+    case Word::FLAVONE:
+    case Word::ISOFLAVONE:
+    case Word::CHALCONE:
+    case Word::CARVONE:
+    case Word::BORNEOL: break;
+    default: return false;
+  }
+  return after[0] == '-' && XqSystem::XqIsDigitAscii(after[1]);
+}
 
 bool ExplainWholeCompoundSuffix(const char* name) {
   const char* p = name;

@@ -111,10 +111,8 @@ bool LactoneRingCarbon(const XqAtomBase& atom, const std::vector<const XqAtomBas
   return false;
 }
 
-// Whether r is the oxo or thioxo group of a located "-one" or "quinone"
-// suffix of the parent, not bonded yet ("anthracene-9,10-dione",
-// "anthraquinone"): a lone chalcogen waiting for a double bond to its
-// place. The ring weighs it as one of its own oxo groups.
+}  // namespace
+
 bool PendingSuffixOxo(const PendingAttachment& r) {
   if (!r.atom || r.kind != 2 || IsUnlocatedRole(r.locant) || r.locant <= Role::SecondDoubleBond)
     return false;
@@ -122,8 +120,6 @@ bool PendingSuffixOxo(const PendingAttachment& r) {
   return (z == 8 || z == 16 || z == 34) && r.atom->GetExplicitDegree() == 0 &&
          r.atom->GetFormalCharge() == 0;
 }
-
-}  // namespace
 
 bool AromaticRingNH(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 7 || atom.GetImplicitHCount() != 1 || atom.GetFormalCharge() != 0)

@@ -35,6 +35,12 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(
     const Fragment& fragment, const PendingAttachment* list, const XqChem::XqAtomBase* link,
     std::span<const XqChem::XqAtomBase* const> placedUnlocated = {});
 
+// Whether r is the oxo or thioxo group of a located "-one" or "quinone"
+// suffix of the parent, not bonded yet ("anthracene-9,10-dione",
+// "anthraquinone"): a lone chalcogen waiting for a double bond to its
+// place. The ring weighs it as one of its own oxo groups.
+bool PendingSuffixOxo(const PendingAttachment& r);
+
 // Whether atom is a nitrogen with one hydrogen whose ring bonds are all
 // aromatic (the NH of pyrrole, indole, imidazole), not a saturated ring's:
 // one of the ring's places for an unlocated prefix.
