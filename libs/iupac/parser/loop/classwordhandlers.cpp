@@ -16,6 +16,7 @@
 #include "salts/estersidechoice.h"
 #include "salts/letterlocatedesters.h"
 #include "salts/parentacidgroups.h"
+#include "salts/prefixacidhydroxys.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
 #include "xqiupac/cipranking.h"
@@ -227,6 +228,7 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
                                          XqAtomBase* group2, const Fragment* parent) {
   std::vector<XqAtomBase*> atoms;
   std::size_t records = 0;
+  const PendingAttachment* first = r;
   for (; r; r = r->next, ++records)
     if (!IsPlainGroupRecord(r)) return atoms;
   if (records < 3 || !group1 || !group2) return atoms;
@@ -245,6 +247,12 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
     // first ones; the caller checks that the name says which.
     atoms = {group1, group2};
     AppendParentAcidHydroxys(*parent, atoms);
+  }
+  if (atoms.size() < records && parent && first->multiplied && first->copies == records) {
+    // "oxalosuccinic acid triethyl ester": copies of one group, one for
+    // each acid group of the acid's prefixes (oxalo) as well.
+    AppendPrefixAcidHydroxys(*parent, atoms);
+    if (atoms.size() != records) atoms.clear();
   }
   if (atoms.size() < records) atoms.clear();
   return atoms;

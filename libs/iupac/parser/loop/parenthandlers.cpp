@@ -11,6 +11,7 @@
 #include "prefixes/aminoacidprefixes.h"
 #include "prefixes/amphetamineprefixes.h"
 #include "prefixes/arylaminenitrogengroups.h"
+#include "prefixes/biuretprefixes.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/cholinegroups.h"
 #include "prefixes/halooxoanions.h"
@@ -333,6 +334,7 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
       !TrivialRingPrefixPlaced(*m_fragment, *Scope())) {
     return Step::Fail;
   }
+  if (m_fragment && !BiuretPrefixesPlaced(token, *m_fragment, *Scope())) return Step::Fail;
   if (!TryptaminePrefixesNamed(token, *Scope())) return Step::Fail;
   if (!NitrosoGroupsOfParentNamed(token, *Scope())) return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {

@@ -5,6 +5,7 @@
 #include "loop/positionnamedparents.h"
 #include "loop/spelledword.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/diphenylamineprefixes.h"
 #include "prefixes/greekbeforeringgroup.h"
 #include "prefixes/hyphenforblank.h"
 #include "prefixes/ringnitrogengroups.h"
@@ -220,6 +221,8 @@ NameParser::Step NameParser::OnPhen() {
       if (scope.multiplier >= 2) {
         // "trimethyldiphenylpropylamine": as before one phenyl group.
         if (next == Word::YL && UnlocatedAlkylOnRingOfAlkylamine()) return Step::Fail;
+        if (next == Word::YL && UnlocatedPrefixBeforeDiphenylamine(scope, m_lexer))
+          return Step::Fail;
         const bool fromQueue = FromQueue();
         for (unsigned i = 0; i < scope.multiplier; ++i) {
           FragmentPtr ring = BuildFragment(mol, Word::BENZENE);
