@@ -232,6 +232,10 @@ bool SettlePurineHydrogens(XqChem::XqMolBase& mol, const PurineRings& purines);
 // N1 has no hydrogen to give ("1-methyl-5-diazouracil"), which would leave
 // C6 saturated, a ring the name does not mean.
 bool SettleUracilDoubleBonds(XqChem::XqMolBase& mol, const UracilRings& uracils);
+// False, with a message, when two single-bonded groups fill C5 or C6 of a
+// trivially named uracil while the other carbon, which no hydro prefix
+// saturated, still needs the C5=C6 double bond ("5,5-dimethyluracil").
+bool UracilRingCarbonsKeepDoubleBond(XqChem::XqMolBase& mol, const UracilRings& uracils);
 // A mancude ring named without indicated hydrogen whose double bonds cannot
 // pair takes one hydrogen, when no prefix or suffix has done so: a ring word
 // its default one (2-methylpyrrole is 2-methyl-1H-pyrrole), a

@@ -620,7 +620,11 @@ constexpr AfterParseStep kAfterParseSteps[] = {
     {"SettlePurineHydrogens", "PurineRings", "ring NH", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return SettlePurineHydrogens(s.mol, s.parser.Notes().purines); }},
     {"SettleUracilDoubleBonds", "UracilRings", "C5=C6 to C6=N1", StepRuns::WhileRead,
-     [](AfterParse& s, bool) { return SettleUracilDoubleBonds(s.mol, s.parser.Notes().uracils); }},
+     [](AfterParse& s, bool) {
+       const UracilRings& uracils = s.parser.Notes().uracils;
+       return UracilRingCarbonsKeepDoubleBond(s.mol, uracils) &&
+              SettleUracilDoubleBonds(s.mol, uracils);
+     }},
     {"SettleMancudeRingHydrogens", "MancudeRings", "indicated hydrogen", StepRuns::WhileRead,
      [](AfterParse& s, bool) {
        return SettleMancudeRingHydrogens(s.mol, s.parser.Notes().mancude);
