@@ -8,11 +8,13 @@
 #include "acids/acidhalides.h"
 #include "acids/acidskeleton.h"
 #include "acids/diesteranionsides.h"
+#include "acids/homophthalicplaces.h"
 #include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
 #include "prefixes/anionestergroups.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/cyclicdiacidring.h"
+#include "prefixes/cyclicimideplaces.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/imidenitrogengroups.h"
 #include "prefixes/ringdiamidealkyls.h"
@@ -139,7 +141,7 @@ bool HalfEsterSidesAlike(XqMolBase& mol, const XqAtomBase& acyl, XqAtomBase& est
 }  // namespace
 
 FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
-                                               TokenCode acylEnding) {
+                                              TokenCode acylEnding) {
   const DicarboxylicStemRow* row = nullptr;
   for (const DicarboxylicStemRow& r : kDicarboxylicStems)
     if (r.stem == stem) row = &r;
@@ -245,7 +247,9 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         // methylglutarate"); in a name of one word a carbon group may be
         // the ester's ("methylglutarate").
         const unsigned firstAtom = m_wordStarts.empty() ? 0 : m_wordStarts.back();
-        if (!ChainAcidPrefixPlaced(f, *Scope(), firstAtom, !m_wordStarts.empty() || m_ionic)) {
+        if (!ChainAcidPrefixPlaced(f, *Scope(), firstAtom, !m_wordStarts.empty() || m_ionic) ||
+            (stem == Word::HOMOPHTHAL && (!m_wordStarts.empty() || m_ionic) &&
+             !HomophthalicPrefixPlaced(*Scope(), firstAtom))) {
           m_placementFailed = true;
           return nullptr;
         }
@@ -442,7 +446,8 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
         XqAtomBase* nitrogen = NewAtomWithHydrogens(mol, 7, 4);
         AddBond(mol, acyl[g], nitrogen, 3);
         nitrogen->SetFormalCharge(1);
-        if (g == 0) f.m_nAtom = nitrogen; else f.m_nPrimeAtom = nitrogen;
+        if (g == 0) f.m_nAtom = nitrogen;
+        else f.m_nPrimeAtom = nitrogen;
         if (k[g]) f.SetLocant(Numbered(kN, k[g]), nitrogen);
       }
       m_ionic = true;
@@ -453,7 +458,8 @@ FragmentPtr NameParser::BuildDicarboxylicAcid(TokenCode stem, TokenCode ending,
       for (unsigned g = 0; g < 2; ++g) {
         XqAtomBase* imino = NewAtomWithHydrogens(mol, 7, 3);
         AddBond(mol, acyl[g], imino, 2);
-        if (g == 0) f.m_nAtom = imino; else f.m_nPrimeAtom = imino;
+        if (g == 0) f.m_nAtom = imino;
+        else f.m_nPrimeAtom = imino;
         if (k[g]) f.SetLocant(Numbered(kN, k[g]), imino);
         oxygens[g] = NewAtomWithHydrogens(mol, 8, 2);
         AddBond(mol, acyl[g], oxygens[g], 1);
@@ -790,6 +796,8 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
   const bool chainTakesGroups = ending == Word::ACID || ending == Word::ONITRILE ||
                                 (acylEnding == 0 && IsHalideClassWord(ending));
   if (chainTakesGroups && !ChainAcidPrefixPlaced(*m_fragment, *Scope(), 0, true)) return Step::Fail;
+  if (chainTakesGroups && stem == Word::HOMOPHTHAL && !HomophthalicPrefixPlaced(*Scope(), 0))
+    return Step::Fail;
   const bool cyclic = ending == Word::ANHYDRIDE || ending == Word::IMIDE || ending == Word::ANIL ||
                       ending == Word::HYDRAZIDE || ending == Word::IMIDIDE ||
                       ending == Word::IMIDIUM;
@@ -798,6 +806,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       !PlaceSuccinimideNitrogenGroup(*m_fragment, *Scope())) {
     return Step::Fail;
   }
+  if (ending == Word::IMIDE && !CyclicImidePrefixesPlaced(*m_fragment, *Scope())) return Step::Fail;
   if (!ResolveScopeAttachments(mol, m_fragment.get(), nullptr, 1)) return Step::Fail;
   if ((e == Word::IC && ending == Word::ACID) && m_lexer.ScanFor(Word::ESTER)) {
     PushScope(Word::ESTER, true);

@@ -138,8 +138,10 @@ bool KeepsPrefixOnChain(TokenCode e) {
 // acid", "3-methylthiopropionaldehyde") is the alkylthio group when, read
 // as a prefix of the thio acid, it would sit on the end carbon of the
 // stem's chain and so lengthen the chain the stem names: no chemist names
-// hexadecanethioic acid so. Elsewhere ("methylthiopropionic acid",
-// "phenylthioacetic acid", "methylthioacetamide") the thio acid stays.
+// hexadecanethioic acid so; or when it has no locant: "methylthiopropionic
+// acid" is the (methylthio) acid to those who write it. Elsewhere
+// ("2-methylthiopropionic acid", "phenylthioacetic acid",
+// "methylthioacetamide") the thio acid stays.
 bool NameParser::AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous) {
   const NameScope& scope = *Scope();
   const PendingAttachment* r = scope.pending;
@@ -154,9 +156,11 @@ bool NameParser::AlkylIsChalcogenLink(TokenCode stem, bool& ambiguous) {
   const TokenCode e = m_lexer.PeekToken();
   m_lexer.SetPosition(atStem);
   if (!KeepsPrefixOnChain(e)) return false;
-  // On acet every carbon position is the end of the chain.
-  const bool link =
-      r->locant == Role::FirstWithHydrogens ? length == 2 : r->locant == NumericLocant(length);
+  // Without a locant the alkyl and the chalcogen are the alkylthio group
+  // ("methylthiopropionic acid" is (methylthio)propionic acid, methional's
+  // acid, never a methyl on thiopropionic acid), which then waits under the
+  // rule for one unlocated group on the acid; with one, the chain's end.
+  const bool link = r->locant == Role::FirstWithHydrogens || r->locant == NumericLocant(length);
   // As the first word, "ethylthioacetate" is as often the ester written
   // without its blank (ethyl thioacetate) as the (ethylthio)acetate anion.
   if (link && (e == Word::ATE || e == Word::OATE) && m_wordStarts.empty() && !m_ionic) {

@@ -49,9 +49,14 @@ bool HasMultipleCarbonBond(const XqAtomBase& carbon) {
 }
 
 // A key of a chain carbon by its own hydrogens and its neighbours' shapes.
-std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
+// The acid carbon has a key of its own: before its group is built (the
+// one-word ester, "ethyl methylbutyrate") it would look like the methyl at
+// the far end, making C2 and C3 of butyric acid alike.
+std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon,
+                                                    const XqAtomBase* acid) {
   std::vector<std::vector<unsigned>> shape{GroupShapeKey(carbon)};
-  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) shape.push_back(GroupShapeKey(nbr));
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon))
+    shape.push_back(&nbr == acid ? std::vector<unsigned>{~0u} : GroupShapeKey(nbr));
   std::sort(shape.begin() + 1, shape.end());
   return shape;
 }
@@ -86,13 +91,93 @@ unsigned AcidChainCarbonDepth(const XqAtomBase& atom, const XqAtomBase* from,
 
 constexpr unsigned kAcidChainCarbonBudget = 64;
 
+constexpr const char* kChainAcidOpenMessage =
+    "Unlocated prefix on a chain acid named by a trivial name: the name gives none of its free "
+    "carbons (6-aminocaproic acid, 4-aminobutyric acid)\n";
+
+// The ways, up to 2, to put copies identical groups on places of the given
+// room each, from place i on.
+unsigned CopyWays(const std::vector<unsigned>& room, std::size_t i, unsigned copies) {
+  if (copies == 0) return 1;
+  if (i == room.size()) return 0;
+  unsigned ways = 0;
+  for (unsigned n = 0; n <= std::min(room[i], copies) && ways < 2; ++n)
+    ways += CopyWays(room, i + 1, copies - n);
+  return std::min(ways, 2u);
+}
+
+// Whether copies of one plain alkyl, all unlocated and the only groups of
+// scope from firstAtom on, fit on the carbons of an open-chain acid where
+// they keep its chain in more than one way ("dimethylbutyric acid": 2,2,
+// 2,3 and 3,3, all sold), or in none and on its free carbons in more than
+// one way ("dimethylacrylic acid": 3,3 and 2,3 alike, senecioic and tiglic
+// acid). Pivalic ("trimethylacetic") and valproic ("dipropylacetic") acid
+// have one way.
+bool AlkylCopiesOpen(Fragment& parent, const NameScope& scope, unsigned firstAtom,
+                     const XqAtomBase* acidCarbon) {
+  const PendingAttachment* first = nullptr;
+  unsigned copies = 0;
+  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
+    for (const PendingAttachment* r = list; r; r = r->next) {
+      if (!r->atom) return false;
+      if (r->atom->GetIndex() < firstAtom) continue;
+      if (!IsUnlocatedRole(r->locant) || r->kind != 1 || r->gathered) return false;
+      if (!first) {
+        if (!IsAcyclicAlkylGroup(r->atom)) return false;
+        first = r;
+      } else if (GroupShapeKey(*r->atom) != GroupShapeKey(*first->atom)) {
+        return false;
+      }
+      ++copies;
+    }
+  }
+  if (copies < 2) return false;
+  const XqAtomBase* acid = acidCarbon ? acidCarbon : parent.Slot(1);
+  if (!acid || acid->GetAtomicNum() != 6) return false;
+  const XqAtomBase* target = FindAtomByLocant(first->locant, &parent, 1, nullptr, 1);
+  if (!target || target->GetAtomicNum() != 6) return false;  // an amide's nitrogen
+  unsigned budget = kAcidChainCarbonBudget;
+  const unsigned chain = AcidChainCarbonReach(*acid, nullptr, budget);
+  budget = kAcidChainCarbonBudget;
+  const unsigned alkylLength = AcidChainCarbonReach(*first->atom, nullptr, budget);
+  if (chain == 0 || alkylLength == 0) return false;
+  std::vector<unsigned> room;     // the carbons where the copies keep the chain
+  std::vector<unsigned> anyRoom;  // every free carbon
+  std::vector<const XqAtomBase*> seen;
+  const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());
+  for (std::uint32_t i = 0; i < scan; ++i) {
+    const XqAtomBase* atom = parent.m_atoms[i];
+    if (!atom) continue;
+    if (AtomOnRing(*atom)) return false;
+    if (atom == acid || atom->GetAtomicNum() != 6 || atom->GetImplicitHCount() == 0 ||
+        std::find(seen.begin(), seen.end(), atom) != seen.end()) {
+      continue;
+    }
+    seen.push_back(atom);
+    anyRoom.push_back(atom->GetImplicitHCount());
+    budget = kAcidChainCarbonBudget;
+    const unsigned depth = AcidChainCarbonDepth(*acid, nullptr, *atom, budget);
+    if (depth == 0 || depth + alkylLength > chain) continue;
+    room.push_back(atom->GetImplicitHCount());
+  }
+  const unsigned ways = CopyWays(room, 0, copies);
+  return ways == 2 || (ways == 0 && CopyWays(anyRoom, 0, copies) == 2);
+}
+
 }  // namespace
 
 bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom,
                            bool betweenAcidEnds, const XqAtomBase* acidCarbon) {
   // Copies of one group, or several groups, have their own rules.
   const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom, true);
-  if (!unlocated) return true;
+  if (!unlocated) {
+    // The monoacid stems name their acid carbon; a diacid's carbon groups
+    // may be its ester groups ("dimethylsuccinate").
+    if (!acidCarbon || betweenAcidEnds || !AlkylCopiesOpen(parent, scope, firstAtom, acidCarbon))
+      return true;
+    XqSystem::XqGlobalErrorHandler.Warning("%s", kChainAcidOpenMessage);
+    return false;
+  }
   const unsigned bonds = unlocated->kind;
   const XqAtomBase& group = *unlocated->atom;
   // A plain alkyl counts only the carbons where it keeps the chain: the
@@ -131,14 +216,13 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
   // "cyanoacrylate": the free carbons all on the double bond.
   if (!aminoOrRing && !alkyl && !saturatedPlace) return true;
   if (free.size() < 2) return true;
-  const auto shape = ChainCarbonShape(*free.front());
-  if (std::all_of(free.begin() + 1, free.end(),
-                  [&shape](const XqAtomBase* atom) { return ChainCarbonShape(*atom) == shape; })) {
+  const auto shape = ChainCarbonShape(*free.front(), acidCarbon);
+  if (std::all_of(free.begin() + 1, free.end(), [&shape, acidCarbon](const XqAtomBase* atom) {
+        return ChainCarbonShape(*atom, acidCarbon) == shape;
+      })) {
     return true;
   }
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "Unlocated prefix on a chain acid named by a trivial name: the name gives none of its free "
-      "carbons (6-aminocaproic acid, 4-aminobutyric acid)\n");
+  XqSystem::XqGlobalErrorHandler.Warning("%s", kChainAcidOpenMessage);
   return false;
 }
 
