@@ -828,12 +828,15 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   }
   m_lexer.SetPosition(beforeBlank);
   // oleylamine: the groups before a fatty alkyl go to the amine nitrogen.
-  if (replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl)) {
-    PrefixesGoToAmineNitrogen(false, 1);
-  }
+  const bool fattyAlkyl = replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl);
+  if (fattyAlkyl) PrefixesGoToAmineNitrogen(false, 1);
   // "phenylbenzoylcarbinol": the group before the acyl is the carbinol
   // carbon's, as before any other group run together before "carbinol".
-  PrefixesGoToCarbinol();
+  const bool carbinolGroups = PrefixesGoToCarbinol();
+  // Otherwise the acyl group names its chain's carbons no better than the
+  // acid ("aminocaproyl", "chloropropionyl").
+  if (!fattyAlkyl && !carbinolGroups && !ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, acyl))
+    return false;
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
   ClearPending();
   AddPendingAttachment(acyl, scope.count != 0, 1, 0);

@@ -49,9 +49,14 @@ bool HasMultipleCarbonBond(const XqAtomBase& carbon) {
 }
 
 // A key of a chain carbon by its own hydrogens and its neighbours' shapes.
-std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon) {
+// The acid carbon, when given, keys apart from every other: an anion's
+// acyl carbon may still be bare when its prefixes are weighed, and would
+// pass for the chain's far methyl (C2 and C3 of butyrate alike).
+std::vector<std::vector<unsigned>> ChainCarbonShape(const XqAtomBase& carbon,
+                                                    const XqAtomBase* acidCarbon) {
   std::vector<std::vector<unsigned>> shape{GroupShapeKey(carbon)};
-  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon)) shape.push_back(GroupShapeKey(nbr));
+  for (const XqAtomBase& nbr : XqChem::XqNbrsOf(carbon))
+    shape.push_back(&nbr == acidCarbon ? std::vector<unsigned>{0} : GroupShapeKey(nbr));
   std::sort(shape.begin() + 1, shape.end());
   return shape;
 }
@@ -131,9 +136,10 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
   // "cyanoacrylate": the free carbons all on the double bond.
   if (!aminoOrRing && !alkyl && !saturatedPlace) return true;
   if (free.size() < 2) return true;
-  const auto shape = ChainCarbonShape(*free.front());
-  if (std::all_of(free.begin() + 1, free.end(),
-                  [&shape](const XqAtomBase* atom) { return ChainCarbonShape(*atom) == shape; })) {
+  const auto shape = ChainCarbonShape(*free.front(), acidCarbon);
+  if (std::all_of(free.begin() + 1, free.end(), [&](const XqAtomBase* atom) {
+        return ChainCarbonShape(*atom, acidCarbon) == shape;
+      })) {
     return true;
   }
   XqSystem::XqGlobalErrorHandler.Warning(
