@@ -11,6 +11,7 @@
 #include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/heteroacetamido.h"
 #include "prefixes/heteroringacidplaces.h"
 #include "prefixes/loneunlocatedprefix.h"
 #include "xqchem/xqmolhandle.h"
@@ -668,7 +669,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
       XqAtomBase* first = FirstAtom(*m_fragment);
       const bool fromQueue = FromQueue();
-      if (stem == Word::ACET && ending == Word::AMIDO) PutArylGroupsOnAcetylCarbon(scope.pending);
+      if (stem == Word::ACET && ending == Word::AMIDO) {
+        PutArylGroupsOnAcetylCarbon(scope.pending);
+        PutHeteroGroupsOnAcetylCarbon(scope.pending);
+      }
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
       ClearPending();
       AddPendingAttachment(first, fromQueue, 1, 0);
