@@ -11,6 +11,7 @@
 #include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
 #include "prefixes/chainacidprefix.h"
+#include "prefixes/heteroacetamido.h"
 #include "prefixes/heteroringacidplaces.h"
 #include "prefixes/loneunlocatedprefix.h"
 #include "xqchem/xqmolhandle.h"
@@ -668,7 +669,10 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       if (!AdoptFragment(BuildTrivialAcid(stem, ending, nullptr, replacement))) return false;
       XqAtomBase* first = FirstAtom(*m_fragment);
       const bool fromQueue = FromQueue();
-      if (stem == Word::ACET && ending == Word::AMIDO) PutArylGroupsOnAcetylCarbon(scope.pending);
+      if (stem == Word::ACET && ending == Word::AMIDO) {
+        PutArylGroupsOnAcetylCarbon(scope.pending);
+        PutHeteroGroupsOnAcetylCarbon(scope.pending);
+      }
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
       ClearPending();
       AddPendingAttachment(first, fromQueue, 1, 0);
@@ -828,12 +832,15 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
   }
   m_lexer.SetPosition(beforeBlank);
   // oleylamine: the groups before a fatty alkyl go to the amine nitrogen.
-  if (replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl)) {
-    PrefixesGoToAmineNitrogen(false, 1);
-  }
+  const bool fattyAlkyl = replacement == 0 && IsFattyAlkylForm(stem, ending, *m_fragment, acyl);
+  if (fattyAlkyl) PrefixesGoToAmineNitrogen(false, 1);
   // "phenylbenzoylcarbinol": the group before the acyl is the carbinol
   // carbon's, as before any other group run together before "carbinol".
-  PrefixesGoToCarbinol();
+  const bool carbinolGroups = PrefixesGoToCarbinol();
+  // Otherwise the acyl group names its chain's carbons no better than the
+  // acid ("aminocaproyl", "chloropropionyl").
+  if (!fattyAlkyl && !carbinolGroups && !ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, acyl))
+    return false;
   if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, acyl, 1)) return false;
   ClearPending();
   AddPendingAttachment(acyl, scope.count != 0, 1, 0);
