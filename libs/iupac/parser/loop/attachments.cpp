@@ -40,6 +40,7 @@
 #include "prefixes/oxygenletterondithioacid.h"
 #include "prefixes/oxygenletteronphenol.h"
 #include "prefixes/principalgroupring.h"
+#include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringhydrogencopies.h"
 #include "prefixes/ringnhopenplaces.h"
 #include "prefixes/suffixringplaces.h"
@@ -460,6 +461,27 @@ XqAtomBase* IsotopeOnAldehydeCarbon(LocantCode code, const Fragment& fragment, X
   return atom;
 }
 
+// Whether of record and the group placed before it on one nitrogen
+// (placed, of stretch number placedSegment) the one on a ring comes after
+// the other's hyphen: "chloro-4-methylphenylhydrazine", not
+// "indan-1-yl-prop-2-ynyl-amine", whose ring group comes first.
+bool RingGroupAfterStretch(const PendingAttachment& record, const XqAtomBase* placed,
+                           unsigned placedSegment) {
+  auto later = [](unsigned a, unsigned b) { return b != 0 && (a == 0 || a > b); };
+  if (AtomOnRing(*record.atom) == AtomOnRing(*placed)) return false;
+  return AtomOnRing(*record.atom) ? later(record.segment, placedSegment)
+                                  : later(placedSegment, record.segment);
+}
+
+// Whether fragment holds a ring atom of a benzene ring (toluene, aniline).
+bool HoldsBenzeneRing(const Fragment& fragment) {
+  for (const XqAtomBase* atom : fragment.m_atoms)
+    if (atom && atom->GetAtomicNum() == 6 && AtomOnRing(*atom) &&
+        UnsaturatedSixCarbonRing(RingSystemOf(*atom)))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingAttachment* list,
@@ -477,9 +499,14 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   bool chainIndicated = false;
   std::vector<XqAtomBase*> unlocatedHydroAtoms;
   std::vector<XqAtomBase*> locatedHydroAtoms;
+  bool hydroUnreached = false;
+  bool benzeneParent = false;
   auto settleHydrogen = [&](const PendingAttachment& r) {
     XqAtomBase* atom = FindAtomByLocant(r.locant, fragment, 0, excluded, reserved);
-    if (!atom) return false;
+    if (!atom) {
+      hydroUnreached = r.kind == 5 && r.hydroPrefix && r.locant == Role::ShortOfOneBond;
+      return false;
+    }
     // Indicated hydrogen names a ring position; on a chain atom
     // ("1H,1H-perfluorooctylamine") it would be dropped, and the atom it
     // names would lose the hydrogen the name keeps there.
@@ -517,6 +544,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           "hydrogen is not defined\n");
       return false;
     }
+    if (hydroUnreached && benzeneParent) {
+      // "hexahydrotoluene", "hexahydrobenzoic acid": the ring atom that
+      // bears the parent's own group is no numbered place of its name.
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "Hydro prefixes without locants before this parent are not read: its numbered ring "
+          "atoms leave no double bond for each of them (hexahydrotoluene: write "
+          "methylcyclohexane; hexahydrobenzoic acid: cyclohexanecarboxylic acid)\n");
+      return false;
+    }
     if (!saturatedHydro) return m_lexer.ReportSyntaxError();
     XqSystem::XqGlobalErrorHandler.Warning(
         "A hydro prefix on a saturated atom: the parent has no double bond there to take the "
@@ -533,6 +569,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
   unsigned unlocatedHydroCount = 0;
   for (const PendingAttachment* r = list; r; r = r->next)
     if (r->kind == 5 && r->locant == Role::ShortOfOneBond) ++unlocatedHydroCount;
+  benzeneParent = unlocatedHydroCount != 0 && HoldsBenzeneRing(*fragment);
   // Two unlocated hydro prefixes saturate the parent's one double bond
   // outside its rings before they break an aromatic ring: dihydrochalcone
   // is 1,3-diphenylpropan-1-one, dihydrostilbene bibenzyl.
@@ -635,6 +672,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "Unlocated group on a partly hydrogenated fused ring whose free places are not alike: "
         "which of them takes it is not named (1-methyl-1,2,3,4-tetrahydronaphthalene, "
         "5,6,7,8-tetrahydronaphthalen-2-ol)\n");
+    return false;
+  }
+  if (UnlocatedGroupsOnHydroMonocycleOpen(*fragment, list, excluded)) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
+        "is not defined (1- or 2-methylnaphthalene)\n");
     return false;
   }
   if (!CarbonGroupsOnRingMethylene(*fragment, list)) return false;
@@ -951,9 +994,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       // it on one carbon of a parent of several ("tert-butyl-dimethylsiloxy-
       // cyclohexane"): the hyphen splits one compound group, whose reading
       // it does not give.
-      if (l == Role::FirstWithHydrogens && r->kind == 1 && atom->GetAtomicNum() == 6 &&
+      // So too on the nitrogen of a parent ("chloro-4-methylphenylhydrazine",
+      // "chloro-4-methylphenylurea"): the stretch before the ring group is
+      // the ring's, at a place the name does not give.
+      const bool carbonOfSeveral =
+          atom->GetAtomicNum() == 6 &&
           std::count_if(fragment->m_atoms.begin(), fragment->m_atoms.end(),
-                        [](XqAtomBase* a) { return a && a->GetAtomicNum() == 6; }) > 1) {
+                        [](XqAtomBase* a) { return a && a->GetAtomicNum() == 6; }) > 1;
+      if (l == Role::FirstWithHydrogens && r->kind == 1 &&
+          (carbonOfSeveral || atom->GetAtomicNum() == 7)) {
         // Only an alkyl before the hyphen: other groups so written keep
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
@@ -962,13 +1011,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           // places are open: the group may be the ring's ("chloro-1-
           // naphthyloxyacetic acid").
           if (p.atom == atom && r->segment != p.segment && !p.segmented && !segmented &&
+              (carbonOfSeveral || RingGroupAfterStretch(*r, p.group, p.segment)) &&
               HyphenLeavesRingGroupOpen(r->segment, *r->atom, p.segment, *p.group, *atom)) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
                 "4-chlorophenyl)\n");
             return false;
           }
-          if (p.atom == atom && (p.segmented || segmented) && r->segment != p.segment) {
+          if (carbonOfSeveral && p.atom == atom && (p.segmented || segmented) &&
+              r->segment != p.segment) {
             XqSystem::XqGlobalErrorHandler.Warning(
                 "Unlocated groups before and after a hyphen on one atom: the hyphen splits a "
                 "compound group\n");

@@ -5,6 +5,7 @@
 #include "loop/positionnamedparents.h"
 #include "loop/spelledword.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/aryloxystretch.h"
 #include "prefixes/diphenylamineprefixes.h"
 #include "prefixes/greekbeforeringgroup.h"
 #include "prefixes/hyphenforblank.h"
@@ -291,6 +292,12 @@ NameParser::Step NameParser::OnPhen() {
           return Step::Fail;
         }
       } else if (!ResolvePendingAttachments(mol, m_fragment.get())) {
+        return Step::Fail;
+      } else if (UnlocatedStretchOnPhenoxyOpen(*m_fragment, scope.resolved, *attachment,
+                                               m_link.join)) {
+        // The stretch before the hyphen waits for this ring beside the
+        // groups now bonded ("(chloro-4-methylphenoxy)").
+        WarnRingGroupPlaceOpen();
         return Step::Fail;
       }
       ClearPending();

@@ -72,6 +72,19 @@ struct ChainToRing {
 };
 
 bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain) {
+  // The oxygen or sulfur of phenoxy and phenylthio, bonded to the ring
+  // alone, is a chain of one atom with no hydrogen a prefix could take.
+  const unsigned first = attachment.GetAtomicNum();
+  if ((first == 8 || first == 16) && attachment.GetExplicitDegree() == 1 &&
+      attachment.GetFormalCharge() == 0) {
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(attachment)) {
+      const XqAtomBase* nbr = bond.GetNbr(&attachment);
+      if (!AtomOnRing(*nbr) || nbr->GetAtomicNum() != 6 || bond.GetOrder() != 1) return false;
+      chain.atoms[chain.count++] = &attachment;
+      chain.ringAtom = nbr;
+    }
+    return true;
+  }
   const XqAtomBase* atom = &attachment;
   const XqAtomBase* previous = nullptr;
   while (atom) {
@@ -268,8 +281,12 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
   // The free places beside the attachment and their classes; beside a
   // chain its ring atom is bonded already and is no free place.
   const XqAtomBase* marked = onRingAttachment ? attachment : nullptr;
+  // Beside a chain ("chloro-4-methylanilino") the chain's bond sets its
+  // ring atom apart as a group does; a chain carbon with a hydrogen may be
+  // a chain group's, whose located ring group is bonded already
+  // ("2-phenylacetamido-2-(3-carboxyphenyl)ethyl").
   if (bonded) {
-    if (ringNH || builtCount != 0 || !onRingAttachment) return false;
+    if (ringNH || builtCount != 0 || (!onRingAttachment && chain.carbonWithH)) return false;
     if (located) {
       // One group on a benzene ring beside bonded and located groups alike.
       std::vector<LocatedRingGroup> places;

@@ -27,10 +27,20 @@ bool IsFusedRingSystem(const std::vector<const XqAtomBase*>& ring) {
   });
 }
 
-}  // namespace
+// Whether every atom of ring has two ring neighbours: one ring, no fusion.
+bool IsMonocycle(const std::vector<const XqAtomBase*>& ring) {
+  return std::all_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* atom) {
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
+    return ringNbrs == 2;
+  });
+}
 
-bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const PendingAttachment* list,
-                                         const XqAtomBase* excluded) {
+// The rule of both checks below, on a ring system that fused tells fused
+// (else one ring).
+bool HydroRingGroupsOpen(const Fragment& fragment, const PendingAttachment* list,
+                         const XqAtomBase* excluded, bool fused) {
   bool hydro = false;
   unsigned count = 0;
   const PendingAttachment* first = nullptr;
@@ -47,7 +57,7 @@ bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const Pending
   if (!hydro || count == 0) return false;
   const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
   if (ring.empty()) return false;
-  if (!IsFusedRingSystem(ring)) return false;
+  if (fused ? !IsFusedRingSystem(ring) : !IsMonocycle(ring)) return false;
   const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;
@@ -84,6 +94,18 @@ bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const Pending
     if (r->atom && r->kind == 1 && IsUnlocatedRole(r->locant) && GroupShapeKey(*r->atom) != key)
       return true;
   return false;
+}
+
+}  // namespace
+
+bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqAtomBase* excluded) {
+  return HydroRingGroupsOpen(fragment, list, excluded, true);
+}
+
+bool UnlocatedGroupsOnHydroMonocycleOpen(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqAtomBase* excluded) {
+  return HydroRingGroupsOpen(fragment, list, excluded, false);
 }
 
 }  // namespace XqIUPAC

@@ -25,6 +25,12 @@ namespace XqIUPAC {
 bool UnlocatedGroupsOnHydroFusedRingOpen(const Fragment& fragment, const PendingAttachment* list,
                                          const XqChem::XqAtomBase* excluded);
 
+// The same on one ring that its hydro prefixes leave with unlike free
+// places: "methyltetrahydrofuran" is sold as the 2- and the 3-isomer,
+// "chlorotetrahydropyran" as 2, 3 and 4.
+bool UnlocatedGroupsOnHydroMonocycleOpen(const Fragment& fragment, const PendingAttachment* list,
+                                         const XqChem::XqAtomBase* excluded);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_HYDRORINGPLACES_H

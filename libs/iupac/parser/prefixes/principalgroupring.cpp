@@ -245,6 +245,21 @@ bool SaturatedRingPlacesUnlike(const std::vector<const XqAtomBase*>& ring, bool 
   return !(bridgeheadKeeps && free.bridgehead) && !free.alike;
 }
 
+// Whether saturated ring has an NH, and no other heteroatom with a
+// hydrogen, whose free places, the NH among them, are not all alike: a
+// group that goes to a ring carbon before the NH ("methylthiazolidine-4-
+// carboxylic acid": C2 comes before N3) has the NH and the other carbons
+// as places too.
+bool PlacesUnlikeBesideRingNH(const std::vector<const XqAtomBase*>& ring) {
+  bool ringNH = false;
+  for (const XqAtomBase* atom : ring) {
+    if (atom->GetAtomicNum() == 6 || atom->GetImplicitHCount() == 0) continue;
+    if (atom->GetAtomicNum() != 7 || atom->GetFormalCharge() != 0) return false;
+    ringNH = true;
+  }
+  return ringNH && !FreeRingPlacesOf(ring, RingPlaceClasses(ring)).alike;
+}
+
 // Whether the free places of a saturated ring are unlike once the located
 // records of list, and place where not null (the suffix's group waiting in
 // the list, taking kind bonds), have taken their hydrogens: the suffix's
@@ -278,7 +293,8 @@ bool PlacesUnlikeBesideLocated(Fragment& fragment, const PendingAttachment* list
   for (const XqAtomBase* atom : ring)
     if (atom->GetAtomicNum() == 6) hydrogens += atom->GetImplicitHCount();
   const bool unlike =
-      placed && unlocated < hydrogens && SaturatedRingPlacesUnlike(ring, bridgeheadKeeps);
+      placed && unlocated < hydrogens &&
+      (SaturatedRingPlacesUnlike(ring, bridgeheadKeeps) || PlacesUnlikeBesideRingNH(ring));
   while (count-- > 0)
     atoms[count]->SetImplicitHCount(atoms[count]->GetImplicitHCount() + taken[count]);
   return unlike;
@@ -600,7 +616,7 @@ bool PrefixesBeforeSaturatedRingSuffixPlaced(Fragment& fragment, const PendingAt
   // The suffix's place counts with the hydrogens its group leaves it.
   const unsigned h = target->GetImplicitHCount();
   target->SetImplicitHCount(h - kind);
-  const bool unlike = SaturatedRingPlacesUnlike(ring, false);
+  const bool unlike = SaturatedRingPlacesUnlike(ring, false) || PlacesUnlikeBesideRingNH(ring);
   target->SetImplicitHCount(h);
   if (!unlike) return true;
   XqSystem::XqGlobalErrorHandler.Warning("%s", kSaturatedRingMessage);

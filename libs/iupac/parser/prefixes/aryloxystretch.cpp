@@ -1,0 +1,25 @@
+// An unlocated stretch before the located groups of phenoxy.
+#include "prefixes/aryloxystretch.h"
+
+#include "prefixes/arylgroupplaces.h"
+#include "prefixes/locatedringplaces.h"
+#include "xqsystem/xqerror.h"
+
+namespace XqIUPAC {
+
+bool UnlocatedStretchOnPhenoxyOpen(const Fragment& fragment, const PendingAttachment* stretch,
+                                   const XqChem::XqAtomBase& oxygen,
+                                   const XqChem::XqAtomBase* link) {
+  // Copies have the rule and message of copies on a ring.
+  return UnlocatedStretchOnly(stretch) && !stretch->next &&
+         UnlocatedPrefixesOnUnlikeGroupRingPlaces(fragment, stretch, &oxygen, link, false);
+}
+
+bool WarnRingGroupPlaceOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+      "4-chlorophenyl)\n");
+  return false;
+}
+
+}  // namespace XqIUPAC
