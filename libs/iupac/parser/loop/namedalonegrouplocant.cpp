@@ -50,8 +50,18 @@ void WarnOrthoMetaParaBeforeNoRing() {
       "ring (write the ring, as in p-hexylphenyl, or the chain's own locant)\n");
 }
 
+bool LoneGroupLocantHasNoPlace(LocantCode locant) {
+  if (IsRoleKey(locant) || locant == NumericLocant(1)) return false;
+  const std::uint32_t family = LocantFamilyOf(locant);
+  if (family >= LocantFamily::Ortho && family <= LocantFamily::Epsilon) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locant before a group named alone names a place on no parent: write the parent "
+      "the group stands on (4-chlorophenyl, 4-cumylphenol) or leave the locant out\n");
+  return true;
+}
+
 bool PlaceLoneAlkylByLocant(PendingAttachment& group, const Fragment& chain) {
-  if (!LocatedAlkylRecord(group, chain)) return true;
+  if (!LocatedAlkylRecord(group, chain)) return !LoneGroupLocantHasNoPlace(group.locant);
   const std::uint32_t n = LocantNumber(group.locant);
   if (n > 1 && n >= SaturatedChainLength(chain)) {
     XqSystem::XqGlobalErrorHandler.Warning(

@@ -434,6 +434,7 @@ NameParser::Step NameParser::EndName() {
     ++records;
     withAtom = r->atom != nullptr;
     if (OrthoMetaParaNamesNoRingPlace(*r, m_lexer, true)) return Step::Fail;
+    if (r->atom && LoneGroupLocantHasNoPlace(r->locant)) return Step::Fail;
     if (r->atom) AddBond(*m_mol, r->atom, m_mol->NewAtom(0), r->kind);
   }
   if (records != 1 || !withAtom) return SyntaxError();
