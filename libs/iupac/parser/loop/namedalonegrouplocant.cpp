@@ -60,8 +60,12 @@ bool LoneGroupLocantHasNoPlace(LocantCode locant) {
   return true;
 }
 
+LocantCode LocantLeftBesideLoneGroup(const PendingAttachment& group, const Fragment& chain) {
+  return LocatedAlkylRecord(group, chain) ? 0 : group.locant;
+}
+
 bool PlaceLoneAlkylByLocant(PendingAttachment& group, const Fragment& chain) {
-  if (!LocatedAlkylRecord(group, chain)) return !LoneGroupLocantHasNoPlace(group.locant);
+  if (!LocatedAlkylRecord(group, chain)) return true;
   const std::uint32_t n = LocantNumber(group.locant);
   if (n > 1 && n >= SaturatedChainLength(chain)) {
     XqSystem::XqGlobalErrorHandler.Warning(
