@@ -120,7 +120,9 @@ void WarnCationNitrogenOpen() {
 XqAtomBase* UnlikeFreeNitrogenCation(Fragment& fragment, const NameScope& scope,
                                      XqAtomBase* proposed,
                                      const std::vector<const XqAtomBase*>& ring) {
-  if (!FreeRingNitrogen(*proposed)) return proposed;
+  // A nitrogen other than the parent's first atom was chosen by the rule for
+  // rings that begin with a carbon (beta-carbolinium's N2): it stays.
+  if (proposed != FirstAtom(fragment) || !FreeRingNitrogen(*proposed)) return proposed;
   std::vector<const XqAtomBase*> free;
   for (const XqAtomBase* atom : ring)
     if (FreeRingNitrogen(*atom) && !NamedOtherwise(fragment, scope, *atom)) free.push_back(atom);
