@@ -120,9 +120,11 @@ void WarnCationNitrogenOpen() {
 XqAtomBase* UnlikeFreeNitrogenCation(Fragment& fragment, const NameScope& scope,
                                      XqAtomBase* proposed,
                                      const std::vector<const XqAtomBase*>& ring) {
-  // A nitrogen other than the parent's first atom was chosen by the rule for
-  // rings that begin with a carbon (beta-carbolinium's N2): it stays.
-  if (proposed != FirstAtom(fragment) || !FreeRingNitrogen(*proposed)) return proposed;
+  // A nitrogen the rule for rings that begin with a carbon chose
+  // (beta-carbolinium's N2) stays.
+  const XqAtomBase* first = FirstAtom(fragment);
+  if ((first && first != proposed && first->GetAtomicNum() == 6) || !FreeRingNitrogen(*proposed))
+    return proposed;
   std::vector<const XqAtomBase*> free;
   for (const XqAtomBase* atom : ring)
     if (FreeRingNitrogen(*atom) && !NamedOtherwise(fragment, scope, *atom)) free.push_back(atom);
