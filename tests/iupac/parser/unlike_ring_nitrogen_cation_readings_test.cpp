@@ -45,6 +45,9 @@ TEST(UnlikeRingNitrogenCationReadings, NamedOrAlikeNitrogenReads) {
       {"3-ethylquinazolinium iodide", "CC[n+]1cnc2ccccc2c1.[I-]"},
       {"2-methylcinnolinium iodide", "C[n+]1ccc2ccccc2n1.[I-]"},
       {"4-methyl-1,2,4-triazinium", "C[n+]1ccnnc1"},
+      // Group and hydrogens fill both nitrogens: one cation.
+      {"indazolium", "c1ccc2c(c1)c[nH][nH+]2"},
+      {"2-methylindazolium", "Cn1cc2ccccc2[nH+]1"},
       // OPSIN's.
       {"1-methylquinazolinium", "C[n+]1cncc2ccccc21"},
       {"1,4-dimethyl-1,2,4-triazolium iodide", "C[n+]1cn(C)cn1.[I-]"},

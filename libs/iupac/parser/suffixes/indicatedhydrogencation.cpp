@@ -148,12 +148,13 @@ XqAtomBase* UnlikeFreeNitrogenCation(Fragment& fragment, const NameScope& scope,
       named = atom;
       ++count;
     }
-  // One group for the hydron, and one more for the ring's hydrogen where it
-  // takes one: groups on as many nitrogens leave one cation whichever
-  // nitrogen shows the charge ("2,3,5-triphenyltetrazolium").
+  // The hydron, and the ring's hydrogen where it takes one, go to free
+  // nitrogens without a group: where groups and hydrogens fill every free
+  // nitrogen, one cation is left whichever nitrogen shows the charge
+  // ("2,3,5-triphenyltetrazolium", "indazolium", "2-methylindazolium").
   const unsigned needed = pairs ? 1 : 2;
   if (count == 1 && needed == 1) return const_cast<XqAtomBase*>(named);
-  if (count >= needed && count >= 2) return proposed;
+  if (count >= needed || free.size() - count == needed - count) return proposed;
   WarnCationNitrogenOpen();
   return nullptr;
 }
