@@ -64,8 +64,9 @@ TEST(RingSkeletonReadings, GroupOnAFusionPnictogenFails) {
 }
 
 // "bi" after a primed locant names a ring assembly; only biphenyl, a word
-// of its own, is read. Von Baeyer names are read for two rings only. Both
-// fail with a message that says so, never with a bare token code.
+// of its own, is read (with or without the rings' indicated hydrogen). Von
+// Baeyer names are read for two rings only. Both fail with a message that
+// says so, never with a bare token code.
 TEST(RingSkeletonReadings, UnreadRingAssembliesAndPolycyclicVonBaeyerNamesSaySo) {
   const char* assembly = "Ring assemblies named with \"bi\" are not read";
   const char* vonBaeyer = "Von Baeyer names of more than two rings";
@@ -77,6 +78,10 @@ TEST(RingSkeletonReadings, UnreadRingAssembliesAndPolycyclicVonBaeyerNamesSaySo)
       {"1,1'-binaphthyl", assembly},
       {"2,2'-biquinoline", assembly},
       {"2,2'-bipyridine-4,4'-dicarboxylic acid", assembly},
+      // The rings' indicated hydrogen before the ring word.
+      {"2,2'-bi-1H-imidazole", assembly},
+      {"3,3'-bi-1H-indole", assembly},
+      {"5,5'-bi-1H-tetrazole", assembly},
       {"tricyclo[5.2.1.0^2,6]decane", vonBaeyer},
       {"tricyclo[3.3.1.1^3,7]decane", vonBaeyer},
       {"tricyclo[5.2.1.0(2,6)]decane", vonBaeyer},

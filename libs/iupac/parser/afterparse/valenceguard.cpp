@@ -66,7 +66,14 @@ bool IsOxoBond(const XqChem::XqBondBase& bond, const XqAtomBase& nbr) {
   return bond.GetOrder() == 2 && (z == 8 || z == 16 || z == 34 || z == 52);
 }
 
-enum class Fault : unsigned char { None, OneShort, Above };
+enum class Fault : unsigned char { None, OneShort, Above, CarbonIonFour };
+
+// A carbon cation or anion with four bonds lies between the three of a
+// carbenium ion or carbanion and the five of a carbonium ion (methanium):
+// "indenium" read with a CH2+ in the ring names no ion.
+bool FourBondCarbonIon(unsigned z, int charge, unsigned valence) {
+  return z == 6 && (charge == 1 || charge == -1) && valence == 4;
+}
 
 struct Verdict {
   Fault fault = Fault::None;
@@ -92,6 +99,7 @@ struct Verdict {
     }
   }
   if (OneBondShort(z, charge, valence)) return {Fault::OneShort, valence, allowed};
+  if (FourBondCarbonIon(z, charge, valence)) return {Fault::CarbonIonFour, valence, allowed};
   if (FifthBondOnNitrogen(z, charge, neighbours, valence, oxoBond, bondingNumberStated))
     return {Fault::Above, valence, kAmmoniumValence};
   if (valence <= allowed) return {};
@@ -108,6 +116,7 @@ inline bool WithinCounted(const XqAtomBase& atom, unsigned z, int charge, unsign
   const unsigned total = atom.GetValence();
   // A nitrogen with four neighbours and more than four bonds is counted.
   return total <= allowed && !(HasOddValenceGap(z) && OneBondShort(z, charge, total)) &&
+         !FourBondCarbonIon(z, charge, total) &&
          !(z == 7 && total > kAmmoniumValence && atom.GetDegree() >= 4);
 }
 
@@ -118,6 +127,11 @@ bool Refuse(const XqAtomBase& atom, const Verdict& verdict) {
         "The name gives %s (atom %u) %s bonds without a charge\n",
         XqChem::XqElementSymbol(atom.GetAtomicNum()), atom.GetIndex() + 1,
         verdict.valence == 4 ? "four" : "three");
+  } else if (verdict.fault == Fault::CarbonIonFour) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "The name gives the charged C (atom %u) four bonds: a carbon ion has three, or five "
+        "as in methanium\n",
+        atom.GetIndex() + 1);
   } else {
     XqSystem::XqGlobalErrorHandler.Warning(
         "The name gives %s (atom %u) %u bonds, above its highest usual valence %u\n",

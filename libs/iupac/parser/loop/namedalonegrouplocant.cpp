@@ -50,6 +50,20 @@ void WarnOrthoMetaParaBeforeNoRing() {
       "ring (write the ring, as in p-hexylphenyl, or the chain's own locant)\n");
 }
 
+bool LoneGroupLocantHasNoPlace(LocantCode locant) {
+  if (IsRoleKey(locant) || locant == NumericLocant(1)) return false;
+  const std::uint32_t family = LocantFamilyOf(locant);
+  if (family >= LocantFamily::Ortho && family <= LocantFamily::Epsilon) return false;
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The locant before a group named alone names a place on no parent: write the parent "
+      "the group stands on (4-chlorophenyl, 4-cumylphenol) or leave the locant out\n");
+  return true;
+}
+
+LocantCode LocantLeftBesideLoneGroup(const PendingAttachment& group, const Fragment& chain) {
+  return LocatedAlkylRecord(group, chain) ? 0 : group.locant;
+}
+
 bool PlaceLoneAlkylByLocant(PendingAttachment& group, const Fragment& chain) {
   if (!LocatedAlkylRecord(group, chain)) return true;
   const std::uint32_t n = LocantNumber(group.locant);

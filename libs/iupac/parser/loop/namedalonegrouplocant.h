@@ -25,6 +25,18 @@ bool OrthoMetaParaNamesNoRingPlace(const PendingAttachment& group, const NameLex
 // ring ("p-hexyl", "di-p-hexyl ether").
 void WarnOrthoMetaParaBeforeNoRing();
 
+// Whether the locant of a group named alone names a place that no parent
+// holds ("4-cumyl", "2-styryl", "N-phenyl"): read as the group it would be
+// dropped in silence. Warns and returns true then. Role keys (no locant, or
+// one the group's own word took: "2-naphthyl", "p-tolyl"), 1 (the attachment
+// atom, "1-methyl") and Greek letters ("alpha-benzyl") name no such place.
+bool LoneGroupLocantHasNoPlace(LocantCode locant);
+
+// The locant of group, named alone on its own fragment chain, that
+// PlaceLoneAlkylByLocant does not take as the attachment carbon of a plain
+// alkyl: the record's locant, or 0.
+LocantCode LocantLeftBesideLoneGroup(const PendingAttachment& group, const Fragment& chain);
+
 // The group named alone ("2-hexyl", "2-propyl"): a number before a plain
 // alkyl names its attachment carbon (hexan-2-yl), as before the anion of an
 // ester. Moves group there; false, with a message, where the number names no

@@ -413,6 +413,7 @@ NameParser::Step NameParser::EndName() {
     if (!r || !r->atom) return SyntaxError();
     // "p-hexyl", "2-hexyl": the locant before a group named alone.
     if (OrthoMetaParaNamesNoRingPlace(*r, m_lexer, true)) return Step::Fail;
+    const LocantCode leftLocant = LocantLeftBesideLoneGroup(*r, *m_fragment);
     if (!PlaceLoneAlkylByLocant(*r, *m_fragment)) return Step::Fail;
     m_scopes.TakeNewestResolved();
     XqAtomBase* atom = r->atom;
@@ -423,6 +424,7 @@ NameParser::Step NameParser::EndName() {
     if (scope.marker) return SyntaxError();
     if (!ResolveScopeAttachments(*m_mol, m_fragment.get(), atom, kind)) return Step::Fail;
     if (Scope()->count != 0) return SyntaxError();
+    if (LoneGroupLocantHasNoPlace(leftLocant)) return Step::Fail;
     AddBond(*m_mol, atom, m_mol->NewAtom(0), kind);
     return Step::Done;
   }
@@ -437,6 +439,7 @@ NameParser::Step NameParser::EndName() {
     if (r->atom) AddBond(*m_mol, r->atom, m_mol->NewAtom(0), r->kind);
   }
   if (records != 1 || !withAtom) return SyntaxError();
+  if (LoneGroupLocantHasNoPlace(scope.resolved->locant)) return Step::Fail;
   return Step::Done;
 }
 

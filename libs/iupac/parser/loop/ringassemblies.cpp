@@ -27,13 +27,15 @@ RingWord RingWordAt(const char* at) {
   NameLexer lexer(at);
   TokenCode token = lexer.NextToken();
   if (token == Token::OpenParen) token = lexer.NextToken();
-  // "1,1'-bi-2-naphthol": the locants of the ring's own group come first.
+  // "1,1'-bi-2-naphthol": the locants of the ring's own group come first;
+  // "2,2'-bi-1H-pyrrole": or the ring's indicated hydrogen.
   if (token == Token::Hyphen) {
     for (TokenCode t = lexer.PeekToken();
          t == Token::Number || t == Token::Comma || t == Token::Prime || t == Token::DoublePrime;
          t = lexer.PeekToken())
       lexer.NextToken();
     token = lexer.NextToken();
+    if (token == Word::H) token = lexer.NextToken();
     if (token == Token::Hyphen) token = lexer.NextToken();
   }
   if (token == Word::CYCLO) {

@@ -75,6 +75,90 @@ bool GroupNames(Fragment& fragment, const NameScope& scope, const XqAtomBase& at
   return false;
 }
 
+// Whether ring, a mancude ring system, pairs all its atoms in double bonds
+// and so takes no hydrogen after the parse: an even count of the atoms but
+// the chalcogens of two bonds and the nitrogens of three (furan's oxygen,
+// indolizine's fusion nitrogen), which take no double bond. Purine and
+// imidazole do not pair; quinazoline and 1,2,4-oxadiazole do.
+bool PairsWithoutHydrogen(const std::vector<const XqAtomBase*>& ring) {
+  std::size_t pairing = 0;
+  for (const XqAtomBase* atom : ring) {
+    const unsigned z = atom->GetAtomicNum();
+    const unsigned degree = atom->GetExplicitDegree();
+    const bool lone =
+        (degree == 2 && (z == 8 || z == 16 || z == 34 || z == 52)) || (degree == 3 && z == 7);
+    if (!lone) ++pairing;
+  }
+  return pairing % 2 == 0;
+}
+
+// Whether ring is a single ring: no atom has three ring neighbours.
+bool IsMonocycle(const std::vector<const XqAtomBase*>& ring) {
+  for (const XqAtomBase* atom : ring) {
+    unsigned inRing = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++inRing;
+    if (inRing > 2) return false;
+  }
+  return true;
+}
+
+void WarnCationNitrogenOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "The ring cation does not say which of its nitrogens without hydrogen takes the added "
+      "hydron: write its locant (1H-1,2,4-triazol-4-ium)\n");
+}
+
+// The ring nitrogen of an unlocated "-ium" when no nitrogen of ring has its
+// hydrogen yet: proposed (the parent's first atom, a nitrogen free to take
+// the hydron) where every free nitrogen is alike to it (pyrimidinium,
+// imidazolium); where they are not ("quinazolinium": N1 or N3), the one free
+// nitrogen that a waiting group names ("3-methylquinazolinium"), unless the
+// ring takes a hydrogen after the parse, which that group may replace
+// ("9-methylpurinium"); groups on two or more free nitrogens keep proposed.
+// Null, with a message, otherwise.
+XqAtomBase* UnlikeFreeNitrogenCation(Fragment& fragment, const NameScope& scope,
+                                     XqAtomBase* proposed,
+                                     const std::vector<const XqAtomBase*>& ring) {
+  // A nitrogen the rule for rings that begin with a carbon chose
+  // (beta-carbolinium's N2) stays.
+  const XqAtomBase* first = FirstAtom(fragment);
+  if ((first && first != proposed && first->GetAtomicNum() == 6) || !FreeRingNitrogen(*proposed))
+    return proposed;
+  std::vector<const XqAtomBase*> free;
+  for (const XqAtomBase* atom : ring)
+    if (FreeRingNitrogen(*atom) && !NamedOtherwise(fragment, scope, *atom)) free.push_back(atom);
+  if (free.size() < 2) return proposed;
+  const std::vector<unsigned> classes = RingPlaceClasses(ring);
+  auto classOf = [&](const XqAtomBase* atom) {
+    return classes[static_cast<std::size_t>(std::find(ring.begin(), ring.end(), atom) -
+                                            ring.begin())];
+  };
+  if (std::all_of(free.begin(), free.end(),
+                  [&](const XqAtomBase* atom) { return classOf(atom) == classOf(proposed); }))
+    return proposed;
+  const bool pairs = PairsWithoutHydrogen(ring);
+  // A lone azole ring keeps the hydron on its first free nitrogen and its
+  // own hydrogen beside it ("1,2,4-triazolium", "tetrazolium").
+  if (!pairs && IsMonocycle(ring)) return proposed;
+  const XqAtomBase* named = nullptr;
+  unsigned count = 0;
+  for (const XqAtomBase* atom : free)
+    if (GroupNames(fragment, scope, *atom)) {
+      named = atom;
+      ++count;
+    }
+  // The hydron, and the ring's hydrogen where it takes one, go to free
+  // nitrogens without a group: where groups and hydrogens fill every free
+  // nitrogen, one cation is left whichever nitrogen shows the charge
+  // ("2,3,5-triphenyltetrazolium", "indazolium", "2-methylindazolium").
+  const unsigned needed = pairs ? 1 : 2;
+  if (count == 1 && needed == 1) return const_cast<XqAtomBase*>(named);
+  if (count >= needed || free.size() - count == needed - count) return proposed;
+  WarnCationNitrogenOpen();
+  return nullptr;
+}
+
 }  // namespace
 
 XqAtomBase* IndicatedHydrogenCationNitrogen(Fragment& fragment, const NameScope& scope,
@@ -83,7 +167,7 @@ XqAtomBase* IndicatedHydrogenCationNitrogen(Fragment& fragment, const NameScope&
   if (!proposed || proposed->GetAtomicNum() != 7 || !AtomOnRing(*proposed)) return proposed;
   const std::vector<const XqAtomBase*> ring = RingSystemOf(*proposed);
   const XqAtomBase* indicated = IndicatedNitrogen(ring);
-  if (!indicated) return proposed;
+  if (!indicated) return UnlikeFreeNitrogenCation(fragment, scope, proposed, ring);
 
   // The nitrogens free to take the hydron, but those a hydro prefix, an
   // added hydrogen or a double-bonded group names.
@@ -106,9 +190,7 @@ XqAtomBase* IndicatedHydrogenCationNitrogen(Fragment& fragment, const NameScope&
                     [&](const XqAtomBase* atom) { return classOf(atom) == classOf(free[0]); }))
       return const_cast<XqAtomBase*>(free.front());
   }
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "The ring cation does not say which of its nitrogens without hydrogen takes the added "
-      "hydron: write its locant (1H-1,2,4-triazol-4-ium)\n");
+  WarnCationNitrogenOpen();
   return nullptr;
 }
 

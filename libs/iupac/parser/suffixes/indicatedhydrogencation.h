@@ -21,6 +21,10 @@ struct NameScope;
 // triazolium" is the 3-ium), else the free nitrogen when all of them are
 // alike ("1H-pyrazolium", "4H-1,2,4-triazolium"). Null, with a message,
 // where the name leaves the choice open ("1H-1,2,4-triazolium": N2 or N4).
+// A ring with no nitrogen's hydrogen yet keeps proposed where the free
+// nitrogens are alike (pyrazinium); among unlike ones ("quinazolinium",
+// "purinium") only a group on one of them, in a ring that pairs without a
+// hydrogen, says which takes the hydron ("3-methylquinazolinium").
 XqChem::XqAtomBase* IndicatedHydrogenCationNitrogen(Fragment& fragment, const NameScope& scope,
                                                     XqChem::XqAtomBase* proposed);
 
