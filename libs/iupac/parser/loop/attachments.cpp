@@ -906,10 +906,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
                                                esterWord && !std::strchr(text, ' '),
                                                placedUnlocated) &&
       !stretchLeavesCopiesOpen() && !beforeThioEther()) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
-        "4-chlorophenyl)\n");
-    return false;
+    return WarnRingGroupPlaceOpen();
   }
   if (!excluded || keptAldehyde) {
     // One word ending in an anion ("methylbenzoate") may be an ester.
@@ -1013,10 +1010,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           if (p.atom == atom && r->segment != p.segment && !p.segmented && !segmented &&
               (carbonOfSeveral || RingGroupAfterStretch(*r, p.group, p.segment)) &&
               HyphenLeavesRingGroupOpen(r->segment, *r->atom, p.segment, *p.group, *atom)) {
-            XqSystem::XqGlobalErrorHandler.Warning(
-                "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
-                "4-chlorophenyl)\n");
-            return false;
+            return WarnRingGroupPlaceOpen();
           }
           if (carbonOfSeveral && p.atom == atom && (p.segmented || segmented) &&
               r->segment != p.segment) {

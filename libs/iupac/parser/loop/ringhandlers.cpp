@@ -5,6 +5,7 @@
 #include "loop/positionnamedparents.h"
 #include "loop/spelledword.h"
 #include "prefixes/anilinealkylruns.h"
+#include "prefixes/arylgroupplaces.h"
 #include "prefixes/aryloxystretch.h"
 #include "prefixes/diphenylamineprefixes.h"
 #include "prefixes/greekbeforeringgroup.h"

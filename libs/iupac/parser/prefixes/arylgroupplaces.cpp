@@ -12,6 +12,7 @@
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/parsercleanup.h"
 #include "xqiupac/parserfragments.h"
+#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -308,6 +309,13 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(const Fragment& fragment,
       FreeRingPlacesOf(ring, RingPlaceClasses(ring, marked ? marked : chainRingAtom), marked);
   if (free.fusedBridgehead || free.alike || count > free.count) return false;
   return UnlocatedGroupsLeavePlacesOpen(list, count, free.count);
+}
+
+bool WarnRingGroupPlaceOpen() {
+  XqSystem::XqGlobalErrorHandler.Warning(
+      "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
+      "4-chlorophenyl)\n");
+  return false;
 }
 
 }  // namespace XqIUPAC

@@ -43,6 +43,11 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(
     const XqChem::XqAtomBase* link, bool esterWord,
     std::span<const XqChem::XqAtomBase* const> placedUnlocated = {});
 
+// The message for an unlocated prefix whose place on a ring group the name
+// does not give ("chloro-4-methylphenoxy"); false, for the caller to
+// return.
+bool WarnRingGroupPlaceOpen();
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ARYLGROUPPLACES_H

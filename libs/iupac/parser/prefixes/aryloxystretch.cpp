@@ -3,7 +3,6 @@
 
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/locatedringplaces.h"
-#include "xqsystem/xqerror.h"
 
 namespace XqIUPAC {
 
@@ -13,13 +12,6 @@ bool UnlocatedStretchOnPhenoxyOpen(const Fragment& fragment, const PendingAttach
   // Copies have the rule and message of copies on a ring.
   return UnlocatedStretchOnly(stretch) && !stretch->next &&
          UnlocatedPrefixesOnUnlikeGroupRingPlaces(fragment, stretch, &oxygen, link, false);
-}
-
-bool WarnRingGroupPlaceOpen() {
-  XqSystem::XqGlobalErrorHandler.Warning(
-      "Unlocated prefix on a ring group: its place on the ring is not named (2-, 3- or "
-      "4-chlorophenyl)\n");
-  return false;
 }
 
 }  // namespace XqIUPAC

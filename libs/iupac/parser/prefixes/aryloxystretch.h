@@ -18,10 +18,6 @@ bool UnlocatedStretchOnPhenoxyOpen(const Fragment& fragment, const PendingAttach
                                    const XqChem::XqAtomBase& oxygen,
                                    const XqChem::XqAtomBase* link);
 
-// The message for an unlocated prefix whose place on a ring group is not
-// named; false, for the caller to return.
-bool WarnRingGroupPlaceOpen();
-
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ARYLOXYSTRETCH_H

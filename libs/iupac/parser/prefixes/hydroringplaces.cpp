@@ -16,27 +16,6 @@ using XqChem::XqAtomBase;
 
 namespace {
 
-// Whether some atom of ring, a ring system, has three ring neighbours: two
-// or more rings fused.
-bool IsFusedRingSystem(const std::vector<const XqAtomBase*>& ring) {
-  return std::any_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* atom) {
-    unsigned ringNbrs = 0;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
-    return ringNbrs >= 3;
-  });
-}
-
-// Whether every atom of ring has two ring neighbours: one ring, no fusion.
-bool IsMonocycle(const std::vector<const XqAtomBase*>& ring) {
-  return std::all_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* atom) {
-    unsigned ringNbrs = 0;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++ringNbrs;
-    return ringNbrs == 2;
-  });
-}
-
 // The rule of both checks below, on a ring system that fused tells fused
 // (else one ring).
 bool HydroRingGroupsOpen(const Fragment& fragment, const PendingAttachment* list,
@@ -57,7 +36,7 @@ bool HydroRingGroupsOpen(const Fragment& fragment, const PendingAttachment* list
   if (!hydro || count == 0) return false;
   const std::vector<const XqAtomBase*> ring = ParentRingSystem(fragment);
   if (ring.empty()) return false;
-  if (fused ? !IsFusedRingSystem(ring) : !IsMonocycle(ring)) return false;
+  if (FusedRingSystem(ring) != fused) return false;
   const XqAtomBase* ringNH = nullptr;
   for (const XqAtomBase* atom : ring) {
     if (atom->GetFormalCharge() != 0) return false;

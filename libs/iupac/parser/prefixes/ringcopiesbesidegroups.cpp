@@ -39,6 +39,15 @@ bool CarbonOnlyRing(const std::vector<const XqAtomBase*>& ring) {
                      [](const XqAtomBase* atom) { return atom->GetAtomicNum() == 6; });
 }
 
+bool FusedRingSystem(const std::vector<const XqAtomBase*>& ring) {
+  return std::any_of(ring.begin(), ring.end(), [&ring](const XqAtomBase* atom) {
+    unsigned ringNbrs = 0;
+    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
+      if (AtomAmong(ring, &nbr)) ++ringNbrs;
+    return ringNbrs >= 3;
+  });
+}
+
 bool AtomAmong(const std::vector<const XqAtomBase*>& atoms, const XqAtomBase* atom) {
   return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
 }

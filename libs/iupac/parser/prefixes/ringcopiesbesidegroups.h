@@ -20,6 +20,11 @@ bool AtomAmong(const std::vector<const XqChem::XqAtomBase*>& atoms, const XqChem
 // Whether every atom of ring (a ring system) is a carbon.
 bool CarbonOnlyRing(const std::vector<const XqChem::XqAtomBase*>& ring);
 
+// Whether some atom of ring, a ring system, has three or more ring
+// neighbours: two or more rings fused (or bridged, or joined at a spiro
+// atom) rather than one ring.
+bool FusedRingSystem(const std::vector<const XqChem::XqAtomBase*>& ring);
+
 // A key of a group as far as its first atom and that atom's neighbours show
 // it: copies of one prefix have one key; the OH and the CH3 of a cresol
 // differ, the two OH of resorcinol do not.

@@ -92,17 +92,6 @@ bool PairsWithoutHydrogen(const std::vector<const XqAtomBase*>& ring) {
   return pairing % 2 == 0;
 }
 
-// Whether ring is a single ring: no atom has three ring neighbours.
-bool IsMonocycle(const std::vector<const XqAtomBase*>& ring) {
-  for (const XqAtomBase* atom : ring) {
-    unsigned inRing = 0;
-    for (const XqAtomBase& nbr : XqChem::XqNbrsOf(*atom))
-      if (std::find(ring.begin(), ring.end(), &nbr) != ring.end()) ++inRing;
-    if (inRing > 2) return false;
-  }
-  return true;
-}
-
 void WarnCationNitrogenOpen() {
   XqSystem::XqGlobalErrorHandler.Warning(
       "The ring cation does not say which of its nitrogens without hydrogen takes the added "
@@ -140,7 +129,7 @@ XqAtomBase* UnlikeFreeNitrogenCation(Fragment& fragment, const NameScope& scope,
   const bool pairs = PairsWithoutHydrogen(ring);
   // A lone azole ring keeps the hydron on its first free nitrogen and its
   // own hydrogen beside it ("1,2,4-triazolium", "tetrazolium").
-  if (!pairs && IsMonocycle(ring)) return proposed;
+  if (!pairs && !FusedRingSystem(ring)) return proposed;
   const XqAtomBase* named = nullptr;
   unsigned count = 0;
   for (const XqAtomBase* atom : free)
