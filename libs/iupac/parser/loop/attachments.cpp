@@ -994,12 +994,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       // So too on the nitrogen of a parent ("chloro-4-methylphenylhydrazine",
       // "chloro-4-methylphenylurea"): the stretch before the ring group is
       // the ring's, at a place the name does not give.
+      const bool oneBondFirstPlace = l == Role::FirstWithHydrogens && r->kind == 1;
       const bool carbonOfSeveral =
-          atom->GetAtomicNum() == 6 &&
+          oneBondFirstPlace && atom->GetAtomicNum() == 6 &&
           std::count_if(fragment->m_atoms.begin(), fragment->m_atoms.end(),
                         [](XqAtomBase* a) { return a && a->GetAtomicNum() == 6; }) > 1;
-      if (l == Role::FirstWithHydrogens && r->kind == 1 &&
-          (carbonOfSeveral || atom->GetAtomicNum() == 7)) {
+      if (oneBondFirstPlace && (carbonOfSeveral || atom->GetAtomicNum() == 7)) {
         // Only an alkyl before the hyphen: other groups so written keep
         // their reading ("5-fluoro-3-pyridyl-methanol").
         const bool segmented = r->segment != 0 && IsAcyclicAlkylGroup(r->atom);
