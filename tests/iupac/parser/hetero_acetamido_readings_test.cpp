@@ -10,7 +10,9 @@
 
 namespace {
 
+using XqTest::ExpectFailures;
 using XqTest::ExpectStructures;
+using XqTest::FailCase;
 using XqTest::NameCase;
 
 TEST(HeteroAcetamidoReadings, HeteroGroupsTakeTheAcetylCarbon) {
@@ -32,6 +34,31 @@ TEST(HeteroAcetamidoReadings, CarbonGroupsAndNLocantsKeepTheNitrogen) {
       {"4-(N-hydroxyacetamido)benzoic acid", "ON(C(C)=O)c1ccc(cc1)C(=O)O"},
       {"4-(N-chloroacetamido)benzoic acid", "ClN(C(C)=O)c1ccc(cc1)C(=O)O"},
       {"(dichloroacetamido)acetic acid", "ClC(Cl)C(=O)NCC(=O)O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// On the longer trivial stems the group is the chain's too, never the
+// nitrogen's; where the chain's carbons are not alike the name gives no
+// place for it and fails as the acid does.
+TEST(HeteroAcetamidoReadings, LongerStemsWeighTheChain) {
+  const char* const chainOpen = "Unlocated prefix on a chain acid named by a trivial name";
+  const FailCase failures[] = {
+      {"4-(chloropropionamido)phenol", chainOpen},
+      {"4-(bromobutyramido)benzoic acid", chainOpen},
+      {"4-(aminopropionamido)benzoic acid", chainOpen},
+      {"hydroxybutyramido", chainOpen},
+      {"4-(chlorovaleramido)phenol", chainOpen},
+  };
+  ExpectFailures(std::begin(failures), std::end(failures));
+  const NameCase cases[] = {
+      {"4-(2-chloropropionamido)phenol", "CC(Cl)C(=O)Nc1ccc(O)cc1"},
+      {"4-(3-chloropropionamido)phenol", "ClCCC(=O)Nc1ccc(O)cc1"},
+      {"4-(N-chloropropionamido)phenol", "CCC(=O)N(Cl)c1ccc(O)cc1"},
+      {"4-(methylpropionamido)phenol", "CCC(=O)N(C)c1ccc(O)cc1"},  // by hand
+      // By hand: isobutyric acid names its C2 alone, as in "ethyl
+      // bromoisobutyrate".
+      {"4-(bromoisobutyramido)phenol", "CC(C)(Br)C(=O)Nc1ccc(O)cc1"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));
 }

@@ -671,7 +671,14 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
       const bool fromQueue = FromQueue();
       if (stem == Word::ACET && ending == Word::AMIDO) {
         PutArylGroupsOnAcetylCarbon(scope.pending);
-        PutHeteroGroupsOnAcetylCarbon(scope.pending);
+        PutHeteroGroupsOnAlphaCarbon(scope.pending);
+      } else if (ending == Word::AMIDO && HasUnlocatedHeteroGroup(scope.pending) &&
+                 std::none_of(m_fragment->m_atoms.begin(), m_fragment->m_atoms.end(),
+                              [](const XqAtomBase* a) { return a && AtomOnRing(*a); })) {
+        // "chloropropionamido" is no N-chloroamide: the group is the
+        // chain's, as on the acid, and fails where its carbon is not named.
+        if (!ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, nullptr, true)) return false;
+        PutHeteroGroupsOnAlphaCarbon(scope.pending);
       }
       if (!ResolveAttachments(mol, m_fragment.get(), scope.pending, first, 1)) return false;
       ClearPending();

@@ -167,7 +167,7 @@ bool AlkylCopiesOpen(Fragment& parent, const NameScope& scope, unsigned firstAto
 }  // namespace
 
 bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom,
-                           bool betweenAcidEnds, const XqAtomBase* acidCarbon) {
+                           bool betweenAcidEnds, const XqAtomBase* acidCarbon, bool toChain) {
   // Copies of one group, or several groups, have their own rules.
   const PendingAttachment* unlocated = LoneUnlocatedPrefix(scope, firstAtom, true);
   if (!unlocated) {
@@ -193,7 +193,7 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
   if (alkyl && (chain == 0 || alkylLength == 0)) return true;
   const bool aminoOrRing = group.GetAtomicNum() == 7 || AtomOnRing(group);
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, bonds, nullptr, 1);
-  if (!target || target->GetAtomicNum() != 6) return true;
+  if (!toChain && (!target || target->GetAtomicNum() != 6)) return true;
   std::vector<const XqAtomBase*> free;
   bool saturatedPlace = false;
   const std::uint32_t scan = std::min(parent.m_searchCount, parent.SlotCount());

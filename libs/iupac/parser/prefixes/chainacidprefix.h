@@ -22,9 +22,12 @@ namespace XqIUPAC {
 // acidCarbon, where given, is the carbon of the acid group, no free place
 // even where it has hydrogens (an aldehyde's, or the stem's before its
 // group is built); else the atom of locant 1 is taken for it.
+// Where toChain, the group is weighed on the chain's carbons even where the
+// first free place is the nitrogen of an acylamino group
+// ("chloropropionamido").
 bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned firstAtom = 0,
                            bool betweenAcidEnds = false,
-                           const XqChem::XqAtomBase* acidCarbon = nullptr);
+                           const XqChem::XqAtomBase* acidCarbon = nullptr, bool toChain = false);
 
 }  // namespace XqIUPAC
 

@@ -20,13 +20,20 @@ bool IsAcetamidoHeteroAtom(unsigned atomicNum) {
 
 }  // namespace
 
-void PutHeteroGroupsOnAcetylCarbon(PendingAttachment* pending) {
-  for (PendingAttachment* r = pending; r; r = r->next) {
-    if (r->atom && r->kind == 1 && r->locant == Role::FirstWithHydrogens &&
-        IsAcetamidoHeteroAtom(r->atom->GetAtomicNum())) {
-      r->locant = NumericLocant(2);
-    }
-  }
+bool UnlocatedHeteroGroup(const PendingAttachment& r) {
+  return r.atom && r.kind == 1 && r.locant == Role::FirstWithHydrogens &&
+         IsAcetamidoHeteroAtom(r.atom->GetAtomicNum());
+}
+
+bool HasUnlocatedHeteroGroup(const PendingAttachment* pending) {
+  for (const PendingAttachment* r = pending; r; r = r->next)
+    if (UnlocatedHeteroGroup(*r)) return true;
+  return false;
+}
+
+void PutHeteroGroupsOnAlphaCarbon(PendingAttachment* pending) {
+  for (PendingAttachment* r = pending; r; r = r->next)
+    if (UnlocatedHeteroGroup(*r)) r->locant = NumericLocant(2);
 }
 
 }  // namespace XqIUPAC

@@ -1,5 +1,6 @@
 // Unlocated groups bonded through an atom other than carbon before
-// acetamido ("chloroacetamido", "aminoacetamido").
+// an acylamino group of a trivial stem ("chloroacetamido",
+// "aminoacetamido", "chloropropionamido").
 #ifndef XQIUPAC_HETEROACETAMIDO_H
 #define XQIUPAC_HETEROACETAMIDO_H
 
@@ -7,10 +8,16 @@
 
 namespace XqIUPAC {
 
-// Unlocated single-bonded groups of pending whose free valence is on an
-// atom other than carbon take the acetyl carbon, locant 2, as they do on
-// acetamide; carbon groups are left to the nitrogen.
-void PutHeteroGroupsOnAcetylCarbon(PendingAttachment* pending);
+// Whether r is an unlocated single-bonded group whose free valence is on
+// nitrogen, oxygen, sulfur or a halogen.
+bool UnlocatedHeteroGroup(const PendingAttachment& r);
+
+// Whether such a group waits in pending.
+bool HasUnlocatedHeteroGroup(const PendingAttachment* pending);
+
+// Such groups of pending take the acyl group's alpha carbon, locant 2, as
+// they do on acetamide; carbon groups are left to the nitrogen.
+void PutHeteroGroupsOnAlphaCarbon(PendingAttachment* pending);
 
 }  // namespace XqIUPAC
 
