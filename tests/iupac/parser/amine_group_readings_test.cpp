@@ -125,6 +125,23 @@ TEST(AmineGroupReadings, UnlocatedAlkylsBeforeOpenChainGroupAmine) {
   ExpectFailures(std::begin(fails), std::end(fails));
 }
 
+// Copies of a branched alkyl written with a hyphen ("di-sec-butyl",
+// "di-tert-butyl") are the nitrogen's as "diisopropyl" is: on the alkyl's
+// carbon they gave a primary amine the name does not mean. OPSIN's.
+TEST(AmineGroupReadings, HyphenedBranchedAlkylCopiesGoToTheNitrogen) {
+  const NameCase cases[] = {
+      {"di-sec-butylmethylamine", "CCC(C)N(C)C(C)CC"},
+      {"di-tert-butylmethylamine", "CN(C(C)(C)C)C(C)(C)C"},
+      {"di-sec-butylethylamine", "CCC(C)N(CC)C(C)CC"},
+      {"di-tert-butylethylamine", "CCN(C(C)(C)C)C(C)(C)C"},
+      {"di-sec-butylpropylamine", "CCCN(C(C)CC)C(C)CC"},
+      // Readings that stay.
+      {"di-isopropylmethylamine", "CN(C(C)C)C(C)C"},
+      {"di-sec-butylmethylphosphine", "CCC(C)P(C)C(C)CC"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 TEST(AmineGroupReadings, GroupsThatLeaveTheirPlacesOpenFail) {
   const FailCase cases[] = {
       // N-methyl(cyclohexylmethyl)amine, or a methyl somewhere on the ring.

@@ -919,7 +919,10 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
       continue;
     }
     if (fills || plainRun) continue;
-    if (r->locant != 0 || locatedOnly) return false;
+    // Copies written with a hyphen ("di-tert-butyl", "di-sec-butyl") wait
+    // for the atom with most hydrogens: unlocated all the same.
+    if ((r->locant != Role::FirstWithHydrogens && r->locant != Role::MostHydrogens) || locatedOnly)
+      return false;
     if (oniumFilled && (IsArylGroup(r->atom) || IsCycloalkylGroup(r->atom))) continue;
     // A bracketed aryl group keeps its nesting: (4-chlorophenyl)methylamine.
     // Before an amino prefix the nitrogen takes an open-chain group, or one
@@ -948,6 +951,10 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   // methyl)methylsilane").
   if (substituted && index - onCentralAtom > 2) return false;
   if (unlocatedYlidene) unlocatedYlidene->locant = kFirstAttachment;
+  // On the nitrogen, not on the alkyl's carbon with more hydrogens
+  // ("di-tert-butylmethylamine" is N,N-di-tert-butylmethylamine).
+  for (PendingAttachment* r = scope.pending; r; r = r->next)
+    if (r->locant == Role::MostHydrogens && r->kind == 1) r->locant = Role::FirstWithHydrogens;
   MovePendingToResolved();
   return true;
 }
