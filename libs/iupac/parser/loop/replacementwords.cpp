@@ -334,8 +334,12 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
         "(S-methyl propanethioate)\n");
     return Step::Fail;
   }
-  if (HasOwnChalcogenForm(stem) && at[-1] != ' ' && Scope()->count == 0 &&
-      (Scope()->pending || Scope()->resolved)) {
+  // A group run together before the chalcogen word, no count between; asked
+  // only for the stems below, since the word may begin the name.
+  auto groupBefore = [&] {
+    return at[-1] != ' ' && Scope()->count == 0 && (Scope()->pending || Scope()->resolved);
+  };
+  if (HasOwnChalcogenForm(stem) && groupBefore()) {
     // "benzylthiouracil" is 6-benzyl-2-thiouracil to those who write it,
     // never a benzylsulfanyl group on the ring nitrogen, and
     // "acetylthiocholine" the thioester of thiocholine, no O-S bond; with a
@@ -348,8 +352,7 @@ NameParser::Step NameParser::OnChalcogenReplacement(TokenCode chalcogen) {
         "locant (6-methyl-2-thiouracil)\n");
     return Step::Fail;
   }
-  if (HasThioRingForm(stem) && at[-1] != ' ' && Scope()->count == 0 &&
-      (Scope()->pending || Scope()->resolved)) {
+  if (HasThioRingForm(stem) && groupBefore()) {
     // "2-methylthiochromone" is 2-methyl-4H-thiochromen-4-one to many who
     // write it, 2-(methylsulfanyl)chromone to others; "6-chlorothiochromone"
     // never means a chlorosulfanyl group.
