@@ -667,14 +667,15 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
         "1,2,3,4-tetrahydroquinolin-6-ol)\n");
     return false;
   }
-  if (UnlocatedGroupsOnHydroFusedRingOpen(*fragment, list, excluded)) {
+  const HydroRingOpen hydroRingOpen = UnlocatedGroupsOnHydroRingOpen(*fragment, list, excluded);
+  if (hydroRingOpen == HydroRingOpen::Fused) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated group on a partly hydrogenated fused ring whose free places are not alike: "
         "which of them takes it is not named (1-methyl-1,2,3,4-tetrahydronaphthalene, "
         "5,6,7,8-tetrahydronaphthalen-2-ol)\n");
     return false;
   }
-  if (UnlocatedGroupsOnHydroMonocycleOpen(*fragment, list, excluded)) {
+  if (hydroRingOpen == HydroRingOpen::OneRing) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
         "is not defined (1- or 2-methylnaphthalene)\n");
