@@ -87,6 +87,17 @@ TEST(DictionaryNameContextReadings, RotationSignOfNaturalIsomers) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A trivial name that a longer one continues ("chloral hydrate", "cyanogen
+// bromide") before the ";" of the next component.
+TEST(DictionaryNameContextReadings, ShortTrivialNameBeforeComponentSeparator) {
+  const NameCase cases[] = {
+      {"chloral; water", "ClC(Cl)(Cl)C=O.O"},
+      {"Bromal; ethanol", "BrC(Br)(Br)C=O.CCO"},
+      {"cyanogen;water", "N#CC#N.O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // "monohydrate" counts the water, not the anion before it: a base beside an
 // anion of two charges still needs its count.
 TEST(DictionaryNameContextReadings, HydrateAfterSaltOfBase) {
