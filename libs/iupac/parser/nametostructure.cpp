@@ -81,13 +81,21 @@ bool IsUnderValentCarbonIon(const XqAtomBase& atom) {
          !HasAromaticBond(atom);
 }
 
+// A neutral boron with two bonds, no hydrogen and no aromatic bond left:
+// the ring boron between two oxygens of "benzo[d][1,3,2]dioxaborole", whose
+// third bond is to a hydrogen as in catecholborane.
+bool IsBareDivalentBoron(const XqAtomBase& atom) {
+  return atom.GetAtomicNum() == 5 && atom.GetExplicitDegree() == 2 &&
+         atom.GetImplicitHCount() == 0 && atom.GetFormalCharge() == 0 && !HasAromaticBond(atom);
+}
+
 // Gives an end atom of a bond that lost its aromatic flag the hydrogens it
-// needs: a bare two-connected nitrogen one, an under-valent carbon the rest
-// of its four bonds, a ring carbon made a cation or anion by its ending the
-// rest of its three ("4H-1,3-dioxin-2-ylium": the CH2 between the oxygens
-// lost a hydride and keeps one hydrogen).
+// needs: a bare two-connected nitrogen or boron one, an under-valent carbon
+// the rest of its four bonds, a ring carbon made a cation or anion by its
+// ending the rest of its three ("4H-1,3-dioxin-2-ylium": the CH2 between the
+// oxygens lost a hydride and keeps one hydrogen).
 void CapWithHydrogens(XqAtomBase& atom) {
-  if (IsBareDivalentNitrogen(atom)) {
+  if (IsBareDivalentNitrogen(atom) || IsBareDivalentBoron(atom)) {
     atom.SetImplicitHCount(1);
   } else if (IsUnderValentCarbon(atom)) {
     atom.SetImplicitHCount(4 - atom.GetExplicitValence());

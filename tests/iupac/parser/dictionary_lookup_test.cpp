@@ -130,6 +130,19 @@ TEST(DictionaryLookup, TheShorterKeyStillMatchesBeforeOtherWords) {
   EXPECT_EQ(Settled(*mol), CanonicalOfSmiles(RowNamed("CYANOGEN")->smiles));
 }
 
+TEST(DictionaryLookup, TheShorterKeyStillMatchesBeforeTheSeparator) {
+  // ";" sorts after the blank and the hyphen of the keys that continue
+  // "CHLORAL" and "CYANOGEN": the short key hits and the cursor stops on it.
+  for (const char* key : {"CHLORAL", "BROMAL", "CYANOGEN"}) {
+    const std::string name = std::string(key) + "; WATER";
+    NameLexer lexer(name.c_str());
+    XqGraphMol mol;
+    ASSERT_EQ(MatchDictionaryName(lexer, *mol), DictionaryMatch::Added) << name;
+    EXPECT_STREQ(lexer.GetPosition(), "; WATER") << name;
+    EXPECT_EQ(Settled(*mol), CanonicalOfSmiles(RowNamed(key)->smiles)) << name;
+  }
+}
+
 TEST(DictionaryLookup, MissLeavesCursorAndMoleculeUnchanged) {
   const char* names[] = {"ASPIRINX", "ASPIRI", "0ABC", "zzz", "ACETYLENE", "AQUA"};
   for (const char* name : names) {

@@ -71,6 +71,33 @@ TEST(DictionaryNameContextReadings, RotationSignChoosesTheEnantiomer) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// The alkaloids and drugs whose one isomer is the common one: the sign
+// opposite to it names the enantiomer ((S)-(+)-coniine, (S)-(-)-cathinone,
+// (R)-(+)-pulegone, (2S,3R)-(+)-propoxyphene); the sign of the row's own
+// isomer keeps it.
+TEST(DictionaryNameContextReadings, RotationSignOfNaturalIsomers) {
+  const NameCase cases[] = {
+      {"(-)-coniine", "CCC[C@@H]1CCCCN1"},
+      {"(+)-cathinone", "C[C@@H](N)C(=O)c1ccccc1"},
+      {"(+)-cotinine", "CN1[C@H](CCC1=O)c1cccnc1"},
+      {"(-)-pulegone", "C[C@H]1CCC(=C(C)C)C(=O)C1"},
+      {"(-)-propoxyphene", "CCC(=O)O[C@](Cc1ccccc1)([C@@H](C)CN(C)C)c1ccccc1"},
+      {"(-)-anabasine", "c1cncc(c1)[C@@H]1CCCCN1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
+// A trivial name that a longer one continues ("chloral hydrate", "cyanogen
+// bromide") before the ";" of the next component.
+TEST(DictionaryNameContextReadings, ShortTrivialNameBeforeComponentSeparator) {
+  const NameCase cases[] = {
+      {"chloral; water", "ClC(Cl)(Cl)C=O.O"},
+      {"Bromal; ethanol", "BrC(Br)(Br)C=O.CCO"},
+      {"cyanogen;water", "N#CC#N.O"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // "monohydrate" counts the water, not the anion before it: a base beside an
 // anion of two charges still needs its count.
 TEST(DictionaryNameContextReadings, HydrateAfterSaltOfBase) {

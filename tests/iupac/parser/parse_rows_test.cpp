@@ -60,6 +60,20 @@ TEST(ParseRows, AromaticBondSettlement) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
+// A ring boron whose aromatic bonds all end at chalcogens keeps its third
+// bond to a hydrogen (catecholborane), whichever rule built the ring; a
+// boron left with an aromatic bond to a ring nitrogen takes its double bond.
+TEST(ParseRows, AromaticBondSettlementBoronBetweenChalcogens) {
+  const NameCase cases[] = {
+      {"benzo[d][1,3,2]dioxaborole", "B1Oc2ccccc2O1"},
+      {"naphtho[2,3-d][1,3,2]dioxaborole", "B1Oc2cc3ccccc3cc2O1"},
+      {"4H-1,3,2-benzodioxaborinine", "B1OCc2ccccc2O1"},
+      {"1,3,2-benzodioxaborole", "B1Oc2ccccc2O1"},
+      {"1,3,2-benzodiazaborole", "B1=Nc2ccccc2N1"},
+  };
+  ExpectStructures(std::begin(cases), std::end(cases));
+}
+
 // Components joined by ";" or "and", locant lists taken in order, and groups kept apart by a blank.
 TEST(ParseRows, ComponentsAndLocantQueues) {
   const NameCase cases[] = {

@@ -80,18 +80,21 @@ std::size_t FindExactKey(std::span<const DictionaryRow> rows, const char* text,
   return rows.size();
 }
 
-// When the search misses, a key may still stand before a blank: the words
-// that follow ("CYANOGEN GAS") can steer the search past it into the keys
-// that continue it ("CYANOGEN FLUORIDE" ... "CYANOGEN IODIDE"). The longest
-// key that ends at a blank of the text is looked up exactly. Keys are short,
-// so only the blanks within the longest key's length are tried.
+// When the search misses, a key may still stand before a blank or the ";"
+// of the next component: the text that follows ("CYANOGEN GAS", "CHLORAL;
+// WATER") can steer the search past it into the keys that continue it
+// ("CYANOGEN FLUORIDE" ... "CYANOGEN IODIDE", "CHLORAL HYDRATE"). The
+// longest key that ends at a blank or at the ";" is looked up exactly. Keys
+// are short, so only the ends within the longest key's length are tried.
 std::size_t KeyBeforeBlank(NameLexer& lexer, std::span<const DictionaryRow> rows) {
   constexpr std::size_t kLongestKey = 64;
   const char* text = lexer.GetPosition();
   std::size_t blanks[kLongestKey];
   std::size_t count = 0;
-  for (std::size_t i = 0; i < kLongestKey && text[i] != '\0' && text[i] != ';'; ++i)
+  std::size_t i = 0;
+  for (; i < kLongestKey && text[i] != '\0' && text[i] != ';'; ++i)
     if (text[i] == ' ' && i > 0) blanks[count++] = i;
+  if (i < kLongestKey && text[i] == ';' && i > 0) blanks[count++] = i;
   while (count > 0) {
     const std::size_t length = blanks[--count];
     const std::size_t row = FindExactKey(rows, text, length);
