@@ -44,12 +44,14 @@ TEST(NucleobaseUnlocatedReadings, GroupsThatNameNoPlaceFail) {
   const char* unlike = "free places are not alike";
   const char* copies = "Unlocated copies of one group on a ring";
   const char* chain = "Unlocated alkyl groups on the chain";
+  // Halogens may be on thymine's methyl as well ("trifluorothymine").
+  const char* thymineHalogen = "Unlocated halogens before thymine";
   const FailCase failures[] = {
       {"methylcytosine", unlike},       {"hydroxycytosine", unlike},
       {"Cytosine, methyl-", unlike},    {"ethylxanthine", unlike},
       {"dimethylxanthine", unlike},     {"methyl-8-phenylxanthine", unlike},
       {"methylguanine", unlike},        {"acetylguanine", unlike},
-      {"methylthymine", unlike},        {"bromothymine", unlike},
+      {"methylthymine", unlike},        {"bromothymine", thymineHalogen},
       {"benzyltheophylline", unlike},   {"aminobarbituric acid", unlike},
       {"dichlorobenzophenone", copies}, {"dimethylbenzil", copies},
       {"dichlorobenzanilide", copies},  {"methylcholine", chain},

@@ -16,6 +16,7 @@
 #include "salts/estersidechoice.h"
 #include "salts/letterlocatedesters.h"
 #include "salts/parentacidgroups.h"
+#include "salts/prefixacidestergroups.h"
 #include "salts/prefixacidhydroxys.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqrings.h"
@@ -258,6 +259,19 @@ std::vector<XqAtomBase*> EsterGroupAtoms(const PendingAttachment* r, XqAtomBase*
   return atoms;
 }
 
+// The plain groups before "ester" on an acid whose prefixes carry acid
+// groups too: placed on all of them (prefixacidestergroups.h).
+PrefixAcidEster PlaceGroupsOnPrefixAcids(XqChem::XqMolBase& mol, const PendingAttachment* r,
+                                         const Fragment& parent, XqAtomBase* group1,
+                                         XqAtomBase* group2) {
+  std::vector<XqAtomBase*> groups;
+  for (const PendingAttachment* p = r; p; p = p->next) {
+    if (!IsPlainGroupRecord(p)) return PrefixAcidEster::NotThisCase;
+    groups.push_back(p->atom);
+  }
+  return PlaceEsterGroupsWithPrefixAcids(mol, parent, *group1, group2, groups);
+}
+
 // The text of an oxime-type class word, for messages.
 const char* OximeClassWordText(TokenCode token) {
   switch (token) {
@@ -389,6 +403,14 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     m_fragment = std::move(saved);
   } else if (oximeCarbon) {
     AddBond(*m_mol, r->atom, oximeCarbon, 1);
+    m_fragment = std::move(saved);
+  } else if (const PrefixAcidEster prefixAcids =
+                 token == Word::ESTER && saved && group1 && scope.multiplier == 1
+                     ? PlaceGroupsOnPrefixAcids(*m_mol, r, *saved, group1, group2)
+                     : PrefixAcidEster::NotThisCase;
+             prefixAcids != PrefixAcidEster::NotThisCase) {
+    // "oxaloacetic acid dimethyl ester": the oxalo group's acid group too.
+    if (prefixAcids == PrefixAcidEster::Failed) return Step::Fail;
     m_fragment = std::move(saved);
   } else if (oneRecord && scope.multiplier == 1 && IsPlainGroupRecord(r)) {
     AddBond(*m_mol, r->atom, group1, 1);

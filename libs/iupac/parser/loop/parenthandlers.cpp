@@ -16,6 +16,7 @@
 #include "prefixes/cholinegroups.h"
 #include "prefixes/halooxoanions.h"
 #include "prefixes/nitrosoalkyls.h"
+#include "prefixes/semicarbazideprefixes.h"
 #include "prefixes/trivialringprefixes.h"
 #include "prefixes/tryptamineprefixes.h"
 #include "salts/acidlocantesters.h"
@@ -337,6 +338,8 @@ NameParser::Step NameParser::OnOneWordParent(TokenCode token, unsigned wordClass
   if (m_fragment && !BiuretPrefixesPlaced(token, *m_fragment, *Scope())) return Step::Fail;
   if (!TryptaminePrefixesNamed(token, *Scope())) return Step::Fail;
   if (!NitrosoGroupsOfParentNamed(token, *Scope())) return Step::Fail;
+  if (m_fragment && !SemicarbazideIsoureaPrefixesPlaced(token, *m_fragment, *Scope()))
+    return Step::Fail;
   if (wordClass == ParentKind::OneWordParent) {
     // A one-word parent with one carboxylic acid group before an ester word
     // ("glycine ethyl ester"), or with one aldehyde or ketone group before an

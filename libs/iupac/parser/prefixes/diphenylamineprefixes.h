@@ -12,7 +12,7 @@ namespace XqIUPAC {
 // With the cursor after the "yl" of copies of phenyl: true, after the
 // message, where "amine" follows and an unlocated prefix waiting in scope
 // bonds through an atom other than carbon (nitroso, which by usage goes to
-// the nitrogen, aside).
+// the nitrogen, aside) or is carboxy.
 bool UnlocatedPrefixBeforeDiphenylamine(const NameScope& scope, NameLexer& lexer);
 
 }  // namespace XqIUPAC

@@ -103,11 +103,13 @@ bool PlaceUnlocatedOnNucleobase(TokenCode word, const Fragment& ring, NameScope&
   if (carbon < 0 || scope.count != 0) return true;
   PendingAttachment* group = nullptr;
   unsigned unlocated = 0;
+  bool halogens = true;
   for (PendingAttachment* list : {scope.pending, scope.resolved}) {
     for (PendingAttachment* r = list; r; r = r->next) {
       if (!r->atom) return true;  // hydro prefixes change the ring
       if (!IsUnlocatedRole(r->locant)) continue;
       ++unlocated;
+      halogens = halogens && r->kind == 1 && IsHalogenPrefixAtom(*r->atom);
       group = r;
     }
   }
@@ -127,6 +129,14 @@ bool PlaceUnlocatedOnNucleobase(TokenCode word, const Fragment& ring, NameScope&
   // Theobromine and paraxanthine keep their one free ring NH for other
   // groups: "methyltheobromine" and "methylparaxanthine" are caffeine.
   if (word == Word::THEOBROMIN || word == Word::PARAXANTHIN) return true;
+  // "trifluorothymine" is 5-(trifluoromethyl)uracil to most chemists, the
+  // halogens on thymine's methyl; its ring keeps a free CH as well.
+  if (word == Word::THYMINE && halogens) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "Unlocated halogens before thymine: its methyl group or its ring may take them and "
+        "the name does not say which (write 5-(trifluoromethyl)uracil or 6-chlorothymine)\n");
+    return false;
+  }
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
       "is not defined (1- or 2-methylnaphthalene)\n");
