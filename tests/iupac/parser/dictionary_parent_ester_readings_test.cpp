@@ -1,8 +1,8 @@
 // Trivially named parents whose groups or ester groups the name places
 // without locants: an "acid ... ester" name on an acid whose prefixes carry
 // acid groups (oxalo, carboxy) esterifies all of them with as many copies
-// of one group and fails where fewer or unlike groups leave the acid groups
-// open; unlocated groups on semicarbazide and isourea, whose places are not
+// of one group and fails where unlike groups leave the acid groups open;
+// unlocated groups on semicarbazide and isourea, whose places are not
 // alike, fail; so does carboxy before diphenylamine, a ring place by use,
 // and halogens before thymine, its methyl or its ring. Expected structures
 // were worked by hand.
@@ -32,6 +32,12 @@ TEST(DictionaryParentEsterReadings, CopiesTakeThePrefixAcidGroupsToo) {
       {"oxalosuccinic acid triisopropyl ester", "CC(C)OC(=O)CC(C(=O)C(=O)OC(C)C)C(=O)OC(C)C"},
       {"carboxymethylsuccinic acid trimethyl ester", "COC(=O)CC(CC(=O)OC)C(=O)OC"},
       {"4-carboxybenzoic acid methyl ester", "COC(=O)c1ccc(cc1)C(=O)O"},
+      // No more groups than the name's own acid groups: they are that
+      // acid's, as an ester of the acid the name gives.
+      {"oxalosuccinic acid dibutyl ester", "CCCCOC(=O)CC(C(=O)C(=O)O)C(=O)OCCCC"},
+      {"carboxymethylsuccinic acid dimethyl ester", "COC(=O)CC(CC(=O)O)C(=O)OC"},
+      {"oxaloacetic acid monoethyl ester", "CCOC(=O)CC(=O)C(=O)O"},
+      {"4-(carboxymethyl)benzoic acid methyl ester", "COC(=O)c1ccc(CC(=O)O)cc1"},
       // An acyl group joined through an amide keeps its own acid group: the
       // ester is the C-terminal one of the peptide.
       {"aspartylphenylalanine methyl ester", "COC(=O)C(Cc1ccccc1)NC(=O)C(N)CC(=O)O"},
@@ -40,19 +46,12 @@ TEST(DictionaryParentEsterReadings, CopiesTakeThePrefixAcidGroupsToo) {
   ExpectStructures(std::begin(cases), std::end(cases));
 }
 
-TEST(DictionaryParentEsterReadings, FewerOrUnlikeGroupsOnUnlikeAcidGroupsFail) {
+TEST(DictionaryParentEsterReadings, UnlikeGroupsOnUnlikeAcidGroupsFail) {
   const char* const differ = "Groups before \"ester\" on an acid of";
   const FailCase failures[] = {
-      // Two of the three acid groups: which two is not named (before, the
-      // succinic acid's two).
-      {"oxalosuccinic acid dibutyl ester", differ},
-      {"oxalosuccinic acid dimethyl ester", differ},
-      {"carboxymethylsuccinic acid dimethyl ester", differ},
-      // One group: C1 or C4 of 2-oxobutanedioic acid (before, C4).
-      {"oxaloacetic acid monoethyl ester",
-       "One group before \"ester\" on an acid whose acid groups differ"},
       // Before, the ethyl went onto the methyl (a propyl ester).
       {"oxaloacetic acid ethyl methyl ester", differ},
+      {"oxalosuccinic acid diethyl methyl ester", differ},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }

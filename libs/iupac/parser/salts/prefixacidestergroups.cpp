@@ -1,10 +1,11 @@
 // Ester groups before "ester" on an acid whose prefixes carry acid groups.
 // The copies of one group, as many as all the acid groups, take every one
 // ("oxaloacetic acid dimethyl ester" is dimethyl 2-oxobutanedioate,
-// "3-carboxypropanoic acid diethyl ester" diethyl succinate); fewer groups
-// name one molecule only where the acid groups they leave are alike with
-// those they take, which the acid groups of oxalo beside those of succinic
-// acid are not ("oxalosuccinic acid diethyl ester").
+// "3-carboxypropanoic acid diethyl ester" diethyl succinate). Groups no more
+// than the acid groups of the name's own acid are that acid's, as before.
+// More, but fewer than all, or unlike groups name one molecule only where
+// the acid groups they leave are alike with those they take ("oxaloacetic
+// acid ethyl methyl ester" leaves open which group is the oxalo's).
 #include "salts/prefixacidestergroups.h"
 
 #include <algorithm>
@@ -52,9 +53,12 @@ PrefixAcidEster PlaceEsterGroupsWithPrefixAcids(XqChem::XqMolBase& mol, const Fr
   AppendCarbonSkeletonAcidHydroxys(parent, oxygens);
   // Fewer groups than the acid groups of carboxy prefixes on the parent's
   // own atoms keep the rules of such parents ("1,2-benzenedicarboxylic acid,
-  // 4-carboxy-, dimethyl ester" is the ester of the two its suffix names).
+  // 4-carboxy-, dimethyl ester" is the ester of the two its suffix names);
+  // so do groups no more than the acid groups the name's own acid gives:
+  // they are that acid's ("4-(carboxymethyl)benzoic acid methyl ester",
+  // "oxalosuccinic acid diethyl ester" the succinic acid's two).
   if (oxygens.size() == named || groups.size() > oxygens.size() ||
-      (groups.size() < oxygens.size() && oxygens.size() == onParent)) {
+      (groups.size() < oxygens.size() && (oxygens.size() == onParent || groups.size() <= named))) {
     return PrefixAcidEster::NotThisCase;
   }
   std::vector<XqAtomBase*> taken(oxygens.size(), nullptr);
