@@ -10,6 +10,7 @@
 #include "acids/aminohippuric.h"
 #include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
+#include "prefixes/acylgroupplaces.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/heteroacetamido.h"
 #include "prefixes/heteroringacidplaces.h"
@@ -535,6 +536,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     const PendingAttachment* lone = ester ? LoneUnlocatedPrefix(scope, firstAtom) : nullptr;
     const bool esterAlkylMayLead =
         lone && m_wordStarts.empty() && !m_ionic && IsAcyclicAlkylGroup(lone->atom);
+    if (IsAcidAdjective(suffix) && !AcylGroupPrefixesPlaced(*m_fragment, scope, acyl)) return false;
     if (!esterAlkylMayLead && !ChainAcidPrefixPlaced(*m_fragment, scope, firstAtom, false, acyl))
       return false;
     if (!ester && acyl && !HeteroRingAcidPrefixPlaced(scope, *acyl, true)) return false;
@@ -627,6 +629,7 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
         }
       }
     }
+    if (!AcylGroupPrefixesPlaced(*m_fragment, scope, acyl)) return false;
     // Unlocated alkyl groups before an amide alkylate its nitrogen; where
     // the stem has an NH of its own (anthranilamide) the name does not say
     // which nitrogen, and the groups are left to the stem.

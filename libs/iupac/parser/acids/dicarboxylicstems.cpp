@@ -11,6 +11,7 @@
 #include "acids/homophthalicplaces.h"
 #include "loop/settledsmiles.h"
 #include "loop/wordsets.h"
+#include "prefixes/acylgroupplaces.h"
 #include "prefixes/anionestergroups.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/cyclicdiacidring.h"
@@ -790,6 +791,7 @@ NameParser::Step NameParser::OnDicarboxylicStem(TokenCode stem) {
       return Complete();
   }
   if (!AdoptFragment(BuildDicarboxylicAcid(stem, ending, acylEnding))) return Step::Fail;
+  if (!AcylGroupPrefixesPlaced(*m_fragment, *Scope())) return Step::Fail;
   if (ending == Word::AMIDE && !RingDiamideAlkylsNamed(*m_fragment, *Scope())) return Step::Fail;
   // The acid, its nitrile and its acyl halide: their groups go to the chain
   // (an amide's alkyl goes to its nitrogen, "methyl glutaramide").

@@ -5,6 +5,7 @@
 // acyl-group table shared with the trivial acid stems.
 #include <memory>
 
+#include "prefixes/acylgroupplaces.h"
 #include "suffixes/unlocatedchargeendings.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolrange.h"
@@ -194,6 +195,7 @@ NameParser::SuffixRow NameParser::ParseChainSuffixRow(TokenCode token, unsigned 
         PreferChainCarbonBeforeAmide(f);
       }
       AssignGreekLocants(f, false);
+      if (!AcylGroupPrefixesPlaced(f, scope, c1)) return SuffixRow::Failed;
       // "ethaneperoxoic acid, 1,1-dimethylethyl ester", "ethanimidic acid
       // ethyl ester": the ester's group takes the acid atom.
       if (row.kind == ChainSuffix::GroupAcid && !bothEnds && f.m_groupAtom1 &&

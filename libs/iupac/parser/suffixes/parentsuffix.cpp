@@ -7,6 +7,7 @@
 #include "loop/peekword.h"
 #include "loop/wordsets.h"
 #include "prefixes/principalgroupring.h"
+#include "suffixes/acylprefixlocant.h"
 #include "suffixes/conjunctiveringplace.h"
 #include "suffixes/indicatedhydrogencation.h"
 #include "suffixes/ringcarboncation.h"
@@ -629,9 +630,13 @@ bool NameParser::AcylSuffix(TokenCode s) {
   }
   m_lexer.SetPosition(beforeBlank);
   bool ok = false;
-  XqAtomBase* target =
-      outerLocant ? FirstAtom(*m_fragment) : SuffixTarget(FirstAtom(*m_fragment), ok);
-  if (!outerLocant && !ok) return m_lexer.ReportSyntaxError();
+  // "2-ethanesulfonylamino": a number that is no place of the suffix on
+  // the chain stays in the queue for the group's own place.
+  const bool groupLocant = !outerLocant && scope.multiplier == 1 && scope.tail &&
+                           LocantIsAcylPrefixPlace(*m_fragment, scope.tail->locant);
+  XqAtomBase* target = outerLocant || groupLocant ? FirstAtom(*m_fragment)
+                                                  : SuffixTarget(FirstAtom(*m_fragment), ok);
+  if (!outerLocant && !groupLocant && !ok) return m_lexer.ReportSyntaxError();
   if (!target) return m_lexer.ReportSyntaxError();
   XqAtomBase* group = BuildSuffixGroup(mol, s, target, m_fragment.get());
   if (!group) return m_lexer.ReportSyntaxError();
