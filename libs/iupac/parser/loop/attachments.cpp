@@ -23,6 +23,7 @@
 #include "prefixes/arylaminoalkylcount.h"
 #include "prefixes/arylgroupplaces.h"
 #include "prefixes/assemblycopies.h"
+#include "prefixes/cationpairedring.h"
 #include "prefixes/chaincarbongroupcopies.h"
 #include "prefixes/chaincopiesbesidegroup.h"
 #include "prefixes/chaincopyways.h"
@@ -42,6 +43,7 @@
 #include "prefixes/principalgroupring.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringhydrogencopies.h"
+#include "prefixes/ringketonewithoutplace.h"
 #include "prefixes/ringnhopenplaces.h"
 #include "prefixes/suffixringplaces.h"
 #include "prefixes/unlikeringplaces.h"
@@ -863,7 +865,11 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       if (PendingSuffixOxo(*r)) return true;
     return false;
   };
-  if (!excluded && (!m_notes.mancude.unlocatedPrefixLeftOpen || ketoneHoldsHydrogen()) &&
+  // So too where the ring's "-ium" cation takes that hydrogen's place
+  // ("methylquinolizinium").
+  if (!excluded &&
+      (!m_notes.mancude.unlocatedPrefixLeftOpen || ketoneHoldsHydrogen() ||
+       CationLeavesRingPaired(*fragment)) &&
       UnlocatedPrefixesOnUnlikeRingPlaces(*fragment, list, m_link.join, placedUnlocated)) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on a ring whose free places are not alike: its position on the parent "
@@ -985,7 +991,12 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
       // A record whose locant names its own atom has no place on this
       // parent: bonding would silently leave the group unattached.
       if (!atom || atom == r->atom) {
-        SayNoPlaceForPrefix(l);
+        if (!atom && RingKetoneSuffixWithoutPlace(*fragment, *r))
+          XqSystem::XqGlobalErrorHandler.Warning(
+              "A ketone suffix without a locant finds no ring position with two hydrogens to "
+              "take it: write its locant and the ring's indicated or added hydrogen "
+              "(9H-fluoren-9-one, pyridin-2(1H)-one)\n");
+        else SayNoPlaceForPrefix(l);
         return m_lexer.ReportSyntaxError();
       }
       // An unlocated group that a hyphen ends and the unlocated group after

@@ -12,6 +12,7 @@
 #include "loop/unreadbenzenewords.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
+#include "salts/locatedringgroupesters.h"
 #include "xqchem/xqmolbase.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqiupac/fragmentbuilders.h"
@@ -594,6 +595,12 @@ NameParser::Step NameParser::OnBlank() {
   if (m_state == ParseState::Complete && InOutermostScope())
     m_notes.methiodide.baseEnd = m_mol->GetAtomIndexLimit();
   MovePendingToResolved();
+  // "2-mesityl acetate": a ring group word read as a prefix, its number
+  // naming no place of it.
+  if (m_state == ParseState::Material && !m_fragment && InOutermostScope() &&
+      m_wordStarts.size() == 1 && !m_ionic &&
+      LocatedRingGroupOfEsterUnplaced(Scope()->resolved, nullptr, m_lexer.GetPosition()))
+    return Step::Fail;
   if (m_state == ParseState::Material && m_fragment) {
     const bool beforeParent = BlankBeforeParentHydride();
     if (beforeParent || BlankBeforeOniumWord()) {
@@ -617,7 +624,9 @@ NameParser::Step NameParser::OnBlank() {
       return Step::Fail;
     }
     const Fragment* acid = Scope()->kind == Word::ESTER ? Scope()->saved.get() : nullptr;
-    if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid)) {
+    if (!PlaceLocatedAlkylOfEster(Scope()->resolved, *m_fragment, m_lexer.GetPosition(), acid) ||
+        LocatedRingGroupOfEsterUnplaced(Scope()->resolved, m_fragment.get(),
+                                        m_lexer.GetPosition())) {
       return Step::Fail;
     }
   } else if (m_state == ParseState::Material && m_fragment && InOutermostScope() && !m_ionic &&

@@ -121,6 +121,12 @@ bool PendingSuffixOxo(const PendingAttachment& r) {
          r.atom->GetFormalCharge() == 0;
 }
 
+bool UnlocatedQuinoneOxo(const PendingAttachment& r) {
+  if (!r.atom || r.kind != 2 || !IsUnlocatedRole(r.locant) || r.atom->GetAtomicNum() != 8)
+    return false;
+  return r.atom->GetExplicitDegree() == 0 && r.atom->GetFormalCharge() == 0;
+}
+
 bool AromaticRingNH(const XqAtomBase& atom) {
   if (atom.GetAtomicNum() != 7 || atom.GetImplicitHCount() != 1 || atom.GetFormalCharge() != 0)
     return false;
@@ -155,7 +161,7 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   for (const PendingAttachment* r = list; r; r = r->next) {
     if (r->atom && r->atom == link)
       return false;  // the link of multiplied parents has its own rule
-    if (PendingSuffixOxo(*r)) {
+    if (PendingSuffixOxo(*r) || UnlocatedQuinoneOxo(*r)) {
       pendingOxo = true;
       continue;
     }
@@ -227,25 +233,36 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
     }
     lastRingAtom = std::max(lastRingAtom, atom->GetIndex());
   }
-  // A group built after the ring came with its suffix, not as a prefix.
-  for (const PendingAttachment* r = list; r; r = r->next)
-    if (r->atom->GetIndex() > lastRingAtom && !PendingSuffixOxo(*r)) return false;
+  // A group built after the ring came with its suffix, not as a prefix; an
+  // unlocated oxo built before it is a prefix ("oxo"), no quinone's.
+  for (const PendingAttachment* r = list; r; r = r->next) {
+    const bool afterRing = r->atom->GetIndex() > lastRingAtom;
+    if (afterRing ? !PendingSuffixOxo(*r) && !UnlocatedQuinoneOxo(*r) : UnlocatedQuinoneOxo(*r))
+      return false;
+  }
   // The places of the suffix's oxo groups are taken while the free places
   // are weighed, as those of the oxo groups bonded already.
+  // An unlocated quinone takes the places its records find, CH2 by CH2
+  // (acenaphthenequinone: 1 and 2).
   HeldRingPlaces oxoPlaces;
+  bool ketoneOnMethylene = false;
   for (const PendingAttachment* r = list; pendingOxo && r; r = r->next) {
-    if (!PendingSuffixOxo(*r)) continue;
-    XqAtomBase* place =
-        FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment), 1, nullptr, 0);
-    // A ketone on a CH2 of an all-carbon ring (cyclohex-2-en-1-one,
-    // indane-1,3-dione) keeps the rule for a ketone on a saturated ring.
-    if (!place || !AtomAmong(ring, place) || place->GetImplicitHCount() == 0 ||
-        (place->GetImplicitHCount() > 1 && CarbonOnlyRing(ring)))
-      return false;
+    const bool unlocated = UnlocatedQuinoneOxo(*r);
+    if (!unlocated && !PendingSuffixOxo(*r)) continue;
+    XqAtomBase* place = FindAtomByLocant(r->locant, &const_cast<Fragment&>(fragment),
+                                         unlocated ? 2 : 1, nullptr, 0);
+    if (!place || !AtomAmong(ring, place) || place->GetImplicitHCount() == 0) return false;
+    ketoneOnMethylene =
+        ketoneOnMethylene || (place->GetImplicitHCount() > 1 && CarbonOnlyRing(ring));
     while (place->GetImplicitHCount() != 0)
       if (!oxoPlaces.Hold(place)) return false;
     oxo = true;
   }
+  // A ketone on a CH2 of an all-carbon ring that leaves a CH2 or CH of the
+  // ring saturated (cyclohex-2-en-1-one, indane-1,3-dione) keeps the rule
+  // for a ketone on a saturated ring; one that leaves the ring's free places
+  // all aromatic (9H-fluoren-9-one, acenaphthene-1,2-dione) is weighed here.
+  if (ketoneOnMethylene && std::any_of(ring.begin(), ring.end(), SaturatedCarbon)) return false;
   if (oxo && SaturatedCarbocycle(ring)) return false;
   if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH, oxo);
   if (bonded) {

@@ -41,6 +41,11 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(
 // place. The ring weighs it as one of its own oxo groups.
 bool PendingSuffixOxo(const PendingAttachment& r);
 
+// Whether r is an oxo group without a locant, not bonded yet: one of the
+// two of an unlocated "quinone" ("acenaphthenequinone") where it was built
+// after the ring, an "oxo" prefix where before.
+bool UnlocatedQuinoneOxo(const PendingAttachment& r);
+
 // Whether atom is a nitrogen with one hydrogen whose ring bonds are all
 // aromatic (the NH of pyrrole, indole, imidazole), not a saturated ring's:
 // one of the ring's places for an unlocated prefix.
