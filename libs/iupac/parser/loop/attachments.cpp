@@ -464,15 +464,16 @@ XqAtomBase* IsotopeOnAldehydeCarbon(LocantCode code, const Fragment& fragment, X
 }
 
 // Whether of record and the group placed before it on one nitrogen
-// (placed, of stretch number placedSegment) the one on a ring comes after
-// the other's hyphen: "chloro-4-methylphenylhydrazine", not
+// (placed, of stretch number placedSegment) the one that reaches a ring
+// comes after the other's hyphen: "chloro-4-methylphenylhydrazine",
+// "chloro-4-methylbenzoylurea" (the ring through the C=O), not
 // "indan-1-yl-prop-2-ynyl-amine", whose ring group comes first.
 bool RingGroupAfterStretch(const PendingAttachment& record, const XqAtomBase* placed,
-                           unsigned placedSegment) {
+                           unsigned placedSegment, const XqAtomBase& nitrogen) {
   auto later = [](unsigned a, unsigned b) { return b != 0 && (a == 0 || a > b); };
-  if (AtomOnRing(*record.atom) == AtomOnRing(*placed)) return false;
-  return AtomOnRing(*record.atom) ? later(record.segment, placedSegment)
-                                  : later(placedSegment, record.segment);
+  const bool recordRing = GroupReachesRing(*record.atom, &nitrogen);
+  if (recordRing == GroupReachesRing(*placed, &nitrogen)) return false;
+  return recordRing ? later(record.segment, placedSegment) : later(placedSegment, record.segment);
 }
 
 // Whether fragment holds a ring atom of a benzene ring (toluene, aniline).
@@ -1020,7 +1021,7 @@ bool NameParser::ResolveAttachments(XqMolBase& mol, Fragment* fragment, PendingA
           // places are open: the group may be the ring's ("chloro-1-
           // naphthyloxyacetic acid").
           if (p.atom == atom && r->segment != p.segment && !p.segmented && !segmented &&
-              (carbonOfSeveral || RingGroupAfterStretch(*r, p.group, p.segment)) &&
+              (carbonOfSeveral || RingGroupAfterStretch(*r, p.group, p.segment, *atom)) &&
               HyphenLeavesRingGroupOpen(r->segment, *r->atom, p.segment, *p.group, *atom)) {
             return WarnRingGroupPlaceOpen();
           }

@@ -72,6 +72,16 @@ struct ChainToRing {
   }
 };
 
+// Whether carbon bears a terminal =O or =S (the C=O of an acyl group).
+bool TerminalOxoCarbon(const XqAtomBase& carbon) {
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
+    const XqAtomBase* nbr = bond.GetNbr(&carbon);
+    const unsigned z = nbr->GetAtomicNum();
+    if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) return true;
+  }
+  return false;
+}
+
 bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain) {
   // The oxygen or sulfur of phenoxy and phenylthio, bonded to the ring
   // alone, is a chain of one atom with no hydrogen a prefix could take.
@@ -86,6 +96,26 @@ bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain)
     }
     return true;
   }
+  // The sulfur of phenylsulfonyl and phenylsulfinyl bears its =O groups and
+  // the ring alone (its one hydrogen, if any, is the bond's): a chain of one
+  // atom, as the oxygen of phenoxy is.
+  if (first == 16 && attachment.GetFormalCharge() == 0 && attachment.GetImplicitHCount() <= 1) {
+    bool oxo = false;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(attachment)) {
+      const XqAtomBase* nbr = bond.GetNbr(&attachment);
+      if (nbr->GetAtomicNum() == 8 && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+        oxo = true;
+      } else if (AtomOnRing(*nbr) && nbr->GetAtomicNum() == 6 && bond.GetOrder() == 1 &&
+                 !chain.ringAtom) {
+        chain.ringAtom = nbr;
+      } else {
+        return false;
+      }
+    }
+    if (!oxo || !chain.ringAtom) return false;
+    chain.atoms[chain.count++] = &attachment;
+    return true;
+  }
   const XqAtomBase* atom = &attachment;
   const XqAtomBase* previous = nullptr;
   while (atom) {
@@ -94,7 +124,12 @@ bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain)
         chain.count == ChainToRing::kMostAtoms)
       return false;
     chain.atoms[chain.count++] = atom;
-    if (atom->GetImplicitHCount() != 0) (z == 6 ? chain.carbonWithH : chain.nitrogenWithH) = true;
+    // The one hydrogen of an acyl carbon at the attachment is the bond's
+    // ("chloro-4-methylbenzoyl" before its parent): no prefix takes it.
+    const bool bondHydrogen =
+        atom == &attachment && z == 6 && atom->GetImplicitHCount() == 1 && TerminalOxoCarbon(*atom);
+    if (atom->GetImplicitHCount() != 0 && !bondHydrogen)
+      (z == 6 ? chain.carbonWithH : chain.nitrogenWithH) = true;
     const XqAtomBase* next = nullptr;
     unsigned ringNbrs = 0;
     bool chalcogen = false;

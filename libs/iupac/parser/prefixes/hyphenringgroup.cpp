@@ -46,6 +46,10 @@ bool RingGroupPlacesOpen(const XqAtomBase& group, const XqAtomBase* parentAtom) 
 
 }  // namespace
 
+bool GroupReachesRing(const XqAtomBase& group, const XqAtomBase* parentAtom) {
+  return FirstRingAtom(group, parentAtom) != nullptr;
+}
+
 bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqAtomBase& groupA, unsigned segmentB,
                                const XqAtomBase& groupB, const XqAtomBase& parentAtom) {
   auto open = [&parentAtom](unsigned segment, const XqAtomBase& before,

@@ -703,11 +703,37 @@ bool RingCopiesBeforeTetrelHydride(NameLexer& lexer, const NameScope& scope,
   return hydride && records <= room;
 }
 
+// "di-tert-butyl-methylamine", "di-sec-butyl-ethylamine": copies of a
+// branched alkyl that a hyphen ends before an alkyl-yl and "amine" wait for
+// the atom with most hydrogens, the alkyl's carbon; a chemist means the
+// nitrogen's groups, as of "di-tert-butylmethylamine" and
+// "diethyl-methylamine". Two groups at most, each an unlocated open-chain
+// alkyl.
+void HyphenedAlkylCopiesGoToAmineNitrogen(NameScope& scope, NameLexer& lexer) {
+  unsigned count = 0;
+  bool waiting = false;
+  for (const PendingAttachment* r = scope.resolved; r; r = r->next) {
+    if (r->kind != 1 || !r->atom || r->segment == 0 || !IsAcyclicAlkylGroup(r->atom) ||
+        (r->locant != Role::MostHydrogens && r->locant != Role::FirstWithHydrogens) || ++count > 2)
+      return;
+    waiting = waiting || r->locant == Role::MostHydrogens;
+  }
+  if (!waiting || PeekWordPast(lexer, Token::Hyphen) != Word::AMINE) return;
+  for (PendingAttachment* r = scope.resolved; r; r = r->next)
+    if (r->locant == Role::MostHydrogens) r->locant = Role::FirstWithHydrogens;
+}
+
 }  // namespace
 
 bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool locatedOnly) {
   NameScope& scope = *Scope();
-  if (order != 1 || !scope.pending || scope.count != 0) return false;
+  if (order != 1 || scope.count != 0) return false;
+  if (!scope.pending) {
+    // A hyphen before the alkylamine handed its copies on already
+    // ("di-tert-butyl-methylamine"): on the nitrogen, as without it.
+    if (!cyclic && !locatedOnly) HyphenedAlkylCopiesGoToAmineNitrogen(scope, m_lexer);
+    return false;
+  }
   if (RunFillsElementParent()) return true;
   // Copies of one ring group before a silane's, germane's or stannane's
   // last open-chain group are its central atom's too ("diphenylmethylsilane"
@@ -959,9 +985,7 @@ bool NameParser::PrefixesGoToAmineNitrogen(bool cyclic, unsigned order, bool loc
   return true;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool NameParser::PlainRunFillsCentralAtom() {
   const NameScope& scope = *Scope();
