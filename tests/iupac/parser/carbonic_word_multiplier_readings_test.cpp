@@ -55,7 +55,7 @@ TEST(CarbonicWordMultiplierReadings, UnreadCommonWordsSayWhy) {
   const FailCase failures[] = {
       {"quinol", "\"quinol\" is read only as the stem of the quinolyl group"},
       {"iodoquinol", "not as a parent (hydroquinone is benzene-1,4-diol)"},
-      {"diethyl carbonimidate", "carbonic acid named with \"carbonimidate\" are not read"},
+      {"diethyl carbonimidate", "carbonimidic acid named with \"carbonimidate\" are not read"},
       {"O-ethyl carbonochloridothioate",
        "The chalcogen forms of the carbonohalidic acids (carbonochloridothioic acid"},
       {"carbonochloridothioic acid", "The chalcogen forms of the carbonohalidic acids"},
