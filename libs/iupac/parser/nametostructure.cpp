@@ -19,6 +19,7 @@
 #include "afterparse/valenceguard.h"
 #include "dictionary/prefixedtrivialnames.h"
 #include "dictionary/trivialnameforms.h"
+#include "dictionary/unreadcommonwords.h"
 #include "dictionary/unreadglycolnames.h"
 #include "loop/hyphenedoxides.h"
 #include "loop/positionnamedparents.h"
@@ -807,6 +808,7 @@ bool NameToStructure(XqMolBase& mol, const char* name, unsigned traceLevel) {
     ExplainSpacedElementState(name);
     ExplainGreekNaphthaleneLocant(name);
     ExplainUnreadGlycolName(name);
+    ExplainUnreadCommonWord(name);
     ExplainPrefixedTrivialName(name);
     ExplainTrivialNameForm(name);
     ExplainUnreadDerivativeWord(name);

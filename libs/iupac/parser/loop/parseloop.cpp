@@ -10,6 +10,7 @@
 #include "loop/namedalonegrouplocant.h"
 #include "loop/parenthesisedringnumbers.h"
 #include "loop/unreadbenzenewords.h"
+#include "loop/wordsets.h"
 #include "rings/unreadspironames.h"
 #include "salts/locatedalkylesters.h"
 #include "salts/locatedringgroupesters.h"
@@ -328,16 +329,13 @@ NameParser::Step NameParser::OnHyphen() {
       case Word::P:
       case Word::ORTHO:  // "o-" keeps its case: di-o-tolyl
       case Word::META:
-      case Word::PARA:
-      case Word::SEC_BUTOXY:
-      case Word::SEC_BUTYL:
-      case Word::T_AMYL:
-      case Word::T_BUTOXY:
-      case Word::T_BUTYL:
-        return Step::Continue;
+      case Word::PARA: return Step::Continue;
       case Token::Number: return RingGroupLocantAfterMultiplier() ? Step::Continue : SyntaxError();
       default:
-        return SyntaxError();
+        return IsHyphenedBranchedGroup(m_lexer.PeekToken()) ||
+                       IsNumberedBenzeneGroupWord(m_lexer.PeekToken())
+                   ? Step::Continue
+                   : SyntaxError();
     }
   }
   if (m_state != ParseState::Material) return SyntaxError();

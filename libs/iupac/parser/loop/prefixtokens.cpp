@@ -1,6 +1,7 @@
 // The prefix machinery of the parse loop: locants and indicated hydrogen,
 // multiplying prefixes, chain stems, hydro prefixes and stereo words.
 #include "loop/ringassemblyjoins.h"
+#include "loop/wordsets.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/nameparser.h"
 #include "xqiupac/parserfragments.h"
@@ -300,6 +301,16 @@ NameParser::Step NameParser::OnMultiplierWord() {
 bool NameParser::HyphenedGroupAfterMultiplier() {
   const char* saved = m_lexer.GetPosition();
   bool found = m_lexer.NextToken() == Word::A && m_lexer.NextToken() == Token::Hyphen;
+  // "tetra-tert-butyl", "tetra-4-tolyl", "tetra-isopropyl", and
+  // "tetra-n-butyl", whose n- the hyphen after the multiplier reports, as
+  // after di and tri.
+  const char* after = m_lexer.GetPosition();
+  if (found && (after[0] == 'I' || (after[0] == 'N' && after[1] == '-') ||
+                IsHyphenedBranchedGroup(m_lexer.PeekToken()) ||
+                IsNumberedBenzeneGroupWord(m_lexer.PeekToken()))) {
+    m_lexer.SetPosition(saved);
+    return true;
+  }
   if (found) {
     // An upper-case O stays the oxygen locant ("tetra-O-acetyl").
     switch (m_lexer.PeekToken()) {

@@ -354,6 +354,14 @@ NameParser::Step NameParser::OnRingStemYl(TokenCode stem) {
         "not read: write the von Baeyer name (bicyclo[2.2.1]hept-2-ene)\n");
     return SyntaxError();
   }
+  // "quinol" without "yl" is hydroquinone's old name, which no rule reads;
+  // the stem names only the quinolyl group.
+  if (stem == Word::QUINOL && m_lexer.PeekToken() != Word::YL) {
+    XqSystem::XqGlobalErrorHandler.Warning(
+        "\"quinol\" is read only as the stem of the quinolyl group, not as a parent "
+        "(hydroquinone is benzene-1,4-diol)\n");
+    return SyntaxError();
+  }
   if (!m_lexer.Expect(Word::YL)) return Step::Fail;
   const bool numberAlone = scope.count == 1;
   bool located = false;

@@ -42,6 +42,25 @@ constexpr bool IsOniumOfRun(TokenCode token) {
          token == Word::ARSONIUM || token == Word::STIBONIUM;
 }
 
+// The branched groups written with their own hyphen (sec-butyl, tert-butyl,
+// tert-pentyl), which may stand after a multiplier and its hyphen as a
+// letter locant does ("di-tert-butyl", "tetra-sec-butyl").
+constexpr bool IsHyphenedBranchedGroup(TokenCode token) {
+  return token == Word::SEC_BUTOXY || token == Word::SEC_BUTYL || token == Word::T_AMYL ||
+         token == Word::T_BUTOXY || token == Word::T_BUTYL || token == Word::T_PENTYL ||
+         token == Word::T_HEXYL;
+}
+
+// The benzene groups whose word holds the number of their second group's
+// place ("4-tolyl", "2-cresyl", "4-cumenyl"), which may stand after a
+// multiplier and its hyphen as the lettered forms do ("tri-4-tolyl" as
+// "tri-p-tolyl").
+constexpr bool IsNumberedBenzeneGroupWord(TokenCode token) {
+  return token == Word::_2_TOLYL || token == Word::_3_TOLYL || token == Word::_4_TOLYL ||
+         token == Word::_2_CRESYL || token == Word::_3_CRESYL || token == Word::_4_CRESYL ||
+         token == Word::_2_CUMENYL || token == Word::_3_CUMENYL || token == Word::_4_CUMENYL;
+}
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_WORDSETS_H
