@@ -169,6 +169,8 @@ struct StereoDescriptors {
   std::vector<AtomDescriptor> unlocated;
   std::vector<AtomDescriptor> groups;
   std::vector<const XqChem::XqBondBase*> defaultBonds;
+  // A stem set the configuration of a double bond of its own (crotonic acid).
+  bool stemBondSet = false;
 };
 
 // What the ion settling needs of the words: the phospho prefix was read;

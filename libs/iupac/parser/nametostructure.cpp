@@ -15,6 +15,7 @@
 #include "afterparse/halfesters.h"
 #include "afterparse/hydrohalidebases.h"
 #include "afterparse/perhalogen.h"
+#include "afterparse/stembondstereo.h"
 #include "afterparse/strayfragments.h"
 #include "afterparse/valenceguard.h"
 #include "dictionary/prefixedtrivialnames.h"
@@ -690,6 +691,11 @@ constexpr AfterParseStep kAfterParseSteps[] = {
      }},
     {"StereoDescriptorsHeld", "StereoDescriptors", "nothing", StepRuns::WhileRead,
      [](AfterParse& s, bool) { return StereoDescriptorsHeld(s.mol, s.parser.Notes().stereo); }},
+    {"DropStemBondConfigurations", "StereoDescriptors", "stereo", StepRuns::WhileRead,
+     [](AfterParse& s, bool) {
+       DropStemBondConfigurations(s.mol, s.parser.Notes().stereo);
+       return true;
+     }},
 };
 
 // One reading of the (prepared) name. perOnPrefix is set, and the reading

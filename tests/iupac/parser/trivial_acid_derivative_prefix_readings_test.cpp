@@ -32,6 +32,7 @@ TEST(TrivialAcidDerivativePrefixReadings, ChainDerivativesFailAsTheAcid) {
       {"methylvaleric acid", kChainOpen},      {"methylcrotonic acid", kChainOpen},
       {"chlorocrotonic acid", kChainOpen},     {"ethyl methylvalerate", kChainOpen},
       {"methylcrotonaldehyde", kChainOpen},    {"methylbutyric anhydride", kChainOpen},
+      {"chloroacrylonitrile", kChainOpen},  // 2- and 3-chloroacrylonitrile
   };
   ExpectFailures(std::begin(cases), std::end(cases));
   XqTest::ExpectFailureWithText(XqIUPAC::UninvertCasName("Butyramide, chloro-").c_str(),
@@ -87,7 +88,6 @@ TEST(TrivialAcidDerivativePrefixReadings, NamedOrSinglePlacesStay) {
       {"propylvaleric acid", "CCCC(CCC)C(=O)O"},        // by hand: valproic acid
       {"ethylbutyraldehyde", "CCC(CC)C=O"},             // by hand: C3 would lengthen the chain
       {"methylacrylic acid", "CC(=C)C(=O)O"},           // by hand: C3 would lengthen the chain
-      {"chloroacrylonitrile", "C=C(Cl)C#N"},            // the free carbons lie on the double bond
       {"ethyl bromoisobutyrate", "CCOC(=O)C(C)(C)Br"},  // isobutyric acid numbers C2 only
       {"isopropyl-myristate", "CCCCCCCCCCCCCC(=O)OC(C)C"},
   };

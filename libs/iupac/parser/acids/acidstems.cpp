@@ -11,10 +11,12 @@
 #include "acids/sidechaingreek.h"
 #include "loop/wordsets.h"
 #include "prefixes/acylgroupplaces.h"
+#include "prefixes/anilidegroups.h"
 #include "prefixes/chainacidprefix.h"
 #include "prefixes/heteroacetamido.h"
 #include "prefixes/heteroringacidplaces.h"
 #include "prefixes/loneunlocatedprefix.h"
+#include "prefixes/phenonechaincopies.h"
 #include "xqchem/xqmolhandle.h"
 #include "xqchem/xqmolrange.h"
 #include "xqchem/xqsmiles.h"
@@ -187,26 +189,6 @@ void NumberUnnumberedBenzeneRing(Fragment& fragment, XqMolBase& mol, unsigned fi
   }
 }
 
-// Whether the unlocated groups waiting for acetanilide are halogens or ring
-// groups only: "chloroacetanilide" is the 2-chloro compound by long use
-// (the chloroacetanilide herbicides), "phenylacetanilide" the anilide of
-// phenylacetic acid; false, after the message, for any other.
-bool AcetanilideGroupsPlaced(const NameScope& scope) {
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || !IsUnlocatedRole(r->locant) || IsHalogenPrefixAtom(*r->atom) ||
-          AtomOnRing(*r->atom)) {
-        continue;
-      }
-      XqSystem::XqGlobalErrorHandler.Warning(
-          "Unlocated prefix on acetanilide: its place on the ring (2'-, 3'- or 4'-), on the "
-          "nitrogen (N-) or on the acetyl carbon (2-) is not named\n");
-      return false;
-    }
-  }
-  return true;
-}
-
 // An unlocated plain alkyl group waiting for the stem. On cinnamic acid and
 // cinnamaldehyde both the alpha carbon and the ring's 4-position carry one in
 // common compounds (alpha- and 4-methylcinnamaldehyde; hexylcinnamaldehyde
@@ -317,6 +299,7 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   fragment->m_searchCount = fragment->SlotCount();
   for (unsigned i = 0; i < row->stereoCount; ++i)
     SetCisTransDoubleBond(row->stereo[i].locant, *fragment, row->stereo[i].cis);
+  if (row->stereoCount != 0) m_notes.stereo.stemBondSet = true;
   if (acylOut) *acylOut = acyl;
   SetBenzeneRingLetters(*fragment, acyl, firstNew);
   NumberUnnumberedBenzeneRing(*fragment, *m_mol, firstNew);
@@ -395,11 +378,16 @@ FragmentPtr NameParser::BuildTrivialAcid(TokenCode stem, TokenCode suffix, XqAto
   }
   // The phenones number their chain alpha, beta ... from the C=O as the
   // acid does (alpha-bromoacetophenone, gamma-chlorobutyrophenone); the
-  // phenyl built next may take the waiting prefixes at once.
-  if (suffix == Word::OPHENONE && greek) {
+  // phenyl built next may take the waiting prefixes at once. So do the
+  // amides, nitriles and aldehydes (alpha-chloropropionamide,
+  // alpha-bromobutyronitrile), numbered before their ending's atoms come.
+  // (Beside Greek letters a plain number names an anilide's ring, as a
+  // phenone's: "2-methyl-alpha-propylaminopropionanilide" is prilocaine.)
+  if (greek && (suffix == Word::OPHENONE || suffix == Word::AMIDE || suffix == Word::ONITRILE ||
+                suffix == Word::ALDEHYDE)) {
     AssignGreekLocants(*fragment, false);
-    if (!NumberPhenoneRingByGreek(*fragment)) return nullptr;
   }
+  if (suffix == Word::OPHENONE && greek && !NumberPhenoneRingByGreek(*fragment)) return nullptr;
   return BuildAcylGroup(std::move(fragment), acyl, suffix, row->acylLocant, modifier, greek);
 }
 
@@ -657,6 +645,12 @@ bool NameParser::ParseAcidStem(TokenCode stem, TokenCode replacement) {
     XqAtomBase* kept = ending == Word::ALDOXIME ? acyl : nullptr;
     if (ending != Word::OPHENONE && !ChainAcidPrefixPlaced(*m_fragment, scope, 0, false, acyl))
       return false;
+    if (ending == Word::OPHENONE && !PhenoneChainCopiesPlaced(*m_fragment, scope, acyl))
+      return false;
+    if (ending == Word::ANILIDE && stem != Word::ACET && stem != Word::FORM &&
+        !AnilideChainGroupsPlaced(*m_fragment, scope)) {
+      return false;
+    }
     if (acyl && !HeteroRingAcidPrefixPlaced(scope, *acyl, false)) return false;
     if (!ResolveScopeAttachments(mol, m_fragment.get(), kept, 1)) return false;
     if (ahead != 0) {

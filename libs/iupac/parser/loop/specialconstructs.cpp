@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/wordsets.h"
+#include "prefixes/phenonechaincopies.h"
 #include "prefixes/ringnitrogengroups.h"
 #include "prefixes/saturatedringbond.h"
 #include "prefixes/unlocatedringbond.h"
@@ -378,7 +379,10 @@ bool NameParser::ApplySpecialConstruct(unsigned kind, LocantCode h) {
     if (!PlaceUnlocatedOnUracil(word, *q, *Scope())) return false;
     if (!PlaceUnlocatedOnNucleobase(word, *q, *Scope())) return false;
     if (!PlaceUnlocatedOnGroupRing(word, *q)) return false;
-    if (word == Word::PROPIOPHENONE && !NumberPhenoneRingByGreek(*q)) return false;
+    if (word == Word::PROPIOPHENONE &&
+        (!NumberPhenoneRingByGreek(*q) || !PhenoneChainCopiesPlaced(*q, *Scope(), nullptr))) {
+      return false;
+    }
     if (!AdoptFragment(std::move(q))) return false;
     if (!QueueConventionalSuffixLocant(word)) return false;
     if (const SuffixPlaceOpenRing open = SuffixPlaceOpenOnRing(*m_fragment, *Scope(), lexer);

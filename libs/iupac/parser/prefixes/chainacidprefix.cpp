@@ -15,10 +15,11 @@
 // "ethylbutyric acid" and "propylvaleric acid" have one such carbon,
 // "methylvaleric acid" (2-, 3- and 4-methyl are all sold) and
 // "methylcrotonic acid" (tiglic and 3-methylcrotonic acid) several.
-// Groups other than amino, alkyl and ring groups keep the first carbon on
-// an acid whose free carbons all lie on its double bond ("cyanoacrylate" is
-// the 2-cyano ester by long use), not on one with a saturated free carbon
-// besides ("chlorocrotonic acid": 2-, 3- or 4-chloro). The =O of "oxo" is
+// A cyano group keeps the first carbon on an acid whose free carbons all
+// lie on its double bond ("cyanoacrylate" is the 2-cyano ester by long use),
+// not on one with a saturated free carbon besides; other groups name no
+// carbon there either ("chloroacrylic acid": the 2- and the 3-chloro acid
+// are both in use; "chlorocrotonic acid": 2-, 3- or 4-chloro). The =O of "oxo" is
 // weighed the same way on the carbons with two hydrogens ("oxobutyric
 // acid" is the 2- or the 3-oxo acid). Between the two acid groups of a
 // diacid no place of an alkyl lengthens the chain: "methylglutaric acid" is
@@ -45,6 +46,14 @@ namespace {
 bool HasMultipleCarbonBond(const XqAtomBase& carbon) {
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon))
     if (bond.GetOrder() >= 2 && bond.GetNbr(&carbon)->GetAtomicNum() == 6) return true;
+  return false;
+}
+
+// Whether group is the carbon of a cyano group.
+bool IsCyanoGroup(const XqAtomBase& group) {
+  if (group.GetAtomicNum() != 6) return false;
+  for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(group))
+    if (bond.GetOrder() == 3 && bond.GetNbr(&group)->GetAtomicNum() == 7) return true;
   return false;
 }
 
@@ -191,7 +200,6 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
   budget = kAcidChainCarbonBudget;
   const unsigned alkylLength = alkyl ? AcidChainCarbonReach(group, nullptr, budget) : 0;
   if (alkyl && (chain == 0 || alkylLength == 0)) return true;
-  const bool aminoOrRing = group.GetAtomicNum() == 7 || AtomOnRing(group);
   const XqAtomBase* target = FindAtomByLocant(unlocated->locant, &parent, bonds, nullptr, 1);
   if (!toChain && (!target || target->GetAtomicNum() != 6)) return true;
   std::vector<const XqAtomBase*> free;
@@ -214,7 +222,7 @@ bool ChainAcidPrefixPlaced(Fragment& parent, const NameScope& scope, unsigned fi
     saturatedPlace = saturatedPlace || !HasMultipleCarbonBond(*atom);
   }
   // "cyanoacrylate": the free carbons all on the double bond.
-  if (!aminoOrRing && !alkyl && !saturatedPlace) return true;
+  if (IsCyanoGroup(group) && !saturatedPlace) return true;
   if (free.size() < 2) return true;
   const auto shape = ChainCarbonShape(*free.front(), acidCarbon);
   if (std::all_of(free.begin() + 1, free.end(), [&shape, acidCarbon](const XqAtomBase* atom) {

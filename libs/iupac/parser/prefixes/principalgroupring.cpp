@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "loop/spelledword.h"
+#include "prefixes/phenonechaincopies.h"
 #include "prefixes/ringchainether.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
@@ -499,12 +500,7 @@ bool LonePrefixOnGroupRingPlaced(Fragment& fragment, const PendingAttachment* li
   }
   if (segmented && locatedPrefix) return true;
   if ((several || oxo || segmentedBesideGroup) && !targetOnRing) return true;
-  if (!waiting && !targetOnRing && KetoneRingBeside(*target)) {
-    XqSystem::XqGlobalErrorHandler.Warning(
-        "Unlocated prefix on a ring ketone: its place on the ring (2'-, 3'- or 4'-) or on the "
-        "side chain (2-) is not named\n");
-    return false;
-  }
+  if (!waiting && !targetOnRing && KetoneRingBeside(*target)) return WarnRingKetoneGroupOpen();
   if (!targetOnRing) return true;
   if (HasSaturatedRingCarbon(ring)) {
     // A saturated ring fixes its group but no place of the prefixes:
