@@ -23,7 +23,7 @@ TEST(RingGroupChainStretchReadings, StretchBesideLocatedGroupFails) {
   const FailCase failures[] = {
       // The acyl carbon bonded to the parent's nitrogen.
       {"N-(bromo-4-methylbenzoyl)glycine", kChainStretchRingGroup},
-      {"N-(chloro-4-nitrobenzoyl)-L-alanine", kChainStretchRingGroup},
+      {"N-(chloro-4-nitrobenzoyl)alanine", kChainStretchRingGroup},
       {"1-(fluoro-4-methoxybenzoyl)piperidine", kChainStretchRingGroup},
       // The sulfur of a sulfonyl or sulfinyl group.
       {"bromo-4-methylphenylsulfonyl chloride", kChainStretchRingGroup},
