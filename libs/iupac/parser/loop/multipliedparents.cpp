@@ -547,7 +547,7 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
   m_link = {join,  end,     count, first, {}, std::move(m_link.esters), closer, {},
-            false, nullptr, {},    {},    {}};
+            false, nullptr, {},    {},    {},    {}, nullptr};
   CollectJoined(join, nullptr, m_link.atoms);
   SetAsideGroupsBeforeLink();
   // Ester words after the parents name the groups of every copy.
