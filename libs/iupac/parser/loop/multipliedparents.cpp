@@ -546,8 +546,8 @@ void NameParser::StartMultipliedParents(XqAtomBase* join, XqAtomBase* end, unsig
   while (Scope()->count != 0) PopLocantHead();
   const TokenCode multiplier = m_lexer.NextToken();
   const TokenCode closer = OpenMultipliedParentBracket(m_lexer, multiplier);
-  m_link = {join,  end,     count, first, {}, std::move(m_link.esters), closer, {},
-            false, nullptr, {},    {},    {},    {}, nullptr};
+  m_link = {join, end, count, first, {},     std::move(m_link.esters), closer, {}, false, nullptr,
+            {},   {},  {},    {},    nullptr};
   CollectJoined(join, nullptr, m_link.atoms);
   SetAsideGroupsBeforeLink();
   // Ester words after the parents name the groups of every copy.

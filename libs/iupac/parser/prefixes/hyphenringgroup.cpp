@@ -47,7 +47,32 @@ bool RingGroupPlacesOpen(const XqAtomBase& group, const XqAtomBase* parentAtom) 
 }  // namespace
 
 bool GroupReachesRing(const XqAtomBase& group, const XqAtomBase* parentAtom) {
-  return FirstRingAtom(group, parentAtom) != nullptr;
+  if (AtomOnRing(group)) return true;
+  // Up to two unbranched link atoms, one of them bearing a terminal =O or
+  // =S: benzoyl's C=O, phenylsulfonyl's S, phenacyl's CH2-C=O.
+  bool oxo = false;
+  const XqAtomBase* previous = parentAtom;
+  const XqAtomBase* atom = &group;
+  for (int links = 0; links < 2; ++links) {
+    const XqAtomBase* next = nullptr;
+    for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
+      const XqAtomBase* nbr = bond.GetNbr(atom);
+      if (nbr == previous) continue;
+      const unsigned z = nbr->GetAtomicNum();
+      if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+        oxo = true;
+      } else if (next) {
+        return false;  // a branch: the chain names its ring's place itself
+      } else {
+        next = nbr;
+      }
+    }
+    if (!next) return false;
+    if (AtomOnRing(*next)) return oxo;
+    previous = atom;
+    atom = next;
+  }
+  return false;
 }
 
 bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqAtomBase& groupA, unsigned segmentB,

@@ -16,8 +16,10 @@ namespace XqIUPAC {
 // that a hyphen ends and a ring group after it whose free places beside
 // its bond are not all alike: the name may mean the first group on that
 // ring.
-// Whether the group that starts at group reaches a ring, on it or through
-// open-chain atoms ("benzoyl", "1-naphthyloxy"), not passing parentAtom.
+// Whether the group that starts at group is a ring's, on the ring or
+// through an acyl or sulfonyl link of one or two unbranched atoms
+// ("benzoyl", "phenylsulfonyl", "phenacyl"); another chain
+// ("1-phenothiazin-10-ylpropan-2-yl") names its ring's place itself.
 bool GroupReachesRing(const XqChem::XqAtomBase& group, const XqChem::XqAtomBase* parentAtom);
 
 bool HyphenLeavesRingGroupOpen(unsigned segmentA, const XqChem::XqAtomBase& groupA,

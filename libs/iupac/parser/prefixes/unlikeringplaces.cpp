@@ -262,7 +262,12 @@ bool UnlocatedPrefixesOnUnlikeRingPlaces(const Fragment& fragment, const Pending
   // ring saturated (cyclohex-2-en-1-one, indane-1,3-dione) keeps the rule
   // for a ketone on a saturated ring; one that leaves the ring's free places
   // all aromatic (9H-fluoren-9-one, acenaphthene-1,2-dione) is weighed here.
-  if (ketoneOnMethylene && std::any_of(ring.begin(), ring.end(), SaturatedCarbon)) return false;
+  // Four neighbours and hydrogens make a carbon saturated here whatever the
+  // ring template's bond flags say (adamantan-2-one's cage).
+  auto fourConnected = [](const XqAtomBase* atom) {
+    return atom->GetAtomicNum() == 6 && atom->GetExplicitDegree() + atom->GetImplicitHCount() == 4;
+  };
+  if (ketoneOnMethylene && std::any_of(ring.begin(), ring.end(), fourConnected)) return false;
   if (oxo && SaturatedCarbocycle(ring)) return false;
   if (located) return UnlocatedBesideLocatedOpen(fragment, list, count, ring, ringNH, oxo);
   if (bonded) {
