@@ -16,7 +16,7 @@ using XqTest::ExpectStructures;
 using XqTest::FailCase;
 using XqTest::NameCase;
 
-const char* const kUnlikePlaces =
+const char* const kCationKetoneUnlikePlaces =
     "Unlocated prefix on a ring whose free places are not alike: its position on the parent is "
     "not defined";
 const char* const kKetoneWithoutPlace =
@@ -28,9 +28,9 @@ const char* const kRingGroupEster =
 // hydrogen to place, and 1, 2, 3 and 4 are unlike.
 TEST(RingCationKetonePlaceReadings, PrefixOnRingCationFails) {
   const FailCase failures[] = {
-      {"methylquinolizinium", kUnlikePlaces},
-      {"chloroquinolizinium bromide", kUnlikePlaces},
-      {"phenylquinolizin-5-ium", kUnlikePlaces},
+      {"methylquinolizinium", kCationKetoneUnlikePlaces},
+      {"chloroquinolizinium bromide", kCationKetoneUnlikePlaces},
+      {"phenylquinolizin-5-ium", kCationKetoneUnlikePlaces},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {
@@ -46,9 +46,11 @@ TEST(RingCationKetonePlaceReadings, PrefixOnRingCationFails) {
 // fluorene, whose places 1 to 4 are unlike.
 TEST(RingCationKetonePlaceReadings, PrefixOnRingKetoneFails) {
   const FailCase failures[] = {
-      {"methylacenaphthenequinone", kUnlikePlaces},   {"dibromoacenaphthenequinone", kUnlikePlaces},
-      {"nitroacenaphthene-1,2-dione", kUnlikePlaces}, {"methyl-9H-fluoren-9-one", kUnlikePlaces},
-      {"chlorofluoren-9-one", kUnlikePlaces},
+      {"methylacenaphthenequinone", kCationKetoneUnlikePlaces},
+      {"dibromoacenaphthenequinone", kCationKetoneUnlikePlaces},
+      {"nitroacenaphthene-1,2-dione", kCationKetoneUnlikePlaces},
+      {"methyl-9H-fluoren-9-one", kCationKetoneUnlikePlaces},
+      {"chlorofluoren-9-one", kCationKetoneUnlikePlaces},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   const NameCase cases[] = {

@@ -12,14 +12,6 @@ namespace XqIUPAC {
 
 namespace {
 
-// Whether the n characters at word hold `lower`, in either case.
-bool HoldsLower(const char* word, std::size_t n, const char* lower) {
-  const std::size_t m = std::strlen(lower);
-  for (std::size_t i = 0; i + m <= n; ++i)
-    if (SpellsLower(word + i, lower)) return true;
-  return false;
-}
-
 // Whether the word holds "ethylene" that is no part of "methylene"
 // ("hexamethylenetetramine" is a cage, no ethylene polyamine).
 bool HoldsEthyleneWord(const char* word, std::size_t n) {
@@ -51,10 +43,10 @@ const char* MessageForWord(const char* word, std::size_t n, const char* before, 
            "(1,1,1-trimethyl-N-(trimethylsilyl)silanamine)\n";
   }
   // "diethylenetriamine", "triethylenetetramine".
-  if (HoldsEthyleneWord(word, n) &&
-      (EndsWithLower(word, n, "triamine") || EndsWithLower(word, n, "tetramine") ||
+  if ((EndsWithLower(word, n, "triamine") || EndsWithLower(word, n, "tetramine") ||
        EndsWithLower(word, n, "tetraamine") || EndsWithLower(word, n, "pentamine") ||
-       EndsWithLower(word, n, "pentaamine"))) {
+       EndsWithLower(word, n, "pentaamine")) &&
+      HoldsEthyleneWord(word, n)) {
     return "Polyamines named by their ethylene groups (diethylenetriamine) are not read: name "
            "them by their structure (N-(2-aminoethyl)ethane-1,2-diamine)\n";
   }

@@ -43,6 +43,14 @@ inline bool EndsWithLower(const char* text, std::size_t n, const char* lower) {
   return n >= m && SpellsLower(text + n - m, lower);
 }
 
+// Whether the n characters at `text` hold `lower` anywhere, in either case.
+inline bool HoldsLower(const char* text, std::size_t n, const char* lower) {
+  const std::size_t m = std::strlen(lower);
+  for (std::size_t i = 0; i + m <= n; ++i)
+    if (SpellsLower(text + i, lower)) return true;
+  return false;
+}
+
 // Whether text is one word (no blank) ending in "ate", in either case: a
 // one-word ester or anion name ("methyl-p-toluenesulfonate").
 inline bool IsOneWordAteName(const char* text) {

@@ -16,14 +16,6 @@ namespace XqIUPAC {
 
 namespace {
 
-// Whether the n characters at word hold `lower` anywhere, in either case.
-bool HoldsLower(const char* word, std::size_t n, const char* lower) {
-  const std::size_t m = std::strlen(lower);
-  for (std::size_t i = 0; i + m <= n; ++i)
-    if (SpellsLower(word + i, lower)) return true;
-  return false;
-}
-
 // The message for one word of the name, or null when the word is read.
 const char* UnreadIonWordMessage(const char* word, std::size_t n) {
   if (HoldsLower(word, n, "carnitin")) {
