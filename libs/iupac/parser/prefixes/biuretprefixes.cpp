@@ -22,8 +22,7 @@ bool IsBiuretWord(TokenCode word) {
 
 }  // namespace
 
-bool BiuretPrefixesPlaced(TokenCode word, const Fragment& parent, const NameScope& scope) {
-  if (!IsBiuretWord(word)) return true;
+bool UnlocatedPrefixLeavesHeteroPlaceOpen(const Fragment& parent, const NameScope& scope) {
   unsigned unlocated = 0;
   unsigned located = 0;
   for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
@@ -32,13 +31,17 @@ bool BiuretPrefixesPlaced(TokenCode word, const Fragment& parent, const NameScop
       (IsUnlocatedRole(r->locant) ? unlocated : located) += r->kind;
     }
   }
-  if (unlocated == 0) return true;
+  if (unlocated == 0) return false;
   unsigned places = 0;
   for (std::uint32_t n = 1; n <= parent.SlotCount(); ++n) {
     const XqChem::XqAtomBase* atom = parent.Slot(n);
-    if (atom && atom->GetAtomicNum() == 7) places += atom->GetImplicitHCount();
+    if (atom && atom->GetAtomicNum() != 6) places += atom->GetImplicitHCount();
   }
-  if (unlocated + located >= places) return true;
+  return unlocated + located < places;
+}
+
+bool BiuretPrefixesPlaced(TokenCode word, const Fragment& parent, const NameScope& scope) {
+  if (!IsBiuretWord(word) || !UnlocatedPrefixLeavesHeteroPlaceOpen(parent, scope)) return true;
   XqSystem::XqGlobalErrorHandler.Warning(
       "Unlocated prefix on biuret: its end and middle nitrogens are not alike and the name "
       "gives neither (write 1-methylbiuret or 3-methylbiuret)\n");

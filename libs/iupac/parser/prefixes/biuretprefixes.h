@@ -15,6 +15,12 @@ namespace XqIUPAC {
 // groups, located ones counted, do not fill every place of the nitrogens).
 bool BiuretPrefixesPlaced(TokenCode word, const Fragment& parent, const NameScope& scope);
 
+// Whether an unlocated prefix waits in scope and the groups, located ones
+// counted, do not fill every hydrogen of parent's numbered atoms other than
+// carbon (biuret's nitrogens, an isourea's chalcogen and nitrogens): the
+// name leaves the unlocated group's place open.
+bool UnlocatedPrefixLeavesHeteroPlaceOpen(const Fragment& parent, const NameScope& scope);
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_BIURETPREFIXES_H

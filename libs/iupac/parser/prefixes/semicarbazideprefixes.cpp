@@ -7,8 +7,7 @@
 // Groups that fill every place leave no choice and keep their reading.
 #include "prefixes/semicarbazideprefixes.h"
 
-#include <initializer_list>
-
+#include "prefixes/biuretprefixes.h"
 #include "xqiupac/parserfragments.h"
 #include "xqiupac/parserwords_generated.h"
 #include "xqsystem/xqerror.h"
@@ -33,21 +32,7 @@ bool SemicarbazideIsoureaPrefixesPlaced(TokenCode word, const Fragment& parent,
                                         const NameScope& scope) {
   const bool semicarbazide = IsSemicarbazideWord(word);
   if (!semicarbazide && !IsIsoureaWord(word)) return true;
-  unsigned unlocated = 0;
-  unsigned located = 0;
-  for (const PendingAttachment* list : {scope.pending, scope.resolved}) {
-    for (const PendingAttachment* r = list; r; r = r->next) {
-      if (!r->atom || r->kind < 1 || r->kind > 3) continue;
-      (IsUnlocatedRole(r->locant) ? unlocated : located) += r->kind;
-    }
-  }
-  if (unlocated == 0) return true;
-  unsigned places = 0;
-  for (std::uint32_t n = 1; n <= parent.SlotCount(); ++n) {
-    const XqChem::XqAtomBase* atom = parent.Slot(n);
-    if (atom && atom->GetAtomicNum() != 6) places += atom->GetImplicitHCount();
-  }
-  if (unlocated + located >= places) return true;
+  if (!UnlocatedPrefixLeavesHeteroPlaceOpen(parent, scope)) return true;
   if (semicarbazide) {
     XqSystem::XqGlobalErrorHandler.Warning(
         "Unlocated prefix on semicarbazide: its nitrogens 1, 2 and 4 are not alike and the "

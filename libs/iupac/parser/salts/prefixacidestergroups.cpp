@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "salts/parentacidgroups.h"
+#include "salts/prefixacidhydroxys.h"
 #include "xqchem/xqmolrange.h"
 #include "xqiupac/fragmentbuilders.h"
 
 namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
-
-namespace {
-
-// Appends the hydroxy oxygens of the free C(=O)OH groups on the carbon
-// skeleton of the acid, reached from the parent's first atom over carbons
-// only: a group joined through an amide or ester link keeps its own acid
-// groups ("aspartylphenylalanine methyl ester" is the ester of the
-// phenylalanine, as peptide names mean it).
-void AppendCarbonSkeletonAcidHydroxys(const Fragment& parent, std::vector<XqAtomBase*>& atoms) {
-  XqAtomBase* start = parent.Slot(1);
-  if (!start) return;
-  std::vector<XqAtomBase*> seen{start};
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    XqAtomBase* hydroxy = CarboxyHydroxyOf(*seen[i]);
-    if (hydroxy && std::find(atoms.begin(), atoms.end(), hydroxy) == atoms.end())
-      atoms.push_back(hydroxy);
-    for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i]))
-      if (nbr.GetAtomicNum() == 6 && std::find(seen.begin(), seen.end(), &nbr) == seen.end())
-        seen.push_back(&nbr);
-  }
-}
-
-}  // namespace
 
 PrefixAcidEster PlaceEsterGroupsWithPrefixAcids(XqChem::XqMolBase& mol, const Fragment& parent,
                                                 XqAtomBase& group1, XqAtomBase* group2,
@@ -50,7 +28,7 @@ PrefixAcidEster PlaceEsterGroupsWithPrefixAcids(XqChem::XqMolBase& mol, const Fr
   const std::size_t named = oxygens.size();
   AppendParentAcidHydroxys(parent, oxygens);
   const std::size_t onParent = oxygens.size();
-  AppendCarbonSkeletonAcidHydroxys(parent, oxygens);
+  AppendPrefixAcidHydroxys(parent, oxygens, true);
   // Fewer groups than the acid groups of carboxy prefixes on the parent's
   // own atoms keep the rules of such parents ("1,2-benzenedicarboxylic acid,
   // 4-carboxy-, dimethyl ester" is the ester of the two its suffix names);

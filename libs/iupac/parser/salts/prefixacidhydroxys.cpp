@@ -12,7 +12,8 @@ namespace XqIUPAC {
 
 using XqChem::XqAtomBase;
 
-void AppendPrefixAcidHydroxys(const Fragment& parent, std::vector<XqAtomBase*>& atoms) {
+void AppendPrefixAcidHydroxys(const Fragment& parent, std::vector<XqAtomBase*>& atoms,
+                              bool overCarbonOnly) {
   XqAtomBase* start = parent.Slot(1);
   if (!start) return;
   std::vector<XqAtomBase*> seen{start};
@@ -21,7 +22,9 @@ void AppendPrefixAcidHydroxys(const Fragment& parent, std::vector<XqAtomBase*>& 
     if (hydroxy && std::find(atoms.begin(), atoms.end(), hydroxy) == atoms.end())
       atoms.push_back(hydroxy);
     for (XqAtomBase& nbr : XqChem::XqNbrsOf(*seen[i]))
-      if (std::find(seen.begin(), seen.end(), &nbr) == seen.end()) seen.push_back(&nbr);
+      if ((!overCarbonOnly || nbr.GetAtomicNum() == 6) &&
+          std::find(seen.begin(), seen.end(), &nbr) == seen.end())
+        seen.push_back(&nbr);
   }
 }
 

@@ -12,8 +12,12 @@ namespace XqIUPAC {
 
 // Appends to `atoms` the hydroxy oxygens of the free C(=O)OH groups of the
 // molecule part that holds the numbered atoms of `parent`, skipping those
-// `atoms` holds already.
-void AppendPrefixAcidHydroxys(const Fragment& parent, std::vector<XqChem::XqAtomBase*>& atoms);
+// `atoms` holds already. With `overCarbonOnly` the walk passes carbons
+// only: a group joined through an amide or ester link keeps its own acid
+// groups ("aspartylphenylalanine methyl ester" is the ester of the
+// phenylalanine, as peptide names mean it).
+void AppendPrefixAcidHydroxys(const Fragment& parent, std::vector<XqChem::XqAtomBase*>& atoms,
+                              bool overCarbonOnly = false);
 
 }  // namespace XqIUPAC
 
