@@ -44,6 +44,13 @@ TEST(EsterCountReadings, MoreGroupsThanAcidGroupsFail) {
       {"benzoic acid trimethyl ester", kSurplusMessage},
       {"butanoic acid dimethyl ester", kSurplusMessage},
       {"1,2-benzenedicarboxylic acid trimethyl ester", kSurplusMessage},
+      // Two group words on a monoacid: the first was read as a prefix of
+      // the second (a propyl, isopropyl, pentan-3-yl, neopentyl ester).
+      {"acetic acid ethyl methyl ester", kSurplusMessage},
+      {"benzoic acid ethyl methyl ester", kSurplusMessage},
+      {"acetic acid methyl ethyl ester", kSurplusMessage},
+      {"acetic acid, ethyl propyl ester", kSurplusMessage},
+      {"acetic acid tert-butyl methyl ester", kSurplusMessage},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
 }
@@ -58,6 +65,10 @@ TEST(EsterCountReadings, MatchingCountsKeepTheirReading) {
       {"dimethyl terephthalate", "COC(=O)c1ccc(C(=O)OC)cc1"},
       {"diethyl 2-methylmalonate", "CCOC(=O)C(C)C(=O)OCC"},
       {"diethyl diethylmalonate", "CCOC(=O)C(CC)(CC)C(=O)OCC"},
+      // Groups of one word, and two group words on a diacid.
+      {"acetic acid 2-oxopropyl ester", "CC(=O)COC(C)=O"},
+      {"acetic acid 3-methylbutyl ester", "CC(C)CCOC(C)=O"},
+      {"succinic acid ethyl methyl ester", "CCOC(=O)CCC(=O)OC"},
       {"dimethyl cyclohexane-1,4-dicarboxylate", "COC(=O)C1CCC(C(=O)OC)CC1"},
       {"triethyl benzene-1,3,5-tricarboxylate", "CCOC(=O)c1cc(C(=O)OCC)cc(C(=O)OCC)c1"},
       {"methyl benzoate", "COC(=O)c1ccccc1"},

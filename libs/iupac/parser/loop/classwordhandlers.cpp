@@ -184,6 +184,19 @@ bool IsPlainGroupRecord(const PendingAttachment* r) {
   return unlocated && r->atom && r->kind == 1;
 }
 
+// Whether a plain group record after r (read before it) lies in an earlier
+// word than r's group: a blank stands between their atoms.
+bool GroupWordBeforeBlank(const PendingAttachment* r, const std::vector<unsigned>& wordStarts) {
+  const unsigned last = r->atom->GetIndex();
+  for (const PendingAttachment* p = r->next; p; p = p->next) {
+    if (!IsPlainGroupRecord(p)) continue;
+    const unsigned index = p->atom->GetIndex();
+    for (const unsigned start : wordStarts)
+      if (index < start && start <= last) return true;
+  }
+  return false;
+}
+
 // Whether the group word read last before "ester" (the first record; those
 // after it may be its own prefixes, as "oxo" of "2-oxopropyl") takes one
 // bond, as the hydrogen of an acid group it replaces; else says why the name
@@ -464,6 +477,15 @@ NameParser::Step NameParser::OnClassScopeWord(TokenCode token) {
     // first group.
     if (token == Word::ESTER && r->multiplied &&
         !NoSurplusEsterGroups(r->next, 1, group2 ? 2 : 1)) {
+      return Step::Fail;
+    }
+    // "acetic acid ethyl methyl ester": a group word before the blank is no
+    // prefix of the one after it (a propyl ester), but a second ester group
+    // that a monoacid has no acid group for.
+    if (token == Word::ESTER && !group2 && GroupWordBeforeBlank(r, m_wordStarts)) {
+      XqSystem::XqGlobalErrorHandler.Warning(
+          "An ester with more groups than the acid has acid groups: %u groups for an acid of %u\n",
+          2u, 1u);
       return Step::Fail;
     }
     scope.resolved = r->next;
