@@ -27,11 +27,21 @@ TEST(AmbiguousChainCopiesReadings, HalogensOnAcylChainFail) {
   const char* acyl =
       "Unlocated halogens on an acyl chain: their positions on the parent are not defined";
   const FailCase failures[] = {
-      {"dichloropropanoic acid", acyl},     {"dichloropropionic acid", acyl},
-      {"dichlorobutanoic acid", acyl},      {"methyl dichloropropanoate", acyl},
-      {"sodium dichloropropanoate", acyl},  {"dichloropropanamide", acyl},
-      {"dichloropropionitrile", acyl},      {"dichloropropanal", acyl},
+      {"dichloropropanoic acid", acyl},
+      {"dichloropropionic acid", acyl},
+      {"dichlorobutanoic acid", acyl},
+      {"methyl dichloropropanoate", acyl},
+      {"sodium dichloropropanoate", acyl},
+      {"dichloropropanamide", acyl},
+      {"dichloropropionitrile", acyl},
+      {"dichloropropanal", acyl},
       {"dichloropropanoyl chloride", acyl},
+      // A double bond in the chain: 2,3 or 3,3 on acrylic acid, 2,3, 2,4,
+      // 3,4 or 4,4 on crotonic acid (before, the 2,3- and 4,4-isomers).
+      {"dichloroacrylic acid", acyl},
+      {"methyl dibromoacrylate", acyl},
+      {"difluoroacrylonitrile", acyl},
+      {"dichlorocrotonic acid", acyl},
   };
   ExpectFailures(std::begin(failures), std::end(failures));
   ExpectFailureWithText(UninvertCasName("Propanoic acid, dichloro-").c_str(), acyl);
@@ -46,6 +56,9 @@ TEST(AmbiguousChainCopiesReadings, HalogensOnAcylChainFail) {
       // By hand: the trifluoromethyl end, as the name is used.
       {"trifluoropropanoic acid", "FC(F)(F)CC(=O)O"},
       {"trichloroethanol", "ClC(Cl)(Cl)CO"},
+      // Copies that fill every place of a chain with a double bond.
+      {"trichloroacrylic acid", "ClC(Cl)=C(Cl)C(=O)O"},
+      {"dibromomaleic anhydride", "BrC1=C(Br)C(=O)OC1=O"},
       {"dichloromethane", "ClCCl"},
   };
   ExpectStructures(std::begin(cases), std::end(cases));

@@ -1,6 +1,6 @@
 // Dichloropropanoic acid is sold as the 2,2- (dalapon) and the 2,3-isomer,
 // dichlorobutanoic acid as 2,2-, 2,3-, 2,4-, 3,4- and others: unlocated
-// copies of one halogen on a saturated chain that ends in an acid, amide,
+// copies of one halogen on a chain that ends in an acid, amide,
 // aldehyde or nitrile carbon give no positions where two or more of the
 // chain's carbons are open. A chain with one open carbon (dichloroacetic
 // acid) and the trihalomethyl copies bonded before this test
@@ -52,8 +52,8 @@ unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAtt
   if (count < 2) return 0;
   std::vector<const XqAtomBase*> carbons;
   if (!ParentCarbonsOffRing(fragment, carbons, true)) return 0;
-  // A saturated chain of carbons, one end of it (inside or outside the
-  // searched atoms) the acyl carbon.
+  // A chain of carbons, single or double bonded, one end of it (inside or
+  // outside the searched atoms) the acyl carbon.
   bool acyl = false;
   unsigned open = 0;
   unsigned places = 0;
@@ -64,7 +64,9 @@ unsigned UnlocatedHalogensOnAcylChain(const Fragment& fragment, const PendingAtt
     }
     for (const XqChem::XqBondBase& b : XqChem::XqBondsOf(*atom)) {
       const XqAtomBase* nbr = b.GetNbr(atom);
-      if (b.GetOrder() != 1 || nbr->GetAtomicNum() != 6) return 0;
+      // A C=C of the chain opens its carbons as a single bond does
+      // ("dichloroacrylic acid": 2,3 or 3,3).
+      if (nbr->GetAtomicNum() != 6 || b.GetOrder() > 2) return 0;
       if (IsAcylEnd(*nbr)) {
         acyl = true;
       } else if (std::find(carbons.begin(), carbons.end(), nbr) == carbons.end()) {
