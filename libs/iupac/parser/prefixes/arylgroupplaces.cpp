@@ -75,9 +75,7 @@ struct ChainToRing {
 // Whether carbon bears a terminal =O or =S (the C=O of an acyl group).
 bool TerminalOxoCarbon(const XqAtomBase& carbon) {
   for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(carbon)) {
-    const XqAtomBase* nbr = bond.GetNbr(&carbon);
-    const unsigned z = nbr->GetAtomicNum();
-    if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) return true;
+    if (IsTerminalChalcogenDoubleBond(bond, *bond.GetNbr(&carbon))) return true;
   }
   return false;
 }
@@ -141,7 +139,7 @@ bool ChainFromAttachmentToRing(const XqAtomBase& attachment, ChainToRing& chain)
         if (nz != 6 || bond.GetOrder() != 1) return false;
         chain.ringAtom = nbr;
         ++ringNbrs;
-      } else if ((nz == 8 || nz == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+      } else if (IsTerminalChalcogenDoubleBond(bond, *nbr)) {
         chalcogen = true;
       } else if (!next) {
         next = nbr;

@@ -48,6 +48,14 @@ bool UnlocatedPrefixesOnUnlikeGroupRingPlaces(
 // return.
 bool WarnRingGroupPlaceOpen();
 
+// Whether bond joins its atom to nbr, a terminal =O or =S (the C=O of an
+// acyl group, the S=O of a sulfonyl group).
+inline bool IsTerminalChalcogenDoubleBond(const XqChem::XqBondBase& bond,
+                                          const XqChem::XqAtomBase& nbr) {
+  const unsigned z = nbr.GetAtomicNum();
+  return (z == 8 || z == 16) && bond.GetOrder() == 2 && nbr.GetExplicitDegree() == 1;
+}
+
 }  // namespace XqIUPAC
 
 #endif  // XQIUPAC_ARYLGROUPPLACES_H

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "prefixes/arylgroupplaces.h"
 #include "prefixes/ringcopiesbesidegroups.h"
 #include "prefixes/ringplaceclasses.h"
 #include "xqchem/xqmolrange.h"
@@ -58,8 +59,7 @@ bool GroupReachesRing(const XqAtomBase& group, const XqAtomBase* parentAtom) {
     for (const XqChem::XqBondBase& bond : XqChem::XqBondsOf(*atom)) {
       const XqAtomBase* nbr = bond.GetNbr(atom);
       if (nbr == previous) continue;
-      const unsigned z = nbr->GetAtomicNum();
-      if ((z == 8 || z == 16) && bond.GetOrder() == 2 && nbr->GetExplicitDegree() == 1) {
+      if (IsTerminalChalcogenDoubleBond(bond, *nbr)) {
         oxo = true;
       } else if (next) {
         return false;  // a branch: the chain names its ring's place itself
